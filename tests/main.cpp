@@ -1,0 +1,16 @@
+// Test entry: one process per test under ctest; every test starts from a seeded random source.
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+
+namespace {
+class SeedEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engine::Random::seed(12345); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SeedEachTest);
+    return RUN_ALL_TESTS();
+}
