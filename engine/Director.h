@@ -88,7 +88,7 @@ public:
     bool isEnded() const { return m_ended; }
 
     // One frame, in this order: scene change, input, scheduler (timers, updates, actions), the
-    // main-thread queue, HTTP deliveries, then the autorelease drain (anything released earlier in
+    // main-thread queue, the delivery services (HTTP replies), then the autorelease drain (anything released earlier in
     // the frame may still be in use until then). Does nothing while the animation is stopped.
     void step(float dt);
     // Steps frames of the animation interval until pred() holds or maxFrames ran; returns pred().
@@ -100,6 +100,11 @@ public:
     // Director time in seconds: the sum of the dt of every step.
     double getTotalTime() const { return m_totalTime; }
     unsigned long getTotalFrames() const { return m_totalFrames; }
+
+    // A service delivering worker results each frame after the main-thread queue, in registration
+    // order; reset() calls its shutdown. The HTTP client registers itself when first used.
+    using ServiceFunction = void (*)();
+    void registerDeliveryService(ServiceFunction deliver, ServiceFunction shutdown);
 
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
@@ -130,6 +135,11 @@ private:
     double m_totalTime = 0;
     unsigned long m_totalFrames = 0;
     std::vector<std::string> m_glOperations;
+    struct Service {
+        ServiceFunction deliver;
+        ServiceFunction shutdown;
+    };
+    std::vector<Service> m_services;
 };
 
 }  // namespace engine

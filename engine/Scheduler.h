@@ -60,13 +60,13 @@ private:
     struct Timer;
     struct UpdateEntry;
     Timer* findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const;
-    void addTimer(Timer timer);
     void purgeDead();
 
+    // Pause state lives on each entry, so a target unknown to the scheduler leaves no trace.
     std::vector<Timer*> m_timers;
-    std::vector<UpdateEntry> m_updates;
-    std::vector<Ref*> m_pausedTargets;
+    std::vector<UpdateEntry*> m_updates;
     bool m_ticking = false;
+    bool m_updatesDirty = false;
     float m_timeScale = 1.0f;
 
     std::mutex m_queueMutex;

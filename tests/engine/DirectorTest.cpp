@@ -1,0 +1,101 @@
+// Scene changes, the life cycle order, the autorelease drain and the view's design resolution.
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Tracer : Scene {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void onEnter() override {
+        Scene::onEnter();
+        log->push_back(name + ".enter");
+    }
+    void onExit() override {
+        log->push_back(name + ".exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        log->push_back(name + ".cleanup");
+        Scene::cleanup();
+    }
+    ~Tracer() override { log->push_back(name + ".deleted"); }
+};
+
+Tracer* makeScene(std::vector<std::string>* log, const std::string& name) {
+    auto* s = new Tracer();
+    s->init();
+    s->autorelease();
+    s->log = log;
+    s->name = name;
+    return s;
+}
+
+}  // namespace
+
+class DirectorTest : public EngineTest {
+protected:
+    std::vector<std::string> log;  // outlives the scenes torn down by TearDown
+};
+
+TEST_F(DirectorTest, ReplaceRunsExitThenEnterOnTheNextStep) {
+    director()->runWithScene(makeScene(&log, "a"));
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+    step(0.016f);
+    director()->replaceScene(makeScene(&log, "b"));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter"}));
+    step(0.016f);
+    // The old scene is kept alive until the new one has entered.
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit", "a.cleanup", "b.enter", "a.deleted"}));
+}
+
+TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
+    director()->runWithScene(makeScene(&log, "a"));
+    step(0.016f);
+    director()->pushScene(makeScene(&log, "b"));
+    step(0.016f);
+    director()->popScene();
+    step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit", "b.enter", "b.exit", "b.cleanup", "a.enter",
+                                             "b.deleted"}));
+    director()->popScene();
+    EXPECT_TRUE(director()->isEnded());
+}
+
+TEST_F(DirectorTest, UnretainedNodeIsFreedAfterTheFrameRetainedOneSurvives) {
+    Tracer* loose = makeScene(&log, "loose");
+    Tracer* kept = makeScene(&log, "kept");
+    kept->retain();
+    step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"loose.deleted"}));
+    (void)loose;
+    kept->release();
+    EXPECT_EQ(log.back(), "kept.deleted");
+}
+
+TEST_F(DirectorTest, StoppedAnimationFreezesTime) {
+    director()->stopAnimation();
+    step(1.0f, 5);
+    EXPECT_EQ(director()->getTotalTime(), 0.0);
+    director()->startAnimation();
+    step(0.5f, 2);
+    EXPECT_DOUBLE_EQ(director()->getTotalTime(), 1.0);
+}
+
+TEST_F(DirectorTest, DesignResolutionPolicies) {
+    GLView* view = GLView::shared();
+    director()->setOpenGLView(view);
+    view->setFrameSize(1280, 720);
+    view->setDesignResolutionSize(1024, 576, ResolutionPolicy::NoBorder);
+    EXPECT_EQ(director()->getWinSize(), Size(1024, 576));
+    EXPECT_FLOAT_EQ(view->getScaleX(), 1.25f);
+    view->setFrameSize(800, 480);
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::ExactFit);
+    EXPECT_FLOAT_EQ(view->getScaleX(), 800.0f / 480);
+    EXPECT_FLOAT_EQ(view->getScaleY(), 1.5f);
+    Point p = view->convertToDesign(Point(0, 0));
+    EXPECT_FLOAT_EQ(p.y, 320);
+}

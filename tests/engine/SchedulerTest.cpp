@@ -1,0 +1,162 @@
+// Timers with intervals, repeats, delays and large steps; updates and pausing; the main-thread queue.
+#include <thread>
+
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Node {
+    int ticks = 0;
+    int updates = 0;
+    std::vector<float> args;
+    std::vector<std::string>* trace = nullptr;
+    std::string name;
+    void tick(float dt) {
+        ++ticks;
+        args.push_back(dt);
+    }
+    void selfCancel(float) {
+        ++ticks;
+        unschedule(schedule_selector(Counter::selfCancel));
+    }
+    void update(float) override {
+        ++updates;
+        if (trace) trace->push_back(name);
+    }
+};
+
+class SchedulerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = Scene::create();
+        director()->runWithScene(scene);
+        step(0);
+    }
+    Counter* addCounter() {
+        auto* c = new Counter();
+        c->autorelease();
+        scene->addChild(c);
+        return c;
+    }
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, TimersFireByIntervalRepeatAndDelay) {
+    struct Case {
+        float interval;
+        unsigned repeat;
+        float delay;
+        float stepDt;
+        int steps;
+        int expected;
+    } cases[] = {
+        {0.1f, kRepeatForever, 0, 0.1f, 10, 10},   // one per step
+        {0.1f, kRepeatForever, 0, 1.0f, 1, 10},    // one large step catches up
+        {0.04f, kRepeatForever, 0, 1.0f / 60, 60, 25},
+        {1.0f, 2, 0, 1.0f, 10, 3},                 // repeat 2 = three firings
+        {0.5f, kRepeatForever, 2.0f, 0.5f, 4, 1},  // the delay firing only
+        {0.5f, kRepeatForever, 2.0f, 0.5f, 6, 3},
+        {0, 0, 3.0f, 1.0f, 10, 1},                 // schedule once
+        {0, kRepeatForever, 0, 0.25f, 7, 7},       // every frame
+    };
+    for (const Case& c : cases) {
+        Counter* counter = addCounter();
+        counter->schedule(schedule_selector(Counter::tick), c.interval, c.repeat, c.delay);
+        step(c.stepDt, c.steps);
+        EXPECT_EQ(counter->ticks, c.expected) << "interval " << c.interval << " delay " << c.delay;
+        counter->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, SchedulingTwiceLeavesOneTimer) {
+    Counter* c = addCounter();
+    c->schedule(schedule_selector(Counter::tick), 1.0f);
+    c->schedule(schedule_selector(Counter::tick), 0.5f);
+    step(1.0f);
+    EXPECT_EQ(c->ticks, 2);
+}
+
+TEST_F(SchedulerTest, TimerAddedDuringTickFiresFromNextTick) {
+    struct Adder : Node {
+        Counter* other = nullptr;
+        void add(float) { other->schedule(schedule_selector(Counter::tick), 0); }
+    };
+    Counter* c = addCounter();
+    auto* adder = new Adder();
+    adder->autorelease();
+    adder->other = c;
+    scene->addChild(adder);
+    adder->scheduleOnce(schedule_selector(Adder::add), 0.1f);
+    step(0.1f);
+    EXPECT_EQ(c->ticks, 0);
+    step(0.1f);
+    EXPECT_EQ(c->ticks, 1);
+}
+
+TEST_F(SchedulerTest, SelfUnscheduleInsideCallback) {
+    Counter* c = addCounter();
+    c->schedule(schedule_selector(Counter::selfCancel), 0.1f);
+    step(1.0f);
+    EXPECT_EQ(c->ticks, 1);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityAndStopWhileOffStage) {
+    std::vector<std::string> trace;
+    Counter* a = addCounter();
+    Counter* b = addCounter();
+    a->trace = b->trace = &trace;
+    a->name = "a";
+    b->name = "b";
+    a->scheduleUpdateWithPriority(5);
+    b->scheduleUpdateWithPriority(-1);
+    step(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b", "a"}));
+
+    RefPtr<Counter> keep(a);
+    a->removeFromParentAndCleanup(false);  // exit pauses, no cleanup
+    b->unscheduleUpdate();
+    step(0.1f, 3);
+    EXPECT_EQ(a->updates, 1);
+    scene->addChild(a);
+    step(0.1f);
+    EXPECT_EQ(a->updates, 2);
+}
+
+TEST_F(SchedulerTest, CleanupReleasesTheTimerReferenceSoTheNodeIsFreed) {
+    static int destroyed = 0;
+    struct Mortal : Counter {
+        ~Mortal() override { ++destroyed; }
+    };
+    auto* m = new Mortal();
+    m->autorelease();
+    scene->addChild(m);
+    m->schedule(schedule_selector(Counter::tick), 0.1f);
+    step(0.1f);
+    m->removeFromParent();
+    step(0.1f);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(SchedulerTest, MainThreadQueueRunsOtherThreadsWorkOnTheStep) {
+    std::thread::id ranOn;
+    int runs = 0;
+    std::thread worker([&] {
+        director()->getScheduler()->performFunctionInMainThread([&] {
+            ranOn = std::this_thread::get_id();
+            ++runs;
+        });
+    });
+    worker.join();
+    EXPECT_EQ(runs, 0);
+    step(0.016f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
