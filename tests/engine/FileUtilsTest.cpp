@@ -1,0 +1,213 @@
+// Resource lookup order, reads, atomic writes, safe names and the writable path.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sys/stat.h>
+
+#include "engine/FileUtils.h"
+#include "support/FreshFiles.h"
+#include "support/LogCapture.h"
+
+using engine::FileUtils;
+using testsupport::FreshFiles;
+
+namespace {
+
+void put(const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string slurp(const std::string& path) {
+    return FileUtils::getInstance()->getFileData(path).value_or("<missing>");
+}
+
+int temporariesBeside(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        n += e.path().filename().string().find(".tmp-") != std::string::npos;
+    return n;
+}
+
+// Restores an environment variable on scope exit.
+struct EnvGuard {
+    explicit EnvGuard(const char* name) : name(name) {
+        if (const char* v = std::getenv(name)) old = v;
+    }
+    ~EnvGuard() { old ? ::setenv(name, old->c_str(), 1) : ::unsetenv(name); }
+    const char* name;
+    std::optional<std::string> old;
+};
+
+}  // namespace
+
+TEST(FileUtils, LookupOrderIsWritableThenSearchPathsThenRootEachWithResolutionFoldersFirst) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    const std::string root = fresh.folder() / "res/";
+    fu->setResourceRoot(fresh.folder() / "res");
+    fu->setSearchResolutionsOrder({"HD", "BASE/", ""});
+    fu->addSearchPath("extra");  // relative: under the root
+
+    put(root + "a.png", "root");
+    put(root + "HD/a.png", "hd");
+    put(root + "b.png", "root");
+    put(root + "BASE/b.png", "base");
+    put(root + "c.png", "root");
+    put(fresh.writable() + "c.png", "writable");
+    put(root + "HD/d.png", "root-hd");
+    put(root + "extra/d.png", "extra");
+    put(root + "BASE/e.png", "base");
+    put(root + "HD/e.png", "hd");
+    std::filesystem::create_directories(root + "dir.png");
+
+    struct Case { const char* name; const char* expected; };
+    for (Case c : {Case{"a.png", "hd"}, Case{"b.png", "base"}, Case{"c.png", "writable"},
+                   Case{"d.png", "extra"}, Case{"e.png", "hd"}}) {
+        std::string full = fu->fullPathForFilename(c.name);
+        EXPECT_EQ(slurp(full), c.expected) << c.name << " -> " << full;
+        EXPECT_EQ(fu->getFileData(c.name).value_or(""), c.expected) << c.name;
+    }
+    EXPECT_EQ(fu->fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(fu->fullPathForFilename("dir.png"), "") << "a folder is not a file";
+    EXPECT_EQ(fu->fullPathForFilename("/no/such/file"), "/no/such/file");
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{root + "extra/", root}));
+    EXPECT_EQ(fu->getSearchResolutionsOrder(), (std::vector<std::string>{"HD/", "BASE/"}));
+
+    // Found paths are not cached: a file downloaded later wins at once.
+    put(fresh.writable() + "a.png", "downloaded");
+    EXPECT_EQ(slurp(fu->fullPathForFilename("a.png")), "downloaded");
+}
+
+TEST(FileUtils, ReadsTellMissingFromEmpty) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    put(fresh.writable() + "empty.txt", "");
+    put(fresh.writable() + "five.txt", "12345");
+    EXPECT_TRUE(fu->isFileExist("empty.txt"));
+    EXPECT_EQ(fu->getFileData("empty.txt"), std::optional<std::string>(""));
+    EXPECT_EQ(fu->getFileSize("five.txt"), 5);
+    EXPECT_EQ(fu->getFileSize(fresh.writable() + "five.txt"), 5);
+    EXPECT_FALSE(fu->isFileExist("nothing.txt"));
+    EXPECT_EQ(fu->getFileSize("nothing.txt"), -1);
+    EXPECT_EQ(fu->getFileData("nothing.txt"), std::nullopt);
+    EXPECT_EQ(fu->getFileData(fresh.writable()), std::nullopt) << "a folder reads as missing";
+    EXPECT_FALSE(fu->isFileExist(fresh.writable()));
+    EXPECT_TRUE(fu->isDirectoryExist(fresh.writable()));
+}
+
+TEST(FileUtils, SafeRelativeNames) {
+    struct Case { std::string_view name; bool safe; };
+    const Case cases[] = {
+        {"a.png", true}, {"sub/dir/a.png", true}, {"..a", true}, {"a..", true}, {"中文.amr", true},
+        {"", false}, {"/etc/passwd", false}, {"..", false}, {"../a", false}, {"a/../b", false},
+        {"a/..", false}, {".", false}, {"./a", false}, {"a//b", false}, {"a/", false},
+        {"a\\b", false}, {"..\\a", false}, {std::string_view("a\0b", 3), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileUtils::isSafeRelativeName(c.name), c.safe) << c.name;
+}
+
+TEST(FileUtils, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    const std::string target = fresh.writable() + "data.json";
+
+    ASSERT_TRUE(fu->writeFileAtomically("data.json", "first"));
+    ASSERT_TRUE(fu->writeFileAtomically(target, "second"));
+    EXPECT_EQ(slurp(target), "second");
+    EXPECT_EQ(temporariesBeside(fresh.writable()), 0);
+
+    // A crash just before the rename: the target keeps the old text and the temporary is left over.
+    std::string seenTemp;
+    fu->setBeforeRenameHook([&](const std::string& temp, const std::string& final) {
+        seenTemp = temp;
+        EXPECT_EQ(final, target);
+        EXPECT_EQ(slurp(temp), "third") << "the temporary is complete before the rename";
+        return false;
+    });
+    EXPECT_FALSE(fu->writeFileAtomically(target, "third"));
+    fu->setBeforeRenameHook(nullptr);
+    EXPECT_EQ(slurp(target), "second");
+    EXPECT_EQ(std::filesystem::path(seenTemp).parent_path(), std::filesystem::path(target).parent_path());
+    EXPECT_EQ(temporariesBeside(fresh.writable()), 1);
+    fu->removeStaleTemporaries(target);
+    EXPECT_EQ(temporariesBeside(fresh.writable()), 0);
+    EXPECT_EQ(slurp(target), "second");
+
+    // Failures report false and create nothing.
+    testsupport::LogCapture logs;
+    EXPECT_FALSE(fu->writeFileAtomically(fresh.writable() + "no/such/folder/x", "y"));
+    EXPECT_FALSE(fu->writeFileAtomically("../escaped.txt", "y"));
+    EXPECT_FALSE(std::filesystem::exists(fresh.folder() / "escaped.txt"));
+    std::filesystem::create_directories(fresh.writable() + "folder");
+    EXPECT_FALSE(fu->writeFileAtomically("folder", "y")) << "cannot replace a folder";
+    EXPECT_EQ(temporariesBeside(fresh.writable()), 0);
+    EXPECT_GE(logs.count(engine::LogLevel::Error), 3);
+}
+
+TEST(FileUtils, NewFilePermissionsFollowTheAskedMode) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    mode_t old = ::umask(022);
+    ASSERT_TRUE(fu->writeFileAtomically("secret", "x", 0600));
+    ASSERT_TRUE(fu->writeFileAtomically("plain", "x"));
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat((fresh.writable() + "secret").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((fresh.writable() + "plain").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST(FileUtils, AppendRemoveRenameAndFoldersUnderTheWritablePath) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    EXPECT_TRUE(fu->createDirectories("voice/2024"));
+    EXPECT_TRUE(fu->isDirectoryExist("voice/2024"));
+    EXPECT_TRUE(fu->appendToFile("voice/2024/a.amr", "ab"));
+    EXPECT_TRUE(fu->appendToFile("voice/2024/a.amr", "cd"));
+    EXPECT_EQ(fu->getFileData("voice/2024/a.amr"), std::optional<std::string>("abcd"));
+
+    EXPECT_TRUE(fu->renameFile("voice/2024/a.amr", "b.amr"));
+    EXPECT_FALSE(fu->isFileExist("voice/2024/a.amr"));
+    EXPECT_TRUE(fu->renameFile(fresh.writable(), "b.amr", "c.amr"));
+    EXPECT_EQ(fu->getFileData("c.amr"), std::optional<std::string>("abcd"));
+
+    testsupport::LogCapture logs;
+    EXPECT_FALSE(fu->renameFile(fresh.writable(), "c.amr", "../c.amr"));
+    EXPECT_FALSE(fu->appendToFile("../outside", "x"));
+    EXPECT_FALSE(fu->renameFile("missing", "other"));
+    EXPECT_TRUE(fu->isFileExist("c.amr"));
+
+    EXPECT_TRUE(fu->removeFile("c.amr"));
+    EXPECT_FALSE(fu->isFileExist("c.amr"));
+    EXPECT_TRUE(fu->removeFile("c.amr")) << "removing a missing file is not a failure";
+    EXPECT_FALSE(fu->removeFile("voice")) << "a folder is not removed as a file";
+}
+
+TEST(FileUtils, WritablePathEndsInSeparatorAndDefaultsUnderDataHome) {
+    testsupport::TempFolder tmp;
+    EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+    FileUtils::destroyInstance();
+
+    ::setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), tmp / "data/lumivane/");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "data/lumivane"));
+    struct stat st {};
+    ASSERT_EQ(::stat((tmp / "data/lumivane").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the writable folder we create is owner-only";
+    FileUtils::destroyInstance();
+
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (tmp / "home").c_str(), 1);
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), tmp / "home/.lumivane/");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "home/.lumivane"));
+
+    FileUtils::getInstance()->setWritablePath(tmp / "chosen");
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), tmp / "chosen/");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "chosen"));
+    FileUtils::destroyInstance();
+}
