@@ -13,6 +13,9 @@ using SEL_CallFuncN = void (Ref::*)(Node*);
 using SEL_CallFuncND = void (Ref::*)(Node*, void*);
 using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_MenuHandler = void (Ref::*)(Ref*);
+// Control events are a bit mask (touch-down 1 ... cancel 128); the handler gets the sender and the event.
+using ControlEvent = unsigned int;
+using SEL_CCControlHandler = void (Ref::*)(Ref*, ControlEvent);
 
 }  // namespace engine
 
@@ -23,3 +26,4 @@ using SEL_MenuHandler = void (Ref::*)(Ref*);
 #define callfuncND_selector(S) static_cast<engine::SEL_CallFuncND>(&S)
 #define callfuncO_selector(S) static_cast<engine::SEL_CallFuncO>(&S)
 #define menu_selector(S) static_cast<engine::SEL_MenuHandler>(&S)
+#define cccontrol_selector(S) static_cast<engine::SEL_CCControlHandler>(&S)
