@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 #include "HostOptions.h"
 #include "HostTrace.h"
@@ -77,6 +78,21 @@ std::string describe(platform::Callback kind, const platform::CallbackArgs& a) {
     }
 }
 
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+// One request the bundled server saw. Bodies carry the session and passwords, so only their size is shown.
+std::string describe(const RecordedRequest& r) {
+    switch (r.kind) {
+        case RecordedRequest::Kind::Game:
+            return "game " + r.name + " (" + std::to_string(r.body.size()) + " bytes)";
+        case RecordedRequest::Kind::Upload:
+            return "upload " + r.path + " (" + std::to_string(r.parts.size()) + " parts)";
+        case RecordedRequest::Kind::File:
+        case RecordedRequest::Kind::Other: return r.method + " " + r.path;
+    }
+    return r.method;
+}
+#endif
+
 // Until the game's start-up entry exists, the host does what it will do: give the director the
 // surface's view and run a first scene. The game's onRendererInit(width, height) replaces this.
 void startGame(const HostOptions& options) {
@@ -130,7 +146,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         serverUrl = bundled->baseUrl();
-        trace.line("server", "bundled test game server at " + serverUrl);
+        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + bundled->gameUrl() + ")");
     }
 #else
     if (serverUrl.empty()) trace.line("server", "no bundled test game server in this build; pass --server URL");
@@ -165,6 +181,9 @@ int main(int argc, char** argv) {
         double hostTime = 0;
         unsigned long hostFrames = 0;
         std::string why = "interrupted";
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+        std::size_t seenRequests = 0;
+#endif
         for (;;) {
             if (g_interrupted.load()) break;
             if (director->isEnded()) {
@@ -194,6 +213,12 @@ int main(int argc, char** argv) {
             java.pump(hostTime);
             director->step(static_cast<float>(interval));
 
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+            if (bundled && bundled->requestCount() > seenRequests) {
+                std::vector<RecordedRequest> all = bundled->requests();
+                for (; seenRequests < all.size(); ++seenRequests) trace.line("request", describe(all[seenRequests]));
+            }
+#endif
             engine::Scene* scene = director->getRunningScene();
             if (scene != lastScene) {
                 lastScene = scene;
