@@ -7,24 +7,27 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "platform/NativeCallbacks.h"
+#include "support/EngineTest.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
 
 namespace {
 
-struct NativeCallbacksTest : testing::Test {
+struct NativeCallbacksTest : EngineTest {
     void SetUp() override {
-        engine::Director::reset();
+        EngineTest::SetUp();
         platform::clearCallbackHandlers();
     }
     void TearDown() override {
-        platform::clearCallbackHandlers();
-        platform::setCallbackObserver(nullptr);
+        // Handlers, observer and sink capture the test's locals, which are gone by now; the reset may
+        // still run queued callbacks, so they are dropped first.
         engine::setLogSink(nullptr);
-        engine::Director::reset();
+        platform::setCallbackObserver(nullptr);
+        platform::clearCallbackHandlers();
+        EngineTest::TearDown();
     }
-    void step() { engine::Director::getInstance()->step(1.0f / 60.0f); }
+    static void step() { EngineTest::step(1.0f / 60.0f); }
     static void fromOtherThread(const std::function<void()>& call) { std::thread(call).join(); }
 };
 
@@ -150,6 +153,6 @@ TEST_F(NativeCallbacksTest, AHandlerMayPostAnotherCallback) {
     platform::setCallbackHandler(Callback::ChannelLogoutResult,
                                  [&](const CallbackArgs& a) { order.push_back(a.flag ? "logout ok" : "logout failed"); });
     fromOtherThread([] { platform::onChannelLogoutRequest(); });
-    ASSERT_TRUE(engine::Director::getInstance()->runUntil([&] { return order.size() == 2; }, 3));
+    ASSERT_TRUE(director()->runUntil([&] { return order.size() == 2; }, 3));
     EXPECT_EQ(order, (std::vector<std::string>{"logout request", "logout ok"}));
 }

@@ -1,0 +1,95 @@
+// Parsing of the host's options; every value is checked, so a typo stops the host with a clear message.
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+bool parseInt(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+bool parseSize(std::string_view text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    return w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* hostUsage() {
+    return "usage: lumivane-host [options]\n"
+           "  --size WxH              surface size in pixels (default 1280x720)\n"
+           "  --seconds N             stop after N seconds of director time\n"
+           "  --fast                  step as fast as possible (default: real time, 60 frames a second)\n"
+           "  --server URL            use this game server instead of the bundled test server\n"
+           "  --trace-notifications   print every notification posted\n"
+           "  --background-at S       send the application to the background at S seconds of host time\n"
+           "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
+           "  --help                  this text\n";
+}
+
+std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {
+    HostOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--fast") {
+            o.fast = true;
+        } else if (arg == "--trace-notifications") {
+            o.traceNotifications = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size wants WIDTHxHEIGHT, e.g. 1280x720, got: " + std::string(v);
+                return std::nullopt;
+            }
+        } else if (arg == "--seconds" || arg == "--background-at" || arg == "--foreground-at") {
+            if (!value(v)) return std::nullopt;
+            double& target = arg == "--seconds" ? o.seconds : arg == "--background-at" ? o.backgroundAt : o.foregroundAt;
+            if (!parseSeconds(v, target)) {
+                error = std::string(arg) + " wants a number of seconds, got: " + std::string(v);
+                return std::nullopt;
+            }
+        } else if (arg == "--server") {
+            if (!value(v)) return std::nullopt;
+            if (!(v.starts_with("http://") || v.starts_with("https://")) || v.size() <= 8) {
+                error = "--server wants an http:// or https:// URL, got: " + std::string(v);
+                return std::nullopt;
+            }
+            o.serverUrl = std::string(v);
+            while (o.serverUrl.ends_with('/')) o.serverUrl.pop_back();
+        } else {
+            error = "unknown option: " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    if (o.foregroundAt >= 0 && o.backgroundAt < 0) {
+        error = "--foreground-at needs --background-at";
+        return std::nullopt;
+    }
+    if (o.foregroundAt >= 0 && o.foregroundAt <= o.backgroundAt) {
+        error = "--foreground-at must come after --background-at";
+        return std::nullopt;
+    }
+    return o;
+}

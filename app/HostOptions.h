@@ -1,0 +1,22 @@
+// Command-line options of the desktop host.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct HostOptions {
+    int width = 1280;              // surface size handed to the game, in pixels
+    int height = 720;
+    double seconds = -1;           // stop after this much director time; negative: run until the game ends
+    bool fast = false;             // step as fast as possible instead of 60 frames per real second
+    std::string serverUrl;         // a real game server; empty: start the bundled test server
+    bool traceNotifications = false;
+    double backgroundAt = -1;      // host time at which the application goes to the background; negative: never
+    double foregroundAt = -1;      // host time at which it comes back; negative: never
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills error with a message for the user.
+std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error);
+
+const char* hostUsage();

@@ -1,0 +1,24 @@
+// The host's readable trace on standard output: one line per event, stamped with the host's clock.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+class HostTrace {
+public:
+    static HostTrace& get();
+
+    // Host time in seconds, set by the frame loop before each frame.
+    void setTime(double seconds) { m_time.store(seconds); }
+    // Prints "[time] kind  text"; the text is shortened and made printable, never used as a format.
+    void line(std::string_view kind, std::string_view text);
+
+    // Control characters become escapes, and past max bytes the rest is cut with its length noted.
+    static std::string shorten(std::string_view text, std::size_t max = 160);
+
+private:
+    std::mutex m_mutex;
+    std::atomic<double> m_time{0};
+};

@@ -1,0 +1,251 @@
+// The desktop host: plays the phone's Java side around the library and drives the engine's frame loop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cxxabi.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include "HostOptions.h"
+#include "HostTrace.h"
+#include "JavaSide.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/PlatformChannel.h"
+
+#if __has_include("GameServer.h")
+#include "GameServer.h"
+#define LUMIVANE_HOST_HAS_GAME_SERVER 1
+#endif
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void onSignal(int) { g_interrupted.store(true); }
+
+std::string typeName(const void* object, const std::type_info& type) {
+    if (!object) return "none";
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+std::string seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f s", s);
+    return buf;
+}
+
+const char* levelName(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::Debug: return "debug";
+        case engine::LogLevel::Info: return "info";
+        case engine::LogLevel::Warn: return "warn";
+        case engine::LogLevel::Error: return "error";
+    }
+    return "log";
+}
+
+// What a callback carried, for the trace; session and user ids are credentials and are never shown.
+std::string describe(platform::Callback kind, const platform::CallbackArgs& a) {
+    using platform::Callback;
+    switch (kind) {
+        case Callback::SurfaceCreated: return std::to_string(a.width) + "x" + std::to_string(a.height);
+        case Callback::SystemVersion:
+        case Callback::LocationServiceState: return std::to_string(a.number);
+        case Callback::LocationUpdate:
+        {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "longitude %.6g, latitude %.6g", a.longitude, a.latitude);
+            return buf;
+        }
+        case Callback::DeviceId: return a.text;
+        case Callback::ShareAuthorized: return std::string(a.flag ? "true" : "false") + ", service " + std::to_string(a.number);
+        case Callback::ChannelSessionId:
+        case Callback::ChannelSessionAndUserId: return "(ids not shown)";
+        case Callback::MusicPlaybackFinished:
+        case Callback::ChannelLogoutRequest: return "";
+        default: return a.flag ? "true" : "false";
+    }
+}
+
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+// One request the bundled server saw. Bodies carry the session and passwords, so only their size is shown.
+std::string describe(const RecordedRequest& r) {
+    switch (r.kind) {
+        case RecordedRequest::Kind::Game:
+            return "game " + r.name + " (" + std::to_string(r.body.size()) + " bytes)";
+        case RecordedRequest::Kind::Upload:
+            return "upload " + r.path + " (" + std::to_string(r.parts.size()) + " parts)";
+        case RecordedRequest::Kind::File:
+        case RecordedRequest::Kind::Other: return r.method + " " + r.path;
+    }
+    return r.method;
+}
+#endif
+
+// Until the game's start-up entry exists, the host does what it will do: give the director the
+// surface's view and run a first scene. The game's onRendererInit(width, height) replaces this.
+void startGame(const HostOptions& options) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::shared();
+    view->setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    director->setOpenGLView(view);
+    director->setAnimationInterval(1.0 / 60.0);
+    director->runWithScene(engine::Scene::create());
+}
+
+// Going to the background stops the frame loop and pauses the music; coming back resumes both.
+void enterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void enterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = parseHostOptions(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "lumivane-host: %s\n%s", error.c_str(), hostUsage());
+        return 2;
+    }
+    const HostOptions options = *parsed;
+    if (options.help) {
+        std::fputs(hostUsage(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    HostTrace& trace = HostTrace::get();
+    engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
+
+    std::string serverUrl = options.serverUrl;
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+    std::unique_ptr<GameServer> bundled;
+    if (serverUrl.empty()) {
+        bundled = std::make_unique<GameServer>();
+        int port = bundled->start();
+        if (port <= 0) {
+            std::fprintf(stderr, "lumivane-host: the bundled game server did not start\n");
+            return 1;
+        }
+        serverUrl = bundled->baseUrl();
+        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + bundled->gameUrl() + ")");
+    }
+#else
+    if (serverUrl.empty()) trace.line("server", "no bundled test game server in this build; pass --server URL");
+#endif
+    if (!options.serverUrl.empty()) trace.line("server", "game server " + serverUrl);
+    if (options.traceNotifications)
+        trace.line("note", "notification trace requested, but the engine has no notification centre yet");
+
+    {
+        JavaSide java;
+        platform::setMessageObserver([&](const platform::PlatformMessage& m) {
+            trace.line("platform", m.hasText ? m.name + " \"" + m.text + "\"" : m.name);
+            java.onMessage(m);
+        });
+        platform::setCallbackObserver([&](platform::Callback kind, const platform::CallbackArgs& a, bool handled) {
+            std::string text = platform::callbackName(kind);
+            std::string args = describe(kind, a);
+            if (!args.empty()) text += " " + args;
+            if (!handled) text += " (no handler)";
+            trace.line("callback", text);
+        });
+
+        engine::Director* director = engine::Director::getInstance();
+        trace.line("host", "surface " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                               (options.fast ? ", fast" : ", real time"));
+        startGame(options);
+
+        const double interval = director->getAnimationInterval();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const void* lastScene = nullptr;
+        bool background = false;
+        double hostTime = 0;
+        unsigned long hostFrames = 0;
+        std::string why = "interrupted";
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+        std::size_t seenRequests = 0;
+#endif
+        for (;;) {
+            if (g_interrupted.load()) break;
+            if (director->isEnded()) {
+                why = "the game ended";
+                break;
+            }
+            if (options.seconds >= 0 && director->getTotalTime() >= options.seconds - 1e-9) {
+                why = "director time reached " + seconds(options.seconds);
+                break;
+            }
+            trace.setTime(hostTime);
+            if (!background && options.backgroundAt >= 0 && hostTime >= options.backgroundAt &&
+                (options.foregroundAt < 0 || hostTime < options.foregroundAt)) {
+                trace.line("host", "application goes to the background");
+                background = true;
+                enterBackground();
+                if (options.foregroundAt < 0) {
+                    why = "the application stays in the background";
+                    break;
+                }
+            } else if (background && hostTime >= options.foregroundAt) {
+                trace.line("host", "application comes to the foreground");
+                background = false;
+                enterForeground();
+            }
+
+            java.pump(hostTime);
+            director->step(static_cast<float>(interval));
+
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+            if (bundled && bundled->requestCount() > seenRequests) {
+                std::vector<RecordedRequest> all = bundled->requests();
+                for (; seenRequests < all.size(); ++seenRequests) trace.line("request", describe(all[seenRequests]));
+            }
+#endif
+            engine::Scene* scene = director->getRunningScene();
+            if (scene != lastScene) {
+                lastScene = scene;
+                trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
+            }
+
+            ++hostFrames;
+            hostTime = static_cast<double>(hostFrames) * interval;
+            if (!options.fast) {
+                auto due = wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(hostTime));
+                std::this_thread::sleep_until(due);
+            }
+        }
+        trace.setTime(hostTime);
+        trace.line("host", "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
+                               seconds(director->getTotalTime()) + ", " +
+                               std::to_string(platform::sentMessages().size()) + " platform messages");
+        platform::setMessageObserver(nullptr);
+        platform::setCallbackObserver(nullptr);
+    }  // the Java side's thread ends here, before the engine is torn down
+
+    engine::Director::reset();
+    engine::AudioEngine::end();
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+    if (bundled) bundled->stop();
+#endif
+    engine::setLogSink(nullptr);
+    return 0;
+}
