@@ -75,7 +75,7 @@ void Director::reset() {
     d->m_nextScene = nullptr;
     d->m_actionManager->removeAllActions();
     d->m_scheduler->unscheduleAll();
-    d->m_scheduler->drainMainThreadQueue();
+    d->m_scheduler->discardMainThreadQueue();
     AutoreleasePool::getInstance()->clear();
     *GLView::shared() = GLView();
     d->m_view = nullptr;

@@ -267,4 +267,10 @@ void Scheduler::drainMainThreadQueue() {
     for (auto& f : batch) f();
 }
 
+void Scheduler::discardMainThreadQueue() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    dropped.swap(m_mainQueue);
+}
+
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     void performFunctionInMainThread(std::function<void()> function);
     // Runs what the other threads queued so far (called by the director's step).
     void drainMainThreadQueue();
+    // Drops what was queued without running it (the director's reset).
+    void discardMainThreadQueue();
 
     // Advances every timer and update by dt (scaled). Timers added during the tick fire from the next tick.
     void update(float dt);
