@@ -1,0 +1,40 @@
+// The two request forms of a furniture item.
+#include "club/Building.h"
+
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+namespace {
+
+void putNumber(engine::Dictionary* d, const char* key, int value) {
+    d->setObject(engine::String::createWithFormat("%d", value), key);
+}
+
+}  // namespace
+
+engine::Dictionary* Building::toAddJson() const {
+    auto* d = new engine::Dictionary();
+    putNumber(d, "x", x);
+    putNumber(d, "y", y);
+    putNumber(d, "tmpID", tmpID);
+    d->setObject(engine::String::create(code), "code");
+    putNumber(d, "dire", dire);
+    putNumber(d, "pack", pack);
+    putNumber(d, "del", del);
+    putNumber(d, "partyNum", partyNum);
+    return d;
+}
+
+engine::Dictionary* Building::toSaveJson() const {
+    auto* d = new engine::Dictionary();
+    putNumber(d, "id", id);
+    putNumber(d, "x", x);
+    putNumber(d, "y", y);
+    putNumber(d, "dire", dire);
+    putNumber(d, "pack", pack);
+    putNumber(d, "oldPack", oldPack);
+    putNumber(d, "del", del);
+    d->setObject(engine::String::create(code), "code");
+    putNumber(d, "partyNum", partyNum);
+    return d;
+}

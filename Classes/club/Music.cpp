@@ -1,0 +1,39 @@
+// Reading song rows of the song table and of the club's local list.
+#include "club/Music.h"
+
+#include "data/ReplyValues.h"
+
+namespace {
+
+std::string& songBase() {
+    static std::string base = "http://127.0.0.1/song/partySong";
+    return base;
+}
+
+Music* fromRow(const engine::Dictionary* row) {
+    auto* m = new Music();
+    m->autorelease();
+    m->name = ReplyValues::text(row, "name");
+    m->author = ReplyValues::text(row, "author");
+    m->code = ReplyValues::text(row, "code");
+    m->playTime = ReplyValues::integer(row, "time");
+    m->price = ReplyValues::integer(row, "cash");
+    return m;
+}
+
+}  // namespace
+
+Music* Music::createMusicDict(const engine::Dictionary* row) {
+    Music* m = fromRow(row);
+    m->source = songServerBase() + "/" + m->code + ".mp3";
+    return m;
+}
+
+Music* Music::createMusicBendiDict(const engine::Dictionary* row) {
+    Music* m = fromRow(row);
+    m->source = ReplyValues::text(row, "source");
+    return m;
+}
+
+const std::string& Music::songServerBase() { return songBase(); }
+void Music::setSongServerBase(std::string base) { songBase() = std::move(base); }

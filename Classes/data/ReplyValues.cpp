@@ -1,0 +1,37 @@
+// Text, integer and presence reads of reply dictionaries.
+#include "data/ReplyValues.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+namespace {
+
+const engine::String* valueOf(const engine::Dictionary* dict, std::string_view key) {
+    return dict ? dict->valueForKey(key) : engine::emptyString();
+}
+
+}  // namespace
+
+const std::string& ReplyValues::text(const engine::Dictionary* dict, std::string_view key) {
+    return valueOf(dict, key)->getString();
+}
+
+int ReplyValues::integer(const engine::Dictionary* dict, std::string_view key) {
+    return valueOf(dict, key)->intValue();
+}
+
+int ReplyValues::truncatedDecimal(const engine::Dictionary* dict, std::string_view key) {
+    double v = valueOf(dict, key)->doubleValue();
+    if (std::isnan(v)) return 0;
+    // Clamped before the conversion: an out-of-range double to int is undefined.
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+bool ReplyValues::has(const engine::Dictionary* dict, std::string_view key) {
+    return dict && dict->objectForKey(key) != nullptr;
+}

@@ -1,0 +1,239 @@
+// The hub of the process: live window and map pointers, the two player records, session values and flags.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/Player.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "shell/ItemDataManager.h"
+#include "shell/Singleton.h"
+
+namespace engine {
+class Node;
+}
+
+// Classes of other subsystems that register their live instance here.
+class FitmentBuyWin;
+class FitmentRootWin;
+class RootWin;
+class FitmentStorageWin;
+class ViewMain;
+class ViewPhoto;
+class SelfInformationLayer;
+class GameScene;
+class MapRootLayer;
+class GameMap;
+class Door;
+class ItemObjectLayer;
+class MapControlLayer;
+class UINewMainGameMenuLayer;
+class UIStorageLayer;
+class UISalesPromotionRootLayer;
+class UIBuyLayer;
+class UIFitmentRootLayer;
+class UIFitmentBuyLayer;
+class UITaskSpecialLayer;
+class UITaskRootLayer;
+class UIDressUpLayer;
+class ItemObjectManager;
+class UIAddDrinkLayer;
+class UIDrinksLayer;
+class ShopCatalogue;
+class UIMessageBoxLayer;
+class LocalPartyMainUI;
+class UISecondActiveRootLayer;
+class UISetPlayerInfoRootLayer;
+class LoadingWaitWin;
+
+// A plain class whose fields other code reads and writes in place; main thread only.
+class Global : public Singleton<Global> {
+public:
+    Global();
+    ~Global();
+    Global(const Global&) = delete;
+    Global& operator=(const Global&) = delete;
+
+    // Clears a registry entry from the destructor of the instance it names; an entry that a newer
+    // instance took over in between is left alone.
+    template <class T>
+    static void clearEntry(T*& entry, const T* self) {
+        if (entry == self) entry = nullptr;
+    }
+
+    // ---- state and session values ----
+
+    // The club on screen is the player's own: the integer value of ownUserId equals shownOwnerId.
+    bool isHome() const;
+    bool isInGuide() const { return inGuide; }
+    int getCustomerState() const { return customerState; }
+    void setCustomerState(int state) { customerState = state; }
+    bool isMiniGame() const { return inMiniGame; }
+    void setInMiniGame(bool on) { inMiniGame = on; }
+    // Asks the platform for its SDK version ("getSystemVersion"); the answer comes back as a callback.
+    void getAndroidSDKVersion();
+    // Kind 0: the placeholder item display record; kind 1: the placeholder furniture record (both
+    // autoreleased); any other kind: null.
+    engine::Dictionary* getData(int kind) const;
+    // Bracket 1 to 5 of the own player's hot value: up to 30, 75, 150, 250, then above.
+    int calSuperLv() const;
+
+    // ---- formatting, time and geometry helpers ----
+
+    // Hours (two digits at least, no upper bound), minutes and seconds: "100:00:00". A negative count
+    // (a countdown read after its end) shows as zero.
+    static std::string timeFormat(int seconds);
+    // Minutes of the hour and seconds: "59:59".
+    static std::string timeFormatM(int seconds);
+    // Seconds of the minute: "09".
+    static std::string timeFormatS(int seconds);
+    // "%d 秒 前登陆", "%d 分钟 前登陆", "%d 小时 前登陆" or "%d 天 前登陆" by the size of the count.
+    static std::string logoTimeFormat(int seconds);
+    // Wall-clock seconds.
+    static std::int64_t currentTimeInS();
+    // Wall-clock milliseconds as a 32-bit int that wraps.
+    static int secondNow();
+    // Wall-clock milliseconds.
+    static double getSystemTime();
+    // An integer from a to b; a when the range is empty or reversed (b below a).
+    static int random(int a, int b);
+    // 0 + 1 + ... + (n - 1); 0 for n of 1 or less.
+    static int sumValues(int n);
+    static int sumValue(int a, int b) { return sumValues(a + b); }
+    // Position (from 1) of cell (a, b) in a diagonal walk over the grid, a below d and b below c.
+    static int getValue(int a, int b, int c, int d);
+    // The rectangles overlap with positive area; touching edges do not collide.
+    static bool rectColl(const engine::Rect& r1, const engine::Rect& r2);
+    // The world point, taken into the node's parent space, lies in the node's bounding box.
+    static bool touchInNode(const engine::Node* node, const engine::Point& point);
+    // Design x (of 1024) and y (of 768) to window points.
+    static float adapterPixelWithX(float x);
+    static float adapterPixelWithY(float y);
+
+    // ---- window and object registry: set by each class to itself, cleared by its destructor ----
+    FitmentBuyWin* fitmentBuyWin = nullptr;
+    FitmentRootWin* fitmentRootWin = nullptr;
+    RootWin* rootWin = nullptr;  // the shared window frame created last
+    FitmentStorageWin* fitmentStorageWin = nullptr;
+    ViewMain* viewMain = nullptr;
+    ViewPhoto* viewPhoto = nullptr;
+    SelfInformationLayer* selfInformationLayer = nullptr;
+    GameScene* gameScene = nullptr;  // the usual parent of windows opened over the club
+    MapRootLayer* mapRootLayer = nullptr;
+    GameMap* gameMap = nullptr;
+    Door* door = nullptr;
+    ItemObjectLayer* itemObjectLayer = nullptr;
+    MapControlLayer* mapControlLayer = nullptr;
+    UINewMainGameMenuLayer* mainGameMenuLayer = nullptr;
+    UIStorageLayer* storageLayer = nullptr;
+    UISalesPromotionRootLayer* salesPromotionRootLayer = nullptr;
+    UIBuyLayer* buyLayer = nullptr;
+    UIFitmentRootLayer* fitmentRootLayer = nullptr;
+    UIFitmentBuyLayer* fitmentBuyLayer = nullptr;
+    UITaskSpecialLayer* taskSpecialLayer = nullptr;
+    UITaskRootLayer* taskRootLayer = nullptr;
+    UIDressUpLayer* dressUpLayer = nullptr;
+    ItemObjectManager* itemObjectManager = nullptr;
+    // UIShopItemRootLayer or UITamselItemRootLayer, whichever was created last.
+    engine::Node* shopItemRootLayer = nullptr;
+    UIAddDrinkLayer* addDrinkLayer = nullptr;
+    UIDrinksLayer* drinksLayer = nullptr;
+    ShopCatalogue* shopCatalogue = nullptr;  // the eight shop category lists
+    UIMessageBoxLayer* messageBoxLayer = nullptr;
+    LocalPartyMainUI* localPartyMainUI = nullptr;
+    UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
+    UISetPlayerInfoRootLayer* setPlayerInfoRootLayer = nullptr;
+
+    // ---- club view ----
+    int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window
+    float mapTileWidth = 0;       // tile size of the club map in points
+    float mapTileHeight = 0;
+    int mapColumns = 0;           // club map size in tiles
+    int mapRows = 0;
+    int displayMode = 0;          // 0 high definition, 1 double-density small screen, 2 low definition
+    bool itemMenuShown = false;   // a furniture item's action menu is open in decoration mode
+
+    // ---- player records ----
+    Player ownPlayer;    // the logged-in player
+    Player shownPlayer;  // the player whose club was loaded last
+    engine::RefPtr<engine::Dictionary> employeeTable;       // staff records by post number
+    engine::RefPtr<engine::Dictionary> superCustomerTable;  // the own club's special guests
+
+    // ---- session values ----
+    std::string ownUserId;               // login reply "p" "id"; "-1" once the session ended
+    int shownOwnerId = 0;                // id of the loaded player
+    int loginValue = 0;                  // login reply "lt"; sent as "lt" when positive
+    std::string sessionText;             // login reply "s"; sent with every request
+    std::string resourceVersion = "0.0.0";
+    std::string gameServerUrl;
+    std::string uploadUrl;
+    std::string photoUrl;
+    std::string configUrl;
+    std::string updateUrl;
+    std::string assetUrl;
+    std::string gateUrl;                 // built-in gate base address, ending "/gate/"
+    std::string versionCheckUrl;         // built-in version-file address
+    int serverState = 0;                 // version file's first server "state"
+    int channelId = 2;
+    int serverId = 0;
+    bool startWithConfigDownload = false;
+    std::string writablePath;
+    bool inParty = false;
+    int serverTime = 0;                  // server seconds, advanced by the heartbeat
+    bool firstBuildLoad = true;
+    int hooliganCount = 0;
+    int starGuestCount = 0;
+    engine::Dictionary openWindows;      // windows opened from the main menu
+    std::vector<std::string> resourcePacks;  // "BASE", then "HD" or "LD"
+    bool highDefinition = false;
+    engine::RefPtr<engine::Dictionary> partyFriendRequests;  // party guests already asked, by player id
+    engine::RefPtr<engine::Array> movedItems;  // furniture kept between decoration steps
+    bool mainMenuShown = false;
+    bool soundEffectsOn = true;
+    int friendHomePage = 0;
+    bool itemTouched = false;
+    bool inGuide = false;
+    int customerState = 4;
+    bool menuEnabled = true;
+    engine::RefPtr<engine::Ref> visitRecord;  // the player load's "vr"
+    int ownPartyId = 0;
+    bool loginRewardsOpen = false;
+    int resolutionChoice = 1;            // 1 always high definition, 2 by frame height
+    bool fitmentBuyShown = false;
+    bool tipGameWon = false;
+    std::string serverName;
+    float guestInterval = 2.0f;          // seconds between arriving guests
+    bool awaitingFirstReply = false;
+    int firstReplyValue = -1;
+    bool partyDataReady = false;
+    bool partyConnected = false;
+    bool sceneLevelUpPending = false;
+    // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
+    bool onceStarClick = false;
+    bool onceLevelUp = false;
+    bool onceClubSceneEntry = false;
+    bool onceLandLevelUp = false;
+    bool onceDrinkLevelUp = false;
+    bool onceItemUse = false;
+    bool onceStaffReward = false;
+    int systemVersion = -1;              // the platform's SDK version, once reported
+    bool broadcastOpen = false;
+    int loginDays = 0;
+    bool shopDiscountOn = false;
+    std::string accountName;             // starts as the development account setting
+    std::string accountPassword;
+    std::array<engine::Point, 2> scrollOffset{};  // offsets of the scroll-list tap filter
+    ItemDataManager itemDataManager;
+    LoadingWaitWin* waitWindow = nullptr;
+    bool inMiniGame = false;
+
+    static float wScale;  // window width / 1024 until the launch sets it
+    static float hScale;  // window height / 768 until the launch sets it
+    static float scale;
+    static bool addFriendHand;  // the guide hand on the add-friend button is shown
+};

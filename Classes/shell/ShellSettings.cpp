@@ -1,0 +1,40 @@
+// Deployment settings of the shell with their built-in values.
+#include "shell/ShellSettings.h"
+
+namespace {
+
+constexpr const char* kDefaultHost = "127.0.0.1";
+constexpr int kGatePort = 9393;
+constexpr int kVersionPort = 9905;
+constexpr int kVersionServerId = 1;
+constexpr int kClientCodeVersion = 10;
+
+struct Values {
+    std::string testAccount;
+    std::string serverHost = kDefaultHost;
+};
+
+Values& values() {
+    static Values v;
+    return v;
+}
+
+}  // namespace
+
+const std::string& ShellSettings::testAccount() { return values().testAccount; }
+void ShellSettings::setTestAccount(std::string code) { values().testAccount = std::move(code); }
+
+const std::string& ShellSettings::serverHost() { return values().serverHost; }
+void ShellSettings::setServerHost(std::string host) { values().serverHost = std::move(host); }
+
+std::string ShellSettings::gateUrl() {
+    return "http://" + serverHost() + ":" + std::to_string(kGatePort) + "/gate/";
+}
+
+std::string ShellSettings::versionCheckUrl() {
+    return "http://" + serverHost() + ":" + std::to_string(kVersionPort) +
+           "/check_version?server_id=" + std::to_string(kVersionServerId) +
+           "&client_code_ver=" + std::to_string(kClientCodeVersion);
+}
+
+void ShellSettings::reset() { values() = Values(); }

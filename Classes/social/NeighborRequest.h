@@ -1,0 +1,35 @@
+// A letter between players: friend request, gift or request for an item.
+#pragma once
+
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Dictionary;
+}
+
+class NeighborRequest : public engine::Ref {
+public:
+    NeighborRequest();
+
+    // A new letter from a reply dictionary of texts; the caller owns its one reference.
+    // itemsText keeps the "items" text ("[]" for the empty text); items stays empty until the letter's
+    // item list is read from that text.
+    static NeighborRequest* create(const engine::Dictionary* dict);
+
+    int id = -1;              // "id": letter id
+    int sender = -1;          // "sender": sender's player id
+    std::string senderName;   // "senderName"
+    std::string senderHead;   // "senderHead": sender's head picture name
+    int receiver = -1;        // "receiver"
+    int type = 0;             // "type": 0 friend request, 1 gift, 2 request for an item
+    std::string msg;          // "msg"
+    int createTime = 0;       // "createTime": server seconds
+    engine::RefPtr<engine::Array> items;  // at most one dictionary {"code", "type"}
+    std::string itemsText;    // "items" as JSON text
+    int giftReturn = 0;       // "giftReturn": sent back unchanged
+    int del = 0;              // delete flag sent with the letter
+    int origin = 0;           // copied from the Neighbor the request was made for; not sent
+};
