@@ -48,16 +48,20 @@ public:
     long getResponseCode() const { return m_code; }
     const std::string& getResponseData() const { return m_data; }
     const std::string& getErrorBuffer() const { return m_error; }
+    // libcurl's result of the transfer (0 when it completed, whatever the status).
+    int getTransportCode() const { return m_transportCode; }
 
     void setSucceed(bool v) { m_succeed = v; }
     void setResponseCode(long v) { m_code = v; }
     void setResponseData(std::string v) { m_data = std::move(v); }
     void setErrorBuffer(std::string v) { m_error = std::move(v); }
+    void setTransportCode(int v) { m_transportCode = v; }
 
 private:
     RefPtr<HttpRequest> m_request;
     bool m_succeed = false;
     long m_code = 0;
+    int m_transportCode = 0;
     std::string m_data, m_error;
 };
 
@@ -67,8 +71,10 @@ public:
     // Joins the worker and drops pending work without delivering it (Director::reset calls it).
     static void destroyInstance();
     // Called by the director's step: delivers finished responses, in commit order, on the main thread.
+    // After its callback the request lets go of the target.
     static void dispatchPending();
 
+    // Retains the request; its type, URL, body, headers and the time-outs are taken as they are now.
     void send(HttpRequest* request);
     void setTimeoutForConnect(int seconds) { m_connectTimeout = seconds; }
     int getTimeoutForConnect() const { return m_connectTimeout; }
@@ -79,6 +85,7 @@ public:
 
 private:
     HttpClient();
+    bool isInFlight(const HttpRequest* request) const;
     ~HttpClient();
     struct Impl;
     Impl* m_impl;

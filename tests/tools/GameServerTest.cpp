@@ -1,0 +1,187 @@
+// The test game server's own decoding, reply choice, files with ranges, uploads and records.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GameServer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder of its own per test, removed afterwards.
+class GameServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("gameserver-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "replies");
+        fs::create_directories(dir / "files" / "packs");
+        server = std::make_unique<GameServer>(dir.string());
+        ASSERT_GT(server->start(), 0);
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+    void TearDown() override {
+        client.reset();
+        server.reset();
+        fs::remove_all(dir);
+    }
+    void write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string postGame(const std::string& path, const std::string& body) {
+        auto res = client->Post(path, body, "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : "no response";
+    }
+
+    fs::path dir;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+}  // namespace
+
+TEST(GameServerForm, DecodesTheStandardWay) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"a+b", "a b"},
+        {"%7B%22k%22%3A%22v%2B1%22%7D", R"({"k":"v+1"})"},
+        {"%e4%BD%A0", "\xe4\xbd\xa0"},
+        {"100%", "100%"},      // broken escapes stay as they are
+        {"%zz%4", "%zz%4"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameServer::formDecode(c.in), c.out) << c.in;
+
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(GameServer::parseForm("fn=login&s=&json=%7B%7D&lt=5"),
+              (Fields{{"fn", "login"}, {"s", ""}, {"json", "{}"}, {"lt", "5"}}));
+    EXPECT_EQ(GameServer::parseForm("a&&b=1=2&c%3D=x"), (Fields{{"a", ""}, {"b", "1=2"}, {"c=", "x"}}));
+}
+
+TEST_F(GameServerTest, GameRepliesComeFromScriptThenHandlerThenDataFileThenDefault) {
+    write(dir / "replies" / "fromFile.json", R"({"ret":0,"url":"{{baseUrl}}/zorv.mb"})");
+    server->script("login", R"({"ret":1})");
+    server->script("login", Reply::raw(500, "oops"));
+    server->setHandler("login", [](const RecordedRequest& r) { return Reply::json(R"({"s":")" + r.field("s") + "\"}"); });
+    server->setHandler("*", [](const RecordedRequest& r) { return Reply::raw(203, "any " + r.name); });
+
+    EXPECT_EQ(postGame("/zorv.mb", "fn=login&s=a+b"), R"(200 {"ret":1})");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=login&s=a+b"), "500 oops");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=login&s=a+b"), R"(200 {"s":"a b"})");
+    EXPECT_EQ(postGame("/x/zorv.mb", "fn=other"), "203 any other");
+    server->setHandler("*", nullptr);
+    EXPECT_EQ(postGame("/zorv.mb", "fn=fromFile"), R"(200 {"ret":0,"url":")" + server->baseUrl() + R"(/zorv.mb"})");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=unknown"), R"(200 {"ret":0})");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=..%2Fsecret"), R"(200 {"ret":0})");  // never a path outside replies/
+    // Gate requests carry an empty name: the file name names them.
+    write(dir / "replies" / "check_version.json", R"({"state":3})");
+    EXPECT_EQ(postGame("/gate/check_version.mb", "fn=&s=&json=%7B%22channel%22%3A%222%22%7D"), R"(200 {"state":3})");
+    EXPECT_EQ(postGame("/nowhere", "fn=login"), "404 no such endpoint\n");
+
+    const auto gate = server->requestsNamed("check_version");
+    ASSERT_EQ(gate.size(), 1u);
+    EXPECT_EQ(gate[0].path, "/gate/check_version.mb");
+    EXPECT_EQ(gate[0].params()["channel"], "2");
+    EXPECT_EQ(server->requestsNamed("login").size(), 3u);
+    EXPECT_EQ(server->requests().back().kind, RecordedRequest::Kind::Other);
+    EXPECT_EQ(server->scriptedLeft("login"), 0u);
+}
+
+TEST_F(GameServerTest, FilesAnswerHeadAndRanges) {
+    server->putFile("/packs/a.zip", "0123456789");
+    write(dir / "files" / "packs" / "b.txt", "from disk");
+    write(dir / "secret.txt", "outside the root");
+
+    struct Case {
+        const char* path;
+        const char* range;  // empty: none
+        int status;
+        const char* body;
+        const char* contentRange;
+    };
+    const Case cases[] = {
+        {"/packs/a.zip", "", 200, "0123456789", ""},
+        {"/packs/a.zip", "bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"/packs/a.zip", "bytes=5-", 206, "56789", "bytes 5-9/10"},
+        {"/packs/a.zip", "bytes=-3", 206, "789", "bytes 7-9/10"},
+        {"/packs/a.zip", "bytes=8-100", 206, "89", "bytes 8-9/10"},
+        {"/packs/a.zip", "bytes=10-", 416, "", "bytes */10"},
+        {"/packs/a.zip", "bytes=0-1,4-5", 416, "", "bytes */10"},
+        // Malformed: refused by the HTTP layer before routing, still recorded.
+        {"/packs/a.zip", "bytes=4-2", 416, "", ""},
+        {"/packs/a.zip", "junk", 416, "", ""},
+        {"/packs/b.txt", "", 200, "from disk", ""},
+        {"/%2E%2E/secret.txt", "", 404, "not found\n", ""},
+        {"/packs/none.zip", "", 404, "not found\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.range);
+        httplib::Headers headers;
+        if (*c.range) headers.emplace("Range", c.range);
+        auto res = client->Get(c.path, headers);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        EXPECT_EQ(res->body, c.body);
+        EXPECT_EQ(res->get_header_value("Content-Range"), c.contentRange);
+    }
+    EXPECT_EQ(server->requestCount(), std::size(cases));
+    EXPECT_EQ(server->requests()[8].header("Range"), "junk");
+
+    auto head = client->Head("/packs/a.zip");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), "10");
+    EXPECT_EQ(server->requests().back().method, "HEAD");
+
+    server->setRangeSupport(false);  // a server that cannot resume sends the whole file
+    auto whole = client->Get("/packs/a.zip", {{"Range", "bytes=2-4"}});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->status, 200);
+    EXPECT_EQ(whole->body, "0123456789");
+
+    server->scriptPath("/packs/a.zip", Reply::raw(503, "busy"));
+    auto busy = client->Get("/packs/a.zip");
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->status, 503);
+    EXPECT_EQ(client->Get("/packs/a.zip")->status, 200);  // the scripted reply was used once
+}
+
+TEST_F(GameServerTest, UploadsAreRecordedPartByPart) {
+    const std::string picture("\x89PNG\0\r\n", 7);
+    httplib::MultipartFormDataItems items = {
+        {"sendfile", picture, "head.png", "image/png"},
+        {"submit", "send", "", ""},
+    };
+    auto res = client->Post("/upload", items);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+
+    ASSERT_TRUE(server->waitForRequests(1));
+    const RecordedRequest r = server->requests().front();
+    EXPECT_EQ(r.kind, RecordedRequest::Kind::Upload);
+    EXPECT_EQ(r.path, "/upload");
+    ASSERT_NE(r.part("sendfile"), nullptr);
+    EXPECT_EQ(r.part("sendfile")->filename, "head.png");
+    EXPECT_EQ(r.part("sendfile")->content, picture);
+    ASSERT_NE(r.part("submit"), nullptr);
+    EXPECT_EQ(r.part("submit")->content, "send");
+    EXPECT_EQ(r.part("submit")->filename, "");
+}
+
+TEST_F(GameServerTest, StopCutsHeldRepliesShortAndWaitingTimesOut) {
+    EXPECT_FALSE(server->waitForRequests(1, std::chrono::milliseconds(10)));
+    server->script("held", Reply::json("{}").after(std::chrono::seconds(60)));
+    std::thread caller([&] { postGame("/zorv.mb", "fn=held"); });
+    ASSERT_TRUE(server->waitForRequests(1));
+    server->stop();  // returns without waiting out the minute
+    caller.join();
+    EXPECT_FALSE(server->isRunning());
+}

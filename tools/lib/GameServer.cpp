@@ -1,0 +1,473 @@
+// Test game server: routing, scripted and file-backed replies, static files with ranges, and the request record.
+#include "GameServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// Set by our handler so the logger can tell requests the HTTP layer answered on its own.
+thread_local bool t_handled = false;
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string lastSegment(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isGamePath(const std::string& path) {
+    const std::string segment = lastSegment(path);
+    return path == "/game" || (segment.size() > 3 && segment.ends_with(".mb"));
+}
+
+// Names that may become a file name under replies/.
+bool isSafeName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+// A request path that stays inside the file root.
+bool isSafeFilePath(const std::string& path) {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos ||
+        path.find('\\') != std::string::npos)
+        return false;
+    std::stringstream segments(path);
+    std::string segment;
+    while (std::getline(segments, segment, '/'))
+        if (segment == "..") return false;
+    return true;
+}
+
+std::string contentTypeFor(const std::string& path) {
+    static const std::pair<const char*, const char*> types[] = {
+        {".json", "application/json"}, {".zip", "application/zip"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},     {".txt", "text/plain"},
+        {".plist", "application/xml"}, {".xml", "application/xml"}, {".apk", "application/vnd.android.package-archive"},
+    };
+    for (const auto& [ext, type] : types)
+        if (path.ends_with(ext)) return type;
+    return "application/octet-stream";
+}
+
+void replaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::optional<unsigned long long> parseNumber(std::string_view text) {
+    unsigned long long value = 0;
+    if (text.empty()) return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// One "bytes=" range against a body of size n: [first, last], or nothing when malformed or unsatisfiable.
+std::optional<std::pair<std::size_t, std::size_t>> parseRange(std::string_view header, std::size_t n) {
+    constexpr std::string_view unit = "bytes=";
+    if (header.size() < unit.size() || !equalsIgnoreCase(header.substr(0, unit.size()), unit)) return std::nullopt;
+    std::string_view spec = header.substr(unit.size());
+    const auto dash = spec.find('-');
+    if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos || n == 0) return std::nullopt;
+    const std::string_view a = spec.substr(0, dash), b = spec.substr(dash + 1);
+    if (a.empty()) {  // the last b bytes
+        const auto count = parseNumber(b);
+        if (!count || *count == 0) return std::nullopt;
+        return std::pair<std::size_t, std::size_t>(n - std::min<unsigned long long>(*count, n), n - 1);
+    }
+    const auto first = parseNumber(a);
+    if (!first || *first >= n) return std::nullopt;
+    if (b.empty()) return std::pair<std::size_t, std::size_t>(*first, n - 1);
+    const auto last = parseNumber(b);
+    if (!last || *last < *first) return std::nullopt;
+    return std::pair<std::size_t, std::size_t>(*first, std::min<unsigned long long>(*last, n - 1));
+}
+
+RecordedRequest describe(const httplib::Request& req) {
+    RecordedRequest r;
+    r.method = req.method;
+    r.path = req.path;
+    if (const auto q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
+    for (const auto& [key, value] : req.headers) r.headers.emplace_back(key, value);
+    r.body = req.body;
+    return r;
+}
+
+}  // namespace
+
+// RecordedRequest --------------------------------------------------------------------------------
+
+std::string RecordedRequest::header(std::string_view key) const {
+    for (const auto& [k, v] : headers)
+        if (equalsIgnoreCase(k, key)) return v;
+    return {};
+}
+
+bool RecordedRequest::hasHeader(std::string_view key) const {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return equalsIgnoreCase(h.first, key); });
+}
+
+std::string RecordedRequest::field(std::string_view key) const {
+    for (const auto& [k, v] : form)
+        if (k == key) return v;
+    return {};
+}
+
+bool RecordedRequest::hasField(std::string_view key) const {
+    return std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == key; });
+}
+
+nlohmann::json RecordedRequest::params() const {
+    if (!hasField("json")) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(field("json"), nullptr, false);
+}
+
+const MultipartPart* RecordedRequest::part(std::string_view partName) const {
+    for (const MultipartPart& p : parts)
+        if (p.name == partName) return &p;
+    return nullptr;
+}
+
+// Reply -------------------------------------------------------------------------------------------
+
+Reply Reply::json(std::string text) {
+    Reply r;
+    r.body = std::move(text);
+    return r;
+}
+
+Reply Reply::raw(int status, std::string body, std::string contentType) {
+    Reply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.contentType = std::move(contentType);
+    return r;
+}
+
+// GameServer --------------------------------------------------------------------------------------
+
+GameServer::GameServer(std::string dataDir) : m_dataDir(std::move(dataDir)), m_fileRoot(m_dataDir + "/files") {}
+
+GameServer::~GameServer() { stop(); }
+
+int GameServer::start(int port) {
+    if (isRunning()) return m_port;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    m_server = std::make_unique<httplib::Server>();
+    httplib::Server& s = *m_server;
+    // One request per connection: an idle kept-alive socket would hold stop() for the keep-alive time-out.
+    s.set_keep_alive_max_count(1);
+    const auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+    s.Get(".*", handler);
+    s.Post(".*", handler);
+    s.Put(".*", handler);
+    s.Patch(".*", handler);
+    s.Delete(".*", handler);
+    s.Options(".*", handler);
+    s.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        if (!t_handled) recordUnrouted(req);
+        t_handled = false;
+    });
+
+    m_port = port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (m_port <= 0) {
+        m_server.reset();
+        m_port = -1;
+        return -1;
+    }
+    m_thread = std::thread([&s] { s.listen_after_bind(); });
+    // stop() is a no-op until the accept loop runs, so do not hand out the port before it does.
+    for (int i = 0; i < 5000 && !s.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return m_port;
+}
+
+void GameServer::stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_server) m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+    m_server.reset();
+}
+
+bool GameServer::isRunning() const { return m_server && m_server->is_running(); }
+
+std::string GameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+void GameServer::script(const std::string& name, std::string replyJson) { script(name, Reply::json(std::move(replyJson))); }
+
+void GameServer::script(const std::string& name, Reply reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_scripts[name].push_back(std::move(reply));
+}
+
+void GameServer::setHandler(const std::string& name, Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (handler)
+        m_handlers[name] = std::move(handler);
+    else
+        m_handlers.erase(name);
+}
+
+std::size_t GameServer::scriptedLeft(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_scripts.find(name);
+    return it == m_scripts.end() ? 0 : it->second.size();
+}
+
+void GameServer::scriptPath(const std::string& path, Reply reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pathScripts[path].push_back(std::move(reply));
+}
+
+void GameServer::setFileRoot(std::string dir) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fileRoot = std::move(dir);
+}
+
+void GameServer::putFile(const std::string& path, std::string content) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files[path] = std::move(content);
+}
+
+void GameServer::removeFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files.erase(path);
+}
+
+void GameServer::setRangeSupport(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rangeSupport = on;
+}
+
+std::vector<RecordedRequest> GameServer::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<RecordedRequest> GameServer::requestsNamed(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<RecordedRequest> named;
+    for (const RecordedRequest& r : m_requests)
+        if (r.kind == RecordedRequest::Kind::Game && r.name == name) named.push_back(r);
+    return named;
+}
+
+std::size_t GameServer::requestCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+bool GameServer::waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= n; });
+}
+
+void GameServer::clearRequests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+}
+
+std::string GameServer::formDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> GameServer::parseForm(std::string_view body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string_view::npos) end = body.size();
+        const std::string_view pair = body.substr(start, end - start);
+        if (!pair.empty()) {
+            const auto eq = pair.find('=');
+            if (eq == std::string_view::npos)
+                fields.emplace_back(formDecode(pair), std::string());
+            else
+                fields.emplace_back(formDecode(pair.substr(0, eq)), formDecode(pair.substr(eq + 1)));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+void GameServer::record(RecordedRequest request) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(std::move(request));
+    }
+    m_changed.notify_all();
+}
+
+void GameServer::recordUnrouted(const httplib::Request& req) { record(describe(req)); }
+
+void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
+    t_handled = true;
+    // We answer ranges ourselves; left in place, httplib would cut the answer again. The request object
+    // is httplib's own non-const local, so this is well-defined.
+    const_cast<httplib::Request&>(req).ranges.clear();
+
+    RecordedRequest rec = describe(req);
+    if (req.method == "POST" && req.is_multipart_form_data()) {
+        rec.kind = RecordedRequest::Kind::Upload;
+        for (const auto& [name, file] : req.files)
+            rec.parts.push_back({file.name, file.filename, file.content_type, file.content});
+    } else if (req.method == "POST") {
+        rec.form = parseForm(req.body);
+        if (isGamePath(req.path)) {
+            rec.kind = RecordedRequest::Kind::Game;
+            rec.name = rec.field("fn");
+            if (rec.name.empty()) {
+                rec.name = lastSegment(req.path);
+                if (rec.name.ends_with(".mb")) rec.name.resize(rec.name.size() - 3);
+            }
+        }
+    } else if (req.method == "GET" || req.method == "HEAD") {
+        rec.kind = RecordedRequest::Kind::File;
+    }
+
+    // Recorded before answering, so a test sees a request whose reply is still being held.
+    record(rec);
+
+    std::optional<Reply> scripted;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (auto it = m_pathScripts.find(req.path); it != m_pathScripts.end() && !it->second.empty()) {
+            scripted = std::move(it->second.front());
+            it->second.pop_front();
+        }
+    }
+    if (scripted) return send(*scripted, res);
+
+    switch (rec.kind) {
+        case RecordedRequest::Kind::Game:
+            send(gameReply(rec), res);
+            break;
+        case RecordedRequest::Kind::Upload:
+            send(Reply::json(R"({"ret":0})"), res);
+            break;
+        case RecordedRequest::Kind::File:
+            serveFile(req, res);
+            break;
+        case RecordedRequest::Kind::Other:
+            send(Reply::raw(req.method == "POST" ? 404 : 405, "no such endpoint\n"), res);
+            break;
+    }
+}
+
+Reply GameServer::gameReply(const RecordedRequest& request) {
+    Handler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (auto it = m_scripts.find(request.name); it != m_scripts.end() && !it->second.empty()) {
+            Reply reply = std::move(it->second.front());
+            it->second.pop_front();
+            return reply;
+        }
+        if (auto it = m_handlers.find(request.name); it != m_handlers.end())
+            handler = it->second;
+        else if (auto any = m_handlers.find("*"); any != m_handlers.end())
+            handler = any->second;
+    }
+    if (handler) return handler(request);
+    std::string text;
+    if (isSafeName(request.name) && readDataFile(m_dataDir + "/replies/" + request.name + ".json", text))
+        return Reply::json(std::move(text));
+    return Reply::json(R"({"ret":0})");
+}
+
+bool GameServer::readDataFile(const std::string& path, std::string& out) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    out = content.str();
+    // Data files cannot know the ephemeral port; they name this server as {{baseUrl}}.
+    if (path.ends_with(".json")) replaceAll(out, "{{baseUrl}}", baseUrl());
+    return true;
+}
+
+void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) {
+    std::string content, root;
+    bool found = false, ranges = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (auto it = m_files.find(req.path); it != m_files.end()) {
+            content = it->second;
+            found = true;
+        }
+        root = m_fileRoot;
+        ranges = m_rangeSupport;
+    }
+    if (!found && isSafeFilePath(req.path)) found = readDataFile(root + req.path, content);
+    if (!found) return send(Reply::raw(404, "not found\n"), res);
+
+    const std::string type = contentTypeFor(req.path);
+    const std::string range = req.get_header_value("Range");
+    if (!ranges || range.empty()) {
+        res.status = 200;
+        res.set_content(content, type);
+        return;
+    }
+    const auto span = parseRange(range, content.size());
+    if (!span) {
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(content.size()));
+        return;
+    }
+    res.status = 206;
+    res.set_header("Content-Range", "bytes " + std::to_string(span->first) + "-" + std::to_string(span->second) + "/" +
+                                        std::to_string(content.size()));
+    res.set_content(content.substr(span->first, span->second - span->first + 1), type);
+}
+
+void GameServer::send(const Reply& reply, httplib::Response& res) {
+    if (reply.delay.count() > 0) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, reply.delay, [&] { return m_stopping; });
+    }
+    res.status = reply.status;
+    for (const auto& [key, value] : reply.headers) res.set_header(key, value);
+    res.set_content(reply.body, reply.contentType);
+}

@@ -1,0 +1,171 @@
+// Test game server over HTTP on 127.0.0.1: scripted game replies, static files, uploads, and a record of every request.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// One part of a multipart/form-data upload.
+struct MultipartPart {
+    std::string name;         // the form field name
+    std::string filename;     // empty for a plain field
+    std::string contentType;  // as the client sent it, may be empty
+    std::string content;      // raw bytes
+};
+
+// Everything the server saw of one request, in arrival order.
+struct RecordedRequest {
+    enum class Kind {
+        Game,    // a game or gate request (see GameServer)
+        Upload,  // a multipart/form-data POST
+        File,    // GET or HEAD of a static file
+        Other,   // anything else, also requests the HTTP layer refused before routing
+    };
+
+    Kind kind = Kind::Other;
+    std::string method;  // "GET", "HEAD", "POST", ...
+    std::string path;    // percent-decoded, without the query
+    std::string query;   // raw text after '?', empty when none
+    std::vector<std::pair<std::string, std::string>> headers;  // as received
+    std::string body;                                           // raw
+    // Fields of an application/x-www-form-urlencoded body, decoded, in the order sent.
+    std::vector<std::pair<std::string, std::string>> form;
+    std::vector<MultipartPart> parts;
+    // Game requests: "fn", or when "fn" is empty the last path segment without ".mb"; else empty.
+    std::string name;
+
+    // Case-insensitive; empty when absent.
+    std::string header(std::string_view key) const;
+    bool hasHeader(std::string_view key) const;
+    // First form field of that name; empty when absent.
+    std::string field(std::string_view key) const;
+    bool hasField(std::string_view key) const;
+    // The "json" field parsed; a discarded value (is_discarded()) when it is missing or not JSON.
+    nlohmann::json params() const;
+    // First multipart part of that name, or null.
+    const MultipartPart* part(std::string_view partName) const;
+};
+
+// What the server answers.
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Held before answering (cut short by stop()).
+    std::chrono::milliseconds delay{0};
+
+    static Reply json(std::string text);
+    static Reply raw(int status, std::string body, std::string contentType = "text/plain");
+    // The same reply, held for d first.
+    Reply after(std::chrono::milliseconds d) const {
+        Reply r = *this;
+        r.delay = d;
+        return r;
+    }
+};
+
+// Endpoints (see tools/README.md):
+// - Game: POST to a path whose last segment ends in ".mb" ("zorv.mb", "check_version.mb",
+//   "takeServerList.mb", under any folder) or to "/game", with the form "fn=NAME&s=SESSION&json=JSON[&lt=N]".
+//   The reply for a name is, first found: the next reply scripted for it, its handler, the "*" handler,
+//   the data file <data>/replies/<name>.json, else {"ret":0}.
+// - Upload: any POST with a multipart/form-data body; parts recorded; answers {"ret":0}.
+// - Files: GET and HEAD of any other path, from files put in memory, else from the file root; single byte
+//   ranges give 206, an unsatisfiable or malformed one 416.
+// - scriptPath(path, reply) answers the next request to that exact path with that reply, before all above.
+// Handlers run on a server thread.
+class GameServer {
+public:
+    using Handler = std::function<Reply(const RecordedRequest&)>;
+
+    // dataDir holds replies/ and files/ (the default file root).
+    explicit GameServer(std::string dataDir = LUMIVANE_TOOLS_DATA);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0 = ephemeral) on a thread of its own; returns the port, -1 on failure.
+    int start(int port = 0);
+    // Stops listening, cuts reply delays short and joins the thread. Records and scripts are kept.
+    void stop();
+    bool isRunning() const;
+    int port() const { return m_port; }
+    // "http://127.0.0.1:PORT", no trailing slash.
+    std::string baseUrl() const;
+    // baseUrl() + "/zorv.mb", the game endpoint the client uses.
+    std::string gameUrl() const { return baseUrl() + "/zorv.mb"; }
+
+    // Queues a JSON reply text (or a whole reply) for the next request of that name; queued replies go first.
+    void script(const std::string& name, std::string replyJson);
+    void script(const std::string& name, Reply reply);
+    // Answers every request of that name not answered by the queue; "*" for every name. Null removes it.
+    void setHandler(const std::string& name, Handler handler);
+    // Scripted replies of that name not used yet.
+    std::size_t scriptedLeft(const std::string& name) const;
+    // The next request to exactly this path (any method, any kind) gets this reply.
+    void scriptPath(const std::string& path, Reply reply);
+
+    // Folder of static files (default <dataDir>/files).
+    void setFileRoot(std::string dir);
+    // Serves content at that path, before the file root.
+    void putFile(const std::string& path, std::string content);
+    void removeFile(const std::string& path);
+    // When off, a Range header is ignored and the whole file comes with 200 (a server that cannot resume).
+    void setRangeSupport(bool on);
+
+    std::vector<RecordedRequest> requests() const;
+    // Game requests of that name, in arrival order.
+    std::vector<RecordedRequest> requestsNamed(const std::string& name) const;
+    std::size_t requestCount() const;
+    // Waits until at least n requests were recorded (since start or the last clear).
+    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    void clearRequests();
+
+    // application/x-www-form-urlencoded decoding: "%XY" escapes and '+' as space; a broken escape stays as it is.
+    static std::string formDecode(std::string_view text);
+    static std::vector<std::pair<std::string, std::string>> parseForm(std::string_view body);
+
+private:
+    void handle(const httplib::Request& req, httplib::Response& res);
+    void recordUnrouted(const httplib::Request& req);
+    Reply gameReply(const RecordedRequest& request);
+    void serveFile(const httplib::Request& req, httplib::Response& res);
+    bool readDataFile(const std::string& path, std::string& out) const;
+    void record(RecordedRequest request);
+    void send(const Reply& reply, httplib::Response& res);
+
+    std::string m_dataDir;
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = -1;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;  // new record, or stopping
+    bool m_stopping = false;
+    std::string m_fileRoot;
+    bool m_rangeSupport = true;
+    std::vector<RecordedRequest> m_requests;
+    std::map<std::string, std::deque<Reply>> m_scripts;
+    std::map<std::string, Handler> m_handlers;
+    std::map<std::string, std::deque<Reply>> m_pathScripts;
+    std::map<std::string, std::string> m_files;
+};
