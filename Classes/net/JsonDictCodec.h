@@ -1,0 +1,39 @@
+// JSON text to and from engine dictionaries, arrays and string objects; every leaf is a string object.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Array;
+class Dictionary;
+class String;
+}  // namespace engine
+
+class JsonDictCodec {
+public:
+    JsonDictCodec() = delete;
+
+    // Nesting deeper than this is refused when reading and left out when writing.
+    static constexpr int kMaxDepth = 256;
+
+    // Formatted JSON text of an object built from the dictionary (of an array for the overload).
+    // String objects become JSON strings even when they hold a number; other objects are left out.
+    static std::string serializeDictionary(const engine::Dictionary* dictionary);
+    static std::string serializeDictionary(const engine::Array* array);
+    // The recursive steps: each adds the converted container to parent, as the member name when the
+    // parent is an object, as the next element when it is an array.
+    static void serializeDictionary(const engine::Dictionary* dictionary, nlohmann::ordered_json& parent,
+                                    const std::string& name);
+    static void serializeArray(const engine::Array* array, nlohmann::ordered_json& parent, const std::string& name);
+
+    // Reading: numbers keep their written text ("1.50" stays "1.50"), true and false read as those
+    // texts, null as the empty text. Unparsable text shows the "Assert error" box and gives an empty
+    // container, never a partial one. Containers are autoreleased. The recursive steps over parsed
+    // values stay inside the reader: an on-demand value cannot outlive its document.
+    static engine::Dictionary* deserializeAsStr(const engine::String* text);
+    static engine::Dictionary* deserializeAsConstChar(const char* text);
+    static engine::Array* deserializeAsStrForArray(const engine::String* text);
+};
