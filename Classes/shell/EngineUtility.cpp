@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/String.h"
 
@@ -41,6 +42,12 @@ engine::Point EngineUtility::reviseItemPosition(const engine::Size& tileSize, co
                                                 const engine::Point& tile) {
     return {origin.x + tileSize.width / 2 * (tile.x - tile.y),
             origin.y - tileSize.height / 2 * (tile.x + tile.y) - tileSize.height / 2};
+}
+
+float EngineUtility::MoveSpeedForStartPoint(const engine::Point& start, const engine::Point& end, float speed) {
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    if (!(width > 0) || !(speed > 0)) return 0;
+    return start.distance(end) / (width / speed);
 }
 
 engine::Color3B EngineUtility::charToColor(std::string_view text) {

@@ -27,6 +27,9 @@ public:
     // Position of a tile on an isometric map whose top corner is the origin.
     static engine::Point reviseItemPosition(const engine::Size& tileSize, const engine::Point& origin,
                                             const engine::Point& tile);
+    // Duration of a move: distance / (window width / speed); 0 when the width or the speed is not
+    // positive, where the division would give an endless or undefined move.
+    static float MoveSpeedForStartPoint(const engine::Point& start, const engine::Point& end, float speed);
     // Reads the text as sscanf "%X" would (blanks and "0x" allowed): bits 16-23 red, 8-15 green,
     // 0-7 blue; black when the text holds no hexadecimal number.
     static engine::Color3B charToColor(std::string_view text);

@@ -8,13 +8,11 @@
 #include "engine/String.h"
 #include "shell/CFData.h"
 #include "shell/EngineUtility.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-class EngineUtilityTest : public testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
-};
+class EngineUtilityTest : public EngineTest {};
 
 }  // namespace
 
@@ -39,6 +37,20 @@ TEST_F(EngineUtilityTest, TileMathsOnAnIsometricMap) {
     EXPECT_EQ(EngineUtility::reviseItemPosition(tile, {500, 400}, {0, 0}), engine::Point(500, 400 - 16));
     EXPECT_EQ(EngineUtility::reviseItemPosition(tile, {500, 400}, {2, 1}), engine::Point(500 + 32, 400 - 48 - 16));
     EXPECT_EQ(EngineUtility::reviseItemPosition(tile, {500, 400}, {1, 3}), engine::Point(500 - 64, 400 - 64 - 16));
+}
+
+TEST_F(EngineUtilityTest, MoveDurationFollowsTheWindowWidth) {
+    engine::GLView* view = engine::GLView::shared();
+    view->setFrameSize(1024, 768);
+    view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::NoBorder);
+    director()->setOpenGLView(view);
+    // 300 units at a speed of 4 (a quarter window width per second) take 300 / 256 s.
+    EXPECT_FLOAT_EQ(EngineUtility::MoveSpeedForStartPoint({0, 0}, {180, 240}, 4), 300.0f / 256.0f);
+    EXPECT_EQ(EngineUtility::MoveSpeedForStartPoint({5, 5}, {5, 5}, 4), 0.0f);
+    EXPECT_EQ(EngineUtility::MoveSpeedForStartPoint({0, 0}, {180, 240}, 0), 0.0f);
+    view->setFrameSize(0, 0);
+    view->setDesignResolutionSize(0, 0, engine::ResolutionPolicy::NoBorder);
+    EXPECT_EQ(EngineUtility::MoveSpeedForStartPoint({0, 0}, {180, 240}, 4), 0.0f);
 }
 
 TEST_F(EngineUtilityTest, PointDictionaryRoundTrip) {

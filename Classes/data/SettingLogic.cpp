@@ -1,0 +1,38 @@
+// The player's switches in memory; the four stored ones also go to the settings store, inverted.
+#include "data/SettingLogic.h"
+
+#include "data/SaveUserInfo.h"
+
+namespace {
+SettingLogic* s_instance = nullptr;
+}
+
+SettingLogic* SettingLogic::create() {
+    if (!s_instance) s_instance = new SettingLogic();
+    return s_instance;
+}
+
+void SettingLogic::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+void SettingLogic::setEnvEffectState(bool on) {
+    m_setting.sceneEffects = on;
+    SaveUserInfo::saveWithEffect(m_playerId, on ? 0 : 1);
+}
+
+void SettingLogic::setSECHint(bool on) {
+    m_setting.secretaryHints = on;
+    SaveUserInfo::saveWithSEC(m_playerId, on ? 0 : 1);
+}
+
+void SettingLogic::setDrinkHint(bool on) {
+    m_setting.drinkHints = on;
+    SaveUserInfo::saveWithDrink(m_playerId, on ? 0 : 1);
+}
+
+void SettingLogic::setFriendHint(bool on) {
+    m_setting.friendLoginHints = on;
+    SaveUserInfo::saveWithFriendLogin(m_playerId, on ? 0 : 1);
+}

@@ -1,0 +1,42 @@
+// The player's switches in memory; the four stored ones also go to the settings store, inverted.
+#pragma once
+
+#include "data/Setting.h"
+#include "engine/Ref.h"
+
+class SettingLogic : public engine::Ref {
+public:
+    // The one instance of the run (not autoreleased).
+    static SettingLogic* create();
+    // Drops the instance (tests simulate a restart with it).
+    static void destroyInstance();
+
+    // The own player whose switches the stored setters write (the hub sets it before loading them).
+    void setPlayerId(int playerId) { m_playerId = playerId; }
+    int getPlayerId() const { return m_playerId; }
+
+    bool getMusicFriendState() const { return m_setting.musicForFriends; }
+    void setMusicFriendState(bool on) { m_setting.musicForFriends = on; }
+    bool getMusicPartyState() const { return m_setting.musicInParties; }
+    void setMusicPartyState(bool on) { m_setting.musicInParties = on; }
+    float getLightness() const { return m_setting.lightness; }
+    void setLightness(float lightness) { m_setting.lightness = lightness; }
+    bool getMoneyAnimState() const { return m_setting.moneyAnimation; }
+    void setMoneyAnimState(bool on) { m_setting.moneyAnimation = on; }
+
+    // Stored under "effect", "sec", "drink" and "friendlogin" followed by the player id: 0 on, 1 off.
+    bool getEnvEffectState() const { return m_setting.sceneEffects; }
+    void setEnvEffectState(bool on);
+    bool getSECHint() const { return m_setting.secretaryHints; }
+    void setSECHint(bool on);
+    bool getDrinkHint() const { return m_setting.drinkHints; }
+    void setDrinkHint(bool on);
+    bool getFriendHint() const { return m_setting.friendLoginHints; }
+    void setFriendHint(bool on);
+
+private:
+    SettingLogic() = default;
+
+    Setting m_setting;
+    int m_playerId = 0;
+};

@@ -1,0 +1,268 @@
+// JSON bridge: leaf texts, member order, nesting, the written form, round trips and unparsable text.
+#include <gtest/gtest.h>
+
+#include "engine/Array.h"
+#include "engine/Boxed.h"
+#include "engine/Dictionary.h"
+#include "engine/MessageBox.h"
+#include "engine/String.h"
+#include "net/JsonDictCodec.h"
+#include "support/LogCapture.h"
+
+using engine::Array;
+using engine::Dictionary;
+using engine::String;
+
+namespace {
+
+class JsonDictCodecTest : public testing::Test {
+protected:
+    void SetUp() override { engine::clearShownMessageBoxes(); }
+    void TearDown() override {
+        engine::clearShownMessageBoxes();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    static Dictionary* read(std::string_view text) { return JsonDictCodec::deserializeAsStr(String::create(text)); }
+    static Array* readArray(std::string_view text) {
+        return JsonDictCodec::deserializeAsStrForArray(String::create(text));
+    }
+};
+
+std::vector<std::string> keysOf(const Dictionary* d) {
+    std::vector<std::string> keys;
+    for (const auto& e : *d) keys.push_back(e.getStrKey());
+    return keys;
+}
+
+const String* text(const Array* a, unsigned int i) { return dynamic_cast<const String*>(a->objectAtIndex(i)); }
+
+}  // namespace
+
+TEST_F(JsonDictCodecTest, EveryLeafIsTheTextAsWritten) {
+    Dictionary* d = read(R"({"a": 1, "b": true, "c": null, "d": "x", "e": 1.50, "f": -0.5E+10, "g": false,
+                            "h": 123456789012345678901234567890, "i": 0, "j": -0.0, "k": "1.50"})");
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {{"a", "1"},     {"b", "true"},       {"c", ""},  {"d", "x"},
+                          {"e", "1.50"},  {"f", "-0.5E+10"},   {"g", "false"},
+                          {"h", "123456789012345678901234567890"}, {"i", "0"}, {"j", "-0.0"}, {"k", "1.50"}};
+    EXPECT_EQ(d->count(), std::size(cases));
+    for (const Case& c : cases) {
+        const auto* value = dynamic_cast<const String*>(d->objectForKey(c.key));
+        ASSERT_NE(value, nullptr) << c.key;
+        EXPECT_EQ(value->getString(), c.text) << c.key;
+    }
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+}
+
+TEST_F(JsonDictCodecTest, MembersKeepDocumentOrderAndStopAtAnEmptyName) {
+    EXPECT_EQ(keysOf(read(R"({"z": "1", "a": "2", "m": "3"})")), (std::vector<std::string>{"z", "a", "m"}));
+    Dictionary* stopped = read(R"({"a": 1, "": 2, "b": 3})");
+    EXPECT_EQ(keysOf(stopped), (std::vector<std::string>{"a"}));
+    // A later member with the same name replaces the earlier one (and, as in every dictionary, moves last).
+    Dictionary* twice = read(R"({"a": "1", "b": "2", "a": "3"})");
+    EXPECT_EQ(keysOf(twice), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(twice->valueForKey("a")->getString(), "3");
+    // What follows an empty name is not kept but must still be JSON.
+    EXPECT_EQ(read(R"({"a": 1, "": 2, "b": [1, })")->count(), 0u);
+    EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
+}
+
+TEST_F(JsonDictCodecTest, ReadsNestedArraysAndDictionaries) {
+    Dictionary* d = read(R"({"ret": 0, "r": {"coins": "-20", "items": [{"code": "item11", "num": 2}, {"code": "item12"}]},
+                           "grid": [[1, 2], [], ["x", null]], "empty": {}})");
+    EXPECT_EQ(d->valueForKey("ret")->intValue(), 0);
+    auto* r = dynamic_cast<Dictionary*>(d->objectForKey("r"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->valueForKey("coins")->intValue(), -20);
+    auto* items = dynamic_cast<Array*>(r->objectForKey("items"));
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->count(), 2u);
+    auto* first = dynamic_cast<Dictionary*>(items->objectAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->valueForKey("code")->getString(), "item11");
+    EXPECT_EQ(first->valueForKey("num")->getString(), "2");
+    auto* grid = dynamic_cast<Array*>(d->objectForKey("grid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->count(), 3u);
+    EXPECT_EQ(text(static_cast<Array*>(grid->objectAtIndex(0)), 1)->getString(), "2");
+    EXPECT_EQ(static_cast<Array*>(grid->objectAtIndex(1))->count(), 0u);
+    EXPECT_EQ(text(static_cast<Array*>(grid->objectAtIndex(2)), 1)->getString(), "");
+    auto* empty = dynamic_cast<Dictionary*>(d->objectForKey("empty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->count(), 0u);
+}
+
+TEST_F(JsonDictCodecTest, TopLevelKindsGivenToTheOtherReader) {
+    // Array elements have no names: an empty dictionary, and no box, since the text is JSON.
+    EXPECT_EQ(read(R"([1, 2, {"a": 1}])")->count(), 0u);
+    // The array reader given an object takes the members' values in order.
+    Array* values = readArray(R"({"x": "1", "y": [2], "": "3"})");
+    ASSERT_EQ(values->count(), 3u);
+    EXPECT_EQ(text(values, 0)->getString(), "1");
+    EXPECT_NE(dynamic_cast<Array*>(values->objectAtIndex(1)), nullptr);
+    EXPECT_EQ(text(values, 2)->getString(), "3");
+    Array* list = readArray(R"(["item11", "item12", 3])");
+    ASSERT_EQ(list->count(), 3u);
+    EXPECT_EQ(text(list, 2)->getString(), "3");
+    // A lone scalar is JSON with nothing to hold.
+    EXPECT_EQ(read("5")->count(), 0u);
+    EXPECT_EQ(readArray(" \"text\" ")->count(), 0u);
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+}
+
+TEST_F(JsonDictCodecTest, UnparsableTextShowsTheBoxAndGivesAnEmptyContainer) {
+    const std::string_view cases[] = {
+        "",
+        "   ",
+        "not json",
+        "{",
+        R"({"ret": 1)",
+        R"({"ret": 1, "name": "unterminated)",
+        R"({"ret": 1} x)",
+        R"({"ret": 1}})",
+        R"({"ret": 1} {"ret": 2})",
+        R"({"ret": 01})",
+        R"({"ret": 1.})",
+        R"({"ret": .5})",
+        R"({"ret": 1e})",
+        R"({"ret": 1x2})",
+        R"({"ret": tru})",
+        R"({"ret": truex})",
+        R"({"ret": nul})",
+        R"({"ret": "\x"})",
+        R"({"ret": "\ud800"})",
+        "{\"ret\": \"\xff\"}",
+        R"({ret: 1})",
+        R"({"ret": 1,})",
+        R"({"ret": [1,]})",
+        R"({"ret" 1})",
+        R"("5" 6)",
+        std::string_view("{\"ret\": 1}\0garbage", 18),
+    };
+    for (std::string_view c : cases) {
+        engine::clearShownMessageBoxes();
+        Dictionary* d = read(c);
+        ASSERT_NE(d, nullptr) << c;
+        EXPECT_EQ(d->count(), 0u) << c;
+        EXPECT_EQ(d->valueForKey("ret")->intValue(), 0) << c;
+        ASSERT_EQ(engine::shownMessageBoxes().size(), 1u) << c;
+        const auto& box = engine::shownMessageBoxes().front();
+        EXPECT_EQ(box.title, "Assert error");
+        EXPECT_NE(box.text.find("JsonDictCodec.cpp function:deserializeAsStr line:"), std::string::npos) << box.text;
+    }
+
+    engine::clearShownMessageBoxes();
+    EXPECT_EQ(JsonDictCodec::deserializeAsConstChar("{\"a\":")->count(), 0u);
+    EXPECT_EQ(JsonDictCodec::deserializeAsConstChar(nullptr)->count(), 0u);
+    EXPECT_EQ(readArray("[1, [2, 3]")->count(), 0u);
+    ASSERT_EQ(engine::shownMessageBoxes().size(), 3u);
+    EXPECT_NE(engine::shownMessageBoxes()[0].text.find("function:deserializeAsConstChar line:"), std::string::npos);
+    EXPECT_NE(engine::shownMessageBoxes()[2].text.find("function:deserializeAsStrForArray line:"), std::string::npos);
+}
+
+TEST_F(JsonDictCodecTest, NestingDepthIsBounded) {
+    auto nested = [](int depth) { return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+    Dictionary* ok = read(nested(200));
+    EXPECT_EQ(ok->count(), 1u);
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+    testsupport::LogCapture log;
+    EXPECT_EQ(read(nested(100000))->count(), 0u);
+    EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
+}
+
+TEST_F(JsonDictCodecTest, WritesStringsAsJsonStringsInKeyOrderWithTheWritersLayout) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("5"), "num");
+    Array* list = Array::create();
+    list->addObject(String::create("x"));
+    Dictionary* inner = Dictionary::create();
+    inner->setObject(String::create("d"), "c");
+    list->addObject(inner);
+    list->addObject(engine::Integer::create(3));  // not a string, array or dictionary: left out
+    d->setObject(list, "list");
+    d->setObject(engine::Bool::create(true), "flag");
+    d->setObject(String::create("钞票"), "a");
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(d),
+              "{\n"
+              "    \"num\": \"5\",\n"
+              "    \"list\": [\n"
+              "        \"x\",\n"
+              "        {\n"
+              "            \"c\": \"d\"\n"
+              "        }\n"
+              "    ],\n"
+              "    \"a\": \"钞票\"\n"
+              "}");
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(Dictionary::create()), "{}");
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(Array::create()), "[]");
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(static_cast<Dictionary*>(nullptr)), "{}");
+    Array* top = Array::create();
+    top->addObject(String::create("1"));
+    top->addObject(Dictionary::create());
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(top), "[\n    \"1\",\n    {}\n]");
+
+    Dictionary* intKeys = Dictionary::create();
+    intKeys->setObject(String::create("b"), std::intptr_t{7});
+    intKeys->setObject(String::create("a"), std::intptr_t{-1});
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(intKeys), "{\n    \"7\": \"b\",\n    \"-1\": \"a\"\n}");
+}
+
+TEST_F(JsonDictCodecTest, RoundTripsAreByteExact) {
+    const std::string texts[] = {
+        "推荐服务器",
+        "Tamsel币 and 星光值",
+        "quote \" backslash \\ slash / tab \t newline \n",
+        std::string("control \x01\x1f end"),
+        "emoji \xF0\x9F\x8E\x89",
+        "",
+        "1.50",
+    };
+    Dictionary* d = Dictionary::create();
+    Dictionary* inner = Dictionary::create();
+    Array* list = Array::create();
+    int i = 0;
+    for (const std::string& t : texts) {
+        d->setObject(String::create(t), "k" + std::to_string(i++));
+        list->addObject(String::create(t));
+    }
+    inner->setObject(list, "list");
+    d->setObject(inner, "中文键");
+
+    Dictionary* back = read(JsonDictCodec::serializeDictionary(d));
+    ASSERT_EQ(back->count(), d->count());
+    EXPECT_EQ(keysOf(back), keysOf(d));
+    i = 0;
+    for (const std::string& t : texts) EXPECT_EQ(back->valueForKey("k" + std::to_string(i++))->getString(), t);
+    auto* backInner = dynamic_cast<Dictionary*>(back->objectForKey("中文键"));
+    ASSERT_NE(backInner, nullptr);
+    auto* backList = dynamic_cast<Array*>(backInner->objectForKey("list"));
+    ASSERT_NE(backList, nullptr);
+    ASSERT_EQ(backList->count(), std::size(texts));
+    for (unsigned int j = 0; j < backList->count(); ++j) EXPECT_EQ(text(backList, j)->getString(), texts[j]);
+
+    // Escaped input reads as the UTF-8 bytes.
+    EXPECT_EQ(read(R"({"a": "\u4e2d\u6587 \ud83c\udf89"})")->valueForKey("a")->getString(), "中文 \xF0\x9F\x8E\x89");
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+}
+
+TEST_F(JsonDictCodecTest, WriterSurvivesContainersHoldingThemselvesAndInvalidUtf8) {
+    testsupport::LogCapture log;
+    Dictionary* loop = Dictionary::create();
+    loop->setObject(String::create("1"), "a");
+    loop->setObject(loop, "self");
+    Array* ring = Array::create();
+    ring->addObject(ring);
+    loop->setObject(ring, "ring");
+    EXPECT_EQ(JsonDictCodec::serializeDictionary(loop), "{\n    \"a\": \"1\",\n    \"ring\": []\n}");
+    EXPECT_GE(log.count(engine::LogLevel::Error), 2);
+    loop->removeObjectForKey("self");  // break the cycle so the dictionary can be freed
+    ring->removeAllObjects();
+
+    Dictionary* bad = Dictionary::create();
+    bad->setObject(String::create("ok\xff"), "a");
+    std::string written = JsonDictCodec::serializeDictionary(bad);
+    EXPECT_EQ(read(written)->valueForKey("a")->getString(), "ok\xEF\xBF\xBD");
+}
