@@ -186,6 +186,8 @@ enum class Want { Dictionary, Array };
 
 // Reads a whole document into a new container (one owned reference); null when the text is not JSON.
 engine::Ref* readDocument(std::string_view text, Want want) {
+    // Files saved by some editors start with a UTF-8 byte order mark, which JSON readers may skip.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     thread_local ondemand::parser parser;
     simdjson::padded_string padded(text);
     ondemand::document doc;

@@ -107,6 +107,8 @@ TEST_F(JsonDictCodecTest, TopLevelKindsGivenToTheOtherReader) {
     Array* list = readArray(R"(["item11", "item12", 3])");
     ASSERT_EQ(list->count(), 3u);
     EXPECT_EQ(text(list, 2)->getString(), "3");
+    // A leading byte order mark is skipped.
+    EXPECT_EQ(read("\xEF\xBB\xBF{\"a\": 1}")->valueForKey("a")->getString(), "1");
     // A lone scalar is JSON with nothing to hold.
     EXPECT_EQ(read("5")->count(), 0u);
     EXPECT_EQ(readArray(" \"text\" ")->count(), 0u);
