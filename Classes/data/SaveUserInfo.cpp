@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SecureStore.h"
 #include "engine/UserDefault.h"
+#include "shell/Global.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr const char* kDefaultVerRes = "0.0.0";
 constexpr const char* kDefaultServerName = "推荐服务器";
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+int ownPlayerId() { return Global::instance()->ownPlayer.id; }
+const std::string& ownUserId() { return Global::instance()->ownUserId; }
 
 std::string playerKey(const char* prefix, int playerId) { return prefix + std::to_string(playerId); }
 
@@ -71,6 +75,11 @@ std::string SaveUserInfo::loadPassword() {
 bool SaveUserInfo::saveOwnerPartyId(int partyId) { return saveInt(kOwnerPartyId, partyId); }
 int SaveUserInfo::loadOwnerPartyId() { return store()->getIntegerForKey(kOwnerPartyId, 0); }
 
+bool SaveUserInfo::saveGuideIndex(int index) { return saveGuideIndex(ownUserId(), index); }
+int SaveUserInfo::loadGuideIndex() { return loadGuideIndex(ownUserId()); }
+bool SaveUserInfo::setGuideState(int state) { return setGuideState(ownPlayerId(), state); }
+int SaveUserInfo::getGuideState() { return getGuideState(ownPlayerId()); }
+
 bool SaveUserInfo::saveGuideIndex(std::string_view userId, int index) {
     return saveInt("gid" + std::string(userId), index);
 }
@@ -80,6 +89,15 @@ int SaveUserInfo::loadGuideIndex(std::string_view userId) {
 
 bool SaveUserInfo::setGuideState(int playerId, int state) { return saveInt(playerKey("guide", playerId), state); }
 int SaveUserInfo::getGuideState(int playerId) { return store()->getIntegerForKey(playerKey("guide", playerId), 0); }
+
+bool SaveUserInfo::saveWithSEC(int value) { return saveWithSEC(ownPlayerId(), value); }
+int SaveUserInfo::loadBySEC() { return loadBySEC(ownPlayerId()); }
+bool SaveUserInfo::saveWithDrink(int value) { return saveWithDrink(ownPlayerId(), value); }
+int SaveUserInfo::loadByDrink() { return loadByDrink(ownPlayerId()); }
+bool SaveUserInfo::saveWithEffect(int value) { return saveWithEffect(ownPlayerId(), value); }
+int SaveUserInfo::loadByEffect() { return loadByEffect(ownPlayerId()); }
+bool SaveUserInfo::saveWithFriendLogin(int value) { return saveWithFriendLogin(ownPlayerId(), value); }
+int SaveUserInfo::loadByFriendLogin() { return loadByFriendLogin(ownPlayerId()); }
 
 bool SaveUserInfo::saveWithSEC(int playerId, int value) { return saveInt(playerKey("sec", playerId), value); }
 int SaveUserInfo::loadBySEC(int playerId) { return store()->getIntegerForKey(playerKey("sec", playerId), 0); }

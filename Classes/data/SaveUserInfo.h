@@ -6,8 +6,8 @@
 
 // Each operation reads or writes one key of the settings store; every write flushes the store and
 // returns whether the value reached the file. The password lives only in the protected store.
-// Per-player keys take the id explicitly: the own player's numeric id, or the account id text of
-// the login reply for the guide index.
+// Per-player keys are formed with the hub's own player id (or, for the guide index, the account id
+// text of the login reply); the forms taking an id explicitly serve any player.
 class SaveUserInfo {
 public:
     SaveUserInfo() = delete;
@@ -22,13 +22,25 @@ public:
     static int loadOwnerPartyId();
 
     // "gid" + account id text: the new-player guide step, 0 when none.
+    static bool saveGuideIndex(int index);
+    static int loadGuideIndex();
     static bool saveGuideIndex(std::string_view userId, int index);
     static int loadGuideIndex(std::string_view userId);
     // "guide" + player id: 101 once the older guide is finished or skipped.
+    static bool setGuideState(int state);
+    static int getGuideState();
     static bool setGuideState(int playerId, int state);
     static int getGuideState(int playerId);
 
     // Hint and effect switches per player, stored inverted: 0 on (also when absent), 1 off.
+    static bool saveWithSEC(int value);
+    static int loadBySEC();
+    static bool saveWithDrink(int value);
+    static int loadByDrink();
+    static bool saveWithEffect(int value);
+    static int loadByEffect();
+    static bool saveWithFriendLogin(int value);
+    static int loadByFriendLogin();
     static bool saveWithSEC(int playerId, int value);
     static int loadBySEC(int playerId);
     static bool saveWithDrink(int playerId, int value);

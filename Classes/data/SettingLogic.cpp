@@ -19,20 +19,20 @@ void SettingLogic::destroyInstance() {
 
 void SettingLogic::setEnvEffectState(bool on) {
     m_setting.sceneEffects = on;
-    SaveUserInfo::saveWithEffect(m_playerId, on ? 0 : 1);
+    SaveUserInfo::saveWithEffect(on ? 0 : 1);
 }
 
 void SettingLogic::setSECHint(bool on) {
     m_setting.secretaryHints = on;
-    SaveUserInfo::saveWithSEC(m_playerId, on ? 0 : 1);
+    SaveUserInfo::saveWithSEC(on ? 0 : 1);
 }
 
 void SettingLogic::setDrinkHint(bool on) {
     m_setting.drinkHints = on;
-    SaveUserInfo::saveWithDrink(m_playerId, on ? 0 : 1);
+    SaveUserInfo::saveWithDrink(on ? 0 : 1);
 }
 
 void SettingLogic::setFriendHint(bool on) {
     m_setting.friendLoginHints = on;
-    SaveUserInfo::saveWithFriendLogin(m_playerId, on ? 0 : 1);
+    SaveUserInfo::saveWithFriendLogin(on ? 0 : 1);
 }

@@ -11,10 +11,6 @@ public:
     // Drops the instance (tests simulate a restart with it).
     static void destroyInstance();
 
-    // The own player whose switches the stored setters write (the hub sets it before loading them).
-    void setPlayerId(int playerId) { m_playerId = playerId; }
-    int getPlayerId() const { return m_playerId; }
-
     bool getMusicFriendState() const { return m_setting.musicForFriends; }
     void setMusicFriendState(bool on) { m_setting.musicForFriends = on; }
     bool getMusicPartyState() const { return m_setting.musicInParties; }
@@ -24,7 +20,8 @@ public:
     bool getMoneyAnimState() const { return m_setting.moneyAnimation; }
     void setMoneyAnimState(bool on) { m_setting.moneyAnimation = on; }
 
-    // Stored under "effect", "sec", "drink" and "friendlogin" followed by the player id: 0 on, 1 off.
+    // Also stored under "effect", "sec", "drink" and "friendlogin" followed by the hub's own player
+    // id: 0 on, 1 off.
     bool getEnvEffectState() const { return m_setting.sceneEffects; }
     void setEnvEffectState(bool on);
     bool getSECHint() const { return m_setting.secretaryHints; }
@@ -38,5 +35,4 @@ private:
     SettingLogic() = default;
 
     Setting m_setting;
-    int m_playerId = 0;
 };

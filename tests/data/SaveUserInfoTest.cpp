@@ -6,6 +6,8 @@
 #include "engine/FileUtils.h"
 #include "engine/SecureStore.h"
 #include "engine/UserDefault.h"
+#include "shell/Global.h"
+#include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 
@@ -14,10 +16,17 @@ using testsupport::FreshFiles;
 
 namespace {
 
-class SaveUserInfoTest : public testing::Test {
+class SaveUserInfoTest : public EngineTest {
 protected:
-    void SetUp() override { SettingLogic::destroyInstance(); }
-    void TearDown() override { SettingLogic::destroyInstance(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        SettingLogic::destroyInstance();
+    }
+    void TearDown() override {
+        SettingLogic::destroyInstance();
+        Singleton<Global>::destroyInstance();
+        EngineTest::TearDown();
+    }
     static void restart() {
         FreshFiles::restartStores();
         SettingLogic::destroyInstance();
@@ -28,14 +37,16 @@ protected:
     FreshFiles fresh;
 };
 
-// What the hub does when it loads a player's switches: on when the stored value is 0, written back.
-void loadSwitches(int playerId) {
+// A login as the given player: the hub takes its ids, then loads its switches as the hub does (on
+// when the stored value is 0, written back unchanged).
+void login(int playerId) {
+    Global::instance()->ownPlayer.id = playerId;
+    Global::instance()->ownUserId = "u" + std::to_string(playerId);
     SettingLogic* logic = SettingLogic::create();
-    logic->setPlayerId(playerId);
-    logic->setEnvEffectState(SaveUserInfo::loadByEffect(playerId) == 0);
-    logic->setSECHint(SaveUserInfo::loadBySEC(playerId) == 0);
-    logic->setDrinkHint(SaveUserInfo::loadByDrink(playerId) == 0);
-    logic->setFriendHint(SaveUserInfo::loadByFriendLogin(playerId) == 0);
+    logic->setEnvEffectState(SaveUserInfo::loadByEffect() == 0);
+    logic->setSECHint(SaveUserInfo::loadBySEC() == 0);
+    logic->setDrinkHint(SaveUserInfo::loadByDrink() == 0);
+    logic->setFriendHint(SaveUserInfo::loadByFriendLogin() == 0);
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ TEST_F(SaveUserInfoTest, FreshInstallDefaults) {
     EXPECT_TRUE(logic->getMusicPartyState());
     EXPECT_EQ(logic->getLightness(), 0.0f);
     EXPECT_TRUE(logic->getMoneyAnimState());
-    loadSwitches(1001);
+    login(1001);
     EXPECT_TRUE(logic->getEnvEffectState());
     EXPECT_TRUE(logic->getSECHint());
     EXPECT_TRUE(logic->getDrinkHint());
@@ -79,18 +90,18 @@ TEST_F(SaveUserInfoTest, StoredSwitchesAreInvertedAndLoadBackAfterARestart) {
     };
     for (const Case& c : cases) {
         const std::string key = std::string(c.prefix) + "42";
-        loadSwitches(42);
+        login(42);
         (SettingLogic::create()->*c.set)(false);
         EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(key, -5), 1) << key;
         restart();
-        loadSwitches(42);  // the next login
+        login(42);  // the next login
         EXPECT_FALSE((SettingLogic::create()->*c.get)()) << key;
         EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(key, -5), 1) << key;
 
         (SettingLogic::create()->*c.set)(true);
         restart();
         EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(key, -5), 0) << key;
-        loadSwitches(42);
+        login(42);
         EXPECT_TRUE((SettingLogic::create()->*c.get)()) << key;
     }
     // The memory-only fields never reach the store.
@@ -153,23 +164,28 @@ TEST_F(SaveUserInfoTest, TwoPlayersKeepTheirOwnValuesAndShareTheRest) {
     SaveUserInfo::saveUserAndPassword("shared", "pw");
     SaveUserInfo::saveServerID(5);
     SaveUserInfo::saveOwnerPartyId(9);
-    loadSwitches(1);
+    login(1);
     SettingLogic::create()->setDrinkHint(false);
-    SaveUserInfo::saveGuideIndex("u1", 13);
+    SaveUserInfo::saveGuideIndex(13);
+    SaveUserInfo::setGuideState(101);
     SaveUserInfo::saveHeadName(1, "head_1_a.png");
 
     restart();
-    loadSwitches(2);
+    login(2);
     EXPECT_TRUE(SettingLogic::create()->getDrinkHint());
-    EXPECT_EQ(SaveUserInfo::loadGuideIndex("u2"), 0);
+    EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 0);
+    EXPECT_EQ(SaveUserInfo::getGuideState(), 0);
     EXPECT_EQ(SaveUserInfo::loadHeadName(2), "");
     EXPECT_EQ(SaveUserInfo::loadUser(), "shared");
     EXPECT_EQ(SaveUserInfo::loadPassword(), "pw");
     EXPECT_EQ(SaveUserInfo::loadServerID(), 5);
     EXPECT_EQ(SaveUserInfo::loadOwnerPartyId(), 9);
-    loadSwitches(1);
+    login(1);
     EXPECT_FALSE(SettingLogic::create()->getDrinkHint());
-    EXPECT_EQ(SaveUserInfo::loadGuideIndex("u1"), 13);
+    EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 13);
+    EXPECT_EQ(SaveUserInfo::getGuideState(), 101);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("drink1"), 1);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("gidu1"), 13);
     EXPECT_EQ(SaveUserInfo::loadHeadName(1), "head_1_a.png");
 }
 
