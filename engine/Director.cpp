@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/Accelerometer.h"
 #include "engine/ActionManager.h"
+#include "engine/KeypadDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -53,6 +56,9 @@ Director* Director::getInstance() {
 Director::Director() {
     m_scheduler = new Scheduler();
     m_actionManager = new ActionManager();
+    m_touchDispatcher = new TouchDispatcher();
+    m_keypadDispatcher = new KeypadDispatcher();
+    m_accelerometer = new Accelerometer();
 }
 
 Director::~Director() = default;
@@ -73,6 +79,11 @@ void Director::reset() {
     d->m_sceneStack.clear();
     if (d->m_nextScene) d->m_nextScene->release();
     d->m_nextScene = nullptr;
+    // The scenes have exited and unregistered their layers; what is left registered outside them goes too.
+    d->m_touchDispatcher->reset();
+    d->m_keypadDispatcher->removeAllDelegates();
+    d->m_accelerometer->removeAllDelegates();
+    d->m_accelerometer->setAccelerometerInterval(1.0f / 60.0f);
     d->m_actionManager->removeAllActions();
     d->m_scheduler->unscheduleAll();
     d->m_scheduler->discardMainThreadQueue();

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class Accelerometer;
 class ActionManager;
+class KeypadDispatcher;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -108,7 +110,11 @@ public:
 
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
+    // Input dispatchers; reset() drops their handlers and the touches in flight. Input reaches them through
+    // the input driver (engine/InputDriver.h), never through step().
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
+    KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
+    Accelerometer* getAccelerometer() const { return m_accelerometer; }
 
     // Drawing-state operations that have nothing to draw headless; recorded for tests.
     void recordGLOperation(const std::string& name) { m_glOperations.push_back(name); }
@@ -127,6 +133,8 @@ private:
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;
     TouchDispatcher* m_touchDispatcher = nullptr;
+    KeypadDispatcher* m_keypadDispatcher = nullptr;
+    Accelerometer* m_accelerometer = nullptr;
     float m_contentScale = 1.0f;
     bool m_retinaSupported = false;
     double m_animationInterval = 1.0 / 60.0;

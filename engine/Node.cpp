@@ -11,6 +11,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/Touch.h"
 
 namespace engine {
 namespace {
@@ -167,6 +168,14 @@ AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
     for (const Node* p = m_parent; p; p = p->m_parent) t = t.concat(p->nodeToParentTransform());
     return t;
+}
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Point();
+}
+
+Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Point();
 }
 
 Rect Node::boundingBox() const {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Action;
+class Touch;
 
 class Node : public Ref {
 public:
@@ -94,6 +95,9 @@ public:
     // Relative to the anchor point instead of the bottom-left corner.
     Point convertToNodeSpaceAR(const Point& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
     Point convertToWorldSpaceAR(const Point& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    // A touch's design location in this node's space.
+    Point convertTouchToNodeSpace(const Touch* touch) const;
+    Point convertTouchToNodeSpaceAR(const Touch* touch) const;
     // The content rectangle in the parent's space.
     Rect boundingBox() const;
 
