@@ -1,0 +1,113 @@
+// The window binding convention: table-driven members, the "Assert error" box, handlers by name.
+#include "engine/InputDriver.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/MessageBox.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "shell/CommonCCBI.h"
+#include "shell/MemberBindings.h"
+#include "shell/TemplateWin.h"
+#include "support/InputTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SampleWin : public TemplateWin {
+public:
+    static SampleWin* create() { return createAutoreleased<SampleWin>(); }
+    RefPtr<Layer> body;
+    RefPtr<ScrollView> back;
+    int closes = 0;
+
+    bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node) override {
+        if (target != this) return false;
+        return BIND_MEMBERS(MemberBindings().add("lay_Body", body).add("btn_Back", back), name, node);
+    }
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(Ref*, const char* name) override {
+        return resolveHandler<SEL_MenuHandler>(name, {{"onClose", menu_selector(SampleWin::onClose)}});
+    }
+    void onClose(Ref*) { ++closes; }
+};
+
+class SampleWinLoader : public ClassLoader<SampleWin, LayerLoader> {};
+
+SampleWin* readSample(const LayoutNode& back) {
+    LayoutNode root("SampleWin", "Layer");
+    root.add(LayoutNode("Layer").member("lay_Body")).add(back).add(LayoutNode("Node").member("lab_Unknown"));
+    NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    auto* loader = new SampleWinLoader();
+    lib->registerNodeLoader("SampleWin", loader);
+    loader->release();
+    RefPtr<LayoutReader> reader(new LayoutReader(lib));
+    reader->release();
+    return static_cast<SampleWin*>(reader->readNodeGraphFromString(layoutText(root)));
+}
+
+class WindowBindingTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        clearShownMessageBoxes();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowBindingTest, KnownMembersBindAndUnknownOnesRaiseNoBox) {
+    SampleWin* win = readSample(LayoutNode("Layer").member("btn_Back"));  // a layer is no scroll view
+    ASSERT_NE(win, nullptr);
+    EXPECT_NE(win->body.get(), nullptr);
+    EXPECT_EQ(win->back.get(), nullptr);
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);  // only the wrong kind, not the unknown name
+    const ShownMessageBox& box = shownMessageBoxes()[0];
+    EXPECT_EQ(box.title, "Assert error");
+    EXPECT_NE(box.text.find("WindowBindingTest.cpp function:onAssignCCBMemberVariable line:"), std::string::npos)
+        << box.text;
+}
+
+TEST_F(WindowBindingTest, RebindingReleasesTheOldMemberAndTheWindowReleasesAllOnDestruction) {
+    RefPtr<SampleWin> win(readSample(LayoutNode("ScrollView", "Layer").member("btn_Back")));
+    // The "ScrollView" class has no loader of its own here: the base kind is used, so it is a layer.
+    EXPECT_EQ(win->back.get(), nullptr);
+    RefPtr<Layer> first(win->body);
+    unsigned held = first->retainCount();
+    RefPtr<Layer> replacement(Layer::create());
+    win->onAssignCCBMemberVariable(win.get(), "lay_Body", replacement.get());
+    EXPECT_EQ(first->retainCount(), held - 1);
+    EXPECT_EQ(win->body, replacement);
+    AutoreleasePool::getInstance()->clear();
+    unsigned replacementHeld = replacement->retainCount();
+    win.reset();  // the window goes: its members go with it
+    EXPECT_EQ(replacement->retainCount(), replacementHeld - 1);
+}
+
+TEST_F(WindowBindingTest, HandlersResolveByNameAndUnknownNamesResolveToNothing) {
+    RefPtr<SampleWin> win(SampleWin::create());
+    SEL_MenuHandler close = win->onResolveCCBCCMenuItemSelector(win.get(), "onClose");
+    ASSERT_NE(close, nullptr);
+    (win.get()->*close)(nullptr);  // handlers tolerate a null sender
+    EXPECT_EQ(win->closes, 1);
+    EXPECT_EQ(win->onResolveCCBCCMenuItemSelector(win.get(), "onOpen"), nullptr);
+    EXPECT_EQ(win->onResolveCCBCCControlSelector(win.get(), "on_btn_Back"), nullptr);
+}
+
+TEST_F(WindowBindingTest, PlainTemplateWindowClaimsNoTouchesItself) {
+    struct Below : Layer {
+        int began = 0;
+        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
+    };
+    auto* below = new Below();
+    below->init();
+    below->setTouchMode(TouchMode::OneByOne);
+    below->setTouchEnabled(true);
+    scene()->addChild(below);
+    below->release();
+    CommonCCBI* win = CommonCCBI::create();
+    scene()->addChild(win);
+    EXPECT_TRUE(win->isTouchEnabled());
+    InputDriver::tap(100, 100);
+    EXPECT_EQ(below->began, 1);
+}
