@@ -38,6 +38,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAt(Node* /*target*/, Element& element, std::size_t index) {
     Action* action = element.actions[index];
     element.actions[index] = nullptr;
+    if (action && action == m_stepping) m_steppingCancelled = true;
     if (action) action->release();
 }
 
@@ -130,7 +131,11 @@ void ActionManager::update(float dt) {
             Action* action = e->actions[i];
             if (!action) continue;
             RefPtr<Action> guard(action);
+            m_stepping = action;
+            m_steppingCancelled = false;
             action->step(dt);
+            m_stepping = nullptr;
+            m_steppingCancelled = false;
             e = find(target);
             if (!e) break;
             if (i < e->actions.size() && e->actions[i] == action && action->isDone()) {

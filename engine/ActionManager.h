@@ -31,6 +31,9 @@ public:
     // Steps each running action; actions that finish are stopped and dropped. Actions added during
     // the step first run in the next one.
     void update(float dt) override;
+    // True while the action being stepped has been removed during its own step (its target was
+    // cleaned up, or it was stopped by one of its callbacks); combinators then run nothing more of it.
+    bool isSteppingActionCancelled() const { return m_steppingCancelled; }
 
 private:
     struct Element {
@@ -45,6 +48,8 @@ private:
     std::unordered_map<const Node*, Element> m_targets;
     std::vector<Node*> m_order;  // targets in the order they first got an action
     bool m_updating = false;
+    Action* m_stepping = nullptr;
+    bool m_steppingCancelled = false;
 };
 
 }  // namespace engine

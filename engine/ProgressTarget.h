@@ -1,4 +1,4 @@
-// What progress actions drive: anything with a percentage.
+// What a progress action drives: anything showing a percentage (the progress timer implements it).
 #pragma once
 
 namespace engine {
@@ -6,7 +6,8 @@ namespace engine {
 class ProgressTarget {
 public:
     virtual ~ProgressTarget() = default;
-    virtual void setPercentage(float) = 0;
+    // Percent in [0, 100].
+    virtual void setPercentage(float percentage) = 0;
     virtual float getPercentage() const = 0;
 };
 

@@ -1,15 +1,22 @@
-// Test fixture: a fresh director (scenes, timers, actions, queues) for each test, stepped by hand.
+// Test fixture: a fresh director (scenes, timers, actions, queues) and notification centre for each test, stepped by hand.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Ref.h"
 
 class EngineTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Director::reset(); }
-    void TearDown() override { engine::Director::reset(); }
+    void SetUp() override {
+        engine::Director::reset();
+        engine::NotificationCenter::getInstance()->reset();
+    }
+    void TearDown() override {
+        engine::Director::reset();
+        engine::NotificationCenter::getInstance()->reset();
+    }
     static engine::Director* director() { return engine::Director::getInstance(); }
     // Steps n frames of dt seconds.
     static void step(float dt, int n = 1) {

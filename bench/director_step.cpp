@@ -1,0 +1,84 @@
+// Time of one director frame with 10,000 nodes in the running scene and 1,000 running actions.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/ActionManager.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Scene -> 10 layers -> 10 groups each -> 100 leaves each: 10,110 nodes below the scene.
+std::vector<Node*> buildTree(Scene* scene) {
+    std::vector<Node*> all;
+    for (int l = 0; l < 10; ++l) {
+        Node* layer = Node::create();
+        scene->addChild(layer, l);
+        all.push_back(layer);
+        for (int g = 0; g < 10; ++g) {
+            Node* group = Node::create();
+            layer->addChild(group, g);
+            all.push_back(group);
+            for (int i = 0; i < 100; ++i) {
+                Node* leaf = Node::create();
+                leaf->setPosition(static_cast<float>(i), static_cast<float>(g));
+                group->addChild(leaf, i % 7);
+                all.push_back(leaf);
+            }
+        }
+    }
+    return all;
+}
+
+// Long-lived mixes: a plain move that outlasts the run, a ping-pong forever, a sequence of
+// move, delay and call that repeats for ever.
+void addActions(const std::vector<Node*>& nodes, int count, int* calls) {
+    for (int i = 0; i < count; ++i) {
+        Node* n = nodes[engine::Random::nextIndex(nodes.size())];
+        switch (i % 3) {
+            case 0:
+                n->runAction(MoveBy::create(1e6f, Point(1000, 1000)));
+                break;
+            case 1: {
+                auto* go = MoveBy::create(0.5f, Point(10, 0));
+                n->runAction(RepeatForever::create(Sequence::create({go, go->reverse()})));
+                break;
+            }
+            default:
+                n->runAction(RepeatForever::create(Sequence::create(
+                    {EaseSineOut::create(MoveBy::create(0.3f, Point(0, 5))), DelayTime::create(0.2f),
+                     MoveBy::create(0.3f, Point(0, -5)), CallFunc::create([calls] { ++*calls; })})));
+                break;
+        }
+    }
+}
+
+void BM_DirectorStep(benchmark::State& state) {
+    Director::reset();
+    engine::Random::seed(42);
+    Scene* scene = Scene::create();
+    Director* director = Director::getInstance();
+    director->runWithScene(scene);
+    std::vector<Node*> nodes = buildTree(scene);
+    int calls = 0;
+    addActions(nodes, static_cast<int>(state.range(0)), &calls);
+    director->step(1 / 60.f);  // enters the scene and drains the creation pool
+
+    for (auto _ : state) director->step(1 / 60.f);
+
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+    state.counters["actions"] = static_cast<double>(state.range(0));
+    state.counters["calls"] = calls;
+    Director::reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DirectorStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
