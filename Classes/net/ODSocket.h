@@ -2,14 +2,20 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 
 // Frame forms on the party connection (every integer 4 bytes, big-endian):
 //   message frame: N, then N bytes of JSON text;
 //   voice frame:   T = H + B, then H, then H bytes of JSON header, then B bytes of audio.
-// A copy shares the descriptor; destroying a copy leaves the socket open, only Close ends it.
-// No lock is taken: one thread may block in a receive while another sends.
+// Copies share one descriptor and its state: Close on any copy ends the connection for all of them (a
+// thread blocked in a receive wakes up) and every copy then holds no socket. The descriptor itself is
+// closed once every copy has let go of it (at its next call, or when it is destroyed), never while a call
+// is using it, so a late call never reaches a reused descriptor number.
+// One thread may block in a receive while another sends; the small lock guards only the shared handle.
 class ODSocket {
 public:
     static constexpr int kNoSocket = -1;
@@ -18,25 +24,29 @@ public:
     static constexpr std::int32_t kMaxBodyLength = 2 * 1024 * 1024;  // audio of a voice frame
     static constexpr int kDefaultConnectTimeoutMs = 10000;
 
-    ODSocket(int fd = kNoSocket) : m_sock(fd) {}
-    ODSocket& operator=(int fd) {
-        m_sock = fd;
-        return *this;
-    }
-    // The descriptor; kNoSocket (-1) when there is none, also after Close.
-    operator int() const { return m_sock; }
-    bool isOpen() const { return m_sock >= 0; }
+    // Takes over a descriptor (kNoSocket for none).
+    ODSocket(int fd = kNoSocket);
+    ODSocket& operator=(int fd);
+    ODSocket(const ODSocket& other);
+    ODSocket& operator=(const ODSocket& other);
+    ~ODSocket() = default;
+
+    // The descriptor; kNoSocket (-1) when there is none, also after Close on this or any copy.
+    operator int() const;
+    bool isOpen() const { return static_cast<int>(*this) >= 0; }
 
     // Nothing to prepare on this platform.
     static int Init() { return 0; }
 
     // Opens a socket (close-on-exec) and keeps its descriptor; a socket held before is closed first.
     bool Create(int domain, int type, int protocol = 0);
-    // Connects to a dotted IPv4 address (no name lookup); false on a bad address, refusal or time-out.
+    // Connects to a dotted IPv4 address (no name lookup); false on a bad address, refusal or time-out,
+    // after which the socket is of no further use and should be closed.
     bool Connect(const std::string& ip, unsigned short port, int timeoutMs = kDefaultConnectTimeoutMs);
 
     // Sends a message frame. Returns 4 + length when the whole frame went out, -1 otherwise; SIGPIPE is
     // never raised. A frame that failed halfway leaves the stream unusable, so the connection is shut down.
+    // A frame over the caps is not sent at all (-1) and the connection stays as it was.
     int Send(const char* data, int length, int flags = 0);
     // Sends a voice frame; returns 8 + headerLength + bodyLength, or -1 as Send does.
     int SendRecrod(const char* header, int headerLength, const char* body, int bodyLength, int flags = 0);
@@ -61,8 +71,9 @@ public:
     // so a copy on another thread never writes to a reused descriptor number.
     RecvStatus RecvFrame(FrameForm form, Frame& frame);
 
-    // Shuts the connection down (waking a thread blocked in a receive), closes the descriptor and
-    // holds kNoSocket. Returns 0, or -1 when there was no socket.
+    // Shuts the connection down (waking a thread blocked in a receive on any copy), lets go of the
+    // descriptor, which is closed as soon as no call is using it, and holds kNoSocket. Returns 0, or -1
+    // when there was no socket.
     int Close();
 
     // The 4 bytes of a value, most significant first when bigEndian.
@@ -71,9 +82,18 @@ public:
     static std::int32_t getInt(const unsigned char* bytes, bool bigEndian);
 
 private:
-    bool sendAll(const std::string& bytes, int flags);
+    struct Descriptor {
+        explicit Descriptor(int f) : fd(f) {}
+        ~Descriptor();
+        const int fd;
+        std::atomic<bool> closed{false};
+    };
+    // The shared descriptor while it is open; a call holds it for its whole length.
+    std::shared_ptr<Descriptor> current() const;
+    static bool sendAll(int fd, const std::string& bytes, int flags);
     // 1 when all read, 0 when the peer closed before the first byte, -2 when it closed after it, -1 on error.
-    int recvAll(char* buffer, std::size_t length);
+    static int recvAll(int fd, char* buffer, std::size_t length);
 
-    int m_sock;
+    mutable std::mutex m_mutex;
+    mutable std::shared_ptr<Descriptor> m_descriptor;
 };

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -203,8 +204,16 @@ TEST_F(ODSocketTest, SendToAGoneServerFailsWithoutSignal) {
     EXPECT_EQ(result, -1);
 }
 
-TEST_F(ODSocketTest, CloseEndsTheConnectionAndWakesABlockedReader) {
-    ODSocket copy = sock;  // the receive thread's copy shares the descriptor
+TEST_F(ODSocketTest, CloseEndsTheConnectionForEveryCopyAndWakesABlockedReader) {
+    {
+        ODSocket passing = sock;  // a copy that goes away leaves the socket open
+        EXPECT_EQ(static_cast<int>(passing), static_cast<int>(sock));
+    }
+    EXPECT_EQ(sock.Send("{}", 2), 6);
+    ASSERT_TRUE(server.waitForFrames(1, 5));
+
+    const int fd = sock;
+    ODSocket copy = sock;  // the receive thread's copy
     auto blocked = std::async(std::launch::async, [&copy] {
         ODSocket::Frame f;
         return copy.RecvFrame(Form::Voice, f);
@@ -214,11 +223,15 @@ TEST_F(ODSocketTest, CloseEndsTheConnectionAndWakesABlockedReader) {
     EXPECT_EQ(static_cast<int>(sock), -1);
     EXPECT_FALSE(sock.isOpen());
     ASSERT_EQ(blocked.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    const Status s = blocked.get();
-    EXPECT_TRUE(s == Status::Closed || s == Status::Failed);
+    EXPECT_EQ(blocked.get(), Status::Closed);
     EXPECT_TRUE(server.waitForClientGone(5));
+    // The copy knows too: it converts to -1 and sends nothing.
+    EXPECT_EQ(static_cast<int>(copy), -1);
+    EXPECT_EQ(copy.Send("{}", 2), -1);
     EXPECT_EQ(sock.Send("{}", 2), -1);
     EXPECT_EQ(sock.Close(), -1);
+    EXPECT_EQ(copy.Close(), -1);
+    EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // closed for real once nobody used it any more
 }
 
 TEST(ODSocketConnect, RefusesBadAddressesAndClosedPorts) {

@@ -1,0 +1,131 @@
+// Multipart picture upload with libcurl on a detached worker; the result goes back through the main-thread queue.
+#include "net/FileUpload.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "net/FileUtil.h"
+#include "shell/Global.h"
+
+namespace {
+
+std::atomic<long> g_connectTimeoutMs{30000};
+std::atomic<long> g_totalTimeoutMs{60000};
+
+std::mutex g_observerMutex;
+FileUpload::CompletionObserver g_observer;
+
+// The reply body is not used; it is read and dropped so the transfer can finish.
+size_t discardBody(char* /*data*/, size_t size, size_t count, void* /*user*/) { return size * count; }
+
+}  // namespace
+
+const char* FileUpload::resultName(Result result) {
+    switch (result) {
+        case Result::Uploaded: return "uploaded";
+        case Result::Failed: return "failed";
+        case Result::FileMissing: return "file missing";
+        case Result::Refused: return "refused";
+    }
+    return "unknown";
+}
+
+void FileUpload::setTimeouts(long connectTimeoutMs, long totalTimeoutMs) {
+    g_connectTimeoutMs = connectTimeoutMs;
+    g_totalTimeoutMs = totalTimeoutMs;
+}
+
+void FileUpload::setCompletionObserver(CompletionObserver observer) {
+    std::lock_guard<std::mutex> lock(g_observerMutex);
+    g_observer = std::move(observer);
+}
+
+void FileUpload::startUpload(const std::string& fileName) {
+    // libcurl's global set-up is not safe to race with a transfer starting; do it here, once.
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    Global* hub = Global::instance();
+    Job job{fileName, FileUtil::pathInFolder(hub->writablePath, fileName), hub->uploadUrl,
+            g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
+    if (job.path.empty() || job.url.empty()) {
+        if (job.path.empty()) engine::log(engine::LogLevel::Warn, "upload refused: not a plain file name");
+        if (job.url.empty()) engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
+        completeLater(fileName, Result::Refused);
+        return;
+    }
+    try {
+        std::thread([job = std::move(job)] { completeLater(job.fileName, uploadFile(job)); }).detach();
+    } catch (const std::system_error&) {
+        engine::log(engine::LogLevel::Error, "create thread error");
+        completeLater(fileName, Result::Failed);
+    }
+}
+
+FileUpload::Result FileUpload::uploadFile(const Job& job) {
+    const auto data = engine::FileUtils::getInstance()->getFileData(job.path);
+    if (!data) return Result::FileMissing;
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return Result::Failed;
+    curl_mime* form = curl_mime_init(curl);
+    curl_mimepart* part = curl_mime_addpart(form);
+    curl_mime_name(part, "sendfile");
+    curl_mime_data(part, data->data(), data->size());
+    curl_mime_filename(part, job.fileName.c_str());
+    curl_mime_type(part, "application/octet-stream");
+    part = curl_mime_addpart(form);
+    curl_mime_name(part, "submit");
+    curl_mime_data(part, "send", CURL_ZERO_TERMINATED);
+    // An empty "Expect:" keeps the client from waiting for a continue answer before the body.
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, form);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.totalTimeoutMs);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_mime_free(form);
+    curl_easy_cleanup(curl);
+
+    if (code != CURLE_OK) {
+        engine::log(engine::LogLevel::Warn, "upload failed: %s", curl_easy_strerror(code));
+        return Result::Failed;
+    }
+    if (status < 200 || status > 299) {
+        engine::log(engine::LogLevel::Warn, "upload failed: status %ld", status);
+        return Result::Failed;
+    }
+    return Result::Uploaded;
+}
+
+void FileUpload::completeLater(std::string fileName, Result result) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [fileName = std::move(fileName), result] { onUploadFinished(fileName, result); });
+}
+
+void FileUpload::onUploadFinished(const std::string& fileName, Result result) {
+    // Still to come here, once their classes exist: close the wait window; count task goal 44 (amount 1)
+    // only when the picture was uploaded; tell an open profile window that its upload is over.
+    CompletionObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(g_observerMutex);
+        observer = g_observer;
+    }
+    if (observer) observer(fileName, result);
+}

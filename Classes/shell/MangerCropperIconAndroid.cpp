@@ -1,0 +1,62 @@
+// Answer to "replace_icon": starts the upload of the replaced picture a moment later, without blocking.
+#include "shell/MangerCropperIconAndroid.h"
+
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "net/FileUpload.h"
+#include "net/FileUtil.h"
+#include "platform/PlatformChannel.h"
+#include "shell/Global.h"
+
+int MangerCropperIconAndroid::s_iAndroidType = MangerCropperIconAndroid::kHeadPicture;
+
+namespace {
+
+std::string& pending() {
+    static std::string name;
+    return name;
+}
+
+// The scheduler keys timers by target; this one only carries the delayed uploads.
+class UploadTimers : public engine::Ref {
+public:
+    static UploadTimers* shared() {
+        static UploadTimers* const timers = new UploadTimers();
+        return timers;
+    }
+};
+
+void uploadLater(const std::string& fileName) {
+    static unsigned int sequence = 0;
+    // A key of its own per upload, so a second answer within the delay does not replace the first.
+    const std::string key = "upload" + std::to_string(++sequence);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [fileName](float) { FileUpload::startUpload(fileName); }, UploadTimers::shared(), key, 0.0f, 0,
+        MangerCropperIconAndroid::kUploadDelay, false);
+}
+
+}  // namespace
+
+bool MangerCropperIconAndroid::replacePicture(int type, const std::string& fileName) {
+    if ((type != kHeadPicture && type != kAlbumPhoto) || !FileUtil::isSafeFileName(fileName)) return false;
+    s_iAndroidType = type;
+    pending() = fileName;
+    sendPlatformMessage("replace_icon", "/" + fileName);
+    return true;
+}
+
+const std::string& MangerCropperIconAndroid::pendingPicture() { return pending(); }
+
+void MangerCropperIconAndroid::refreshPicture(bool ok) {
+    Global* hub = Global::instance();
+    std::string picture = pending();
+    pending().clear();
+    if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;
+    if (ok) {
+        // Still to come, once the profile window exists: show its uploading mark here.
+        uploadLater(picture);
+    }
+    // Still to come, once the windows exist: for a head picture, store ok in the main screen's and the
+    // profile window's picture-replaced flags and clear the profile window's replacement-running flag;
+    // for an album photo, store ok in the album window's flag and clear its busy flag.
+}
