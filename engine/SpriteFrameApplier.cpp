@@ -1,13 +1,26 @@
-// Until the sprite layer is linked in, no node shows frames.
+// Timeline frames go to sprites through the sprite-frame cache.
 #include "engine/SpriteFrameApplier.h"
 
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace engine {
 
-bool applySpriteFrame(Node*, const std::string& frameName) {
-    log(LogLevel::Warn, "timeline frame \"%s\" ignored: node shows no frames", frameName.c_str());
-    return false;
+bool applySpriteFrame(Node* node, const std::string& frameName) {
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!sprite) {
+        log(LogLevel::Warn, "timeline frame \"%s\" ignored: node shows no frames", frameName.c_str());
+        return false;
+    }
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) {
+        log(LogLevel::Warn, "timeline frame \"%s\" is not in the sprite-frame cache", frameName.c_str());
+        return false;
+    }
+    sprite->setDisplayFrame(frame);
+    return true;
 }
 
 }  // namespace engine

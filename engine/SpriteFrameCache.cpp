@@ -112,6 +112,17 @@ std::string SpriteFrameCache::fullPathOf(std::string_view plist) const {
     return FileUtils::getInstance()->fullPathForFilename(plist);
 }
 
+std::string SpriteFrameCache::sheetKey(std::string_view plist) const {
+    std::string full = fullPathOf(plist);
+    if (!full.empty() || plist.empty()) return full;
+    // The file may be gone since (a removed download): match the name against the sheets we loaded.
+    std::string suffix = "/" + std::string(plist);
+    for (const auto& [path, names] : m_sheets)
+        if (path == plist || (path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0))
+            return path;
+    return std::string();
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist) {
     return addSpriteFramesWithFile(plist, std::string_view());
 }
@@ -135,8 +146,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist, Texture2D
 }
 
 bool SpriteFrameCache::isSheetLoaded(std::string_view plist) const {
-    std::string full = fullPathOf(plist);
-    auto it = m_sheets.find(full.empty() ? std::string(plist) : full);
+    auto it = m_sheets.find(sheetKey(plist));
     if (it == m_sheets.end()) return false;
     for (const std::string& name : it->second) {
         auto src = m_source.find(name);
@@ -237,8 +247,7 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view plist) {
-    std::string full = fullPathOf(plist);
-    auto it = m_sheets.find(full.empty() ? std::string(plist) : full);
+    auto it = m_sheets.find(sheetKey(plist));
     if (it == m_sheets.end()) return;
     for (const std::string& name : it->second) {
         auto src = m_source.find(name);

@@ -45,7 +45,7 @@ public:
     bool isSheetLoaded(std::string_view plist) const;
 
     void removeSpriteFrameByName(std::string_view name);
-    // Removes the frames this sheet added that no later sheet or call replaced.
+    // Removes the frames this sheet added that no later sheet or call replaced (also once its file is gone).
     void removeSpriteFramesFromFile(std::string_view plist);
     void removeSpriteFramesFromTexture(Texture2D* texture);
     // Drops the frames only the cache still holds.
@@ -62,6 +62,8 @@ private:
     bool loadSheet(const std::string& fullPath, Texture2D* texture, std::string_view textureFileName);
     void eraseName(const std::string& name);
     std::string fullPathOf(std::string_view plist) const;
+    // The full path a sheet was loaded under, also when its file has gone since.
+    std::string sheetKey(std::string_view plist) const;
 
     Dictionary* m_frames;
     std::unordered_map<std::string, std::string> m_aliases;  // alias -> frame name

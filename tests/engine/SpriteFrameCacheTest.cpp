@@ -106,6 +106,12 @@ TEST_F(SpriteFrameCacheTest, LookupsRemovalByFileAndPurges) {
     EXPECT_NE(TextureCache::getInstance()->textureForKey("role.png"), nullptr);
     EXPECT_EQ(cache->count(), 0u);
     EXPECT_EQ(shown->getTextureRect(), Rect(64, 0, 32, 32));
+
+    // A downloaded sheet deleted from disk can still be unloaded by its name.
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("other.plist"));
+    ASSERT_TRUE(FileUtils::getInstance()->removeFile("other.plist"));
+    cache->removeSpriteFramesFromFile("other.plist");
+    EXPECT_FALSE(cache->hasSpriteFrame("o.png"));
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetsAddNothing) {

@@ -2,6 +2,7 @@
 #include "engine/LayerColor.h"
 #include "engine/LayerGradient.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameApplier.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -96,4 +97,15 @@ TEST_F(SpriteTest, ColourLayersKeepColourOpacityAndSize) {
     EXPECT_EQ(g->getEndOpacity(), 50);
     EXPECT_EQ(g->getOpacity(), 255);
     EXPECT_EQ(g->getVector(), Point(1, 0));
+}
+
+TEST_F(SpriteTest, TimelineFramesReachSpritesOnly) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist"));
+    Sprite* s = Sprite::create("button.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(applySpriteFrame(s, "r2.png"));
+    EXPECT_TRUE(s->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r2.png")));
+    EXPECT_FALSE(applySpriteFrame(s, "r9.png"));
+    EXPECT_TRUE(s->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r2.png")));
+    EXPECT_FALSE(applySpriteFrame(Node::create(), "r2.png"));
 }
