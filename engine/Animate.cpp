@@ -1,8 +1,6 @@
 // Sprite-frame animation action.
 #include "engine/Animate.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "engine/Animation.h"
@@ -38,8 +36,7 @@ void Animate::setAnimation(Animation* animation) {
     animation->retain();
     if (m_animation) m_animation->release();
     m_animation = animation;
-    float single = animation->getDuration();
-    m_duration = single * static_cast<float>(animation->getLoops());
+    initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
     m_splitTimes.clear();
     float units = 0;
     float total = animation->getTotalDelayUnits();
@@ -50,9 +47,7 @@ void Animate::setAnimation(Animation* animation) {
 }
 
 void Animate::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    m_elapsed = 0;
-    m_firstTick = true;
+    ActionInterval::startWithTarget(target);
     m_nextFrame = 0;
     m_executedLoops = 0;
     if (m_originalFrame) m_originalFrame->release();
@@ -67,18 +62,7 @@ void Animate::startWithTarget(Node* target) {
 void Animate::stop() {
     auto* sprite = dynamic_cast<Sprite*>(m_target);
     if (sprite && m_originalFrame && m_animation->getRestoreOriginalFrame()) sprite->setDisplayFrame(m_originalFrame);
-    FiniteTimeAction::stop();
-}
-
-void Animate::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    } else {
-        m_elapsed += dt;
-    }
-    float t = m_duration > 0 ? std::max(0.0f, std::min(1.0f, m_elapsed / std::max(m_duration, FLT_EPSILON))) : 1.0f;
-    update(t);
+    ActionInterval::stop();
 }
 
 void Animate::update(float t) {
@@ -102,7 +86,7 @@ void Animate::update(float t) {
     }
 }
 
-FiniteTimeAction* Animate::reverse() const {
+Animate* Animate::reverse() const {
     Animation* reversed = m_animation->clone();
     Animation* a = Animation::create();
     const auto& frames = reversed->getFrames();
@@ -113,6 +97,6 @@ FiniteTimeAction* Animate::reverse() const {
     return create(a);
 }
 
-FiniteTimeAction* Animate::clone() const { return create(m_animation->clone()); }
+Animate* Animate::clone() const { return create(m_animation->clone()); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Action.h"
+#include "engine/ActionInterval.h"
 
 namespace engine {
 
@@ -11,10 +11,11 @@ class Animation;
 class SpriteFrame;
 
 // Runs for the animation's duration x loops. Frame i is shown once the loop's elapsed time reaches the sum
-// of the delays before it, so the first frame shows on the first step. With the animation's restore flag
+// of the delays before it, so the first frame shows on the first step. Time runs as for every interval
+// action: the first step already counts its dt. With the animation's restore flag
 // set, stop() (called when the action finishes) shows the frame the sprite had when the action started. A target that
 // is not a sprite is left alone.
-class Animate : public FiniteTimeAction {
+class Animate : public ActionInterval {
 public:
     // Null without an animation.
     static Animate* create(Animation* animation);
@@ -26,13 +27,11 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override;
     void update(float t) override;
-    bool isDone() const override { return m_elapsed >= m_duration; }
-    float getElapsed() const { return m_elapsed; }
 
-    FiniteTimeAction* reverse() const override;
-    FiniteTimeAction* clone() const override;
+    // The frames in the opposite order, same delays and loops.
+    Animate* reverse() const override;
+    Animate* clone() const override;
 
 private:
     Animate() = default;
@@ -42,8 +41,6 @@ private:
     SpriteFrame* m_originalFrame = nullptr;
     std::size_t m_nextFrame = 0;
     unsigned int m_executedLoops = 0;
-    float m_elapsed = 0;
-    bool m_firstTick = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Sprite-frame animation played by the director: frame order in time, loops, restoring the first frame.
-#include "engine/Animate.h"
+#include "engine/Actions.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
 #include "engine/Scene.h"
@@ -54,7 +54,7 @@ TEST_F(AnimateTest, FramesFollowDirectorTime) {
     m_sprite->runAction(animate);
 
     // Steps of 0.035 s keep clear of the 0.05 s frame boundaries.
-    const int expected[] = {1, 1, 2, 3, 3, 4};  // at 0, 0.035, 0.07, 0.105, 0.14, 0.175 s
+    const int expected[] = {1, 2, 3, 3, 4};  // at 0.035, 0.07, 0.105, 0.14, 0.175 s
     for (int frame : expected) {
         step(0.035f);
         EXPECT_EQ(shown(), frame) << "at " << director()->getTotalTime();
@@ -69,8 +69,7 @@ TEST_F(AnimateTest, LoopsStartOverAndRestoreShowsTheFirstPictureAgain) {
     Animation* animation = walk(2);
     animation->setRestoreOriginalFrame(true);
     m_sprite->runAction(Animate::create(animation));
-    // Action time lags the director by the first step: 0, 0.035, ... 0.315 s.
-    const int expected[] = {1, 1, 2, 3, 3, 4, 1, 1, 2, 3};
+    const int expected[] = {1, 2, 3, 3, 4, 1, 1, 2, 3};  // 0.035 .. 0.315 s
     for (int frame : expected) {
         step(0.035f);
         EXPECT_EQ(shown(), frame) << "at " << director()->getTotalTime();
@@ -94,4 +93,22 @@ TEST_F(AnimateTest, CacheLooksUpByNameAndSpritesShowItsFrames) {
     m_sprite->setDisplayFrameWithAnimationName("walk", 9);  // out of range: ignored
     EXPECT_EQ(shown(), 3);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
+}
+
+TEST_F(AnimateTest, RunsInsideSequencesAndForever) {
+    int calls = 0;
+    m_sprite->runAction(Sequence::create({Animate::create(walk(1)), CallFunc::create([&] { ++calls; })}));
+    step(0.035f, 5);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(calls, 0);
+    step(0.035f);
+    EXPECT_EQ(calls, 1);
+
+    m_sprite->runAction(RepeatForever::create(Animate::create(walk(1))));
+    const int expected[] = {1, 2, 3, 3, 4, 1, 1, 2, 3};  // the second round starts over
+    for (int frame : expected) {
+        step(0.035f);
+        EXPECT_EQ(shown(), frame) << "at " << director()->getTotalTime();
+    }
+    EXPECT_EQ(m_sprite->numberOfRunningActions(), 1u);
 }

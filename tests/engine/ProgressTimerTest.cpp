@@ -1,7 +1,9 @@
 // Progress timers: percentage clamping, bar geometry from midpoint and change rate, radial sweep.
 #include <cmath>
 
+#include "engine/ActionInterval.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "support/SpriteTestBase.h"
 
@@ -53,4 +55,19 @@ TEST_F(ProgressTimerTest, BarGrowsFromTheMidpointAlongTheChangeRate) {
     p->setReverseProgress(true);
     EXPECT_TRUE(p->isReverseDirection());
     EXPECT_FLOAT_EQ(p->getSweepAngle(), -90);
+}
+
+TEST_F(ProgressTimerTest, ProgressActionsDriveTheTimer) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    step(0);
+    ProgressTimer* p = ProgressTimer::create(Sprite::create("button.png"));
+    ASSERT_NE(p, nullptr);
+    scene->addChild(p);
+    p->runAction(ProgressFromTo::create(1.0f, 20, 120));  // the end is clamped
+    step(0.25f);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 45);
+    step(0.25f, 3);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 100);
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
 }
