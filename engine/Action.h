@@ -14,7 +14,7 @@ public:
     virtual bool isDone() const { return true; }
     // Binds the action to a target and resets its progress; called again for every restart.
     virtual void startWithTarget(Node* target) { m_originalTarget = m_target = target; }
-    // Called once when the action finishes or is stopped; the target is forgotten.
+    // Called once when the action runs to its end; removing an action early does not call it.
     virtual void stop() { m_target = nullptr; }
     // Advances by dt seconds of director time.
     virtual void step(float /*dt*/) {}
