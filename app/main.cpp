@@ -12,6 +12,8 @@
 
 #include "HostOptions.h"
 #include "HostTrace.h"
+#include "engine/HttpClient.h"
+#include "engine/NotificationCenter.h"
 #include "JavaSide.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -153,7 +155,15 @@ int main(int argc, char** argv) {
 #endif
     if (!options.serverUrl.empty()) trace.line("server", "game server " + serverUrl);
     if (options.traceNotifications)
-        trace.line("note", "notification trace requested, but the engine has no notification centre yet");
+        engine::NotificationCenter::getInstance()->setPostObserver([&trace](const std::string& name, engine::Ref* object) {
+            trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
+        });
+    // Replies are shown by their tag, status and size; bodies may hold session values and stay out.
+    engine::HttpClient::setDeliveryObserver([&trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
+        trace.line("reply", request->getTag() + " " + (r->isSucceed() ? "ok" : "failed") + " status " +
+                                std::to_string(r->getResponseCode()) + ", " + std::to_string(r->getResponseData().size()) +
+                                " bytes");
+    });
 
     {
         JavaSide java;
@@ -241,6 +251,8 @@ int main(int argc, char** argv) {
         platform::setCallbackObserver(nullptr);
     }  // the Java side's thread ends here, before the engine is torn down
 
+    engine::HttpClient::setDeliveryObserver(nullptr);
+    engine::NotificationCenter::getInstance()->setPostObserver(nullptr);
     engine::Director::reset();
     engine::AudioEngine::end();
 #ifdef LUMIVANE_HOST_HAS_GAME_SERVER

@@ -220,6 +220,13 @@ bool HttpClient::isInFlight(const HttpRequest* request) const {
     return false;
 }
 
+HttpClient::DeliveryObserver& HttpClient::deliveryObserver() {
+    static DeliveryObserver observer;
+    return observer;
+}
+
+void HttpClient::setDeliveryObserver(DeliveryObserver observer) { deliveryObserver() = std::move(observer); }
+
 void HttpClient::dispatchPending() {
     if (!s_instance) return;
     std::size_t ready;
@@ -251,6 +258,7 @@ void HttpClient::dispatchPending() {
         // Copied out: the callback may set another callback or send the request again.
         RefPtr<Ref> target = request->getTarget();
         std::function<void(HttpResponse*)> callback = request->getCallback();
+        if (deliveryObserver()) deliveryObserver()(request.get(), response);
         if (callback) callback(response);
         response->release();
         // Delivered: the request lets go of the target, unless the callback sent it again.

@@ -76,6 +76,9 @@ public:
 
     // Retains the request; its type, URL, body, headers and the time-outs are taken as they are now.
     void send(HttpRequest* request);
+    // Told of every delivery before its callback (the host's trace); null to stop. Never logs bodies itself.
+    using DeliveryObserver = std::function<void(const HttpRequest*, const HttpResponse*)>;
+    static void setDeliveryObserver(DeliveryObserver observer);
     void setTimeoutForConnect(int seconds) { m_connectTimeout = seconds; }
     int getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }
@@ -84,6 +87,7 @@ public:
     std::size_t pendingCount() const;
 
 private:
+    static DeliveryObserver& deliveryObserver();
     HttpClient();
     bool isInFlight(const HttpRequest* request) const;
     ~HttpClient();

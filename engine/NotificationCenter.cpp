@@ -71,6 +71,7 @@ int NotificationCenter::removeAllObservers(Ref* target) {
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
     RefPtr<Ref> keep(object);
+    if (m_postObserver) m_postObserver(name, object);
     std::vector<std::shared_ptr<Observer>> matching;
     for (const auto& o : m_observers)
         if (o->name == name && (!o->filter || o->filter == object)) matching.push_back(o);

@@ -38,6 +38,10 @@ public:
     // Drops every observer (tests call it between cases).
     void reset();
 
+    // Told of every post before its observers (the host's trace); null to stop.
+    using PostObserver = std::function<void(const std::string& name, Ref* object)>;
+    void setPostObserver(PostObserver observer) { m_postObserver = std::move(observer); }
+
 private:
     struct Observer {
         Ref* target = nullptr;
@@ -51,6 +55,7 @@ private:
 
     // Shared with the snapshots taken by posts in progress, which skip entries marked removed.
     std::vector<std::shared_ptr<Observer>> m_observers;
+    PostObserver m_postObserver;
 };
 
 }  // namespace engine
