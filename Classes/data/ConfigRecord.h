@@ -1,0 +1,38 @@
+// Base of the configuration row records: copyable fields on a reference count, and the field conversions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Array;
+class Dictionary;
+}  // namespace engine
+
+class ConfigRecord : public engine::Ref {
+public:
+    // Field conversions of a row dictionary whose values are texts; a missing key reads as "".
+    // The leading decimal integer ("12abc" is 12, "1.9" is 1).
+    static int intOf(const engine::Dictionary* row, std::string_view key);
+    // The whole decimal number, fraction and exponent allowed, truncated toward zero and held to the
+    // int range ("1.5e4" is 15000); text that is no number reads as 0.
+    static int decimalIntOf(const engine::Dictionary* row, std::string_view key);
+    static double doubleOf(const engine::Dictionary* row, std::string_view key);
+    static float floatOf(const engine::Dictionary* row, std::string_view key);
+    static std::string textOf(const engine::Dictionary* row, std::string_view key);
+    // The text parsed as a JSON array (never null). A missing or empty text gives an empty array without
+    // a parse; a value that is already an array (a bundle that wrote the list unquoted) is taken as it is.
+    static engine::RefPtr<engine::Array> listOf(const engine::Dictionary* row, std::string_view key);
+    // A new empty list, not autoreleased.
+    static engine::RefPtr<engine::Array> newList();
+    // The same for a text on its own.
+    static engine::RefPtr<engine::Array> parseList(const std::string& text);
+
+protected:
+    ConfigRecord() = default;
+    // A copy is a new object: its fields come from the source, its reference count starts afresh.
+    ConfigRecord(const ConfigRecord&) : engine::Ref() {}
+    ConfigRecord& operator=(const ConfigRecord&) { return *this; }
+};

@@ -1,0 +1,9 @@
+// Reading of an "employee" row.
+#include "data/EmployeeConfig.h"
+
+EmployeeConfig* EmployeeConfig::create(const engine::Dictionary* row) {
+    auto* r = new EmployeeConfig();
+    r->level = intOf(row, "level");
+    r->degree = intOf(row, "degree");
+    return r;
+}

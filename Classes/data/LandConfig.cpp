@@ -1,0 +1,11 @@
+// Reading of a "land" row.
+#include "data/LandConfig.h"
+
+LandConfig* LandConfig::create(const engine::Dictionary* row) {
+    auto* r = new LandConfig();
+    r->col = intOf(row, "col");
+    r->row = intOf(row, "row");
+    r->coins = decimalIntOf(row, "coins");
+    r->flow = intOf(row, "flow");
+    return r;
+}

@@ -1,0 +1,10 @@
+// Reading of a "lang" row.
+#include "data/Lang.h"
+
+Lang* Lang::create(const engine::Dictionary* row) {
+    auto* r = new Lang();
+    r->code = textOf(row, "code");
+    r->name = textOf(row, "name");
+    r->desc = textOf(row, "desc");
+    return r;
+}

@@ -1,0 +1,9 @@
+// Reading of a "lvReward" row.
+#include "data/LvReward.h"
+
+LvReward* LvReward::create(const engine::Dictionary* row) {
+    auto* r = new LvReward();
+    r->lv = intOf(row, "lv");
+    r->reward = textOf(row, "reward");
+    return r;
+}

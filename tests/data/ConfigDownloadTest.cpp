@@ -1,0 +1,171 @@
+// The configuration download over HTTP from the test game server, and the bundle the server ships.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "data/BuildConfig.h"
+#include "data/ConfigLogic.h"
+#include "data/DrinkCf.h"
+#include "data/DrinkConfig.h"
+#include "data/ItemConfig.h"
+#include "data/Lang.h"
+#include "data/PlayerConfig.h"
+#include "data/StarCardConfig.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "shell/Global.h"
+#include "support/EngineTest.h"
+#include "support/FreshFiles.h"
+#include "support/LogCapture.h"
+#include "support/Pump.h"
+
+namespace {
+
+class ConfigDownloadTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::clearShownMessageBoxes();
+        engine::NotificationCenter::getInstance()->reset();
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, "startProgress",
+                                                               [this](engine::Ref*) { ++startProgressPosts; });
+        ConfigLogic::destroyInstance();
+        Global::destroyInstance();
+        ASSERT_GT(server.start(), 0);
+        Global::instance()->writablePath = files.writable();
+        // As the version file sets it: the server address followed by "json/".
+        Global::instance()->configUrl = server.baseUrl() + "/json/";
+    }
+    void TearDown() override {
+        ConfigLogic::destroyInstance();
+        Global::destroyInstance();
+        server.stop();
+        engine::NotificationCenter::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+    static bool downloaded() { return ConfigLogic::create()->pendingDownloads() == 0; }
+    std::string bundleOnDisk() const {
+        return engine::FileUtils::getInstance()->getFileData(files.writable() + "all.json").value_or("<none>");
+    }
+
+    testsupport::FreshFiles files;
+    GameServer server;
+    int startProgressPosts = 0;
+};
+
+}  // namespace
+
+TEST_F(ConfigDownloadTest, FetchesTheBundleIntoTheWritableFolderAndReadsIt) {
+    ConfigLogic* config = ConfigLogic::create();
+    config->downAllConfig();
+    EXPECT_EQ(startProgressPosts, 1) << "posted at once";
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_TRUE(config->lastDownloadSucceeded());
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/json/all.json");
+    EXPECT_EQ(bundleOnDisk().front(), '{');
+
+    ASSERT_TRUE(config->readAllConfig());
+    EXPECT_TRUE(engine::shownMessageBoxes().empty()) << "the shipped bundle parses, lists included";
+    EXPECT_TRUE(config->shownRetryBoxes().empty());
+}
+
+TEST_F(ConfigDownloadTest, AFailedDownloadLeavesTheOldFileAsItWas) {
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", R"({"item": []})"));
+    server.scriptPath("/json/all.json", Reply::raw(503, "busy"));
+    testsupport::LogCapture log;
+    ConfigLogic* config = ConfigLogic::create();
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_FALSE(config->lastDownloadSucceeded());
+    EXPECT_TRUE(log.contains("download of all.json failed: HTTP status 503"));
+    EXPECT_FALSE(log.contains("busy")) << "the body is not logged";
+    EXPECT_EQ(bundleOnDisk(), R"({"item": []})");
+
+    // The next round fetches it.
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_TRUE(config->lastDownloadSucceeded());
+    EXPECT_NE(bundleOnDisk(), R"({"item": []})");
+}
+
+TEST_F(ConfigDownloadTest, AMissingBundleOnTheServerGivesTheRetryBoxWhenRead) {
+    server.setFileRoot(files.folder().path());  // a root without the bundle
+    ConfigLogic* config = ConfigLogic::create();
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_FALSE(config->lastDownloadSucceeded());
+    EXPECT_FALSE(config->readAllConfig());
+    EXPECT_EQ(config->shownRetryBoxes(), std::vector<std::string>{"配置文件下载失败"});
+}
+
+TEST_F(ConfigDownloadTest, TheDelayedStartWaitsOneAndAHalfSecondsOnTheRunningScene) {
+    director()->runWithScene(engine::Scene::create());
+    step(1 / 60.f);
+    ConfigLogic* config = ConfigLogic::create();
+    config->toSence();
+    step(0.5f, 2);
+    EXPECT_EQ(startProgressPosts, 0);
+    EXPECT_EQ(server.requestCount(), 0u);
+    step(0.25f, 3);
+    EXPECT_EQ(startProgressPosts, 1);
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_TRUE(config->lastDownloadSucceeded());
+}
+
+TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
+    ConfigLogic* config = ConfigLogic::create();
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded));
+    ASSERT_TRUE(config->readAllConfig());
+
+    for (int level = 1; level <= 40; ++level) EXPECT_NE(config->getPlayerConfigByLevel(level), nullptr) << level;
+    EXPECT_EQ(config->getAllScene()->count(), 4u);
+    for (const std::string& type : {BuildConfig::TYPE_WALL, BuildConfig::TYPE_FLOOR, BuildConfig::TYPE_CHAIR,
+                                    BuildConfig::TYPE_DANCE, BuildConfig::TYPE_ORNAMENT, BuildConfig::TYPE_SOUND,
+                                    BuildConfig::TYPE_BAR, BuildConfig::TYPE_DOOR})
+        EXPECT_GT(config->getShopBuilds(type)->count(), 0u) << type;
+    EXPECT_GT(config->getShopItems(-1)->count(), 10u);
+    EXPECT_GT(config->getFashionsBySex(0)->count(), 5u);
+    EXPECT_GT(config->getFashionsBySex(1)->count(), 5u);
+    EXPECT_EQ(config->getPartyDrinks()->count(), 3u);
+    EXPECT_NE(config->getVipConfig(0), nullptr);
+    EXPECT_EQ(config->getSecretaryConfig()->count(), 10u);
+    EXPECT_FALSE(config->getRandTip().empty());
+
+    // Every code a screen names resolves: furniture and drink names, drink levels, capacity steps and
+    // special items, and five levels of every star card.
+    for (const auto& e : *config->getBuildTypeGroups())
+        for (engine::Ref* row : *static_cast<engine::Array*>(e.getObject())) {
+            const std::string& code = static_cast<BuildConfig*>(row)->code;
+            EXPECT_NE(config->getLangByCode(code)->name, code) << code;
+        }
+    for (const auto& e : *config->getDrinkCodeSet()) {
+        const std::string& code = e.getStrKey();
+        EXPECT_NE(config->getLangByCode(code)->name, code) << code;
+        for (int level = 1; level <= 5; ++level) {
+            DrinkCf* drink = config->getDrinkCf(code, level);
+            ASSERT_NE(drink, nullptr) << code << level;
+            EXPECT_NE(config->getDrinkRank(drink->rank, 1), nullptr) << code;
+            EXPECT_NE(config->getDrinkConfig(drink->rank, level), nullptr) << code << level;
+            EXPECT_NE(config->getItemConfig(drink->spec), nullptr) << drink->spec;
+        }
+    }
+    for (const auto& e : *config->getAllStarCardConfig()) {
+        auto* card = static_cast<StarCardConfig*>(e.getObject());
+        for (int lv = 1; lv <= 5; ++lv)
+            EXPECT_NE(config->getStarCardConfigByCode(card->code + "_" + std::to_string(lv) + "_" +
+                                                      std::to_string(card->rank)),
+                      nullptr)
+                << card->code;
+    }
+    EXPECT_EQ(config->getAllStarCardConfig()->count(), 60u);
+}

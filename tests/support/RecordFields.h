@@ -1,0 +1,33 @@
+// Table checks of record fields: each row names a field, shows its value as text and gives the expected text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+struct Field {
+    const char* name;
+    std::string actual;
+    std::string expected;
+};
+
+template <class T>
+std::string show(const T& value) {
+    std::ostringstream out;
+    out << std::boolalpha << value;
+    return out.str();
+}
+
+// The numbers written one after another ("0", "0", "12" gives "0012").
+inline std::string joined(std::initializer_list<int> numbers) {
+    std::string text;
+    for (int n : numbers) text += std::to_string(n);
+    return text;
+}
+
+template <std::size_t N>
+void expectFields(const Field (&fields)[N]) {
+    for (const Field& f : fields) EXPECT_EQ(f.actual, f.expected) << f.name;
+}
