@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <tuple>
+
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -11,7 +13,7 @@
 struct ConfigDownloader::Shared {
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::string> queue;
+    std::deque<std::pair<std::string, std::string>> queue;  // address, folder
     std::atomic<bool> stopping{false};
     // Main thread only: cleared by the destructor so results still queued for the main thread are dropped.
     bool alive = true;
@@ -45,8 +47,8 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-ConfigDownloader::ConfigDownloader(std::string folder, ResultListener onResult, IdleListener onIdle)
-    : m_shared(std::make_shared<Shared>()), m_folder(std::move(folder)) {
+ConfigDownloader::ConfigDownloader(ResultListener onResult, IdleListener onIdle)
+    : m_shared(std::make_shared<Shared>()) {
     m_shared->onResult = std::move(onResult);
     m_shared->onIdle = std::move(onIdle);
     static std::once_flag curlInit;
@@ -66,11 +68,11 @@ ConfigDownloader::~ConfigDownloader() {
 
 int ConfigDownloader::pending() const { return m_shared->pending; }
 
-void ConfigDownloader::push(const std::string& url) {
+void ConfigDownloader::push(const std::string& url, const std::string& folder) {
     ++m_shared->pending;
     std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->queue.push_back(url);
-    if (!m_worker.joinable()) m_worker = std::thread(&ConfigDownloader::run, m_shared, m_folder);
+    m_shared->queue.emplace_back(url, folder);
+    if (!m_worker.joinable()) m_worker = std::thread(&ConfigDownloader::run, m_shared);
     m_shared->wake.notify_all();
 }
 
@@ -130,14 +132,14 @@ ConfigDownloader::Result ConfigDownloader::fetch(Shared& shared, const std::stri
     return result;
 }
 
-void ConfigDownloader::run(std::shared_ptr<Shared> shared, std::string folder) {
+void ConfigDownloader::run(std::shared_ptr<Shared> shared) {
     for (;;) {
-        std::string url;
+        std::string url, folder;
         {
             std::unique_lock<std::mutex> lock(shared->mutex);
             shared->wake.wait(lock, [&] { return shared->stopping || !shared->queue.empty(); });
             if (shared->stopping) return;
-            url = std::move(shared->queue.front());
+            std::tie(url, folder) = std::move(shared->queue.front());
             shared->queue.pop_front();
         }
         Result result = fetch(*shared, folder, url);

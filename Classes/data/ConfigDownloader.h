@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-// Each address is saved under its last path segment in the folder given at construction. A file is
+// Each address is saved under its last path segment in the folder given with it. A file is
 // written beside its target and renamed over it only once the whole body arrived with status 200, so a
 // reader never takes a partial or failed transfer for the file, and a failed transfer leaves the old
 // file as it was. Results are handed to the main thread through the scheduler's main-thread queue.
@@ -26,14 +26,14 @@ public:
     using ResultListener = std::function<void(const Result&)>;
     using IdleListener = std::function<void()>;
 
-    ConfigDownloader(std::string folder, ResultListener onResult, IdleListener onIdle);
+    ConfigDownloader(ResultListener onResult, IdleListener onIdle);
     // Cuts a running transfer short and joins the worker; results not yet delivered are dropped.
     ~ConfigDownloader();
     ConfigDownloader(const ConfigDownloader&) = delete;
     ConfigDownloader& operator=(const ConfigDownloader&) = delete;
 
-    // Queues an address; the worker starts with the first one.
-    void push(const std::string& url);
+    // Queues an address to be saved into folder (ending in "/"); the worker starts with the first one.
+    void push(const std::string& url, const std::string& folder);
     // Addresses queued or in transfer (main-thread view: counts down as results are delivered).
     int pending() const;
 
@@ -45,10 +45,9 @@ public:
 
 private:
     struct Shared;
-    static void run(std::shared_ptr<Shared> shared, std::string folder);
+    static void run(std::shared_ptr<Shared> shared);
     static Result fetch(Shared& shared, const std::string& folder, const std::string& url);
 
     std::shared_ptr<Shared> m_shared;
-    std::string m_folder;
     std::thread m_worker;
 };

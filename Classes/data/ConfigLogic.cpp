@@ -181,7 +181,6 @@ void ConfigLogic::downAllConfig() {
     const std::string& address = Global::instance()->configUrl;
     if (!m_downloader) {
         m_downloader = std::make_unique<ConfigDownloader>(
-            writableFolder(),
             [](const ConfigDownloader::Result& r) {
                 if (s_instance) s_instance->onDownloadResult(r.ok, r.fileName, r.error);
             },
@@ -190,7 +189,8 @@ void ConfigLogic::downAllConfig() {
             });
     }
     m_downloadFailed = false;
-    for (const std::string& name : m_fileList) m_downloader->push(address + name);
+    const std::string folder = writableFolder();
+    for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
     engine::NotificationCenter::getInstance()->postNotification("startProgress");
 }
 
