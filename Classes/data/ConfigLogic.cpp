@@ -642,7 +642,16 @@ PartyDrink* ConfigLogic::getPartyDrinkByCode(const std::string& code) const {
     return makePartyDrink(m_tables->parties->objectForKey(code));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getPartyDrinks() const {
+namespace {
+// Lists go out autoreleased, as the engine's containers do, so a caller may iterate the result directly.
+engine::Array* handOut(engine::RefPtr<engine::Array> list) {
+    list->retain();
+    list->autorelease();
+    return list.get();
+}
+}  // namespace
+
+engine::Array* ConfigLogic::getPartyDrinks() const {
     engine::RefPtr<engine::Array> list = ConfigRecord::newList();
     for (const char* code : {"300001", "300002", "300003"}) {
         if (PartyDrink* drink = getPartyDrinkByCode(code))
@@ -650,7 +659,7 @@ engine::RefPtr<engine::Array> ConfigLogic::getPartyDrinks() const {
         else
             engine::log(engine::LogLevel::Warn, "ConfigLogic: no party row %s", code);
     }
-    return list;
+    return handOut(list);
 }
 
 int ConfigLogic::getPartyDrinkPay(const std::string& param) const {
@@ -672,43 +681,43 @@ std::string ConfigLogic::getRandTip() const {
 
 // ---- lists ----
 
-engine::RefPtr<engine::Array> ConfigLogic::getAllScene() const {
+engine::Array* ConfigLogic::getAllScene() const {
     engine::RefPtr<engine::Array> list = ConfigRecord::newList();
     const int count = static_cast<int>(m_tables->scenes->count());
     for (int level = 1; level <= count; ++level)
         if (SceneConfig* row = getSceneConfigByLevel(level)) list->addObject(row);
-    return list;
+    return handOut(list);
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getAllMuscis() const {
-    return listRows<Music>(m_tables->musics.get(), [](Music*) { return true; });
+engine::Array* ConfigLogic::getAllMuscis() const {
+    return handOut(listRows<Music>(m_tables->musics.get(), [](Music*) { return true; }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getAllTask() const {
-    return listRows<TaskConfig>(m_tables->tasks.get(), [](TaskConfig*) { return true; });
+engine::Array* ConfigLogic::getAllTask() const {
+    return handOut(listRows<TaskConfig>(m_tables->tasks.get(), [](TaskConfig*) { return true; }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getAllLogins() const {
+engine::Array* ConfigLogic::getAllLogins() const {
     engine::RefPtr<engine::Array> list = ConfigRecord::newList();
     list->addObjectsFromArray(m_tables->loginRewards.get());
-    return list;
+    return handOut(list);
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getShopItems(int type) const {
-    return listRows<ItemConfig>(m_tables->items.get(),
-                                [&](ItemConfig* r) { return r->sale == 1 && (type == -1 || r->type == type); });
+engine::Array* ConfigLogic::getShopItems(int type) const {
+    return handOut(listRows<ItemConfig>(m_tables->items.get(),
+                                [&](ItemConfig* r) { return r->sale == 1 && (type == -1 || r->type == type); }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getShopHotItems() const {
-    return listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->hot == 1; });
+engine::Array* ConfigLogic::getShopHotItems() const {
+    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->hot == 1; }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getShopCommendItems() const {
-    return listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->commend == 1; });
+engine::Array* ConfigLogic::getShopCommendItems() const {
+    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->commend == 1; }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getShopDiscountItems() const {
-    return listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->discount > 0; });
+engine::Array* ConfigLogic::getShopDiscountItems() const {
+    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->discount > 0; }));
 }
 
 void ConfigLogic::followDiscount(bool& discounted) {
@@ -716,37 +725,37 @@ void ConfigLogic::followDiscount(bool& discounted) {
     discounted = Global::instance()->shopDiscountOn;
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getShopBuilds(const std::string& type) const {
-    return listRows<BuildConfig>(m_tables->builds.get(), [&](BuildConfig* r) {
+engine::Array* ConfigLogic::getShopBuilds(const std::string& type) const {
+    return handOut(listRows<BuildConfig>(m_tables->builds.get(), [&](BuildConfig* r) {
         if (r->buytype != 1 || r->sale != 1 || r->type != type) return false;
         followDiscount(r->discounted);
         return true;
-    });
+    }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getBuildConfigByType(const std::string& type) const {
-    return listRows<BuildConfig>(m_tables->builds.get(), [&](BuildConfig* r) {
+engine::Array* ConfigLogic::getBuildConfigByType(const std::string& type) const {
+    return handOut(listRows<BuildConfig>(m_tables->builds.get(), [&](BuildConfig* r) {
         if (r->sale != 1 || r->type != type) return false;
         if (r->buytype == 1) followDiscount(r->discounted);
         return true;
-    });
+    }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getFashions() const {
-    return listRows<FashionConfig>(m_tables->fashions.get(), [](FashionConfig* r) {
+engine::Array* ConfigLogic::getFashions() const {
+    return handOut(listRows<FashionConfig>(m_tables->fashions.get(), [](FashionConfig* r) {
         if (r->sale != 1) return false;
         followDiscount(r->discounted);
         return true;
-    });
+    }));
 }
 
-engine::RefPtr<engine::Array> ConfigLogic::getFashionsBySex(int sex) const {
-    return listRows<FashionConfig>(m_tables->fashions.get(), [&](FashionConfig* r) {
+engine::Array* ConfigLogic::getFashionsBySex(int sex) const {
+    return handOut(listRows<FashionConfig>(m_tables->fashions.get(), [&](FashionConfig* r) {
         if (r->sex != sex || r->sale != 1) return false;
         followDiscount(r->discounted);
         engine::log(engine::LogLevel::Debug, "fashion %s", r->code.c_str());
         return true;
-    });
+    }));
 }
 
 engine::Array* ConfigLogic::getEvents() const {

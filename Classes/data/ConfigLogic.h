@@ -114,29 +114,29 @@ public:
     // A random tip of the tip table (codes 1 to n); "" when there is none.
     std::string getRandTip() const;
 
-    // ---- lists (a new list owned by the caller) ----
+    // ---- lists (a new autoreleased list of the stored rows) ----
     // Keep the result in a variable before iterating: in `for (x : *getAllTask())` the list is gone
     // before the loop body runs.
-    engine::RefPtr<engine::Array> getAllScene() const;
-    engine::RefPtr<engine::Array> getAllMuscis() const;
-    engine::RefPtr<engine::Array> getAllTask() const;
-    engine::RefPtr<engine::Array> getAllLogins() const;
+    engine::Array* getAllScene() const;
+    engine::Array* getAllMuscis() const;
+    engine::Array* getAllTask() const;
+    engine::Array* getAllLogins() const;
     // Item rows on sale of one shop type, or of any type for -1.
-    engine::RefPtr<engine::Array> getShopItems(int type) const;
-    engine::RefPtr<engine::Array> getShopHotItems() const;
-    engine::RefPtr<engine::Array> getShopCommendItems() const;
-    engine::RefPtr<engine::Array> getShopDiscountItems() const;
+    engine::Array* getShopItems(int type) const;
+    engine::Array* getShopHotItems() const;
+    engine::Array* getShopCommendItems() const;
+    engine::Array* getShopDiscountItems() const;
     // Furniture rows on sale with buytype 1 of the type; each follows the discount switch.
-    engine::RefPtr<engine::Array> getShopBuilds(const std::string& type) const;
+    engine::Array* getShopBuilds(const std::string& type) const;
     // Furniture rows on sale of the type; those with buytype 1 follow the discount switch.
-    engine::RefPtr<engine::Array> getBuildConfigByType(const std::string& type) const;
+    engine::Array* getBuildConfigByType(const std::string& type) const;
     // Outfit rows on sale; each follows the discount switch.
-    engine::RefPtr<engine::Array> getFashions() const;
-    engine::RefPtr<engine::Array> getFashionsBySex(int sex) const;
+    engine::Array* getFashions() const;
+    engine::Array* getFashionsBySex(int sex) const;
     // The event rows named by the own player's events text, in its order; autoreleased.
     engine::Array* getEvents() const;
     // The three party drinks of the rows "300001", "300002" and "300003" (those that exist).
-    engine::RefPtr<engine::Array> getPartyDrinks() const;
+    engine::Array* getPartyDrinks() const;
 
     // ---- whole tables (the tables themselves) ----
     engine::Dictionary* getSecretaryConfig() const;
