@@ -5,6 +5,7 @@
 
 #include "engine/Accelerometer.h"
 #include "engine/Director.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/TouchDispatcher.h"
 
@@ -102,6 +103,35 @@ void InputDriver::drag(const Point& from, const Point& to, int steps, float step
         if (stepDt > 0) Director::getInstance()->step(stepDt);
     }
     touchEnded(id, to.x, to.y);
+}
+
+bool InputDriver::typeText(std::string_view utf8) { return IMEDispatcher::getInstance()->dispatchInsertText(utf8); }
+
+bool InputDriver::pressReturn() { return IMEDispatcher::getInstance()->dispatchReturn(); }
+
+bool InputDriver::deleteBackward() { return IMEDispatcher::getInstance()->dispatchDeleteBackward(); }
+
+void InputDriver::showKeyboard(const Rect& endRect, float duration) {
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    IMEKeyboardNotificationInfo info;
+    // It slides up from just below where it comes to rest.
+    info.begin = Rect(endRect.origin.x, endRect.origin.y - endRect.size.height, endRect.size.width,
+                      endRect.size.height);
+    info.end = endRect;
+    info.duration = duration;
+    ime->dispatchKeyboardWillShow(info);
+    ime->dispatchKeyboardDidShow(info);
+}
+
+void InputDriver::hideKeyboard(float duration) {
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    IMEKeyboardNotificationInfo info;
+    info.begin = ime->getKeyboardRect();
+    info.end = Rect(info.begin.origin.x, info.begin.origin.y - info.begin.size.height, info.begin.size.width,
+                    info.begin.size.height);
+    info.duration = duration;
+    ime->dispatchKeyboardWillHide(info);
+    ime->dispatchKeyboardDidHide(info);
 }
 
 void InputDriver::backKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKeypadMSG(KeypadKey::Back); }

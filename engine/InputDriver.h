@@ -2,6 +2,7 @@
 // each dispatched at once (the director's step does not own input).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -42,6 +43,16 @@ public:
     // Down at from, steps moves evenly to to, up at to (design units). With stepDt > 0 the director is
     // stepped by stepDt after each move, so frames pass while the finger travels.
     static void drag(const Point& from, const Point& to, int steps, float stepDt = 0.0f, int id = 0);
+
+    // Text entry through the input-method stand-in (engine/IMEDispatcher.h), to the attached text field or
+    // edit box; each returns false when nothing is attached. typeText takes UTF-8 ("\n" is the return key).
+    static bool typeText(std::string_view utf8);
+    static bool pressReturn();
+    static bool deleteBackward();
+    // Soft-keyboard notices to every text receiver: will show then did show with the keyboard's final
+    // rectangle (design units), will hide then did hide; duration is the animation time in seconds.
+    static void showKeyboard(const Rect& endRect, float duration = 0.25f);
+    static void hideKeyboard(float duration = 0.25f);
 
     static void backKey();
     static void menuKey();
