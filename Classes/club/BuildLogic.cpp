@@ -1,0 +1,42 @@
+// The furniture logic's records and the parts of its replies that the hub relies on.
+#include "club/BuildLogic.h"
+
+#include "club/Building.h"
+#include "data/ReplyValues.h"
+#include "shell/Global.h"
+
+namespace {
+BuildLogic* g_instance = nullptr;
+}  // namespace
+
+BuildLogic* BuildLogic::create() {
+    if (!g_instance) g_instance = new BuildLogic();
+    return g_instance;
+}
+
+void BuildLogic::destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+BuildLogic::BuildLogic() : m_ownBuildings(engine::Dictionary::create()) {}
+
+void BuildLogic::putBuild(Building* building) {
+    if (!building) return;
+    m_ownBuildings->setObject(building, building->id);
+    // Telling the change tracker (ItemObjectManager::requsetSaveOver) waits for its save steps.
+}
+
+Building* BuildLogic::getBuildByID(int id) const { return static_cast<Building*>(m_ownBuildings->objectForKey(id)); }
+
+void BuildLogic::initBuilds(const engine::Dictionary* reply) {
+    // A reply without the furniture list changes nothing more.
+    if (!ReplyValues::has(reply, "p")) return;
+    // Building the records and the item layer waits for ConfigLogic's furniture rows and the change
+    // tracker.
+    Global* hub = Global::instance();
+    if (hub->isHome() && hub->firstReplyValue != -1) {
+        // Waits for Global::showMsgWithMoneyAdd with hub->firstReplyValue.
+        hub->firstReplyValue = -1;
+    }
+}

@@ -1,0 +1,32 @@
+// The club's furniture: the own furniture by server id and the requests that read and write furniture.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "shell/BaseLogic.h"
+
+class Building;
+
+class BuildLogic : public BaseLogic {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static BuildLogic* create();
+    // Drops the instance (tests).
+    static void destroyInstance();
+
+    // Stores the record in the own furniture under its server id and tells the change tracker that a
+    // save finished.
+    void putBuild(Building* building);
+    // The own furniture record of a server id, or null.
+    Building* getBuildByID(int id) const;
+    // The reply to reading a club's furniture; in the own club it shows the login money once.
+    void initBuilds(const engine::Dictionary* reply);
+
+    // Set once the own furniture was read since the last login; the logout paths clear it.
+    bool loaded = false;
+
+private:
+    BuildLogic();
+    ~BuildLogic() override = default;
+
+    engine::RefPtr<engine::Dictionary> m_ownBuildings;  // server id -> Building
+};

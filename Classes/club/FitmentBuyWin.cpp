@@ -1,0 +1,27 @@
+// The decoration shop of decorate mode, inside the shared frame.
+#include "club/FitmentBuyWin.h"
+
+#include "shell/Global.h"
+
+FitmentBuyWin::FitmentBuyWin() {
+    Global::instance()->fitmentBuyWin = this;
+    // Help page 1 of the shared frame: waits for Help and RootWin.
+}
+
+FitmentBuyWin::~FitmentBuyWin() {
+    Global::clearEntry(Global::instance()->fitmentBuyWin, this);
+}
+
+FitmentBuyWin* FitmentBuyWin::create() { return engine::createAutoreleased<FitmentBuyWin>(); }
+
+engine::SEL_MenuHandler FitmentBuyWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler FitmentBuyWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool FitmentBuyWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+FitmentBuyWinLoader* FitmentBuyWinLoader::loader() {
+    auto* l = new FitmentBuyWinLoader();
+    l->autorelease();
+    return l;
+}

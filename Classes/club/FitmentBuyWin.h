@@ -1,0 +1,22 @@
+// The decoration shop of decorate mode, inside the shared frame.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class FitmentBuyWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    FitmentBuyWin();
+    ~FitmentBuyWin() override;
+    static FitmentBuyWin* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class FitmentBuyWinLoader : public engine::ClassLoader<FitmentBuyWin, engine::LayerLoader> {
+public:
+    static FitmentBuyWinLoader* loader();
+};

@@ -1,0 +1,27 @@
+// The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class FitmentRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    FitmentRootWin();
+    ~FitmentRootWin() override;
+    static FitmentRootWin* create();
+
+    // Confirms the decoration: refuses while an item is misplaced, else reports the changes and closes.
+    void okLogic();
+    // Abandons the decoration: closes, shows the club's buttons and main screen and undoes the changes.
+    void cancelLogic();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWin, engine::LayerLoader> {
+public:
+    static FitmentRootWinLoader* loader();
+};

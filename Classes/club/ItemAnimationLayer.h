@@ -1,0 +1,19 @@
+// The layer class of animated parts in item skin layouts; it binds nothing.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class ItemAnimationLayer : public engine::Layer, public engine::SelectorResolver {
+public:
+    static ItemAnimationLayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+};
+
+class ItemAnimationsLoader : public engine::ClassLoader<ItemAnimationLayer, engine::LayerLoader> {
+public:
+    static ItemAnimationsLoader* loader();
+};

@@ -1,0 +1,45 @@
+// The layer of the club map that holds furniture, staff, guests, hooligans and markers.
+#include "club/ItemObjectLayer.h"
+
+#include <algorithm>
+
+#include "club/RoleControllLayer.h"
+#include "engine/Selectors.h"
+#include "shell/Global.h"
+
+ItemObjectLayer::ItemObjectLayer() {
+    Global::instance()->itemObjectLayer = this;
+}
+
+ItemObjectLayer::~ItemObjectLayer() {
+    Global::clearEntry(Global::instance()->itemObjectLayer, this);
+}
+
+ItemObjectLayer* ItemObjectLayer::create() { return engine::createAutoreleased<ItemObjectLayer>(); }
+
+RoleControllLayer* ItemObjectLayer::getRoleControll() {
+    if (auto* existing = dynamic_cast<RoleControllLayer*>(getChildByTag(kRoleControllTag))) return existing;
+    RoleControllLayer* controller = RoleControllLayer::create();
+    if (!controller) return nullptr;
+    addChild(controller, kRoleControllZ, kRoleControllTag);
+    return controller;
+}
+
+void ItemObjectLayer::addWorker() {
+    // Waits for the staff figures of the posts (bartender, dancer, DJ, waiter, bodyguard).
+}
+
+void ItemObjectLayer::deleteWorker(engine::String*) {
+    // Waits for the staff figures of the posts.
+}
+
+void ItemObjectLayer::startCreatMoneySprite(int amount) {
+    m_coinsLeft = amount < kCoinStep ? 1 : std::min(amount, kCoinCap) / kCoinStep;
+    schedule(schedule_selector(ItemObjectLayer::updateByCreateMoneySprite), 0.01f);
+}
+
+void ItemObjectLayer::updateByCreateMoneySprite(float) {
+    if (m_coinsLeft < 1) return;
+    --m_coinsLeft;
+    // The coin pick-up itself ("i_0030.png" flying to a random point) waits for the pick-ups.
+}

@@ -1,0 +1,39 @@
+// The map notification router.
+#include "club/MapCommand.h"
+
+#include "engine/NotificationCenter.h"
+
+namespace {
+MapCommand* g_instance = nullptr;
+}  // namespace
+
+MapCommand* MapCommand::create() {
+    if (!g_instance) g_instance = new MapCommand();
+    return g_instance;
+}
+
+void MapCommand::destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+MapCommand::MapCommand() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(MapCommand::loadBuildOver), "MapCommand_LOADBUILD_OVER", nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::landLevelUpOK), "MapCommand_LANDLEVELUP_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::clickStar), "MapCommand_PLAYER_STAR", nullptr);
+}
+
+MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+void MapCommand::loadBuildOver(engine::Ref*) {
+    // Waits for the change tracker's rebuild of the item layer from the furniture list.
+}
+
+void MapCommand::landLevelUpOK(engine::Ref*) {
+    // Waits for MapLogic's enlargement request ("updateSize" with the columns and rows).
+}
+
+void MapCommand::clickStar(engine::Ref*) {
+    // Waits for PlayerLogic::clickStar with the dictionary.
+}

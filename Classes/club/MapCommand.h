@@ -1,0 +1,23 @@
+// Routes the map notifications (furniture list, land enlargement, tapped star) to the club's logic.
+#pragma once
+
+#include "engine/Ref.h"
+
+class MapCommand : public engine::Ref {
+public:
+    // The one instance of the run, built on first call; it observes its three names from then on.
+    static MapCommand* create();
+    // Drops the instance and its observers (tests).
+    static void destroyInstance();
+
+    // "MapCommand_LOADBUILD_OVER" (array): the change tracker rebuilds the item layer.
+    void loadBuildOver(engine::Ref* object);
+    // "MapCommand_LANDLEVELUP_OK" (array of the new columns, then rows): sends the enlargement.
+    void landLevelUpOK(engine::Ref* object);
+    // "MapCommand_PLAYER_STAR" (dictionary): the player logic handles the tapped star.
+    void clickStar(engine::Ref* object);
+
+private:
+    MapCommand();
+    ~MapCommand() override;
+};

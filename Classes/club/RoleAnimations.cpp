@@ -1,0 +1,14 @@
+// The layer class of animated figure layouts ("RoleAnimations"); it resolves no handlers.
+#include "club/RoleAnimations.h"
+
+RoleAnimations* RoleAnimations::create() { return engine::createAutoreleased<RoleAnimations>(); }
+
+engine::SEL_MenuHandler RoleAnimations::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler RoleAnimations::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+RoleLoader* RoleLoader::loader() {
+    auto* l = new RoleLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,33 @@
+// The crowd controller of the club on screen: guests, star guests, hooligans and the secretary.
+#pragma once
+
+#include "club/CreateSuperCustomer.h"
+#include "engine/Layer.h"
+
+class RoleControllLayer : public engine::Layer, public CreateSuperCustomer {
+public:
+    ~RoleControllLayer() override;
+    static RoleControllLayer* create();
+
+    // Tag of the first hooligan on the item layer; each next one takes the next tag.
+    static constexpr int kHoodlumTagBase = 53200;
+
+    bool init() override;
+    // Brings the star guest of that code and level into the club.
+    void createSuper(engine::String* code, int level) override;
+    // A star guest arrives: one vibration of 100 ms and one more star guest counted in the hub.
+    void addSupderRole(engine::String* code, int level);
+    // Adds one hooligan ("lm.ccbi") to the club's item layer.
+    void addHoodlum();
+    // Creates the walking secretary once per club view.
+    void addSecretary();
+    // "MapCommand_PLAYER_STAR_OVER": the rewards of a tapped star fly as pick-ups.
+    void openStar(engine::Ref* object);
+
+private:
+    int m_spawnCount = 0;
+    bool m_running = false;
+    bool m_popupShown = false;
+    int m_hoodlumCount = 0;
+    engine::Node* m_secretary = nullptr;  // the walking secretary on the item layer, or null
+};

@@ -1,0 +1,39 @@
+// The main screen over the player's own club: figures, badges and the buttons to every feature.
+#pragma once
+
+#include "club/PlayerResoureChange.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class ViewMain : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public PlayerResoureChange {
+public:
+    ViewMain();
+    ~ViewMain() override;
+    static ViewMain* create();
+
+    // After a resource change was applied: refreshes the resource figures.
+    void playerResoureChangeCallBack() override;
+    // "SHOW_EMAIL_COUNT": refreshes its badge or buttons.
+    void showEmailCountCallback(engine::Ref* object);
+    // "HAVE_TASK": refreshes its badge or buttons.
+    void haveTaskHintCallback(engine::Ref* object);
+    // "CHANGE_VIP_LEVEL": refreshes its badge or buttons.
+    void setVip(engine::Ref* object);
+    // "FIRST_RECHARGE_SUCCESS": refreshes its badge or buttons.
+    void setRechargeBtn(engine::Ref* object);
+    // "open_menu_button": refreshes its badge or buttons.
+    void levelUpCallback(engine::Ref* object);
+
+    // Set by the head-picture replacement; the screen redraws the head picture in the next frame.
+    bool headPictureReplaced = false;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class ViewMainLoader : public engine::ClassLoader<ViewMain, engine::LayerLoader> {
+public:
+    static ViewMainLoader* loader();
+};

@@ -1,0 +1,22 @@
+// The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
+#pragma once
+
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+class DrinksWin : public BaseWin, public engine::NodeLoaderListener {
+public:
+    DrinksWin();
+    static DrinksWin* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class DrinksWinLoader : public engine::ClassLoader<DrinksWin, engine::LayerLoader> {
+public:
+    static DrinksWinLoader* loader();
+};

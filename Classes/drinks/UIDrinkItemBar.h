@@ -1,0 +1,24 @@
+// One row of the newer drinks window: a drink, its stock, lock and actions.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIDrinkItemBar : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener {
+public:
+    static UIDrinkItemBar* create();
+
+    // A tap on the icon of a locked rare drink explains how to unlock it.
+    void onIconClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBar, engine::LayerLoader> {
+public:
+    static UIDrinkItemBarLoader* loader();
+};

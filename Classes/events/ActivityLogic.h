@@ -1,0 +1,23 @@
+// The daily sign-in of the month: the record built from the load reply and the sign-in requests.
+#pragma once
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Dictionary;
+}
+
+class ActivityLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static ActivityLogic* create();
+    // Drops the instance (tests).
+    static void destroyInstance();
+
+    // Builds the month's sign-in record from the load reply's "marker" and "constValueMap".
+    void cacheActivityInfo(const engine::Dictionary* marker, const engine::Dictionary* constants);
+
+private:
+    ActivityLogic() = default;
+    ~ActivityLogic() override = default;
+};

@@ -1,0 +1,27 @@
+// The events service: the list of running events and the requests of the event windows.
+#pragma once
+
+#include "engine/Array.h"
+#include "engine/Ref.h"
+
+class EventLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static EventLogic* create();
+    // Drops the instance (tests).
+    static void destroyInstance();
+
+    // Rebuilds the title list from the load reply's entries ("countValue", "name", "describe",
+    // "openTimeStr", "closeTimeStr"), in their order.
+    void cacheActivityTitle(engine::Array* entries);
+    // The title list (EventTitle records); empty before the first load.
+    engine::Array* getEventTitles() const { return m_titles.get(); }
+    // Fetches one event's details; 0 asks for the activity degrees ("getActive").
+    void takeEventInfo(int number);
+
+private:
+    EventLogic();
+    ~EventLogic() override = default;
+
+    engine::RefPtr<engine::Array> m_titles;
+};

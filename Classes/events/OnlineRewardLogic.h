@@ -1,0 +1,25 @@
+// The online-time reward chain: the current reward record and its two requests.
+#pragma once
+
+#include "engine/Ref.h"
+#include "events/OnlineReward.h"
+
+class OnlineRewardLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static OnlineRewardLogic* create();
+    // Drops the instance (tests).
+    static void destroyInstance();
+
+    // Replaces the record: an index below 0 means every reward was taken; status 0 starts the countdown
+    // of the row's minutes (also kept as the own player's online-reward time), status 1 marks it ready.
+    void updateOnlineReward(int index, int status);
+    // The current record; null before the first update.
+    OnlineReward* getOnlineRewardInfo() const { return m_reward.get(); }
+
+private:
+    OnlineRewardLogic() = default;
+    ~OnlineRewardLogic() override = default;
+
+    engine::RefPtr<OnlineReward> m_reward;
+};

@@ -1,0 +1,20 @@
+// The carnival page of the activity window.
+#include "events/UICarnivalLayer.h"
+
+UICarnivalLayer* UICarnivalLayer::create() { return engine::createAutoreleased<UICarnivalLayer>(); }
+
+void UICarnivalLayer::showTips(const std::string&, int) {
+    // Waits for the tip bubble (TipsCCNode).
+}
+
+engine::SEL_MenuHandler UICarnivalLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UICarnivalLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UICarnivalLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UICarnivalLayerLoader* UICarnivalLayerLoader::loader() {
+    auto* l = new UICarnivalLayerLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,25 @@
+// The carnival page of the activity window.
+#pragma once
+
+#include <string>
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UICarnivalLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static UICarnivalLayer* create();
+
+    // Shows the tip bubble with the text at the child of the given tag.
+    void showTips(const std::string& text, int index);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UICarnivalLayerLoader : public engine::ClassLoader<UICarnivalLayer, engine::LayerLoader> {
+public:
+    static UICarnivalLayerLoader* loader();
+};

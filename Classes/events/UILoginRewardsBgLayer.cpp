@@ -1,0 +1,28 @@
+// The consecutive-login rewards window.
+#include "events/UILoginRewardsBgLayer.h"
+
+#include "shell/Global.h"
+
+UILoginRewardsBgLayer* UILoginRewardsBgLayer::create() { return engine::createAutoreleased<UILoginRewardsBgLayer>(); }
+
+void UILoginRewardsBgLayer::onEnter() {
+    engine::Layer::onEnter();
+    Global::instance()->loginRewardsOpen = true;
+}
+
+void UILoginRewardsBgLayer::onExit() {
+    Global::instance()->loginRewardsOpen = false;
+    engine::Layer::onExit();
+}
+
+engine::SEL_MenuHandler UILoginRewardsBgLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UILoginRewardsBgLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UILoginRewardsBgLayerLoader* UILoginRewardsBgLayerLoader::loader() {
+    auto* l = new UILoginRewardsBgLayerLoader();
+    l->autorelease();
+    return l;
+}

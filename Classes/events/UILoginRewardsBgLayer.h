@@ -1,0 +1,24 @@
+// The consecutive-login rewards window.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UILoginRewardsBgLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static UILoginRewardsBgLayer* create();
+
+    // While on screen the hub's login-rewards flag is set.
+    void onEnter() override;
+    void onExit() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UILoginRewardsBgLayerLoader : public engine::ClassLoader<UILoginRewardsBgLayer, engine::LayerLoader> {
+public:
+    static UILoginRewardsBgLayerLoader* loader();
+};

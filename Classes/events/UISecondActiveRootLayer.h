@@ -1,0 +1,22 @@
+// The activity window with its activity tabs.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UISecondActiveRootLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    UISecondActiveRootLayer();
+    ~UISecondActiveRootLayer() override;
+    static UISecondActiveRootLayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UISecondActiveRootLayerLoader : public engine::ClassLoader<UISecondActiveRootLayer, engine::LayerLoader> {
+public:
+    static UISecondActiveRootLayerLoader* loader();
+};

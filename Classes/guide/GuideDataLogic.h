@@ -1,0 +1,20 @@
+// The start of the new-player guide's data: the friends and the club the guide plays with.
+#pragma once
+
+#include "engine/Ref.h"
+
+class GuideDataLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static GuideDataLogic* create();
+
+    // Gives the guide its data: the friends are only the assistants and the guide friend.
+    void startGuideData();
+
+    // True while startGuideData runs.
+    bool busy = false;
+
+private:
+    GuideDataLogic() = default;
+    ~GuideDataLogic() override = default;
+};

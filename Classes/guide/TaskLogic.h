@@ -1,0 +1,55 @@
+// The quest book: the running main tasks and the daily tasks, and the progress hook every logic reports to.
+#pragma once
+
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Node.h"
+
+namespace engine {
+class String;
+}
+
+class Task;
+
+class TaskLogic : public engine::Node {
+public:
+    // Main tasks that run at once; later ones wait until earlier ones are claimed.
+    static constexpr unsigned int kRunningShown = 5;
+    // A player at this level or below takes no daily task progress.
+    static constexpr int kDailyFromLevel = 11;
+
+    // The one instance of the run, built on first call (not autoreleased).
+    static TaskLogic* create();
+    // Drops the instance (tests start from empty tables with it).
+    static void destroyInstance();
+
+    // A new array (autoreleased) of the first five running main tasks in table order.
+    engine::Array* getRuningTask();
+    // A new array (autoreleased) of all daily tasks in table order.
+    engine::Array* getDailyTasks();
+
+    // The progress hook: for the first five running tasks of that goal kind whose goal code equals
+    // code (a null code matches any), adds num up to the goal, marks reached tasks complete and sends
+    // the rise; type -1 checks every task. Daily tasks take part above level 10.
+    void checkTask(int type, const engine::String* code, int num);
+    // Puts the main tasks that became eligible (after a claim or a level rise) into the running table.
+    void addTask();
+    // Rebuilds the running table from "p" (a list of {"code", "num"}) and the main-task table.
+    void loadTasksOk(const engine::Dictionary* reply);
+    // Rebuilds the daily table from "p" (a list of {"code", "num"}), in list order.
+    void loadDailyTasksOk(const engine::Dictionary* reply);
+    // Applies the reply to claiming the task of that code.
+    void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
+
+private:
+    TaskLogic();
+    ~TaskLogic() override = default;
+
+    // Sends the rise of one task's progress ("addTaskNum").
+    void addTaskNum(const std::string& code, int num, int daily);
+
+    engine::RefPtr<engine::Dictionary> m_running;  // code -> Task, in insertion order
+    engine::RefPtr<engine::Dictionary> m_daily;    // code -> Task, in insertion order
+};

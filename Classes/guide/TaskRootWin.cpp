@@ -1,0 +1,36 @@
+// The quest book: daily and main tasks under two tabs, with the free refresh.
+#include "guide/TaskRootWin.h"
+
+#include "engine/NotificationCenter.h"
+
+TaskRootWin::TaskRootWin() {
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::openMenuButton),
+                                                           "open_menu_button", nullptr);
+}
+
+TaskRootWin::~TaskRootWin() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+TaskRootWin* TaskRootWin::create() { return engine::createAutoreleased<TaskRootWin>(); }
+
+void TaskRootWin::onEnter() {
+    engine::Layer::onEnter();
+    // Waits for PingLogic::startUpdate.
+}
+
+void TaskRootWin::openMenuButton(engine::Ref*) {
+    // Waits for the window's level-locked part.
+}
+
+engine::SEL_MenuHandler TaskRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler TaskRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool TaskRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+TaskRootWinLoader* TaskRootWinLoader::loader() {
+    auto* l = new TaskRootWinLoader();
+    l->autorelease();
+    return l;
+}

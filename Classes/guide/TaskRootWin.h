@@ -1,0 +1,27 @@
+// The quest book: daily and main tasks under two tabs, with the free refresh.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class TaskRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    TaskRootWin();
+    ~TaskRootWin() override;
+    static TaskRootWin* create();
+
+    // Starts the heartbeat when it is not running.
+    void onEnter() override;
+    // "open_menu_button": re-checks the part locked below level 11 against the own player's level.
+    void openMenuButton(engine::Ref* object);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class TaskRootWinLoader : public engine::ClassLoader<TaskRootWin, engine::LayerLoader> {
+public:
+    static TaskRootWinLoader* loader();
+};

@@ -1,0 +1,20 @@
+// The loading layer between the login side, the club and the party rooms.
+#include "login/LoadingByScene.h"
+
+#include "engine/Scene.h"
+
+LoadingByScene* LoadingByScene::create(int mode) { return engine::createAutoreleased<LoadingByScene>(mode); }
+
+engine::Scene* LoadingByScene::scene(int mode) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(LoadingByScene::create(mode));
+    return scene;
+}
+
+bool LoadingByScene::init(int mode) {
+    if (!engine::Layer::init()) return false;
+    m_mode = mode;
+    // Loading the destination's sprite sheets and the hand-over wait for the sprite-frame cache and
+    // Global's scene-change window.
+    return true;
+}

@@ -1,0 +1,16 @@
+// The update panel of the login window: resource pack download and unpacking progress.
+#include "login/LoadingForUpdate.h"
+
+LoadingForUpdate* LoadingForUpdate::create() { return engine::createAutoreleased<LoadingForUpdate>(); }
+
+void LoadingForUpdate::updateTest(float) {
+    // Waits for the pack download's progress records and ConfigLogic::readAllConfig.
+}
+
+void LoadingForUpdate::completedAnimationSequenceNamed(const char*) {}
+
+LoadingForUpdateLoader* LoadingForUpdateLoader::loader() {
+    auto* l = new LoadingForUpdateLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,22 @@
+// The update panel of the login window: resource pack download and unpacking progress.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/NodeLoader.h"
+#include "shell/TemplateWin.h"
+
+class LoadingForUpdate : public TemplateWin, public engine::AnimationManagerDelegate {
+public:
+    static LoadingForUpdate* create();
+
+    // Scheduled update: when the resource update reports completion, reads the configuration and plays
+    // "UpdateComplete Timeline".
+    void updateTest(float dt);
+
+    void completedAnimationSequenceNamed(const char* name) override;
+};
+
+class LoadingForUpdateLoader : public engine::ClassLoader<LoadingForUpdate, engine::LayerLoader> {
+public:
+    static LoadingForUpdateLoader* loader();
+};

@@ -1,0 +1,22 @@
+// The loading box: a tip box that windows show over the running scene or one of their nodes.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class LoadingToScene : public engine::Layer, public engine::SelectorResolver, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
+public:
+    static LoadingToScene* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+};
+
+class LoadingToSceneLoader : public engine::ClassLoader<LoadingToScene, engine::LayerLoader> {
+public:
+    static LoadingToSceneLoader* loader();
+};

@@ -1,0 +1,28 @@
+// The modal wait window shown while a request is under way.
+#pragma once
+
+#include <string>
+
+#include "engine/LabelTTF.h"
+#include "engine/NodeLoader.h"
+#include "shell/MemberBindings.h"
+#include "shell/TemplateWin.h"
+
+class LoadingWaitWin : public TemplateWin {
+public:
+    LoadingWaitWin();
+    static LoadingWaitWin* create();
+
+    // Sets the window's one label.
+    void setLabText(const std::string& text);
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_text;  // "lab_Text"
+    MemberBindings m_bindings;
+};
+
+class LoadingWaitWinLoader : public engine::ClassLoader<LoadingWaitWin, engine::LayerLoader> {
+public:
+    static LoadingWaitWinLoader* loader();
+};

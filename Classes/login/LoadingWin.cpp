@@ -1,0 +1,44 @@
+// The scene-change window: shown while the next scene loads, then plays its exit and switches.
+#include "login/LoadingWin.h"
+
+#include <string_view>
+
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+
+LoadingWin* LoadingWin::create() { return engine::createAutoreleased<LoadingWin>(); }
+
+void LoadingWin::setAnimationManager(engine::AnimationManager* manager) {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager = manager;
+    if (manager) manager->setDelegate(this);
+}
+
+void LoadingWin::loadingOver(engine::Scene* scene) {
+    m_nextScene = scene;
+    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+}
+
+void LoadingWin::completedAnimationSequenceNamed(const char* name) {
+    if (std::string_view(name) != "Quit Timeline" || !m_nextScene) return;
+    // Leaving the parent may release this window: keep it and the scene until the end.
+    engine::RefPtr<LoadingWin> self(this);
+    engine::RefPtr<engine::Scene> next = m_nextScene;
+    m_nextScene = nullptr;
+    removeFromParentAndCleanup(true);
+    engine::Director::getInstance()->replaceScene(next.get());
+    engine::NotificationCenter::getInstance()->postNotification("loadingwin_loadover");
+}
+
+void LoadingWin::onExit() {
+    TemplateWin::onExit();
+    // The manager lives on with the layout's root; it must not call a window that left.
+    setAnimationManager(nullptr);
+}
+
+LoadingWinLoader* LoadingWinLoader::loader() {
+    auto* l = new LoadingWinLoader();
+    l->autorelease();
+    return l;
+}

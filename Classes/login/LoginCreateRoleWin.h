@@ -1,0 +1,25 @@
+// The character creation window of an account without a character.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/NodeLoader.h"
+#include "shell/TemplateWin.h"
+
+class LoginCreateRoleWin : public TemplateWin, public engine::AnimationManagerDelegate {
+public:
+    static LoginCreateRoleWin* create();
+
+          // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+          void setAnimationManager(engine::AnimationManager* manager);
+    void onExit() override;
+
+    void completedAnimationSequenceNamed(const char* name) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class LoginCreateRoleWinLoader : public engine::ClassLoader<LoginCreateRoleWin, engine::LayerLoader> {
+public:
+    static LoginCreateRoleWinLoader* loader();
+};

@@ -1,0 +1,28 @@
+// The own-account login window: server, remembered account and the way to log in or register.
+#include "login/LoginMainWin.h"
+
+LoginMainWin* LoginMainWin::create() { return engine::createAutoreleased<LoginMainWin>(); }
+
+void LoginMainWin::setAnimationManager(engine::AnimationManager* manager) {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager = manager;
+    if (manager) manager->setDelegate(this);
+}
+
+void LoginMainWin::setGateInfo(GateInfo*) {
+    // Waits for the window's labels and the update panel read through Global::openSubUI.
+}
+
+void LoginMainWin::onExit() {
+    TemplateWin::onExit();
+    // The manager lives on with the layout's root; it must not call a window that left.
+    setAnimationManager(nullptr);
+}
+
+void LoginMainWin::completedAnimationSequenceNamed(const char*) {}
+
+LoginMainWinLoader* LoginMainWinLoader::loader() {
+    auto* l = new LoginMainWinLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,45 @@
+// The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
+#include "login/LogoWin.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "login/ProgressBarScene.h"
+
+LogoWin* LogoWin::create() { return engine::createAutoreleased<LogoWin>(); }
+
+engine::Scene* LogoWin::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    // The window is read from "frm_LoginHeader.ccbi" (class "LoginHeaderLayer") once Global::openSubUI
+    // exists; until then the scene holds the bare window.
+    scene->addChild(LogoWin::create());
+    return scene;
+}
+
+void LogoWin::setAnimationManager(engine::AnimationManager* manager) {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager = manager;
+    if (manager) manager->setDelegate(this);
+}
+
+void LogoWin::completedAnimationSequenceNamed(const char*) {
+    engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
+    // Waits for ConfigLogic::downAllConfig, which queues the configuration and posts "startProgress".
+}
+
+void LogoWin::onExit() {
+    BaseWin::onExit();
+    // The manager lives on with the layout's root; it must not call a window that left.
+    setAnimationManager(nullptr);
+}
+
+engine::SEL_MenuHandler LogoWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler LogoWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool LogoWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+LogoWinLoader* LogoWinLoader::loader() {
+    auto* l = new LogoWinLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,35 @@
+// The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+namespace engine {
+class Scene;
+}
+
+class LogoWin : public BaseWin, public engine::AnimationManagerDelegate {
+public:
+    static LogoWin* create();
+
+    // A new scene holding the logo window.
+    static engine::Scene* createScene();
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
+    // The end of any timeline: the gate-connect scene replaces the logo and the configuration is queued.
+    void completedAnimationSequenceNamed(const char* name) override;
+    void onExit() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class LogoWinLoader : public engine::ClassLoader<LogoWin, engine::LayerLoader> {
+public:
+    static LogoWinLoader* loader();
+};

@@ -1,0 +1,18 @@
+// The letters tab of the tabbed older mailbox.
+#include "mail/EmailLettersWin.h"
+
+EmailLettersWin* EmailLettersWin::create() { return engine::createAutoreleased<EmailLettersWin>(); }
+
+void EmailLettersWin::email_letters_accept(NeighborRequest*) {
+    // Waits for the letter rows of the tab.
+}
+
+void EmailLettersWin::email_start() {
+    // Waits for the letter rows of the tab.
+}
+
+engine::SEL_MenuHandler EmailLettersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool EmailLettersWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }

@@ -1,0 +1,14 @@
+// The tabbed form of the older mailbox: letters, messages and system mail.
+#include "mail/EmailRootWin.h"
+
+EmailRootWin::EmailRootWin() {
+    // Help page 10 of the shared frame: waits for Help and RootWin.
+}
+
+engine::SEL_MenuHandler EmailRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool EmailRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+void EmailRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}

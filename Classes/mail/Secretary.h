@@ -1,0 +1,18 @@
+// The club secretary as the last secretary reply described her: level, experience and running work.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+class Secretary : public engine::Ref {
+public:
+    Secretary() = default;
+
+    int level = 0;
+    int maxLevel = 0;     // highest level of the level table
+    int exp = 0;          // "exp"; -1 from the server reads as 0
+    int nextExp = 0;      // "exp" of the next level's row; 0 at the highest level
+    std::string working;  // code of the running work; empty or "0" when idle
+    int workingEnd = 0;   // server seconds at which the running work ends; -1 reads as 0
+};

@@ -1,0 +1,35 @@
+// The secretary singleton: her record from the server and the picture set it selects.
+#pragma once
+
+#include "engine/Ref.h"
+#include "mail/Secretary.h"
+
+namespace engine {
+class Dictionary;
+}
+
+class SecretaryLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static SecretaryLogic* create();
+    // Drops the instance (tests start from no record with it).
+    static void destroyInstance();
+
+    // Takes the secretary level table and asks the server for the secretary ("getSecretary").
+    void cacheSecretaryInfo();
+    // Takes the secretary work table.
+    void cacheSecWorkInfo();
+    // Replaces the record with one built from "level", "exp", "working" and "workingEnd".
+    void updateSecretaryCache(const engine::Dictionary* dict);
+    // The heartbeat's "sec" data after a work ended: levels up when "level" rose, rebuilds the record
+    // and posts "SEC_WORK_OVER" with the code of the work that was running ("0" when idle).
+    void workEndBackCall(const engine::Dictionary* sec);
+    // Number of the secretary picture set: 1 without a record, else (level - 1) / 10 + 1.
+    int getSecretaryKey() const;
+
+private:
+    SecretaryLogic() = default;
+    ~SecretaryLogic() override = default;
+
+    engine::RefPtr<Secretary> m_secretary;  // null until the first secretary reply
+};

@@ -1,0 +1,26 @@
+// The secretary hint popup: one line of the hint list that closes itself.
+#pragma once
+
+#include <string>
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class SecretaryMessage : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener {
+public:
+    static SecretaryMessage* create();
+
+    // Shows hint number index of the hint list with text in its placeholder.
+    void setIndex(int index, const std::string& text);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class SecretaryMessageLoader : public engine::ClassLoader<SecretaryMessage, engine::LayerLoader> {
+public:
+    static SecretaryMessageLoader* loader();
+};

@@ -1,0 +1,24 @@
+// The letters tab of the newer mailbox.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "mail/Email_letters_accept.h"
+
+class UIEmailLettersLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public Email_letters_accept {
+public:
+    static UIEmailLettersLayer* create();
+
+    void email_letters_accept(NeighborRequest* request) override;
+    void email_start() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIEmailLettersLayerLoader : public engine::ClassLoader<UIEmailLettersLayer, engine::LayerLoader> {
+public:
+    static UIEmailLettersLayerLoader* loader();
+};

@@ -1,0 +1,17 @@
+// A furniture item of a party room and the guests seated on it.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Node.h"
+
+class PartyItemObject : public engine::Node, public engine::AnimationManagerDelegate {
+public:
+    static PartyItemObject* create();
+
+    // Seats the party's guests on the item's seat points.
+    void checkChairCount();
+    // Seats a guest by seat index.
+    void loadIndexChairCount(int index);
+
+    void completedAnimationSequenceNamed(const char* name) override;
+};

@@ -1,0 +1,22 @@
+// One party of the party list.
+#pragma once
+
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+class PartyListItemWin : public BaseWin {
+public:
+    static PartyListItemWin* create();
+
+    // Opens the party's tip.
+    void on_btn_PartyItemBack(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class PartyListItemWinLoader : public engine::ClassLoader<PartyListItemWin, engine::LayerLoader> {
+public:
+    static PartyListItemWinLoader* loader();
+};

@@ -1,0 +1,20 @@
+// The party list window, inside the shared frame.
+#include "party/PartyListWin.h"
+
+PartyListWin::PartyListWin() {
+    // Help page 9 of the shared frame: waits for Help and RootWin.
+}
+
+PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
+
+engine::SEL_MenuHandler PartyListWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool PartyListWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+PartyListWinLoader* PartyListWinLoader::loader() {
+    auto* l = new PartyListWinLoader();
+    l->autorelease();
+    return l;
+}

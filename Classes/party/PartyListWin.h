@@ -1,0 +1,20 @@
+// The party list window, inside the shared frame.
+#pragma once
+
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+class PartyListWin : public BaseWin {
+public:
+    PartyListWin();
+    static PartyListWin* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class PartyListWinLoader : public engine::ClassLoader<PartyListWin, engine::LayerLoader> {
+public:
+    static PartyListWinLoader* loader();
+};

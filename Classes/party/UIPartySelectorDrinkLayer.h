@@ -1,0 +1,30 @@
+// The treat window of a party room: three drinks for one guest or all.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIPartySelectorDrinkLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
+public:
+    static UIPartySelectorDrinkLayer* create();
+
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
+    ~UIPartySelectorDrinkLayer() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class UIPartySelectorDrinkLayerLoader : public engine::ClassLoader<UIPartySelectorDrinkLayer, engine::LayerLoader> {
+public:
+    static UIPartySelectorDrinkLayerLoader* loader();
+};

@@ -1,0 +1,28 @@
+// The guest action menu of a party room.
+#include "party/UIPartySelectorLayer.h"
+
+UIPartySelectorLayer* UIPartySelectorLayer::create() { return engine::createAutoreleased<UIPartySelectorLayer>(); }
+
+void UIPartySelectorLayer::setAnimationManager(engine::AnimationManager* manager) {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager = manager;
+    if (manager) manager->setDelegate(this);
+}
+
+UIPartySelectorLayer::~UIPartySelectorLayer() {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+}
+
+engine::SEL_MenuHandler UIPartySelectorLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UIPartySelectorLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UIPartySelectorLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+void UIPartySelectorLayer::completedAnimationSequenceNamed(const char*) {}
+
+UIPartySelectorLayerLoader* UIPartySelectorLayerLoader::loader() {
+    auto* l = new UIPartySelectorLayerLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,29 @@
+// The guest action menu of a party room.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIPartySelectorLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+public:
+    static UIPartySelectorLayer* create();
+
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
+    ~UIPartySelectorLayer() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class UIPartySelectorLayerLoader : public engine::ClassLoader<UIPartySelectorLayer, engine::LayerLoader> {
+public:
+    static UIPartySelectorLayerLoader* loader();
+};

@@ -1,0 +1,27 @@
+// The dice cup of the drinking dice game.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class DoujiuSZLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+public:
+    static DoujiuSZLayer* create();
+
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
+    ~DoujiuSZLayer() override;
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class DoujiuSZLayerLoader : public engine::ClassLoader<DoujiuSZLayer, engine::LayerLoader> {
+public:
+    static DoujiuSZLayerLoader* loader();
+};

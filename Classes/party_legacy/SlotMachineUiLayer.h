@@ -1,0 +1,27 @@
+// The slot machine window of the legacy party hub.
+#pragma once
+
+#include "engine/AnimationManager.h"
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class SlotMachineUiLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+public:
+    static SlotMachineUiLayer* create();
+
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
+    ~SlotMachineUiLayer() override;
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+};
+
+class SlotMachineUiLayerLoader : public engine::ClassLoader<SlotMachineUiLayer, engine::LayerLoader> {
+public:
+    static SlotMachineUiLayerLoader* loader();
+};

@@ -1,0 +1,24 @@
+// One cell of the depot: an owned item or material and its tip.
+#include "shop/StorageCellWin.h"
+
+StorageCellWin* StorageCellWin::create() { return engine::createAutoreleased<StorageCellWin>(); }
+
+void StorageCellWin::createItemTip() {
+    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+}
+
+void StorageCellWin::createMaterialTip() {
+    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+}
+
+engine::SEL_MenuHandler StorageCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool StorageCellWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+StorageCellWinLoader* StorageCellWinLoader::loader() {
+    auto* l = new StorageCellWinLoader();
+    l->autorelease();
+    return l;
+}

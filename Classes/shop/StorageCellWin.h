@@ -1,0 +1,25 @@
+// One cell of the depot: an owned item or material and its tip.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class StorageCellWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static StorageCellWin* create();
+
+    // Opens the tip of the cell's item.
+    void createItemTip();
+    // Opens the tip of the cell's material.
+    void createMaterialTip();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class StorageCellWinLoader : public engine::ClassLoader<StorageCellWin, engine::LayerLoader> {
+public:
+    static StorageCellWinLoader* loader();
+};

@@ -1,0 +1,23 @@
+// The tip of an item in the depot: use, sell or give it.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class StorageItemTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static StorageItemTip* create();
+
+    // Opens the sell box of the item.
+    void onSellBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class StorageItemTipLoader : public engine::ClassLoader<StorageItemTip, engine::LayerLoader> {
+public:
+    static StorageItemTipLoader* loader();
+};

@@ -1,0 +1,20 @@
+// The tip of a material in the depot.
+#include "shop/StorageMaterialTip.h"
+
+StorageMaterialTip* StorageMaterialTip::create() { return engine::createAutoreleased<StorageMaterialTip>(); }
+
+void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent) {
+    // Waits for the sell box and TipUtil::setTipPosition (mode 0).
+}
+
+engine::SEL_MenuHandler StorageMaterialTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler StorageMaterialTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool StorageMaterialTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+StorageMaterialTipLoader* StorageMaterialTipLoader::loader() {
+    auto* l = new StorageMaterialTipLoader();
+    l->autorelease();
+    return l;
+}

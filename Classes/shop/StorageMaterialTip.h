@@ -1,0 +1,23 @@
+// The tip of a material in the depot.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class StorageMaterialTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static StorageMaterialTip* create();
+
+    // Opens the sell box of the material.
+    void onSellButtonClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class StorageMaterialTipLoader : public engine::ClassLoader<StorageMaterialTip, engine::LayerLoader> {
+public:
+    static StorageMaterialTipLoader* loader();
+};

@@ -1,0 +1,26 @@
+// The depot window: the player's items by kind, inside the shared frame.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shop/RefreshItem.h"
+
+class StorageRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener, public RefreshItem {
+public:
+    StorageRootWin();
+    static StorageRootWin* create();
+
+    // The owned items changed: the cells are built again.
+    void replaceItemCallBack() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class StorageRootWinLoader : public engine::ClassLoader<StorageRootWin, engine::LayerLoader> {
+public:
+    static StorageRootWinLoader* loader();
+};

@@ -1,0 +1,22 @@
+// The older store: goods of four tabs as cells, inside the shared frame.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class StoreLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener {
+public:
+    StoreLayer();
+    static StoreLayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class StoreLayerLoader : public engine::ClassLoader<StoreLayer, engine::LayerLoader> {
+public:
+    static StoreLayerLoader* loader();
+};

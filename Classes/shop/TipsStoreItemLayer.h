@@ -1,0 +1,23 @@
+// The tip of goods in the older store: buy or give them.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class TipsStoreItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    static TipsStoreItemLayer* create();
+
+    // Opens the buy-count tip of the goods.
+    void on_btn_BuyItem(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class TipsStoreItemLayerLoader : public engine::ClassLoader<TipsStoreItemLayer, engine::LayerLoader> {
+public:
+    static TipsStoreItemLayerLoader* loader();
+};

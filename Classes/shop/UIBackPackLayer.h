@@ -1,0 +1,24 @@
+// The backpack window: the player's props, rewards and materials.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shop/RefreshItem.h"
+
+class UIBackPackLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public RefreshItem {
+public:
+    static UIBackPackLayer* create();
+
+    // The owned items changed: the grid is built again.
+    void replaceItemCallBack() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIBackPackLayerLoader : public engine::ClassLoader<UIBackPackLayer, engine::LayerLoader> {
+public:
+    static UIBackPackLayerLoader* loader();
+};

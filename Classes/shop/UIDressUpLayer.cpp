@@ -1,0 +1,30 @@
+// The dress-up window: the outfits to buy and wear.
+#include "shop/UIDressUpLayer.h"
+
+#include "shell/Global.h"
+
+UIDressUpLayer::UIDressUpLayer() {
+    Global::instance()->dressUpLayer = this;
+}
+
+UIDressUpLayer::~UIDressUpLayer() {
+    Global::clearEntry(Global::instance()->dressUpLayer, this);
+}
+
+UIDressUpLayer* UIDressUpLayer::create() { return engine::createAutoreleased<UIDressUpLayer>(); }
+
+void UIDressUpLayer::replaceAttireSucessCallBack() {
+    // Waits for the window's outfit cells.
+}
+
+engine::SEL_MenuHandler UIDressUpLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UIDressUpLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UIDressUpLayerLoader* UIDressUpLayerLoader::loader() {
+    auto* l = new UIDressUpLayerLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,26 @@
+// The dress-up window: the outfits to buy and wear.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shop/RefreshAttire.h"
+
+class UIDressUpLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public RefreshAttire {
+public:
+    UIDressUpLayer();
+    ~UIDressUpLayer() override;
+    static UIDressUpLayer* create();
+
+    // An outfit was bought or worn: the window shows the new state.
+    void replaceAttireSucessCallBack() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayer, engine::LayerLoader> {
+public:
+    static UIDressUpLayerLoader* loader();
+};

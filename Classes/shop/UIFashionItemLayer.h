@@ -1,0 +1,24 @@
+// One outfit of the dress-up window.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shop/RefreshAttire.h"
+
+class UIFashionItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public RefreshAttire {
+public:
+    static UIFashionItemLayer* create();
+
+    // An outfit was bought or worn: the cell shows the new state.
+    void replaceAttireSucessCallBack() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIFashionItemLayerLoader : public engine::ClassLoader<UIFashionItemLayer, engine::LayerLoader> {
+public:
+    static UIFashionItemLayerLoader* loader();
+};

@@ -1,0 +1,26 @@
+// The quantity purchase box of the mall.
+#include "shop/UIMallDjBuyLayer.h"
+
+#include "engine/Dictionary.h"
+
+UIMallDjBuyLayer* UIMallDjBuyLayer::create() { return engine::createAutoreleased<UIMallDjBuyLayer>(); }
+
+void UIMallDjBuyLayer::init(ItemConfig* item, int count, engine::Dictionary* data, bool flag) {
+    m_item = item;
+    m_count = count;
+    m_data = data;
+    m_flag = flag;
+    // The price, count and name labels wait for the box's labels and ConfigLogic's language rows.
+}
+
+engine::SEL_MenuHandler UIMallDjBuyLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UIMallDjBuyLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UIMallDjBuyLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UIMallDjBuyLayerLoader* UIMallDjBuyLayerLoader::loader() {
+    auto* l = new UIMallDjBuyLayerLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,20 @@
+// The VIP packs panel: the packs of VIP levels 3, 5, 7 and 10.
+#include "shop/UIOpenVipLayer.h"
+
+UIOpenVipLayer::~UIOpenVipLayer() {
+    // Clearing the tip bubble (TipsCCNode::clear) waits for the tip bubble.
+}
+
+UIOpenVipLayer* UIOpenVipLayer::create() { return engine::createAutoreleased<UIOpenVipLayer>(); }
+
+engine::SEL_MenuHandler UIOpenVipLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UIOpenVipLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UIOpenVipLayerLoader* UIOpenVipLayerLoader::loader() {
+    auto* l = new UIOpenVipLayerLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,21 @@
+// The VIP packs panel: the packs of VIP levels 3, 5, 7 and 10.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIOpenVipLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    ~UIOpenVipLayer() override;
+    static UIOpenVipLayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayer, engine::LayerLoader> {
+public:
+    static UIOpenVipLayerLoader* loader();
+};

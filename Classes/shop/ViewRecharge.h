@@ -1,0 +1,20 @@
+// The recharge window: the gold packs to order through the channel platform.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class ViewRecharge : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static ViewRecharge* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class ViewRechargeLoader : public engine::ClassLoader<ViewRecharge, engine::LayerLoader> {
+public:
+    static ViewRechargeLoader* loader();
+};

@@ -1,0 +1,22 @@
+// One friend cell of the friends window.
+#pragma once
+
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+class CellFriendListItemWin : public BaseWin {
+public:
+    static CellFriendListItemWin* create();
+
+    // A tap on the cell opens the friend's tip.
+    void on_btn_FriendCell(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class CellFriendListItemWinLoader : public engine::ClassLoader<CellFriendListItemWin, engine::LayerLoader> {
+public:
+    static CellFriendListItemWinLoader* loader();
+};

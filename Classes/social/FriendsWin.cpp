@@ -1,0 +1,22 @@
+// The friends window: the player's friends as cells, inside the shared frame.
+#include "social/FriendsWin.h"
+
+FriendsWin::FriendsWin() {
+    // Help page 4 of the shared frame: waits for Help and RootWin.
+}
+
+FriendsWin* FriendsWin::create() { return engine::createAutoreleased<FriendsWin>(); }
+
+engine::SEL_MenuHandler FriendsWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler FriendsWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool FriendsWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+void FriendsWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
+
+FriendsWinLoader* FriendsWinLoader::loader() {
+    auto* l = new FriendsWinLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,22 @@
+// The friends window: the player's friends as cells, inside the shared frame.
+#pragma once
+
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shell/BaseWin.h"
+
+class FriendsWin : public BaseWin, public engine::NodeLoaderListener {
+public:
+    FriendsWin();
+    static FriendsWin* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};
+
+class FriendsWinLoader : public engine::ClassLoader<FriendsWin, engine::LayerLoader> {
+public:
+    static FriendsWinLoader* loader();
+};

@@ -1,0 +1,21 @@
+// The ranking window, inside the shared frame.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class RankingLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    RankingLayer();
+    static RankingLayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class RankingLayerLoader : public engine::ClassLoader<RankingLayer, engine::LayerLoader> {
+public:
+    static RankingLayerLoader* loader();
+};

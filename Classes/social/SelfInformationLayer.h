@@ -1,0 +1,39 @@
+// The player's own profile window: figures, editable texts and the head picture.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+#include "shell/MemberBindings.h"
+
+class SelfInformationLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    SelfInformationLayer();
+    ~SelfInformationLayer() override;
+    static SelfInformationLayer* create();
+
+    // True from asking the platform for a new head picture until its answer has been handled.
+    static bool s_bReplaceIcon;
+
+    // Replaces the head picture: deletes the old local file, names the new one "head_<id>_<time>.png"
+    // as the own player's icon and asks the platform for it. Nothing while a replacement runs.
+    void on_btn_ChangeHead(engine::Ref* sender, engine::ControlEvent event);
+    // Shows or hides the uploading mark ("lay_Upload").
+    void uploadCallBack(bool visible);
+
+    // Set when the new head picture is ready; the window redraws it in its next frame.
+    bool refreshPending = false;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::Node> m_upload;  // "lay_Upload"
+    MemberBindings m_bindings;
+};
+
+class SelfInformationLayerLoader : public engine::ClassLoader<SelfInformationLayer, engine::LayerLoader> {
+public:
+    static SelfInformationLayerLoader* loader();
+};

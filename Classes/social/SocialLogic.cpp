@@ -1,0 +1,57 @@
+// The social service's party invitations and the operations other subsystems reach.
+#include "social/SocialLogic.h"
+
+#include "data/ReplyValues.h"
+#include "engine/Dictionary.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+SocialLogic* g_instance = nullptr;
+}  // namespace
+
+SocialLogic* SocialLogic::create() {
+    if (!g_instance) g_instance = new SocialLogic();
+    return g_instance;
+}
+
+void SocialLogic::destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+SocialLogic::SocialLogic() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), "PARTYINVITE", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), "PARTYINVITE_CANCEL", nullptr);
+}
+
+SocialLogic::~SocialLogic() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+// The invitation box keeps its objects alive until it goes, so the handlers only read the invitation.
+void SocialLogic::partyInvite(engine::Ref* object) {
+    auto* invitation = dynamic_cast<engine::Dictionary*>(object);
+    removePartyInvites(ReplyValues::integer(invitation, "id"));
+    // Joining the party "partyID" without a password waits for PartyLogic::joinParty.
+}
+
+void SocialLogic::partyCancelInvite(engine::Ref* object) {
+    removePartyInvites(ReplyValues::integer(dynamic_cast<engine::Dictionary*>(object), "id"));
+}
+
+void SocialLogic::removePartyInvites(int) {
+    partyInviteOpen = false;
+    // Waits for the request layer: "removePartyInvites" with "id"; the reply is not read.
+}
+
+void SocialLogic::employeeTakeOver(const engine::Dictionary*, int) {
+    // Waits for the request layer and PingLogic's crowd boost: the famous DJ (post 1) sets the hub's
+    // guest interval to 1.0 and the boost to 300 together.
+}
+
+void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
+    // Waits for the request layer: "broadcast" with "msg", "addInfo" and "msgType".
+}
+
+void SocialLogic::getRandApple() {
+    // Waits for the request layer: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+}

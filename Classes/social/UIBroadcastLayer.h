@@ -1,0 +1,29 @@
+// The horn-broadcast input: the text and the horn kind of a world message.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIBroadcastLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static UIBroadcastLayer* create();
+
+    // 0 selects the world horn.
+    void setType(int type) { m_type = type; }
+    int getType() const { return m_type; }
+    // Cancel: clears the hub's broadcast-open flag and removes the window.
+    void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    int m_type = -1;
+};
+
+class UIBroadcastLayerLoader : public engine::ClassLoader<UIBroadcastLayer, engine::LayerLoader> {
+public:
+    static UIBroadcastLayerLoader* loader();
+};

@@ -1,0 +1,23 @@
+// The multi-purpose message input: a message for a friend, a redeem code or a party horn.
+#include "social/UISeneMessageBoxLayer.h"
+
+#include "shell/Global.h"
+
+UISeneMessageBoxLayer* UISeneMessageBoxLayer::create() { return engine::createAutoreleased<UISeneMessageBoxLayer>(); }
+
+void UISeneMessageBoxLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::instance()->broadcastOpen = false;
+    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
+}
+
+engine::SEL_MenuHandler UISeneMessageBoxLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UISeneMessageBoxLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UISeneMessageBoxLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UISeneMessageBoxLayerLoader* UISeneMessageBoxLayerLoader::loader() {
+    auto* l = new UISeneMessageBoxLayerLoader();
+    l->autorelease();
+    return l;
+}

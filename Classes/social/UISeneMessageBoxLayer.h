@@ -1,0 +1,39 @@
+// The multi-purpose message input: a message for a friend, a redeem code or a party horn.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class Neighbor;
+
+class UISeneMessageBoxLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static UISeneMessageBoxLayer* create();
+
+    // 1 a message for a friend, 2 a redeem code, 3 a party horn.
+    void setType(int type) { m_type = type; }
+    int getType() const { return m_type; }
+    // The party a party horn advertises.
+    void setPartyId(int partyId) { m_partyId = partyId; }
+    int getPartyId() const { return m_partyId; }
+    // The friend a message goes to (not retained: the opener keeps it while the box is open).
+    void setNeighbor(Neighbor* neighbor) { m_neighbor = neighbor; }
+    Neighbor* getNeighbor() const { return m_neighbor; }
+    // Cancel: clears the hub's broadcast-open flag and removes the window.
+    void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    int m_partyId = -1;
+    int m_type = -1;
+    Neighbor* m_neighbor = nullptr;
+};
+
+class UISeneMessageBoxLayerLoader : public engine::ClassLoader<UISeneMessageBoxLayer, engine::LayerLoader> {
+public:
+    static UISeneMessageBoxLayerLoader* loader();
+};

@@ -1,0 +1,31 @@
+// The customer-service page of the options window.
+#include "social/UISetCsLayer.h"
+
+#include "engine/Director.h"
+#include "engine/TouchDispatcher.h"
+
+UISetCsLayer* UISetCsLayer::create() { return engine::createAutoreleased<UISetCsLayer>(); }
+
+bool UISetCsLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void UISetCsLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
+}
+
+bool UISetCsLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+engine::SEL_MenuHandler UISetCsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UISetCsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+
+UISetCsLayerLoader* UISetCsLayerLoader::loader() {
+    auto* l = new UISetCsLayerLoader();
+    l->autorelease();
+    return l;
+}

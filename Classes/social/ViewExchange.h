@@ -1,0 +1,36 @@
+// The redeem-code input box.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class Neighbor;
+
+class ViewExchange : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static ViewExchange* create();
+
+    // 2 selects the redeem code.
+    void setType(int type) { m_type = type; }
+    int getType() const { return m_type; }
+    void setNeighbor(Neighbor* neighbor) { m_neighbor = neighbor; }
+    // Whatever closed the box, leaving the screen clears the hub's broadcast-open flag.
+    void onExit() override;
+    // Cancel: removes the window.
+    void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    int m_partyId = -1;
+    int m_type = -1;
+    Neighbor* m_neighbor = nullptr;
+};
+
+class ViewExchangeLoader : public engine::ClassLoader<ViewExchange, engine::LayerLoader> {
+public:
+    static ViewExchangeLoader* loader();
+};

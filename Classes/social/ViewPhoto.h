@@ -1,0 +1,35 @@
+// The player's own photo album: eight slots of pictures kept on the device.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class ViewPhoto : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    ViewPhoto();
+    ~ViewPhoto() override;
+    static ViewPhoto* create();
+
+    // Fills the slot of the pressed button (the tag of its parent) with a picture from the platform's
+    // picker. Nothing while a slot waits for its picture.
+    void on_btn_AddPhoto(engine::Ref* sender, engine::ControlEvent event);
+
+    bool isBusy() const { return m_busy; }
+    int getSelectedSlot() const { return m_selectedSlot; }
+    // Set when the slot's new picture is ready; the window reloads the slot in its next frame.
+    bool refreshPending = false;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    bool m_busy = false;
+    int m_selectedSlot = -1;
+};
+
+class ViewPhotoLoader : public engine::ClassLoader<ViewPhoto, engine::LayerLoader> {
+public:
+    static ViewPhotoLoader* loader();
+};

@@ -1,0 +1,16 @@
+// The hire window: the club's five staff posts, inside the shared frame.
+#pragma once
+
+#include "engine/NodeLoader.h"
+#include "shell/TemplateWin.h"
+
+class HireWin : public TemplateWin {
+public:
+    HireWin();
+    static HireWin* create();
+};
+
+class HireWinLoader : public engine::ClassLoader<HireWin, engine::LayerLoader> {
+public:
+    static HireWinLoader* loader();
+};

@@ -1,0 +1,45 @@
+// The player's star cards: one card per catalogue star, the free draws and the server requests on cards.
+#pragma once
+
+#include <string>
+
+#include "engine/Dictionary.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class String;
+}
+
+class StarCard;
+
+class StarCardLogic : public engine::Ref {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static StarCardLogic* create();
+    // Drops the instance (tests).
+    static void destroyInstance();
+
+    // Fills the collection with every catalogue card as not owned, then asks the server for the owned
+    // cards and the draw counters ("queryStarCard").
+    void cacheStarCardInfo();
+    // Adds an owned card of that code and rank (level 0, not hired), replacing a card of that code.
+    void addCard(const std::string& code, int rank);
+    // Sets the hire state and the rest end (server seconds) of the card of that code; nothing without one.
+    void updateStarStatus(engine::String* code, int hireState, int restEnd);
+    // Asks the server to give back the used free draws that are due ("recoveryDrawNum").
+    void recoveryDrawNum();
+    // The server-clock second at which the next used free draw comes back; 0 when none is pending.
+    int getRecoveryTime() const { return m_recoveryTime; }
+    // The card of a code, or null.
+    StarCard* getStarCardByCode(const std::string& code) const;
+
+private:
+    StarCardLogic();
+    ~StarCardLogic() override = default;
+
+    int m_todayNum = 0;      // free draws per day
+    int m_curTimeNum = 0;    // free draws used that have not come back yet
+    int m_cashDrawNum = 0;   // gold price of one paid draw
+    engine::RefPtr<engine::Dictionary> m_cards;  // code -> StarCard
+    int m_recoveryTime = 0;
+};

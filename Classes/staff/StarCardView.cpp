@@ -1,0 +1,14 @@
+// The star-card window: every card of the catalogue as a carousel.
+#include "staff/StarCardView.h"
+
+StarCardView::StarCardView() {
+    // Help page 6 of the shared frame: waits for Help and RootWin.
+}
+
+StarCardView* StarCardView::create() { return engine::createAutoreleased<StarCardView>(); }
+
+StarCardViewLoader* StarCardViewLoader::loader() {
+    auto* l = new StarCardViewLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,23 @@
+// The newer hiring window of the five staff posts.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutInterfaces.h"
+#include "engine/NodeLoader.h"
+
+class UIEmployLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    static UIEmployLayer* create();
+
+    // Its tag on the club scene.
+    static constexpr int kTag = 994;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+};
+
+class UIEmployLayerLoader : public engine::ClassLoader<UIEmployLayer, engine::LayerLoader> {
+public:
+    static UIEmployLayerLoader* loader();
+};
