@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cxxabi.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -12,6 +13,11 @@
 
 #include "HostOptions.h"
 #include "HostTrace.h"
+#include "engine/Application.h"
+#include "engine/FileUtils.h"
+#include "shell/JavaCallbacks.h"
+#include "shell/ShellSettings.h"
+#include "shell/StartUp.h"
 #include "engine/HttpClient.h"
 #include "engine/NotificationCenter.h"
 #include "JavaSide.h"
@@ -95,26 +101,25 @@ std::string describe(const RecordedRequest& r) {
 }
 #endif
 
-// Until the game's start-up entry exists, the host does what it will do: give the director the
-// surface's view and run a first scene. The game's onRendererInit(width, height) replaces this.
-void startGame(const HostOptions& options) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::shared();
-    view->setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
-    director->setOpenGLView(view);
-    director->setAnimationInterval(1.0 / 60.0);
-    director->runWithScene(engine::Scene::create());
+// The Java side creates the surface: the library's entry runs the launch and the first scene.
+void startGame(const HostOptions& options, const std::string& serverUrl) {
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    if (!serverUrl.empty()) {
+        // The gate and the version file are asked of the chosen server; the rest follows its replies.
+        ShellSettings::setGateUrl(serverUrl + "/gate/");
+        ShellSettings::setVersionCheckUrl(serverUrl + "/check_version?server_id=1&client_code_ver=10");
+    }
+    JavaCallbacks::install();
+    onRendererInit(options.width, options.height);
 }
 
-// Going to the background stops the frame loop and pauses the music; coming back resumes both.
+// Going to the background and coming back are the application delegate's.
 void enterBackground() {
-    engine::Director::getInstance()->stopAnimation();
-    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+    if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
 }
 
 void enterForeground() {
-    engine::Director::getInstance()->startAnimation();
-    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
 }
 
 }  // namespace
@@ -182,11 +187,12 @@ int main(int argc, char** argv) {
         engine::Director* director = engine::Director::getInstance();
         trace.line("host", "surface " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                                (options.fast ? ", fast" : ", real time"));
-        startGame(options);
+        startGame(options, serverUrl);
 
         const double interval = director->getAnimationInterval();
         const auto wallStart = std::chrono::steady_clock::now();
         const void* lastScene = nullptr;
+        std::set<const void*> shownWindows;
         bool background = false;
         double hostTime = 0;
         unsigned long hostFrames = 0;
@@ -232,7 +238,17 @@ int main(int argc, char** argv) {
             engine::Scene* scene = director->getRunningScene();
             if (scene != lastScene) {
                 lastScene = scene;
+                shownWindows.clear();
                 trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
+            }
+            // Windows are the running scene's direct children; each new one is named once.
+            if (scene) {
+                std::set<const void*> now;
+                for (engine::Node* child : scene->getChildren()) {
+                    now.insert(child);
+                    if (!shownWindows.count(child)) trace.line("window", "opened " + typeName(child, typeid(*child)));
+                }
+                shownWindows.swap(now);
             }
 
             ++hostFrames;
@@ -253,6 +269,7 @@ int main(int argc, char** argv) {
 
     engine::HttpClient::setDeliveryObserver(nullptr);
     engine::NotificationCenter::getInstance()->setPostObserver(nullptr);
+    JavaCallbacks::uninstall();
     engine::Director::reset();
     engine::AudioEngine::end();
 #ifdef LUMIVANE_HOST_HAS_GAME_SERVER
