@@ -14,6 +14,8 @@
 
 namespace engine {
 
+using Json = nlohmann::ordered_json;
+
 struct LayoutReader::IdMap {
     std::unordered_map<std::string, Node*> nodes;
 };
@@ -23,7 +25,7 @@ namespace {
 constexpr const char* kFormat = "lumivane-layout";
 constexpr ControlEvent kTouchUpInside = 32;
 
-std::string textOf(const nlohmann::json& entry, const char* key) {
+std::string textOf(const Json& entry, const char* key) {
     auto it = entry.find(key);
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -63,7 +65,11 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner)
     m_animationManager.reset();
     delete m_ids;
     m_ids = new IdMap();
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    m_hasReport = false;
+    m_reported.clear();
+    m_entry = nullptr;
+    // Ordered, so properties apply in the order the file gives them.
+    Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("malformed layout text");
     if (textOf(doc, "format") != kFormat) return fail("not a layout file (format is not \"lumivane-layout\")");
     auto rootEntry = doc.find("root");
@@ -82,7 +88,32 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner)
     return root;
 }
 
-Node* LayoutReader::readNode(const nlohmann::json& entry, Node* parent, Node* root) {
+void LayoutReader::reportError(const std::string& message) {
+    if (!m_entry) {
+        logText(LogLevel::Error, "layout: " + message);
+        return;
+    }
+    if (m_hasReport) return;
+    m_hasReport = true;
+    m_reported = message;
+}
+
+void LayoutReader::reportBadValue(const std::string& name, const char* expected) {
+    logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + name + "\" of " + m_nodeName +
+                                " ignored: expects " + expected);
+}
+
+const Json* LayoutReader::findProp(const std::string& name) const {
+    if (!m_entry) return nullptr;
+    auto props = m_entry->find("props");
+    if (props == m_entry->end() || !props->is_object()) return nullptr;
+    auto it = props->find(name);
+    return it == props->end() ? nullptr : &*it;
+}
+
+Node* LayoutReader::failIfReported() { return m_hasReport ? fail(m_nodeName + ": " + m_reported) : nullptr; }
+
+Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
     if (!entry.is_object()) return fail("a node entry is not an object");
     std::string className = textOf(entry, "class");
     if (className.empty()) return fail("a node has no class");
@@ -91,32 +122,49 @@ Node* LayoutReader::readNode(const nlohmann::json& entry, Node* parent, Node* ro
     if (!loader && !base.empty() && m_library) loader = m_library->getNodeLoader(base);
     if (!loader) return fail("no loader for class \"" + className + "\"");
 
+    // Loaders report against the node being read; the parent's context comes back afterwards.
+    struct Context {
+        LayoutReader* reader;
+        const Json* entry;
+        std::string name;
+        ~Context() {
+            reader->m_entry = entry;
+            reader->m_nodeName = std::move(name);
+        }
+    } saved{this, m_entry, m_nodeName};
+    m_entry = &entry;
+    m_nodeName = "node \"" + className + "\"";
+    if (std::string member = textOf(entry, "member"); !member.empty()) m_nodeName += " (member \"" + member + "\")";
+    else if (std::string id = textOf(entry, "id"); !id.empty()) m_nodeName += " (id \"" + id + "\")";
+
     RefPtr<NodeLoader> loaderGuard(loader);
     Node* node = loader->createNode(parent, this);
-    if (!node) return fail("class \"" + className + "\" could not create its node");
+    if (!node) {
+        if (m_hasReport) return failIfReported();
+        return fail("class \"" + className + "\" could not create its node");
+    }
     RefPtr<Node> guard(node);
+    if (m_hasReport) return failIfReported();
     if (!root) root = node;
 
     if (auto props = entry.find("props"); props != entry.end()) {
         if (!props->is_object()) return fail("props of \"" + className + "\" are not an object");
-        for (auto it = props->begin(); it != props->end(); ++it) {
-            if (!loader->onHandleProp(node, parent, it.key(), it.value(), this))
-                log(LogLevel::Warn, "layout %s: property \"%s\" of class \"%s\" ignored", m_fileName.c_str(),
-                    it.key().c_str(), className.c_str());
-        }
+        if (!applyProps(*props, node, parent, loader)) return failIfReported();
     }
     std::string id = textOf(entry, "id");
     if (!id.empty()) m_ids->nodes[id] = node;
     // Members and handlers are bound as their nodes come, so the owner sees them in file order.
     bindMember(entry, node, root);
     bindHandlers(entry, node, loader, root);
+    if (m_hasReport) return failIfReported();
 
     if (auto children = entry.find("children"); children != entry.end()) {
         if (!children->is_array()) return fail("children of \"" + className + "\" are not an array");
+        std::size_t index = 0;
         for (const auto& childEntry : *children) {
             Node* child = readNode(childEntry, node, root);
             if (!child) return nullptr;
-            node->addChild(child);
+            loader->onAddChild(node, child, index++, this);
         }
     }
     // Told once the node's whole subtree exists.
@@ -125,7 +173,20 @@ Node* LayoutReader::readNode(const nlohmann::json& entry, Node* parent, Node* ro
     return node;  // still autoreleased from its creation; a parent holds the children
 }
 
-void LayoutReader::bindMember(const nlohmann::json& entry, Node* node, Node* root) {
+bool LayoutReader::applyProps(const Json& props, Node* node, Node* parent, NodeLoader* loader) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = props.begin(); it != props.end(); ++it) {
+            if (loader->appliesFirst(it.key()) != (pass == 0)) continue;
+            if (!loader->onHandleProp(node, parent, it.key(), it.value(), this))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + it.key() + "\" of " + m_nodeName +
+                                            " is unknown, ignored");
+            if (m_hasReport) return false;
+        }
+    }
+    return true;
+}
+
+void LayoutReader::bindMember(const Json& entry, Node* node, Node* root) {
     std::string member = textOf(entry, "member");
     if (member.empty()) return;
     // "owner" members bind to the reader's owner; the others to the layout's own root.
@@ -135,16 +196,18 @@ void LayoutReader::bindMember(const nlohmann::json& entry, Node* node, Node* roo
     if (!assigned && m_assigner) m_assigner->onAssignCCBMemberVariable(target, member.c_str(), node);
 }
 
-void LayoutReader::bindHandlers(const nlohmann::json& entry, Node* node, NodeLoader* loader, Node* root) {
+void LayoutReader::bindHandlers(const Json& entry, Node* node, NodeLoader* loader, Node* root) {
     Ref* target = textOf(entry, "handlerTarget") == "owner" ? m_owner : static_cast<Ref*>(root);
     auto* resolver = dynamic_cast<SelectorResolver*>(target);
     std::string menu = textOf(entry, "menuHandler");
     if (!menu.empty()) {
         SEL_MenuHandler sel = resolver ? resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str()) : nullptr;
         if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str());
-        if (sel)
-            loader->onHandleMenuHandler(node, target, sel);
-        else
+        if (sel) {
+            if (!loader->onHandleMenuHandler(node, target, sel))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no menu handler; \"" +
+                                            menu + "\" ignored");
+        } else
             log(LogLevel::Warn, "layout %s: menu handler \"%s\" not resolved", m_fileName.c_str(), menu.c_str());
     }
     std::string control = textOf(entry, "controlHandler");
@@ -153,14 +216,16 @@ void LayoutReader::bindHandlers(const nlohmann::json& entry, Node* node, NodeLoa
         if (auto e = entry.find("controlEvents"); e != entry.end() && e->is_number_unsigned()) events = e->get<ControlEvent>();
         SEL_CCControlHandler sel = resolver ? resolver->onResolveCCBCCControlSelector(target, control.c_str()) : nullptr;
         if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCControlSelector(target, control.c_str());
-        if (sel)
-            loader->onHandleControlHandler(node, target, sel, events);
-        else
+        if (sel) {
+            if (!loader->onHandleControlHandler(node, target, sel, events))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no control handler; \"" +
+                                            control + "\" ignored");
+        } else
             log(LogLevel::Warn, "layout %s: control handler \"%s\" not resolved", m_fileName.c_str(), control.c_str());
     }
 }
 
-void LayoutReader::readTimelines(const nlohmann::json& doc, Node* root) {
+void LayoutReader::readTimelines(const Json& doc, Node* root) {
     auto timelines = doc.find("timelines");
     if (timelines == doc.end()) return;
     if (!timelines->is_array()) {
@@ -215,7 +280,7 @@ void LayoutReader::readTimelines(const nlohmann::json& doc, Node* root) {
                     }
                     kf.time = k["time"].get<float>();
                     kf.instant = textOf(k, "easing") == "instant";
-                    const auto& v = k.contains("value") ? k["value"] : nlohmann::json();
+                    const auto& v = k.contains("value") ? k["value"] : Json();
                     if (v.is_string()) kf.text = v.get<std::string>();
                     else if (v.is_boolean()) kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
                     else if (v.is_number()) kf.numbers = {v.get<float>()};

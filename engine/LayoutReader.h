@@ -24,7 +24,8 @@ public:
     ~LayoutReader() override;
 
     // Reads a file found through the file utilities. Returns the autoreleased root, or null with
-    // getLastError() telling why (missing file, malformed text, unknown class, no root).
+    // getLastError() telling why (missing file, malformed text, unknown class, no root, a missing
+    // picture or frame).
     Node* readNodeGraphFromFile(const std::string& fileName, Ref* owner = nullptr);
     Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr);
     // The animation manager of the last read; also stored as the root's user object.
@@ -33,12 +34,25 @@ public:
     Ref* getOwner() const { return m_owner; }
     const std::string& getFileName() const { return m_fileName; }
 
+    // For loaders, while a node is read.
+    // Makes the read fail: the node being read is dropped and the read returns null with this message
+    // (prefixed with the file and the node) as the last error. The first report of a read wins.
+    void reportError(const std::string& message);
+    // Logs (as a warning) that a known property of the node being read has a malformed value and is
+    // ignored; the read goes on.
+    void reportBadValue(const std::string& name, const char* expected);
+    // A property of the node being read, whatever the order they are applied in; null when absent.
+    const nlohmann::ordered_json* findProp(const std::string& name) const;
+
 private:
-    Node* readNode(const nlohmann::json& entry, Node* parent, Node* root);
-    void bindMember(const nlohmann::json& entry, Node* node, Node* root);
-    void bindHandlers(const nlohmann::json& entry, Node* node, NodeLoader* loader, Node* root);
-    void readTimelines(const nlohmann::json& doc, Node* root);
+    Node* readNode(const nlohmann::ordered_json& entry, Node* parent, Node* root);
+    bool applyProps(const nlohmann::ordered_json& props, Node* node, Node* parent, NodeLoader* loader);
+    void bindMember(const nlohmann::ordered_json& entry, Node* node, Node* root);
+    void bindHandlers(const nlohmann::ordered_json& entry, Node* node, NodeLoader* loader, Node* root);
+    void readTimelines(const nlohmann::ordered_json& doc, Node* root);
     Node* fail(const std::string& message);
+    // The reported message, with the node named; null when nothing was reported.
+    Node* failIfReported();
 
     NodeLoaderLibrary* m_library;
     MemberVariableAssigner* m_assigner;
@@ -50,6 +64,11 @@ private:
     RefPtr<AnimationManager> m_animationManager;
     struct IdMap;
     IdMap* m_ids = nullptr;
+    // The node being read, for loaders' reports.
+    const nlohmann::ordered_json* m_entry = nullptr;
+    std::string m_nodeName;
+    std::string m_reported;
+    bool m_hasReport = false;
 };
 
 }  // namespace engine

@@ -1,22 +1,12 @@
 // Loader library: the engine's kinds plus whatever a reader's caller registers.
 #include "engine/NodeLoaderLibrary.h"
 
-#include <vector>
-
+#include "engine/LabelLoaders.h"
+#include "engine/LayerLoaders.h"
 #include "engine/NodeLoader.h"
+#include "engine/PictureLoaders.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::pair<std::string, NodeLoaderLibrary::LoaderFactory>>& defaults() {
-    static std::vector<std::pair<std::string, NodeLoaderLibrary::LoaderFactory>> d;
-    return d;
-}
-
-NodeLoader* makeNodeLoader() { return NodeNodeLoader::loader(); }
-NodeLoader* makeLayerLoader() { return LayerLoader::loader(); }
-
-}  // namespace
 
 NodeLoaderLibrary::~NodeLoaderLibrary() {
     for (auto& [name, loader] : m_loaders) loader->release();
@@ -30,9 +20,20 @@ NodeLoaderLibrary* NodeLoaderLibrary::create() {
 
 NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
     NodeLoaderLibrary* library = create();
-    library->registerNodeLoader("Node", makeNodeLoader());
-    library->registerNodeLoader("Layer", makeLayerLoader());
-    for (auto& [name, factory] : defaults()) library->registerNodeLoader(name, factory());
+    library->registerNodeLoader("Node", NodeNodeLoader::loader());
+    library->registerNodeLoader("Layer", LayerLoader::loader());
+    library->registerNodeLoader("LayerColor", LayerColorLoader::loader());
+    library->registerNodeLoader("LayerGradient", LayerGradientLoader::loader());
+    library->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+    library->registerNodeLoader("TableView", TableViewLoader::loader());
+    library->registerNodeLoader("Sprite", SpriteLoader::loader());
+    library->registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::loader());
+    library->registerNodeLoader("ProgressTimer", ProgressTimerLoader::loader());
+    library->registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
+    library->registerNodeLoader("DrawNode", DrawNodeLoader::loader());
+    library->registerNodeLoader("LabelTTF", LabelTTFLoader::loader());
+    library->registerNodeLoader("LabelAtlas", LabelAtlasLoader::loader());
+    library->registerNodeLoader("LabelBMFont", LabelBMFontLoader::loader());
     return library;
 }
 
@@ -58,16 +59,6 @@ void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = m_loaders.find(className);
     return it == m_loaders.end() ? nullptr : it->second;
-}
-
-void NodeLoaderLibrary::registerDefaultLoader(const std::string& className, LoaderFactory factory) {
-    for (auto& entry : defaults()) {
-        if (entry.first == className) {
-            entry.second = factory;
-            return;
-        }
-    }
-    defaults().emplace_back(className, factory);
 }
 
 }  // namespace engine

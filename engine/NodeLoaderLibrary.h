@@ -13,8 +13,8 @@ class NodeLoader;
 class NodeLoaderLibrary : public Ref {
 public:
     ~NodeLoaderLibrary() override;
-    // A fresh library holding the engine's own kinds ("Node", "Layer", and every kind registered
-    // through registerDefaultLoader).
+    // A fresh library holding a loader for every engine kind, under the class names the layout format
+    // documents ("Node", "Layer", "Sprite", "LabelTTF", ...).
     static NodeLoaderLibrary* newDefaultNodeLoaderLibrary();
     static NodeLoaderLibrary* create();
 
@@ -22,10 +22,6 @@ public:
     void registerNodeLoader(const std::string& className, NodeLoader* loader);
     void unregisterNodeLoader(const std::string& className);
     NodeLoader* getNodeLoader(const std::string& className) const;
-
-    // Engine modules add their kinds to every future default library ("Sprite", "LabelTTF", ...).
-    using LoaderFactory = NodeLoader* (*)();
-    static void registerDefaultLoader(const std::string& className, LoaderFactory factory);
 
 private:
     std::unordered_map<std::string, NodeLoader*> m_loaders;

@@ -69,8 +69,8 @@ TEST_F(WindowBindingTest, KnownMembersBindAndUnknownOnesRaiseNoBox) {
 }
 
 TEST_F(WindowBindingTest, RebindingReleasesTheOldMemberAndTheWindowReleasesAllOnDestruction) {
-    RefPtr<SampleWin> win(readSample(LayoutNode("ScrollView", "Layer").member("btn_Back")));
-    // The "ScrollView" class has no loader of its own here: the base kind is used, so it is a layer.
+    RefPtr<SampleWin> win(readSample(LayoutNode("PagedList", "Layer").member("btn_Back")));
+    // The "PagedList" class has no loader of its own here: the base kind is used, so it is a layer.
     EXPECT_EQ(win->back.get(), nullptr);
     RefPtr<Layer> first(win->body);
     unsigned held = first->retainCount();

@@ -1,0 +1,324 @@
+// The engine kinds in layouts: each kind's properties land, missing pictures fail the read, bad values are skipped.
+#include <functional>
+
+#include "engine/DrawNode.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
+#include "engine/LayerGradient.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableView.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "support/LogCapture.h"
+#include "support/SpriteTestBase.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutLoadersTest : public SpriteTestBase {
+protected:
+    void SetUp() override {
+        SpriteTestBase::SetUp();
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist"));
+    }
+    // Reads the layout with the default library; the reader is kept for its error.
+    Node* read(const LayoutNode& root) {
+        m_reader = RefPtr<LayoutReader>(new LayoutReader(NodeLoaderLibrary::newDefaultNodeLoaderLibrary()));
+        m_reader->release();
+        return m_reader->readNodeGraphFromString(layoutText(root));
+    }
+    const std::string& error() const { return m_reader->getLastError(); }
+
+    RefPtr<LayoutReader> m_reader;
+    testsupport::LogCapture m_logs;
+};
+
+template <class T>
+T* as(Node* n) {
+    auto* t = dynamic_cast<T*>(n);
+    EXPECT_NE(t, nullptr) << "the node is of another kind";
+    return t;
+}
+
+}  // namespace
+
+TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
+    struct Case {
+        const char* what;
+        LayoutNode layout;
+        std::function<void(Node*)> check;
+    };
+    Case cases[] = {
+        {"Node",
+         LayoutNode("Node")
+             .prop("position", {10, 20})
+             .prop("anchorPoint", {0.5, 1})
+             .prop("scale", {-1, 2})
+             .prop("rotation", 90)
+             .prop("visible", false)
+             .prop("tag", 444)
+             .prop("zOrder", 99999999)
+             .prop("opacity", 300)
+             .prop("color", {1, 2, 3})
+             .prop("ignoreAnchorPointForPosition", true),
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Point(10, 20));
+             EXPECT_EQ(n->getAnchorPoint(), Point(0.5f, 1));
+             EXPECT_EQ(n->getScaleX(), -1);
+             EXPECT_EQ(n->getScaleY(), 2);
+             EXPECT_EQ(n->getRotation(), 90);
+             EXPECT_FALSE(n->isVisible());
+             EXPECT_EQ(n->getTag(), 444);
+             EXPECT_EQ(n->getZOrder(), 99999999);
+             EXPECT_EQ(n->getOpacity(), 255);  // clamped
+             EXPECT_EQ(n->getColor(), Color3B(1, 2, 3));
+             EXPECT_TRUE(n->isIgnoreAnchorPointForPosition());
+         }},
+        {"Layer",
+         LayoutNode("Layer")
+             .prop("touchEnabled", true)
+             .prop("touchMode", "oneByOne")
+             .prop("touchPriority", -129)
+             .prop("touchSwallow", false)
+             .prop("keypadEnabled", true)
+             .prop("accelerometerEnabled", true),
+         [](Node* n) {
+             auto* l = as<Layer>(n);
+             EXPECT_TRUE(l->isTouchEnabled());
+             EXPECT_EQ(l->getTouchMode(), TouchMode::OneByOne);
+             EXPECT_EQ(l->getTouchPriority(), -129);
+             EXPECT_FALSE(l->isTouchSwallow());
+             EXPECT_TRUE(l->isKeypadEnabled());
+             EXPECT_TRUE(l->isAccelerometerEnabled());
+         }},
+        {"LayerColor", LayoutNode("LayerColor").prop("color", {10, 20, 30, 40}).prop("contentSize", {480, 100}),
+         [](Node* n) {
+             auto* l = as<LayerColor>(n);
+             EXPECT_EQ(l->getColor(), Color3B(10, 20, 30));
+             EXPECT_EQ(l->getOpacity(), 40);
+             EXPECT_EQ(l->getContentSize(), Size(480, 100));
+         }},
+        {"LayerGradient",
+         LayoutNode("LayerGradient")
+             .prop("startColor", {255, 0, 0})
+             .prop("endColor", {0, 0, 255, 128})
+             .prop("vector", {1, 0})
+             .prop("compressedInterpolation", false),
+         [](Node* n) {
+             auto* l = as<LayerGradient>(n);
+             EXPECT_EQ(l->getStartColor(), Color3B(255, 0, 0));
+             EXPECT_EQ(l->getEndColor(), Color3B(0, 0, 255));
+             EXPECT_EQ(l->getEndOpacity(), 128);
+             EXPECT_EQ(l->getVector(), Point(1, 0));
+             EXPECT_FALSE(l->isCompressedInterpolation());
+         }},
+        {"Sprite from a frame", LayoutNode("Sprite").prop("flipX", true).prop("spriteFrame", "r2.png"),
+         [](Node* s) {
+             auto* sprite = as<Sprite>(s);
+             EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r2.png")));
+             EXPECT_EQ(sprite->getContentSize(), Size(32, 32));
+             EXPECT_TRUE(sprite->isFlipX());
+         }},
+        {"Sprite from a file", LayoutNode("Sprite").prop("file", "button.png").prop("textureRect", {0, 0, 10, 20}),
+         [](Node* s) {
+             auto* sprite = as<Sprite>(s);
+             EXPECT_EQ(sprite->getTexture(), TextureCache::getInstance()->textureForKey("button.png"));
+             EXPECT_EQ(sprite->getContentSize(), Size(10, 20));
+         }},
+        // The picture comes first whatever the order: it would otherwise undo the preferred size.
+        {"Scale9Sprite",
+         LayoutNode("Scale9Sprite").prop("preferredSize", {100, 40}).prop("capInsets", {5, 5, 20, 10}).prop("file", "button.png"),
+         [](Node* n) {
+             auto* s9 = as<Scale9Sprite>(n);
+             EXPECT_EQ(s9->getOriginalSize(), Size(30, 20));
+             EXPECT_EQ(s9->getContentSize(), Size(100, 40));
+             EXPECT_EQ(s9->getPreferredSize(), Size(100, 40));
+             EXPECT_EQ(s9->getCapInsets(), Rect(5, 5, 20, 10));
+             EXPECT_EQ(s9->getInsetRight(), 5);
+         }},
+        {"LabelTTF",
+         LayoutNode("LabelTTF")
+             .prop("string", "Hi 你好")
+             .prop("fontName", "Arial")
+             .prop("fontSize", 20)
+             .prop("dimensions", {200, 0})
+             .prop("horizontalAlignment", "right")
+             .prop("verticalAlignment", "bottom")
+             .prop("fontColor", {0, 128, 0}),
+         [](Node* n) {
+             auto* l = as<LabelTTF>(n);
+             EXPECT_EQ(l->getString(), "Hi 你好");
+             EXPECT_EQ(l->getFontName(), "Arial");
+             EXPECT_EQ(l->getFontSize(), 20);
+             EXPECT_EQ(l->getDimensions(), Size(200, 0));
+             EXPECT_EQ(l->getHorizontalAlignment(), TextHAlignment::Right);
+             EXPECT_EQ(l->getVerticalAlignment(), TextVAlignment::Bottom);
+             EXPECT_EQ(l->getColor(), Color3B(0, 128, 0));
+             EXPECT_EQ(l->getContentSize().width, 200);
+         }},
+        // The text before the character map, and the glyph size after it, still make one label.
+        {"LabelAtlas",
+         LayoutNode("LabelAtlas")
+             .prop("string", "1203")
+             .prop("charMapFile", "digits.png")
+             .prop("itemWidth", 16)
+             .prop("itemHeight", 22)
+             .prop("startChar", "0"),
+         [](Node* n) {
+             auto* l = as<LabelAtlas>(n);
+             EXPECT_EQ(l->getString(), "1203");
+             EXPECT_EQ(l->getContentSize(), Size(64, 22));
+             EXPECT_EQ(l->getItemsPerRow(), 10u);
+             EXPECT_EQ(l->getMapStartChar(), static_cast<unsigned>('0'));
+             ASSERT_EQ(l->getGlyphs().size(), 4u);
+             EXPECT_EQ(l->getGlyphs()[0].index, 1);
+             EXPECT_EQ(l->getMissingGlyphCount(), 0u);
+         }},
+        {"LabelBMFont", LayoutNode("LabelBMFont").prop("string", "AV").prop("fntFile", "font.fnt").prop("alignment", "center"),
+         [](Node* n) {
+             auto* l = as<LabelBMFont>(n);
+             EXPECT_EQ(l->getString(), "AV");
+             EXPECT_EQ(l->getContentSize(), Size(27, 28));  // 15 + 14 - 2 kerning
+             EXPECT_EQ(l->getAlignment(), TextHAlignment::Center);
+         }},
+        {"ProgressTimer",
+         LayoutNode("ProgressTimer")
+             .prop("type", "bar")
+             .prop("spriteFrame", "r1.png")
+             .prop("midpoint", {0, 0.5})
+             .prop("barChangeRate", {1, 0})
+             .prop("percentage", 25)
+             .prop("color", {9, 9, 9}),
+         [](Node* n) {
+             auto* p = as<ProgressTimer>(n);
+             ASSERT_NE(p->getSprite(), nullptr);
+             EXPECT_EQ(p->getContentSize(), Size(32, 32));
+             EXPECT_EQ(p->getType(), ProgressTimerType::Bar);
+             EXPECT_EQ(p->getBarRect(), Rect(0, 0, 8, 32));
+             EXPECT_EQ(p->getSprite()->getColor(), Color3B(9, 9, 9));
+         }},
+        // The file's settings come first, so the layout's own ones stay.
+        {"ParticleSystem",
+         LayoutNode("ParticleSystem").prop("positionType", "grouped").prop("duration", -1).prop("plistFile", "spark.plist"),
+         [](Node* n) {
+             auto* p = as<ParticleSystem>(n);
+             EXPECT_EQ(p->getTotalParticles(), 20u);
+             ASSERT_NE(p->getTexture(), nullptr);
+             EXPECT_EQ(p->getPositionType(), ParticlePositionType::Grouped);
+             EXPECT_EQ(p->getDuration(), ParticleSystem::kDurationInfinity);
+         }},
+        // The node's size is the view's; the first child is the container and later ones go into it.
+        {"ScrollView",
+         LayoutNode("ScrollView")
+             .prop("contentSize", {200, 100})
+             .prop("direction", "vertical")
+             .prop("bounce", false)
+             .add(LayoutNode("Layer").prop("contentSize", {200, 400}).add(LayoutNode("Sprite").prop("file", "button.png")))
+             .add(LayoutNode("Node").prop("tag", 3003)),
+         [](Node* n) {
+             auto* v = as<ScrollView>(n);
+             EXPECT_EQ(v->getViewSize(), Size(200, 100));
+             EXPECT_EQ(v->getContentSize(), Size(200, 400));
+             EXPECT_EQ(v->getDirection(), ScrollViewDirection::Vertical);
+             EXPECT_FALSE(v->isBounceable());
+             ASSERT_EQ(v->getChildrenCount(), 1u);
+             EXPECT_EQ(v->getChildren()[0], v->getContainer());
+             EXPECT_NE(v->getContainer()->getChildByTag(3003), nullptr);
+             EXPECT_EQ(v->minContainerOffset(), Point(0, -300));
+         }},
+        {"TableView", LayoutNode("TableView").prop("viewSize", {300, 200}).prop("fillOrder", "topDown"),
+         [](Node* n) {
+             auto* t = as<TableView>(n);
+             EXPECT_EQ(t->getViewSize(), Size(300, 200));
+             EXPECT_EQ(t->getVerticalFillOrder(), TableViewFillOrder::TopDown);
+             EXPECT_EQ(t->getDirection(), ScrollViewDirection::Vertical);
+         }},
+        {"DrawNode", LayoutNode("DrawNode").prop("position", {5, 5}),
+         [](Node* n) {
+             auto* d = as<DrawNode>(n);
+             EXPECT_TRUE(d->getOperations().empty());
+             EXPECT_EQ(d->getPosition(), Point(5, 5));
+         }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* node = read(c.layout);
+        ASSERT_NE(node, nullptr) << error();
+        c.check(node);
+    }
+    EXPECT_EQ(m_logs.count(LogLevel::Warn), 0);
+    EXPECT_EQ(m_logs.count(LogLevel::Error), 0);
+}
+
+TEST_F(LayoutLoadersTest, MissingPicturesFramesAndFilesFailTheReadNamingTheNode) {
+    struct Case {
+        LayoutNode node;
+        const char* error;
+    } cases[] = {
+        {LayoutNode("Sprite").prop("spriteFrame", "nope.png"), "sprite frame \"nope.png\" is not in the sprite-frame cache"},
+        {LayoutNode("Sprite").prop("file", "nope.png"), "picture \"nope.png\" is missing or unreadable"},
+        {LayoutNode("Scale9Sprite").prop("spriteFrame", "nope.png"), "sprite frame \"nope.png\""},
+        {LayoutNode("ProgressTimer").prop("file", "nope.png"), "picture \"nope.png\""},
+        {LayoutNode("LabelAtlas").prop("charMapFile", "nope.png").prop("itemWidth", 16).prop("itemHeight", 22),
+         "character map \"nope.png\" is missing"},
+        {LayoutNode("LabelAtlas").prop("charMapFile", "digits.png"), "needs \"itemWidth\" and \"itemHeight\""},
+        {LayoutNode("LabelBMFont").prop("fntFile", "nope.fnt"), "bitmap font \"nope.fnt\" is missing"},
+        {LayoutNode("ParticleSystem").prop("plistFile", "nope.plist"), "particle file \"nope.plist\" is missing"},
+    };
+    for (Case& c : cases) {
+        // Deep in the tree, after a sibling that read fine.
+        c.node.member("spr_Icon");
+        LayoutNode root("Layer");
+        root.add(LayoutNode("Sprite").prop("spriteFrame", "r1.png")).add(LayoutNode("Node").add(c.node));
+        EXPECT_EQ(read(root), nullptr) << c.error;
+        EXPECT_NE(error().find(c.error), std::string::npos) << error();
+        EXPECT_NE(error().find("(member \"spr_Icon\")"), std::string::npos) << error();
+    }
+    AutoreleasePool::getInstance()->clear();  // the half-read trees go without a trace
+}
+
+TEST_F(LayoutLoadersTest, MalformedValuesAreLoggedAndSkippedAndTheRestApplies) {
+    struct Case {
+        const char* className;
+        const char* prop;
+        nlohmann::ordered_json value;
+        std::function<void(Node*)> unchanged;
+    } cases[] = {
+        {"Node", "position", {1}, [](Node* n) { EXPECT_EQ(n->getPosition(), Point()); }},
+        {"Node", "tag", 1.5, [](Node* n) { EXPECT_EQ(n->getTag(), Node::kInvalidTag); }},
+        {"Node", "color", {1, "x", 3}, [](Node* n) { EXPECT_EQ(n->getColor(), Color3B::white()); }},
+        {"Layer", "touchMode", "sideways", [](Node* n) { EXPECT_EQ(as<Layer>(n)->getTouchMode(), TouchMode::AllAtOnce); }},
+        {"Sprite", "flipX", "yes", [](Node* n) { EXPECT_FALSE(as<Sprite>(n)->isFlipX()); }},
+        {"Sprite", "spriteFrame", 5, [](Node* n) { EXPECT_EQ(as<Sprite>(n)->getTexture(), nullptr); }},
+        {"Scale9Sprite", "capInsets", {1, 2, 3}, [](Node* n) { EXPECT_EQ(as<Scale9Sprite>(n)->getCapInsets(), Rect()); }},
+        {"LabelTTF", "fontSize", "big", [](Node* n) { EXPECT_EQ(as<LabelTTF>(n)->getFontSize(), 12); }},
+        {"LabelTTF", "dimensions", {-5, 10}, [](Node* n) { EXPECT_EQ(as<LabelTTF>(n)->getDimensions(), Size()); }},
+        {"ScrollView", "direction", 3, [](Node* n) { EXPECT_EQ(as<ScrollView>(n)->getDirection(), ScrollViewDirection::Both); }},
+        {"ProgressTimer", "type", "pie", [](Node* n) { EXPECT_EQ(as<ProgressTimer>(n)->getType(), ProgressTimerType::Radial); }},
+        {"Node", "sparkle", true, [](Node*) {}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + "." + c.prop);
+        m_logs.clear();
+        Node* node = read(LayoutNode(c.className).prop(c.prop, c.value).prop("visible", false));
+        ASSERT_NE(node, nullptr) << error();
+        c.unchanged(node);
+        EXPECT_FALSE(node->isVisible());  // the next property still applied
+        ASSERT_EQ(m_logs.count(LogLevel::Warn), 1);
+        std::string line = m_logs.lines()[0].text;
+        EXPECT_NE(line.find(std::string("property \"") + c.prop + "\" of node \"" + c.className + "\""), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(std::string(c.prop) == "sparkle" ? "is unknown, ignored" : "ignored: expects"), std::string::npos)
+            << line;
+    }
+}
