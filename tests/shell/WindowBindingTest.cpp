@@ -5,7 +5,8 @@
 #include "engine/MessageBox.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Scene.h"
-#include "engine/ScrollView.h"
+#include "engine/ControlButton.h"
+#include "engine/LabelTTF.h"
 #include "shell/CommonCCBI.h"
 #include "shell/MemberBindings.h"
 #include "shell/TemplateWin.h"
@@ -19,7 +20,7 @@ class SampleWin : public TemplateWin {
 public:
     static SampleWin* create() { return createAutoreleased<SampleWin>(); }
     RefPtr<Layer> body;
-    RefPtr<ScrollView> back;
+    RefPtr<ControlButton> back;
     int closes = 0;
 
     bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node) override {
@@ -57,7 +58,8 @@ protected:
 }  // namespace
 
 TEST_F(WindowBindingTest, KnownMembersBindAndUnknownOnesRaiseNoBox) {
-    SampleWin* win = readSample(LayoutNode("Layer").member("btn_Back"));  // a layer is no scroll view
+    // The back button's member bound to a label: reported once, and the window opens without it.
+    SampleWin* win = readSample(LayoutNode("LabelTTF").member("btn_Back").prop("string", "返回"));
     ASSERT_NE(win, nullptr);
     EXPECT_NE(win->body.get(), nullptr);
     EXPECT_EQ(win->back.get(), nullptr);
