@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "data/DrinkCf.h"
+#include "data/DrinkConfig.h"
+#include "data/DrinkRank.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -29,4 +32,8 @@ public:
     bool open = false;         // the club has unlocked the drink
     int nextCapacity = 0;      // capacity at tankage + 1 (the current one at the last level)
     int upgradeDuration = 0;   // seconds the running extension was granted for
+    // Copies of the configuration rows, so a record keeps its values when the tables are read again.
+    DrinkCf drinkCf;             // the drink row of (code, level)
+    DrinkRank nextTankageRank;   // the capacity row of (rank, tankage + 1); kept when there is none
+    DrinkConfig nextLevelConfig; // the level-up row of (rank, level + 1); kept when there is none
 };

@@ -1,14 +1,26 @@
 // The club's drink records and the operations on them.
 #include "drinks/DrinkLogic.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "data/ConfigLogic.h"
+#include "data/ReplyValues.h"
 #include "drinks/Drink.h"
+#include "engine/NotificationCenter.h"
 #include "engine/String.h"
 #include "shell/Global.h"
 
 namespace {
+
 DrinkLogic* g_instance = nullptr;
+
+// A drink the guide hands out before the player owns any: open, stocked and at level 4.
+constexpr int kGuideStock = 100;
+constexpr int kGuideLevel = 4;
+constexpr int kGuideNextCapacity = 1000;
+
 }  // namespace
 
 DrinkLogic* DrinkLogic::create() {
@@ -24,9 +36,75 @@ void DrinkLogic::destroyInstance() {
 DrinkLogic::DrinkLogic()
     : m_drinks(engine::Dictionary::create()), m_upgradingDrinks(engine::Dictionary::create()) {}
 
-void DrinkLogic::loadDrinksOk(const engine::Dictionary* /*reply*/) {
-    // Waits for ConfigLogic's drink tables: a row without a drink row is dropped, and every table code
-    // gets a record.
+bool DrinkLogic::refreshRows(Drink* drink, bool withNextCapacity) {
+    ConfigLogic* config = ConfigLogic::create();
+    const DrinkCf* row = config->getDrinkCf(drink->code, drink->level);
+    if (!row) return false;
+    drink->drinkCf = *row;
+    const int rank = row->rank;
+    const DrinkRank* current = config->getDrinkRank(rank, drink->tankage);
+    const DrinkRank* next = config->getDrinkRank(rank, drink->tankage + 1);
+    drink->capacity = current ? current->cups : 0;
+    if (next) drink->nextTankageRank = *next;
+    if (withNextCapacity) drink->nextCapacity = next ? next->cups : drink->capacity;
+    if (const DrinkConfig* levelUp = config->getDrinkConfig(rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+    return true;
+}
+
+void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
+    m_drinks = engine::Dictionary::create();
+    m_upgradingDrinks = engine::Dictionary::create();
+    std::unordered_map<std::string, engine::RefPtr<Drink>> owned;
+    std::vector<std::string> ownedOrder;
+    if (auto* list = dynamic_cast<engine::Array*>(reply ? reply->objectForKey("p") : nullptr)) {
+        m_extensionRunning = false;
+        for (engine::Ref* object : *list) {
+            auto* row = dynamic_cast<engine::Dictionary*>(object);
+            if (!row) continue;
+            engine::RefPtr<Drink> drink(Drink::create(row));
+            drink->release();  // the handle holds the one reference
+            // A drink the table does not know is dropped.
+            if (!refreshRows(drink.get(), true)) continue;
+            if (owned.emplace(drink->code, drink).second) ownedOrder.push_back(drink->code);
+            else owned[drink->code] = drink;
+            if (drink->upgradeTime != 0) {
+                m_upgradingDrinks->setObject(drink.get(), drink->code);
+                m_extensionRunning = true;
+            }
+        }
+    }
+    const bool guide = Global::instance()->isInGuide();
+    engine::Dictionary* codes = ConfigLogic::create()->getDrinkCodeSet();
+    if (codes) {
+        for (const auto& entry : *codes) {
+            const std::string& code = entry.getStrKey();
+            engine::RefPtr<Drink> drink;
+            auto found = owned.find(code);
+            if (found != owned.end()) {
+                drink = found->second;
+                drink->open = true;
+            } else {
+                drink = engine::RefPtr<Drink>(new Drink());
+                drink->release();
+                drink->code = code;
+                if (guide) {
+                    drink->open = true;
+                    drink->num = kGuideStock;
+                    drink->level = kGuideLevel;
+                    drink->tankage = 1;
+                    drink->nextCapacity = kGuideNextCapacity;
+                }
+                refreshRows(drink.get(), false);
+            }
+            // The next level's special material waits for the owned-item records of the item logic.
+            m_drinks->setObject(drink.get(), code);
+        }
+    }
+    loaded = true;
+    // Posted once the records are in place, so that an observer finds the drink it is told of.
+    auto* center = engine::NotificationCenter::getInstance();
+    for (const std::string& code : ownedOrder)
+        if (m_drinks->objectForKey(code)) center->postNotification("ADD_DRINK_OK", engine::String::create(code));
 }
 
 void DrinkLogic::checkTankageUp() {

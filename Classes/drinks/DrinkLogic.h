@@ -43,6 +43,11 @@ private:
     DrinkLogic();
     ~DrinkLogic() override = default;
 
+    // The drink refresh from the tables: the drink row of the level, the capacity rows of tankage and
+    // tankage + 1 (withNextCapacity also takes the next step's cups) and the next level-up row. False
+    // when the drink has no row for its level.
+    static bool refreshRows(Drink* drink, bool withNextCapacity);
+
     engine::RefPtr<engine::Dictionary> m_drinks;           // code -> Drink, in the drink table's order
     engine::RefPtr<engine::Dictionary> m_upgradingDrinks;  // code -> Drink whose extension was started
     bool m_extensionRunning = false;

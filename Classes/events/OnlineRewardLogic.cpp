@@ -1,6 +1,11 @@
 // The online-time reward record and how a login or a claim replaces it.
 #include "events/OnlineRewardLogic.h"
 
+#include "data/ConfigLogic.h"
+#include "data/LineRewardConfig.h"
+#include "engine/Log.h"
+#include "shell/Global.h"
+
 namespace {
 OnlineRewardLogic* g_instance = nullptr;
 }  // namespace
@@ -23,7 +28,18 @@ void OnlineRewardLogic::updateOnlineReward(int index, int status) {
         reward->state = OnlineReward::kAllTaken;
         return;
     }
-    // The row of the index and the countdown of its minutes (status 0) wait for ConfigLogic's
-    // "lineReward" rows.
-    if (status == 1) reward->state = OnlineReward::kReady;
+    reward->row = ConfigLogic::create()->getLineRewardByIndex(index);
+    if (status == 0) {
+        // Without its row the countdown has no minutes; the record then stays in state 0 and nothing
+        // falls due.
+        if (!reward->row) return;
+        Global* hub = Global::instance();
+        reward->state = OnlineReward::kCountingDown;
+        reward->waitSeconds = reward->row->time * 60;
+        reward->dueTime = hub->serverTime + reward->waitSeconds;
+        hub->ownPlayer.onlineRewardTime = reward->dueTime;
+        engine::log(engine::LogLevel::Debug, "%d", hub->serverTime);
+    } else if (status == 1) {
+        reward->state = OnlineReward::kReady;
+    }
 }

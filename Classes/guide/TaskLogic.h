@@ -34,6 +34,9 @@ public:
     // code (a null code matches any), adds num up to the goal, marks reached tasks complete and sends
     // the rise; type -1 checks every task. Daily tasks take part above level 10.
     void checkTask(int type, const engine::String* code, int num);
+    // A new array (autoreleased) of the main tasks that became eligible and are not running, when fewer
+    // than five run; posts "SHOW_NEW_TASK" when it finds any.
+    engine::Array* findNewTask();
     // Puts the main tasks that became eligible (after a claim or a level rise) into the running table.
     void addTask();
     // Rebuilds the running table from "p" (a list of {"code", "num"}) and the main-task table.
@@ -47,6 +50,8 @@ private:
     TaskLogic();
     ~TaskLogic() override = default;
 
+    // Reads the progress of a goal kind that comes from the game state; true when it is such a kind.
+    static bool evaluateState(Task* task);
     // Sends the rise of one task's progress ("addTaskNum").
     void addTaskNum(const std::string& code, int num, int daily);
 

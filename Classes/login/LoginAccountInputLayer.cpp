@@ -14,10 +14,9 @@ void LoginAccountInputLayer::ShowLoginCreateCharacterLayer() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return;
     engine::RefPtr<engine::NodeLoaderLibrary> library(engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
-    library->release();  // the handle holds the one reference
     library->registerNodeLoader("LoginCreateCharacterLayer", LoginCreateRoleWinLoader::loader());
     engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library.get()));
-    reader->release();
+    reader->release();  // the handle holds the one reference
     auto* window = dynamic_cast<LoginCreateRoleWin*>(reader->readNodeGraphFromFile("frm_LoginCreateCharacter.ccbi"));
     if (!window) {
         engine::logText(engine::LogLevel::Error, "frm_LoginCreateCharacter.ccbi: " + reader->getLastError());

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "data/SecWorkConfig.h"
+#include "data/SecretaryConfig.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
 class Secretary : public engine::Ref {
@@ -15,4 +18,10 @@ public:
     int nextExp = 0;      // "exp" of the next level's row; 0 at the highest level
     std::string working;  // code of the running work; empty or "0" when idle
     int workingEnd = 0;   // server seconds at which the running work ends; -1 reads as 0
+    // Stored configuration rows (not owned): the level's, the next level's (null at the highest level)
+    // and the running work's (null when idle).
+    SecretaryConfig* levelRow = nullptr;
+    SecretaryConfig* nextLevelRow = nullptr;
+    SecWorkConfig* runningWork = nullptr;
+    engine::RefPtr<engine::Array> workRows;  // the rows of works "1" to "4", in this order
 };

@@ -1,8 +1,10 @@
 // The secretary singleton: the record of the last secretary reply and what the heartbeat reports of her.
 #include "mail/SecretaryLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -38,11 +40,19 @@ void SecretaryLogic::destroyInstance() {
 }
 
 void SecretaryLogic::cacheSecretaryInfo() {
-    // Waits for ConfigLogic's secretary level table and the request layer ("getSecretary").
+    m_levels = ConfigLogic::create()->getSecretaryConfig();
+    m_maxLevel = 0;
+    // Sending "getSecretary" waits for the request layer.
 }
 
-void SecretaryLogic::cacheSecWorkInfo() {
-    // Waits for ConfigLogic's secretary work table.
+void SecretaryLogic::cacheSecWorkInfo() { m_works = ConfigLogic::create()->getSecWorkConfig(); }
+
+int SecretaryLogic::getSecMaxLevel() {
+    if (m_maxLevel == 0 && m_levels) {
+        for (const auto& entry : *m_levels)
+            m_maxLevel = std::max(m_maxLevel, static_cast<int>(entry.getIntKey()));
+    }
+    return m_maxLevel;
 }
 
 void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
@@ -52,8 +62,20 @@ void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
     record->working = ReplyValues::text(dict, "working");
     record->exp = nonNegative(ReplyValues::truncatedDecimal(dict, "exp"));
     record->level = ReplyValues::integer(dict, "level");
-    // The level and work rows (maximum level, next experience, running work) wait for ConfigLogic's
-    // secretary tables.
+    record->maxLevel = getSecMaxLevel();
+    if (m_levels) {
+        record->levelRow = static_cast<SecretaryConfig*>(m_levels->objectForKey(record->level));
+        if (record->level < record->maxLevel) {
+            record->nextLevelRow = static_cast<SecretaryConfig*>(m_levels->objectForKey(record->level + 1));
+            if (record->nextLevelRow) record->nextExp = record->nextLevelRow->exp;
+        }
+    }
+    record->workRows = engine::Array::create();
+    if (m_works) {
+        for (const char* work : {"1", "2", "3", "4"})
+            if (engine::Ref* row = m_works->objectForKey(work)) record->workRows->addObject(row);
+        if (!record->working.empty()) record->runningWork = static_cast<SecWorkConfig*>(m_works->objectForKey(record->working));
+    }
     m_secretary = record;
 }
 

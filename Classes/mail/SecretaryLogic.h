@@ -26,10 +26,17 @@ public:
     void workEndBackCall(const engine::Dictionary* sec);
     // Number of the secretary picture set: 1 without a record, else (level - 1) / 10 + 1.
     int getSecretaryKey() const;
+    // The current record; null before the first secretary reply. Each reply replaces it.
+    Secretary* getSecretaryInfo() const { return m_secretary.get(); }
+    // The highest level of the level table, computed once.
+    int getSecMaxLevel();
 
 private:
     SecretaryLogic() = default;
     ~SecretaryLogic() override = default;
 
-    engine::RefPtr<Secretary> m_secretary;  // null until the first secretary reply
+    engine::RefPtr<engine::Dictionary> m_levels;  // level -> SecretaryConfig
+    engine::RefPtr<engine::Dictionary> m_works;   // work code -> SecWorkConfig
+    engine::RefPtr<Secretary> m_secretary;        // null until the first secretary reply
+    int m_maxLevel = 0;                           // 0 until first computed
 };

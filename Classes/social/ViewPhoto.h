@@ -16,6 +16,8 @@ public:
     void on_btn_AddPhoto(engine::Ref* sender, engine::ControlEvent event);
 
     bool isBusy() const { return m_busy; }
+    // Cleared once the platform's answer has been handled.
+    void setBusy(bool busy) { m_busy = busy; }
     int getSelectedSlot() const { return m_selectedSlot; }
     // Set when the slot's new picture is ready; the window reloads the slot in its next frame.
     bool refreshPending = false;

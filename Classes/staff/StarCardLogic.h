@@ -19,6 +19,9 @@ public:
     // Drops the instance (tests).
     static void destroyInstance();
 
+    // A new card (one reference, for the caller) with the configuration row of (code, level, rank) and,
+    // for a rank above 0, the rank's row; null, building nothing, when the table has no such row.
+    StarCard* createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd, bool owned) const;
     // Fills the collection with every catalogue card as not owned, then asks the server for the owned
     // cards and the draw counters ("queryStarCard").
     void cacheStarCardInfo();

@@ -1,0 +1,94 @@
+// The event title list, the online-time reward record and the login-rewards window's flag.
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "events/EventLogic.h"
+#include "events/EventTitle.h"
+#include "events/OnlineRewardLogic.h"
+#include "events/UILoginRewardsBgLayer.h"
+#include "shell/Global.h"
+#include "support/EngineTest.h"
+#include "support/LoadedConfig.h"
+#include "support/ReplyDict.h"
+
+namespace {
+
+class EventServicesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Global::destroyInstance();
+        EventLogic::destroyInstance();
+        OnlineRewardLogic::destroyInstance();
+    }
+    void TearDown() override {
+        EventLogic::destroyInstance();
+        OnlineRewardLogic::destroyInstance();
+        Global::destroyInstance();
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(EventServicesTest, TitleListIsRebuiltInTheReplysOrder) {
+    EventLogic* events = EventLogic::create();
+    EXPECT_EQ(events->getEventTitles()->count(), 0u);
+    auto* entries = engine::Array::create();
+    entries->addObject(replyDict({{"countValue", "3"}, {"name", "充值返利"}, {"openTimeStr", "5月1日"}, {"closeTimeStr", "5月7日"}}));
+    entries->addObject(engine::String::create("not an entry"));
+    entries->addObject(replyDict({{"countValue", "7"}, {"name", "狂欢"}, {"openTimeStr", "5月1日"}, {"describe", "天天"}}));
+    events->cacheActivityTitle(entries);
+    engine::Array* titles = events->getEventTitles();
+    ASSERT_EQ(titles->count(), 2u);
+    auto* first = static_cast<EventTitle*>(titles->objectAtIndex(0));
+    auto* second = static_cast<EventTitle*>(titles->objectAtIndex(1));
+    EXPECT_EQ(first->countValue, 3);
+    EXPECT_EQ(first->period, "5月1日至5月7日");
+    EXPECT_EQ(second->period, "永久");
+    EXPECT_EQ(second->describe, "天天");
+    events->cacheActivityTitle(nullptr);
+    EXPECT_EQ(events->getEventTitles()->count(), 0u);
+}
+
+TEST_F(EventServicesTest, OnlineRewardRecordFollowsIndexAndStatus) {
+    testsupport::LoadedConfig config(R"JSON({"lineReward": [{"index": "1", "time": "15"}, {"index": "2", "time": "30"}]})JSON");
+    Global* hub = Global::instance();
+    hub->serverTime = 1700000000;
+    OnlineRewardLogic* logic = OnlineRewardLogic::create();
+    EXPECT_EQ(logic->getOnlineRewardInfo(), nullptr);
+
+    logic->updateOnlineReward(1, 0);
+    const OnlineReward* r = logic->getOnlineRewardInfo();
+    EXPECT_EQ(r->state, OnlineReward::kCountingDown);
+    EXPECT_EQ(r->waitSeconds, 900);
+    EXPECT_EQ(r->dueTime, 1700000900);
+    EXPECT_EQ(hub->ownPlayer.onlineRewardTime, 1700000900);
+
+    const struct {
+        int index;
+        int status;
+        int state;
+        bool row;
+    } cases[] = {{2, 1, OnlineReward::kReady, true}, {-1, 0, OnlineReward::kAllTaken, false},
+                 {2, 7, 0, true}, {9, 0, 0, false}};
+    for (const auto& c : cases) {
+        logic->updateOnlineReward(c.index, c.status);
+        EXPECT_EQ(logic->getOnlineRewardInfo()->state, c.state) << c.index << "/" << c.status;
+        EXPECT_EQ(logic->getOnlineRewardInfo()->row != nullptr, c.row) << c.index << "/" << c.status;
+    }
+    EXPECT_EQ(hub->ownPlayer.onlineRewardTime, 1700000900);  // only a countdown sets it
+}
+
+TEST_F(EventServicesTest, LoginRewardsFlagIsSetWhileTheWindowIsShown) {
+    engine::Scene* scene = engine::Scene::create();
+    director()->runWithScene(scene);
+    step(0.1f);
+    UILoginRewardsBgLayer* window = UILoginRewardsBgLayer::create();
+    EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+    scene->addChild(window);
+    EXPECT_TRUE(Global::instance()->loginRewardsOpen);
+    scene->removeChild(window);
+    EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+}

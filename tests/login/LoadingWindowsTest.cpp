@@ -1,0 +1,149 @@
+// The scene-change window, the wait window's label, the character creation window's opener and the role form's picker.
+#include <gtest/gtest.h>
+
+#include "engine/AnimationManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "login/CreateRoleInfoLayer.h"
+#include "login/LoadingWaitWin.h"
+#include "login/LoadingWin.h"
+#include "login/LoginAccountInputLayer.h"
+#include "login/LoginCreateRoleWin.h"
+#include "support/EngineTest.h"
+#include "support/FreshFiles.h"
+
+namespace {
+
+class LoadingWindowsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::NotificationCenter::getInstance()->reset();
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, "loadingwin_loadover",
+                                                               [this](engine::Ref*) { ++loadOverPosts; });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+    // A manager with the two timelines the window plays, rooted at the window.
+    static engine::RefPtr<engine::AnimationManager> timelines(engine::Node* root) {
+        engine::RefPtr<engine::AnimationManager> manager(new engine::AnimationManager());
+        manager->release();
+        manager->setRootNode(root);
+        for (const char* name : {"Default Timeline", "Quit Timeline"}) {
+            engine::AnimationManager::Sequence sequence;
+            sequence.name = name;
+            sequence.duration = 0.5f;
+            manager->addSequence(sequence);
+        }
+        return manager;
+    }
+
+    int loadOverPosts = 0;
+};
+
+}  // namespace
+
+TEST_F(LoadingWindowsTest, SceneChangeWindowSwitchesOnceAtTheEndOfItsQuitTimeline) {
+    engine::RefPtr<engine::Scene> loading(engine::Scene::create());  // outlives its replacement here
+    director()->runWithScene(loading.get());
+    LoadingWin* window = LoadingWin::create();
+    loading->addChild(window, 99999, 11111);
+    engine::RefPtr<engine::AnimationManager> manager = timelines(window);
+    window->setAnimationManager(manager.get());
+    EXPECT_EQ(manager->getDelegate(), window);
+    step(0.1f);
+
+    engine::Scene* next = engine::Scene::create();
+    engine::RefPtr<LoadingWin> keep(window);
+    window->loadingOver(next);
+    EXPECT_EQ(manager->getRunningSequenceName(), "Quit Timeline");
+    step(0.1f, 3);
+    EXPECT_EQ(loadOverPosts, 0);
+    EXPECT_EQ(loading->getChildByTag(11111), window);
+    step(0.1f, 4);
+    EXPECT_EQ(loading->getChildByTag(11111), nullptr);
+    EXPECT_EQ(loadOverPosts, 1);
+    step(0.1f);
+    EXPECT_EQ(director()->getRunningScene(), next);
+    // The manager outlived the window here; it no longer names it as its delegate.
+    EXPECT_EQ(manager->getDelegate(), nullptr);
+}
+
+TEST_F(LoadingWindowsTest, OtherTimelinesAndAnEarlyEndChangeNothing) {
+    engine::Scene* loading = engine::Scene::create();
+    director()->runWithScene(loading);
+    LoadingWin* window = LoadingWin::create();
+    loading->addChild(window);
+    step(0.1f);
+    window->completedAnimationSequenceNamed("Default Timeline");
+    window->completedAnimationSequenceNamed("Quit Timeline");  // no scene handed over yet
+    step(0.1f);
+    EXPECT_EQ(window->getParent(), loading);
+    EXPECT_EQ(director()->getRunningScene(), loading);
+    EXPECT_EQ(loadOverPosts, 0);
+}
+
+TEST_F(LoadingWindowsTest, ReplacingTheManagerReleasesTheEarlierOne) {
+    engine::RefPtr<LoadingWin> window(LoadingWin::create());
+    engine::RefPtr<engine::AnimationManager> first = timelines(window.get());
+    engine::RefPtr<engine::AnimationManager> second = timelines(window.get());
+    window->setAnimationManager(first.get());
+    EXPECT_EQ(first->retainCount(), 2u);
+    window->setAnimationManager(second.get());
+    EXPECT_EQ(first->retainCount(), 1u);
+    EXPECT_EQ(first->getDelegate(), nullptr);
+    EXPECT_EQ(second->getDelegate(), window.get());
+}
+
+TEST_F(LoadingWindowsTest, WaitWindowWritesItsBoundLabel) {
+    engine::RefPtr<LoadingWaitWin> window(LoadingWaitWin::create());
+    window->setLabText("unbound");  // no label yet: nothing to write
+    engine::LabelTTF* label = engine::LabelTTF::create("请稍候", "Helvetica", 20);
+    EXPECT_TRUE(window->onAssignCCBMemberVariable(window.get(), "lab_Text", label));
+    EXPECT_FALSE(window->onAssignCCBMemberVariable(window.get(), "lab_Other", label));
+    window->setLabText("游戏登陆中");
+    EXPECT_EQ(label->getString(), "游戏登陆中");
+}
+
+TEST_F(LoadingWindowsTest, CharacterCreationWindowOpensOverTheRunningScene) {
+    testsupport::FreshFiles files;
+    engine::Scene* running = engine::Scene::create();
+    director()->runWithScene(running);
+    step(0.1f);
+
+    // Without its layout nothing is added.
+    LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
+    EXPECT_EQ(running->getChildrenCount(), 0u);
+
+    const std::string layout = engine::layoutText(engine::LayoutNode("LoginCreateCharacterLayer", "Layer"),
+                                                  {engine::layoutTimeline("Default Timeline", 0.5f, {})});
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "frm_LoginCreateCharacter.ccbi",
+                                                                      layout));
+    LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    auto* window = dynamic_cast<LoginCreateRoleWin*>(running->getChildren()[0]);
+    ASSERT_NE(window, nullptr);
+    auto* manager = dynamic_cast<engine::AnimationManager*>(window->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getDelegate(), window);
+}
+
+TEST_F(LoadingWindowsTest, RoleFormRemovesItsPickerEitherWay) {
+    engine::RefPtr<CreateRoleInfoLayer> form(CreateRoleInfoLayer::create());
+    engine::Node* done = engine::Node::create();
+    engine::Node* back = engine::Node::create();
+    form->addChild(done);
+    form->addChild(back);
+    form->setBirthday("1985-1-1", done);
+    EXPECT_EQ(done->getParent(), nullptr);
+    form->closePicker(back);
+    EXPECT_EQ(back->getParent(), nullptr);
+    EXPECT_EQ(form->getChildrenCount(), 0u);
+    form->closePicker(nullptr);
+}
