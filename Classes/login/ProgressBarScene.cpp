@@ -14,11 +14,13 @@ ProgressBarScene::~ProgressBarScene() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
-ProgressBarScene* ProgressBarScene::create() { return engine::createAutoreleased<ProgressBarScene>(); }
+engine::Scene* ProgressBarScene::create() { return scene(); }
 
 engine::Scene* ProgressBarScene::scene() {
+    ProgressBarScene* layer = engine::createAutoreleased<ProgressBarScene>();
+    if (!layer) return nullptr;
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(ProgressBarScene::create());
+    scene->addChild(layer);
     return scene;
 }
 

@@ -11,9 +11,10 @@ class ProgressBarScene : public engine::Layer {
 public:
     ProgressBarScene();
     ~ProgressBarScene() override;
-    static ProgressBarScene* create();
 
-    // A new scene holding a new gate-connect layer.
+    // A new scene holding a new gate-connect layer, autoreleased, ready to run as the first scene.
+    static engine::Scene* create();
+    // The same: the gate-connect scene that replaces the running one on the way back to the gate.
     static engine::Scene* scene();
     bool init() override;
     // "startProgress": sends the gate request; the object is ignored.
