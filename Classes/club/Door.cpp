@@ -8,8 +8,6 @@ Door::Door() {
     // Its picture "door1.png" from "door.plist" waits for the engine's sprites.
 }
 
-Door::~Door() {
-    Global::clearEntry(Global::instance()->door, this);
-}
+Door::~Door() { Global::clearEntry(Global::instance()->door, this); }
 
 Door* Door::create() { return engine::createAutoreleased<Door>(); }

@@ -8,9 +8,7 @@ FitmentBuyWin::FitmentBuyWin() {
     // Help page 1 of the shared frame: waits for Help and RootWin.
 }
 
-FitmentBuyWin::~FitmentBuyWin() {
-    Global::clearEntry(Global::instance()->fitmentBuyWin, this);
-}
+FitmentBuyWin::~FitmentBuyWin() { Global::clearEntry(Global::instance()->fitmentBuyWin, this); }
 
 FitmentBuyWin* FitmentBuyWin::create() { return engine::createAutoreleased<FitmentBuyWin>(); }
 

@@ -3,13 +3,9 @@
 
 #include "shell/Global.h"
 
-FitmentRootWin::FitmentRootWin() {
-    Global::instance()->fitmentRootWin = this;
-}
+FitmentRootWin::FitmentRootWin() { Global::instance()->fitmentRootWin = this; }
 
-FitmentRootWin::~FitmentRootWin() {
-    Global::clearEntry(Global::instance()->fitmentRootWin, this);
-}
+FitmentRootWin::~FitmentRootWin() { Global::clearEntry(Global::instance()->fitmentRootWin, this); }
 
 FitmentRootWin* FitmentRootWin::create() { return engine::createAutoreleased<FitmentRootWin>(); }
 
@@ -23,7 +19,9 @@ void FitmentRootWin::cancelLogic() {
 
 engine::SEL_MenuHandler FitmentRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

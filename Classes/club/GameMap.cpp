@@ -3,12 +3,8 @@
 
 #include "shell/Global.h"
 
-GameMap::GameMap() {
-    Global::instance()->gameMap = this;
-}
+GameMap::GameMap() { Global::instance()->gameMap = this; }
 
-GameMap::~GameMap() {
-    Global::clearEntry(Global::instance()->gameMap, this);
-}
+GameMap::~GameMap() { Global::clearEntry(Global::instance()->gameMap, this); }
 
 GameMap* GameMap::create() { return engine::createAutoreleased<GameMap>(); }

@@ -3,9 +3,7 @@
 
 #include "shell/Global.h"
 
-GameScene::GameScene() {
-    Global::instance()->gameScene = this;
-}
+GameScene::GameScene() { Global::instance()->gameScene = this; }
 
 GameScene::~GameScene() {
     // The item layer lives in this scene and goes with it.

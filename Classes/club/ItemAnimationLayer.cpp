@@ -3,9 +3,13 @@
 
 ItemAnimationLayer* ItemAnimationLayer::create() { return engine::createAutoreleased<ItemAnimationLayer>(); }
 
-engine::SEL_MenuHandler ItemAnimationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler ItemAnimationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler ItemAnimationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler ItemAnimationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 ItemAnimationsLoader* ItemAnimationsLoader::loader() {
     auto* l = new ItemAnimationsLoader();

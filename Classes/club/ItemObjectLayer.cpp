@@ -7,13 +7,9 @@
 #include "engine/Selectors.h"
 #include "shell/Global.h"
 
-ItemObjectLayer::ItemObjectLayer() {
-    Global::instance()->itemObjectLayer = this;
-}
+ItemObjectLayer::ItemObjectLayer() { Global::instance()->itemObjectLayer = this; }
 
-ItemObjectLayer::~ItemObjectLayer() {
-    Global::clearEntry(Global::instance()->itemObjectLayer, this);
-}
+ItemObjectLayer::~ItemObjectLayer() { Global::clearEntry(Global::instance()->itemObjectLayer, this); }
 
 ItemObjectLayer* ItemObjectLayer::create() { return engine::createAutoreleased<ItemObjectLayer>(); }
 

@@ -3,13 +3,9 @@
 
 #include "shell/Global.h"
 
-ItemObjectManager::ItemObjectManager() {
-    Global::instance()->itemObjectManager = this;
-}
+ItemObjectManager::ItemObjectManager() { Global::instance()->itemObjectManager = this; }
 
-ItemObjectManager::~ItemObjectManager() {
-    Global::clearEntry(Global::instance()->itemObjectManager, this);
-}
+ItemObjectManager::~ItemObjectManager() { Global::clearEntry(Global::instance()->itemObjectManager, this); }
 
 void ItemObjectManager::recoverItemObject() {
     // Waits for the decoration's item nodes.

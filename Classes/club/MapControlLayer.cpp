@@ -3,12 +3,8 @@
 
 #include "shell/Global.h"
 
-MapControlLayer::MapControlLayer() {
-    Global::instance()->mapControlLayer = this;
-}
+MapControlLayer::MapControlLayer() { Global::instance()->mapControlLayer = this; }
 
-MapControlLayer::~MapControlLayer() {
-    Global::clearEntry(Global::instance()->mapControlLayer, this);
-}
+MapControlLayer::~MapControlLayer() { Global::clearEntry(Global::instance()->mapControlLayer, this); }
 
 MapControlLayer* MapControlLayer::create() { return engine::createAutoreleased<MapControlLayer>(); }

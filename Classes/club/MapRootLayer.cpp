@@ -3,13 +3,9 @@
 
 #include "shell/Global.h"
 
-MapRootLayer::MapRootLayer() {
-    Global::instance()->mapRootLayer = this;
-}
+MapRootLayer::MapRootLayer() { Global::instance()->mapRootLayer = this; }
 
-MapRootLayer::~MapRootLayer() {
-    Global::clearEntry(Global::instance()->mapRootLayer, this);
-}
+MapRootLayer::~MapRootLayer() { Global::clearEntry(Global::instance()->mapRootLayer, this); }
 
 MapRootLayer* MapRootLayer::create() { return engine::createAutoreleased<MapRootLayer>(); }
 

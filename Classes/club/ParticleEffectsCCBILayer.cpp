@@ -1,11 +1,17 @@
 // The holder layer of particle effect layouts such as the broken-object smoke.
 #include "club/ParticleEffectsCCBILayer.h"
 
-ParticleEffectsCCBILayer* ParticleEffectsCCBILayer::create() { return engine::createAutoreleased<ParticleEffectsCCBILayer>(); }
+ParticleEffectsCCBILayer* ParticleEffectsCCBILayer::create() {
+    return engine::createAutoreleased<ParticleEffectsCCBILayer>();
+}
 
-engine::SEL_MenuHandler ParticleEffectsCCBILayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler ParticleEffectsCCBILayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler ParticleEffectsCCBILayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler ParticleEffectsCCBILayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 ParticleEffectsCCBILayerLoader* ParticleEffectsCCBILayerLoader::loader() {
     auto* l = new ParticleEffectsCCBILayerLoader();

@@ -5,7 +5,9 @@ RoleAnimations* RoleAnimations::create() { return engine::createAutoreleased<Rol
 
 engine::SEL_MenuHandler RoleAnimations::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler RoleAnimations::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler RoleAnimations::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 RoleLoader* RoleLoader::loader() {
     auto* l = new RoleLoader();

@@ -7,9 +7,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/Global.h"
 
-RoleControllLayer::~RoleControllLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+RoleControllLayer::~RoleControllLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 RoleControllLayer* RoleControllLayer::create() { return engine::createAutoreleased<RoleControllLayer>(); }
 

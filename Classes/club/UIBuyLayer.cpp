@@ -3,12 +3,8 @@
 
 #include "shell/Global.h"
 
-UIBuyLayer::UIBuyLayer() {
-    Global::instance()->buyLayer = this;
-}
+UIBuyLayer::UIBuyLayer() { Global::instance()->buyLayer = this; }
 
-UIBuyLayer::~UIBuyLayer() {
-    Global::clearEntry(Global::instance()->buyLayer, this);
-}
+UIBuyLayer::~UIBuyLayer() { Global::clearEntry(Global::instance()->buyLayer, this); }
 
 UIBuyLayer* UIBuyLayer::create() { return engine::createAutoreleased<UIBuyLayer>(); }

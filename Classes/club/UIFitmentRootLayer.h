@@ -5,7 +5,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UIFitmentRootLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIFitmentRootLayer : public engine::Layer,
+                           public engine::SelectorResolver,
+                           public engine::MemberVariableAssigner {
 public:
     UIFitmentRootLayer();
     ~UIFitmentRootLayer() override;

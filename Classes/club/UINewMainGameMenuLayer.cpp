@@ -9,13 +9,16 @@ UINewMainGameMenuLayer::UINewMainGameMenuLayer() {
     Global::instance()->clubMode = 1;
     Global::instance()->mainMenuShown = true;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback), "SHOW_EMAIL_COUNT", nullptr);
+    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback), "SHOW_EMAIL_COUNT",
+                        nullptr);
     center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::setVip), "CHANGE_VIP_LEVEL", nullptr);
     center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::getRewardHint), "GET_ACTIVE_REWARD", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::openFirstRecharge), "OPEN_FIRST_RECHARGE", nullptr);
+    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::openFirstRecharge), "OPEN_FIRST_RECHARGE",
+                        nullptr);
     center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::openActive), "OPEN_ACTIVE", nullptr);
     center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::haveTaskHintCallback), "HAVE_TASK", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess), "FIRST_RECHARGE_SUCCESS", nullptr);
+    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess),
+                        "FIRST_RECHARGE_SUCCESS", nullptr);
 }
 
 UINewMainGameMenuLayer::~UINewMainGameMenuLayer() {
@@ -24,7 +27,9 @@ UINewMainGameMenuLayer::~UINewMainGameMenuLayer() {
     Global::clearEntry(Global::instance()->mainGameMenuLayer, this);
 }
 
-UINewMainGameMenuLayer* UINewMainGameMenuLayer::create() { return engine::createAutoreleased<UINewMainGameMenuLayer>(); }
+UINewMainGameMenuLayer* UINewMainGameMenuLayer::create() {
+    return engine::createAutoreleased<UINewMainGameMenuLayer>();
+}
 
 void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
     // Waits for the screen's labels and bars.
@@ -62,9 +67,13 @@ void UINewMainGameMenuLayer::firstRechargeSuccess(engine::Ref*) {
     // Waits for the screen's badges, labels and buttons.
 }
 
-engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UINewMainGameMenuLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

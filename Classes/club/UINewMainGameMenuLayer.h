@@ -6,7 +6,11 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UINewMainGameMenuLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener, public PlayerResoureChange {
+class UINewMainGameMenuLayer : public engine::Layer,
+                               public engine::SelectorResolver,
+                               public engine::MemberVariableAssigner,
+                               public engine::NodeLoaderListener,
+                               public PlayerResoureChange {
 public:
     UINewMainGameMenuLayer();
     ~UINewMainGameMenuLayer() override;

@@ -6,7 +6,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class ViewMain : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public PlayerResoureChange {
+class ViewMain : public engine::Layer,
+                 public engine::SelectorResolver,
+                 public engine::MemberVariableAssigner,
+                 public PlayerResoureChange {
 public:
     ViewMain();
     ~ViewMain() override;

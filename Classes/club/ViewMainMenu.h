@@ -6,7 +6,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class ViewMainMenu : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+class ViewMainMenu : public engine::Layer,
+                     public engine::SelectorResolver,
+                     public engine::MemberVariableAssigner,
+                     public engine::AnimationManagerDelegate {
 public:
     static ViewMainMenu* create();
 

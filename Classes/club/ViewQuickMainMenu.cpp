@@ -22,7 +22,9 @@ void ViewQuickMainMenu::initViewButton(engine::Ref*) {
 
 engine::SEL_MenuHandler ViewQuickMainMenu::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler ViewQuickMainMenu::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler ViewQuickMainMenu::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool ViewQuickMainMenu::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

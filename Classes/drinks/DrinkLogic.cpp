@@ -33,8 +33,7 @@ void DrinkLogic::destroyInstance() {
     g_instance = nullptr;
 }
 
-DrinkLogic::DrinkLogic()
-    : m_drinks(engine::Dictionary::create()), m_upgradingDrinks(engine::Dictionary::create()) {}
+DrinkLogic::DrinkLogic() : m_drinks(engine::Dictionary::create()), m_upgradingDrinks(engine::Dictionary::create()) {}
 
 bool DrinkLogic::refreshRows(Drink* drink, bool withNextCapacity) {
     ConfigLogic* config = ConfigLogic::create();
@@ -65,8 +64,10 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
             drink->release();  // the handle holds the one reference
             // A drink the table does not know is dropped.
             if (!refreshRows(drink.get(), true)) continue;
-            if (owned.emplace(drink->code, drink).second) ownedOrder.push_back(drink->code);
-            else owned[drink->code] = drink;
+            if (owned.emplace(drink->code, drink).second)
+                ownedOrder.push_back(drink->code);
+            else
+                owned[drink->code] = drink;
             if (drink->upgradeTime != 0) {
                 m_upgradingDrinks->setObject(drink.get(), drink->code);
                 m_extensionRunning = true;

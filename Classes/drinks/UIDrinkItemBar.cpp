@@ -9,7 +9,9 @@ void UIDrinkItemBar::onIconClicked(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_MenuHandler UIDrinkItemBar::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIDrinkItemBar::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIDrinkItemBar::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIDrinkItemBar::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

@@ -3,13 +3,9 @@
 
 #include "shell/Global.h"
 
-UIDrinksLayer::UIDrinksLayer() {
-    Global::instance()->drinksLayer = this;
-}
+UIDrinksLayer::UIDrinksLayer() { Global::instance()->drinksLayer = this; }
 
-UIDrinksLayer::~UIDrinksLayer() {
-    Global::clearEntry(Global::instance()->drinksLayer, this);
-}
+UIDrinksLayer::~UIDrinksLayer() { Global::clearEntry(Global::instance()->drinksLayer, this); }
 
 UIDrinksLayer* UIDrinksLayer::create() { return engine::createAutoreleased<UIDrinksLayer>(); }
 

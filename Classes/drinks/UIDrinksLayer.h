@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UIDrinksLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class UIDrinksLayer : public engine::Layer,
+                      public engine::MemberVariableAssigner,
+                      public engine::SelectorResolver,
+                      public engine::NodeLoaderListener {
 public:
     UIDrinksLayer();
     ~UIDrinksLayer() override;

@@ -15,9 +15,13 @@ void UILoginRewardsBgLayer::onExit() {
     engine::Layer::onExit();
 }
 
-engine::SEL_MenuHandler UILoginRewardsBgLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler UILoginRewardsBgLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UILoginRewardsBgLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

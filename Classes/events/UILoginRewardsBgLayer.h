@@ -5,7 +5,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UILoginRewardsBgLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UILoginRewardsBgLayer : public engine::Layer,
+                              public engine::SelectorResolver,
+                              public engine::MemberVariableAssigner {
 public:
     static UILoginRewardsBgLayer* create();
 

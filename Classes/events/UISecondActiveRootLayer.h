@@ -5,7 +5,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UISecondActiveRootLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UISecondActiveRootLayer : public engine::Layer,
+                                public engine::SelectorResolver,
+                                public engine::MemberVariableAssigner {
 public:
     UISecondActiveRootLayer();
     ~UISecondActiveRootLayer() override;

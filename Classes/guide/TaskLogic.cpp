@@ -44,12 +44,12 @@ constexpr int kStarStaff = 2;  // "type" of a post held by a star
 constexpr int kHooliganTask = 10037;
 constexpr int kHooliganLimit = 3;
 
-bool codeMatches(const engine::String* code, const Task* task) {
-    return !code || code->getString() == task->goalcode;
-}
+bool codeMatches(const engine::String* code, const Task* task) { return !code || code->getString() == task->goalcode; }
 
 // The finished-task list holds ",code," for every finished task.
-bool finished(const std::string& list, const std::string& code) { return list.find("," + code + ",") != std::string::npos; }
+bool finished(const std::string& list, const std::string& code) {
+    return list.find("," + code + ",") != std::string::npos;
+}
 
 // A main-task row is taken once its parent is finished, the player has its level and it is not done.
 bool eligible(const TaskConfig* row) {
@@ -149,8 +149,12 @@ bool TaskLogic::evaluateState(Task* task) {
                 task->completed = true;
             }
             return true;
-        case kKindDegree: task->num = res.degree; break;
-        case kKindHot: task->num = res.hot; break;
+        case kKindDegree:
+            task->num = res.degree;
+            break;
+        case kKindHot:
+            task->num = res.hot;
+            break;
         case kKindSecretaryLevel:
             if (const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo()) task->num = secretary->level;
             break;
@@ -163,7 +167,8 @@ bool TaskLogic::evaluateState(Task* task) {
             return true;
         // The friend count (29) and the star-card counts (32, 36) wait for PlayerLogic's friends and the
         // star-card counts.
-        default: return false;
+        default:
+            return false;
     }
     if (task->num >= task->goal) task->completed = true;
     return true;
@@ -197,8 +202,8 @@ void TaskLogic::checkTask(int type, const engine::String* code, int num) {
             // The local progress moves only when the server confirms the rise.
             if (rise > 0) addTaskNum(task->code, rise, 0);
         } else if (task->type == kKindFriends || task->type == kKindCardsOfRank || task->type == kKindStarPosts ||
-                   task->type == kKindCardsAtLevel5 ||
-                   task->type == kKindSecretaryLevel || task->type == kKindFilledPosts) {
+                   task->type == kKindCardsAtLevel5 || task->type == kKindSecretaryLevel ||
+                   task->type == kKindFilledPosts) {
             // A check of everything (or a report for another code) refreshes these kinds silently.
             evaluateState(task);
         }

@@ -8,9 +8,7 @@ TaskRootWin::TaskRootWin() {
                                                            "open_menu_button", nullptr);
 }
 
-TaskRootWin::~TaskRootWin() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+TaskRootWin::~TaskRootWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 TaskRootWin* TaskRootWin::create() { return engine::createAutoreleased<TaskRootWin>(); }
 

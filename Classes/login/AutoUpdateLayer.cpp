@@ -8,9 +8,7 @@ AutoUpdateLayer::AutoUpdateLayer() {
                                                            "Update_OK", nullptr);
 }
 
-AutoUpdateLayer::~AutoUpdateLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+AutoUpdateLayer::~AutoUpdateLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 AutoUpdateLayer* AutoUpdateLayer::create() { return engine::createAutoreleased<AutoUpdateLayer>(); }
 
@@ -20,7 +18,9 @@ void AutoUpdateLayer::switch_to_login(engine::Ref*) {
 
 engine::SEL_MenuHandler AutoUpdateLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler AutoUpdateLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler AutoUpdateLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool AutoUpdateLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

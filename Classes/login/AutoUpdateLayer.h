@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class AutoUpdateLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener {
+class AutoUpdateLayer : public engine::Layer,
+                        public engine::SelectorResolver,
+                        public engine::MemberVariableAssigner,
+                        public engine::NodeLoaderListener {
 public:
     AutoUpdateLayer();
     ~AutoUpdateLayer() override;

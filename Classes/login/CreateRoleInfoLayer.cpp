@@ -14,9 +14,13 @@ void CreateRoleInfoLayer::closePicker(engine::Node* picker) {
     // Enabling the edit boxes again waits for the engine's edit boxes.
 }
 
-engine::SEL_MenuHandler CreateRoleInfoLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler CreateRoleInfoLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler CreateRoleInfoLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler CreateRoleInfoLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool CreateRoleInfoLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

@@ -7,7 +7,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class CreateRoleInfoLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener {
+class CreateRoleInfoLayer : public engine::Layer,
+                            public engine::SelectorResolver,
+                            public engine::MemberVariableAssigner,
+                            public engine::NodeLoaderListener {
 public:
     static CreateRoleInfoLayer* create();
 

@@ -5,7 +5,9 @@ LoadingToScene* LoadingToScene::create() { return engine::createAutoreleased<Loa
 
 engine::SEL_MenuHandler LoadingToScene::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler LoadingToScene::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler LoadingToScene::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 void LoadingToScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 

@@ -6,7 +6,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class LoadingToScene : public engine::Layer, public engine::SelectorResolver, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
+class LoadingToScene : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::AnimationManagerDelegate,
+                       public engine::NodeLoaderListener {
 public:
     static LoadingToScene* create();
 

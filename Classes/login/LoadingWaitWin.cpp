@@ -1,9 +1,7 @@
 // The modal wait window shown while a request is under way.
 #include "login/LoadingWaitWin.h"
 
-LoadingWaitWin::LoadingWaitWin() {
-    m_bindings.add("lab_Text", m_text);
-}
+LoadingWaitWin::LoadingWaitWin() { m_bindings.add("lab_Text", m_text); }
 
 LoadingWaitWin* LoadingWaitWin::create() { return engine::createAutoreleased<LoadingWaitWin>(); }
 

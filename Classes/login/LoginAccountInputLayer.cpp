@@ -8,7 +8,9 @@
 #include "engine/Scene.h"
 #include "login/LoginCreateRoleWin.h"
 
-LoginAccountInputLayer* LoginAccountInputLayer::create() { return engine::createAutoreleased<LoginAccountInputLayer>(); }
+LoginAccountInputLayer* LoginAccountInputLayer::create() {
+    return engine::createAutoreleased<LoginAccountInputLayer>();
+}
 
 void LoginAccountInputLayer::ShowLoginCreateCharacterLayer() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -26,9 +28,13 @@ void LoginAccountInputLayer::ShowLoginCreateCharacterLayer() {
     running->addChild(window);
 }
 
-engine::SEL_MenuHandler LoginAccountInputLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler LoginAccountInputLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler LoginAccountInputLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler LoginAccountInputLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool LoginAccountInputLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

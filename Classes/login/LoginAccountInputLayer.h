@@ -6,7 +6,11 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class LoginAccountInputLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener, public engine::AnimationManagerDelegate {
+class LoginAccountInputLayer : public engine::Layer,
+                               public engine::MemberVariableAssigner,
+                               public engine::SelectorResolver,
+                               public engine::NodeLoaderListener,
+                               public engine::AnimationManagerDelegate {
 public:
     static LoginAccountInputLayer* create();
 

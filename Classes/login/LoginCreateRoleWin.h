@@ -9,8 +9,8 @@ class LoginCreateRoleWin : public TemplateWin, public engine::AnimationManagerDe
 public:
     static LoginCreateRoleWin* create();
 
-          // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
-          void setAnimationManager(engine::AnimationManager* manager);
+    // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
+    void setAnimationManager(engine::AnimationManager* manager);
     void onExit() override;
 
     void completedAnimationSequenceNamed(const char* name) override;

@@ -5,9 +5,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 
-NewCheckVersionScene::NewCheckVersionScene() {
-    MainThreadEventPump::get_instance()->set_check_version_scene(this);
-}
+NewCheckVersionScene::NewCheckVersionScene() { MainThreadEventPump::get_instance()->set_check_version_scene(this); }
 
 NewCheckVersionScene::~NewCheckVersionScene() {
     MainThreadEventPump::get_instance()->clear_current_check_version_scene(this);

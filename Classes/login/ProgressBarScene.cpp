@@ -6,13 +6,11 @@
 #include "login/GateLogic.h"
 
 ProgressBarScene::ProgressBarScene() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ProgressBarScene::start), "startProgress",
-                                                           nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ProgressBarScene::start),
+                                                           "startProgress", nullptr);
 }
 
-ProgressBarScene::~ProgressBarScene() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+ProgressBarScene::~ProgressBarScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 engine::Scene* ProgressBarScene::create() { return scene(); }
 

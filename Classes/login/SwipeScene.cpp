@@ -18,7 +18,8 @@ bool SwipeScene::init() {
         addChild(logo);
     }
     runAction(engine::Sequence::createWithTwoActions(
-        engine::DelayTime::create(2.0f), engine::CallFunc::create(this, callfunc_selector(SwipeScene::replaceOtherScene))));
+        engine::DelayTime::create(2.0f),
+        engine::CallFunc::create(this, callfunc_selector(SwipeScene::replaceOtherScene))));
     return true;
 }
 

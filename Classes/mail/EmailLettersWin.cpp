@@ -13,6 +13,8 @@ void EmailLettersWin::email_start() {
 
 engine::SEL_MenuHandler EmailLettersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool EmailLettersWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }

@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "mail/Email_letters_accept.h"
 
-class EmailLettersWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public Email_letters_accept {
+class EmailLettersWin : public engine::Layer,
+                        public engine::SelectorResolver,
+                        public engine::MemberVariableAssigner,
+                        public Email_letters_accept {
 public:
     static EmailLettersWin* create();
 

@@ -4,7 +4,10 @@
 #include "engine/Layer.h"
 #include "engine/LayoutInterfaces.h"
 
-class EmailRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener {
+class EmailRootWin : public engine::Layer,
+                     public engine::SelectorResolver,
+                     public engine::MemberVariableAssigner,
+                     public engine::NodeLoaderListener {
 public:
     EmailRootWin();
 

@@ -49,8 +49,7 @@ void SecretaryLogic::cacheSecWorkInfo() { m_works = ConfigLogic::create()->getSe
 
 int SecretaryLogic::getSecMaxLevel() {
     if (m_maxLevel == 0 && m_levels) {
-        for (const auto& entry : *m_levels)
-            m_maxLevel = std::max(m_maxLevel, static_cast<int>(entry.getIntKey()));
+        for (const auto& entry : *m_levels) m_maxLevel = std::max(m_maxLevel, static_cast<int>(entry.getIntKey()));
     }
     return m_maxLevel;
 }
@@ -74,7 +73,8 @@ void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
     if (m_works) {
         for (const char* work : {"1", "2", "3", "4"})
             if (engine::Ref* row = m_works->objectForKey(work)) record->workRows->addObject(row);
-        if (!record->working.empty()) record->runningWork = static_cast<SecWorkConfig*>(m_works->objectForKey(record->working));
+        if (!record->working.empty())
+            record->runningWork = static_cast<SecWorkConfig*>(m_works->objectForKey(record->working));
     }
     m_secretary = record;
 }
@@ -90,8 +90,8 @@ void SecretaryLogic::workEndBackCall(const engine::Dictionary* sec) {
         engine::log(engine::LogLevel::Info, "小秘书升级了");
         // Waits for Global::showMsgBox: "老板～恭喜您的小秘书升级到%d级" with newLevel.
     }
-    engine::NotificationCenter::getInstance()->postNotification(
-        "SEC_WORK_OVER", engine::String::createWithFormat("%d", oldWork));
+    engine::NotificationCenter::getInstance()->postNotification("SEC_WORK_OVER",
+                                                                engine::String::createWithFormat("%d", oldWork));
 }
 
 int SecretaryLogic::getSecretaryKey() const {

@@ -9,7 +9,9 @@ void SecretaryMessage::setIndex(int, const std::string&) {
 
 engine::SEL_MenuHandler SecretaryMessage::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler SecretaryMessage::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler SecretaryMessage::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool SecretaryMessage::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

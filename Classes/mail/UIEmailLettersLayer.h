@@ -6,7 +6,10 @@
 #include "engine/NodeLoader.h"
 #include "mail/Email_letters_accept.h"
 
-class UIEmailLettersLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public Email_letters_accept {
+class UIEmailLettersLayer : public engine::Layer,
+                            public engine::SelectorResolver,
+                            public engine::MemberVariableAssigner,
+                            public Email_letters_accept {
 public:
     static UIEmailLettersLayer* create();
 

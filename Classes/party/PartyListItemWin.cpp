@@ -9,7 +9,9 @@ void PartyListItemWin::on_btn_PartyItemBack(engine::Ref*, engine::ControlEvent) 
 
 engine::SEL_MenuHandler PartyListItemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool PartyListItemWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

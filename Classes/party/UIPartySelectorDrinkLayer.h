@@ -6,7 +6,11 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UIPartySelectorDrinkLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
+class UIPartySelectorDrinkLayer : public engine::Layer,
+                                  public engine::SelectorResolver,
+                                  public engine::MemberVariableAssigner,
+                                  public engine::AnimationManagerDelegate,
+                                  public engine::NodeLoaderListener {
 public:
     static UIPartySelectorDrinkLayer* create();
 

@@ -6,7 +6,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UIPartySelectorLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+class UIPartySelectorLayer : public engine::Layer,
+                             public engine::SelectorResolver,
+                             public engine::MemberVariableAssigner,
+                             public engine::AnimationManagerDelegate {
 public:
     static UIPartySelectorLayer* create();
 

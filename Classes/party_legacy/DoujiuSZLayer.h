@@ -6,7 +6,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class DoujiuSZLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+class DoujiuSZLayer : public engine::Layer,
+                      public engine::MemberVariableAssigner,
+                      public engine::AnimationManagerDelegate {
 public:
     static DoujiuSZLayer* create();
 

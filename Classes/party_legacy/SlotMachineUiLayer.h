@@ -6,7 +6,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class SlotMachineUiLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::AnimationManagerDelegate {
+class SlotMachineUiLayer : public engine::Layer,
+                           public engine::MemberVariableAssigner,
+                           public engine::AnimationManagerDelegate {
 public:
     static SlotMachineUiLayer* create();
 

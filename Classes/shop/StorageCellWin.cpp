@@ -13,7 +13,9 @@ void StorageCellWin::createMaterialTip() {
 
 engine::SEL_MenuHandler StorageCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool StorageCellWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

@@ -9,7 +9,9 @@ void StorageItemTip::onSellBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_MenuHandler StorageItemTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler StorageItemTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler StorageItemTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool StorageItemTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

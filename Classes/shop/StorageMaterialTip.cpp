@@ -7,9 +7,13 @@ void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent)
     // Waits for the sell box and TipUtil::setTipPosition (mode 0).
 }
 
-engine::SEL_MenuHandler StorageMaterialTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler StorageMaterialTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler StorageMaterialTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler StorageMaterialTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool StorageMaterialTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

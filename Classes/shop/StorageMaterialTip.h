@@ -5,7 +5,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class StorageMaterialTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class StorageMaterialTip : public engine::Layer,
+                           public engine::SelectorResolver,
+                           public engine::MemberVariableAssigner {
 public:
     static StorageMaterialTip* create();
 

@@ -13,7 +13,9 @@ void StorageRootWin::replaceItemCallBack() {
 
 engine::SEL_MenuHandler StorageRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler StorageRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler StorageRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool StorageRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

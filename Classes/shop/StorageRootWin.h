@@ -6,7 +6,11 @@
 #include "engine/NodeLoader.h"
 #include "shop/RefreshItem.h"
 
-class StorageRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener, public RefreshItem {
+class StorageRootWin : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public engine::NodeLoaderListener,
+                       public RefreshItem {
 public:
     StorageRootWin();
     static StorageRootWin* create();

@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class StoreLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class StoreLayer : public engine::Layer,
+                   public engine::MemberVariableAssigner,
+                   public engine::SelectorResolver,
+                   public engine::NodeLoaderListener {
 public:
     StoreLayer();
     static StoreLayer* create();

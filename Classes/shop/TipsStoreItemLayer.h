@@ -5,7 +5,9 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class TipsStoreItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class TipsStoreItemLayer : public engine::Layer,
+                           public engine::MemberVariableAssigner,
+                           public engine::SelectorResolver {
 public:
     static TipsStoreItemLayer* create();
 

@@ -6,7 +6,10 @@
 #include "engine/NodeLoader.h"
 #include "shop/RefreshItem.h"
 
-class UIBackPackLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public RefreshItem {
+class UIBackPackLayer : public engine::Layer,
+                        public engine::SelectorResolver,
+                        public engine::MemberVariableAssigner,
+                        public RefreshItem {
 public:
     static UIBackPackLayer* create();
 

@@ -3,13 +3,9 @@
 
 #include "shell/Global.h"
 
-UIDressUpLayer::UIDressUpLayer() {
-    Global::instance()->dressUpLayer = this;
-}
+UIDressUpLayer::UIDressUpLayer() { Global::instance()->dressUpLayer = this; }
 
-UIDressUpLayer::~UIDressUpLayer() {
-    Global::clearEntry(Global::instance()->dressUpLayer, this);
-}
+UIDressUpLayer::~UIDressUpLayer() { Global::clearEntry(Global::instance()->dressUpLayer, this); }
 
 UIDressUpLayer* UIDressUpLayer::create() { return engine::createAutoreleased<UIDressUpLayer>(); }
 
@@ -19,7 +15,9 @@ void UIDressUpLayer::replaceAttireSucessCallBack() {
 
 engine::SEL_MenuHandler UIDressUpLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIDressUpLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

@@ -6,7 +6,10 @@
 #include "engine/NodeLoader.h"
 #include "shop/RefreshAttire.h"
 
-class UIDressUpLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public RefreshAttire {
+class UIDressUpLayer : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public RefreshAttire {
 public:
     UIDressUpLayer();
     ~UIDressUpLayer() override;

@@ -6,7 +6,10 @@
 #include "engine/NodeLoader.h"
 #include "shop/RefreshAttire.h"
 
-class UIFashionItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public RefreshAttire {
+class UIFashionItemLayer : public engine::Layer,
+                           public engine::MemberVariableAssigner,
+                           public engine::SelectorResolver,
+                           public RefreshAttire {
 public:
     static UIFashionItemLayer* create();
 

@@ -15,7 +15,9 @@ void UIMallDjBuyLayer::init(ItemConfig* item, int count, engine::Dictionary* dat
 
 engine::SEL_MenuHandler UIMallDjBuyLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIMallDjBuyLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIMallDjBuyLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIMallDjBuyLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

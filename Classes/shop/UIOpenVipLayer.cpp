@@ -9,7 +9,9 @@ UIOpenVipLayer* UIOpenVipLayer::create() { return engine::createAutoreleased<UIO
 
 engine::SEL_MenuHandler UIOpenVipLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIOpenVipLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

@@ -3,9 +3,13 @@
 
 MsgBoxForShareMessage* MsgBoxForShareMessage::create() { return engine::createAutoreleased<MsgBoxForShareMessage>(); }
 
-engine::SEL_MenuHandler MsgBoxForShareMessage::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler MsgBoxForShareMessage::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler MsgBoxForShareMessage::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler MsgBoxForShareMessage::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool MsgBoxForShareMessage::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

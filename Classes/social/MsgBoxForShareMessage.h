@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class MsgBoxForShareMessage : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner, public engine::NodeLoaderListener {
+class MsgBoxForShareMessage : public engine::Layer,
+                              public engine::SelectorResolver,
+                              public engine::MemberVariableAssigner,
+                              public engine::NodeLoaderListener {
 public:
     static MsgBoxForShareMessage* create();
 

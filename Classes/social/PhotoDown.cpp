@@ -32,7 +32,8 @@ int playerIdOf(const std::string& name) {
     const std::size_t first = name.find('_');
     if (first == std::string::npos) return -1;
     const std::size_t second = name.find('_', first + 1);
-    const std::string piece = name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string piece =
+        name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
         return -1;
     return static_cast<int>(std::strtol(piece.c_str(), nullptr, 10));
@@ -172,7 +173,8 @@ bool PhotoDown::download_one_file(const std::string& name, const Job& job) {
     curl_easy_cleanup(curl);
     const bool written = std::fclose(file) == 0;
     if (code != CURLE_OK || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
-        if (code != CURLE_OK) engine::log(engine::LogLevel::Warn, "head picture download failed: %s", curl_easy_strerror(code));
+        if (code != CURLE_OK)
+            engine::log(engine::LogLevel::Warn, "head picture download failed: %s", curl_easy_strerror(code));
         std::remove(partial.c_str());
         return false;
     }

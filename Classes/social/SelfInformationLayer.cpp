@@ -15,9 +15,7 @@ SelfInformationLayer::SelfInformationLayer() {
     m_bindings.add("lay_Upload", m_upload);
 }
 
-SelfInformationLayer::~SelfInformationLayer() {
-    Global::clearEntry(Global::instance()->selfInformationLayer, this);
-}
+SelfInformationLayer::~SelfInformationLayer() { Global::clearEntry(Global::instance()->selfInformationLayer, this); }
 
 SelfInformationLayer* SelfInformationLayer::create() { return engine::createAutoreleased<SelfInformationLayer>(); }
 
@@ -40,9 +38,13 @@ void SelfInformationLayer::uploadCallBack(bool visible) {
     if (m_upload) m_upload->setVisible(visible);
 }
 
-engine::SEL_MenuHandler SelfInformationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler SelfInformationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler SelfInformationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler SelfInformationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool SelfInformationLayer::onAssignCCBMemberVariable(engine::Ref*, const char* memberName, engine::Node* node) {
     return BIND_MEMBERS(m_bindings, memberName, node);

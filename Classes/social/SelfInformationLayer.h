@@ -6,7 +6,9 @@
 #include "engine/NodeLoader.h"
 #include "shell/MemberBindings.h"
 
-class SelfInformationLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class SelfInformationLayer : public engine::Layer,
+                             public engine::MemberVariableAssigner,
+                             public engine::SelectorResolver {
 public:
     SelfInformationLayer();
     ~SelfInformationLayer() override;

@@ -58,9 +58,7 @@ int ShowNoticeLayer::getCycleTime() {
     return static_cast<int>(m_passTime) * m_notice->repeat;
 }
 
-void ShowNoticeLayer::restPoint() {
-    m_label->setPosition(engine::Director::getInstance()->getWinSize().width, 0);
-}
+void ShowNoticeLayer::restPoint() { m_label->setPosition(engine::Director::getInstance()->getWinSize().width, 0); }
 
 void ShowNoticeLayer::overRuning() {
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after

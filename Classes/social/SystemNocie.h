@@ -19,10 +19,10 @@ public:
     // An autoreleased copy of every field of the record.
     static SystemNocie* createWithSystemNoice(const SystemNocie* record);
 
-    int id = 0;          // "id"
-    std::string msg;     // "msg": the notice text
-    std::string color;   // "color": the text colour as a hexadecimal RGB text
-    int time = 0;        // "time": server seconds until which the notice is shown and repeated
-    int diff = 0;        // "diff": seconds of pause after a showing before the next
-    int repeat = 0;      // passes per showing
+    int id = 0;         // "id"
+    std::string msg;    // "msg": the notice text
+    std::string color;  // "color": the text colour as a hexadecimal RGB text
+    int time = 0;       // "time": server seconds until which the notice is shown and repeated
+    int diff = 0;       // "diff": seconds of pause after a showing before the next
+    int repeat = 0;     // passes per showing
 };

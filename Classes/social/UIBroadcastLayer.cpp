@@ -12,7 +12,9 @@ void UIBroadcastLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_MenuHandler UIBroadcastLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIBroadcastLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIBroadcastLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIBroadcastLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

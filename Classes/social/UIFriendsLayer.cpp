@@ -5,7 +5,9 @@ UIFriendsLayer* UIFriendsLayer::create() { return engine::createAutoreleased<UIF
 
 engine::SEL_MenuHandler UIFriendsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIFriendsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIFriendsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UIFriendsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

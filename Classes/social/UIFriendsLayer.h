@@ -5,7 +5,10 @@
 #include "engine/LayoutInterfaces.h"
 #include "engine/NodeLoader.h"
 
-class UIFriendsLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver, public engine::NodeLoaderListener {
+class UIFriendsLayer : public engine::Layer,
+                       public engine::MemberVariableAssigner,
+                       public engine::SelectorResolver,
+                       public engine::NodeLoaderListener {
 public:
     static UIFriendsLayer* create();
 

@@ -10,9 +10,13 @@ void UISeneMessageBoxLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEven
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-engine::SEL_MenuHandler UISeneMessageBoxLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_MenuHandler UISeneMessageBoxLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
-engine::SEL_CCControlHandler UISeneMessageBoxLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UISeneMessageBoxLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UISeneMessageBoxLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

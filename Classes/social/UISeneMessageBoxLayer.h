@@ -7,7 +7,9 @@
 
 class Neighbor;
 
-class UISeneMessageBoxLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UISeneMessageBoxLayer : public engine::Layer,
+                              public engine::SelectorResolver,
+                              public engine::MemberVariableAssigner {
 public:
     static UISeneMessageBoxLayer* create();
 

@@ -4,12 +4,11 @@
 #include "engine/NotificationCenter.h"
 
 UISettingsLayer::UISettingsLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout), "SERVICE_LOGOUT", nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout),
+                                                           "SERVICE_LOGOUT", nullptr);
 }
 
-UISettingsLayer::~UISettingsLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+UISettingsLayer::~UISettingsLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 UISettingsLayer* UISettingsLayer::create() { return engine::createAutoreleased<UISettingsLayer>(); }
 
@@ -29,7 +28,9 @@ void UISettingsLayer::serviceLogout(engine::Ref*) {
 
 engine::SEL_MenuHandler UISettingsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
 
 bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 

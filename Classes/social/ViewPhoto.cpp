@@ -7,13 +7,9 @@
 #include "shell/Global.h"
 #include "shell/MangerCropperIconAndroid.h"
 
-ViewPhoto::ViewPhoto() {
-    Global::instance()->viewPhoto = this;
-}
+ViewPhoto::ViewPhoto() { Global::instance()->viewPhoto = this; }
 
-ViewPhoto::~ViewPhoto() {
-    Global::clearEntry(Global::instance()->viewPhoto, this);
-}
+ViewPhoto::~ViewPhoto() { Global::clearEntry(Global::instance()->viewPhoto, this); }
 
 ViewPhoto* ViewPhoto::create() { return engine::createAutoreleased<ViewPhoto>(); }
 

@@ -18,12 +18,12 @@ public:
     // The star-card table's key of a card: code, level and rank as "%s_%d_%d".
     static std::string configKey(const std::string& code, int level, int rank);
 
-    bool owned = false;                           // the player holds the card
-    int level = 0;                                // 0 to 5
-    std::string code;                             // the star's catalogue code, the card's key
-    StarCardConfig* config = nullptr;             // the row of (code, level, rank); a stored row, not owned
-    int hireState = 0;                            // 1 while the card works in a staff post
-    int rank = 0;                                 // quality 1 to 4
-    long restEnd = 0;                             // server seconds until which the star rests; 0 none
-    StarCardRankConfig* rankConfig = nullptr;     // the row of the rank; null for a rank of 0 or less
+    bool owned = false;                        // the player holds the card
+    int level = 0;                             // 0 to 5
+    std::string code;                          // the star's catalogue code, the card's key
+    StarCardConfig* config = nullptr;          // the row of (code, level, rank); a stored row, not owned
+    int hireState = 0;                         // 1 while the card works in a staff post
+    int rank = 0;                              // quality 1 to 4
+    long restEnd = 0;                          // server seconds until which the star rests; 0 none
+    StarCardRankConfig* rankConfig = nullptr;  // the row of the rank; null for a rank of 0 or less
 };

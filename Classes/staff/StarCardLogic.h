@@ -21,7 +21,8 @@ public:
 
     // A new card (one reference, for the caller) with the configuration row of (code, level, rank) and,
     // for a rank above 0, the rank's row; null, building nothing, when the table has no such row.
-    StarCard* createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd, bool owned) const;
+    StarCard* createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd,
+                             bool owned) const;
     // Fills the collection with every catalogue card as not owned, then asks the server for the owned
     // cards and the draw counters ("queryStarCard").
     void cacheStarCardInfo();
@@ -40,9 +41,9 @@ private:
     StarCardLogic();
     ~StarCardLogic() override = default;
 
-    int m_todayNum = 0;      // free draws per day
-    int m_curTimeNum = 0;    // free draws used that have not come back yet
-    int m_cashDrawNum = 0;   // gold price of one paid draw
+    int m_todayNum = 0;                          // free draws per day
+    int m_curTimeNum = 0;                        // free draws used that have not come back yet
+    int m_cashDrawNum = 0;                       // gold price of one paid draw
     engine::RefPtr<engine::Dictionary> m_cards;  // code -> StarCard
     int m_recoveryTime = 0;
 };

@@ -59,22 +59,35 @@ std::function<engine::Ref*()> made() {
     };
 }
 
-#define ENTRY(T, field) Entry{#T, made<T>(), [] { return static_cast<const void*>(Global::instance()->field); }}
+#define ENTRY(T, field)                                                                     \
+    Entry {                                                                                 \
+#T, made < T>(), [] { return static_cast<const void*>(Global::instance()->field); } \
+    }
 
 }  // namespace
 
 TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlone) {
     const Entry entries[] = {
-        ENTRY(GameScene, gameScene),           ENTRY(MapRootLayer, mapRootLayer),
-        ENTRY(GameMap, gameMap),               ENTRY(Door, door),
-        ENTRY(ItemObjectLayer, itemObjectLayer), ENTRY(MapControlLayer, mapControlLayer),
-        ENTRY(ItemObjectManager, itemObjectManager), ENTRY(FitmentRootWin, fitmentRootWin),
-        ENTRY(FitmentBuyWin, fitmentBuyWin),   ENTRY(FitmentStorageWin, fitmentStorageWin),
-        ENTRY(UIBuyLayer, buyLayer),           ENTRY(UIFitmentRootLayer, fitmentRootLayer),
-        ENTRY(UIFitmentBuyLayer, fitmentBuyLayer), ENTRY(ViewMain, viewMain),
-        ENTRY(UINewMainGameMenuLayer, mainGameMenuLayer), ENTRY(UIAddDrinkLayer, addDrinkLayer),
-        ENTRY(UIDrinksLayer, drinksLayer),     ENTRY(UIDressUpLayer, dressUpLayer),
-        ENTRY(SelfInformationLayer, selfInformationLayer), ENTRY(ViewPhoto, viewPhoto),
+        ENTRY(GameScene, gameScene),
+        ENTRY(MapRootLayer, mapRootLayer),
+        ENTRY(GameMap, gameMap),
+        ENTRY(Door, door),
+        ENTRY(ItemObjectLayer, itemObjectLayer),
+        ENTRY(MapControlLayer, mapControlLayer),
+        ENTRY(ItemObjectManager, itemObjectManager),
+        ENTRY(FitmentRootWin, fitmentRootWin),
+        ENTRY(FitmentBuyWin, fitmentBuyWin),
+        ENTRY(FitmentStorageWin, fitmentStorageWin),
+        ENTRY(UIBuyLayer, buyLayer),
+        ENTRY(UIFitmentRootLayer, fitmentRootLayer),
+        ENTRY(UIFitmentBuyLayer, fitmentBuyLayer),
+        ENTRY(ViewMain, viewMain),
+        ENTRY(UINewMainGameMenuLayer, mainGameMenuLayer),
+        ENTRY(UIAddDrinkLayer, addDrinkLayer),
+        ENTRY(UIDrinksLayer, drinksLayer),
+        ENTRY(UIDressUpLayer, dressUpLayer),
+        ENTRY(SelfInformationLayer, selfInformationLayer),
+        ENTRY(ViewPhoto, viewPhoto),
         ENTRY(UISecondActiveRootLayer, secondActiveRootLayer),
     };
     for (const Entry& e : entries) {

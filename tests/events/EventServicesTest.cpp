@@ -36,9 +36,11 @@ TEST_F(EventServicesTest, TitleListIsRebuiltInTheReplysOrder) {
     EventLogic* events = EventLogic::create();
     EXPECT_EQ(events->getEventTitles()->count(), 0u);
     auto* entries = engine::Array::create();
-    entries->addObject(replyDict({{"countValue", "3"}, {"name", "充值返利"}, {"openTimeStr", "5月1日"}, {"closeTimeStr", "5月7日"}}));
+    entries->addObject(
+        replyDict({{"countValue", "3"}, {"name", "充值返利"}, {"openTimeStr", "5月1日"}, {"closeTimeStr", "5月7日"}}));
     entries->addObject(engine::String::create("not an entry"));
-    entries->addObject(replyDict({{"countValue", "7"}, {"name", "狂欢"}, {"openTimeStr", "5月1日"}, {"describe", "天天"}}));
+    entries->addObject(
+        replyDict({{"countValue", "7"}, {"name", "狂欢"}, {"openTimeStr", "5月1日"}, {"describe", "天天"}}));
     events->cacheActivityTitle(entries);
     engine::Array* titles = events->getEventTitles();
     ASSERT_EQ(titles->count(), 2u);
@@ -53,7 +55,8 @@ TEST_F(EventServicesTest, TitleListIsRebuiltInTheReplysOrder) {
 }
 
 TEST_F(EventServicesTest, OnlineRewardRecordFollowsIndexAndStatus) {
-    testsupport::LoadedConfig config(R"JSON({"lineReward": [{"index": "1", "time": "15"}, {"index": "2", "time": "30"}]})JSON");
+    testsupport::LoadedConfig config(
+        R"JSON({"lineReward": [{"index": "1", "time": "15"}, {"index": "2", "time": "30"}]})JSON");
     Global* hub = Global::instance();
     hub->serverTime = 1700000000;
     OnlineRewardLogic* logic = OnlineRewardLogic::create();
@@ -71,8 +74,8 @@ TEST_F(EventServicesTest, OnlineRewardRecordFollowsIndexAndStatus) {
         int status;
         int state;
         bool row;
-    } cases[] = {{2, 1, OnlineReward::kReady, true}, {-1, 0, OnlineReward::kAllTaken, false},
-                 {2, 7, 0, true}, {9, 0, 0, false}};
+    } cases[] = {
+        {2, 1, OnlineReward::kReady, true}, {-1, 0, OnlineReward::kAllTaken, false}, {2, 7, 0, true}, {9, 0, 0, false}};
     for (const auto& c : cases) {
         logic->updateOnlineReward(c.index, c.status);
         EXPECT_EQ(logic->getOnlineRewardInfo()->state, c.state) << c.index << "/" << c.status;

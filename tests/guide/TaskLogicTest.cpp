@@ -42,7 +42,8 @@ protected:
         Player& own = Global::instance()->ownPlayer;
         own.tasks = ",t0,";
         own.res.level = 5;
-        engine::NotificationCenter::getInstance()->addObserver(nullptr, "SHOW_NEW_TASK", [this](engine::Ref*) { ++newTaskPosts; });
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, "SHOW_NEW_TASK",
+                                                               [this](engine::Ref*) { ++newTaskPosts; });
     }
     void TearDown() override {
         TaskLogic::destroyInstance();

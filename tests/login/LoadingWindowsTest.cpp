@@ -123,8 +123,8 @@ TEST_F(LoadingWindowsTest, CharacterCreationWindowOpensOverTheRunningScene) {
 
     const std::string layout = engine::layoutText(engine::LayoutNode("LoginCreateCharacterLayer", "Layer"),
                                                   {engine::layoutTimeline("Default Timeline", 0.5f, {})});
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "frm_LoginCreateCharacter.ccbi",
-                                                                      layout));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "frm_LoginCreateCharacter.ccbi", layout));
     LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
     ASSERT_EQ(running->getChildrenCount(), 1u);
     auto* window = dynamic_cast<LoginCreateRoleWin*>(running->getChildren()[0]);

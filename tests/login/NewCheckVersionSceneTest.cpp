@@ -21,7 +21,8 @@ protected:
         engine::NotificationCenter::getInstance()->reset();
     }
     static NewCheckVersionScene* layerOf(engine::Scene* scene) {
-        return scene && scene->getChildrenCount() ? dynamic_cast<NewCheckVersionScene*>(scene->getChildren()[0]) : nullptr;
+        return scene && scene->getChildrenCount() ? dynamic_cast<NewCheckVersionScene*>(scene->getChildren()[0])
+                                                  : nullptr;
     }
     static MainThreadEventPump* pump() { return MainThreadEventPump::get_instance(); }
 };

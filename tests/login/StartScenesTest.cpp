@@ -91,7 +91,8 @@ TEST_F(StartScenesTest, ChannelPlatformMessages) {
 }
 
 TEST_F(StartScenesTest, LoadingSceneHoldsOneLayerOfItsDestination) {
-    for (int mode : {LoadingByScene::kLogin, LoadingByScene::kClub, LoadingByScene::kParty, LoadingByScene::kGuideParty}) {
+    for (int mode :
+         {LoadingByScene::kLogin, LoadingByScene::kClub, LoadingByScene::kParty, LoadingByScene::kGuideParty}) {
         engine::Scene* scene = LoadingByScene::scene(mode);
         ASSERT_EQ(scene->getChildrenCount(), 1u);
         auto* layer = dynamic_cast<LoadingByScene*>(scene->getChildren()[0]);

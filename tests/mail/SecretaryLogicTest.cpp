@@ -42,7 +42,8 @@ protected:
     }
     static SecretaryLogic* logic() { return SecretaryLogic::create(); }
     static void reply(const char* level, const char* working = "0", const char* exp = "5", const char* end = "0") {
-        logic()->updateSecretaryCache(replyDict({{"level", level}, {"exp", exp}, {"working", working}, {"workingEnd", end}}));
+        logic()->updateSecretaryCache(
+            replyDict({{"level", level}, {"exp", exp}, {"working", working}, {"workingEnd", end}}));
     }
     std::vector<std::string> workOver;
 };
