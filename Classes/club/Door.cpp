@@ -1,11 +1,18 @@
 // The club's door on the map and its covering.
 #include "club/Door.h"
 
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "shell/Global.h"
 
 Door::Door() {
     Global::instance()->door = this;
-    // Its picture "door1.png" from "door.plist" waits for the engine's sprites.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("door.plist");
+    // Without the sheet the door has no picture; the record and the registry work all the same.
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(skin + ".png")) {
+        sprite = engine::Sprite::createWithSpriteFrame(frame);
+        addChild(sprite);
+    }
 }
 
 Door::~Door() { Global::clearEntry(Global::instance()->door, this); }

@@ -1,7 +1,10 @@
 // The update window of the version-file update scene.
 #include "login/AutoUpdateLayer.h"
 
+#include "data/ConfigLogic.h"
+#include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "login/LoadingByScene.h"
 
 AutoUpdateLayer::AutoUpdateLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(AutoUpdateLayer::switch_to_login),
@@ -13,7 +16,8 @@ AutoUpdateLayer::~AutoUpdateLayer() { engine::NotificationCenter::getInstance()-
 AutoUpdateLayer* AutoUpdateLayer::create() { return engine::createAutoreleased<AutoUpdateLayer>(); }
 
 void AutoUpdateLayer::switch_to_login(engine::Ref*) {
-    // Waits for ConfigLogic::readAllConfig; on success LoadingByScene::scene(0) replaces the scene.
+    if (ConfigLogic::create()->readAllConfig())
+        engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
 }
 
 engine::SEL_MenuHandler AutoUpdateLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

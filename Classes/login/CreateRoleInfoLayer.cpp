@@ -1,17 +1,34 @@
 // The older role info form: nickname, phone, birthday and home region.
 #include "login/CreateRoleInfoLayer.h"
 
+#include "engine/EditBox.h"
+#include "engine/LabelTTF.h"
+
 CreateRoleInfoLayer* CreateRoleInfoLayer::create() { return engine::createAutoreleased<CreateRoleInfoLayer>(); }
 
-void CreateRoleInfoLayer::setBirthday(const std::string&, engine::Node* picker) {
+namespace {
+
+// Children the form makes for itself: the nickname and phone edit boxes and the birthday label.
+constexpr int kNicknameBox = 201;
+constexpr int kPhoneBox = 202;
+constexpr int kBirthdayLabel = 402;
+
+}  // namespace
+
+void CreateRoleInfoLayer::setBirthday(const std::string& text, engine::Node* picker) {
     if (picker) picker->removeFromParentAndCleanup(true);
-    // Writing the text into the birthday label (tag 402) and enabling the edit boxes wait for the
-    // engine's labels and edit boxes.
+    if (auto* birthday = dynamic_cast<engine::LabelTTF*>(getChildByTag(kBirthdayLabel))) birthday->setString(text);
+    enableInputs();
 }
 
 void CreateRoleInfoLayer::closePicker(engine::Node* picker) {
     if (picker) picker->removeFromParentAndCleanup(true);
-    // Enabling the edit boxes again waits for the engine's edit boxes.
+    enableInputs();
+}
+
+void CreateRoleInfoLayer::enableInputs() {
+    for (int tag : {kNicknameBox, kPhoneBox})
+        if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(tag))) box->setEnabled(true);
 }
 
 engine::SEL_MenuHandler CreateRoleInfoLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

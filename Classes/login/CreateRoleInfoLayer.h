@@ -24,6 +24,10 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+private:
+    // The nickname and phone boxes, off while a picker is open.
+    void enableInputs();
 };
 
 class CreateRoleInfoLayerLoader : public engine::ClassLoader<CreateRoleInfoLayer, engine::LayerLoader> {

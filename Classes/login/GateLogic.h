@@ -15,8 +15,9 @@ public:
     // Sends the gate request "check_version.mb" with the channel, the code version, the stored
     // resource version and the stored server id.
     void takeGateInfo();
-    // The gate reply: fills the hub's addresses and, for a state other than 0, 1 and 2, opens the
-    // login window and reads the configuration.
+    // The gate reply: fills the hub's server address, name, id and upload address and, for a state
+    // other than 0 (stop), 1 (resource update) and 2 (package update), opens the login window and reads
+    // the configuration.
     void takeGateInfoOver(const engine::Dictionary* reply);
 
 private:

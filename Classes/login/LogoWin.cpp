@@ -1,6 +1,7 @@
 // The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
 #include "login/LogoWin.h"
 
+#include "data/ConfigLogic.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/ProgressBarScene.h"
@@ -23,7 +24,9 @@ void LogoWin::setAnimationManager(engine::AnimationManager* manager) {
 
 void LogoWin::completedAnimationSequenceNamed(const char*) {
     engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
-    // Waits for ConfigLogic::downAllConfig, which queues the configuration and posts "startProgress".
+    // Queues the configuration files and posts "startProgress", which the new gate-connect layer already
+    // observes.
+    ConfigLogic::create()->downAllConfig();
 }
 
 void LogoWin::onExit() {

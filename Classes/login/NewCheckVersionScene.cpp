@@ -1,9 +1,17 @@
 // The version-file update scene, told of the update threads through the main-thread pump.
 #include "login/NewCheckVersionScene.h"
 
+#include "data/ConfigLogic.h"
+#include "data/ReplyValues.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "login/LoadingByScene.h"
+#include "net/JsonDictCodec.h"
+#include "shell/Global.h"
 
 NewCheckVersionScene::NewCheckVersionScene() { MainThreadEventPump::get_instance()->set_check_version_scene(this); }
 
@@ -49,9 +57,26 @@ void NewCheckVersionScene::on_retry_confirm_ok(engine::Ref*) {
 void NewCheckVersionScene::on_retry_confirm_cancel(engine::Ref*) { engine::Director::getInstance()->end(); }
 
 void NewCheckVersionScene::on_to_login_scene() {
-    // Waits for ConfigLogic::readAllConfig; on success LoadingByScene::scene(0) replaces the scene.
+    if (ConfigLogic::create()->readAllConfig())
+        engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
 }
 
 void NewCheckVersionScene::on_version_file_download_finished() {
-    // Waits for ConfigLogic::readFile of "version.json".
+    const std::string text = ConfigLogic::create()->readFile("version.json");
+    engine::Dictionary* file = JsonDictCodec::deserializeAsConstChar(text.c_str());
+    auto* servers = dynamic_cast<engine::Array*>(file ? file->objectForKey("server_address") : nullptr);
+    auto* first = servers && servers->count() ? dynamic_cast<engine::Dictionary*>(servers->objectAtIndex(0)) : nullptr;
+    if (!first) {
+        engine::log(engine::LogLevel::Warn, "version.json: no server address");
+        return;
+    }
+    Global* hub = Global::instance();
+    const std::string& server = ReplyValues::text(first, "server");
+    hub->gameServerUrl = server + "zorv.mb";
+    hub->configUrl = server + "json/";
+    hub->updateUrl = ReplyValues::text(first, "server_update");
+    hub->assetUrl = ReplyValues::text(first, "server_assets");
+    if (ReplyValues::has(first, "state")) hub->serverState = ReplyValues::integer(first, "state");
+    // Comparing the versions and going on (the update, a new package, or the login) waits for the
+    // download and unzip jobs of the update flow.
 }

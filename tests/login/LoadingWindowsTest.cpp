@@ -3,10 +3,12 @@
 
 #include "engine/AnimationManager.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "login/CreateRoleInfoLayer.h"
 #include "login/LoadingWaitWin.h"
@@ -134,16 +136,30 @@ TEST_F(LoadingWindowsTest, CharacterCreationWindowOpensOverTheRunningScene) {
     EXPECT_EQ(manager->getDelegate(), window);
 }
 
-TEST_F(LoadingWindowsTest, RoleFormRemovesItsPickerEitherWay) {
+TEST_F(LoadingWindowsTest, RoleFormTakesThePickersAnswerAndOpensItsInputsAgain) {
     engine::RefPtr<CreateRoleInfoLayer> form(CreateRoleInfoLayer::create());
+    engine::LabelTTF* birthday = engine::LabelTTF::create("", "Helvetica", 20);
+    form->addChild(birthday, 0, 402);
+    engine::EditBox* boxes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        boxes[i] = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
+        ASSERT_NE(boxes[i], nullptr);
+        boxes[i]->setEnabled(false);
+        form->addChild(boxes[i], 0, 201 + i);
+    }
     engine::Node* done = engine::Node::create();
-    engine::Node* back = engine::Node::create();
     form->addChild(done);
-    form->addChild(back);
     form->setBirthday("1985-1-1", done);
     EXPECT_EQ(done->getParent(), nullptr);
+    EXPECT_EQ(birthday->getString(), "1985-1-1");
+    for (engine::EditBox* box : boxes) EXPECT_TRUE(box->isEnabled());
+
+    for (engine::EditBox* box : boxes) box->setEnabled(false);
+    engine::Node* back = engine::Node::create();
+    form->addChild(back);
     form->closePicker(back);
     EXPECT_EQ(back->getParent(), nullptr);
-    EXPECT_EQ(form->getChildrenCount(), 0u);
+    EXPECT_EQ(birthday->getString(), "1985-1-1");
+    for (engine::EditBox* box : boxes) EXPECT_TRUE(box->isEnabled());
     form->closePicker(nullptr);
 }

@@ -1,12 +1,18 @@
 // The version-file update scene: its place at the main-thread pump and its own retry answers.
 #include <gtest/gtest.h>
 
+#include "data/ConfigLogic.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "login/LoadingByScene.h"
 #include "login/NewCheckVersionScene.h"
 #include "net/MainThreadEventPump.h"
+#include "shell/Global.h"
 #include "support/EngineTest.h"
+#include "support/FreshFiles.h"
+#include "support/LoadedConfig.h"
 
 namespace {
 
@@ -17,8 +23,10 @@ protected:
         engine::NotificationCenter::getInstance()->reset();
     }
     void TearDown() override {
+        ConfigLogic::destroyInstance();
         EngineTest::TearDown();
         engine::NotificationCenter::getInstance()->reset();
+        Global::destroyInstance();
     }
     static NewCheckVersionScene* layerOf(engine::Scene* scene) {
         return scene && scene->getChildrenCount() ? dynamic_cast<NewCheckVersionScene*>(scene->getChildren()[0])
@@ -70,4 +78,57 @@ TEST_F(NewCheckVersionSceneTest, RetryBoxAnswersCountOnlyWhileOnScreen) {
     EXPECT_FALSE(director()->isEnded());
     center->postNotification("CHECK_VERSION_RETRY_CANCEL");
     EXPECT_TRUE(director()->isEnded());
+}
+
+TEST_F(NewCheckVersionSceneTest, VersionFileGivesTheHubItsAddresses) {
+    testsupport::FreshFiles files;
+    Global::destroyInstance();
+    Global* hub = Global::instance();
+    hub->writablePath = files.writable();
+    hub->serverState = 0;
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "version.json", R"JSON({
+      "res": [{"version": "1.0.3", "desc": "[]"}], "code": [{"version": "10"}],
+      "server_address": [
+        {"server": "http://game.example/app/", "server_assets": "http://cdn.example/res", "server_update": "http://up.example",
+         "state": "3"},
+        {"server": "http://second.example/"}
+      ]})JSON"));
+    engine::RefPtr<engine::Scene> scene(NewCheckVersionScene::scene(false));
+    layerOf(scene.get())->on_version_file_download_finished();
+    EXPECT_EQ(hub->gameServerUrl, "http://game.example/app/zorv.mb");
+    EXPECT_EQ(hub->configUrl, "http://game.example/app/json/");
+    EXPECT_EQ(hub->assetUrl, "http://cdn.example/res");
+    EXPECT_EQ(hub->updateUrl, "http://up.example");
+    EXPECT_EQ(hub->serverState, 3);
+
+    // A file without a server list leaves the addresses as they were.
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "version.json", R"({"res": []})"));
+    layerOf(scene.get())->on_version_file_download_finished();
+    EXPECT_EQ(hub->gameServerUrl, "http://game.example/app/zorv.mb");
+    ConfigLogic::destroyInstance();
+    Global::destroyInstance();
+}
+
+TEST_F(NewCheckVersionSceneTest, GoesToTheLoginOnlyWhenTheConfigurationLoads) {
+    engine::Scene* scene = NewCheckVersionScene::scene(true);
+    director()->runWithScene(scene);
+    step(0.1f);
+    {
+        testsupport::FreshFiles empty;
+        Global::instance()->writablePath = empty.writable();
+        layerOf(scene)->on_to_login_scene();  // no bundle: the retry box, and the scene stays
+        step(0.1f);
+        EXPECT_EQ(director()->getRunningScene(), scene);
+        ConfigLogic::destroyInstance();
+    }
+    testsupport::LoadedConfig config(R"({"lang": []})");
+    layerOf(scene)->on_to_login_scene();
+    step(0.1f);
+    engine::Scene* next = director()->getRunningScene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->getChildrenCount(), 1u);
+    auto* loading = dynamic_cast<LoadingByScene*>(next->getChildren()[0]);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getMode(), LoadingByScene::kLogin);
 }

@@ -1,6 +1,7 @@
 // The start road: channel splash, logo, gate-connect layer, the channel platform's messages and the loading scene.
 #include <gtest/gtest.h>
 
+#include "data/ConfigLogic.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -10,7 +11,9 @@
 #include "login/ServiceSDK.h"
 #include "login/SwipeScene.h"
 #include "platform/PlatformChannel.h"
+#include "shell/Global.h"
 #include "support/EngineTest.h"
+#include "support/FreshFiles.h"
 
 namespace {
 
@@ -22,8 +25,10 @@ protected:
         platform::clearSentMessages();
     }
     void TearDown() override {
+        ConfigLogic::destroyInstance();
         EngineTest::TearDown();
         engine::NotificationCenter::getInstance()->reset();
+        Global::destroyInstance();
     }
     // The running scene's first child of type T, or null.
     template <class T>
@@ -50,15 +55,28 @@ TEST_F(StartScenesTest, SplashShowsTwoSecondsThenTheLogoWindow) {
     EXPECT_NE(shown<LogoWin>(), nullptr);
 }
 
-TEST_F(StartScenesTest, LogoEndOfAnyTimelineLeadsToTheGateConnectLayer) {
+TEST_F(StartScenesTest, LogoEndOfAnyTimelineLeadsToTheGateConnectLayerAndQueuesTheConfiguration) {
+    testsupport::FreshFiles files;
+    Global::instance()->writablePath = files.writable();
     for (const char* sequence : {"Default Timeline", "whatever"}) {
+        int started = 0;
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, "startProgress", [&](engine::Ref*) {
+            // The new gate-connect layer already observes the name when the configuration posts it.
+            EXPECT_TRUE(engine::NotificationCenter::getInstance()->observerExisted(
+                dynamic_cast<ProgressBarScene*>(director()->getNextScene()->getChildren().at(0)), "startProgress"));
+            ++started;
+        });
         director()->runWithScene(LogoWin::createScene());
         step(0.1f);
         LogoWin* logo = shown<LogoWin>();
         ASSERT_NE(logo, nullptr);
         logo->completedAnimationSequenceNamed(sequence);
+        EXPECT_EQ(started, 1) << sequence;
+        EXPECT_GT(ConfigLogic::create()->pendingDownloads(), 0) << sequence;
         step(0.1f);
         EXPECT_NE(shown<ProgressBarScene>(), nullptr) << sequence;
+        ConfigLogic::destroyInstance();
+        engine::NotificationCenter::getInstance()->reset();
         engine::Director::reset();
     }
 }
