@@ -44,8 +44,7 @@ bool SpriteLoader::onHandleProp(Node* node, Node* parent, const std::string& nam
     bool b = false;
     Rect r;
     if (isPictureProp(name)) {
-        if (SpriteFrame* frame = pictureProp(reader, name, value))
-            sprite->setDisplayFrame(frame);
+        if (SpriteFrame* frame = pictureProp(reader, name, value)) sprite->setDisplayFrame(frame);
     } else if (name == "textureRect") {
         if (!readRect(value, r)) return badValue(reader, name, "[x, y, width, height]");
         sprite->setTextureRect(r);
@@ -164,7 +163,8 @@ bool ParticleSystemLoader::onHandleProp(Node* node, Node* parent, const std::str
     ParticlePositionType type = ParticlePositionType::Free;
     if (name == "plistFile") {
         if (!readText(value, file)) return badValue(reader, name, "a particle file name");
-        if (!ps->initWithFile(file) && reader) reader->reportError("particle file \"" + file + "\" is missing or malformed");
+        if (!ps->initWithFile(file) && reader)
+            reader->reportError("particle file \"" + file + "\" is missing or malformed");
     } else if (name == "positionType") {
         if (!readChoice(value,
                         {{"free", ParticlePositionType::Free},
