@@ -177,7 +177,8 @@ bool ParticleSystemLoader::onHandleProp(Node* node, Node* parent, const std::str
         if (!readNumber(value, f)) return badValue(reader, name, "seconds (-1: endless)");
         ps->setDuration(f < 0 ? ParticleSystem::kDurationInfinity : f);
     } else if (name == "totalParticles") {
-        if (!readInt(value, i) || i < 0) return badValue(reader, name, "a count");
+        // The same bound as particle files have.
+        if (!readInt(value, i) || i < 0 || i > 1000000) return badValue(reader, name, "a count up to 1000000");
         ps->setTotalParticles(static_cast<unsigned int>(i));
     } else if (name == "emissionRate") {
         if (!readNumber(value, f) || f < 0) return badValue(reader, name, "particles per second");
