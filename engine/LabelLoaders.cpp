@@ -23,8 +23,8 @@ L* autoreleased() {
 }
 
 bool readHAlignment(const Json& v, TextHAlignment& out) {
-    return readChoice(v, {{"left", TextHAlignment::Left}, {"center", TextHAlignment::Center}, {"right", TextHAlignment::Right}},
-                      out);
+    return readChoice(
+        v, {{"left", TextHAlignment::Left}, {"center", TextHAlignment::Center}, {"right", TextHAlignment::Right}}, out);
 }
 
 constexpr const char* kHAlignments = "\"left\", \"center\" or \"right\"";
@@ -63,8 +63,10 @@ bool LabelTTFLoader::onHandleProp(Node* node, Node* parent, const std::string& n
         if (!readHAlignment(value, h)) return badValue(reader, name, kHAlignments);
         label->setHorizontalAlignment(h);
     } else if (name == "verticalAlignment") {
-        if (!readChoice(value, {{"top", TextVAlignment::Top}, {"center", TextVAlignment::Center}, {"bottom", TextVAlignment::Bottom}},
-                        v))
+        if (!readChoice(
+                value,
+                {{"top", TextVAlignment::Top}, {"center", TextVAlignment::Center}, {"bottom", TextVAlignment::Bottom}},
+                v))
             return badValue(reader, name, "\"top\", \"center\" or \"bottom\"");
         label->setVerticalAlignment(v);
     } else if (name == "fontColor") {
@@ -100,7 +102,8 @@ bool LabelAtlasLoader::onHandleProp(Node* node, Node* parent, const std::string&
         const Json* w = reader ? reader->findProp("itemWidth") : nullptr;
         const Json* h = reader ? reader->findProp("itemHeight") : nullptr;
         if (!w || !h || !readInt(*w, width) || !readInt(*h, height) || width <= 0 || height <= 0) {
-            if (reader) reader->reportError("character map \"" + file + "\" needs \"itemWidth\" and \"itemHeight\" above 0");
+            if (reader)
+                reader->reportError("character map \"" + file + "\" needs \"itemWidth\" and \"itemHeight\" above 0");
             return true;
         }
         if (const Json* start = reader->findProp("startChar")) {
@@ -144,7 +147,8 @@ bool LabelBMFontLoader::onHandleProp(Node* node, Node* parent, const std::string
     TextHAlignment h = TextHAlignment::Left;
     if (name == "fntFile") {
         if (!readText(value, text)) return badValue(reader, name, "a font file name");
-        if (!label->setFntFile(text) && reader) reader->reportError("bitmap font \"" + text + "\" is missing or malformed");
+        if (!label->setFntFile(text) && reader)
+            reader->reportError("bitmap font \"" + text + "\" is missing or malformed");
     } else if (name == "string") {
         if (!readString(value, text)) return badValue(reader, name, "a text");
         label->setString(text);

@@ -171,7 +171,8 @@ bool TableViewLoader::onHandleProp(Node* node, Node* parent, const std::string& 
     auto* table = dynamic_cast<TableView*>(node);
     if (!table || name != "fillOrder") return ScrollViewLoader::onHandleProp(node, parent, name, value, reader);
     TableViewFillOrder order = TableViewFillOrder::BottomUp;
-    if (!readChoice(value, {{"topDown", TableViewFillOrder::TopDown}, {"bottomUp", TableViewFillOrder::BottomUp}}, order))
+    if (!readChoice(value, {{"topDown", TableViewFillOrder::TopDown}, {"bottomUp", TableViewFillOrder::BottomUp}},
+                    order))
         return badValue(reader, name, "\"topDown\" or \"bottomUp\"");
     table->setVerticalFillOrder(order);
     return true;

@@ -99,8 +99,8 @@ void LayoutReader::reportError(const std::string& message) {
 }
 
 void LayoutReader::reportBadValue(const std::string& name, const char* expected) {
-    logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + name + "\" of " + m_nodeName +
-                                " ignored: expects " + expected);
+    logText(LogLevel::Warn,
+            "layout " + m_fileName + ": property \"" + name + "\" of " + m_nodeName + " ignored: expects " + expected);
 }
 
 const Json* LayoutReader::findProp(const std::string& name) const {
@@ -134,8 +134,10 @@ Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
     } saved{this, m_entry, m_nodeName};
     m_entry = &entry;
     m_nodeName = "node \"" + className + "\"";
-    if (std::string member = textOf(entry, "member"); !member.empty()) m_nodeName += " (member \"" + member + "\")";
-    else if (std::string id = textOf(entry, "id"); !id.empty()) m_nodeName += " (id \"" + id + "\")";
+    if (std::string member = textOf(entry, "member"); !member.empty())
+        m_nodeName += " (member \"" + member + "\")";
+    else if (std::string id = textOf(entry, "id"); !id.empty())
+        m_nodeName += " (id \"" + id + "\")";
 
     RefPtr<NodeLoader> loaderGuard(loader);
     Node* node = loader->createNode(parent, this);
@@ -165,6 +167,7 @@ Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
             Node* child = readNode(childEntry, node, root);
             if (!child) return nullptr;
             loader->onAddChild(node, child, index++, this);
+            if (m_hasReport) return failIfReported();
         }
     }
     // Told once the node's whole subtree exists.
@@ -192,7 +195,8 @@ void LayoutReader::bindMember(const Json& entry, Node* node, Node* root) {
     // "owner" members bind to the reader's owner; the others to the layout's own root.
     Ref* target = textOf(entry, "assign") == "owner" ? m_owner : static_cast<Ref*>(root);
     bool assigned = false;
-    if (auto* a = dynamic_cast<MemberVariableAssigner*>(target)) assigned = a->onAssignCCBMemberVariable(target, member.c_str(), node);
+    if (auto* a = dynamic_cast<MemberVariableAssigner*>(target))
+        assigned = a->onAssignCCBMemberVariable(target, member.c_str(), node);
     if (!assigned && m_assigner) m_assigner->onAssignCCBMemberVariable(target, member.c_str(), node);
 }
 
@@ -213,8 +217,10 @@ void LayoutReader::bindHandlers(const Json& entry, Node* node, NodeLoader* loade
     std::string control = textOf(entry, "controlHandler");
     if (!control.empty()) {
         ControlEvent events = kTouchUpInside;
-        if (auto e = entry.find("controlEvents"); e != entry.end() && e->is_number_unsigned()) events = e->get<ControlEvent>();
-        SEL_CCControlHandler sel = resolver ? resolver->onResolveCCBCCControlSelector(target, control.c_str()) : nullptr;
+        if (auto e = entry.find("controlEvents"); e != entry.end() && e->is_number_unsigned())
+            events = e->get<ControlEvent>();
+        SEL_CCControlHandler sel =
+            resolver ? resolver->onResolveCCBCCControlSelector(target, control.c_str()) : nullptr;
         if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCControlSelector(target, control.c_str());
         if (sel) {
             if (!loader->onHandleControlHandler(node, target, sel, events))
@@ -233,9 +239,9 @@ void LayoutReader::readTimelines(const Json& doc, Node* root) {
         return;
     }
     static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
-        {"position", AnimationManager::Property::Position},   {"scale", AnimationManager::Property::Scale},
-        {"opacity", AnimationManager::Property::Opacity},     {"visible", AnimationManager::Property::Visible},
-        {"rotation", AnimationManager::Property::Rotation},   {"spriteFrame", AnimationManager::Property::SpriteFrame},
+        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
+        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
+        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
         {"color", AnimationManager::Property::Color},
     };
     int index = 0;
@@ -255,8 +261,10 @@ void LayoutReader::readTimelines(const Json& doc, Node* root) {
                 AnimationManager::Track track;
                 std::string nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
                 auto found = m_ids->nodes.find(nodeId);
-                if (nodeId.empty()) track.node = root;
-                else if (found != m_ids->nodes.end()) track.node = found->second;
+                if (nodeId.empty())
+                    track.node = root;
+                else if (found != m_ids->nodes.end())
+                    track.node = found->second;
                 else {
                     fail("timeline \"" + seq.name + "\" names an unknown node \"" + nodeId + "\"");
                     return;
@@ -281,9 +289,12 @@ void LayoutReader::readTimelines(const Json& doc, Node* root) {
                     kf.time = k["time"].get<float>();
                     kf.instant = textOf(k, "easing") == "instant";
                     const auto& v = k.contains("value") ? k["value"] : Json();
-                    if (v.is_string()) kf.text = v.get<std::string>();
-                    else if (v.is_boolean()) kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
-                    else if (v.is_number()) kf.numbers = {v.get<float>()};
+                    if (v.is_string())
+                        kf.text = v.get<std::string>();
+                    else if (v.is_boolean())
+                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
+                    else if (v.is_number())
+                        kf.numbers = {v.get<float>()};
                     else if (v.is_array()) {
                         for (const auto& n : v)
                             if (n.is_number()) kf.numbers.push_back(n.get<float>());

@@ -38,6 +38,7 @@ public:
     // Makes the read fail: the node being read is dropped and the read returns null with this message
     // (prefixed with the file and the node) as the last error. The first report of a read wins.
     void reportError(const std::string& message);
+    bool hasReportedError() const { return m_hasReport; }
     // Logs (as a warning) that a known property of the node being read has a malformed value and is
     // ignored; the read goes on.
     void reportBadValue(const std::string& name, const char* expected);

@@ -84,7 +84,7 @@ bool readRect(const Json& v, Rect& out) {
 bool readByte(const Json& v, unsigned char& out) {
     float n = 0;
     if (!readNumber(v, n)) return false;
-    out = static_cast<unsigned char>(std::clamp(std::lround(n), 0L, 255L));
+    out = static_cast<unsigned char>(std::lround(std::clamp(n, 0.0f, 255.0f)));
     return true;
 }
 

@@ -42,10 +42,12 @@ protected:
     static bool badValue(LayoutReader* reader, const std::string& name, const char* expected);
     // The frame a frame-name property names, from the sprite-frame cache. Null after a report: a value
     // that is not a name is logged and ignored, a frame the cache lacks fails the read.
-    static SpriteFrame* spriteFrameProp(LayoutReader* reader, const std::string& name, const nlohmann::ordered_json& value);
+    static SpriteFrame* spriteFrameProp(LayoutReader* reader, const std::string& name,
+                                        const nlohmann::ordered_json& value);
     // The whole picture a file property names, through the texture cache, as a new frame. Null after a
     // report, as for spriteFrameProp; a missing or unreadable picture fails the read.
-    static SpriteFrame* pictureFileProp(LayoutReader* reader, const std::string& name, const nlohmann::ordered_json& value);
+    static SpriteFrame* pictureFileProp(LayoutReader* reader, const std::string& name,
+                                        const nlohmann::ordered_json& value);
     // spriteFrameProp for a name ending in "SpriteFrame" (or "spriteFrame"), pictureFileProp otherwise.
     static SpriteFrame* pictureProp(LayoutReader* reader, const std::string& name, const nlohmann::ordered_json& value);
 };

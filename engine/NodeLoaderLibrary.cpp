@@ -1,6 +1,7 @@
 // Loader library: the engine's kinds plus whatever a reader's caller registers.
 #include "engine/NodeLoaderLibrary.h"
 
+#include "engine/ControlLoaders.h"
 #include "engine/LabelLoaders.h"
 #include "engine/LayerLoaders.h"
 #include "engine/NodeLoader.h"
@@ -34,6 +35,14 @@ NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
     library->registerNodeLoader("LabelTTF", LabelTTFLoader::loader());
     library->registerNodeLoader("LabelAtlas", LabelAtlasLoader::loader());
     library->registerNodeLoader("LabelBMFont", LabelBMFontLoader::loader());
+    library->registerNodeLoader("Menu", MenuLoader::loader());
+    library->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
+    library->registerNodeLoader("MenuItemSprite", MenuItemSpriteLoader::loader());
+    library->registerNodeLoader("MenuItemLabel", MenuItemLabelLoader::loader());
+    library->registerNodeLoader("MenuItemToggle", MenuItemToggleLoader::loader());
+    library->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+    library->registerNodeLoader("EditBox", EditBoxLoader::loader());
+    library->registerNodeLoader("TextFieldTTF", TextFieldTTFLoader::loader());
     return library;
 }
 

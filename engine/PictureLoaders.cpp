@@ -44,8 +44,7 @@ bool SpriteLoader::onHandleProp(Node* node, Node* parent, const std::string& nam
     bool b = false;
     Rect r;
     if (isPictureProp(name)) {
-        if (SpriteFrame* frame = pictureProp(reader, name, value))
-            sprite->setDisplayFrame(frame);
+        if (SpriteFrame* frame = pictureProp(reader, name, value)) sprite->setDisplayFrame(frame);
     } else if (name == "textureRect") {
         if (!readRect(value, r)) return badValue(reader, name, "[x, y, width, height]");
         sprite->setTextureRect(r);
@@ -164,7 +163,8 @@ bool ParticleSystemLoader::onHandleProp(Node* node, Node* parent, const std::str
     ParticlePositionType type = ParticlePositionType::Free;
     if (name == "plistFile") {
         if (!readText(value, file)) return badValue(reader, name, "a particle file name");
-        if (!ps->initWithFile(file) && reader) reader->reportError("particle file \"" + file + "\" is missing or malformed");
+        if (!ps->initWithFile(file) && reader)
+            reader->reportError("particle file \"" + file + "\" is missing or malformed");
     } else if (name == "positionType") {
         if (!readChoice(value,
                         {{"free", ParticlePositionType::Free},
@@ -177,7 +177,8 @@ bool ParticleSystemLoader::onHandleProp(Node* node, Node* parent, const std::str
         if (!readNumber(value, f)) return badValue(reader, name, "seconds (-1: endless)");
         ps->setDuration(f < 0 ? ParticleSystem::kDurationInfinity : f);
     } else if (name == "totalParticles") {
-        if (!readInt(value, i) || i < 0) return badValue(reader, name, "a count");
+        // The same bound as particle files have.
+        if (!readInt(value, i) || i < 0 || i > 1000000) return badValue(reader, name, "a count up to 1000000");
         ps->setTotalParticles(static_cast<unsigned int>(i));
     } else if (name == "emissionRate") {
         if (!readNumber(value, f) || f < 0) return badValue(reader, name, "particles per second");

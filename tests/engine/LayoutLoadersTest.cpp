@@ -1,7 +1,9 @@
 // The engine kinds in layouts: each kind's properties land, missing pictures fail the read, bad values are skipped.
 #include <functional>
 
+#include "engine/ControlButton.h"
 #include "engine/DrawNode.h"
+#include "engine/EditBox.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -9,6 +11,10 @@
 #include "engine/LayerGradient.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/LayoutReader.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/MenuItemLabel.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
@@ -16,6 +22,7 @@
 #include "engine/ScrollView.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableView.h"
+#include "engine/TextFieldTTF.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "support/LogCapture.h"
@@ -137,7 +144,10 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
          }},
         // The picture comes first whatever the order: it would otherwise undo the preferred size.
         {"Scale9Sprite",
-         LayoutNode("Scale9Sprite").prop("preferredSize", {100, 40}).prop("capInsets", {5, 5, 20, 10}).prop("file", "button.png"),
+         LayoutNode("Scale9Sprite")
+             .prop("preferredSize", {100, 40})
+             .prop("capInsets", {5, 5, 20, 10})
+             .prop("file", "button.png"),
          [](Node* n) {
              auto* s9 = as<Scale9Sprite>(n);
              EXPECT_EQ(s9->getOriginalSize(), Size(30, 20));
@@ -184,7 +194,8 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
              EXPECT_EQ(l->getGlyphs()[0].index, 1);
              EXPECT_EQ(l->getMissingGlyphCount(), 0u);
          }},
-        {"LabelBMFont", LayoutNode("LabelBMFont").prop("string", "AV").prop("fntFile", "font.fnt").prop("alignment", "center"),
+        {"LabelBMFont",
+         LayoutNode("LabelBMFont").prop("string", "AV").prop("fntFile", "font.fnt").prop("alignment", "center"),
          [](Node* n) {
              auto* l = as<LabelBMFont>(n);
              EXPECT_EQ(l->getString(), "AV");
@@ -209,7 +220,10 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
          }},
         // The file's settings come first, so the layout's own ones stay.
         {"ParticleSystem",
-         LayoutNode("ParticleSystem").prop("positionType", "grouped").prop("duration", -1).prop("plistFile", "spark.plist"),
+         LayoutNode("ParticleSystem")
+             .prop("positionType", "grouped")
+             .prop("duration", -1)
+             .prop("plistFile", "spark.plist"),
          [](Node* n) {
              auto* p = as<ParticleSystem>(n);
              EXPECT_EQ(p->getTotalParticles(), 20u);
@@ -223,7 +237,9 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
              .prop("contentSize", {200, 100})
              .prop("direction", "vertical")
              .prop("bounce", false)
-             .add(LayoutNode("Layer").prop("contentSize", {200, 400}).add(LayoutNode("Sprite").prop("file", "button.png")))
+             .add(LayoutNode("Layer")
+                      .prop("contentSize", {200, 400})
+                      .add(LayoutNode("Sprite").prop("file", "button.png")))
              .add(LayoutNode("Node").prop("tag", 3003)),
          [](Node* n) {
              auto* v = as<ScrollView>(n);
@@ -249,6 +265,141 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
              EXPECT_TRUE(d->getOperations().empty());
              EXPECT_EQ(d->getPosition(), Point(5, 5));
          }},
+        // At its own position (not the window's centre), with its items as children.
+        {"Menu",
+         LayoutNode("Menu")
+             .prop("handlerPriority", -130)
+             .prop("enabled", false)
+             .add(LayoutNode("MenuItemImage").prop("normalFile", "button.png")),
+         [](Node* n) {
+             auto* m = as<Menu>(n);
+             EXPECT_EQ(m->getPosition(), Point());
+             EXPECT_EQ(m->getHandlerPriority(), -130);
+             EXPECT_FALSE(m->isEnabled());
+             EXPECT_EQ(m->getChildrenCount(), 1u);
+         }},
+        {"MenuItemImage",
+         LayoutNode("MenuItemImage")
+             .prop("enabled", false)
+             .prop("normalSpriteFrame", "r1.png")
+             .prop("selectedSpriteFrame", "r2.png")
+             .prop("disabledFile", "button.png"),
+         [](Node* n) {
+             auto* item = as<MenuItemImage>(n);
+             EXPECT_FALSE(item->isEnabled());
+             EXPECT_TRUE(as<Sprite>(item->getNormalImage())
+                             ->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r1.png")));
+             EXPECT_TRUE(as<Sprite>(item->getSelectedImage())
+                             ->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r2.png")));
+             EXPECT_EQ(item->getDisabledImage()->getContentSize(), Size(30, 20));
+             EXPECT_TRUE(item->getDisabledImage()->isVisible());  // shown, being disabled
+             EXPECT_EQ(item->getContentSize(), Size(32, 32));
+         }},
+        {"MenuItemSprite", LayoutNode("MenuItemSprite").prop("normalSpriteFrame", "r3.png"),
+         [](Node* n) { EXPECT_EQ(as<MenuItemSprite>(n)->getContentSize(), Size(32, 32)); }},
+        {"MenuItemLabel from text",
+         LayoutNode("MenuItemLabel").prop("string", "Go").prop("fontSize", 20).prop("disabledColor", {1, 1, 1}),
+         [](Node* n) {
+             auto* item = as<MenuItemLabel>(n);
+             auto* label = as<LabelTTF>(item->getLabel());
+             EXPECT_EQ(label->getString(), "Go");
+             EXPECT_EQ(label->getFontSize(), 20);
+             EXPECT_EQ(item->getContentSize(), label->getContentSize());
+             EXPECT_EQ(item->getDisabledColor(), Color3B(1, 1, 1));
+         }},
+        {"MenuItemLabel from a child",
+         LayoutNode("MenuItemLabel")
+             .add(LayoutNode("LabelAtlas")
+                      .prop("charMapFile", "digits.png")
+                      .prop("itemWidth", 16)
+                      .prop("itemHeight", 22)
+                      .prop("startChar", 48)
+                      .prop("string", "42")),
+         [](Node* n) {
+             auto* item = as<MenuItemLabel>(n);
+             EXPECT_NE(dynamic_cast<LabelAtlas*>(item->getLabel()), nullptr);
+             EXPECT_EQ(item->getContentSize(), Size(32, 22));
+         }},
+        // The index given before the sub-items still selects one.
+        {"MenuItemToggle",
+         LayoutNode("MenuItemToggle")
+             .prop("selectedIndex", 1)
+             .add(LayoutNode("MenuItemImage").prop("normalSpriteFrame", "r1.png"))
+             .add(LayoutNode("MenuItemImage").prop("normalFile", "button.png")),
+         [](Node* n) {
+             auto* t = as<MenuItemToggle>(n);
+             EXPECT_EQ(t->getSubItems().size(), 2u);
+             EXPECT_EQ(t->getSelectedIndex(), 1u);
+             EXPECT_EQ(t->getContentSize(), Size(30, 20));
+         }},
+        {"ControlButton",
+         LayoutNode("ControlButton")
+             .prop("title", "OK")
+             .prop("titleForState", {{"2", "OK!"}, {"4", "--"}})
+             .prop("titleColorForState", {{"1", {255, 0, 0}}, {"8", {0, 255, 0}}})
+             .prop("titleTTFSize", 24)
+             .prop("backgroundSpriteFrameForState", {{"1", "r1.png"}, {"2", "r2.png"}})
+             .prop("backgroundFileForState", {{"4", "button.png"}})
+             .prop("preferredSize", {120, 50})
+             .prop("zoomOnTouchDown", false)
+             .prop("touchPriority", -1)
+             .prop("selected", true)
+             .prop("enabled", false),
+         [](Node* n) {
+             auto* b = as<ControlButton>(n);
+             EXPECT_EQ(b->getTitleForState(kControlStateNormal), "OK");
+             EXPECT_EQ(b->getTitleForState(kControlStateHighlighted), "OK!");
+             EXPECT_EQ(b->getTitleForState(kControlStateSelected), "OK");  // falls back to normal
+             EXPECT_EQ(b->getCurrentTitle(), "--");                        // disabled
+             EXPECT_EQ(b->getTitleColorForState(kControlStateNormal), Color3B(255, 0, 0));
+             EXPECT_EQ(b->getTitleColorForState(kControlStateSelected), Color3B(0, 255, 0));
+             EXPECT_EQ(b->getTitleTTFSizeForState(kControlStateNormal), 24);
+             EXPECT_EQ(b->getBackgroundSpriteForState(kControlStateHighlighted)->getOriginalSize(), Size(32, 32));
+             EXPECT_EQ(b->getBackgroundSprite()->getOriginalSize(), Size(30, 20));  // the disabled one shows
+             EXPECT_EQ(b->getBackgroundSprite()->getContentSize(), Size(120, 50));
+             EXPECT_EQ(b->getPreferredSize(), Size(120, 50));
+             EXPECT_FALSE(b->getZoomOnTouchDown());
+             EXPECT_EQ(b->getTouchPriority(), -1);
+             EXPECT_TRUE(b->isSelected());
+             EXPECT_FALSE(b->isEnabled());
+         }},
+        {"EditBox",
+         LayoutNode("EditBox")
+             .prop("contentSize", {300, 44})
+             .prop("backgroundSpriteFrame", "r4.png")
+             .prop("placeholder", "Name")
+             .prop("fontColor", {0, 0, 0})
+             .prop("maxLength", 12)
+             .prop("inputMode", 7)
+             .prop("inputFlag", "password")
+             .prop("returnType", "send")
+             .prop("text", "ab"),
+         [](Node* n) {
+             auto* e = as<EditBox>(n);
+             EXPECT_EQ(e->getPreferredSize(), Size(300, 44));
+             EXPECT_EQ(e->getBackgroundSprite()->getOriginalSize(), Size(32, 32));
+             EXPECT_EQ(e->getBackgroundSprite()->getContentSize(), Size(300, 44));
+             EXPECT_EQ(e->getPlaceHolder(), "Name");
+             EXPECT_EQ(e->getFontColor(), Color3B(0, 0, 0));
+             EXPECT_EQ(e->getMaxLength(), 12);
+             EXPECT_EQ(static_cast<int>(e->getInputMode()), 7);
+             EXPECT_EQ(e->getInputFlag(), EditBoxInputFlag::Password);
+             EXPECT_EQ(e->getReturnType(), KeyboardReturnType::Send);
+             EXPECT_EQ(e->getDisplayedText(), "**");
+         }},
+        {"TextFieldTTF",
+         LayoutNode("TextFieldTTF")
+             .prop("placeholder", "Say...")
+             .prop("placeholderColor", {9, 9, 9})
+             .prop("fontSize", 18),
+         [](Node* n) {
+             auto* f = as<TextFieldTTF>(n);
+             EXPECT_EQ(f->getPlaceHolder(), "Say...");
+             EXPECT_TRUE(f->isShowingPlaceHolder());
+             EXPECT_EQ(f->getDisplayedString(), "Say...");
+             EXPECT_EQ(f->getDisplayedColor(), Color3B(9, 9, 9));
+             EXPECT_EQ(f->getFontSize(), 18);
+         }},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,16 +407,16 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
         ASSERT_NE(node, nullptr) << error();
         c.check(node);
     }
-    EXPECT_EQ(m_logs.count(LogLevel::Warn), 0);
-    EXPECT_EQ(m_logs.count(LogLevel::Error), 0);
+    for (const auto& line : m_logs.lines()) ADD_FAILURE() << line.text;
 }
 
-TEST_F(LayoutLoadersTest, MissingPicturesFramesAndFilesFailTheReadNamingTheNode) {
+TEST_F(LayoutLoadersTest, MissingPicturesFramesFilesAndMisplacedChildrenFailTheReadNamingTheNode) {
     struct Case {
         LayoutNode node;
         const char* error;
     } cases[] = {
-        {LayoutNode("Sprite").prop("spriteFrame", "nope.png"), "sprite frame \"nope.png\" is not in the sprite-frame cache"},
+        {LayoutNode("Sprite").prop("spriteFrame", "nope.png"),
+         "sprite frame \"nope.png\" is not in the sprite-frame cache"},
         {LayoutNode("Sprite").prop("file", "nope.png"), "picture \"nope.png\" is missing or unreadable"},
         {LayoutNode("Scale9Sprite").prop("spriteFrame", "nope.png"), "sprite frame \"nope.png\""},
         {LayoutNode("ProgressTimer").prop("file", "nope.png"), "picture \"nope.png\""},
@@ -274,6 +425,11 @@ TEST_F(LayoutLoadersTest, MissingPicturesFramesAndFilesFailTheReadNamingTheNode)
         {LayoutNode("LabelAtlas").prop("charMapFile", "digits.png"), "needs \"itemWidth\" and \"itemHeight\""},
         {LayoutNode("LabelBMFont").prop("fntFile", "nope.fnt"), "bitmap font \"nope.fnt\" is missing"},
         {LayoutNode("ParticleSystem").prop("plistFile", "nope.plist"), "particle file \"nope.plist\" is missing"},
+        {LayoutNode("MenuItemImage").prop("normalSpriteFrame", "nope.png"), "sprite frame \"nope.png\""},
+        {LayoutNode("ControlButton").prop("backgroundSpriteFrameForState", {{"1", "r1.png"}, {"2", "nope.png"}}),
+         "sprite frame \"nope.png\""},
+        {LayoutNode("EditBox").prop("backgroundFile", "nope.png"), "picture \"nope.png\""},
+        {LayoutNode("MenuItemToggle").add(LayoutNode("Sprite")), "a sub-item of a toggle is not a menu item"},
     };
     for (Case& c : cases) {
         // Deep in the tree, after a sibling that read fine.
@@ -297,14 +453,26 @@ TEST_F(LayoutLoadersTest, MalformedValuesAreLoggedAndSkippedAndTheRestApplies) {
         {"Node", "position", {1}, [](Node* n) { EXPECT_EQ(n->getPosition(), Point()); }},
         {"Node", "tag", 1.5, [](Node* n) { EXPECT_EQ(n->getTag(), Node::kInvalidTag); }},
         {"Node", "color", {1, "x", 3}, [](Node* n) { EXPECT_EQ(n->getColor(), Color3B::white()); }},
-        {"Layer", "touchMode", "sideways", [](Node* n) { EXPECT_EQ(as<Layer>(n)->getTouchMode(), TouchMode::AllAtOnce); }},
+        {"Layer", "touchMode", "sideways",
+         [](Node* n) { EXPECT_EQ(as<Layer>(n)->getTouchMode(), TouchMode::AllAtOnce); }},
         {"Sprite", "flipX", "yes", [](Node* n) { EXPECT_FALSE(as<Sprite>(n)->isFlipX()); }},
         {"Sprite", "spriteFrame", 5, [](Node* n) { EXPECT_EQ(as<Sprite>(n)->getTexture(), nullptr); }},
-        {"Scale9Sprite", "capInsets", {1, 2, 3}, [](Node* n) { EXPECT_EQ(as<Scale9Sprite>(n)->getCapInsets(), Rect()); }},
+        {"Scale9Sprite",
+         "capInsets",
+         {1, 2, 3},
+         [](Node* n) { EXPECT_EQ(as<Scale9Sprite>(n)->getCapInsets(), Rect()); }},
         {"LabelTTF", "fontSize", "big", [](Node* n) { EXPECT_EQ(as<LabelTTF>(n)->getFontSize(), 12); }},
         {"LabelTTF", "dimensions", {-5, 10}, [](Node* n) { EXPECT_EQ(as<LabelTTF>(n)->getDimensions(), Size()); }},
-        {"ScrollView", "direction", 3, [](Node* n) { EXPECT_EQ(as<ScrollView>(n)->getDirection(), ScrollViewDirection::Both); }},
-        {"ProgressTimer", "type", "pie", [](Node* n) { EXPECT_EQ(as<ProgressTimer>(n)->getType(), ProgressTimerType::Radial); }},
+        {"ScrollView", "direction", 3,
+         [](Node* n) { EXPECT_EQ(as<ScrollView>(n)->getDirection(), ScrollViewDirection::Both); }},
+        {"ProgressTimer", "type", "pie",
+         [](Node* n) { EXPECT_EQ(as<ProgressTimer>(n)->getType(), ProgressTimerType::Radial); }},
+        {"ControlButton",
+         "titleForState",
+         {{"3", "x"}},
+         [](Node* n) { EXPECT_EQ(as<ControlButton>(n)->getTitleForState(3), ""); }},
+        {"EditBox", "inputMode", "shouting",
+         [](Node* n) { EXPECT_EQ(as<EditBox>(n)->getInputMode(), EditBoxInputMode::SingleLine); }},
         {"Node", "sparkle", true, [](Node*) {}},
     };
     for (Case& c : cases) {
@@ -316,9 +484,10 @@ TEST_F(LayoutLoadersTest, MalformedValuesAreLoggedAndSkippedAndTheRestApplies) {
         EXPECT_FALSE(node->isVisible());  // the next property still applied
         ASSERT_EQ(m_logs.count(LogLevel::Warn), 1);
         std::string line = m_logs.lines()[0].text;
-        EXPECT_NE(line.find(std::string("property \"") + c.prop + "\" of node \"" + c.className + "\""), std::string::npos)
-            << line;
-        EXPECT_NE(line.find(std::string(c.prop) == "sparkle" ? "is unknown, ignored" : "ignored: expects"), std::string::npos)
+        EXPECT_NE(line.find(std::string("property \"") + c.prop), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string("of node \"") + c.className + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string(c.prop) == "sparkle" ? "is unknown, ignored" : "ignored: expects"),
+                  std::string::npos)
             << line;
     }
 }

@@ -1,23 +1,31 @@
-// Layout reading: members and handlers bound in file order, node-loaded last, timelines, and errors.
+// Layout reading: members and handlers bound in file order on real controls, node-loaded last, timelines, and errors.
 #include "engine/AnimationManager.h"
+#include "engine/ControlButton.h"
 #include "engine/FileUtils.h"
+#include "engine/InputDriver.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/LayoutInterfaces.h"
 #include "engine/LayoutReader.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Scene.h"
-#include "support/EngineTest.h"
-#include "support/FreshFiles.h"
+#include "engine/SpriteFrameCache.h"
 #include "support/LogCapture.h"
+#include "support/UiTest.h"
 
 using namespace engine;
 
 namespace {
 
 // A window that records every question the reader asks it.
-class RecordingWin : public Layer, public MemberVariableAssigner, public SelectorResolver, public NodeLoaderListener,
+class RecordingWin : public Layer,
+                     public MemberVariableAssigner,
+                     public SelectorResolver,
+                     public NodeLoaderListener,
                      public AnimationManagerDelegate {
 public:
     static RecordingWin* create() { return createAutoreleased<RecordingWin>(); }
@@ -43,55 +51,54 @@ public:
     }
     void onNodeLoaded(Node*, NodeLoader*) override { events.push_back("loaded"); }
     void completedAnimationSequenceNamed(const char* name) override { events.push_back(std::string("done:") + name); }
-    void onClose(Ref*) {}
-    void onOk(Ref*, ControlEvent) {}
+    void onClose(Ref* sender) { events.push_back(std::string("closed:") + (sender ? "item" : "null")); }
+    void onOk(Ref* sender, ControlEvent event) {
+        events.push_back("ok:" + std::to_string(event) + (dynamic_cast<ControlButton*>(sender) ? ":button" : ""));
+    }
 };
 
 class RecordingWinLoader : public ClassLoader<RecordingWin, LayerLoader> {};
 
-// Stands in for a button kind: keeps the connected handler.
-struct HandlerNode : Node {
-    static HandlerNode* create() { return createAutoreleased<HandlerNode>(); }
-    Ref* target = nullptr;
-    SEL_CCControlHandler control = nullptr;
-    ControlEvent events = 0;
-};
-
-class HandlerNodeLoader : public ClassLoader<HandlerNode, NodeNodeLoader> {
-    bool onHandleControlHandler(Node* node, Ref* target, SEL_CCControlHandler sel, ControlEvent ev) override {
-        auto* h = static_cast<HandlerNode*>(node);
-        h->target = target;
-        h->control = sel;
-        h->events = ev;
-        return true;
-    }
-};
-
 std::string sampleLayout() {
     LayoutNode root("RecordingWin", "Layer");
     root.prop("contentSize", {400, 300})
-        .add(LayoutNode("Node").member("lab_Title").id("title").prop("position", {10, 20}).prop("tag", 7))
-        .add(LayoutNode("HandlerNode").member("btn_OK").controlHandler("on_btn_OK", 1 | 32))
-        .add(LayoutNode("Node").member("unknown_member").menuHandler("onClose"));
-    auto slide = layoutTimeline("open", 1.0f, {layoutTrack("title", "position", {{0, {10, 20}}, {1, {110, 20}}})});
+        .add(LayoutNode("LabelTTF").member("lab_Title").id("title").prop("position", {10, 20}).prop("tag", 7))
+        .add(LayoutNode("ControlButton")
+                 .member("btn_OK")
+                 .id("ok")
+                 .controlHandler("on_btn_OK", 1 | 32)
+                 .prop("position", {240, 60})
+                 .prop("backgroundSpriteFrame", "r1.png")
+                 .prop("preferredSize", {80, 40})
+                 .prop("title", "OK"))
+        .add(LayoutNode("Menu").add(LayoutNode("MenuItemImage")
+                                        .member("unknown_member")
+                                        .menuHandler("onClose")
+                                        .prop("position", {100, 200})
+                                        .prop("normalSpriteFrame", "r2.png")));
+    auto slide = layoutTimeline(
+        "open", 1.0f,
+        {layoutTrack("title", "position", {{0, {10, 20}}, {1, {110, 20}}}),
+         layoutTrack("ok", "scale", {{0, 0.5}, {1, 1.5}}), layoutTrack("ok", "visible", {{0, false}, {0.5, true}})});
     auto fade = layoutTimeline("Default Timeline", 0.5f, {layoutTrack("title", "opacity", {{0, 0}, {0.5f, 255}})});
     return layoutText(root, {fade, slide}, "Default Timeline");
 }
 
-class LayoutReaderTest : public EngineTest {
+class LayoutReaderTest : public UiTest {
 protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist"));
+    }
     RecordingWin* read(const std::string& text, LayoutReader** out = nullptr) {
         NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
         lib->registerNodeLoader("RecordingWin", new RecordingWinLoader());
         lib->getNodeLoader("RecordingWin")->release();
-        lib->registerNodeLoader("HandlerNode", new HandlerNodeLoader());
-        lib->getNodeLoader("HandlerNode")->release();
         auto* reader = new LayoutReader(lib);
         reader->autorelease();
         if (out) *out = reader;
         return static_cast<RecordingWin*>(reader->readNodeGraphFromString(text, nullptr));
     }
-    testsupport::FreshFiles files;
     testsupport::LogCapture logs;
 };
 
@@ -105,10 +112,19 @@ TEST_F(LayoutReaderTest, BindsInFileOrderResolvesHandlersAndCallsLoadedLast) {
     ASSERT_NE(win->title, nullptr);
     EXPECT_EQ(win->title->getTag(), 7);
     EXPECT_EQ(win->getContentSize(), Size(400, 300));
-    auto* button = static_cast<HandlerNode*>(win->getChildren()[1]);
-    EXPECT_EQ(button->target, win);
-    EXPECT_EQ(button->control, cccontrol_selector(RecordingWin::onOk));
-    EXPECT_EQ(button->events, 33u);
+
+    // The resolved handlers are wired to the real controls: a tap on each reaches the window.
+    win->events.clear();
+    scene()->addChild(win);
+    auto* button = dynamic_cast<ControlButton*>(win->getChildren()[1]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTargetCount(kControlEventTouchDown), 1u);
+    EXPECT_EQ(button->getCurrentTitle(), "OK");
+    InputDriver::tap(240, 60);
+    InputDriver::tap(100, 200);
+    EXPECT_EQ(win->events, (std::vector<std::string>{"ok:1:button", "ok:32:button", "closed:item"}));
+    InputDriver::tap(10, 300);  // on nothing
+    EXPECT_EQ(win->events.size(), 3u);
 }
 
 TEST_F(LayoutReaderTest, TimelinesPlayWithTheDirectorAndReportCompletion) {
@@ -127,11 +143,17 @@ TEST_F(LayoutReaderTest, TimelinesPlayWithTheDirectorAndReportCompletion) {
     EXPECT_EQ(win->events.back(), "done:Default Timeline");
     EXPECT_TRUE(manager->getRunningSequenceName().empty());
 
+    auto* button = dynamic_cast<ControlButton*>(win->getChildren()[1]);
+    ASSERT_NE(button, nullptr);
     manager->runAnimationsForSequenceIndex(1, 0);
+    EXPECT_FALSE(button->isVisible());
     step(0.5f);
     EXPECT_FLOAT_EQ(win->title->getPositionX(), 60);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1);
+    EXPECT_TRUE(button->isVisible());
     step(0.5f);
     EXPECT_FLOAT_EQ(win->title->getPositionX(), 110);
+    EXPECT_FLOAT_EQ(button->getScaleY(), 1.5f);
     EXPECT_EQ(win->events.back(), "done:open");
 }
 
@@ -157,7 +179,8 @@ TEST_F(LayoutReaderTest, BrokenInputsFailWithAClearError) {
         {"no root", R"({"format":"lumivane-layout"})", "no root"},
         {"unknown class", R"({"format":"lumivane-layout","root":{"class":"Nope"}})", "no loader for class \"Nope\""},
         {"bad children", R"({"format":"lumivane-layout","root":{"class":"Node","children":5}})", "not an array"},
-        {"unknown track node", layoutText(LayoutNode("Node"), {layoutTimeline("t", 1, {layoutTrack("x", "position", {{0, {0, 0}}})})}),
+        {"unknown track node",
+         layoutText(LayoutNode("Node"), {layoutTimeline("t", 1, {layoutTrack("x", "position", {{0, {0, 0}}})})}),
          "unknown node"},
     };
     for (const Case& c : cases) {
@@ -168,12 +191,10 @@ TEST_F(LayoutReaderTest, BrokenInputsFailWithAClearError) {
 }
 
 TEST_F(LayoutReaderTest, ReadsFilesThroughTheFileUtilitiesAndReportsAMissingOne) {
-    FileUtils::getInstance()->writeFileAtomically(files.writable() + "win.ccbi", sampleLayout());
+    FileUtils::getInstance()->writeFileAtomically(m_files.writable() + "win.ccbi", sampleLayout());
     NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     lib->registerNodeLoader("RecordingWin", new RecordingWinLoader());
     lib->getNodeLoader("RecordingWin")->release();
-    lib->registerNodeLoader("HandlerNode", new HandlerNodeLoader());
-    lib->getNodeLoader("HandlerNode")->release();
     RefPtr<LayoutReader> reader(new LayoutReader(lib));
     reader->release();
     EXPECT_NE(reader->readNodeGraphFromFile("win.ccbi"), nullptr);

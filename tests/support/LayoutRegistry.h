@@ -1,11 +1,11 @@
 // Checks a layout file against the members and handlers its window class binds (the layout registry test).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/LayoutInterfaces.h"
 #include "engine/LayoutReader.h"
@@ -79,7 +79,8 @@ inline testing::AssertionResult layoutMatches(const LayoutExpectation& e) {
     reader->release();
     engine::RefPtr<engine::Node> root(reader->readNodeGraphFromFile(e.file));
     if (!root) return testing::AssertionFailure() << e.file << ": " << reader->getLastError();
-    if (dynamic_cast<engine::MemberVariableAssigner*>(root.get()) || dynamic_cast<engine::SelectorResolver*>(root.get()))
+    if (dynamic_cast<engine::MemberVariableAssigner*>(root.get()) ||
+        dynamic_cast<engine::SelectorResolver*>(root.get()))
         return testing::AssertionFailure() << e.file << ": the root was read as the window itself; leave its class "
                                            << "unregistered and give the root a \"base\" kind";
 
@@ -104,7 +105,8 @@ inline testing::AssertionResult layoutMatches(const LayoutExpectation& e) {
         if (e.allowOtherHandlers) return;
         for (const std::string& h : inFile)
             if (!detail::contains(expected, h))
-                problems += "\n  " + std::string(type) + " handler \"" + h + "\" in the file is not one the class resolves";
+                problems +=
+                    "\n  " + std::string(type) + " handler \"" + h + "\" in the file is not one the class resolves";
     };
     checkHandlers(e.menuHandlers, recorder.menus, recorder.controls, "menu");
     checkHandlers(e.controlHandlers, recorder.controls, recorder.menus, "control");

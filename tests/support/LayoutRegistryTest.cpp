@@ -1,4 +1,4 @@
-// The registry check: a layout passes when it has every member and handler its window binds, and fails listing each gap.
+// The registry check: a layout with every member and handler its window binds passes; each gap is listed.
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -38,12 +38,14 @@ protected:
             .add(LayoutNode("HintArrow").member("spr_Arrow").prop("spriteFrame", "r1.png"))
             .add(LayoutNode("Node").member("btn_Close").menuHandler("onClose"))
             .add(LayoutNode("Node").member("btn_OK").controlHandler("on_btn_OK"));
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(m_files.writable() + "sample.ccbi", layoutText(root)));
+        ASSERT_TRUE(
+            FileUtils::getInstance()->writeFileAtomically(m_files.writable() + "sample.ccbi", layoutText(root)));
     }
     LayoutExpectation sample() {
         LayoutExpectation e;
         e.file = "sample.ccbi";
-        e.members = {layoutMember<LabelTTF>("lab_Title", "LabelTTF"), layoutMember<HintArrow>("spr_Arrow", "HintArrow")};
+        e.members = {layoutMember<LabelTTF>("lab_Title", "LabelTTF"),
+                     layoutMember<HintArrow>("spr_Arrow", "HintArrow")};
         e.menuHandlers = {"onClose"};
         e.controlHandlers = {"on_btn_OK"};
         e.prepare = [](NodeLoaderLibrary* library) {
@@ -75,9 +77,11 @@ TEST_F(LayoutRegistryTest, EveryGapIsListed) {
     EXPECT_NE(text.find("member \"lab_Title\" is a engine::LabelTTF, not a Layer"), std::string::npos) << text;
     EXPECT_NE(text.find("member \"lay_Body\" (Node) is not in the file"), std::string::npos) << text;
     EXPECT_EQ(text.find("spr_Arrow"), std::string::npos) << text;  // a HintArrow is a sprite
-    EXPECT_NE(text.find("menu handler \"on_btn_OK\" is not in the file (it is there as the other type)"), std::string::npos)
+    EXPECT_NE(text.find("menu handler \"on_btn_OK\" is not in the file (it is there as the other type)"),
+              std::string::npos)
         << text;
-    EXPECT_NE(text.find("menu handler \"onClose\" in the file is not one the class resolves"), std::string::npos) << text;
+    EXPECT_NE(text.find("menu handler \"onClose\" in the file is not one the class resolves"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("control handler \"on_btn_OK\" in the file is not one the class resolves"), std::string::npos)
         << text;
 
