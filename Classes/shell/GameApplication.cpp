@@ -89,7 +89,7 @@ void GameApplication::runFirstScene() {
     engine::Director* director = engine::Director::getInstance();
     Global* global = Singleton<Global>::instance();
     if (global->startWithConfigDownload) {
-        director->runWithScene(ProgressBarScene::scene());
+        director->runWithScene(ProgressBarScene::create());
         ConfigLogic::create()->downAllConfig();
     } else if (global->channelId == 2) {
         director->runWithScene(SwipeScene::create());
