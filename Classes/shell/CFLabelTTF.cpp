@@ -64,9 +64,8 @@ const std::string& CFLabelTTF::getString() const { return m_label->getString(); 
 engine::Size CFLabelTTF::getLabelSize() const {
     engine::Texture2D* texture = m_label->getTexture();
     if (!texture) return engine::Size();
-    engine::Size pixels = texture->getContentSizeInPixels();
-    return engine::Size(RetinaTools::RetinaScaleForSize(pixels.width, 0.5f),
-                        RetinaTools::RetinaScaleForSize(pixels.height, 0.5f));
+    return engine::Size(RetinaTools::RetinaScaleForSize(static_cast<float>(texture->getPixelsWide()), 0.5f),
+                        RetinaTools::RetinaScaleForSize(static_cast<float>(texture->getPixelsHigh()), 0.5f));
 }
 
 engine::Size CFLabelTTF::getSpriteSize() const { return m_bubble ? m_bubble->getContentSize() : engine::Size(); }
