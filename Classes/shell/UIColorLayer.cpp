@@ -50,7 +50,10 @@ void UIColorLayer::onEnter() {
     setPosition(0, win.height - height);
 }
 
-void UIColorLayer::setInfo(engine::Array* notices) { m_list = engine::RefPtr<engine::Array>(notices); }
+// A copy: passes drop ended records, which must not change the caller's array.
+void UIColorLayer::setInfo(engine::Array* notices) {
+    m_list = engine::RefPtr<engine::Array>(notices ? notices->clone() : nullptr);
+}
 
 void UIColorLayer::addInfo(engine::Array* notices) {
     if (m_list && notices) m_list->addObjectsFromArray(notices);

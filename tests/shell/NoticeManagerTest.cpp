@@ -239,7 +239,8 @@ TEST_F(NoticeManagerTest, ColourMarqueeDropsEndedRecordsAndGoesWhenNoneRemain) {
     RefPtr<SystemNocie> soon = notice("soon", 1010, 5), later = notice("later", 1030, 5);
     RefPtr<UIColorLayer> marquee(UIColorLayer::create());
     EXPECT_EQ(UIColorLayer::static_pUIColorLayer, marquee.get());
-    marquee->setInfo(listOf({soon.get(), later.get()}));
+    RefPtr<Array> given(listOf({soon.get(), later.get()}));
+    marquee->setInfo(given.get());
     scene()->addChild(marquee.get());
     EXPECT_EQ(marquee->getPositionY() + marquee->getContentSize().height, 768);
     marquee->startMove();
@@ -253,4 +254,5 @@ TEST_F(NoticeManagerTest, ColourMarqueeDropsEndedRecordsAndGoesWhenNoneRemain) {
     for (int i = 0; i < 201; ++i) tick();
     EXPECT_EQ(marquee->getParent(), nullptr);
     EXPECT_EQ(UIColorLayer::static_pUIColorLayer, nullptr);
+    EXPECT_EQ(given->count(), 2u);  // the caller's list is left as it was
 }
