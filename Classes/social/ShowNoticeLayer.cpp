@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "shell/EngineUtility.h"
+#include "shell/NoticeManager.h"
 #include "shell/RetinaTools.h"
 
 namespace {
@@ -66,6 +67,5 @@ void ShowNoticeLayer::overRuning() {
 
 void ShowNoticeLayer::onExit() {
     engine::Layer::onExit();
-    // Freeing the notice slot (NoticeManager::removeNoticeListLast with this band) waits for the notice
-    // manager.
+    NoticeManager::shareManager()->removeNoticeListLast(this);
 }

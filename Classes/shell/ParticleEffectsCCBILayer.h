@@ -1,4 +1,4 @@
-// The holder layer of particle effect layouts such as the broken-object smoke.
+// Holder of particle systems and their timelines in effect layouts (class name "ParticleEffectsCCBILayer").
 #pragma once
 
 #include "engine/Layer.h"
@@ -7,6 +7,8 @@
 
 class ParticleEffectsCCBILayer : public engine::Layer, public engine::SelectorResolver {
 public:
+    static constexpr const char* kClassName = "ParticleEffectsCCBILayer";
+
     static ParticleEffectsCCBILayer* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

@@ -1,5 +1,5 @@
-// The holder layer of particle effect layouts such as the broken-object smoke.
-#include "club/ParticleEffectsCCBILayer.h"
+// Particle holder layer.
+#include "shell/ParticleEffectsCCBILayer.h"
 
 ParticleEffectsCCBILayer* ParticleEffectsCCBILayer::create() {
     return engine::createAutoreleased<ParticleEffectsCCBILayer>();

@@ -1,0 +1,39 @@
+// Flying item icon.
+#include "shell/ActionCell.h"
+
+#include "engine/Actions.h"
+#include "engine/SpriteFrameCache.h"
+#include "shell/MemberBindings.h"
+
+ActionCell* ActionCell::create() { return engine::createAutoreleased<ActionCell>(); }
+
+bool ActionCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("img_Icon", m_icon), memberName, node);
+}
+
+void ActionCell::onExit() {
+    TemplateWin::onExit();
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager.reset();
+}
+
+void ActionCell::setAnimationManager(engine::AnimationManager* manager) {
+    m_animationManager = engine::RefPtr<engine::AnimationManager>(manager);
+}
+
+void ActionCell::setIconInfo(const std::string& iconName, engine::FiniteTimeAction* action) {
+    if (m_icon)
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(iconName))
+            m_icon->setDisplayFrame(frame);
+    if (!action) return;
+    runAction(engine::Sequence::create(action, engine::CallFuncN::create(this, callfuncN_selector(ActionCell::completeCallback))));
+}
+
+void ActionCell::completeCallback(engine::Node*) { removeFromParentAndCleanup(true); }
+
+ActionCellLoader* ActionCellLoader::loader() {
+    auto* l = new ActionCellLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,66 @@
+// Flying item icons.
+#include "shell/GetItemAction.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/LayoutReader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/String.h"
+#include "shell/ActionCell.h"
+
+namespace {
+engine::Node* readLayout(const std::string& file, const char* className, engine::NodeLoader* loader,
+                         engine::Node* parent) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader(className, loader);
+    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
+    reader->release();
+    engine::Node* root = reader->readNodeGraphFromFile(file, parent);
+    if (root && parent) parent->addChild(root);
+    return root;
+}
+}  // namespace
+
+GetItemAction* GetItemAction::create() { return engine::createAutoreleased<GetItemAction>(); }
+
+void GetItemAction::doActionByIntervalFlutter(engine::Array* iconNames, float) {
+    m_iconNames = engine::RefPtr<engine::Array>(iconNames);
+    m_next = 0;
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    m_start = engine::Point(win.width / 2, win.height / 2);
+    if (!iconNames || iconNames->count() == 0) {
+        m_iconNames.reset();
+        return;
+    }
+    schedule(schedule_selector(GetItemAction::intervalUpdate), m_interval);
+}
+
+void GetItemAction::intervalUpdate(float) {
+    if (!m_iconNames || m_next >= static_cast<int>(m_iconNames->count())) {
+        unschedule(schedule_selector(GetItemAction::intervalUpdate));
+        m_iconNames.reset();
+        return;
+    }
+    auto* name = dynamic_cast<engine::String*>(m_iconNames->objectAtIndex(static_cast<unsigned int>(m_next)));
+    // A layout that cannot be read, or an entry that is no name, shows nothing for that item.
+    engine::Node* root = readLayout(ActionCell::kLayoutFile, ActionCell::kClassName, ActionCellLoader::loader(), nullptr);
+    if (auto* cell = dynamic_cast<ActionCell*>(root); cell && name) {
+        auto* manager = dynamic_cast<engine::AnimationManager*>(cell->getUserObject());
+        if (manager) manager->setDelegate(cell);
+        cell->setPosition(m_start);
+        addChild(cell);
+        cell->setAnimationManager(manager);
+        cell->setIconInfo(name->getString(), createFlutterAction());
+    }
+    ++m_next;
+    if (m_next >= static_cast<int>(m_iconNames->count())) {
+        unschedule(schedule_selector(GetItemAction::intervalUpdate));
+        m_iconNames.reset();
+    }
+}
+
+engine::FiniteTimeAction* GetItemAction::createFlutterAction() {
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    return engine::Spawn::create(engine::MoveTo::create(m_flightTime, engine::Point(win.width, 0)),
+                                 engine::ScaleTo::create(m_flightTime, 0.5f));
+}

@@ -1,0 +1,218 @@
+// The arrow, the five-second effect layer and the one-shot layout players.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/FileUtils.h"
+#include "engine/InputDriver.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "shell/ActionCell.h"
+#include "shell/AnimationManger.h"
+#include "shell/AnimationNode.h"
+#include "shell/EffectCCBLayer.h"
+#include "shell/GetItemAction.h"
+#include "shell/HintArrow.h"
+#include "shell/ParticleEffectsFireworksMangerLayer.h"
+#include "shell/ParticleEffectsFireworksObject.h"
+#include "shell/ParticleEffectsObject.h"
+#include "support/FreshFiles.h"
+#include "support/LogCapture.h"
+#include "support/Pictures.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+
+namespace {
+
+class EffectsTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+        FileUtils::getInstance()->addSearchPath("ccbi");
+        Random::seed(7);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) step(0.05f);
+    }
+    // A layout of the root class with one timeline, written where file lookups find it first.
+    static void writeLayout(const std::string& file, const std::string& rootClass, const std::string& timeline,
+                            float duration, const std::string& next) {
+        LayoutNode root(rootClass, "Layer");
+        root.add(LayoutNode("Node").id("spark"));
+        auto line = layoutTimeline(timeline, duration, {layoutTrack("spark", "opacity", {{0, 0}, {duration, 255}})}, next);
+        ASSERT_TRUE(testsupport::writeWritable(file, layoutText(root, {line})));
+    }
+    testsupport::FreshFiles m_files;
+};
+
+Node* readWith(const std::string& file, const char* className, NodeLoader* loader) {
+    NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader(className, loader);
+    RefPtr<LayoutReader> reader(new LayoutReader(library));
+    reader->release();
+    return reader->readNodeGraphFromFile(file);
+}
+
+}  // namespace
+
+TEST_F(EffectsTest, ArrowLayoutReadsAsAnArrowThatTakesNoTouches) {
+    auto* arrow = dynamic_cast<HintArrow*>(readWith(HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader()));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->isTouchEnabled());
+
+    struct Below : Layer {
+        int began = 0;
+        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
+    };
+    auto* below = new Below();
+    below->init();
+    below->setTouchMode(TouchMode::OneByOne);
+    below->setTouchEnabled(true);
+    scene()->addChild(below);
+    below->release();
+    arrow->setPosition(100, 100);
+    scene()->addChild(arrow);
+    InputDriver::tap(100, 100);
+    EXPECT_EQ(below->began, 1);
+}
+
+TEST_F(EffectsTest, EffectLayerGroupsItsParticleSystemsAndGoesAfterFiveSeconds) {
+    EffectCCBLayer* effect = EffectCCBLayer::create();
+    ParticleSystem* first = ParticleSystem::createWithTotalParticles(10);
+    ParticleSystem* second = ParticleSystem::createWithTotalParticles(10);
+    Node* inner = Node::create();
+    ParticleSystem* nested = ParticleSystem::createWithTotalParticles(10);  // not a direct child
+    inner->addChild(nested);
+    effect->addChild(first);
+    effect->addChild(Sprite::create());
+    effect->addChild(second);
+    effect->addChild(inner);
+    scene()->addChild(effect);
+    effect->onNodeLoaded(effect, nullptr);
+    EXPECT_EQ(first->getPositionType(), ParticlePositionType::Grouped);
+    EXPECT_EQ(second->getPositionType(), ParticlePositionType::Grouped);
+    EXPECT_EQ(nested->getPositionType(), ParticlePositionType::Free);
+
+    RefPtr<EffectCCBLayer> held(effect);
+    run(4.9f);
+    EXPECT_EQ(effect->getParent(), scene());
+    run(0.15f);
+    EXPECT_EQ(effect->getParent(), nullptr);
+}
+
+TEST_F(EffectsTest, EffectLayoutAcceptsEveryMemberAndHearsItIsLoaded) {
+    LayoutNode root(EffectCCBLayer::kClassName, "Layer");
+    root.add(LayoutNode("Node").member("anything_at_all")).add(LayoutNode("Layer").member("lay_Other"));
+    ASSERT_TRUE(testsupport::writeWritable("star_test.ccbi", layoutText(root)));
+    RefPtr<Node> effect(readWith("star_test.ccbi", EffectCCBLayer::kClassName, EffectCCBLayerLoader::loader()));
+    ASSERT_NE(dynamic_cast<EffectCCBLayer*>(effect.get()), nullptr);
+    scene()->addChild(effect.get());
+    run(5.1f);  // the node-loaded step scheduled the close
+    EXPECT_EQ(effect->getParent(), nullptr);
+}
+
+TEST_F(EffectsTest, AnimationNodeGoesAfterItsCountAndPostsItsName) {
+    writeLayout("twice.ccbi", "AnimationNodeCCBILayer", "glow", 0.5f, "glow");  // the timeline chains to itself
+    int posts = 0;
+    struct Observer : Ref {
+        int* posts;
+        void heard(Ref*) { ++*posts; }
+    } observer;
+    observer.posts = &posts;
+    NotificationCenter::getInstance()->addObserver(&observer, callfuncO_selector(Observer::heard), "GLOW_DONE", nullptr);
+
+    RefPtr<AnimationManger> player(AnimationManger::create());
+    player->playAnimation(scene(), Point(30, 40), "twice.ccbi", "glow", 2, "GLOW_DONE");
+    ASSERT_EQ(scene()->getChildrenCount(), 1u);
+    RefPtr<AnimationNode> node(static_cast<AnimationNode*>(scene()->getChildren()[0]));
+    EXPECT_EQ(node->getPosition(), Point(30, 40));
+    run(0.6f);
+    EXPECT_EQ(node->getCompleted(), 1);
+    EXPECT_EQ(node->getParent(), scene());
+    EXPECT_EQ(posts, 0);
+    run(0.5f);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(posts, 1);
+    NotificationCenter::getInstance()->removeAllObservers(&observer);
+
+    // Unknown types and unreadable files add nothing.
+    player->playAnimation(scene(), Point(), 5, 1);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    player->playAnimation(scene(), Point(), "missing.ccbi", "texiao", 1, "");
+    ASSERT_EQ(scene()->getChildrenCount(), 1u);
+    EXPECT_EQ(scene()->getChildren()[0]->getChildrenCount(), 0u);
+}
+
+TEST_F(EffectsTest, FireworkGoesWhenItsTimelineEndsAndAPlainEffectStays) {
+    writeLayout("fw_test.ccbi", "ParticleEffectsCCBILayer", "texiao1", 0.5f, "");
+    ParticleEffectsFireworksObject* firework = ParticleEffectsFireworksObject::create();
+    ParticleEffectsObject* stays = ParticleEffectsObject::create();
+    scene()->addChild(firework);
+    scene()->addChild(stays);
+    firework->loadCCBI("fw_test.ccbi");
+    stays->loadCCBI("fw_test.ccbi");
+    ASSERT_EQ(firework->getChildrenCount(), 1u);
+    EXPECT_EQ(firework->getAnimationManager()->getRunningSequenceName(), "texiao1");
+    RefPtr<ParticleEffectsFireworksObject> held(firework);
+    run(0.6f);
+    EXPECT_EQ(firework->getParent(), nullptr);
+    EXPECT_EQ(stays->getParent(), scene());
+}
+
+TEST_F(EffectsTest, FireworksShowLaunchesItsCountThenRemovesItself) {
+    testsupport::LogCapture log;
+    for (const char* file : {"fireworks1.ccbi", "fireworks2.ccbi", "fireworks3.ccbi"})
+        writeLayout(file, "ParticleEffectsCCBILayer", "texiao1", 10.0f, "");
+    RefPtr<ParticleEffectsFireworksMangerLayer> show(ParticleEffectsFireworksMangerLayer::create(3));
+    scene()->addChild(show.get());
+    run(0.5f);
+    EXPECT_EQ(show->getChildrenCount(), 3u);
+    for (Node* firework : show->getChildren()) {
+        EXPECT_GE(firework->getPositionX(), 150);
+        EXPECT_LT(firework->getPositionX(), 800);
+        EXPECT_GE(firework->getPositionY(), 150);
+        EXPECT_LT(firework->getPositionY(), 500);
+    }
+    run(2.0f);
+    EXPECT_EQ(show->getParent(), nullptr);
+    EXPECT_EQ(show->getTicks(), 3 + 22);
+    EXPECT_TRUE(log.contains("结束烟火"));
+}
+
+TEST_F(EffectsTest, ItemIconsFlyOnePerIntervalToTheLowerRightAndGo) {
+    LayoutNode cell(ActionCell::kClassName, "Layer");
+    ASSERT_TRUE(testsupport::writeWritable(ActionCell::kLayoutFile, layoutText(cell)));
+    RefPtr<GetItemAction> flight(GetItemAction::create());
+    scene()->addChild(flight.get());
+    RefPtr<Array> icons(Array::create());
+    icons->addObject(engine::String::create("item11.png"));
+    icons->addObject(engine::String::create("item12.png"));
+    flight->doActionByIntervalFlutter(icons.get(), 2);
+    run(1.05f);
+    ASSERT_EQ(flight->getChildrenCount(), 1u);
+    Node* first = flight->getChildren()[0];
+    run(1.0f);
+    EXPECT_EQ(flight->getChildrenCount(), 2u);
+    EXPECT_EQ(flight->getNextIndex(), 2);
+    EXPECT_GT(first->getPositionX(), 512);
+    EXPECT_LT(first->getScale(), 1.0f);
+    run(4.0f);  // the first has flown its 5 s
+    EXPECT_EQ(flight->getChildrenCount(), 1u);
+    run(1.1f);
+    EXPECT_EQ(flight->getChildrenCount(), 0u);
+
+    RefPtr<GetItemAction> none(GetItemAction::create());
+    scene()->addChild(none.get());
+    none->doActionByIntervalFlutter(Array::create(), 2);
+    run(1.1f);
+    EXPECT_EQ(none->getChildrenCount(), 0u);
+}

@@ -1,0 +1,76 @@
+// The shipped layouts of the arrow, effects and animation players read as their classes, with their timelines.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/AnimationManager.h"
+#include "engine/FileUtils.h"
+#include "engine/LayoutReader.h"
+#include "engine/MessageBox.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "shell/AnimationNodeCCBILayer.h"
+#include "shell/HintArrow.h"
+#include "shell/ParticleEffectsCCBILayer.h"
+#include "support/EngineTest.h"
+#include "support/FreshFiles.h"
+
+using namespace engine;
+
+namespace {
+
+struct ShippedLayout {
+    const char* file;
+    const char* className;
+    std::function<NodeLoader*()> loader;
+    std::function<bool(Node*)> isClass;
+    std::vector<std::string> timelines;
+};
+
+template <class T>
+bool is(Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
+}
+
+class ShellLayoutsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+        FileUtils::getInstance()->addSearchPath("ccbi");
+        clearShownMessageBoxes();
+    }
+    testsupport::FreshFiles m_files;
+};
+
+}  // namespace
+
+TEST_F(ShellLayoutsTest, EachLayoutReadsAsItsClassWithItsTimelines) {
+    auto particles = [] { return static_cast<NodeLoader*>(ParticleEffectsCCBILayerLoader::loader()); };
+    auto animation = [] { return static_cast<NodeLoader*>(AnimationNodeCCBILayerLoader::loader()); };
+    const ShippedLayout layouts[] = {
+        {"hint_Arrow.ccbi", HintArrow::kClassName, [] { return static_cast<NodeLoader*>(HintArrowLoader::loader()); },
+         is<HintArrow>, {}},
+        {"fireworks1.ccbi", ParticleEffectsCCBILayer::kClassName, particles, is<ParticleEffectsCCBILayer>, {"texiao1"}},
+        {"fireworks2.ccbi", ParticleEffectsCCBILayer::kClassName, particles, is<ParticleEffectsCCBILayer>, {"texiao1"}},
+        {"fireworks3.ccbi", ParticleEffectsCCBILayer::kClassName, particles, is<ParticleEffectsCCBILayer>, {"texiao1"}},
+        {"xin.ccbi", AnimationNodeCCBILayer::kClassName, animation, is<AnimationNodeCCBILayer>, {"texiao"}},
+        {"dideng.ccbi", AnimationNodeCCBILayer::kClassName, animation, is<AnimationNodeCCBILayer>, {"texiao"}},
+    };
+    for (const ShippedLayout& layout : layouts) {
+        NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        library->registerNodeLoader(layout.className, layout.loader());
+        RefPtr<LayoutReader> reader(new LayoutReader(library));
+        reader->release();
+        Node* root = reader->readNodeGraphFromFile(layout.file);
+        ASSERT_NE(root, nullptr) << layout.file << ": " << reader->getLastError();
+        EXPECT_TRUE(layout.isClass(root)) << layout.file;
+        for (const std::string& name : layout.timelines) {
+            bool found = false;
+            for (const auto& sequence : reader->getAnimationManager()->getSequences()) found |= sequence.name == name;
+            EXPECT_TRUE(found) << layout.file << " lacks " << name;
+        }
+    }
+    EXPECT_TRUE(shownMessageBoxes().empty());
+}

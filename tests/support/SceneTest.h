@@ -1,0 +1,32 @@
+// Test fixture: a 1024 x 768 design on a frame of that size, a running scene, a fresh hub and hub scales of 1.
+#pragma once
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "shell/Global.h"
+#include "support/EngineTest.h"
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::GLView* view = engine::GLView::shared();
+        view->setFrameSize(1024, 768);
+        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::NoBorder);
+        director()->setOpenGLView(view);
+        Singleton<Global>::destroyInstance();
+        Global::instance();
+        Global::wScale = Global::hScale = Global::scale = 1.0f;
+        m_scene = engine::Scene::create();
+        director()->runWithScene(m_scene);
+        step(1.0f / 60);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Singleton<Global>::destroyInstance();
+    }
+    engine::Scene* scene() const { return m_scene; }
+
+private:
+    engine::Scene* m_scene = nullptr;
+};
