@@ -9,6 +9,7 @@
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
 #include "support/EngineTest.h"
+#include "support/FreshFiles.h"
 #include "support/Pump.h"
 
 class SessionTest : public EngineTest {
@@ -60,6 +62,14 @@ protected:
     bool settle(std::size_t n) {
         return server.waitForRequests(n) &&
                deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+    }
+
+    // Reads the configuration tables from a bundle text written into the test's writable folder.
+    static bool loadConfig(const std::string& bundle, const testsupport::FreshFiles& files) {
+        Global::instance()->writablePath = files.writable();
+        ConfigLogic::destroyInstance();
+        return engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", bundle) &&
+               ConfigLogic::create()->readAllConfig();
     }
 
     GameServer server;
