@@ -13,6 +13,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/String.h"
+#include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "net/PingLogic.h"
 #include "shell/Global.h"
@@ -28,7 +29,8 @@ constexpr const char* kBundle = R"JSON({
   "vip": [{"lv": "0", "fightTime": "3"}, {"lv": "1", "fightTime": "5"}],
   "drinks": [{"code": "beer", "level": "1", "rank": "2"}],
   "drinkRank": [{"rank": "2", "level": "1", "cups": "40"}, {"rank": "2", "level": "2", "cups": "60"}],
-  "item": [{"code": "item11", "type": "3"}]
+  "item": [{"code": "item11", "type": "3"}],
+  "task": [{"code": "t1", "type": "6", "unlock": "1", "parent": "0", "goalnum": "5"}]
 })JSON";
 
 class HeartbeatTest : public SessionTest {
@@ -206,6 +208,35 @@ TEST_F(HeartbeatTest, CrowdBoostRunsOutAfterItsSeconds) {
     tick();
     EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);
     EXPECT_EQ(PingLogic::create()->crowdBoost, 0);
+}
+
+TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
+    observe("HAVE_TASK");
+    atHomeInClub(1);
+    Global::instance()->ownPlayer.tasks = ",0,";
+    auto* reply = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    auto* entry = engine::Dictionary::create();
+    entry->setObject(engine::String::create("t1"), "code");
+    entry->setObject(engine::String::create("0"), "num");
+    list->addObject(entry);
+    reply->setObject(list, "p");
+    TaskLogic::create()->loadTasksOk(reply);
+    ASSERT_EQ(TaskLogic::create()->getRuningTask()->count(), 1u);
+
+    tick(180);
+    EXPECT_TRUE(posts.empty());
+    tick();
+    EXPECT_EQ(posts, std::vector<std::string>{"HAVE_TASK"});
+    // Away from the main screen the reminder is skipped, and the count starts again all the same.
+    Global::instance()->clubMode = 2;
+    tick(181);
+    EXPECT_EQ(posts.size(), 1u);
+    Global::instance()->clubMode = 1;
+    tick(180);
+    EXPECT_EQ(posts.size(), 1u);
+    tick();
+    EXPECT_EQ(posts.size(), 2u);
 }
 
 TEST_F(HeartbeatTest, HeadPicturesStartEverySixteenSeconds) {
