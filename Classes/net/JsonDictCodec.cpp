@@ -182,7 +182,7 @@ bool readValue(ondemand::value& value, int depth, engine::Ref** out) {
     }
 }
 
-enum class Want { Dictionary, Array };
+enum class Want { Dictionary, Array, ObjectOnly };
 
 // Reads a whole document into a new container (one owned reference); null when the text is not JSON.
 engine::Ref* readDocument(std::string_view text, Want want) {
@@ -195,12 +195,14 @@ engine::Ref* readDocument(std::string_view text, Want want) {
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return nullptr;
 
+    if (want == Want::ObjectOnly && type != ondemand::json_type::object) return nullptr;
+
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
         ondemand::object object;
         if (doc.get_object().get(object) != simdjson::SUCCESS) return nullptr;
-        if (want == Want::Dictionary)
+        if (want != Want::Array)
             ok = readContainer<engine::Dictionary>(&result,
                                                    [&](engine::Dictionary* d) { return readMembers(object, 2, d); });
         else
@@ -349,4 +351,9 @@ engine::Array* JsonDictCodec::deserializeAsStrForArray(const engine::String* tex
     engine::Ref* read = text ? readDocument(text->getString(), Want::Array) : nullptr;
     if (!read) LUMIVANE_JSON_ASSERT_BOX("deserializeAsStrForArray");
     return finish<engine::Array>(read);
+}
+
+engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) {
+    engine::Ref* read = readDocument(text, Want::ObjectOnly);
+    return read ? finish<engine::Dictionary>(read) : nullptr;
 }

@@ -36,4 +36,7 @@ public:
     static engine::Dictionary* deserializeAsStr(const engine::String* text);
     static engine::Dictionary* deserializeAsConstChar(const char* text);
     static engine::Array* deserializeAsStrForArray(const engine::String* text);
+    // The text read as one JSON object into an autoreleased dictionary; null, and no box, for any
+    // other text (an array, a scalar, a page of HTML), so that a caller can treat it as its own failure.
+    static engine::Dictionary* deserializeObject(std::string_view text);
 };

@@ -7,14 +7,15 @@
 
 #include "engine/Director.h"
 
-// Steps frames of 1/60 s (which delivers HTTP replies and main-thread work) until pred() holds or
-// realSeconds of real time passed; returns pred(). The bound is a safety net, not a timing check.
-inline bool pumpUntil(std::function<bool()> pred, double realSeconds = 10) {
+// Steps frames of dt seconds (1/60 by default; which delivers HTTP replies and main-thread work) until
+// pred() holds or realSeconds of real time passed; returns pred(). The bound is a safety net, not a
+// timing check. A dt of 0 delivers without advancing any timer.
+inline bool pumpUntil(std::function<bool()> pred, double realSeconds = 10, float dt = 1 / 60.f) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     for (;;) {
         if (pred()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        engine::Director::getInstance()->step(1 / 60.f);
+        engine::Director::getInstance()->step(dt);
         if (pred()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,0 +1,195 @@
+// The player logic singleton: its tables, the resource delta of every reply and the end of a lost session.
+#include "data/PlayerLogic.h"
+
+#include <cstdio>
+
+#include "club/BuildLogic.h"
+#include "club/PlayerResoureChange.h"
+#include "data/ConfigLogic.h"
+#include "data/ConfigRecord.h"
+#include "data/ItemObj.h"
+#include "data/LvReward.h"
+#include "data/PlayerConfig.h"
+#include "data/PlayerRes.h"
+#include "data/ReplyValues.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/Array.h"
+#include "engine/NotificationCenter.h"
+#include "engine/String.h"
+#include "guide/TaskLogic.h"
+#include "net/PingLogic.h"
+#include "net/SaveJwdTran.h"
+#include "net/Transaction.h"
+//HUB#include "shell/CommonMessage.h"
+#include "shell/Global.h"
+
+namespace {
+
+PlayerLogic* g_instance = nullptr;
+
+// The system assistants every friend table holds.
+constexpr int kAssistantCount = 3;
+
+// Reward entry types of a level's reward list.
+enum RewardType { kRewardItem = 2, kRewardGold = 4, kRewardPartyPoints = 5, kRewardCoins = 6 };
+
+void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
+
+}  // namespace
+
+PlayerLogic* PlayerLogic::create() {
+    if (!g_instance) g_instance = new PlayerLogic();
+    return g_instance;
+}
+
+void PlayerLogic::destroyInstance() {
+    // Both bases count from one; the singleton is never shared, so it goes directly.
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+PlayerLogic::PlayerLogic() : sentRequestTable(engine::Dictionary::create()) {}
+
+int PlayerLogic::getNeighborNum() const {
+    const int friends = static_cast<int>(friendTable.count()) - kAssistantCount;
+    return friends > 0 ? friends : 0;
+}
+
+engine::RefPtr<PlayerRes> PlayerLogic::dict2Res(const engine::Dictionary* dict) const {
+    auto* made = new PlayerRes();
+    engine::RefPtr<PlayerRes> res(made);
+    made->release();
+    res->hotMax = 1000;
+    res->level = ReplyValues::integer(dict, "level");
+    res->coins = ReplyValues::integer(dict, "coins");
+    res->cash = ReplyValues::integer(dict, "cash");
+    res->degree = ReplyValues::integer(dict, "degree");
+    res->partyPoint = ReplyValues::integer(dict, "partyPoint");
+    res->hp = ReplyValues::integer(dict, "hp");
+    res->xp = ReplyValues::integer(dict, "xp");
+    res->hot = ReplyValues::integer(dict, "hot");
+    res->vipjf = ReplyValues::integer(dict, "vipjf");
+    res->vip = ReplyValues::integer(dict, "vip");
+    res->addCash = ReplyValues::integer(dict, "addCash");
+    res->useCash = ReplyValues::integer(dict, "useCash");
+    res->starlight = ReplyValues::integer(dict, "starlight");
+    return res;
+}
+
+void PlayerLogic::resourceChange(const PlayerRes* delta) {
+    if (!delta) return;
+    Global* hub = Global::instance();
+    Player& own = hub->ownPlayer;
+    PlayerRes& res = own.res;
+
+    res.hp += delta->hp;
+    res.level += delta->level;
+    res.coins += delta->coins;
+    res.cash += delta->cash;
+    res.degree += delta->degree;
+    res.xp += delta->xp;
+    res.hot += delta->hot;
+    res.partyPoint += delta->partyPoint;
+    own.vip += delta->vip;
+    res.addCash += delta->addCash;
+    res.vipjf += delta->vipjf;
+    res.useCash += delta->useCash;
+    res.starlight += delta->starlight;
+    if (res.starlightMax < res.starlight) res.starlight = res.starlightMax;
+
+    if (delta->vip > 0) post("CHANGE_VIP_LEVEL");
+    if (delta->degree > 0) TaskLogic::create()->checkTask(6, nullptr, 0);
+    if (delta->hot > 0 && res.hot > PlayerRes::kHotCap) res.hot = PlayerRes::kHotCap;
+    if (delta->level > 0) levelUp(res.level);
+
+    if (hub->inParty) {
+        post("PLAYER_RESOURE_CHANGE");
+    } else if (hub->isHome()) {
+        post("rootwin_resource_auto_update");
+        if (m_resourceListener) m_resourceListener->playerResoureChangeCallBack();
+    }
+}
+
+void PlayerLogic::levelUp(int level) {
+    Global* hub = Global::instance();
+    ConfigLogic* config = ConfigLogic::create();
+    TaskLogic::create()->addTask();
+    if (const PlayerConfig* row = config->getPlayerConfigByLevel(level))
+        hub->ownPlayer.config = *row;
+    else
+        hub->ownPlayer.config = PlayerConfig();
+//HUB    hub->showMsgBoxWithLevelUp();
+    if (level == 10) {
+        post("OPEN_ACTIVE");
+        if (hub->ownPlayer.billed == 0) post("OPEN_FIRST_RECHARGE");
+    }
+    creditLevelReward(level);
+}
+
+void PlayerLogic::creditLevelReward(int level) {
+    const LvReward* row = ConfigLogic::create()->getLvRewardByLv(level);
+    if (!row) return;
+    Global* hub = Global::instance();
+    Player& own = hub->ownPlayer;
+    const engine::RefPtr<engine::Array> entries = ConfigRecord::parseList(row->reward);
+    for (engine::Ref* item : *entries) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
+        if (!entry) continue;
+        const int num = ReplyValues::integer(entry, "num");
+        switch (ReplyValues::integer(entry, "type")) {
+            case kRewardCoins:
+                own.res.coins += num;
+                break;
+            case kRewardItem: {
+                const std::string& code = ReplyValues::text(entry, "code");
+                ItemObj* owned = getItemByCode(code);
+                if (!owned) owned = ItemObj::createForCode(code, own.id);
+                owned->addNum(num);
+                putItem(owned);
+                break;
+            }
+            case kRewardPartyPoints:
+                own.res.partyPoint += num;
+                break;
+            case kRewardGold:
+                own.res.cash += num;
+                break;
+            default:
+                break;
+        }
+    }
+//HUB    if (entries->count() > 0) hub->showMsgWithLabel(kLevelRewardText);
+    if (!hub->onceLevelUp) {
+        char text[512];
+        std::snprintf(text, sizeof text, kLevelShareFormat, own.nickname.c_str(), level);
+//HUB        hub->showShareMsgBox(text, "");
+        hub->onceLevelUp = true;
+    }
+}
+
+ItemObj* PlayerLogic::getItemByCode(const std::string& code) const {
+    return dynamic_cast<ItemObj*>(itemTable.objectForKey(code));
+}
+
+void PlayerLogic::putItem(ItemObj* item) {
+    if (!item) return;
+    // Storing the record already there would move it to the end of the table for nothing.
+    if (itemTable.objectForKey(item->code) == item) return;
+    itemTable.setObject(item, item->code);
+}
+
+void PlayerLogic::pingError() {
+    PingLogic::create()->overUpdate();
+    BuildLogic::create()->loaded = false;
+    DrinkLogic::create()->loaded = false;
+//HUB    Global::instance()->showMessageBox(CommonMessage::createWithMessage(
+//HUB        engine::String::create(kSessionLostText), engine::String::create("MsgCommand_SYSTEM_ERROR"),
+//HUB        engine::String::create("MsgCommand_SYSTEM_ERROR"), nullptr, nullptr));
+}
+
+void PlayerLogic::saveJWD(double longitude, double latitude) {
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::createWithFormat("%f", longitude), "longitude");
+    params->setObject(engine::String::createWithFormat("%f", latitude), "latitude");
+    Transaction::send<SaveJwdTran>(params);
+}

@@ -1,0 +1,17 @@
+// The "addNeighborByPhones" request's descriptor and its hand-over to the logic.
+#include "net/AddNeiByPhoneTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+AddNeiByPhoneTran::AddNeiByPhoneTran(engine::Ref* params) : m_params(params) {}
+
+engine::Ref* AddNeiByPhoneTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* AddNeiByPhoneTran::returnHttpRequset() {
+    return HttpRequset::create("addNeighborByPhones", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void AddNeiByPhoneTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::importFriendsByPhoneOK(reply) once that handler is written.
+}

@@ -1,0 +1,17 @@
+// The "bindingSpreader" request's descriptor and its hand-over to the logic.
+#include "net/BindingSpreaderTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+BindingSpreaderTran::BindingSpreaderTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* BindingSpreaderTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* BindingSpreaderTran::returnHttpRequset() {
+    return HttpRequset::create("bindingSpreader", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void BindingSpreaderTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::bindingSpreaderOver(reply, parameters) once that handler is written.
+}

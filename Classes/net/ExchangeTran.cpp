@@ -1,0 +1,17 @@
+// The "exchange" request's descriptor and its hand-over to the logic.
+#include "net/ExchangeTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+ExchangeTran::ExchangeTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* ExchangeTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* ExchangeTran::returnHttpRequset() {
+    return HttpRequset::create("exchange", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void ExchangeTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::exchangeOK(reply) once that handler is written.
+}

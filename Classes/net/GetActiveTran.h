@@ -1,0 +1,16 @@
+// Request "getActive": asks for the activity-degree record.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "engine/Ref.h"
+#include "net/Transaction.h"
+
+// Sends no parameters ("json=" stays empty). The handler reads "p" (the activity record).
+class GetActiveTran : public Transaction {
+public:
+    GetActiveTran() = default;
+
+    engine::Ref* parseResponse(engine::Dictionary* reply) override;
+    HttpRequset* returnHttpRequset() override;
+    void callBack(engine::Ref* data) override;
+};

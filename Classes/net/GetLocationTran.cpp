@@ -1,0 +1,15 @@
+// The "getNearbyNeighbors" request's descriptor and its hand-over to the logic.
+#include "net/GetLocationTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+engine::Ref* GetLocationTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* GetLocationTran::returnHttpRequset() {
+    return HttpRequset::create("getNearbyNeighbors", nullptr, Global::instance()->gameServerUrl);
+}
+
+void GetLocationTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::loadLocationFriendOK(reply) once that handler is written.
+}

@@ -1,0 +1,15 @@
+// The "getRecommend" request's descriptor and its hand-over to the logic.
+#include "net/GetRecommendTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+engine::Ref* GetRecommendTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* GetRecommendTran::returnHttpRequset() {
+    return HttpRequset::create("getRecommend", nullptr, Global::instance()->gameServerUrl);
+}
+
+void GetRecommendTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::loadRecommendFriendOK(reply) once that handler is written.
+}

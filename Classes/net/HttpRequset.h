@@ -1,0 +1,28 @@
+// The descriptor of one game-server request: its name, its parameter object and the address it goes to.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+class HttpRequset : public engine::Ref {
+public:
+    HttpRequset() = default;
+    // An autoreleased descriptor. The parameter object is not retained: the request class that built
+    // the descriptor holds it, and the descriptor lives only while the request is being committed.
+    static HttpRequset* create(std::string name, engine::Ref* params, std::string url);
+
+    // The form's "fn" value and the engine request's tag.
+    const std::string& getName() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    // A dictionary, an array or null.
+    engine::Ref* getParams() const { return m_params; }
+    void setParams(engine::Ref* params) { m_params = params; }
+    const std::string& getUrl() const { return m_url; }
+    void setUrl(std::string url) { m_url = std::move(url); }
+
+private:
+    std::string m_name;
+    engine::Ref* m_params = nullptr;
+    std::string m_url;
+};

@@ -1,0 +1,17 @@
+// The "getPlayer" request's descriptor and its hand-over to the logic.
+#include "net/LoadPlayerTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+LoadPlayerTran::LoadPlayerTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* LoadPlayerTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* LoadPlayerTran::returnHttpRequset() {
+    return HttpRequset::create("getPlayer", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void LoadPlayerTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::loadOver(reply) once that handler is written.
+}

@@ -1,0 +1,17 @@
+// The "newBill" request's descriptor and its hand-over to the logic.
+#include "net/NewBillTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+NewBillTran::NewBillTran(engine::Dictionary* params, int amount) : m_params(params), m_amount(amount) {}
+
+engine::Ref* NewBillTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* NewBillTran::returnHttpRequset() {
+    return HttpRequset::create("newBill", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void NewBillTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::newBillOK(reply, amount) once that handler is written.
+}

@@ -1,0 +1,333 @@
+// The heartbeat: the one-second tick with its club checks, the ping and tips polls and the ping reply's news.
+#include "net/PingLogic.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "data/ConfigLogic.h"
+#include "data/DrinkCf.h"
+#include "data/DrinkRank.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
+#include "data/ReplyValues.h"
+#include "data/VipConfig.h"
+#include "club/ItemObjectLayer.h"
+#include "club/RoleControllLayer.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/String.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
+#include "mail/SecretaryLogic.h"
+#include "net/PingTran.h"
+#include "net/TipsTran.h"
+#include "net/Transaction.h"
+//HUB#include "shell/CommonMessage.h"
+#include "shell/Global.h"
+#include "shell/LocationCpp.h"
+#include "social/PhotoDown.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/SocialLogic.h"
+#include "social/SystemNocie.h"
+#include "staff/StarCardLogic.h"
+
+namespace {
+
+PingLogic* g_instance = nullptr;
+
+// Counter bounds: a check runs on the first tick at which its counter passes the bound.
+constexpr int kPhotoEvery = 15;
+constexpr int kTaskEvery = 180;
+constexpr int kPingEvery = 4;
+constexpr int kHooliganEvery = 79;
+constexpr int kEmployeeEvery = 4;
+constexpr int kLocationEvery = 59;
+// Hooligans come from this level on, with this chance in a hundred, while fewer than three are in.
+constexpr int kHooliganFromLevel = 8;
+constexpr double kHooliganChance = 15;
+constexpr int kMostHooligans = 2;
+
+constexpr float kNormalGuestInterval = 3.0f;
+constexpr float kBoostGuestInterval = 1.0f;
+constexpr float kHooliganGuestInterval = 6.0f;
+
+engine::Dictionary* dictionaryAt(const engine::Dictionary* dict, const char* key) {
+    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+
+engine::Array* arrayAt(const engine::Dictionary* dict, const char* key) {
+    return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
+}
+
+void postText(const char* name, int value) {
+    engine::NotificationCenter::getInstance()->postNotification(name, engine::String::createWithFormat("%d", value));
+}
+
+// The club on screen is the own one and the player is not in a party room.
+bool atHome(const Global* hub) { return hub->isHome() && !hub->inParty; }
+
+bool hasOpenTask(engine::Array* tasks) {
+    if (!tasks) return false;
+    for (engine::Ref* item : *tasks)
+        if (const auto* task = dynamic_cast<const Task*>(item); task && !task->completed) return true;
+    return false;
+}
+
+}  // namespace
+
+PingLogic* PingLogic::create() {
+    if (!g_instance) g_instance = new PingLogic();
+    return g_instance;
+}
+
+void PingLogic::destroyInstance() {
+    if (!g_instance) return;
+    g_instance->overUpdate();
+    g_instance->release();
+    g_instance = nullptr;
+}
+
+PingLogic::PingLogic() = default;
+
+PingLogic::~PingLogic() = default;
+
+void PingLogic::startUpdate() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->scheduleSelector(schedule_selector(PingLogic::update), this, kTickSeconds, false);
+    scheduler->scheduleSelector(schedule_selector(PingLogic::updateTips), this, kTipsSeconds, false);
+    m_running = true;
+}
+
+void PingLogic::overUpdate() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unscheduleSelector(schedule_selector(PingLogic::update), this);
+    scheduler->unscheduleSelector(schedule_selector(PingLogic::updateTips), this);
+    m_running = false;
+}
+
+void PingLogic::update(float /*dt*/) {
+    Global* hub = Global::instance();
+    ++hub->serverTime;
+    if (hub->isInGuide()) return;
+
+    ++m_pingCounter;
+    ++m_locationCounter;
+    ++m_employeeCounter;
+    ++m_hooliganCounter;
+    ++m_taskCounter;
+    ++m_photoCounter;
+
+    if (m_photoCounter > kPhotoEvery) {
+        m_photoCounter = 0;
+        PhotoDown::startDown();
+    }
+    if (m_taskCounter > kTaskEvery) {
+        checkTasks();
+        m_taskCounter = 0;
+    }
+    if (crowdBoost > 0 && --crowdBoost == 0) hub->guestInterval = kNormalGuestInterval;
+
+    if (m_pingCounter > kPingEvery) {
+        Player& own = hub->ownPlayer;
+        auto* params = engine::Dictionary::create();
+        params->setObject(engine::String::createWithFormat("%d", own.tbClicks), "tbcc");
+        Transaction::send<PingTran>(params);
+        m_pingCounter = 0;
+        own.tbClicks = 0;
+        StarCardLogic* cards = StarCardLogic::create();
+        if (hub->serverTime >= cards->getRecoveryTime()) cards->recoveryDrawNum();
+    }
+
+    if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();
+
+    if (m_employeeCounter > kEmployeeEvery && atHome(hub) && hub->clubMode == 1) {
+        // The expiry of staff posts (PlayerLogic::checkEmployee) joins here with hiring and firing.
+        m_employeeCounter = 0;
+    }
+    if (atHome(hub)) DrinkLogic::create()->checkTankageUp();
+    if (m_locationCounter > kLocationEvery && !hub->inParty && !hub->isInGuide()) reportLocation();
+}
+
+void PingLogic::checkTasks() {
+    const Global* hub = Global::instance();
+    if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
+    TaskLogic* tasks = TaskLogic::create();
+    if (hasOpenTask(tasks->getRuningTask()) || hasOpenTask(tasks->getDailyTasks()))
+        engine::NotificationCenter::getInstance()->postNotification("HAVE_TASK");
+}
+
+void PingLogic::checkHooligan() {
+    Global* hub = Global::instance();
+    m_hooliganCounter = 0;
+    if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
+    const double draw = engine::Random::nextDouble() * 100;
+    // A crowd boost keeps hooligans away.
+    if (std::fabs(hub->guestInterval - kBoostGuestInterval) <= 0.001f) return;
+    const VipConfig* vip = ConfigLogic::create()->getVipConfig(hub->ownPlayer.vip);
+    if (!vip || draw > kHooliganChance || hub->ownPlayer.res.hitTimes >= vip->fightTime ||
+        hub->hooliganCount > kMostHooligans)
+        return;
+    hub->guestInterval = kHooliganGuestInterval;
+    if (ItemObjectLayer* layer = hub->itemObjectLayer) {
+        if (RoleControllLayer* roles = layer->getRoleControll()) roles->addHoodlum();
+        ++hub->hooliganCount;
+    }
+}
+
+void PingLogic::reportLocation() {
+    LocationCpp* location = LocationCpp::callIOSLocation();
+    if (location->locationServicesEnabled()) {
+        const LocationCoordinate at = location->getLocation();
+        PlayerLogic::create()->saveJWD(at.longitude, at.latitude);
+    } else {
+        locationOff = true;
+    }
+    m_locationCounter = 0;
+}
+
+void PingLogic::pingOver(engine::Dictionary* reply) {
+    // A background poll: a refusal is only logged, and nothing of the reply is taken.
+    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
+        engine::log(engine::LogLevel::Warn, "ping: 系统错误(错误码%d)", ret);
+        return;
+    }
+    Global* hub = Global::instance();
+    Player& own = hub->ownPlayer;
+    const engine::Dictionary* p = dictionaryAt(reply, "p");
+
+    if (engine::Array* broadcasts = arrayAt(p, "b")) showBroadcast(broadcasts);
+    postText("SHOW_EMAIL_COUNT", ReplyValues::integer(p, "c"));
+    engine::Array* notices = arrayAt(p, "s");
+    engine::Dictionary* secretary = dictionaryAt(p, "sec");
+    hub->loginDays = ReplyValues::integer(p, "days");
+
+    if (engine::Dictionary* bowl = dictionaryAt(p, "tbcc")) {
+        own.tbCount = ReplyValues::integer(bowl, "tbCount");
+        if (ReplyValues::integer(bowl, "isDrop") == 1) {
+            own.tbDropPending = true;
+            own.tbDrop = bowl;
+        } else {
+            auto* drop = engine::Dictionary::create();
+            drop->setObject(engine::String::createWithFormat("%d", own.tbCount), "count");
+            engine::NotificationCenter::getInstance()->postNotification("itemobject_click_drop", drop);
+        }
+    }
+    if (notices) showNotices(notices);
+    if (engine::Dictionary* pay = dictionaryAt(p, "pay")) creditFirstRecharge(pay);
+    if (engine::Array* vipDrinks = arrayAt(p, "vipDrink")) fillVipDrinks(vipDrinks);
+    postText("GET_ACTIVE_REWARD", ReplyValues::integer(p, "event"));
+    hub->shopDiscountOn = ReplyValues::integer(p, "dz") != 0;
+    if (engine::Array* invites = arrayAt(p, "p")) showPartyInvite(invites);
+    if (secretary) {
+        SecretaryLogic* logic = SecretaryLogic::create();
+        logic->workEndBackCall(secretary);
+        logic->updateSecretaryCache(secretary);
+        engine::log(engine::LogLevel::Info, "ping  小秘书数据更新");
+    }
+}
+
+void PingLogic::showBroadcast(engine::Array* broadcasts) {
+    if (!broadcasts) return;
+    for (engine::Ref* item : *broadcasts) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
+        if (!entry) continue;
+        const std::string& id = ReplyValues::text(entry, "id");
+        if (id.empty() || m_broadcastsShown.objectForKey(id)) continue;
+        m_broadcastsShown.setObject(engine::String::create(id), id);
+        ScrollLabelCommand::create()->addLabel(ReplyValues::text(entry, "msg"), ReplyValues::integer(entry, "msgType"),
+                                               ReplyValues::text(entry, "addInfo"), false);
+    }
+}
+
+void PingLogic::showNotices(engine::Array* notices) {
+    auto* fresh = engine::Array::create();
+    for (engine::Ref* item : *notices) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
+        if (!entry) continue;
+        SystemNocie* notice = SystemNocie::create(entry);
+        if (!m_noticesShown.objectForKey(static_cast<std::intptr_t>(notice->id))) {
+            m_noticesShown.setObject(notice, static_cast<std::intptr_t>(notice->id));
+            fresh->addObject(notice);
+        }
+        notice->release();
+    }
+//HUB    if (fresh->count() > 0) Global::instance()->showNoticeBoard(fresh);
+}
+
+void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
+    Global* hub = Global::instance();
+    PlayerLogic* logic = PlayerLogic::create();
+    const std::string& code = ReplyValues::text(pay, "code");
+    ItemObj* item = logic->getItemByCode(code);
+    if (!item) item = ItemObj::createForCode(code, hub->ownPlayer.id);
+    item->addNum(ReplyValues::integer(pay, "num"));
+    logic->putItem(item);
+    hub->ownPlayer.billed = 1;
+    engine::NotificationCenter::getInstance()->postNotification("FIRST_RECHARGE_SUCCESS");
+}
+
+void PingLogic::fillVipDrinks(engine::Array* entries) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    ConfigLogic* config = ConfigLogic::create();
+    for (engine::Ref* item : *entries) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
+        if (!entry) continue;
+        const std::string& code = ReplyValues::text(entry, "code");
+        Drink* drink = drinks->getDrinkByCode(code);
+        if (!drink) continue;
+        // The VIP mark and the copies of the drink's rows join here once the drink record carries them.
+        if (drink->id != -1) continue;
+        drink->id = ReplyValues::integer(entry, "id");
+        drink->num = ReplyValues::integer(entry, "num");
+        if (const DrinkCf* row = config->getDrinkCf(code, drink->level)) {
+            if (const DrinkRank* step = config->getDrinkRank(row->rank, drink->tankage)) drink->capacity = step->cups;
+            const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
+            drink->nextCapacity = next ? next->cups : drink->capacity;
+        }
+        drinks->putDrink(drink, code);
+    }
+}
+
+void PingLogic::showPartyInvite(engine::Array* invites) {
+    SocialLogic* social = SocialLogic::create();
+    if (social->partyInviteOpen || invites->count() == 0) return;
+    const auto* first = dynamic_cast<const engine::Dictionary*>(invites->objectAtIndex(0));
+    if (!first) return;
+    const int partyId = ReplyValues::integer(first, "partyID");
+    auto* invitation = engine::Dictionary::create();
+    invitation->setObject(engine::String::create(ReplyValues::text(first, "id")), "id");
+    invitation->setObject(engine::String::create(ReplyValues::text(first, "partyID")), "partyID");
+    char text[512];
+    std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
+//HUB    Global::instance()->showMessageBox(CommonMessage::createWithMessage(
+//HUB        engine::String::create(text), engine::String::create("PARTYINVITE"), engine::String::create("PARTYINVITE_CANCEL"),
+//HUB        invitation, invitation));
+    social->partyInviteOpen = true;
+}
+
+void PingLogic::updateTips(float /*dt*/) {
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(m_tipIds), "ids");
+    Transaction::send<TipsTran>(params);
+}
+
+void PingLogic::updateTipsOver(engine::Dictionary* reply) {
+    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
+        engine::log(engine::LogLevel::Warn, "tips: 系统错误(错误码%d)", ret);
+        return;
+    }
+    engine::Array* tips = arrayAt(reply, "p");
+    if (!tips) return;
+    for (engine::Ref* item : *tips) {
+        const auto* tip = dynamic_cast<const engine::Dictionary*>(item);
+        if (!tip) continue;
+        m_tipIds += ",";
+        m_tipIds += ReplyValues::text(tip, "id");
+//HUB        Global::instance()->showTextNoticeBoard(ReplyValues::text(tip, "msg"));
+    }
+}

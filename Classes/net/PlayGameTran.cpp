@@ -1,0 +1,17 @@
+// The "playGame" request's descriptor and its hand-over to the logic.
+#include "net/PlayGameTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+PlayGameTran::PlayGameTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* PlayGameTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* PlayGameTran::returnHttpRequset() {
+    return HttpRequset::create("playGame", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void PlayGameTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::playGameOK(reply) once that handler is written.
+}

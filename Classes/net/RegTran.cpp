@@ -1,0 +1,17 @@
+// The "registed" request's descriptor and its hand-over to the logic.
+#include "net/RegTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+RegTran::RegTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* RegTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* RegTran::returnHttpRequset() {
+    return HttpRequset::create("registed", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void RegTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::registerUserOver(reply) once that handler is written.
+}

@@ -1,0 +1,19 @@
+// Request "saveJWD": the heartbeat's position report.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "engine/Ref.h"
+#include "net/Transaction.h"
+
+// Sends "longitude", "latitude" (each "%f"). The reply is dropped.
+class SaveJwdTran : public Transaction {
+public:
+    explicit SaveJwdTran(engine::Dictionary* params);
+
+    engine::Ref* parseResponse(engine::Dictionary* reply) override;
+    HttpRequset* returnHttpRequset() override;
+    void callBack(engine::Ref* data) override;
+
+private:
+    engine::RefPtr<engine::Dictionary> m_params;
+};

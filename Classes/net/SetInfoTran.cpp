@@ -1,0 +1,17 @@
+// The "setInfo" request's descriptor and its hand-over to the logic.
+#include "net/SetInfoTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+SetInfoTran::SetInfoTran(engine::Dictionary* params) : m_params(params) {}
+
+engine::Ref* SetInfoTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* SetInfoTran::returnHttpRequset() {
+    return HttpRequset::create("setInfo", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void SetInfoTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::setInfoOver(reply) once that handler is written.
+}

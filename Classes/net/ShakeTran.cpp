@@ -1,0 +1,15 @@
+// The "shake" request's descriptor and its hand-over to the logic.
+#include "net/ShakeTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+engine::Ref* ShakeTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* ShakeTran::returnHttpRequset() {
+    return HttpRequset::create("shake", nullptr, Global::instance()->gameServerUrl);
+}
+
+void ShakeTran::callBack(engine::Ref* /*data*/) {
+    // The reply goes on to PlayerLogic::shakeOver(reply) once that handler is written.
+}

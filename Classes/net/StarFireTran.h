@@ -1,0 +1,20 @@
+// Request "fireStar": dismisses a star from a staff post.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "engine/Ref.h"
+#include "net/Transaction.h"
+
+// Sends "job". Gives the handler the parameters themselves, under "param". The handler reads "ret" (407)
+// and "p" ("cdTime").
+class StarFireTran : public Transaction {
+public:
+    explicit StarFireTran(engine::Dictionary* params);
+
+    engine::Ref* parseResponse(engine::Dictionary* reply) override;
+    HttpRequset* returnHttpRequset() override;
+    void callBack(engine::Ref* data) override;
+
+private:
+    engine::RefPtr<engine::Dictionary> m_params;
+};

@@ -1,0 +1,168 @@
+// The request layer: building the form, posting it through the engine's HTTP client and the shared reply handling.
+#include "net/Transaction.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "data/PlayerLogic.h"
+#include "data/PlayerRes.h"
+#include "data/ReplyValues.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/HttpClient.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/String.h"
+#include "net/HttpRequset.h"
+#include "net/JsonDictCodec.h"
+#include "net/PingLogic.h"
+//HUB#include "shell/CommonMessage.h"
+#include "shell/Global.h"
+
+namespace {
+
+constexpr const char* kSystemError = "MsgCommand_SYSTEM_ERROR";
+
+bool isUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+std::string paramsJson(engine::Ref* params) {
+    if (const auto* dict = dynamic_cast<const engine::Dictionary*>(params)) return JsonDictCodec::serializeDictionary(dict);
+    if (const auto* array = dynamic_cast<const engine::Array*>(params)) return JsonDictCodec::serializeDictionary(array);
+    return {};
+}
+
+}  // namespace
+
+std::string Transaction::formEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (isUnreserved(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string Transaction::formBody(std::string_view name, std::string_view json) {
+    const Global* hub = Global::instance();
+    std::string body = "fn=" + formEncode(name) + "&s=" + formEncode(hub->sessionText) + "&json=" + formEncode(json);
+    if (hub->loginValue > 0) body += "&lt=" + std::to_string(hub->loginValue);
+    return body;
+}
+
+void Transaction::commit() {
+    HttpRequset* descriptor = returnHttpRequset();
+    if (!descriptor) return;
+    const std::string name = descriptor->getName();
+
+    auto* request = engine::HttpRequest::create();
+    request->setUrl(descriptor->getUrl());
+    request->setRequestType(engine::HttpRequest::Type::Post);
+    request->setHeaders({kContentType});
+    request->setRequestData(formBody(name, paramsJson(descriptor->getParams())));
+    request->setTag(name);
+    // The engine request holds this object as its target until the reply has been delivered.
+    request->setResponseCallback(this, [this](engine::HttpResponse* response) {
+        onCompleted(response ? response->getHttpRequest() : nullptr, response);
+    });
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void Transaction::transportFailed(const std::string& name) {
+    Global* hub = Global::instance();
+//HUB    hub->closeWaitWin();
+//HUB    hub->showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
+    PingLogic::create()->overUpdate();
+    PlayerLogic::create()->loginPending = false;
+    engine::log(engine::LogLevel::Warn, "request %s failed: no usable reply", name.c_str());
+}
+
+void Transaction::sessionRefused(const std::string& name, int ret) {
+//HUB    CommonMessage* box = CommonMessage::createWithMessage(
+//HUB        engine::String::create(ret == -1 ? kServerErrorText : kOtherDeviceText), engine::String::create(kSystemError),
+//HUB        engine::String::create(kSystemError), nullptr, nullptr);
+//HUB    Global::instance()->showMessageBoxNotGuider(box);
+    PingLogic::create()->overUpdate();
+    PlayerLogic::create()->loginPending = false;
+    engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
+}
+
+void Transaction::applySharedFields(engine::Dictionary* reply) {
+    Global* hub = Global::instance();
+    PlayerRes& own = hub->ownPlayer.res;
+
+    // A clock beyond the int range is no clock of this server: it is left alone rather than wrapped.
+    const long time = std::strtol(ReplyValues::text(reply, "t").c_str(), nullptr, 10);
+    if (time != 0 && time >= std::numeric_limits<int>::min() && time <= std::numeric_limits<int>::max())
+        hub->serverTime = static_cast<int>(time);
+
+    if (ReplyValues::has(reply, "hp") && !ReplyValues::text(reply, "hp").empty())
+        own.hp += ReplyValues::integer(reply, "hp");
+
+    if (const auto* changes = dynamic_cast<const engine::Dictionary*>(reply->objectForKey("r"))) {
+        PlayerLogic* logic = PlayerLogic::create();
+        logic->resourceChange(logic->dict2Res(changes).get());
+    }
+
+    if (const auto* sales = dynamic_cast<const engine::Array*>(reply->objectForKey("d"))) {
+        DrinkLogic* drinks = DrinkLogic::create();
+        int total = 0;
+        for (engine::Ref* item : *sales) {
+            const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
+            if (!sale) continue;
+            const int coins = ReplyValues::integer(sale, "coins");
+            own.coins += coins;
+            total += coins;
+            const std::string& code = ReplyValues::text(sale, "code");
+            if (Drink* drink = drinks->getDrinkByCode(code)) {
+                drink->num -= ReplyValues::integer(sale, "num");
+                if (drink->num < 0) drink->num = 0;
+                drinks->putDrink(drink, code);
+            }
+        }
+        if (hub->awaitingFirstReply) {
+            hub->firstReplyValue = total;
+            hub->awaitingFirstReply = false;
+        }
+        if (hub->isHome()) drinks->calDrinkIncome();
+    }
+}
+
+void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* response) {
+    if (!response) return;
+    // The engine request lets go of this object only after this call returns.
+    const std::string name = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
+    if (!response->isSucceed()) return transportFailed(name);
+    // Anything but one JSON object (a proxy's page, a cut-off body) is no answer from the game server.
+    engine::Dictionary* reply = JsonDictCodec::deserializeObject(response->getResponseData());
+    if (!reply) return transportFailed(name);
+
+    const int ret = ReplyValues::integer(reply, "ret");
+    switch (ret) {
+        case -1:
+        case -2:
+            return sessionRefused(name, ret);
+        case 105:
+            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+        case 106:
+            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+        case 121:
+            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+        default:
+            break;
+    }
+    applySharedFields(reply);
+    callBack(parseResponse(reply));
+}

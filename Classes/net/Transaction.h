@@ -1,0 +1,64 @@
+// Base of every game-server request: the wire form, the one POST per request and the reply fields all requests share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Dictionary;
+class HttpResponse;
+}  // namespace engine
+
+class HttpRequset;
+
+// A request class derives from this, holds its parameter object (and, when it has them, an echo
+// object and extra values) and overrides the three operations below. A logic singleton constructs it,
+// calls commit() once and lets go of its own reference: the engine request keeps the request object
+// alive until its reply has been handled. Main thread only.
+class Transaction : public engine::Ref {
+public:
+    static constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded";
+    static constexpr const char* kNetworkErrorText = "老板,您的网络出故障,请重新尝试!";
+    static constexpr const char* kServerErrorText = "服务器系统错误，请重新登陆";
+    static constexpr const char* kOtherDeviceText = "您的账号在其他设备上登陆，请您重新登陆";
+    // What a handler the player waits on shows for a result code it does not know.
+    static constexpr const char* kUnknownCodeFormat = "系统错误(错误码%d)";
+
+    // Takes the reply dictionary and returns what callBack receives.
+    virtual engine::Ref* parseResponse(engine::Dictionary* reply) = 0;
+    // A newly built (autoreleased) descriptor of the request.
+    virtual HttpRequset* returnHttpRequset() = 0;
+    // Hands the parsed reply to the logic.
+    virtual void callBack(engine::Ref* data) = 0;
+
+    // Posts "fn=NAME&s=SESSION&json=JSON[&lt=N]", every value percent-encoded, to the descriptor's URL.
+    void commit();
+    // The engine's delivery of the reply, on the main thread.
+    void onCompleted(engine::Ref* sender, engine::HttpResponse* response);
+
+    // application/x-www-form-urlencoded encoding: letters, digits and "-._~" stay, every other byte
+    // becomes "%XY", so no value can add a field or lose a "+".
+    static std::string formEncode(std::string_view text);
+    // The body commit() sends for a request name and JSON text with the hub's session values.
+    static std::string formBody(std::string_view name, std::string_view json);
+    // Commits a new request object of class T and lets go of the creator's reference.
+    template <class T, class... Args>
+    static void send(Args&&... args) {
+        T* tran = new T(std::forward<Args>(args)...);
+        tran->commit();
+        tran->release();
+    }
+
+protected:
+    Transaction() = default;
+
+private:
+    // The network box, the heartbeat stopped and the login guard cleared: what every failure that
+    // leaves the session in doubt does.
+    static void transportFailed(const std::string& name);
+    static void sessionRefused(const std::string& name, int ret);
+    static void applySharedFields(engine::Dictionary* reply);
+};

@@ -1,0 +1,20 @@
+// The "useItem" request's descriptor and its hand-over to the logic.
+#include "net/UseItemTran.h"
+
+#include "net/HttpRequset.h"
+#include "shell/Global.h"
+
+UseItemTran::UseItemTran(engine::Dictionary* params, engine::Dictionary* echo) : m_params(params), m_echo(echo) {}
+
+engine::Ref* UseItemTran::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* UseItemTran::returnHttpRequset() {
+    return HttpRequset::create("useItem", m_params.get(), Global::instance()->gameServerUrl);
+}
+
+void UseItemTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    if (m_echo) reply->setObject(m_echo.get(), "oldParm");
+    // The reply goes on to ItemLogic::useItemOK(reply) once that handler is written.
+}

@@ -1,0 +1,355 @@
+// The heartbeat stepped by the director: its polls and checks at their ticks, stopping and restarting, and the ping and tips replies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "club/BuildLogic.h"
+#include "club/ItemObjectLayer.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Random.h"
+#include "engine/String.h"
+#include "guide/TaskLogic.h"
+#include "mail/SecretaryLogic.h"
+#include "net/PingLogic.h"
+#include "shell/Global.h"
+#include "shell/LocationCpp.h"
+#include "social/PhotoDown.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/SocialLogic.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+constexpr const char* kBundle = R"JSON({
+  "vip": [{"lv": "0", "fightTime": "3"}, {"lv": "1", "fightTime": "5"}],
+  "drinks": [{"code": "beer", "level": "1", "rank": "2"}],
+  "drinkRank": [{"rank": "2", "level": "1", "cups": "40"}, {"rank": "2", "level": "2", "cups": "60"}],
+  "item": [{"code": "item11", "type": "3"}],
+  "task": [{"code": "t1", "type": "6", "unlock": "1", "parent": "0", "goalnum": "5"}]
+})JSON";
+
+class HeartbeatTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        ASSERT_TRUE(loadConfig(kBundle, files));
+        Global* hub = Global::instance();
+        hub->guestInterval = 3.0f;
+        hub->serverTime = 1000;
+        PingLogic::create()->startUpdate();
+    }
+
+    // One heartbeat second; then every request it sent has been answered and handled.
+    void tick(int seconds = 1) {
+        for (int i = 0; i < seconds; ++i) {
+            director()->step(1.0f);
+            ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+        }
+    }
+    std::size_t sent(const std::string& name) const { return server.requestsNamed(name).size(); }
+    // Puts the player in the own club with the main screen up, at a level that meets hooligans.
+    void atHomeInClub(int level = 8) {
+        Global* hub = Global::instance();
+        hub->clubMode = 1;
+        hub->ownPlayer.res.level = level;
+    }
+    // A seed whose first draw is (or is not) within the hooligans' 15 in 100.
+    static std::uint64_t seedDrawing(bool hooligan) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            engine::Random::seed(seed);
+            if ((engine::Random::nextDouble() * 100 <= 15) == hooligan) return seed;
+        }
+    }
+    void observe(const char* name) {
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, name, [this, name](engine::Ref* object) {
+            auto* text = dynamic_cast<engine::String*>(object);
+            posts.push_back(std::string(name) + (text ? "=" + text->getString() : ""));
+        });
+    }
+
+    testsupport::FreshFiles files;
+    std::vector<std::string> posts;
+};
+
+}  // namespace
+
+TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
+    Player& own = Global::instance()->ownPlayer;
+    for (int second = 1; second <= 30; ++second) {
+        if (second == 12) own.tbClicks = 4;
+        tick();
+        EXPECT_EQ(sent("ping"), static_cast<std::size_t>(second / 5)) << second;
+        EXPECT_EQ(sent("tips"), static_cast<std::size_t>(second / 15)) << second;
+    }
+    EXPECT_EQ(Global::instance()->serverTime, 1030);
+    const auto pings = server.requestsNamed("ping");
+    EXPECT_EQ(pings[2].params(), nlohmann::json::parse(R"({"tbcc":"4","ping":"ping"})"));
+    EXPECT_EQ(pings[3].params().value("tbcc", ""), "0");
+    EXPECT_EQ(own.tbClicks, 0);
+    EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::json::parse(R"({"ids":""})"));
+}
+
+TEST_F(HeartbeatTest, DuringTheGuideOnlyTheClockRuns) {
+    Global* hub = Global::instance();
+    hub->inGuide = true;
+    tick(20);
+    EXPECT_EQ(hub->serverTime, 1020);
+    EXPECT_EQ(sent("ping"), 0u);
+    EXPECT_EQ(sent("saveJWD"), 0u);
+    // The counters did not grow: the first ping comes five ticks after the guide.
+    hub->inGuide = false;
+    tick(4);
+    EXPECT_EQ(sent("ping"), 0u);
+    tick();
+    EXPECT_EQ(sent("ping"), 1u);
+}
+
+TEST_F(HeartbeatTest, StopsAndRestartsWithItsCountersKept) {
+    PingLogic* ping = PingLogic::create();
+    tick(3);
+    ping->overUpdate();
+    EXPECT_FALSE(ping->isRunning());
+    tick(20);
+    EXPECT_EQ(Global::instance()->serverTime, 1003);
+    EXPECT_EQ(sent("ping"), 0u);
+    EXPECT_EQ(sent("tips"), 0u);
+
+    ping->startUpdate();
+    ping->startUpdate();
+    EXPECT_TRUE(ping->isRunning());
+    tick();
+    EXPECT_EQ(Global::instance()->serverTime, 1004);
+    tick();
+    EXPECT_EQ(sent("ping"), 1u);
+}
+
+TEST_F(HeartbeatTest, LocationIsReportedOnTheTenthTickThenEveryMinuteOutsideParties) {
+    LocationCpp::callIOSLocation()->setLocation(116.3, 39.9);
+    tick(9);
+    EXPECT_EQ(sent("saveJWD"), 0u);
+    tick();
+    ASSERT_EQ(sent("saveJWD"), 1u);
+    EXPECT_EQ(server.requestsNamed("saveJWD")[0].params(),
+              nlohmann::json::parse(R"({"longitude":"116.300000","latitude":"39.900000"})"));
+    tick(59);
+    EXPECT_EQ(sent("saveJWD"), 1u);
+    tick();
+    EXPECT_EQ(sent("saveJWD"), 2u);
+
+    // In a party room the report waits and comes on the first tick outside.
+    Global::instance()->inParty = true;
+    tick(75);
+    EXPECT_EQ(sent("saveJWD"), 2u);
+    Global::instance()->inParty = false;
+    tick();
+    EXPECT_EQ(sent("saveJWD"), 3u);
+    EXPECT_FALSE(PingLogic::create()->locationOff);
+}
+
+TEST_F(HeartbeatTest, HooligansComeEveryEightySecondsUnderTheirRules) {
+    struct Case {
+        const char* name;
+        int level;
+        bool lucky;           // the draw falls within 15 in 100
+        float guestInterval;  // 1.0 while a crowd boost runs
+        int hooligans;        // already in the club
+        int hitTimes;         // today's drive-offs, against the VIP row's 3
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"level 8, lucky", 8, true, 3.0f, 0, 0, true},
+        {"level 7 never", 7, true, 3.0f, 0, 0, false},
+        {"unlucky draw", 8, false, 3.0f, 0, 0, false},
+        {"crowd boost", 8, true, 1.0f, 0, 0, false},
+        {"three already in", 8, true, 3.0f, 3, 0, false},
+        {"two already in", 8, true, 3.0f, 2, 0, true},
+        {"drive-offs used up", 8, true, 3.0f, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PingLogic::destroyInstance();
+        PingLogic::create()->startUpdate();
+        Global* hub = Global::instance();
+        atHomeInClub(c.level);
+        hub->guestInterval = c.guestInterval;
+        hub->hooliganCount = c.hooligans;
+        hub->ownPlayer.res.hitTimes = c.hitTimes;
+        engine::Random::seed(seedDrawing(c.lucky));
+        tick(79);
+        EXPECT_FLOAT_EQ(hub->guestInterval, c.guestInterval);
+        tick();
+        EXPECT_FLOAT_EQ(hub->guestInterval, c.arrives ? 6.0f : c.guestInterval);
+        // Without the club's item layer only the interval changes.
+        EXPECT_EQ(hub->hooliganCount, c.hooligans);
+    }
+}
+
+TEST_F(HeartbeatTest, HooliganEntersThroughTheItemLayerAndIsCounted) {
+    engine::RefPtr<ItemObjectLayer> layer(ItemObjectLayer::create());
+    atHomeInClub();
+    engine::Random::seed(seedDrawing(true));
+    tick(80);
+    EXPECT_FLOAT_EQ(Global::instance()->guestInterval, 6.0f);
+    EXPECT_EQ(Global::instance()->hooliganCount, 1);
+    EXPECT_NE(layer->getChildByTag(ItemObjectLayer::kRoleControllTag), nullptr);
+}
+
+TEST_F(HeartbeatTest, CrowdBoostRunsOutAfterItsSeconds) {
+    Global* hub = Global::instance();
+    hub->guestInterval = 1.0f;
+    PingLogic::create()->crowdBoost = PingLogic::kCrowdBoostSeconds;
+    tick(299);
+    EXPECT_FLOAT_EQ(hub->guestInterval, 1.0f);
+    tick();
+    EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);
+    EXPECT_EQ(PingLogic::create()->crowdBoost, 0);
+}
+
+TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
+    observe("HAVE_TASK");
+    atHomeInClub(1);
+    Global::instance()->ownPlayer.tasks = ",0,";
+    auto* reply = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    auto* entry = engine::Dictionary::create();
+    entry->setObject(engine::String::create("t1"), "code");
+    entry->setObject(engine::String::create("0"), "num");
+    list->addObject(entry);
+    reply->setObject(list, "p");
+    TaskLogic::create()->loadTasksOk(reply);
+    ASSERT_EQ(TaskLogic::create()->getRuningTask()->count(), 1u);
+
+    tick(180);
+    EXPECT_TRUE(posts.empty());
+    tick();
+    EXPECT_EQ(posts, std::vector<std::string>{"HAVE_TASK"});
+    // Away from the main screen the reminder is skipped, and the count starts again all the same.
+    Global::instance()->clubMode = 2;
+    tick(181);
+    EXPECT_EQ(posts.size(), 1u);
+    Global::instance()->clubMode = 1;
+    tick(180);
+    EXPECT_EQ(posts.size(), 1u);
+    tick();
+    EXPECT_EQ(posts.size(), 2u);
+}
+
+TEST_F(HeartbeatTest, HeadPicturesStartEverySixteenSeconds) {
+    Global::instance()->photoUrl = server.baseUrl() + "/photo/";
+    PhotoDown::addFile("head_5_1.png");
+    tick(15);
+    EXPECT_EQ(PhotoDown::queuedNames().size(), 1u);
+    tick();
+    EXPECT_TRUE(PhotoDown::queuedNames().empty());
+    EXPECT_TRUE(pumpUntil([] { return !PhotoDown::isDownloading(); }, 10, 0));
+}
+
+TEST_F(HeartbeatTest, PingReplyWithRet99EndsTheSession) {
+    BuildLogic::create()->loaded = true;
+    DrinkLogic::create()->loaded = true;
+    server.script("ping", R"({"ret":99,"p":{"days":"9"}})");
+    tick(5);
+    EXPECT_EQ(sent("ping"), 1u);
+    EXPECT_FALSE(PingLogic::create()->isRunning());
+    EXPECT_FALSE(BuildLogic::create()->loaded);
+    EXPECT_FALSE(DrinkLogic::create()->loaded);
+    EXPECT_EQ(Global::instance()->loginDays, 0);
+    tick(10);
+    EXPECT_EQ(sent("ping"), 1u);
+}
+
+TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
+    Global* hub = Global::instance();
+    hub->ownPlayer.id = 321;
+    auto* beer = new Drink();
+    beer->code = "beer";
+    beer->level = 1;
+    beer->tankage = 1;
+    DrinkLogic::create()->putDrink(beer, "beer");
+    beer->release();
+    for (const char* name : {"SHOW_EMAIL_COUNT", "GET_ACTIVE_REWARD", "FIRST_RECHARGE_SUCCESS", "itemobject_click_drop"})
+        observe(name);
+
+    server.script("ping", R"({"ret":0,"p":{
+        "b":[{"msg":"hello","id":"7","msgType":"2","addInfo":"42"},{"msg":"again","id":"7","msgType":"0","addInfo":""},
+             {"msg":"no id","id":"","msgType":"0","addInfo":""}],
+        "c":"3","days":"4","tbcc":{"tbCount":"9","isDrop":"0"},
+        "pay":{"code":"item11","num":"2"},
+        "vipDrink":[{"code":"beer","id":"77","num":"5"},{"code":"rum","id":"78","num":"1"}],
+        "event":"6","dz":"1",
+        "p":[{"inviteName":"Ann","partyID":"42","id":"3"},{"inviteName":"Bob","partyID":"43","id":"4"}],
+        "sec":{"level":"25","exp":"10","working":"0","workingEnd":"0"}}})");
+    tick(5);
+    EXPECT_EQ(posts, (std::vector<std::string>{"SHOW_EMAIL_COUNT=3", "itemobject_click_drop", "FIRST_RECHARGE_SUCCESS",
+                                               "GET_ACTIVE_REWARD=6"}));
+    const auto& labels = ScrollLabelCommand::create()->getLabels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "hello");
+    EXPECT_EQ(labels[0].type, 2);
+    EXPECT_EQ(labels[0].extra, "42");
+    EXPECT_FALSE(labels[0].own);
+    EXPECT_EQ(hub->loginDays, 4);
+    EXPECT_EQ(hub->ownPlayer.tbCount, 9);
+    EXPECT_FALSE(hub->ownPlayer.tbDropPending);
+    ItemObj* cake = PlayerLogic::create()->getItemByCode("item11");
+    ASSERT_NE(cake, nullptr);
+    EXPECT_EQ(cake->num, 2);
+    EXPECT_EQ(cake->ownerId, 321);
+    EXPECT_EQ(hub->ownPlayer.billed, 1);
+    const Drink* filled = DrinkLogic::create()->getDrinkByCode("beer");
+    EXPECT_EQ(filled->id, 77);
+    EXPECT_EQ(filled->num, 5);
+    EXPECT_EQ(filled->capacity, 40);
+    EXPECT_EQ(filled->nextCapacity, 60);
+    EXPECT_EQ(DrinkLogic::create()->getDrinkByCode("rum"), nullptr);
+    EXPECT_TRUE(hub->shopDiscountOn);
+    EXPECT_TRUE(SocialLogic::create()->partyInviteOpen);
+    EXPECT_EQ(SecretaryLogic::create()->getSecretaryKey(), 3);
+
+    // Known broadcasts are not shown again, a drop waits for the bowl, a drink already owned keeps its
+    // record, and missing numbers read as 0.
+    posts.clear();
+    server.script("ping", R"({"ret":0,"p":{
+        "b":[{"msg":"hello","id":"7","msgType":"2","addInfo":""},{"msg":"news","id":"8","msgType":"1","addInfo":""}],
+        "tbcc":{"tbCount":"10","isDrop":"1","coins":"100"},
+        "vipDrink":[{"code":"beer","id":"99","num":"1"}]}})");
+    tick(5);
+    EXPECT_EQ(posts, (std::vector<std::string>{"SHOW_EMAIL_COUNT=0", "GET_ACTIVE_REWARD=0"}));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1].text, "news");
+    EXPECT_TRUE(hub->ownPlayer.tbDropPending);
+    ASSERT_TRUE(hub->ownPlayer.tbDrop);
+    EXPECT_EQ(hub->ownPlayer.tbDrop->valueForKey("coins")->getString(), "100");
+    EXPECT_EQ(filled->id, 77);
+    EXPECT_EQ(hub->loginDays, 0);
+    EXPECT_FALSE(hub->shopDiscountOn);
+}
+
+TEST_F(HeartbeatTest, PingRefusalChangesNothing) {
+    observe("SHOW_EMAIL_COUNT");
+    Global::instance()->loginDays = 8;
+    server.script("ping", R"({"ret":7,"p":{"c":"3","days":"4","dz":"1"}})");
+    tick(5);
+    EXPECT_TRUE(posts.empty());
+    EXPECT_EQ(Global::instance()->loginDays, 8);
+    EXPECT_FALSE(Global::instance()->shopDiscountOn);
+    EXPECT_TRUE(PingLogic::create()->isRunning());
+}
+
+TEST_F(HeartbeatTest, TipIdsAccumulateForEveryPoll) {
+    server.script("tips", R"({"ret":0,"p":[{"id":"4","msg":"a"},{"id":"9","msg":"b"}]})");
+    server.script("tips", R"({"ret":0,"p":[{"id":"12","msg":"c"}]})");
+    server.script("tips", R"({"ret":5,"p":[{"id":"13","msg":"refused"}]})");
+    tick(60);
+    const auto polls = server.requestsNamed("tips");
+    ASSERT_EQ(polls.size(), 4u);
+    EXPECT_EQ(polls[1].params().value("ids", "?"), ",4,9");
+    EXPECT_EQ(polls[2].params().value("ids", "?"), ",4,9,12");
+    EXPECT_EQ(polls[3].params().value("ids", "?"), ",4,9,12");
+    EXPECT_EQ(PingLogic::create()->getTipIds(), ",4,9,12");
+}

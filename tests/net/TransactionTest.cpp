@@ -1,0 +1,404 @@
+// The request layer against the test game server: wire form, commit order, failures, shared result codes and shared reply fields.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/Dictionary.h"
+#include "engine/HttpClient.h"
+#include "engine/NotificationCenter.h"
+#include "engine/String.h"
+#include "net/GetActiveTran.h"
+#include "net/HireTran.h"
+#include "net/HttpRequset.h"
+#include "net/LoginTran.h"
+#include "net/PingLogic.h"
+#include "net/SetSignTextTran.h"
+#include "net/StarHireTran.h"
+#include "net/Transaction.h"
+#include "shell/Global.h"
+#include "support/LogCapture.h"
+#include "support/ReplyDict.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using engine::Dictionary;
+using engine::RefPtr;
+
+using Replies = std::vector<RefPtr<Dictionary>>;
+
+// A request of the common pattern whose handler records the replies it is given.
+class ProbeTran : public Transaction {
+public:
+    ProbeTran(std::string name, Dictionary* params, Replies* handled)
+        : m_name(std::move(name)), m_params(params), m_handled(handled) {}
+    engine::Ref* parseResponse(Dictionary* reply) override { return reply; }
+    HttpRequset* returnHttpRequset() override {
+        return HttpRequset::create(m_name, m_params.get(), Global::instance()->gameServerUrl);
+    }
+    void callBack(engine::Ref* data) override { m_handled->emplace_back(dynamic_cast<Dictionary*>(data)); }
+
+private:
+    std::string m_name;
+    RefPtr<Dictionary> m_params;
+    Replies* m_handled;
+};
+
+// Real request classes, with their hand-over recorded after it ran.
+template <class Base>
+class Recorded : public Base {
+public:
+    template <class... Args>
+    explicit Recorded(Replies* handled, Args&&... args) : Base(std::forward<Args>(args)...), m_handled(handled) {}
+    void callBack(engine::Ref* data) override {
+        Base::callBack(data);
+        m_handled->emplace_back(dynamic_cast<Dictionary*>(data));
+    }
+
+private:
+    Replies* m_handled;
+};
+
+class RequestLayerTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        PingLogic::create()->startUpdate();
+        PlayerLogic::create()->loginPending = true;
+    }
+
+    void probe(const std::string& name, Dictionary* params = nullptr) {
+        Transaction::send<ProbeTran>(name, params, &handled);
+    }
+    // Commits one probe and waits until its reply was handled or its failure reported.
+    void roundTrip(const std::string& name, Dictionary* params = nullptr) {
+        const std::size_t before = server.requestCount();
+        probe(name, params);
+        ASSERT_TRUE(settle(before + 1));
+    }
+    RecordedRequest last() const { return server.requests().back(); }
+
+    // Whether a failure left the session as a transport failure must: heartbeat stopped, login guard
+    // cleared, handler not called.
+    void expectTransportFailure() {
+        EXPECT_FALSE(PingLogic::create()->isRunning());
+        EXPECT_FALSE(PlayerLogic::create()->loginPending);
+        EXPECT_TRUE(handled.empty());
+    }
+
+    Replies handled;
+};
+
+std::vector<std::string> fieldNames(const RecordedRequest& request) {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : request.form) names.push_back(key);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(RequestLayerTest, SessionFieldsFollowTheLoginValue) {
+    Global* hub = Global::instance();
+    roundTrip("probe", replyDict({{"k", "v"}}));
+    EXPECT_EQ(fieldNames(last()), (std::vector<std::string>{"fn", "s", "json"}));
+    EXPECT_EQ(last().field("s"), "");
+
+    for (int value : {0, -4}) {
+        hub->sessionText = "abc";
+        hub->loginValue = value;
+        roundTrip("probe");
+        EXPECT_EQ(fieldNames(last()), (std::vector<std::string>{"fn", "s", "json"})) << value;
+    }
+
+    hub->loginValue = 77;
+    roundTrip("probe");
+    EXPECT_EQ(fieldNames(last()), (std::vector<std::string>{"fn", "s", "json", "lt"}));
+    EXPECT_EQ(last().field("lt"), "77");
+    EXPECT_EQ(last().field("s"), "abc");
+    EXPECT_EQ(last().header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(RequestLayerTest, RequestWithoutParametersSendsAnEmptyJsonField) {
+    const std::size_t before = server.requestCount();
+    Transaction::send<GetActiveTran>();
+    ASSERT_TRUE(settle(before + 1));
+    EXPECT_EQ(last().body, "fn=getActive&s=&json=");
+    EXPECT_EQ(last().name, "getActive");
+}
+
+TEST_F(RequestLayerTest, ValuesReachTheServerUnchangedAndAddNoField) {
+    const std::string awkward[] = {
+        "a&b=c", "1+1=2", "100% sure", "line one\nline two", "&fn=login&s=stolen", "%26%3D", "  spaced  ",
+        "签名&昵称=+%", "trailing=", "&",
+    };
+    Global* hub = Global::instance();
+    hub->loginValue = 3;
+    for (const std::string& text : awkward) {
+        SCOPED_TRACE(text);
+        hub->sessionText = text;
+        auto* sign = replyDict({{"signText", text.c_str()}, {"city", "c"}, {"province", "p"}, {"phone", "1"}});
+        const std::size_t before = server.requestCount();
+        Transaction::send<SetSignTextTran>(sign, sign);
+        auto* login = replyDict({{"code", text.c_str()}, {"password", text.c_str()}});
+        Transaction::send<LoginTran>(login, text, text);
+        ASSERT_TRUE(settle(before + 2));
+
+        const auto requests = server.requests();
+        const RecordedRequest& signature = requests[before];
+        EXPECT_EQ(fieldNames(signature), (std::vector<std::string>{"fn", "s", "json", "lt"}));
+        EXPECT_EQ(signature.field("fn"), "updateSignText");
+        EXPECT_EQ(signature.field("s"), text);
+        EXPECT_EQ(signature.params().value("signText", ""), text);
+        const RecordedRequest& account = requests[before + 1];
+        EXPECT_EQ(fieldNames(account), (std::vector<std::string>{"fn", "s", "json", "lt"}));
+        EXPECT_EQ(account.params().value("password", ""), text);
+        EXPECT_EQ(account.params().value("code", ""), text);
+    }
+}
+
+TEST_F(RequestLayerTest, OneAtATimeInCommitOrderAndHandledInThatOrder) {
+    std::atomic<int> inFlight{0}, most{0};
+    server.setHandler("*", [&](const RecordedRequest& request) {
+        most = std::max(most.load(), ++inFlight);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        --inFlight;
+        return Reply::json(R"({"ret":0,"n":")" + request.params().value("n", "") + R"("})");
+    });
+    constexpr int kCount = 12;
+    for (int i = 0; i < kCount; ++i) probe(i % 2 ? "odd" : "even", replyDict({{"n", std::to_string(i).c_str()}}));
+    ASSERT_TRUE(deliverUntil([&] { return handled.size() == kCount; }));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(requests[i].params().value("n", ""), std::to_string(i));
+        EXPECT_EQ(requests[i].name, i % 2 ? "odd" : "even");
+        EXPECT_EQ(handled[i]->valueForKey("n")->getString(), std::to_string(i));
+    }
+    EXPECT_EQ(most.load(), 1);
+}
+
+TEST_F(RequestLayerTest, RefusedConnectionIsATransportFailure) {
+    GameServer gone;
+    ASSERT_GT(gone.start(), 0);
+    const std::string url = gone.gameUrl();
+    gone.stop();
+    Global::instance()->gameServerUrl = url;
+    probe("probe");
+    ASSERT_TRUE(deliverUntil([] { return !PingLogic::create()->isRunning(); }));
+    expectTransportFailure();
+}
+
+TEST_F(RequestLayerTest, TimeOutIsATransportFailure) {
+    engine::HttpClient::getInstance()->setTimeoutForRead(1);
+    server.script("probe", Reply::json(R"({"ret":0,"t":"5000"})").after(std::chrono::seconds(4)));
+    probe("probe");
+    ASSERT_TRUE(deliverUntil([] { return !PingLogic::create()->isRunning(); }));
+    expectTransportFailure();
+    EXPECT_EQ(Global::instance()->serverTime, 0);
+}
+
+// HTTP errors and bodies that are not one JSON object: the network box, never "ret" 0.
+TEST_F(RequestLayerTest, ErrorStatusAndBodiesThatAreNoObjectAreTransportFailures) {
+    struct Case {
+        const char* name;
+        Reply reply;
+    };
+    const Case cases[] = {
+        {"HTTP 500", Reply::raw(500, R"({"ret":0,"t":"5000","hp":"4"})", "application/json")},
+        {"HTML page", Reply::raw(200, "<html><body>busy</body></html>", "text/html")},
+        {"array", Reply::json(R"([{"ret":0,"t":"5000"}])")},
+        {"number", Reply::json("0")},
+        {"empty body", Reply::json("")},
+        {"cut short", Reply::json(R"({"ret":0,"t":"5000")")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PingLogic::create()->startUpdate();
+        PlayerLogic::create()->loginPending = true;
+        server.script("probe", c.reply);
+        roundTrip("probe");
+        expectTransportFailure();
+        EXPECT_EQ(Global::instance()->serverTime, 0);
+        EXPECT_EQ(Global::instance()->ownPlayer.res.hp, 0);
+        // The bridge's own "Assert error" box is not what the player sees for these.
+        EXPECT_TRUE(engine::shownMessageBoxes().empty());
+    }
+}
+
+TEST_F(RequestLayerTest, SharedResultCodesStopBeforeTheHandler) {
+    struct Case {
+        int ret;
+        const char* posted;  // null: the session is ended instead
+    };
+    const Case cases[] = {
+        {-1, nullptr},
+        {-2, nullptr},
+        {105, "MsgCommand_COINS_NOTENOUGH"},
+        {106, "MsgCommand_CASH_NOTENOUGH"},
+        {121, "MsgCommand_PARTYPOINT_NOTENOUGH"},
+    };
+    std::vector<std::string> posts;
+    for (const char* name : {"MsgCommand_COINS_NOTENOUGH", "MsgCommand_CASH_NOTENOUGH", "MsgCommand_PARTYPOINT_NOTENOUGH"})
+        engine::NotificationCenter::getInstance()->addObserver(nullptr, name, [&posts, name](engine::Ref*) {
+            posts.emplace_back(name);
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ret);
+        posts.clear();
+        PingLogic::create()->startUpdate();
+        PlayerLogic::create()->loginPending = true;
+        server.script("probe", R"({"ret":)" + std::to_string(c.ret) +
+                                   R"(,"t":"5000","hp":"7","r":{"coins":"9"},"d":[{"code":"beer","coins":"3","num":"1"}]})");
+        roundTrip("probe");
+        EXPECT_TRUE(handled.empty());
+        const Global* hub = Global::instance();
+        EXPECT_EQ(hub->serverTime, 0);
+        EXPECT_EQ(hub->ownPlayer.res.hp, 0);
+        EXPECT_EQ(hub->ownPlayer.res.coins, 0);
+        if (c.posted) {
+            EXPECT_EQ(posts, std::vector<std::string>{c.posted});
+            EXPECT_TRUE(PingLogic::create()->isRunning());
+        } else {
+            EXPECT_TRUE(posts.empty());
+            EXPECT_FALSE(PingLogic::create()->isRunning());
+            EXPECT_FALSE(PlayerLogic::create()->loginPending);
+        }
+    }
+}
+
+TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
+    struct Case {
+        const char* body;
+        const char* ret;  // as the handler finds it
+    };
+    const Case cases[] = {{R"({"ret":99,"x":"1"})", "99"}, {R"({"ret":"7"})", "7"}, {R"({"x":"no ret at all"})", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        handled.clear();
+        server.script("probe", c.body);
+        roundTrip("probe");
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), c.ret);
+        EXPECT_TRUE(PingLogic::create()->isRunning());
+    }
+}
+
+TEST_F(RequestLayerTest, ServerTimeTakesOnlyANonZeroNumber) {
+    struct Case {
+        const char* t;  // the reply's "t" as JSON
+        int expected;
+    };
+    const Case cases[] = {
+        {R"("1700000000")", 1700000000}, {R"("0")", 1234},        {R"("soon")", 1234},
+        {R"("")", 1234},                 {"55", 55},              {R"({"a":"1"})", 1234},
+        {R"("99999999999")", 1234},      {R"("-20")", -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Global::instance()->serverTime = 1234;
+        server.script("probe", std::string(R"({"ret":0,"t":)") + c.t + "}");
+        roundTrip("probe");
+        EXPECT_EQ(Global::instance()->serverTime, c.expected);
+    }
+}
+
+TEST_F(RequestLayerTest, StaminaIsAChange) {
+    struct Case {
+        const char* field;  // "hp" member of the reply, or nothing
+        int expected;
+    };
+    const Case cases[] = {{R"(,"hp":"")", 20}, {R"(,"hp":"-3")", 17}, {R"(,"hp":"5")", 25}, {"", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Global::instance()->ownPlayer.res.hp = 20;
+        server.script("probe", std::string(R"({"ret":0)") + c.field + "}");
+        roundTrip("probe");
+        EXPECT_EQ(Global::instance()->ownPlayer.res.hp, c.expected);
+    }
+}
+
+TEST_F(RequestLayerTest, ResourceChangesGoThroughThePlayerLogic) {
+    Global* hub = Global::instance();
+    hub->ownPlayer.res.coins = 100;
+    hub->ownPlayer.res.starlightMax = 50;
+    hub->ownPlayer.res.starlight = 45;
+    int refreshes = 0;
+    engine::NotificationCenter::getInstance()->addObserver(nullptr, "rootwin_resource_auto_update",
+                                                           [&](engine::Ref*) { ++refreshes; });
+    server.script("probe", R"({"ret":0,"r":{"coins":"-30","cash":"4","starlight":"20"}})");
+    roundTrip("probe");
+    EXPECT_EQ(hub->ownPlayer.res.coins, 70);
+    EXPECT_EQ(hub->ownPlayer.res.cash, 4);
+    EXPECT_EQ(hub->ownPlayer.res.starlight, 50);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(RequestLayerTest, DrinkSalesPayAndEmptyTheStock) {
+    Global* hub = Global::instance();
+    DrinkLogic* drinks = DrinkLogic::create();
+    auto* beer = new Drink();
+    beer->code = "beer";
+    beer->id = 5;
+    beer->num = 4;
+    drinks->putDrink(beer, "beer");
+    beer->release();
+    hub->ownPlayer.res.coins = 10;
+    hub->awaitingFirstReply = true;
+
+    server.script("probe", R"({"ret":0,"d":[
+        {"code":"beer","coins":"30","num":"9"},
+        {"code":"rum","coins":"12","num":"1"},
+        {"code":"beer","coins":"5","num":"1"}]})");
+    roundTrip("probe");
+    EXPECT_EQ(hub->ownPlayer.res.coins, 57);
+    EXPECT_EQ(drinks->getDrinkByCode("beer")->num, 0);
+    EXPECT_EQ(drinks->getDrinkByCode("rum"), nullptr);
+    EXPECT_EQ(hub->firstReplyValue, 47);
+    EXPECT_FALSE(hub->awaitingFirstReply);
+
+    // Only the first reply after a login sets the value shown at the first build.
+    server.script("probe", R"({"ret":0,"d":[{"code":"beer","coins":"8","num":"0"}]})");
+    roundTrip("probe");
+    EXPECT_EQ(hub->firstReplyValue, 47);
+    EXPECT_EQ(hub->ownPlayer.res.coins, 65);
+    EXPECT_EQ(handled.size(), 2u);
+}
+
+TEST_F(RequestLayerTest, EchoObjectReachesTheHandler) {
+    auto* hire = replyDict({{"friendID", "2001"}, {"job", "2"}, {"level", "3"}, {"card", "0"}});
+    auto* echo = replyDict({{"friendID", "2001"}, {"job", "2"}});
+    auto* star = replyDict({{"code", "star7"}, {"job", "1"}});
+    Transaction::send<Recorded<HireTran>>(&handled, hire, echo);
+    Transaction::send<Recorded<StarHireTran>>(&handled, star);
+    ASSERT_TRUE(deliverUntil([&] { return handled.size() == 2; }));
+    EXPECT_EQ(handled[0]->objectForKey("oldParm"), echo);
+    EXPECT_EQ(handled[1]->objectForKey("param"), star);
+    EXPECT_EQ(handled[1]->objectForKey("oldParm"), nullptr);
+    const auto requests = server.requests();
+    EXPECT_EQ(requests[0].params().value("card", ""), "0");
+    EXPECT_EQ(requests[1].name, "hireStar");
+}
+
+TEST_F(RequestLayerTest, NeitherBodiesNorSecretsAreLogged) {
+    testsupport::LogCapture log;
+    Global* hub = Global::instance();
+    hub->sessionText = "SESSION-0f9c";
+    hub->loginValue = 2;
+    server.script("login", Reply::json(R"({"ret":102,"secret":"BODY-7d1e"})"));
+    server.script("login", Reply::raw(500, "BODY-7d1e"));
+    server.script("login", Reply::json("<BODY-7d1e>"));
+    server.script("login", Reply::json(R"({"ret":-2,"m":"BODY-7d1e"})"));
+    for (int i = 0; i < 4; ++i)
+        Transaction::send<LoginTran>(replyDict({{"code", "me"}, {"password", "PASS-55aa"}}), "me", "PASS-55aa");
+    ASSERT_TRUE(settle(4));
+    EXPECT_GT(log.lines().size(), 0u);
+    for (const char* secret : {"SESSION-0f9c", "PASS-55aa", "BODY-7d1e"}) EXPECT_FALSE(log.contains(secret)) << secret;
+}
