@@ -65,7 +65,9 @@ TEST_F(CursorTextFieldTest, TheByteLimitCountsTheTextBeingInserted) {
         for (const auto& t : c.typed) InputDriver::typeText(t);
         EXPECT_EQ(f->getString(), c.text);
         EXPECT_EQ(f->TextFieldTTF::getString(), c.text) << "the label shows the same text";
-        if (c.limit > 0) EXPECT_LE(f->getString().size(), static_cast<std::size_t>(c.limit));
+        if (c.limit > 0) {
+            EXPECT_LE(f->getString().size(), static_cast<std::size_t>(c.limit));
+        }
         f->closeIME();
         f->removeFromParent();
     }
