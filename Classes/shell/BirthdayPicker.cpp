@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/String.h"
+#include "login/CreateRoleInfoLayer.h"
 #include "shell/CityPickerLayer.h"
 #include "shell/MemberBindings.h"
 
@@ -104,12 +105,22 @@ std::string BirthdayPicker::getBirthdayText() const {
     return text;
 }
 
+// The role form takes the answer and removes this window; without the form the window closes itself.
 void BirthdayPicker::onDone(engine::Ref*, engine::ControlEvent) {
-    // The role form takes the answer and removes this window.
-    (void)getBirthdayText();
+    engine::RefPtr<BirthdayPicker> self(this);
+    if (auto* form = dynamic_cast<CreateRoleInfoLayer*>(getParent()))
+        form->setBirthday(getBirthdayText(), this);
+    else
+        removeFromParentAndCleanup(true);
 }
 
-void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {}
+void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {
+    engine::RefPtr<BirthdayPicker> self(this);
+    if (auto* form = dynamic_cast<CreateRoleInfoLayer*>(getParent()))
+        form->closePicker(this);
+    else
+        removeFromParentAndCleanup(true);
+}
 
 BirthdayPickerLoader* BirthdayPickerLoader::loader() {
     auto* loader = new BirthdayPickerLoader();

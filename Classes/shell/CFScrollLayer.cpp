@@ -9,6 +9,7 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
+#include "club/RoleAnimations.h"
 #include "shell/CFScrollCellNode.h"
 
 CFScrollLayer* CFScrollLayer::create(const engine::Size& size, int visibleRows, int itemsPerRow) {
@@ -51,6 +52,7 @@ engine::Node* CFScrollLayer::getNode(engine::Ref* item) {
     auto* name = dynamic_cast<engine::String*>(item);
     if (!name || name->empty()) return nullptr;
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader("RoleAnimations", RoleLoader::loader());
     engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
     reader->release();
     engine::Node* cell = reader->readNodeGraphFromFile(name->getString());

@@ -15,6 +15,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Plist.h"
 #include "engine/String.h"
+#include "login/CreateRoleInfoLayer.h"
 #include "shell/BirthdayPicker.h"
 #include "shell/CFPickerLayer.h"
 #include "shell/CityPickerLayer.h"
@@ -200,6 +201,22 @@ TEST_F(PickerTest, BirthdayWheelsPickDay31ThenMonth4GivesDayOne) {
     settle();
     EXPECT_EQ(year->getCurrentText(), "1988");
     EXPECT_EQ(day->getItems()->count(), 29u);
+}
+
+TEST_F(PickerTest, BirthdayAnswersGoToTheRoleFormWhichClosesTheWindow) {
+    for (bool done : {true, false}) {
+        CreateRoleInfoLayer* form = CreateRoleInfoLayer::create();
+        scene()->addChild(form);
+        BirthdayPicker* picker = BirthdayPicker::create();
+        form->addChild(picker);
+        RefPtr<BirthdayPicker> keep(picker);
+        if (done)
+            picker->onDone(nullptr, 32);
+        else
+            picker->onBack(nullptr, 32);
+        EXPECT_EQ(picker->getParent(), nullptr) << done;
+        EXPECT_EQ(picker->getBirthdayText(), "") << "no wheels without the layout";
+    }
 }
 
 TEST_F(PickerTest, ShippedCityListHasEveryProvinceWithItsCities) {
