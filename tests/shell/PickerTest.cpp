@@ -20,6 +20,7 @@
 #include "shell/CFPickerLayer.h"
 #include "shell/CityPickerLayer.h"
 #include "shell/FromPicker.h"
+#include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
 
@@ -337,4 +338,75 @@ TEST_F(FromPickerTest, AMemberOfTheWrongKindIsReported) {
     EXPECT_EQ(shownMessageBoxes()[0].title, "Assert error");
     picker->onNodeLoaded(picker.get(), nullptr);  // no wheels without the two sprites, and no crash
     EXPECT_EQ(picker->getWheel(FromPicker::kProvinceTag), nullptr);
+}
+
+namespace {
+
+// The shipped windows, read in the 1024 x 768 design they are drawn for.
+class ShippedPickerTest : public PickerTest {
+protected:
+    void SetUp() override {
+        PickerTest::SetUp();
+        GLView::shared()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ShowAll);
+        FileUtils::getInstance()->addSearchPath("ccbi");
+    }
+    void TearDown() override {
+        PickerTest::TearDown();
+        testsupport::FreshCaches::drop();
+    }
+    template <class Window, class Loader>
+    Window* read(const char* file, const char* className) {
+        RefPtr<NodeLoaderLibrary> library(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+        library->registerNodeLoader(className, Loader::loader());
+        RefPtr<LayoutReader> reader(new LayoutReader(library.get()));
+        reader->release();
+        auto* window = dynamic_cast<Window*>(reader->readNodeGraphFromFile(file));
+        EXPECT_NE(window, nullptr) << reader->getLastError();
+        return window;
+    }
+    testsupport::FreshCaches m_caches;
+};
+
+}  // namespace
+
+TEST_F(ShippedPickerTest, BirthdayWindowLaysItsWheelsOverTheFrameAndAnswersTheForm) {
+    CreateRoleInfoLayer* form = CreateRoleInfoLayer::create();
+    scene()->addChild(form);
+    auto* picker = read<BirthdayPicker, BirthdayPickerLoader>("pickerbirthdayfull.ccbi", "BirthdayPicker");
+    ASSERT_NE(picker, nullptr);
+    form->addChild(picker);
+    // Frame 420 x 250 under the bar at (512, 384): wheels 140 wide with rows of 50, from (302, 259).
+    const std::pair<int, float> wheels[] = {{BirthdayPicker::kYearTag, 302}, {BirthdayPicker::kMonthTag, 442},
+                                            {BirthdayPicker::kDayTag, 582}};
+    for (auto [tag, x] : wheels) {
+        CityPickerLayer* wheel = picker->getWheel(tag);
+        ASSERT_NE(wheel, nullptr) << tag;
+        EXPECT_EQ(wheel->getScrollView()->getPosition(), Point(x, 259)) << tag;
+        EXPECT_EQ(wheel->getRowHeight(), 50) << tag;
+    }
+    EXPECT_EQ(picker->getBirthdayText(), "1985-1-1");
+    RefPtr<BirthdayPicker> keep(picker);
+    InputDriver::tap(432, 226);  // OK
+    EXPECT_EQ(picker->getParent(), nullptr);
+}
+
+TEST_F(ShippedPickerTest, HomeTownWindowOpensOnHubeiAndBackCancels) {
+    auto* picker = read<FromPicker, FromPickerLoader>("frompickerfull.ccbi", "FromPicker");
+    ASSERT_NE(picker, nullptr);
+    scene()->addChild(picker);
+    CityPickerLayer* province = picker->getWheel(FromPicker::kProvinceTag);
+    CityPickerLayer* city = picker->getWheel(FromPicker::kCityTag);
+    ASSERT_TRUE(province && city);
+    EXPECT_EQ(province->getScrollView()->getPosition(), Point(292, 259));
+    EXPECT_EQ(city->getScrollView()->getPosition(), Point(512, 259));
+    EXPECT_EQ(province->loadRow(), "湖北省");
+    EXPECT_EQ(city->loadRow(), "武汉市");
+    std::vector<std::string> posted;
+    RefPtr<Node> token(Node::create());
+    NotificationCenter::getInstance()->addObserver(token.get(), FromPicker::kCancelNotification,
+                                                   [&](Ref* o) { posted.push_back(o ? "object" : "none"); });
+    RefPtr<FromPicker> keep(picker);
+    InputDriver::tap(592, 226);  // back
+    EXPECT_EQ(posted, std::vector<std::string>{"none"});
+    EXPECT_EQ(picker->getParent(), nullptr);
 }

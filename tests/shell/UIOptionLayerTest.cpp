@@ -6,7 +6,8 @@
 #include "engine/ControlButton.h"
 #include "engine/FileUtils.h"
 #include "engine/InputDriver.h"
-#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/MessageBox.h"
 #include "platform/PlatformChannel.h"
 #include "shell/UIOptionLayer.h"
@@ -26,10 +27,6 @@ protected:
         InputTest::SetUp();
         FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
         FileUtils::getInstance()->addSearchPath("ccbi");
-        // The settings page as a bare layer of its class: the window, not the page, is under test.
-        LayoutNode settings("UISettingsLayer", "Layer");
-        settings.prop("contentSize", {560, 400});
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically("settings.ccbi", layoutText(settings)));
         platform::clearSentMessages();
         clearShownMessageBoxes();
     }
@@ -174,4 +171,27 @@ TEST_F(UIOptionLayerTest, AMissingOrWrongTabIsReportedAndOnlyTheOtherTabChanges)
     EXPECT_EQ(w->getTab(UIOptionLayer::kHelpPage), nullptr);
     EXPECT_TRUE(settings->isEnabled());
     EXPECT_EQ(w->getSubPage(), nullptr);
+}
+
+TEST_F(UIOptionLayerTest, TheShippedWindowOpensOnSettingsAndItsTabsSwitchPages) {
+    // A 1024 x 768 design, as the shipped layouts are drawn for.
+    GLView::shared()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ShowAll);
+    RefPtr<NodeLoaderLibrary> library(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    library->registerNodeLoader("UIOptionLayer", UIOptionLayerLoader::loader());
+    RefPtr<LayoutReader> reader(new LayoutReader(library.get()));
+    reader->release();
+    auto* w = dynamic_cast<UIOptionLayer*>(reader->readNodeGraphFromFile("shezhi.ccbi"));
+    ASSERT_NE(w, nullptr) << reader->getLastError();
+    scene()->addChild(w);
+    expectTabs(w, UIOptionLayer::kSettingsPage);
+    EXPECT_NE(dynamic_cast<UISettingsLayer*>(w->getSubPage()), nullptr);
+    tapTab(w, UIOptionLayer::kHelpPage);
+    expectTabs(w, UIOptionLayer::kHelpPage);
+    EXPECT_TRUE(w->getScrollView()->isVisible());
+    EXPECT_EQ(w->getScrollView()->getViewSize(), Size(560, 400));
+    tapTab(w, UIOptionLayer::kServicePage);
+    EXPECT_NE(dynamic_cast<UISetCsLayer*>(w->getSubPage()), nullptr);
+    EXPECT_FALSE(w->getScrollView()->isVisible());
+    InputDriver::tap(512, 72);  // close
+    EXPECT_EQ(w->getParent(), nullptr);
 }
