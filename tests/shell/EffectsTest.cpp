@@ -13,6 +13,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "shell/ActionCell.h"
 #include "shell/AnimationManger.h"
@@ -23,6 +25,7 @@
 #include "shell/ParticleEffectsFireworksMangerLayer.h"
 #include "shell/ParticleEffectsFireworksObject.h"
 #include "shell/ParticleEffectsObject.h"
+#include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 #include "support/Pictures.h"
@@ -51,7 +54,12 @@ protected:
         auto line = layoutTimeline(timeline, duration, {layoutTrack("spark", "opacity", {{0, 0}, {duration, 255}})}, next);
         ASSERT_TRUE(testsupport::writeWritable(file, layoutText(root, {line})));
     }
+    void TearDown() override {
+        SceneTest::TearDown();
+        testsupport::FreshCaches::drop();
+    }
     testsupport::FreshFiles m_files;
+    testsupport::FreshCaches m_caches;
 };
 
 Node* readWith(const std::string& file, const char* className, NodeLoader* loader) {
@@ -86,27 +94,36 @@ TEST_F(EffectsTest, ArrowLayoutReadsAsAnArrowThatTakesNoTouches) {
 }
 
 TEST_F(EffectsTest, EffectLayerGroupsItsParticleSystemsAndGoesAfterFiveSeconds) {
-    EffectCCBLayer* effect = EffectCCBLayer::create();
-    ParticleSystem* first = ParticleSystem::createWithTotalParticles(10);
-    ParticleSystem* second = ParticleSystem::createWithTotalParticles(10);
-    Node* inner = Node::create();
-    ParticleSystem* nested = ParticleSystem::createWithTotalParticles(10);  // not a direct child
-    inner->addChild(nested);
-    effect->addChild(first);
-    effect->addChild(Sprite::create());
-    effect->addChild(second);
-    effect->addChild(inner);
+    // The first star layout holds two particle systems and a sprite.
+    RefPtr<Node> root(readWith("star_1.ccbi", EffectCCBLayer::kClassName, EffectCCBLayerLoader::loader()));
+    auto* effect = dynamic_cast<EffectCCBLayer*>(root.get());
+    ASSERT_NE(effect, nullptr);
+    int systems = 0, sprites = 0;
+    for (Node* child : effect->getChildren()) {
+        if (auto* particles = dynamic_cast<ParticleSystem*>(child)) {
+            ++systems;
+            EXPECT_EQ(particles->getPositionType(), ParticlePositionType::Grouped);
+        } else if (dynamic_cast<Sprite*>(child)) {
+            ++sprites;
+        }
+    }
+    EXPECT_EQ(systems, 2);
+    EXPECT_EQ(sprites, 1);
     scene()->addChild(effect);
-    effect->onNodeLoaded(effect, nullptr);
-    EXPECT_EQ(first->getPositionType(), ParticlePositionType::Grouped);
-    EXPECT_EQ(second->getPositionType(), ParticlePositionType::Grouped);
-    EXPECT_EQ(nested->getPositionType(), ParticlePositionType::Free);
-
-    RefPtr<EffectCCBLayer> held(effect);
     run(4.9f);
     EXPECT_EQ(effect->getParent(), scene());
     run(0.15f);
     EXPECT_EQ(effect->getParent(), nullptr);
+}
+
+TEST_F(EffectsTest, OnlyDirectChildSystemsAreGrouped) {
+    EffectCCBLayer* effect = EffectCCBLayer::create();
+    Node* inner = Node::create();
+    ParticleSystem* nested = ParticleSystem::createWithTotalParticles(10);
+    inner->addChild(nested);
+    effect->addChild(inner);
+    effect->onNodeLoaded(effect, nullptr);
+    EXPECT_EQ(nested->getPositionType(), ParticlePositionType::Free);
 }
 
 TEST_F(EffectsTest, EffectLayoutAcceptsEveryMemberAndHearsItIsLoaded) {
@@ -189,8 +206,8 @@ TEST_F(EffectsTest, FireworksShowLaunchesItsCountThenRemovesItself) {
 }
 
 TEST_F(EffectsTest, ItemIconsFlyOnePerIntervalToTheLowerRightAndGo) {
-    LayoutNode cell(ActionCell::kClassName, "Layer");
-    ASSERT_TRUE(testsupport::writeWritable(ActionCell::kLayoutFile, layoutText(cell)));
+    ASSERT_TRUE(testsupport::writeWritable("item.png", testsupport::pngBytes(40, 40)));
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("item.png", Rect(0, 0, 40, 40)), "item11.png");
     RefPtr<GetItemAction> flight(GetItemAction::create());
     scene()->addChild(flight.get());
     RefPtr<Array> icons(Array::create());
@@ -199,7 +216,11 @@ TEST_F(EffectsTest, ItemIconsFlyOnePerIntervalToTheLowerRightAndGo) {
     flight->doActionByIntervalFlutter(icons.get(), 2);
     run(1.05f);
     ASSERT_EQ(flight->getChildrenCount(), 1u);
-    Node* first = flight->getChildren()[0];
+    auto* first = dynamic_cast<ActionCell*>(flight->getChildren()[0]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getIcon(), nullptr);
+    EXPECT_TRUE(first->getIcon()->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("item11.png")));
+    EXPECT_EQ(first->getAnimationManager()->getDelegate(), first);
     run(1.0f);
     EXPECT_EQ(flight->getChildrenCount(), 2u);
     EXPECT_EQ(flight->getNextIndex(), 2);

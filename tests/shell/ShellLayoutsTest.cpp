@@ -10,11 +10,16 @@
 #include "engine/LayoutReader.h"
 #include "engine/MessageBox.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/Sprite.h"
+#include "shell/ActionCell.h"
 #include "shell/AnimationNodeCCBILayer.h"
+#include "shell/EffectCCBLayer.h"
 #include "shell/HintArrow.h"
 #include "shell/ParticleEffectsCCBILayer.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
+#include "support/LayoutRegistry.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -57,6 +62,8 @@ TEST_F(ShellLayoutsTest, EachLayoutReadsAsItsClassWithItsTimelines) {
         {"fireworks3.ccbi", ParticleEffectsCCBILayer::kClassName, particles, is<ParticleEffectsCCBILayer>, {"texiao1"}},
         {"xin.ccbi", AnimationNodeCCBILayer::kClassName, animation, is<AnimationNodeCCBILayer>, {"texiao"}},
         {"dideng.ccbi", AnimationNodeCCBILayer::kClassName, animation, is<AnimationNodeCCBILayer>, {"texiao"}},
+        {"hint_Item.ccbi", ActionCell::kClassName, [] { return static_cast<NodeLoader*>(ActionCellLoader::loader()); },
+         [](Node* n) { return is<ActionCell>(n) && static_cast<ActionCell*>(n)->getIcon() != nullptr; }, {}},
     };
     for (const ShippedLayout& layout : layouts) {
         NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
@@ -73,4 +80,31 @@ TEST_F(ShellLayoutsTest, EachLayoutReadsAsItsClassWithItsTimelines) {
         }
     }
     EXPECT_TRUE(shownMessageBoxes().empty());
+}
+
+TEST_F(ShellLayoutsTest, EffectLayoutsReadAsEffectLayers) {
+    for (int n = 1; n <= 5; ++n) {
+        std::string file = "star_" + std::to_string(n) + ".ccbi";
+        NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        library->registerNodeLoader(EffectCCBLayer::kClassName, EffectCCBLayerLoader::loader());
+        RefPtr<LayoutReader> reader(new LayoutReader(library));
+        reader->release();
+        Node* root = reader->readNodeGraphFromFile(file);
+        ASSERT_NE(root, nullptr) << file << ": " << reader->getLastError();
+        EXPECT_NE(dynamic_cast<EffectCCBLayer*>(root), nullptr) << file;
+    }
+}
+
+TEST_F(ShellLayoutsTest, LayoutsHoldEveryMemberTheirClassesBind) {
+    testsupport::LogCapture quiet;  // the check resolves no handler
+    auto expect = [](const char* file, std::vector<testsupport::LayoutMember> members) {
+        testsupport::LayoutExpectation e;
+        e.file = file;
+        e.members = std::move(members);
+        return e;
+    };
+    EXPECT_TRUE(testsupport::layoutMatches(expect("hint_Item.ccbi", {testsupport::layoutMember<Sprite>("img_Icon", "Sprite")})));
+    for (const char* file : {"hint_Arrow.ccbi", "fireworks1.ccbi", "fireworks2.ccbi", "fireworks3.ccbi", "xin.ccbi",
+                             "dideng.ccbi", "star_1.ccbi", "star_2.ccbi", "star_3.ccbi", "star_4.ccbi", "star_5.ccbi"})
+        EXPECT_TRUE(testsupport::layoutMatches(expect(file, {})));
 }
