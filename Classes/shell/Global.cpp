@@ -1,16 +1,58 @@
-// The hub's construction, its session reads and its formatting, time and geometry helpers.
+// The hub's construction, its session reads and its formatting, time and geometry helpers; the window,
+// scene and message-box services are in the second half.
 #include "shell/Global.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "club/BuildLogic.h"
+#include "club/GameScene.h"
+#include "club/Mediator.h"
+#include "data/PlayerLogic.h"
+#include "data/SaveUserInfo.h"
+#include "data/SettingLogic.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/AnimationManager.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayoutReader.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "login/GateLogic.h"
+#include "login/LoadingToScene.h"
+#include "login/LoadingWaitWin.h"
+#include "login/LoadingWin.h"
+#include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
+#include "login/ProgressBarScene.h"
+#include "login/ServiceSDK.h"
+#include "mail/SecretaryMessage.h"
+#include "net/PingLogic.h"
+#include "party/UIPartySelectorDrinkLayer.h"
+#include "party/UIPartySelectorLayer.h"
+#include "party_legacy/DoujiuSZLayer.h"
+#include "party_legacy/SlotMachineUiLayer.h"
 #include "platform/PlatformChannel.h"
+#include "shell/AudioSingle.h"
+#include "shell/CommonCCBI.h"
+#include "shell/CommonMessage.h"
+#include "shell/HintArrow.h"
+#include "shell/InitCommand.h"
+#include "shell/MsgBoxWin.h"
+#include "shell/NoticeManager.h"
+#include "shell/NumAction.h"
 #include "shell/ShellSettings.h"
+#include "shop/ViewRecharge.h"
+#include "social/UIBroadcastLayer.h"
+#include "social/UISeneMessageBoxLayer.h"
+#include "social/ViewExchange.h"
 
 float Global::wScale = 1.0f;
 float Global::hScale = 1.0f;
@@ -28,8 +70,7 @@ constexpr int kSuperLevelTops[] = {30, 75, 150, 250};
 }  // namespace
 
 Global::Global() {
-    // The registry and the map values start cleared by their initialisers. The router of garbage and
-    // repair notifications is created at this point once the club map provides it.
+    // The registry and the map values start cleared by their initialisers.
     partyFriendRequests = engine::Dictionary::create();
     movedItems = engine::Array::create();
     // Empty rather than null, so that a read before the first player load finds no entry.
@@ -48,7 +89,13 @@ Global::Global() {
     scale = win.width / kDesignWidth;
     addFriendHand = false;
     getAndroidSDKVersion();
-    // The shared command observers are created here last, once the window bases provide them.
+    // The notification routers and the shared command observers come from onInstanceReady: their
+    // handlers reach the hub through instance(), which is set only once this constructor has returned.
+}
+
+void Global::onInstanceReady() {
+    Mediator::create();
+    InitCommand::create();
 }
 
 Global::~Global() {
@@ -192,4 +239,347 @@ float Global::adapterPixelWithX(float x) {
 
 float Global::adapterPixelWithY(float y) {
     return y / kDesignHeight * engine::Director::getInstance()->getWinSize().height;
+}
+
+// ==== windows, scenes and message boxes ====
+
+namespace {
+
+constexpr int kSceneChangeTag = 11111;
+constexpr int kSceneChangeZ = 99999;
+constexpr int kLoadingBoxTag = 90901;
+constexpr int kLoadingBoxZ = 99999;
+constexpr int kEventEffectTag = 123;
+constexpr int kArrowTag = 1000;
+constexpr int kLockTag = 1001;
+constexpr int kHandTag = 10086;
+constexpr int kMessageBoxZ = 100000;
+constexpr int kNoticeBoxZ = 1000000;
+constexpr int kInputZ = 100000;
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+// The windows that keep their layout's animation manager.
+void handAnimationManager(engine::Node* root, engine::AnimationManager* manager) {
+    if (auto* w = dynamic_cast<UIPartySelectorLayer*>(root)) return w->setAnimationManager(manager);
+    if (auto* w = dynamic_cast<UIPartySelectorDrinkLayer*>(root)) return w->setAnimationManager(manager);
+    if (auto* w = dynamic_cast<DoujiuSZLayer*>(root)) return w->setAnimationManager(manager);
+    if (auto* w = dynamic_cast<SlotMachineUiLayer*>(root)) return w->setAnimationManager(manager);
+    if (auto* w = dynamic_cast<LogoWin*>(root)) return w->setAnimationManager(manager);
+    // The shared window frame (RootWin) joins this list when it lands.
+}
+
+engine::AnimationManager* animationManagerOf(engine::Node* root) {
+    return root ? dynamic_cast<engine::AnimationManager*>(root->getUserObject()) : nullptr;
+}
+
+// A general box on the running scene at z, or null when there is no scene or the layout is not a box.
+MsgBoxWin* openGeneralBox(const char* file, const char* className, int z) {
+    engine::Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    engine::Node* root = Global::openSubUI(file, className, MsgBoxWinLoader::loader(), scene);
+    auto* box = dynamic_cast<MsgBoxWin*>(root);
+    if (!box) {
+        if (root) root->removeFromParentAndCleanup(true);
+        return nullptr;
+    }
+    scene->reorderChild(box, z);
+    return box;
+}
+
+// Adds a marker layout under its tag unless the node has one already.
+void addMarker(engine::Node* node, int tag, const char* file, const char* className, engine::NodeLoader* loader) {
+    if (!node || node->getChildByTag(tag)) return;
+    if (engine::Node* marker = Global::openSubUI(file, className, loader, node)) marker->setTag(tag);
+}
+
+void removeChildTagged(engine::Node* node, int tag) {
+    if (node && node->getChildByTag(tag)) node->removeChildByTag(tag, true);
+}
+
+}  // namespace
+
+engine::Node* Global::openSubUI(const char* file, const char* className, engine::NodeLoader* loader,
+                                engine::Node* parent) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    if (className && loader) library->registerNodeLoader(className, loader);
+    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
+    reader->release();
+    // The reader logs why a file could not be read.
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : "", parent);
+    if (!root) return nullptr;
+    handAnimationManager(root, reader->getAnimationManager());
+    if (parent) parent->addChild(root);
+    return root;
+}
+
+engine::Node* Global::openNode(const char* file, engine::Ref* owner, engine::NodeLoader* loader,
+                               engine::AnimationManager** manager) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    if (loader) library->registerNodeLoader("RoleAnimations", loader);
+    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
+    reader->release();
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : "", owner);
+    if (manager) *manager = root ? reader->getAnimationManager() : nullptr;
+    return root;
+}
+
+// ---- wait, loading and scene change ----
+
+void Global::openWaitWin(const char* text) {
+    closeWaitWin();
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    auto* win = dynamic_cast<LoadingWaitWin*>(
+        openSubUI("hint_LoadingToScene.ccbi", "HintLoadingToSceneLayer", LoadingWaitWinLoader::loader(), scene));
+    if (!win) return;
+    instance()->waitWindow = win;
+    if (text) win->setLabText(text);
+}
+
+void Global::closeWaitWin() {
+    Global* hub = instance();
+    engine::RefPtr<LoadingWaitWin> win = std::move(hub->waitWindow);
+    hub->waitWindow = nullptr;
+    if (win) win->removeFromParentAndCleanup(true);
+}
+
+void Global::openloadingWin(engine::Node* node) {
+    if (!node) return;
+    engine::Node* root = openSubUI("frm_SceneChange.ccbi", "SceneChangeLayer", LoadingWinLoader::loader(), nullptr);
+    auto* win = dynamic_cast<LoadingWin*>(root);
+    if (!win) return;
+    node->addChild(win, kSceneChangeZ, kSceneChangeTag);
+    // Also makes the window the manager's delegate.
+    win->setAnimationManager(animationManagerOf(win));
+}
+
+void Global::closeLoadingWin(engine::Node* node, engine::Scene* scene) {
+    if (!node) return;
+    if (auto* win = dynamic_cast<LoadingWin*>(node->getChildByTag(kSceneChangeTag))) win->loadingOver(scene);
+}
+
+void Global::showLodingMessageBox() {
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    engine::Node* box = openSubUI("loadingtoscene.ccbi", "LoadingToScene", LoadingToSceneLoader::loader(), nullptr);
+    if (box) scene->addChild(box, box->getZOrder(), kLoadingBoxTag);
+}
+
+void Global::removeLodingMessageBox() { removeChildTagged(runningScene(), kLoadingBoxTag); }
+
+void Global::showLayerLodingMessageBox(engine::Node* node) {
+    if (!node) return;
+    engine::Node* box = openSubUI("loadingtoscene.ccbi", "LoadingToScene", LoadingToSceneLoader::loader(), nullptr);
+    if (box) node->addChild(box, kLoadingBoxZ, kLoadingBoxTag);
+}
+
+void Global::removeLayerLodingMessageBox(engine::Node* node) { removeChildTagged(node, kLoadingBoxTag); }
+
+// ---- markers ----
+
+void Global::addEventEffect(engine::Node* node) {
+    addMarker(node, kEventEffectTag, "cell_EventEffectCanDo.ccbi", "CellEventEffectCanDoLayer",
+              CommonCCBILoader::loader());
+}
+
+void Global::removeEventEffect(engine::Node* node) { removeChildTagged(node, kEventEffectTag); }
+
+void Global::addArrow(engine::Node* node) {
+    addMarker(node, kArrowTag, HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader());
+}
+
+void Global::removeArrow(engine::Node* node) { removeChildTagged(node, kArrowTag); }
+
+void Global::addLock(engine::Node* node, const std::string& text) {
+    if (!node || node->getChildByTag(kLockTag)) return;
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Helvetica", 18 * wScale);
+    label->setColor(engine::Color3B(255, 255, 0));
+    const engine::Size& size = node->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    node->addChild(label, label->getZOrder(), kLockTag);
+}
+
+void Global::removeLock(engine::Node* node) { removeChildTagged(node, kLockTag); }
+
+void Global::removeHand(engine::Node* node) {
+    if (node) removeChildTagged(node->getParent(), kHandTag);
+}
+
+// ---- general boxes ----
+
+void Global::showMessageBox(CommonMessage* request) {
+    if (!request) return;
+    if (MsgBoxWin* box = openGeneralBox("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", kMessageBoxZ))
+        box->initInfo(request->text(), request->okName(), request->getOkData(), request->cancelName(),
+                      request->getCancelData(), 2);
+}
+
+void Global::showColorMessageBox(CommonMessage* request) {
+    if (!request) return;
+    if (MsgBoxWin* box = openGeneralBox("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", kMessageBoxZ))
+        box->initInfoWithColorLable(request->text(), request->okName(), request->getOkData(), request->cancelName(),
+                                    request->getCancelData(), 3);
+}
+
+void Global::showMessageBoxNotGuider(CommonMessage* request) {
+    if (!request) return;
+    if (MsgBoxWin* box = openGeneralBox("msgbox_AlertOKCancel.ccbi", "MsgboxOKCancelLayer", kMessageBoxZ))
+        box->initInfo(request->text(), request->okName(), request->getOkData(), request->cancelName(),
+                      request->getCancelData(), 2);
+}
+
+void Global::showMsgForHelp(const std::string& text, const std::string& okName, engine::Ref* okObject) {
+    if (MsgBoxWin* box = openGeneralBox("msgbox_AlertOnlyOK.ccbi", "MsgboxOnlyOKLayer", kMessageBoxZ))
+        box->initInfo(text, okName, okObject, 1);
+}
+
+void Global::showMsgBox(const std::string& text, const std::string& name) {
+    if (MsgBoxWin* box = openGeneralBox("msgbox_GuiderNull.ccbi", "MsgboxGuiderNullLayer", kNoticeBoxZ))
+        box->initInfo(text, name, 0);
+}
+
+void Global::showMsgBoxError(const std::string& text, const std::string& name) {
+    if (MsgBoxWin* box = openGeneralBox("msgbox_AlertNull.ccbi", "MsgboxNullLayer", kMessageBoxZ))
+        box->initInfo(text, name, 0);
+}
+
+void Global::showNewMsgBox(const std::string& text) {
+    if (MsgBoxWin* box = openGeneralBox("msgbox_AlertNull.ccbi", "MsgboxNullLayer", kMessageBoxZ))
+        box->initInfo(text, 0);
+}
+
+// ---- floating texts and notices ----
+
+void Global::showMsgWithLabel(const std::string& text) { NumAction::create()->startActionWithMsg(text, 0); }
+
+void Global::showErrorMsgWithLabel(const std::string& text) { NumAction::create()->startActionWithMsg(text, 1); }
+
+void Global::showMsgWithLabel(const engine::Point& point, const std::string& text) {
+    NumAction::create()->startActionWithMsg(point, text);
+}
+
+void Global::showNoticeBoard(engine::Array* notices) {
+    if (notices) NoticeManager::shareManager()->loadWaitNotice(notices);
+}
+
+void Global::showTextNoticeBoard(const std::string& text) { NoticeManager::shareManager()->addTextNotice(text); }
+
+// ---- other windows ----
+
+void Global::openBroadcast() {
+    instance()->broadcastOpen = true;
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    auto* win = dynamic_cast<UIBroadcastLayer*>(
+        openSubUI("hint_HornWordSay.ccbi", "HintHornWorldSayLayer", UIBroadcastLayerLoader::loader(), nullptr));
+    if (!win) return;
+    scene->addChild(win, kInputZ);
+    win->setType(0);
+}
+
+void Global::openBroadcastForSuperView(engine::Node* node, int type, int partyId) {
+    instance()->broadcastOpen = true;
+    if (!node) return;
+    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
+        openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
+    if (!win) return;
+    node->addChild(win, kInputZ);
+    win->setType(type);
+    win->setPartyId(partyId);
+}
+
+void Global::openExChangeBroadcast() {
+    instance()->broadcastOpen = true;
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    auto* win = dynamic_cast<ViewExchange*>(
+        openSubUI("hint_Exchange.ccbi", "HintBoxExchageLayer", ViewExchangeLoader::loader(), nullptr));
+    if (!win) return;
+    scene->addChild(win, kInputZ);
+    win->setType(2);
+}
+
+void Global::sendMsgToFriends(Neighbor* neighbor) {
+    Global* hub = instance();
+    hub->broadcastOpen = true;
+    if (!hub->gameScene) return;
+    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
+        openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
+    if (!win) return;
+    hub->gameScene->addChild(win, kInputZ);
+    win->setNeighbor(neighbor);
+    win->setType(1);
+}
+
+void Global::showRecharge() {
+    if (GameScene* club = instance()->gameScene)
+        openSubUI("frm_Recharge.ccbi", "RecharseLayer", ViewRechargeLoader::loader(), club);
+}
+
+void Global::showSecretaryMessage(int index, const std::string& text) {
+    GameScene* club = instance()->gameScene;
+    if (!club || runningScene() != club) return;
+    if (SettingLogic::create()->getSECHint()) {
+        if (!club->secretaryMessage)
+            club->secretaryMessage = dynamic_cast<SecretaryMessage*>(
+                openSubUI("xinshoutisi.ccbi", "secretary", SecretaryMessageLoader::loader(), club));
+        if (club->secretaryMessage) club->secretaryMessage->setIndex(index, text);
+    } else if (SecretaryMessage* shown = club->secretaryMessage) {
+        club->secretaryMessage = nullptr;
+        shown->removeFromParentAndCleanup(true);
+    }
+}
+
+void Global::gotoAccountCenter() { sendPlatformMessage("userCenter"); }
+
+void Global::loadUserInfo() {
+    SettingLogic* settings = SettingLogic::create();
+    settings->setSECHint(!SaveUserInfo::loadBySEC());
+    settings->setDrinkHint(!SaveUserInfo::loadByDrink());
+    settings->setEnvEffectState(!SaveUserInfo::loadByEffect());
+    settings->setFriendHint(!SaveUserInfo::loadByFriendLogin());
+}
+
+void Global::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
+        sprite->setDisplayFrame(frame);
+}
+
+// ---- leaving the session ----
+
+LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
+    Global* hub = instance();
+    hub->ownUserId = "-1";
+    sendPlatformMessage("setPushAlias", "");
+    ServiceSDK::ServiceLogout();
+    SaveUserInfo::saveGuideIndex(0);
+    // So that the next login reads the furniture and the drinks again and is itself accepted.
+    BuildLogic::create()->loaded = false;
+    DrinkLogic::create()->loaded = false;
+    PlayerLogic::create()->loginPending = false;
+    hub->partyFriendRequests->removeAllObjects();
+    PingLogic::create()->overUpdate();
+    AudioSingle::instance()->stopMusic();
+
+    engine::Node* root = openSubUI("frm_LoginMain.ccbi", "LoginMainLayer", LoginMainWinLoader::loader(), nullptr);
+    auto* login = dynamic_cast<LoginMainWin*>(root);
+    if (!login) {
+        engine::log(engine::LogLevel::Error, "the login window cannot be shown");
+        return nullptr;
+    }
+    // Also makes the window the manager's delegate.
+    login->setAnimationManager(animationManagerOf(login));
+    login->setGateInfo(gateInfo);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(login);
+    hub->gameScene = nullptr;
+    engine::Director::getInstance()->replaceScene(scene);
+    return login;
+}
+
+void Global::toGate() {
+    engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
+    GateLogic::create()->takeGateInfo();
 }

@@ -15,8 +15,17 @@
 #include "shell/Singleton.h"
 
 namespace engine {
+class AnimationManager;
 class Node;
+class Sprite;
+class NodeLoader;
+class Scene;
 }
+
+class CommonMessage;
+class GateInfo;
+class LoginMainWin;
+class Neighbor;
 
 // Classes of other subsystems that register their live instance here.
 class FitmentBuyWin;
@@ -114,6 +123,90 @@ public:
     // Design x (of 1024) and y (of 768) to window points.
     static float adapterPixelWithX(float x);
     static float adapterPixelWithY(float y);
+
+    // ---- windows, scenes and message boxes (main thread; each works on the one hub) ----
+
+    // Reads a layout file with a fresh loader library, registering the loader under the class name
+    // when both are given, with the parent as the layout's owner; adds the root to the parent (default
+    // z order and tag) when both exist. Returns the root, or null when the file cannot be read.
+    static engine::Node* openSubUI(const char* file, const char* className, engine::NodeLoader* loader,
+                                   engine::Node* parent);
+    // Reads a layout with the loader registered as "RoleAnimations" and the given owner; the root is
+    // added nowhere. The layout's animation manager is handed back through manager when asked for.
+    static engine::Node* openNode(const char* file, engine::Ref* owner, engine::NodeLoader* loader,
+                                  engine::AnimationManager** manager);
+
+    // The one wait window on the running scene; opening another closes the first.
+    static void openWaitWin(const char* text = nullptr);
+    static void closeWaitWin();
+    // The scene-change window on the node at z 99999, tag 11111; closing tells it the next scene.
+    static void openloadingWin(engine::Node* node);
+    static void closeLoadingWin(engine::Node* node, engine::Scene* scene);
+    // The loading box (tag 90901) on the running scene, or on a node at z 99999.
+    static void showLodingMessageBox();
+    static void removeLodingMessageBox();
+    static void showLayerLodingMessageBox(engine::Node* node);
+    static void removeLayerLodingMessageBox(engine::Node* node);
+
+    // Markers: each add does nothing when the node has a child with the marker's tag already, each
+    // remove nothing without one.
+    static void addEventEffect(engine::Node* node);     // tag 123
+    static void removeEventEffect(engine::Node* node);
+    static void addArrow(engine::Node* node);           // tag 1000
+    static void removeArrow(engine::Node* node);
+    static void addLock(engine::Node* node, const std::string& text);  // tag 1001
+    static void removeLock(engine::Node* node);
+    static void removeHand(engine::Node* node);         // tag 10086 of the node's parent
+
+    // The general boxes on the running scene (z 100000; the notice box of showMsgBox at 1000000). An
+    // empty name means the answer only closes the box.
+    static void showMessageBox(CommonMessage* request);          // OK/Cancel with the secretary
+    static void showColorMessageBox(CommonMessage* request);     // the same, text with colour markup
+    static void showMessageBoxNotGuider(CommonMessage* request); // OK/Cancel without the secretary
+    static void showMsgForHelp(const std::string& text, const std::string& okName, engine::Ref* okObject);
+    static void showMsgBox(const std::string& text, const std::string& name = "");
+    static void showMsgBoxError(const std::string& text, const std::string& name = "");
+    static void showNewMsgBox(const std::string& text);
+
+    // Floating texts on the running scene: the normal (green) and the error (red) style at the window's
+    // centre, and one that rises from a point.
+    static void showMsgWithLabel(const std::string& text);
+    static void showErrorMsgWithLabel(const std::string& text);
+    static void showMsgWithLabel(const engine::Point& point, const std::string& text);
+    // System notice records to the notice manager's waiting queue; a text notice.
+    static void showNoticeBoard(engine::Array* notices);
+    static void showTextNoticeBoard(const std::string& text);
+
+    // Input windows at z 100000; each sets broadcastOpen, which the window clears when it closes.
+    static void openBroadcast();
+    static void openBroadcastForSuperView(engine::Node* node, int type, int partyId);
+    static void openExChangeBroadcast();
+    static void sendMsgToFriends(Neighbor* neighbor);
+    // The recharge window on the club scene.
+    static void showRecharge();
+    // The club scene's secretary hint, while the club scene runs: shown when the secretary hints are
+    // on, removed when they are off.
+    static void showSecretaryMessage(int index, const std::string& text);
+    static void gotoAccountCenter();
+    // The four stored hint switches into the settings logic, each the negation of its stored value.
+    static void loadUserInfo();
+    // The sprite shows the named frame of the sprite-frame cache; an unknown name changes nothing.
+    static void changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite);
+
+    // Kept for callers; they do nothing.
+    static void showShareMsgBox(const std::string&, const std::string&) {}
+    static void showGameGuide(int, engine::Node*) {}
+    static void showMsgBoxWithLoadingGameScene() {}
+
+    // Ends the session and shows the login window in a new scene, handing it the gate result (null:
+    // nothing to download). Returns the login window.
+    static LoginMainWin* toLogin(GateInfo* gateInfo = nullptr);
+    // The gate-connect scene replaces the running scene and the gate request goes out.
+    static void toGate();
+
+    // Run by Singleton::instance once the pointer is set: creates the router of garbage and repair
+    // notifications, then the shared command observers; their handlers reach the hub through instance().
+    void onInstanceReady();
 
     // ---- window and object registry: set by each class to itself, cleared by its destructor ----
     FitmentBuyWin* fitmentBuyWin = nullptr;
@@ -229,7 +322,8 @@ public:
     std::string accountPassword;
     std::array<engine::Point, 2> scrollOffset{};  // offsets of the scroll-list tap filter
     ItemDataManager itemDataManager;
-    LoadingWaitWin* waitWindow = nullptr;
+    // Held, so that a scene replaced under an open wait window leaves no dangling pointer here.
+    engine::RefPtr<LoadingWaitWin> waitWindow;
     bool inMiniGame = false;
 
     static float wScale;  // window width / 1024 until the launch sets it

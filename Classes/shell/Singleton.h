@@ -5,10 +5,14 @@ template <class T>
 class Singleton {
 public:
     // Builds the instance on the first call; there is no lock, so the first call must come from the
-    // main thread. The instance is set only once the constructor has returned: code reached from T's
-    // constructor must not call instance().
+    // main thread. The pointer is set once the constructor has returned, so code reached from T's
+    // constructor must not call instance(). Set-up that needs the instance (observers that reach
+    // back into it) goes into a public T::onInstanceReady(), run right after the pointer is set.
     static T* instance() {
-        if (!_instance) _instance = new T();
+        if (!_instance) {
+            _instance = new T();
+            if constexpr (requires(T& t) { t.onInstanceReady(); }) _instance->onInstanceReady();
+        }
         return _instance;
     }
 

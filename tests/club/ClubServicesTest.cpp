@@ -26,6 +26,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
+        // Routers made by an earlier test's hub lost their observations with the reset.
+        MapCommand::destroyInstance();
+        Mediator::destroyInstance();
         Global::destroyInstance();
         Global::instance();  // its construction asks the platform for its version
         platform::clearSentMessages();
@@ -53,10 +56,11 @@ TEST_F(ClubServicesTest, RoutersObserveTheirNamesForTheWholeRun) {
     EXPECT_EQ(Mediator::create(), mediator);
     for (const char* name : {"CLEAR_GARBAGE_SUCCESS1", "LOAD_GARBAGE_SUCCESS", "REPAIR_BUILD_SUCCESS"})
         EXPECT_TRUE(center->observerExisted(mediator, name)) << name;
-    EXPECT_EQ(center->observerCount(), 6u);
+    // The hub's shared command observer listens beside them.
+    const std::size_t observers = center->observerCount();
     MapCommand::destroyInstance();
     Mediator::destroyInstance();
-    EXPECT_EQ(center->observerCount(), 0u);
+    EXPECT_EQ(center->observerCount(), observers - 6);
 }
 
 TEST_F(ClubServicesTest, CrowdControllerIsMadeOnceAtItsTagAndDepth) {

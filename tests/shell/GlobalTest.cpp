@@ -156,7 +156,7 @@ TEST_F(GlobalTest, EveryFieldStartsAtItsDefault) {
         {"accountPassword", show(g.accountPassword), ""},
         {"scrollOffset[0]", show(g.scrollOffset[0].x + g.scrollOffset[0].y), "0"},
         {"scrollOffset[1]", show(g.scrollOffset[1].x + g.scrollOffset[1].y), "0"},
-        {"waitWindow", show(g.waitWindow), "null"},
+        {"waitWindow", show(g.waitWindow.get()), "null"},
         {"inMiniGame", show(g.inMiniGame), "false"},
         {"addFriendHand", show(Global::addFriendHand), "false"},
     };
