@@ -43,6 +43,7 @@
 #include "net/JsonDictCodec.h"
 #include "party/PartyConfig.h"
 #include "party/PartyDrink.h"
+#include "shell/CommonMessage.h"
 #include "shell/Global.h"
 #include "shell/TimeUtil.h"
 
@@ -522,13 +523,13 @@ void ConfigLogic::readStarCardRankConfig(const engine::Dictionary* bundle, Table
 // ---- retry box ----
 
 void ConfigLogic::show_retry_message_box(const std::string& text) {
-    presentRetryBoxStandIn(text.empty() ? std::string(kDefaultRetryText) : text);
+    presentRetryBox(text.empty() ? std::string(kDefaultRetryText) : text);
 }
 
-void ConfigLogic::presentRetryBoxStandIn(const std::string& text) {
-    // Becomes a CommonMessage with kRetryOk and kRetryCancel shown through the hub's message box.
+void ConfigLogic::presentRetryBox(const std::string& text) {
     engine::log(engine::LogLevel::Warn, "ConfigLogic retry box: %s", text.c_str());
     m_shownRetryBoxes.push_back(text);
+    Global::showMessageBox(CommonMessage::createWithMessage(text, kRetryOk, kRetryCancel));
 }
 
 void ConfigLogic::on_retry_confirm_ok(engine::Ref*) {

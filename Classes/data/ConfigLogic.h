@@ -170,8 +170,8 @@ private:
     ConfigLogic();
     ~ConfigLogic() override;
 
-    // Stand-in until the hub's message boxes exist: logs and records the text.
-    void presentRetryBoxStandIn(const std::string& text);
+    // The retry box: OK posts the retry name, cancel ends the game; the text is kept for inspection.
+    void presentRetryBox(const std::string& text);
     void stopObservingRetry();
 
     void onDownloadResult(bool ok, const std::string& fileName, const std::string& error);

@@ -12,8 +12,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "guide/TaskLogic.h"
 #include "net/FileUtil.h"
 #include "shell/Global.h"
+#include "social/SelfInformationLayer.h"
 
 namespace {
 
@@ -120,8 +122,10 @@ void FileUpload::completeLater(std::string fileName, Result result) {
 }
 
 void FileUpload::onUploadFinished(const std::string& fileName, Result result) {
-    // Still to come here, once their classes exist: close the wait window; count task goal 44 (amount 1)
-    // only when the picture was uploaded; tell an open profile window that its upload is over.
+    Global::closeWaitWin();
+    // Only a picture the server took counts for the task of changing it.
+    if (result == Result::Uploaded) TaskLogic::create()->checkTask(44, nullptr, 1);
+    if (SelfInformationLayer* profile = Global::instance()->selfInformationLayer) profile->uploadCallBack(false);
     CompletionObserver observer;
     {
         std::lock_guard<std::mutex> lock(g_observerMutex);

@@ -21,6 +21,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::shared());
     engine::UserDefault::getInstance();  // opened before anything else reads it
+    // Shipped layouts are opened by bare name from their own folder.
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
     Global* global = Singleton<Global>::instance();
     global->resourcePacks.push_back("BASE");
     MainThreadEventPump::get_instance();

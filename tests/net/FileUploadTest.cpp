@@ -7,6 +7,7 @@
 
 #include "GameServer.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "shell/Global.h"
@@ -211,4 +212,20 @@ TEST(FileUtilTest, WritesWholeFilesAndChecksNames) {
         EXPECT_EQ(FileUtil::pathInFolder("/w/", n.name), n.safe ? "/w/" + std::string(n.name) : "") << n.name;
     }
     EXPECT_FALSE(FileUtil::isSafeFileName(std::string_view("a\0b", 3)));
+}
+
+TEST_F(FileUploadTest, CompletionClosesTheWaitWindowWhetherOrNotTheUploadWorked) {
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    director()->runWithScene(engine::Scene::create());
+    step(0);
+    putPicture("head.png");
+    for (const char* name : {"head.png", "missing.png"}) {
+        Global::openWaitWin(nullptr);
+        ASSERT_NE(Global::instance()->waitWindow.get(), nullptr) << name;
+        const std::size_t before = done.size();
+        FileUpload::startUpload(name);
+        ASSERT_TRUE(waitForCompletions(before + 1)) << name;
+        EXPECT_EQ(Global::instance()->waitWindow.get(), nullptr) << name;
+    }
 }
