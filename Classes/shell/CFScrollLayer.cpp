@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "engine/Director.h"
-#include "engine/LayoutReader.h"
-#include "engine/Log.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "club/RoleAnimations.h"
 #include "shell/CFScrollCellNode.h"
+#include "shell/Global.h"
 
 CFScrollLayer* CFScrollLayer::create(const engine::Size& size, int visibleRows, int itemsPerRow) {
     auto* list = new CFScrollLayer();
@@ -51,13 +49,7 @@ bool CFScrollLayer::init(const engine::Size& size, int visibleRows, int itemsPer
 engine::Node* CFScrollLayer::getNode(engine::Ref* item) {
     auto* name = dynamic_cast<engine::String*>(item);
     if (!name || name->empty()) return nullptr;
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader("RoleAnimations", RoleLoader::loader());
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
-    engine::Node* cell = reader->readNodeGraphFromFile(name->getString());
-    if (!cell) engine::logText(engine::LogLevel::Error, "CFScrollLayer: " + reader->getLastError());
-    return cell;
+    return Global::openNode(name->getCString(), nullptr, RoleLoader::loader(), nullptr);
 }
 
 void CFScrollLayer::loadingDataAry(engine::Array* items) {

@@ -3,11 +3,8 @@
 
 #include "club/ItemAnimationLayer.h"
 #include "engine/Director.h"
-#include "engine/LayoutReader.h"
-#include "engine/Log.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/TouchDispatcher.h"
-#include "platform/PlatformChannel.h"
+#include "shell/Global.h"
 #include "shell/MemberBindings.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
@@ -26,22 +23,6 @@ const PageContent kPages[] = {
     {"aboutLayer.ccbi", "ItemAnimationLayer", [] { return static_cast<engine::NodeLoader*>(ItemAnimationsLoader::loader()); }},
     {"kefu.ccbi", "UISetCsLayer", [] { return static_cast<engine::NodeLoader*>(UISetCsLayerLoader::loader()); }},
 };
-
-// Reads a layout as the hub's window service does: a fresh library with the class's loader, the parent as
-// owner, the root added to the parent. Null, adding nothing, when the file cannot be read.
-engine::Node* openLayout(const PageContent& page, engine::Node* parent) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(page.className, page.loader());
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
-    engine::Node* root = reader->readNodeGraphFromFile(page.file, parent);
-    if (!root) {
-        engine::logText(engine::LogLevel::Error, "UIOptionLayer: " + reader->getLastError());
-        return nullptr;
-    }
-    if (parent) parent->addChild(root);
-    return root;
-}
 
 // Tab switching: the tab now shown is disabled, the one shown before enabled again, each when present.
 void switchTabs(engine::ControlButton* previous, engine::ControlButton* next) {
@@ -140,10 +121,10 @@ void UIOptionLayer::createNode() {
     }
     const PageContent& page = kPages[m_page];
     if (m_page == kSettingsPage || m_page == kServicePage) {
-        m_subPage = openLayout(page, this);
+        m_subPage = Global::openSubUI(page.file, page.className, page.loader(), this);
         return;
     }
-    engine::Node* content = openLayout(page, nullptr);
+    engine::Node* content = Global::openSubUI(page.file, page.className, page.loader(), nullptr);
     if (!content || !m_scrollView) return;
     m_scrollView->setContainer(content);
     m_scrollView->setTouchEnabled(true);
@@ -164,7 +145,7 @@ void UIOptionLayer::onCsBtnClicked(engine::Ref*, engine::ControlEvent) { setButt
 
 void UIOptionLayer::onCloseButton(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
-void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { sendPlatformMessage("userCenter"); }
+void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
 
 UIOptionLayerLoader* UIOptionLayerLoader::loader() {
     auto* l = new UIOptionLayerLoader();

@@ -6,10 +6,9 @@
 #include "engine/ControlButton.h"
 #include "engine/FileUtils.h"
 #include "engine/InputDriver.h"
-#include "engine/LayoutReader.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/MessageBox.h"
 #include "platform/PlatformChannel.h"
+#include "shell/Global.h"
 #include "shell/UIOptionLayer.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
@@ -176,13 +175,9 @@ TEST_F(UIOptionLayerTest, AMissingOrWrongTabIsReportedAndOnlyTheOtherTabChanges)
 TEST_F(UIOptionLayerTest, TheShippedWindowOpensOnSettingsAndItsTabsSwitchPages) {
     // A 1024 x 768 design, as the shipped layouts are drawn for.
     GLView::shared()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ShowAll);
-    RefPtr<NodeLoaderLibrary> library(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
-    library->registerNodeLoader("UIOptionLayer", UIOptionLayerLoader::loader());
-    RefPtr<LayoutReader> reader(new LayoutReader(library.get()));
-    reader->release();
-    auto* w = dynamic_cast<UIOptionLayer*>(reader->readNodeGraphFromFile("shezhi.ccbi"));
-    ASSERT_NE(w, nullptr) << reader->getLastError();
-    scene()->addChild(w);
+    auto* w = dynamic_cast<UIOptionLayer*>(
+        Global::openSubUI("shezhi.ccbi", "UIOptionLayer", UIOptionLayerLoader::loader(), scene()));
+    ASSERT_NE(w, nullptr);
     expectTabs(w, UIOptionLayer::kSettingsPage);
     EXPECT_NE(dynamic_cast<UISettingsLayer*>(w->getSubPage()), nullptr);
     tapTab(w, UIOptionLayer::kHelpPage);
