@@ -16,6 +16,10 @@
 
 namespace engine {
 class AnimationManager;
+class ControlButton;
+class LabelTTF;
+class RenderTexture;
+class ScrollView;
 class Node;
 class Sprite;
 class NodeLoader;
@@ -192,6 +196,26 @@ public:
     static void loadUserInfo();
     // The sprite shows the named frame of the sprite-frame cache; an unknown name changes nothing.
     static void changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite);
+    // The button's background for that state (or its normal state) becomes the named frame.
+    static void changeButtonWithPlist(const std::string& frameName, engine::ControlButton* button, int state);
+    static void setButtonBackImg(engine::ControlButton* button, const std::string& frameName);
+    // Tab switching: disables b and enables a, each when given.
+    static void setDisableButton(engine::ControlButton* a, engine::ControlButton* b);
+    // The sprite's texture becomes the picture "<name>.png"; a missing picture changes nothing.
+    static void changeSpriteWithImage(const std::string& name, engine::Sprite* sprite);
+    // A head picture: a cached frame, else the file, else the download of a newer one is queued; the
+    // sprite is scaled to the default head's height times the factor (-1 keeps a cached frame's scale).
+    static void setHead(engine::Sprite* sprite, const std::string& fileName, float factor);
+    // Outline of a label: the label drawn tinted at twelve points around it into a texture placed behind it.
+    static engine::RenderTexture* createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color);
+    static void createNewStroke(engine::Node* parent, int labelTag, float size, const engine::Color3B& color);
+    static void Stroke(engine::LabelTTF* label, const engine::Color3B& color);
+    // True when the node, placed in the scroll view's own space, lies inside its view by the 0.8 margin.
+    static bool inScrollRange(engine::ScrollView* view, engine::Node* node);
+    // Tap filter for buttons in a scroll view (the node's grandparent): phase 1 notes the offset; any
+    // other phase is a tap only when the view moved no more than 8 x hScale vertically since.
+    bool isButtonClick(engine::Node* node, int phase);
+    static std::string toBase64ForCCString(const std::string& text);
 
     // Kept for callers; they do nothing.
     static void showShareMsgBox(const std::string&, const std::string&) {}
