@@ -24,12 +24,6 @@ const PageContent kPages[] = {
     {"kefu.ccbi", "UISetCsLayer", [] { return static_cast<engine::NodeLoader*>(UISetCsLayerLoader::loader()); }},
 };
 
-// Tab switching: the tab now shown is disabled, the one shown before enabled again, each when present.
-void switchTabs(engine::ControlButton* previous, engine::ControlButton* next) {
-    if (next) next->setEnabled(false);
-    if (previous) previous->setEnabled(true);
-}
-
 }  // namespace
 
 UIOptionLayer::UIOptionLayer() { setTouchEnabled(true); }
@@ -99,7 +93,7 @@ void UIOptionLayer::setButton(int page, engine::ControlButton* tab) {
     removeNode();
     m_page = page;
     createNode();
-    switchTabs(m_selectedTab, tab);
+    Global::setDisableButton(m_selectedTab, tab);  // the tab now shown is disabled
     m_selectedTab = tab;
 }
 
