@@ -1,8 +1,10 @@
 // The second design of the main screen over the player's own club.
 #include "club/UINewMainGameMenuLayer.h"
 
+#include "club/GameScene.h"
 #include "engine/NotificationCenter.h"
 #include "shell/Global.h"
+#include "shell/UIOptionLayer.h"
 
 UINewMainGameMenuLayer::UINewMainGameMenuLayer() {
     Global::instance()->mainGameMenuLayer = this;
@@ -35,8 +37,12 @@ void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
     // Waits for the screen's labels and bars.
 }
 
-void UINewMainGameMenuLayer::onSetBtnClicked(engine::Ref*, engine::ControlEvent) {
-    // Waits for Global::openSubUI, which opens "shezhi.ccbi" (class "UIOptionLayer") on the club scene.
+void UINewMainGameMenuLayer::onSetBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    // In the guide only the guide's own (sender-less) presses get through.
+    if ((hub->isInGuide() && sender) || !hub->menuEnabled) return;
+    if (!hub->gameScene) return;
+    Global::openSubUI("shezhi.ccbi", "UIOptionLayer", UIOptionLayerLoader::loader(), hub->gameScene);
 }
 
 void UINewMainGameMenuLayer::showEmailCountCallback(engine::Ref*) {
