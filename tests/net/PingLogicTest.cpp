@@ -25,6 +25,7 @@
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
+#include "support/ReplyDict.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -240,6 +241,29 @@ TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
     EXPECT_EQ(posts.size(), 1u);
     tick();
     EXPECT_EQ(posts.size(), 2u);
+}
+
+TEST_F(HeartbeatTest, DrinkCapacityUpgradesEndOnTheTickTheirTimeComesAtHome) {
+    auto* reply = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    list->addObject(replyDict({{"code", "beer"}, {"level", "1"}, {"id", "5"}, {"tankage", "1"}, {"num", "3"},
+                               {"upgradeTime", "1003"}}));
+    reply->setObject(list, "p");
+    DrinkLogic::create()->loadDrinksOk(reply);
+    const Drink* beer = DrinkLogic::create()->getDrinkByCode("beer");
+    ASSERT_NE(beer, nullptr);
+    Global* hub = Global::instance();
+    hub->inParty = true;
+    tick(5);
+    EXPECT_EQ(beer->upgradeTime, 1003);
+    hub->inParty = false;
+    hub->ownUserId = "5";
+    hub->shownOwnerId = 8;
+    tick();
+    EXPECT_EQ(beer->upgradeTime, 1003);
+    hub->shownOwnerId = 5;
+    tick();
+    EXPECT_EQ(beer->upgradeTime, 0);
 }
 
 TEST_F(HeartbeatTest, HeadPicturesStartEverySixteenSeconds) {
