@@ -20,7 +20,7 @@
 #include "net/PingLogic.h"
 #include "net/SaveJwdTran.h"
 #include "net/Transaction.h"
-//HUB#include "shell/CommonMessage.h"
+#include "shell/CommonMessage.h"
 #include "shell/Global.h"
 
 namespace {
@@ -118,7 +118,7 @@ void PlayerLogic::levelUp(int level) {
         hub->ownPlayer.config = *row;
     else
         hub->ownPlayer.config = PlayerConfig();
-//HUB    hub->showMsgBoxWithLevelUp();
+    // The level-up box (Global::showMsgBoxWithLevelUp) joins here with the level-up and reward boxes.
     if (level == 10) {
         post("OPEN_ACTIVE");
         if (hub->ownPlayer.billed == 0) post("OPEN_FIRST_RECHARGE");
@@ -158,11 +158,11 @@ void PlayerLogic::creditLevelReward(int level) {
                 break;
         }
     }
-//HUB    if (entries->count() > 0) hub->showMsgWithLabel(kLevelRewardText);
+    if (entries->count() > 0) Global::showMsgWithLabel(kLevelRewardText);
     if (!hub->onceLevelUp) {
         char text[512];
         std::snprintf(text, sizeof text, kLevelShareFormat, own.nickname.c_str(), level);
-//HUB        hub->showShareMsgBox(text, "");
+        Global::showShareMsgBox(text, "");
         hub->onceLevelUp = true;
     }
 }
@@ -182,9 +182,8 @@ void PlayerLogic::pingError() {
     PingLogic::create()->overUpdate();
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
-//HUB    Global::instance()->showMessageBox(CommonMessage::createWithMessage(
-//HUB        engine::String::create(kSessionLostText), engine::String::create("MsgCommand_SYSTEM_ERROR"),
-//HUB        engine::String::create("MsgCommand_SYSTEM_ERROR"), nullptr, nullptr));
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR", "MsgCommand_SYSTEM_ERROR"));
 }
 
 void PlayerLogic::saveJWD(double longitude, double latitude) {

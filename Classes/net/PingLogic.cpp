@@ -27,7 +27,7 @@
 #include "net/PingTran.h"
 #include "net/TipsTran.h"
 #include "net/Transaction.h"
-//HUB#include "shell/CommonMessage.h"
+#include "shell/CommonMessage.h"
 #include "shell/Global.h"
 #include "shell/LocationCpp.h"
 #include "social/PhotoDown.h"
@@ -256,7 +256,7 @@ void PingLogic::showNotices(engine::Array* notices) {
         }
         notice->release();
     }
-//HUB    if (fresh->count() > 0) Global::instance()->showNoticeBoard(fresh);
+    if (fresh->count() > 0) Global::showNoticeBoard(fresh);
 }
 
 void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
@@ -304,9 +304,8 @@ void PingLogic::showPartyInvite(engine::Array* invites) {
     invitation->setObject(engine::String::create(ReplyValues::text(first, "partyID")), "partyID");
     char text[512];
     std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
-//HUB    Global::instance()->showMessageBox(CommonMessage::createWithMessage(
-//HUB        engine::String::create(text), engine::String::create("PARTYINVITE"), engine::String::create("PARTYINVITE_CANCEL"),
-//HUB        invitation, invitation));
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(std::string_view(text), "PARTYINVITE", "PARTYINVITE_CANCEL", invitation, invitation));
     social->partyInviteOpen = true;
 }
 
@@ -328,6 +327,6 @@ void PingLogic::updateTipsOver(engine::Dictionary* reply) {
         if (!tip) continue;
         m_tipIds += ",";
         m_tipIds += ReplyValues::text(tip, "id");
-//HUB        Global::instance()->showTextNoticeBoard(ReplyValues::text(tip, "msg"));
+        Global::showTextNoticeBoard(ReplyValues::text(tip, "msg"));
     }
 }

@@ -1,6 +1,7 @@
 // The request layer: building the form, posting it through the engine's HTTP client and the shared reply handling.
 #include "net/Transaction.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -18,7 +19,7 @@
 #include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
 #include "net/PingLogic.h"
-//HUB#include "shell/CommonMessage.h"
+#include "shell/CommonMessage.h"
 #include "shell/Global.h"
 
 namespace {
@@ -80,20 +81,24 @@ void Transaction::commit() {
     engine::HttpClient::getInstance()->send(request);
 }
 
+void Transaction::showUnknownCode(int ret) {
+    char text[64];
+    std::snprintf(text, sizeof text, kUnknownCodeFormat, ret);
+    Global::closeWaitWin();
+    Global::showMsgBox(text);
+}
+
 void Transaction::transportFailed(const std::string& name) {
-    Global* hub = Global::instance();
-//HUB    hub->closeWaitWin();
-//HUB    hub->showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
+    Global::closeWaitWin();
+    Global::showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
     PingLogic::create()->overUpdate();
     PlayerLogic::create()->loginPending = false;
     engine::log(engine::LogLevel::Warn, "request %s failed: no usable reply", name.c_str());
 }
 
 void Transaction::sessionRefused(const std::string& name, int ret) {
-//HUB    CommonMessage* box = CommonMessage::createWithMessage(
-//HUB        engine::String::create(ret == -1 ? kServerErrorText : kOtherDeviceText), engine::String::create(kSystemError),
-//HUB        engine::String::create(kSystemError), nullptr, nullptr);
-//HUB    Global::instance()->showMessageBoxNotGuider(box);
+    Global::showMessageBoxNotGuider(
+        CommonMessage::createWithMessage(ret == -1 ? kServerErrorText : kOtherDeviceText, kSystemError, kSystemError));
     PingLogic::create()->overUpdate();
     PlayerLogic::create()->loginPending = false;
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);

@@ -44,6 +44,9 @@ public:
     static std::string formEncode(std::string_view text);
     // The body commit() sends for a request name and JSON text with the hub's session values.
     static std::string formBody(std::string_view name, std::string_view json);
+    // For a handler the player waits on that met a result code it does not know: closes the wait
+    // window and shows "系统错误(错误码%d)". The handler changes nothing else.
+    static void showUnknownCode(int ret);
     // Commits a new request object of class T and lets go of the creator's reference.
     template <class T, class... Args>
     static void send(Args&&... args) {

@@ -42,7 +42,7 @@ class PlayerLogicTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        ASSERT_TRUE(loadConfig(kBundle, files));
+        ASSERT_TRUE(loadConfig(kBundle));
         for (const char* name : {"CHANGE_VIP_LEVEL", "OPEN_ACTIVE", "OPEN_FIRST_RECHARGE", "PLAYER_RESOURE_CHANGE",
                                  "rootwin_resource_auto_update"})
             engine::NotificationCenter::getInstance()->addObserver(nullptr, name,
@@ -57,7 +57,6 @@ protected:
 
     PlayerRes& own() { return Global::instance()->ownPlayer.res; }
 
-    testsupport::FreshFiles files;
     std::vector<std::string> posts;
 };
 
@@ -153,6 +152,8 @@ TEST_F(PlayerLogicTest, LevelRewardsAreCreditedAndTheShareTextGoesOutOnce) {
     EXPECT_EQ(cake->config.price, 10);
     EXPECT_EQ(logic->getItemByCode("ch01"), nullptr);
     EXPECT_TRUE(hub->onceLevelUp);
+    step(0);
+    EXPECT_NE(findLabel(scene(), "升级奖励已经放入包裹，请查收"), nullptr);
 
     // The second rewarded level adds to the same record and hands no share text over again.
     change({{"level", "1"}});
@@ -168,6 +169,8 @@ TEST_F(PlayerLogicTest, LevelWithoutRewardRowOnlyRaisesTheLevel) {
     EXPECT_EQ(Global::instance()->ownPlayer.config.level, 12);
     EXPECT_EQ(PlayerLogic::create()->itemTable.count(), 0u);
     EXPECT_FALSE(Global::instance()->onceLevelUp);
+    step(0);
+    EXPECT_EQ(findLabel(scene(), "升级奖励已经放入包裹，请查收"), nullptr);
     // A level the table does not know leaves no stale row behind.
     change({{"level", "5"}});
     EXPECT_EQ(Global::instance()->ownPlayer.config.level, 0);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "club/BuildLogic.h"
+#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/ControlButton.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/String.h"
@@ -17,10 +19,13 @@
 #include "mail/SecretaryLogic.h"
 #include "net/PingLogic.h"
 #include "shell/Global.h"
+#include "shell/MsgBoxWin.h"
+#include "shell/NoticeManager.h"
 #include "shell/LocationCpp.h"
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
+#include "support/ReplyDict.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -37,7 +42,7 @@ class HeartbeatTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        ASSERT_TRUE(loadConfig(kBundle, files));
+        ASSERT_TRUE(loadConfig(kBundle));
         Global* hub = Global::instance();
         hub->guestInterval = 3.0f;
         hub->serverTime = 1000;
@@ -72,7 +77,6 @@ protected:
         });
     }
 
-    testsupport::FreshFiles files;
     std::vector<std::string> posts;
 };
 
@@ -239,6 +243,29 @@ TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
     EXPECT_EQ(posts.size(), 2u);
 }
 
+TEST_F(HeartbeatTest, DrinkCapacityUpgradesEndOnTheTickTheirTimeComesAtHome) {
+    auto* reply = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    list->addObject(replyDict({{"code", "beer"}, {"level", "1"}, {"id", "5"}, {"tankage", "1"}, {"num", "3"},
+                               {"upgradeTime", "1003"}}));
+    reply->setObject(list, "p");
+    DrinkLogic::create()->loadDrinksOk(reply);
+    const Drink* beer = DrinkLogic::create()->getDrinkByCode("beer");
+    ASSERT_NE(beer, nullptr);
+    Global* hub = Global::instance();
+    hub->inParty = true;
+    tick(5);
+    EXPECT_EQ(beer->upgradeTime, 1003);
+    hub->inParty = false;
+    hub->ownUserId = "5";
+    hub->shownOwnerId = 8;
+    tick();
+    EXPECT_EQ(beer->upgradeTime, 1003);
+    hub->shownOwnerId = 5;
+    tick();
+    EXPECT_EQ(beer->upgradeTime, 0);
+}
+
 TEST_F(HeartbeatTest, HeadPicturesStartEverySixteenSeconds) {
     Global::instance()->photoUrl = server.baseUrl() + "/photo/";
     PhotoDown::addFile("head_5_1.png");
@@ -259,8 +286,57 @@ TEST_F(HeartbeatTest, PingReplyWithRet99EndsTheSession) {
     EXPECT_FALSE(BuildLogic::create()->loaded);
     EXPECT_FALSE(DrinkLogic::create()->loaded);
     EXPECT_EQ(Global::instance()->loginDays, 0);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "用户未登陆或长时间无操作");
+    EXPECT_EQ(shown[0]->getMode(), 2);
+    EXPECT_EQ(shown[0]->getOkName(), "MsgCommand_SYSTEM_ERROR");
+    EXPECT_EQ(shown[0]->getCancelName(), "MsgCommand_SYSTEM_ERROR");
     tick(10);
     EXPECT_EQ(sent("ping"), 1u);
+}
+
+TEST_F(HeartbeatTest, OneInvitationBoxAtATime) {
+    const char* invites = R"({"ret":0,"p":{"p":[{"inviteName":"Ann","partyID":"42","id":"3"},
+                                              {"inviteName":"Bob","partyID":"43","id":"4"}]}})";
+    server.script("ping", invites);
+    server.script("ping", invites);
+    tick(5);
+    auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "Ann邀请您进入派对(房间号:42)");
+    EXPECT_EQ(shown[0]->getOkName(), "PARTYINVITE");
+    EXPECT_EQ(shown[0]->getCancelName(), "PARTYINVITE_CANCEL");
+    auto* invitation = dynamic_cast<engine::Dictionary*>(shown[0]->getOkObject());
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(shown[0]->getCancelObject(), invitation);
+    EXPECT_EQ(invitation->valueForKey("id")->getString(), "3");
+    EXPECT_EQ(invitation->valueForKey("partyID")->getString(), "42");
+
+    // While the box waits, a later invitation shows nothing; once it is answered the next one shows.
+    tick(5);
+    EXPECT_EQ(boxes().size(), 1u);
+    tapNode(shown[0]->getCancelButton());
+    EXPECT_FALSE(SocialLogic::create()->partyInviteOpen);
+    server.script("ping", R"({"ret":0,"p":{"p":[{"inviteName":"Cid","partyID":"44","id":"5"}]}})");
+    tick(5);
+    shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "Cid邀请您进入派对(房间号:44)");
+}
+
+TEST_F(HeartbeatTest, SystemNoticesAreQueuedOncePerId) {
+    const char* first = R"({"ret":0,"p":{"s":[{"id":"1","msg":"one","time":"999999","diff":"5"},
+                                            {"id":"1","msg":"one again","time":"999999","diff":"5"}]}})";
+    const char* second = R"({"ret":0,"p":{"s":[{"id":"1","msg":"changed","time":"999999","diff":"5"},
+                                             {"id":"2","msg":"two","time":"999999","diff":"5"}]}})";
+    server.script("ping", first);
+    server.script("ping", second);
+    NoticeManager* notices = NoticeManager::shareManager();
+    tick(5);
+    EXPECT_EQ(notices->getWaitList()->count(), 1u);
+    tick(5);
+    EXPECT_EQ(notices->getWaitList()->count(), 2u);
 }
 
 TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
@@ -352,4 +428,11 @@ TEST_F(HeartbeatTest, TipIdsAccumulateForEveryPoll) {
     EXPECT_EQ(polls[2].params().value("ids", "?"), ",4,9,12");
     EXPECT_EQ(polls[3].params().value("ids", "?"), ",4,9,12");
     EXPECT_EQ(PingLogic::create()->getTipIds(), ",4,9,12");
+}
+
+TEST_F(HeartbeatTest, TipsBecomeTextNoticesOverTheClub) {
+    engine::RefPtr<GameScene> club(GameScene::create());
+    server.script("tips", R"({"ret":0,"p":[{"id":"4","msg":"a"},{"id":"9","msg":"b"}]})");
+    tick(15);
+    EXPECT_EQ(NoticeManager::shareManager()->getTextList()->count(), 2u);
 }

@@ -23,6 +23,7 @@
 #include "net/StarHireTran.h"
 #include "net/Transaction.h"
 #include "shell/Global.h"
+#include "shell/MsgBoxWin.h"
 #include "support/LogCapture.h"
 #include "support/ReplyDict.h"
 #include "support/SessionTest.h"
@@ -72,6 +73,7 @@ protected:
         SessionTest::SetUp();
         PingLogic::create()->startUpdate();
         PlayerLogic::create()->loginPending = true;
+        Global::openWaitWin();
     }
 
     void probe(const std::string& name, Dictionary* params = nullptr) {
@@ -85,12 +87,26 @@ protected:
     }
     RecordedRequest last() const { return server.requests().back(); }
 
-    // Whether a failure left the session as a transport failure must: heartbeat stopped, login guard
-    // cleared, handler not called.
+    // Whether a failure left the session as a transport failure must: wait window closed, the network
+    // box (OK only, back to the gate), heartbeat stopped, login guard cleared, handler not called.
     void expectTransportFailure() {
+        EXPECT_EQ(Global::instance()->waitWindow, nullptr);
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(textOf(shown[0]), "老板,您的网络出故障,请重新尝试!");
+        EXPECT_EQ(shown[0]->getMode(), 1);
+        EXPECT_EQ(shown[0]->getOkName(), "MsgCommand_SYSTEM_ERROR");
+        EXPECT_EQ(shown[0]->getOkObject(), nullptr);
         EXPECT_FALSE(PingLogic::create()->isRunning());
         EXPECT_FALSE(PlayerLogic::create()->loginPending);
         EXPECT_TRUE(handled.empty());
+    }
+    // Back to a session in which the player waits for a request.
+    void restart() {
+        for (MsgBoxWin* box : boxes()) box->removeFromParentAndCleanup(true);
+        PingLogic::create()->startUpdate();
+        PlayerLogic::create()->loginPending = true;
+        Global::openWaitWin();
     }
 
     Replies handled;
@@ -221,8 +237,7 @@ TEST_F(RequestLayerTest, ErrorStatusAndBodiesThatAreNoObjectAreTransportFailures
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PingLogic::create()->startUpdate();
-        PlayerLogic::create()->loginPending = true;
+        restart();
         server.script("probe", c.reply);
         roundTrip("probe");
         expectTransportFailure();
@@ -253,8 +268,7 @@ TEST_F(RequestLayerTest, SharedResultCodesStopBeforeTheHandler) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ret);
         posts.clear();
-        PingLogic::create()->startUpdate();
-        PlayerLogic::create()->loginPending = true;
+        restart();
         server.script("probe", R"({"ret":)" + std::to_string(c.ret) +
                                    R"(,"t":"5000","hp":"7","r":{"coins":"9"},"d":[{"code":"beer","coins":"3","num":"1"}]})");
         roundTrip("probe");
@@ -270,6 +284,16 @@ TEST_F(RequestLayerTest, SharedResultCodesStopBeforeTheHandler) {
             EXPECT_TRUE(posts.empty());
             EXPECT_FALSE(PingLogic::create()->isRunning());
             EXPECT_FALSE(PlayerLogic::create()->loginPending);
+            // The box without the secretary; either answer goes back to the gate, and the wait window
+            // stays until then.
+            const auto shown = boxes();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(textOf(shown[0]), c.ret == -1 ? "服务器系统错误，请重新登陆" : "您的账号在其他设备上登陆，请您重新登陆");
+            EXPECT_EQ(shown[0]->getMode(), 2);
+            EXPECT_EQ(shown[0]->getSecretarySprite(), nullptr);
+            EXPECT_EQ(shown[0]->getOkName(), "MsgCommand_SYSTEM_ERROR");
+            EXPECT_EQ(shown[0]->getCancelName(), "MsgCommand_SYSTEM_ERROR");
+            EXPECT_NE(Global::instance()->waitWindow, nullptr);
         }
     }
 }
@@ -289,6 +313,15 @@ TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
         EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), c.ret);
         EXPECT_TRUE(PingLogic::create()->isRunning());
     }
+}
+
+TEST_F(RequestLayerTest, UnknownCodeClosesTheWaitWindowAndSaysWhichCode) {
+    Transaction::showUnknownCode(321);
+    EXPECT_EQ(Global::instance()->waitWindow, nullptr);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "系统错误(错误码321)");
+    EXPECT_EQ(shown[0]->getOkName(), "");
 }
 
 TEST_F(RequestLayerTest, ServerTimeTakesOnlyANonZeroNumber) {

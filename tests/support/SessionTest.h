@@ -1,4 +1,5 @@
-// Test fixture for the request layer and the logic on it: a fresh director, hub and logic singletons, a running scene and the test game server on loopback.
+// Test fixture for the request layer and the logic on it: the hub's fixture (running scene, shipped layouts,
+// fresh files) with fresh logic singletons and the test game server on loopback.
 #pragma once
 
 #include <string>
@@ -20,24 +21,22 @@
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
-#include "support/EngineTest.h"
-#include "support/FreshFiles.h"
+#include "shell/MsgBoxWin.h"
+#include "shell/NoticeManager.h"
+#include "support/HubTest.h"
 #include "support/Pump.h"
 
-class SessionTest : public EngineTest {
+class SessionTest : public HubTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        HubTest::SetUp();
         dropSingletons();
-        engine::clearShownMessageBoxes();
         ASSERT_GT(server.start(), 0);
         Global::instance()->gameServerUrl = server.gameUrl();
-        director()->runWithScene(engine::Scene::create());
-        director()->step(0);
     }
     void TearDown() override {
         // The director's reset drops the HTTP client before the server goes.
-        EngineTest::TearDown();
+        HubTest::TearDown();
         server.stop();
         dropSingletons();
     }
@@ -53,6 +52,7 @@ protected:
         ScrollLabelCommand::destroyInstance();
         SecretaryLogic::destroyInstance();
         ConfigLogic::destroyInstance();
+        NoticeManager::purgeManager();
         Global::destroyInstance();
     }
 
@@ -64,8 +64,14 @@ protected:
                deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
     }
 
+    // The general boxes on the running scene, oldest first.
+    std::vector<MsgBoxWin*> boxes() const { return childrenOf<MsgBoxWin>(scene()); }
+    static std::string textOf(const MsgBoxWin* box) {
+        return box && box->getMessageLabel() ? box->getMessageLabel()->getString() : std::string();
+    }
+
     // Reads the configuration tables from a bundle text written into the test's writable folder.
-    static bool loadConfig(const std::string& bundle, const testsupport::FreshFiles& files) {
+    bool loadConfig(const std::string& bundle) {
         Global::instance()->writablePath = files.writable();
         ConfigLogic::destroyInstance();
         return engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", bundle) &&
