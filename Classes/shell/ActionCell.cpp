@@ -2,7 +2,7 @@
 #include "shell/ActionCell.h"
 
 #include "engine/Actions.h"
-#include "engine/SpriteFrameCache.h"
+#include "shell/Global.h"
 #include "shell/MemberBindings.h"
 
 ActionCell* ActionCell::create() { return engine::createAutoreleased<ActionCell>(); }
@@ -23,11 +23,10 @@ void ActionCell::setAnimationManager(engine::AnimationManager* manager) {
 }
 
 void ActionCell::setIconInfo(const std::string& iconName, engine::FiniteTimeAction* action) {
-    if (m_icon)
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(iconName))
-            m_icon->setDisplayFrame(frame);
+    Global::changeSpriteWithPlist(iconName, m_icon.get());
     if (!action) return;
-    runAction(engine::Sequence::create(action, engine::CallFuncN::create(this, callfuncN_selector(ActionCell::completeCallback))));
+    runAction(engine::Sequence::create(
+        action, engine::CallFuncN::create(this, callfuncN_selector(ActionCell::completeCallback))));
 }
 
 void ActionCell::completeCallback(engine::Node*) { removeFromParentAndCleanup(true); }

@@ -1,23 +1,9 @@
 // One-shot layout animation node.
 #include "shell/AnimationNode.h"
 
-#include "engine/LayoutReader.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
 #include "shell/AnimationNodeCCBILayer.h"
-
-namespace {
-engine::Node* readLayout(const std::string& file, const char* className, engine::NodeLoader* loader,
-                         engine::Node* parent) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(className, loader);
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
-    engine::Node* root = reader->readNodeGraphFromFile(file, parent);
-    if (root && parent) parent->addChild(root);
-    return root;
-}
-}  // namespace
+#include "shell/Global.h"
 
 AnimationNode* AnimationNode::create() { return engine::createAutoreleased<AnimationNode>(); }
 
@@ -31,8 +17,8 @@ void AnimationNode::loadCCBI(const std::string& file, const std::string& sequenc
                              const std::string& notificationName, int count) {
     m_count = count;
     m_notificationName = notificationName;
-    engine::Node* root =
-        readLayout(file, AnimationNodeCCBILayer::kClassName, AnimationNodeCCBILayerLoader::loader(), this);
+    engine::Node* root = Global::openSubUI(file.c_str(), AnimationNodeCCBILayer::kClassName,
+                                           AnimationNodeCCBILayerLoader::loader(), this);
     if (!root) return;
     auto* manager = dynamic_cast<engine::AnimationManager*>(root->getUserObject());
     if (!manager) return;

@@ -71,7 +71,8 @@ bool ColorTTF::initialization(std::string_view textView, std::string_view fontNa
         // A unit never reaches past the text: a cut sequence ends with it, a stray continuation byte takes
         // the rest.
         int jump = needJump(static_cast<unsigned char>(text[i]));
-        std::size_t unitLength = jump < 0 ? length - i : std::min<std::size_t>(static_cast<std::size_t>(jump), length - i);
+        std::size_t unitLength =
+            jump < 0 ? length - i : std::min<std::size_t>(static_cast<std::size_t>(jump), length - i);
         std::string unit = text.substr(i, unitLength);
         i += unitLength - 1;
 

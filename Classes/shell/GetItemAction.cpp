@@ -3,23 +3,9 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/LayoutReader.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/String.h"
 #include "shell/ActionCell.h"
-
-namespace {
-engine::Node* readLayout(const std::string& file, const char* className, engine::NodeLoader* loader,
-                         engine::Node* parent) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(className, loader);
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
-    engine::Node* root = reader->readNodeGraphFromFile(file, parent);
-    if (root && parent) parent->addChild(root);
-    return root;
-}
-}  // namespace
+#include "shell/Global.h"
 
 GetItemAction* GetItemAction::create() { return engine::createAutoreleased<GetItemAction>(); }
 
@@ -43,7 +29,8 @@ void GetItemAction::intervalUpdate(float) {
     }
     auto* name = dynamic_cast<engine::String*>(m_iconNames->objectAtIndex(static_cast<unsigned int>(m_next)));
     // A layout that cannot be read, or an entry that is no name, shows nothing for that item.
-    engine::Node* root = readLayout(ActionCell::kLayoutFile, ActionCell::kClassName, ActionCellLoader::loader(), nullptr);
+    engine::Node* root =
+        Global::openSubUI(ActionCell::kLayoutFile, ActionCell::kClassName, ActionCellLoader::loader(), nullptr);
     if (auto* cell = dynamic_cast<ActionCell*>(root); cell && name) {
         auto* manager = dynamic_cast<engine::AnimationManager*>(cell->getUserObject());
         if (manager) manager->setDelegate(cell);

@@ -73,7 +73,8 @@ void NoticeManager::checkWaitList(float) {
         m_systemNoticeShowing = true;
         int runTime = band->getCycleTime();
         engine::Dictionary* record = engine::Dictionary::create();
-        record->setObject(engine::String::createWithFormat("%ld", static_cast<long>(Global::instance()->serverTime)), "time");
+        const long now = Global::instance()->serverTime;
+        record->setObject(engine::String::createWithFormat("%ld", now), "time");
         record->setObject(SystemNocie::createWithSystemNoice(band->getNotice()), "obj");
         record->setObject(engine::String::createWithFormat("%d", runTime), "dt");
         m_repeatList->addObject(record);

@@ -7,6 +7,10 @@
 #include "shell/Global.h"
 
 namespace {
+engine::CallFunc* stopAfter(NumAction* label) {
+    return engine::CallFunc::create(label, callfunc_selector(NumAction::stopActionWithMsg));
+}
+
 bool smallDisplay() {
     int mode = Global::instance()->displayMode;
     return mode == 1 || mode == 2;
@@ -36,8 +40,7 @@ void NumAction::startActionWithMsg(const engine::Point& point, std::string_view 
     setColor(engine::Color3B(0, 255, 0));
     scene->addChild(this, kPointZOrder);
     runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, engine::Point(point.x, point.y + 100)),
-                                       engine::FadeOut::create(0.5f),
-                                       engine::CallFunc::create(this, callfunc_selector(NumAction::stopActionWithMsg))));
+                                       engine::FadeOut::create(0.5f), stopAfter(this)));
 }
 
 void NumAction::startActionWithMsg(std::string_view text, int mode) {
@@ -52,6 +55,5 @@ void NumAction::startActionWithMsg(std::string_view text, int mode) {
     if (mode == 1) setColor(engine::Color3B(255, 0, 0));
     scene->addChild(this, kCentredZOrder);
     runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, engine::Point(win.width / 2, win.height * 3 / 4)),
-                                       engine::FadeOut::create(0.5f),
-                                       engine::CallFunc::create(this, callfunc_selector(NumAction::stopActionWithMsg))));
+                                       engine::FadeOut::create(0.5f), stopAfter(this)));
 }

@@ -75,7 +75,7 @@ TEST_F(ColorTTFTest, MarkupSplitsIntoColouredRuns) {
         {"<o>255,0,0</o><o>0,0,255</o>a", {{"a", kBlue, 0}}},                 // an empty run is not placed
         {"ab\r\ncd\n", {{"abcd", kWhite, 0}}},                                // line feeds never break the line
         {"<o>300,-1,256</o>a", {{"a", Color3B(44, 255, 0), 0}}},              // components keep their low 8 bits
-        {"a\x80" "bc", {{"a\x80" "bc", kWhite, 0}}},                          // a stray continuation byte takes the rest
+        {"a\x80" "bc", {{"a\x80" "bc", kWhite, 0}}},                          // a stray continuation byte: the rest
     };
     for (const Case& c : cases) {
         ColorTTF* ttf = ColorTTF::create(c.text, "", kSize, 1000);

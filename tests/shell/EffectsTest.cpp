@@ -51,7 +51,8 @@ protected:
                             float duration, const std::string& next) {
         LayoutNode root(rootClass, "Layer");
         root.add(LayoutNode("Node").id("spark"));
-        auto line = layoutTimeline(timeline, duration, {layoutTrack("spark", "opacity", {{0, 0}, {duration, 255}})}, next);
+        auto track = layoutTrack("spark", "opacity", {{0, 0}, {duration, 255}});
+        auto line = layoutTimeline(timeline, duration, {track}, next);
         ASSERT_TRUE(testsupport::writeWritable(file, layoutText(root, {line})));
     }
     void TearDown() override {
@@ -73,7 +74,8 @@ Node* readWith(const std::string& file, const char* className, NodeLoader* loade
 }  // namespace
 
 TEST_F(EffectsTest, ArrowLayoutReadsAsAnArrowThatTakesNoTouches) {
-    auto* arrow = dynamic_cast<HintArrow*>(readWith(HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader()));
+    auto* arrow =
+        dynamic_cast<HintArrow*>(readWith(HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader()));
     ASSERT_NE(arrow, nullptr);
     EXPECT_FALSE(arrow->isTouchEnabled());
 
@@ -145,7 +147,8 @@ TEST_F(EffectsTest, AnimationNodeGoesAfterItsCountAndPostsItsName) {
         void heard(Ref*) { ++*posts; }
     } observer;
     observer.posts = &posts;
-    NotificationCenter::getInstance()->addObserver(&observer, callfuncO_selector(Observer::heard), "GLOW_DONE", nullptr);
+    NotificationCenter::getInstance()->addObserver(&observer, callfuncO_selector(Observer::heard), "GLOW_DONE",
+                                                   nullptr);
 
     RefPtr<AnimationManger> player(AnimationManger::create());
     player->playAnimation(scene(), Point(30, 40), "twice.ccbi", "glow", 2, "GLOW_DONE");

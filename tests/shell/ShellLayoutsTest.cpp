@@ -103,7 +103,8 @@ TEST_F(ShellLayoutsTest, LayoutsHoldEveryMemberTheirClassesBind) {
         e.members = std::move(members);
         return e;
     };
-    EXPECT_TRUE(testsupport::layoutMatches(expect("hint_Item.ccbi", {testsupport::layoutMember<Sprite>("img_Icon", "Sprite")})));
+    EXPECT_TRUE(testsupport::layoutMatches(
+        expect("hint_Item.ccbi", {testsupport::layoutMember<Sprite>("img_Icon", "Sprite")})));
     for (const char* file : {"hint_Arrow.ccbi", "fireworks1.ccbi", "fireworks2.ccbi", "fireworks3.ccbi", "xin.ccbi",
                              "dideng.ccbi", "star_1.ccbi", "star_2.ccbi", "star_3.ccbi", "star_4.ccbi", "star_5.ccbi"})
         EXPECT_TRUE(testsupport::layoutMatches(expect(file, {})));
