@@ -41,6 +41,7 @@ public:
     engine::LabelTTF* getStaminaLabel() const { return m_stamina.get(); }
     engine::LabelTTF* getMaxStaminaLabel() const { return m_maxStamina.get(); }
     engine::ControlButton* getOkButton() const { return m_ok.get(); }
+    engine::Sprite* getSecretarySprite() const { return m_secretary.get(); }
 
 private:
     engine::RefPtr<engine::LabelTTF> m_level;
