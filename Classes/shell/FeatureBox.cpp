@@ -5,11 +5,9 @@
 
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
-#include "engine/LayoutReader.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "mail/SecretaryLogic.h"
+#include "shell/Global.h"
 
 namespace {
 
@@ -52,22 +50,5 @@ void FeatureBox::showSecretary(engine::Sprite* sprite) {
     if (!sprite) return;
     char frame[64];
     std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
-    showFrame(frame, sprite);
-}
-
-void FeatureBox::showFrame(const char* frameName, engine::Sprite* sprite) {
-    if (!sprite || !frameName) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
-        sprite->setDisplayFrame(frame);
-}
-
-engine::Node* FeatureBox::openLayout(const char* file, const char* className, engine::NodeLoader* loader,
-                                     engine::Node* parent) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    if (className && loader) library->registerNodeLoader(className, loader);
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
-    engine::Node* root = reader->readNodeGraphFromFile(file, parent);
-    if (root && parent) parent->addChild(root);
-    return root;
+    Global::changeSpriteWithPlist(frame, sprite);
 }

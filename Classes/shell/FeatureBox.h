@@ -10,7 +10,6 @@
 
 namespace engine {
 class ControlButton;
-class NodeLoader;
 class Sprite;
 }  // namespace engine
 
@@ -39,11 +38,6 @@ public:
     static void raiseButtons(const std::vector<engine::ControlButton*>& buttons, int priority);
     // The secretary figure of the current picture set ("img_Secretary_%d.png"); nothing when unbound.
     static void showSecretary(engine::Sprite* sprite);
-    // The named frame of the sprite-frame cache; an unknown name or a missing sprite changes nothing.
-    static void showFrame(const char* frameName, engine::Sprite* sprite);
-    // hub: Global::openSubUI
-    static engine::Node* openLayout(const char* file, const char* className, engine::NodeLoader* loader,
-                                    engine::Node* parent);
 
 protected:
     FeatureBox(int boxPriority, int buttonPriority, bool takesTouches = true)

@@ -5,7 +5,6 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "shell/FeatureBox.h"
 #include "shell/Global.h"
 #include "shell/MemberBindings.h"
 
@@ -47,7 +46,7 @@ bool MenuUnlockEffect::onAssignCCBMemberVariable(engine::Ref* target, const char
 void MenuUnlockEffect::initMenu() {
     const Unlock* unlock = unlockAt(Global::instance()->ownPlayer.res.level);
     if (!unlock) return;
-    FeatureBox::showFrame(unlock->frame, m_menu.get());
+    Global::changeSpriteWithPlist(unlock->frame, m_menu.get());
     if (m_name) m_name->setString(unlock->name);
 }
 

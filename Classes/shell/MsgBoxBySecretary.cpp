@@ -97,9 +97,9 @@ void MsgBoxBySecretary::openHiring() {
     GameScene* club = Global::instance()->gameScene;
     if (!club) return;
     auto* frame = dynamic_cast<RootWin*>(
-        openLayout("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), club));
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), club));
     if (!frame) return;
-    engine::Node* hire = openLayout("frm_Hire.ccbi", "HireLayer", HireWinLoader::loader(), nullptr);
+    engine::Node* hire = Global::openSubUI("frm_Hire.ccbi", "HireLayer", HireWinLoader::loader(), nullptr);
     if (hire)
         frame->addContent(hire);
     else

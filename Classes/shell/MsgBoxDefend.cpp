@@ -49,7 +49,7 @@ void MsgBoxDefend::initInfo(const DefendMessage* message) {
         if (m_exp) m_exp->setString(std::to_string(message->experience));
         if (m_item) {
             if (m_showItem) {
-                showFrame(message->itemPicture.c_str(), m_item.get());
+                Global::changeSpriteWithPlist(message->itemPicture, m_item.get());
                 setItemName(message->itemName);
             } else {
                 m_item->setVisible(false);

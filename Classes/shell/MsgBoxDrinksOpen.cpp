@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "shell/MemberBindings.h"
 #include "shell/SoundEffects.h"
+#include "shell/Global.h"
 
 MsgBoxDrinksOpen* MsgBoxDrinksOpen::create() { return engine::createAutoreleased<MsgBoxDrinksOpen>(); }
 
@@ -29,7 +30,7 @@ engine::SEL_CCControlHandler MsgBoxDrinksOpen::onResolveCCBCCControlSelector(eng
 }
 
 void MsgBoxDrinksOpen::initInfo(const std::string& drinkName, const std::string& frameName) {
-    showFrame(frameName.c_str(), m_icon.get());
+    Global::changeSpriteWithPlist(frameName, m_icon.get());
     if (m_name) m_name->setString(drinkName);
 }
 

@@ -36,14 +36,13 @@ void MsgBoxGameGuide::removeSelf(engine::Ref*, engine::ControlEvent) {
     int number = m_guideNumber;
     close();  // may release this; only the local number is used after
     if (number == 1) {
-        // hub: Global::showGameGuide(2, nullptr);
+        Global::showGameGuide(2, nullptr);
     } else if (number == 8) {
         Global::addFriendHand = true;
         GameScene* club = Global::instance()->gameScene;
         engine::Node* friends = club ? club->getChildByTag(kFriendsWindowTag) : nullptr;
         auto* hub = friends ? dynamic_cast<UIFriendsLayer*>(friends->getChildByTag(UIFriendsLayer::kTag)) : nullptr;
-        // hub: if (hub) Global::showGameGuide(18, hub->getChildByTag(kRecommendedListTag));
-        (void)hub;
+        if (hub) Global::showGameGuide(18, hub->getChildByTag(kRecommendedListTag));
     }
 }
 

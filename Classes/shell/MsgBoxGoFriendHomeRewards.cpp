@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "shell/MemberBindings.h"
+#include "shell/Global.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void MsgBoxGoFriendHomeRewards::initInfo(const engine::Dictionary* reward) {
     if (m_icon) m_icon->setVisible(reward != nullptr);
     if (m_count) m_count->setVisible(reward != nullptr);
     if (!reward) return;
-    showFrame((textAt(reward, "path") + ".png").c_str(), m_icon.get());
+    Global::changeSpriteWithPlist(textAt(reward, "path") + ".png", m_icon.get());
     auto* count = dynamic_cast<engine::String*>(reward->objectForKey("count"));
     if (m_count) m_count->setString("x" + std::to_string(count ? count->intValue() : 0));
 }

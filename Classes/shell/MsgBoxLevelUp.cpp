@@ -74,12 +74,11 @@ void MsgBoxLevelUp::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (unlocksMenu(level)) {
         if (GameScene* club = hub->gameScene) {
             if (club->getChildByTag(kReplacedEffectTag)) club->removeChildByTag(kReplacedEffectTag, true);
-            FeatureBox::openLayout("hint_MenuUnLock.ccbi", "HintMenuUnLockLayer", MenuUnlockEffectLoader::loader(),
-                                   club);
+            Global::openSubUI("hint_MenuUnLock.ccbi", "HintMenuUnLockLayer", MenuUnlockEffectLoader::loader(), club);
         }
         engine::NotificationCenter::getInstance()->postNotification(kOpenMenuButton);
     } else if (level == kSecretaryLevel) {
-        // hub: Global::showMsgBox(kSecretaryText);
+        Global::showMsgBox(kSecretaryText);
         if (ItemObjectLayer* items = hub->itemObjectLayer)
             if (RoleControllLayer* crowd = items->getRoleControll()) crowd->addSecretary();
     }

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "shell/MemberBindings.h"
 #include "shell/SoundEffects.h"
+#include "shell/Global.h"
 
 MsgBoxMapAdd* MsgBoxMapAdd::create() { return engine::createAutoreleased<MsgBoxMapAdd>(); }
 
@@ -31,7 +32,7 @@ void MsgBoxMapAdd::initInfo(int columns, int rows, const std::string& picture) {
     char text[32];
     std::snprintf(text, sizeof text, "%dx%d", columns, rows);
     if (m_size) m_size->setString(text);
-    showFrame((picture + ".png").c_str(), m_icon.get());
+    Global::changeSpriteWithPlist(picture + ".png", m_icon.get());
 }
 
 void MsgBoxMapAdd::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }

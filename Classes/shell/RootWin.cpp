@@ -12,7 +12,6 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "shell/Global.h"
-#include "shell/FeatureBox.h"
 #include "shell/Help.h"
 #include "shell/MemberBindings.h"
 
@@ -177,7 +176,7 @@ void RootWin::on_btn_Back(engine::Ref*, engine::ControlEvent) { back(); }
 
 void RootWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<RootWin> protector(this);
-    // hub: Global::showRecharge();
+    Global::showRecharge();
     close();
 }
 
@@ -190,7 +189,7 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     // Outside the club (no club scene) the page goes on the running scene, so the button still shows it.
     engine::Node* parent = Global::instance()->gameScene;
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
-    FeatureBox::openLayout("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
+    Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }
 
 RootWinLoader* RootWinLoader::loader() {
