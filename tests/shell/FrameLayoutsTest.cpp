@@ -15,6 +15,20 @@
 #include "shell/CommonTitleLayer.h"
 #include "shell/Help.h"
 #include "shell/MenuUnlockEffect.h"
+#include "shell/MsgBox.h"
+#include "shell/MsgBoxAddMoney.h"
+#include "shell/MsgBoxByFitment.h"
+#include "shell/MsgBoxByParty.h"
+#include "shell/MsgBoxBySec.h"
+#include "shell/MsgBoxBySecretary.h"
+#include "shell/MsgBoxDefend.h"
+#include "shell/MsgBoxExtension.h"
+#include "shell/MsgBoxForHelper.h"
+#include "shell/MsgBoxGameGuide.h"
+#include "shell/MsgBoxGoFriendHomeRewards.h"
+#include "shell/MsgBoxLevelUp.h"
+#include "shell/MsgBoxSystemOpen.h"
+#include "shell/MsgBoxWineUnlock.h"
 #include "shell/RootWin.h"
 #include "FrameTest.h"
 #include "support/LayoutRegistry.h"
@@ -64,6 +78,45 @@ std::vector<WindowLayout> layouts() {
          loaderOf<Help, HelpLoader>(), is<Help>()},
         {"hint_MenuUnLock.ccbi", "HintMenuUnLockLayer", {sprite("img_Menu"), label("lab_MenuName")}, {},
          loaderOf<MenuUnlockEffect, MenuUnlockEffectLoader>(), is<MenuUnlockEffect>()},
+        {"warning.ccbi", "MsgBox",
+         {button("m_pOkBtn"), button("okButton"), button("cancelButton"), label("m_pTextLabel"), layer("buttonLayer1"),
+          layer("buttonLayer2"), sprite("bgSprite")},
+         {"onOkBtnClicked", "onCancelBtnClicked"}, loaderOf<MsgBox, MsgBoxLoader>(), is<MsgBox>()},
+        {"msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer",
+         {button("btn_OK"), label("lab_CoinsChange"), label("lab_CashChange"), label("lab_LuxriousChange"),
+          sprite("img_Secretary")},
+         {"on_btn_OK"}, loaderOf<MsgBoxByFitment, MsgBoxByFitmentLoader>(), is<MsgBoxByFitment>()},
+        {"xiaomishu_paidui.ccbi", "MsgBoxByParty",
+         {button("m_pOkButton"), label("m_pIncomeALabel"), label("m_pIncomeBLabel"), label("m_pIncomeCLabel"),
+          label("m_pRewardLabel")},
+         {"onOkBtnClicked"}, loaderOf<MsgBoxByParty, MsgBoxByPartyLoader>(), is<MsgBoxByParty>()},
+        {"msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer",
+         {label("lab_Msg"), button("btn_OK"), button("btn_Cancel"), sprite("img_Secretary")}, {"on_btn_OK", "on_btn_Cancel"},
+         loaderOf<MsgBoxBySec, MsgBoxBySecLoader>(), is<MsgBoxBySec>()},
+        {"msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer",
+         {label("lab_Msg"), button("btn_OK"), button("btn_Cancel"), sprite("img_Secretary")}, {"on_btn_OK", "on_btn_Cancel"},
+         loaderOf<MsgBoxBySecretary, MsgBoxBySecretaryLoader>(), is<MsgBoxBySecretary>()},
+        {"msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer", {label("lab_ExpandInfo"), button("btn_OK"), sprite("img_Secretary")},
+         {"on_btn_OK"}, loaderOf<MsgBoxExtension, MsgBoxExtensionLoader>(), is<MsgBoxExtension>()},
+        {"msgbox_LoginMoneyAdd.ccbi", "MsgboxLoginMoneyAddLayer", {label("lab_MoneyCount"), sprite("img_Secretary")}, {},
+         loaderOf<MsgBoxAddMoney, MsgBoxAddMoneyLoader>(), is<MsgBoxAddMoney>()},
+        {"msgBoxDefend.ccbi", "MsgBoxDefend",
+         {sprite("bgSprite"), label("moneyTTF"), label("expTTF"), sprite("item"), button("okButton"), label("challenge")},
+         {"onOkButtonClicked"}, loaderOf<MsgBoxDefend, MsgBoxDefendLoader>(), is<MsgBoxDefend>()},
+        {"error_msg.ccbi", "error_msg", {label("textLabel"), button("m_pOkBtn")}, {"onOkBtnClicked"},
+         loaderOf<MsgBoxForHelper, MsgBoxForHelperLoader>(), is<MsgBoxForHelper>()},
+        {"msgbox_LevelupInfo.ccbi", "MsgboxLevelupInfoLayer",
+         {label("lab_LevelUpInfo"), label("lab_HPInfo"), label("lab_MaxHPInfo"), sprite("img_Secretary"), button("btn_OK")},
+         {"on_btn_OK"}, loaderOf<MsgBoxLevelUp, MsgBoxLevelUpLoader>(), is<MsgBoxLevelUp>()},
+        {"msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer", {sprite("img_Secretary"), label("lab_WineInfo"), button("btn_OK")},
+         {"on_btn_OK"}, loaderOf<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>(), is<MsgBoxWineUnlock>()},
+        {"xiaomishu.ccbi", "MsgBoxBySecretary", {button("m_pOkButton"), label("m_pContentLabel")}, {"onOkBtnClicked"},
+         loaderOf<MsgBoxGameGuide, MsgBoxGameGuideLoader>(), is<MsgBoxGameGuide>()},
+        {"hint_FriendVisitReward.ccbi", "FriendVisitRewardLayer", {sprite("img_ItemIcon"), label("lab_ItemCount")}, {},
+         loaderOf<MsgBoxGoFriendHomeRewards, MsgBoxGoFriendHomeRewardsLoader>(), is<MsgBoxGoFriendHomeRewards>()},
+        {"tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen",
+         {sprite("m_pIconSprite"), label("m_pNameLabel"), button("m_pOkBtn")}, {"onOkBtnClicked"},
+         loaderOf<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>(), is<MsgBoxSystemOpen>()},
     };
 }
 
