@@ -34,8 +34,9 @@ bool CommonTitleLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return tru
 
 bool CommonTitleLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("lab_Coins", m_coins).add("lab_Cash", m_cash).add("lab_Integral", m_points),
-                        memberName, node);
+    return BIND_MEMBERS(
+        MemberBindings().add("lab_Coins", m_coins).add("lab_Cash", m_cash).add("lab_Integral", m_points), memberName,
+        node);
 }
 
 engine::SEL_MenuHandler CommonTitleLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

@@ -67,9 +67,9 @@ void Help::setInfo() {
     for (unsigned int i = 1; i < page->count(); ++i) {
         const std::string* text = textAt(i);
         if (!text) continue;
-        engine::LabelTTF* label = engine::LabelTTF::create(*text, "Helvetica", 24 * Global::wScale,
-                                                           engine::Size(view.width - 2 * margin, 0),
-                                                           engine::TextHAlignment::Left);
+        engine::LabelTTF* label =
+            engine::LabelTTF::create(*text, "Helvetica", 24 * Global::wScale, engine::Size(view.width - 2 * margin, 0),
+                                     engine::TextHAlignment::Left);
         label->setColor(engine::Color3B(0, 255, 255));
         label->setAnchorPoint(engine::Point(0, 1));
         label->setTag(static_cast<int>(i));

@@ -11,10 +11,10 @@
 namespace {
 
 constexpr MenuUnlockEffect::Unlock kUnlocks[] = {
-    {3, "btn_Main_Clothing_1.png", "服装"},  {4, "btn_Main_Hire_1.png", "雇佣"},
-    {7, "btn_Main_Decorate_1.png", "装修"},  {8, "btn_Main_Store_1.png", "商城"},
-    {9, "btn_Main_Party_1.png", "派对"},     {11, "btn_Event_1.png", "活动"},
-    {15, "btn_Main_Rank_1.png", "排行"},     {17, "btn_Main_StarCard_1.png", "星卡"},
+    {3, "btn_Main_Clothing_1.png", "服装"}, {4, "btn_Main_Hire_1.png", "雇佣"},
+    {7, "btn_Main_Decorate_1.png", "装修"}, {8, "btn_Main_Store_1.png", "商城"},
+    {9, "btn_Main_Party_1.png", "派对"},    {11, "btn_Event_1.png", "活动"},
+    {15, "btn_Main_Rank_1.png", "排行"},    {17, "btn_Main_StarCard_1.png", "星卡"},
 };
 
 }  // namespace
@@ -30,8 +30,9 @@ MenuUnlockEffect* MenuUnlockEffect::create() { return engine::createAutoreleased
 void MenuUnlockEffect::onEnter() {
     TemplateWin::onEnter();
     initMenu();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
-                                       engine::CallFunc::create(this, callfunc_selector(MenuUnlockEffect::removeEffect))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                 engine::CallFunc::create(this, callfunc_selector(MenuUnlockEffect::removeEffect))));
 }
 
 void MenuUnlockEffect::registerWithTouchDispatcher() {

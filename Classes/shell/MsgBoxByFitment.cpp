@@ -33,8 +33,8 @@ bool MsgBoxByFitment::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 engine::SEL_CCControlHandler MsgBoxByFitment::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_OK", cccontrol_selector(MsgBoxByFitment::on_btn_OK)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxByFitment::on_btn_OK)}});
 }
 
 void MsgBoxByFitment::initInfo(int luxury, int coins, int cash) {

@@ -18,10 +18,14 @@ namespace {
 // The sentences of the coloured types; the given text takes the place of "%s".
 const char* colouredSentence(int type) {
     switch (type) {
-        case 1: return "<o>0,255,0</o>%s<reset>购买成功,已存入装修仓库";
-        case 2: return "<o>0,255,0</o>%s<reset>购买成功,已存入仓库";
-        case 4: return "<o>0,255,0</o>%s<reset>购买成功,可以进入服装界面装扮";
-        default: return nullptr;
+        case 1:
+            return "<o>0,255,0</o>%s<reset>购买成功,已存入装修仓库";
+        case 2:
+            return "<o>0,255,0</o>%s<reset>购买成功,已存入仓库";
+        case 4:
+            return "<o>0,255,0</o>%s<reset>购买成功,可以进入服装界面装扮";
+        default:
+            return nullptr;
     }
 }
 
@@ -71,8 +75,8 @@ void MsgBoxBySecretary::initInfo(const std::string& text, int type) {
         m_msg->setString(text);
         return;
     }
-    ColorTTF* coloured = ColorTTF::create(m_msg->getString(), m_msg->getFontName(), m_msg->getFontSize(),
-                                          m_msg->getDimensions().width);
+    ColorTTF* coloured =
+        ColorTTF::create(m_msg->getString(), m_msg->getFontName(), m_msg->getFontSize(), m_msg->getDimensions().width);
     if (engine::Node* parent = m_msg->getParent()) {
         parent->removeChildByTag(kColorLabelTag, true);  // a second initInfo replaces the first colour label
         parent->addChild(coloured, 0, kColorLabelTag);

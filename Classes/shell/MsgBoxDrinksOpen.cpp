@@ -17,11 +17,9 @@ void MsgBoxDrinksOpen::onEnter() {
 
 bool MsgBoxDrinksOpen::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_pDrinkIconSprite", m_icon)
-                            .add("m_pDrinkNameLabel", m_name)
-                            .add("m_pOkBtn", m_ok),
-                        memberName, node);
+    return BIND_MEMBERS(
+        MemberBindings().add("m_pDrinkIconSprite", m_icon).add("m_pDrinkNameLabel", m_name).add("m_pOkBtn", m_ok),
+        memberName, node);
 }
 
 engine::SEL_CCControlHandler MsgBoxDrinksOpen::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {

@@ -33,8 +33,8 @@ bool MsgBoxExtension::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 engine::SEL_CCControlHandler MsgBoxExtension::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_OK", cccontrol_selector(MsgBoxExtension::on_btn_OK)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxExtension::on_btn_OK)}});
 }
 
 void MsgBoxExtension::initInfo(int columns, int rows) {

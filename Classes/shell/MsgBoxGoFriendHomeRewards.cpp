@@ -24,9 +24,9 @@ MsgBoxGoFriendHomeRewards* MsgBoxGoFriendHomeRewards::create() {
 
 void MsgBoxGoFriendHomeRewards::onEnter() {
     FeatureBox::onEnter();
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kShowSeconds), engine::ScaleTo::create(kShrinkSeconds, 0.0f),
-        engine::CallFunc::create(this, callfunc_selector(MsgBoxGoFriendHomeRewards::clear))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kShowSeconds), engine::ScaleTo::create(kShrinkSeconds, 0.0f),
+                                 engine::CallFunc::create(this, callfunc_selector(MsgBoxGoFriendHomeRewards::clear))));
 }
 
 bool MsgBoxGoFriendHomeRewards::ccTouchBegan(engine::Touch*, engine::Event*) {

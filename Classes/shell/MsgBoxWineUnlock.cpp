@@ -26,13 +26,13 @@ engine::SEL_MenuHandler MsgBoxWineUnlock::onResolveCCBCCMenuItemSelector(engine:
 bool MsgBoxWineUnlock::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(
-        MemberBindings().add("img_Secretary", m_secretary).add("lab_WineInfo", m_wine).add("btn_OK", m_ok),
-        memberName, node);
+        MemberBindings().add("img_Secretary", m_secretary).add("lab_WineInfo", m_wine).add("btn_OK", m_ok), memberName,
+        node);
 }
 
 engine::SEL_CCControlHandler MsgBoxWineUnlock::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_OK", cccontrol_selector(MsgBoxWineUnlock::on_btn_OK)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxWineUnlock::on_btn_OK)}});
 }
 
 void MsgBoxWineUnlock::initInfo(const std::string& drinkName) {

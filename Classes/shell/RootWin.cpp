@@ -55,11 +55,11 @@ bool RootWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 engine::SEL_MenuHandler RootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler RootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_Back", cccontrol_selector(RootWin::on_btn_Back)},
-                                                         {"on_btn_Recharge", cccontrol_selector(RootWin::on_btn_Recharge)},
-                                                         {"on_btn_Close", cccontrol_selector(RootWin::on_btn_Close)},
-                                                         {"on_btn_Help", cccontrol_selector(RootWin::on_btn_Help)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_Back", cccontrol_selector(RootWin::on_btn_Back)},
+                       {"on_btn_Recharge", cccontrol_selector(RootWin::on_btn_Recharge)},
+                       {"on_btn_Close", cccontrol_selector(RootWin::on_btn_Close)},
+                       {"on_btn_Help", cccontrol_selector(RootWin::on_btn_Help)}});
 }
 
 bool RootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

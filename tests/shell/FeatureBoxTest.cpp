@@ -22,12 +22,14 @@
 #include "shell/MsgBoxBySec.h"
 #include "shell/MsgBoxBySecretary.h"
 #include "shell/MsgBoxDefend.h"
+#include "shell/MsgBoxDrinksOpen.h"
 #include "shell/MsgBoxDelegate.h"
 #include "shell/MsgBoxExtension.h"
 #include "shell/MsgBoxForHelper.h"
 #include "shell/MsgBoxGameGuide.h"
 #include "shell/MsgBoxGoFriendHomeRewards.h"
 #include "shell/MsgBoxLevelUp.h"
+#include "shell/MsgBoxMapAdd.h"
 #include "shell/MsgBoxSystemOpen.h"
 #include "shell/MsgBoxWin.h"
 #include "shell/MsgBoxWineUnlock.h"
@@ -90,7 +92,7 @@ TEST_F(FeatureBoxTest, HiringHintOpensHiringInTheFrameAndEachBoxKeepsItsOwnType)
     std::vector<RootWin*> frames = childrenOf<RootWin>(club());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_NE(dynamic_cast<HireWin*>(frames[0]->getContent()), nullptr);
-    EXPECT_TRUE(childrenOf<MsgBoxBySecretary>(club()).size() == 1u);
+    EXPECT_EQ(childrenOf<MsgBoxBySecretary>(club()).size(), 1u);
     frames[0]->close();
 
     plain->on_btn_OK(nullptr, 0);
@@ -109,7 +111,8 @@ TEST_F(FeatureBoxTest, PurchaseHintShowsTheItemNameInGreenInItsSentence) {
         int type;
         const char* rest;
     };
-    const Case cases[] = {{1, "购买成功,已存入装修仓库"}, {2, "购买成功,已存入仓库"}, {4, "购买成功,可以进入服装界面装扮"}};
+    const Case cases[] = {
+        {1, "购买成功,已存入装修仓库"}, {2, "购买成功,已存入仓库"}, {4, "购买成功,可以进入服装界面装扮"}};
     for (const Case& c : cases) {
         MsgBoxBySecretary* box = secretaryHint("%s水晶吊灯%d", c.type);  // the name is never read as a format
         ASSERT_NE(box, nullptr);
@@ -172,22 +175,23 @@ TEST_F(FeatureBoxTest, SummaryBoxesShowTheirNumbers) {
     EXPECT_EQ(decoration->getCashLabel()->getString(), "-20");
     decoration->on_btn_OK(nullptr, 0);
 
-    MsgBoxByParty* party = open<MsgBoxByParty, MsgBoxByPartyLoader>("xiaomishu_paidui.ccbi", "MsgBoxByParty", club(), kBoxZ);
+    MsgBoxByParty* party =
+        open<MsgBoxByParty, MsgBoxByPartyLoader>("xiaomishu_paidui.ccbi", "MsgBoxByParty", club(), kBoxZ);
     ASSERT_NE(party, nullptr);
     party->initInfo(120, 0, -3, 45);
     const char* shown[] = {"120", "0", "-3", "45"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(party->getLabel(i)->getString(), shown[i]) << i;
     party->onOkBtnClicked(nullptr, 0);
 
-    MsgBoxExtension* enlarged = open<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi",
-                                                                             "MsgboxExpandInfoLayer", club(), 100005);
+    MsgBoxExtension* enlarged =
+        open<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer", club(), 100005);
     ASSERT_NE(enlarged, nullptr);
     enlarged->initInfo(12, 14);
     EXPECT_EQ(enlarged->getInfoLabel()->getString(), "12x14");
     enlarged->on_btn_OK(nullptr, 0);
 
-    MsgBoxWineUnlock* wine = open<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi",
-                                                                            "MsgboxWineInfoLayer", club());
+    MsgBoxWineUnlock* wine =
+        open<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer", club());
     ASSERT_NE(wine, nullptr);
     wine->initInfo("玛格丽特");
     EXPECT_EQ(wine->getWineLabel()->getString(), "玛格丽特");
@@ -282,7 +286,8 @@ TEST_F(FeatureBoxTest, HelperBoxPostsItsNameBeforeTellingTheDelegateTheSameData)
 }
 
 TEST_F(FeatureBoxTest, GuideHintSetsTheAddFriendHandOnlyForItsNumber) {
-    MsgBoxGameGuide* rare = open<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", club(), kBoxZ);
+    MsgBoxGameGuide* rare =
+        open<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", club(), kBoxZ);
     ASSERT_NE(rare, nullptr);
     rare->initInfo("稀有酒水需要达到10级才能解锁", 0);
     EXPECT_EQ(rare->getContentLabel()->getString(), "稀有酒水需要达到10级才能解锁");
@@ -290,7 +295,8 @@ TEST_F(FeatureBoxTest, GuideHintSetsTheAddFriendHandOnlyForItsNumber) {
     EXPECT_FALSE(Global::addFriendHand);
     EXPECT_TRUE(childrenOf<MsgBoxGameGuide>(club()).empty());
 
-    MsgBoxGameGuide* friends = open<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", club(), kBoxZ);
+    MsgBoxGameGuide* friends =
+        open<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", club(), kBoxZ);
     ASSERT_NE(friends, nullptr);
     friends->initInfo("去添加好友吧", 8);
     friends->removeSelf(nullptr, 0);
@@ -303,8 +309,8 @@ TEST_F(FeatureBoxTest, VisitRewardGoesAfterTwoPointEightSecondsOrAtATouch) {
     RefPtr<Dictionary> reward(Dictionary::create());
     reward->setObject(String::create("item11"), "path");
     reward->setObject(String::create("3"), "count");
-    auto* box = open<MsgBoxGoFriendHomeRewards, MsgBoxGoFriendHomeRewardsLoader>("hint_FriendVisitReward.ccbi",
-                                                                                 "FriendVisitRewardLayer", club(), 99998);
+    auto* box = open<MsgBoxGoFriendHomeRewards, MsgBoxGoFriendHomeRewardsLoader>(
+        "hint_FriendVisitReward.ccbi", "FriendVisitRewardLayer", club(), 99998);
     ASSERT_NE(box, nullptr);
     box->initInfo(reward.get());
     EXPECT_TRUE(box->getIcon()->isVisible());
@@ -331,8 +337,8 @@ TEST_F(FeatureBoxTest, MoneyToastLivesAboutThreePointEightSecondsOrEndsOnATap) {
     ItemObjectLayer* items = ItemObjectLayer::create();
     club()->addChild(items);
     auto openToast = [&](int amount) {
-        auto* toast = open<MsgBoxAddMoney, MsgBoxAddMoneyLoader>("msgbox_LoginMoneyAdd.ccbi", "MsgboxLoginMoneyAddLayer",
-                                                                 club(), 100004);
+        auto* toast = open<MsgBoxAddMoney, MsgBoxAddMoneyLoader>("msgbox_LoginMoneyAdd.ccbi",
+                                                                 "MsgboxLoginMoneyAddLayer", club(), 100004);
         if (toast) toast->initInfo(amount);
         return toast;
     };
@@ -362,44 +368,113 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
     };
     const int box = FeatureBox::kBoxPriority, top = FeatureBox::kButtonPriority;
     const Case cases[] = {
-        {"level-up", [this]() -> Node* {
-             return open<MsgBoxLevelUp, MsgBoxLevelUpLoader>("msgbox_LevelupInfo.ccbi", "MsgboxLevelupInfoLayer", club(), 100004);
-         }, top},
-        {"drink unlocked", [this]() -> Node* {
-             return open<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer", club());
-         }, top},
-        {"club enlarged", [this]() -> Node* {
-             return open<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer", club(), 100005);
-         }, top},
-        {"new feature", [this]() -> Node* {
-             return open<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>("tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen", club(), 100003);
-         }, top},
-        {"guide hint", [this]() -> Node* {
+        {"level-up",
+         [this]() -> Node* {
+             return open<MsgBoxLevelUp, MsgBoxLevelUpLoader>("msgbox_LevelupInfo.ccbi", "MsgboxLevelupInfoLayer",
+                                                             club(), 100004);
+         },
+         top},
+        {"drink unlocked",
+         [this]() -> Node* {
+             return open<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer",
+                                                                   club());
+         },
+         top},
+        {"club enlarged",
+         [this]() -> Node* {
+             return open<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer",
+                                                                 club(), 100005);
+         },
+         top},
+        {"new feature",
+         [this]() -> Node* {
+             return open<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>("tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen",
+                                                                   club(), 100003);
+         },
+         top},
+        {"guide hint",
+         [this]() -> Node* {
              return open<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", club(), kBoxZ);
-         }, top},
-        {"decoration summary", [this]() -> Node* {
-             return open<MsgBoxByFitment, MsgBoxByFitmentLoader>("msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer", club(), kBoxZ);
-         }, box},
-        {"party summary", [this]() -> Node* {
+         },
+         top},
+        {"decoration summary",
+         [this]() -> Node* {
+             return open<MsgBoxByFitment, MsgBoxByFitmentLoader>("msgbox_DecorateComplete.ccbi",
+                                                                 "MsgboxGuiderOnlyOKLayer", club(), kBoxZ);
+         },
+         box},
+        {"party summary",
+         [this]() -> Node* {
              return open<MsgBoxByParty, MsgBoxByPartyLoader>("xiaomishu_paidui.ccbi", "MsgBoxByParty", club(), kBoxZ);
-         }, box},
-        {"decoration question", [this]() -> Node* {
-             return open<MsgBoxBySec, MsgBoxBySecLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", club(), kBoxZ);
-         }, box},
-        {"secretary hint", [this]() -> Node* {
-             return open<MsgBoxBySecretary, MsgBoxBySecretaryLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", club(), kBoxZ);
-         }, box},
-        {"warning", [this]() -> Node* {
+         },
+         box},
+        {"decoration question",
+         [this]() -> Node* {
+             return open<MsgBoxBySec, MsgBoxBySecLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer",
+                                                         club(), kBoxZ);
+         },
+         box},
+        {"secretary hint",
+         [this]() -> Node* {
+             return open<MsgBoxBySecretary, MsgBoxBySecretaryLoader>("msgbox_GuiderOKCancel.ccbi",
+                                                                     "MsgboxGuiderOKCancelLayer", club(), kBoxZ);
+         },
+         box},
+        {"warning",
+         [this]() -> Node* {
              MsgBox* warning = open<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", club(), kBoxZ);
              if (warning) warning->initInfo("网络不稳定", 1);
              return warning;
-         }, box},
+         },
+         box},
     };
+    // The two boxes no screen opens have no shipped layout; built ones stand in.
+    auto writeBox = [this](const char* file, const char* className, const char* icon, const char* text) {
+        LayoutNode root(className, "Layer");
+        root.add(LayoutNode("Sprite").member(icon))
+            .add(LayoutNode("LabelTTF").member(text).prop("string", ""))
+            .add(LayoutNode("ControlButton")
+                     .member("m_pOkBtn")
+                     .controlHandler("onOkBtnClicked")
+                     .prop("position", {512, 200})
+                     .prop("preferredSize", {160, 64})
+                     .prop("title", "确定"));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(m_files.writable() + file, layoutText(root)));
+    };
+    writeBox("drinks_open.ccbi", "MsgBoxDrinksOpen", "m_pDrinkIconSprite", "m_pDrinkNameLabel");
+    writeBox("map_add.ccbi", "MsgBoxMapAdd", "m_pIconSprite", "m_pSizeLabel");
+    const Case built[] = {
+        {"drink opened",
+         [this]() -> Node* {
+             auto* drink =
+                 open<MsgBoxDrinksOpen, MsgBoxDrinksOpenLoader>("drinks_open.ccbi", "MsgBoxDrinksOpen", club());
+             if (!drink) return nullptr;
+             drink->initInfo("长岛冰茶", "drink_7.png");
+             EXPECT_EQ(drink->getNameLabel()->getString(), "长岛冰茶");
+             return drink;
+         },
+         top},
+        {"land added",
+         [this]() -> Node* {
+             auto* land = open<MsgBoxMapAdd, MsgBoxMapAddLoader>("map_add.ccbi", "MsgBoxMapAdd", club());
+             if (!land) return nullptr;
+             land->initInfo(20, 22, "land_2");
+             EXPECT_EQ(land->getSizeLabel()->getString(), "20x22");
+             return land;
+         },
+         top},
+    };
+    std::vector<const Case*> all;
+    for (const Case& c : cases) all.push_back(&c);
+    for (const Case& c : built) all.push_back(&c);
+
     watch("GENERAL_OK");
-    for (const Case& c : cases) {
+    for (const Case* each : all) {
+        const Case& c = *each;
         SCOPED_TRACE(c.name);
         m_posts.clear();
-        Global::showMessageBoxNotGuider(CommonMessage::createWithMessage("确定吗？", "GENERAL_OK", "", nullptr, nullptr));
+        Global::showMessageBoxNotGuider(
+            CommonMessage::createWithMessage("确定吗？", "GENERAL_OK", "", nullptr, nullptr));
         std::vector<MsgBoxWin*> general = childrenOf<MsgBoxWin>(club());
         ASSERT_EQ(general.size(), 1u);
         RefPtr<ControlButton> generalOk(general[0]->getOkButton());

@@ -47,11 +47,16 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
         bool secretary;
     };
     const Case cases[] = {
-        {3, "btn_Main_Clothing_1.png", "服装", false}, {4, "btn_Main_Hire_1.png", "雇佣", false},
-        {7, "btn_Main_Decorate_1.png", "装修", false}, {8, "btn_Main_Store_1.png", "商城", false},
-        {9, "btn_Main_Party_1.png", "派对", false},    {11, "btn_Event_1.png", "活动", false},
-        {15, "btn_Main_Rank_1.png", "排行", false},    {17, "btn_Main_StarCard_1.png", "星卡", false},
-        {10, nullptr, nullptr, true},                  {12, nullptr, nullptr, false},
+        {3, "btn_Main_Clothing_1.png", "服装", false},
+        {4, "btn_Main_Hire_1.png", "雇佣", false},
+        {7, "btn_Main_Decorate_1.png", "装修", false},
+        {8, "btn_Main_Store_1.png", "商城", false},
+        {9, "btn_Main_Party_1.png", "派对", false},
+        {11, "btn_Event_1.png", "活动", false},
+        {15, "btn_Main_Rank_1.png", "排行", false},
+        {17, "btn_Main_StarCard_1.png", "星卡", false},
+        {10, nullptr, nullptr, true},
+        {12, nullptr, nullptr, false},
     };
     std::vector<std::string> frames = {"img_Secretary_1.png"};
     for (const Case& c : cases)

@@ -24,9 +24,7 @@ protected:
         TipsCCNode::clear();
         FrameTest::TearDown();
     }
-    RootWin* openFrame() {
-        return open<RootWin, RootWinLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer", club());
-    }
+    RootWin* openFrame() { return open<RootWin, RootWinLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer", club()); }
     static bool backShown(const RootWin* frame) {
         return frame->getBackButton()->isVisible() && frame->getBackButton()->isEnabled();
     }
@@ -229,8 +227,8 @@ TEST_F(RootWinTest, TitleBarShowsMoneyAndGoesOnBackOrClose) {
     res.coins = 123456;
     res.cash = 77;
     res.partyPoint = 9;
-    CommonTitleLayer* bar = open<CommonTitleLayer, CommonTitleLayerLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer",
-                                                                           club());
+    CommonTitleLayer* bar =
+        open<CommonTitleLayer, CommonTitleLayerLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer", club());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getCoinsLabel()->getString(), "123456");
     EXPECT_EQ(bar->getCashLabel()->getString(), "77");
