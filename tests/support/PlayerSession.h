@@ -69,12 +69,12 @@ protected:
         return text.str();
     }
 
-    // Runs the action and waits until the requests it sent (and those their replies sent) are handled;
-    // one more frame lets a replaced scene take over.
-    bool exchange(const std::function<void()>& action, std::size_t requests = 1) {
+    // Runs the action, which sends one request, and waits until its reply and every request that reply
+    // sent are handled; one more frame lets a replaced scene take over.
+    bool exchange(const std::function<void()>& action) {
         const std::size_t before = server.requestCount();
         action();
-        const bool done = settle(before + requests);
+        const bool done = settle(before + 1);
         director()->step(0);
         return done;
     }
