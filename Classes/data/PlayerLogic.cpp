@@ -49,7 +49,7 @@
 #include "net/SetInfoTran.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
-//HUB#include "shell/CommonMessage.h"
+#include "shell/CommonMessage.h"
 #include "shell/Global.h"
 #include "social/Neighbor.h"
 #include "social/ScrollLabelCommand.h"
@@ -97,8 +97,7 @@ void showUnknownCode(int ret, const std::string& closeName = std::string()) {
     char text[64];
     std::snprintf(text, sizeof text, Transaction::kUnknownCodeFormat, ret);
     engine::log(engine::LogLevel::Warn, "reply refused with code %d", ret);
-//HUB    Global::showMsgBoxError(text, closeName);
-    (void)closeName;
+    Global::showMsgBoxError(text, closeName);
 }
 
 // The refusal texts of a login or registration reply, by "ret"; null for any other code.
@@ -308,9 +307,8 @@ void PlayerLogic::pingError() {
     PingLogic::create()->overUpdate();
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
-//HUB    Global::instance()->showMessageBox(CommonMessage::createWithMessage(
-//HUB        engine::String::create(kSessionLostText), engine::String::create("MsgCommand_SYSTEM_ERROR"),
-//HUB        engine::String::create("MsgCommand_SYSTEM_ERROR"), nullptr, nullptr));
+    Global::showMessageBox(CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR",
+                                                            "MsgCommand_SYSTEM_ERROR"));
 }
 
 void PlayerLogic::saveJWD(double longitude, double latitude) {
@@ -380,9 +378,8 @@ void PlayerLogic::setInfo(engine::Dictionary* params) {
 void PlayerLogic::setInfoOver(engine::Dictionary* reply) {
     if (const char* refusal = roleRefusalText(ReplyValues::integer(reply, "ret"))) {
         loginPending = false;
-//HUB        Global::closeWaitWin();
-//HUB        Global::showMsgBox(refusal, kCreateFail);
-        (void)refusal;
+        Global::closeWaitWin();
+        Global::showMsgBox(refusal, kCreateFail);
         return;
     }
     registerUserOver(reply);
@@ -391,15 +388,14 @@ void PlayerLogic::setInfoOver(engine::Dictionary* reply) {
 void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*account*/,
                             const std::string& /*password*/) {
     Global* hub = Global::instance();
-//HUB    Global::closeWaitWin();
+    Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     engine::Dictionary* session = dictAt(reply, "p");
     if (!succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
         // A refusal leaves the login window in place; its box posts the name with no object.
         loginPending = false;
         if (const char* refusal = succeeded(reply) ? nullptr : loginRefusalText(ret)) {
-//HUB            Global::showMsgBoxError(refusal, kLoginComplete);
-            (void)refusal;
+            Global::showMsgBoxError(refusal, kLoginComplete);
         } else {
             showUnknownCode(ret, kLoginComplete);
         }
@@ -776,7 +772,7 @@ void PlayerLogic::bringStarGuest(int guest) {
     if (!hub->onceStarClick) {
         char text[512];
         std::snprintf(text, sizeof text, kStarShareFormat, hub->ownPlayer.nickname.c_str());
-//HUB        Global::showShareMsgBox(text, "");
+        Global::showShareMsgBox(text, "");
         hub->onceStarClick = true;
     }
 }

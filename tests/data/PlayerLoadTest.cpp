@@ -13,6 +13,7 @@
 #include "data/SaveUserInfo.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/Control.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "guide/TaskLogic.h"
@@ -265,8 +266,13 @@ TEST_F(PlayerLoadTest, RefusedOrEmptyLoadChangesNothing) {
     Global* hub = Global::instance();
     engine::Scene* before = engine::Director::getInstance()->getRunningScene();
     const std::size_t scenePosts = postsNamed("CHANGE_SCENE").size();
-    for (const char* reply : {R"({"ret":7,"p":{"id":"20001"}})", R"({"p":{"id":"20001"}})", R"({"ret":"0"})",
-                              R"({"ret":"0","p":{"infoOfPlayer":{"nickname":"x"}}})"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ret":7,"p":{"id":"20001"}})", "系统错误(错误码7)"},
+        {R"({"p":{"id":"20001"}})", "系统错误(错误码0)"},
+        {R"({"ret":"0"})", "系统错误(错误码0)"},
+        {R"({"ret":"0","p":{"infoOfPlayer":{"nickname":"x"}}})", "系统错误(错误码0)"},
+    };
+    for (const auto& [reply, text] : cases) {
         SCOPED_TRACE(reply);
         server.script("getPlayer", reply);
         ASSERT_TRUE(exchange([] { PlayerLogic::create()->load("20001"); }));
@@ -276,6 +282,9 @@ TEST_F(PlayerLoadTest, RefusedOrEmptyLoadChangesNothing) {
         EXPECT_EQ(MapLogic::create()->getMyBar()->col, 24);
         EXPECT_EQ(hub->employeeTable->count(), 5u);
         EXPECT_EQ(postsNamed("CHANGE_SCENE").size(), scenePosts);
+        MsgBoxWin* box = lastBox();
+        EXPECT_EQ(boxText(box), text);
+        if (box) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     }
     EXPECT_TRUE(server.requestsNamed("getEmployeeNbs").empty());
 }

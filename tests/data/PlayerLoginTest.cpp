@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "club/BuildLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "data/SaveUserInfo.h"
+#include "engine/Control.h"
+#include "drinks/DrinkLogic.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/LoginCreateRoleWin.h"
 #include "net/PingLogic.h"
 #include "platform/PlatformChannel.h"
+#include "shell/MsgBoxWin.h"
 #include "shell/Global.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
@@ -138,8 +142,15 @@ TEST_F(PlayerLoginTest, OnlyCodeZeroLogsInAndEveryRefusalLetsTheNextLoginGo) {
         EXPECT_EQ(hub->sessionText, "before");
         EXPECT_EQ(hub->ownUserId, "-1");
         EXPECT_FALSE(PingLogic::create()->isRunning());
+        MsgBoxWin* box = lastBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(boxText(box), c.text);
         EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
-        (void)c.text;
+        // Closing the box tells the login window: the name without the user id.
+        box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        const auto closed = postsNamed("stc_login_login_complete");
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_EQ(closed[0].object.get(), nullptr);
     }
     EXPECT_EQ(server.requestsNamed("login").size(), std::size(cases));
 }
@@ -163,11 +174,21 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
 
     // Each refused nickname frees the form for another try.
-    for (int ret : {94, 97, 96}) {
+    const std::pair<int, const char*> refusals[] = {{94, PlayerLogic::kNickCharsText},
+                                                    {97, PlayerLogic::kNickSensitiveText},
+                                                    {96, PlayerLogic::kNickTakenText}};
+    for (const auto& [ret, text] : refusals) {
         SCOPED_TRACE(ret);
+        posts.clear();
         server.script("setInfo", "{\"ret\":" + std::to_string(ret) + "}");
         ASSERT_TRUE(exchange([logic] { logic->setInfo(role("夜 猫")); }));
         EXPECT_FALSE(logic->loginPending);
+        MsgBoxWin* box = lastBox();
+        EXPECT_EQ(boxText(box), text);
+        ASSERT_NE(box, nullptr);
+        box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        ASSERT_EQ(postsNamed("stc_login_create_fail").size(), 1u);
+        EXPECT_EQ(postsNamed("stc_login_create_fail")[0].object.get(), nullptr);
     }
     EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
 
@@ -183,14 +204,20 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
 
 TEST_F(PlayerLoginTest, OneTapAccountIsRememberedOnlyWhenGranted) {
     ASSERT_TRUE(SaveUserInfo::saveUserAndPassword("kept_user", "kept-pass"));
-    const char* refusals[] = {R"({"ret":5,"p":{"name":"x1","pw":"y1"}})", R"({"p":{"name":"x2","pw":"y2"}})",
-                              R"({"ret":0,"p":{"name":"x3"}})", R"({"ret":0})"};
-    for (const char* reply : refusals) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {R"({"ret":5,"p":{"name":"x1","pw":"y1"}})", "系统错误(错误码5)"},
+        {R"({"p":{"name":"x2","pw":"y2"}})", "系统错误(错误码0)"},
+        {R"({"ret":0,"p":{"name":"x3"}})", "系统错误(错误码0)"},
+        {R"({"ret":0})", "系统错误(错误码0)"},
+    };
+    for (const auto& [reply, text] : refusals) {
         SCOPED_TRACE(reply);
         server.script("oneKeyRegisted", reply);
         ASSERT_TRUE(exchange([] { PlayerLogic::create()->oneKey(); }));
         EXPECT_EQ(SaveUserInfo::loadUser(), "kept_user");
         EXPECT_EQ(SaveUserInfo::loadPassword(), "kept-pass");
+        EXPECT_EQ(boxText(lastBox()), text);
+        if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     }
     EXPECT_TRUE(postsNamed("stc_login_onekey_complete").empty());
 
@@ -203,4 +230,21 @@ TEST_F(PlayerLoginTest, OneTapAccountIsRememberedOnlyWhenGranted) {
     ASSERT_NE(filled, nullptr);
     EXPECT_EQ(ReplyValues::text(filled, "name"), "lv10002");
     EXPECT_EQ(ReplyValues::text(filled, "pw"), "k3Jm9xQ2");
+}
+
+TEST_F(PlayerLoginTest, LostSessionStopsTheHeartbeatAndAsksToLogInAgain) {
+    ASSERT_TRUE(exchange([] { PlayerLogic::create()->login(account("lumi_night", "pw-lumi-2023")); }));
+    ASSERT_TRUE(PingLogic::create()->isRunning());
+    BuildLogic::create()->loaded = true;
+    DrinkLogic::create()->loaded = true;
+
+    PlayerLogic::create()->pingError();
+    EXPECT_FALSE(PingLogic::create()->isRunning());
+    EXPECT_FALSE(BuildLogic::create()->loaded);
+    EXPECT_FALSE(DrinkLogic::create()->loaded);
+    MsgBoxWin* box = lastBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(boxText(box), PlayerLogic::kSessionLostText);
+    EXPECT_EQ(box->getOkName(), "MsgCommand_SYSTEM_ERROR");
+    EXPECT_EQ(box->getCancelName(), "MsgCommand_SYSTEM_ERROR");
 }

@@ -12,7 +12,9 @@
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/NotificationCenter.h"
 #include "engine/String.h"
@@ -21,6 +23,8 @@
 #include "events/OnlineRewardLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/Global.h"
+#include "shell/MsgBoxWin.h"
+#include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/SessionTest.h"
 
@@ -30,6 +34,13 @@ protected:
         SessionTest::SetUp();
         dropMoreSingletons();
         platform::clearSentMessages();
+        // The hub's boxes read their shipped layouts at a 1024 x 768 design.
+        engine::GLView* view = engine::GLView::shared();
+        view->setFrameSize(1024, 768);
+        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ShowAll);
+        director()->setOpenGLView(view);
+        engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
         ASSERT_TRUE(loadConfig(dataFile("files/json/all.json"), files));
         // The role-creation window's layout, so that opening it shows on the running scene.
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
@@ -108,12 +119,26 @@ protected:
             if (post.name == name) found.push_back(post);
         return found;
     }
+    // The message box opened last on the running scene, or null.
+    static MsgBoxWin* lastBox() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        MsgBoxWin* found = nullptr;
+        if (running)
+            for (engine::Node* child : running->getChildren())
+                if (auto* box = dynamic_cast<MsgBoxWin*>(child); box && !box->isAnswered()) found = box;
+        return found;
+    }
+    static std::string boxText(const MsgBoxWin* box) {
+        return box && box->getMessageLabel() ? box->getMessageLabel()->getString() : std::string("<no box>");
+    }
+
     static std::string textOf(const engine::Ref* object) {
         const auto* text = dynamic_cast<const engine::String*>(object);
         return text ? text->getCString() : std::string("<none>");
     }
 
     testsupport::FreshFiles files;
+    testsupport::FreshCaches caches;
     std::vector<Post> posts;
 
 private:
