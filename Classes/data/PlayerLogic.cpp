@@ -1,27 +1,59 @@
-// The player logic singleton: its tables, the resource delta of every reply and the end of a lost session.
+// The player logic singleton: its tables, every resource delta, the login road, the player load, owned items, star taps and staff.
 #include "data/PlayerLogic.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
+#include "club/Bar.h"
 #include "club/BuildLogic.h"
+#include "club/CreateSuperCustomer.h"
+#include "club/MapLogic.h"
 #include "club/PlayerResoureChange.h"
 #include "data/ConfigLogic.h"
 #include "data/ConfigRecord.h"
+#include "data/FashionConfig.h"
 #include "data/ItemObj.h"
 #include "data/LvReward.h"
+#include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerRes.h"
 #include "data/ReplyValues.h"
+#include "data/SaveUserInfo.h"
+#include "data/VipConfig.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
+#include "events/ActivityLogic.h"
+#include "events/EventLogic.h"
+#include "events/OnlineRewardLogic.h"
 #include "guide/TaskLogic.h"
+#include "login/LoadingByScene.h"
+#include "login/LoginAccountInputLayer.h"
+#include "login/ServerInfo.h"
+#include "mail/SecretaryLogic.h"
+#include "net/ClickStarTran.h"
+#include "net/GetEmployeeNeiTran.h"
+#include "net/JsonDictCodec.h"
+#include "net/LoadItemsTran.h"
+#include "net/LoadPlayerTran.h"
+#include "net/LoginTran.h"
+#include "net/OneKeyTran.h"
 #include "net/PingLogic.h"
+#include "net/RegTran.h"
 #include "net/SaveJwdTran.h"
+#include "net/SetInfoTran.h"
 #include "net/Transaction.h"
+#include "platform/PlatformChannel.h"
 #include "shell/CommonMessage.h"
 #include "shell/Global.h"
+#include "social/Neighbor.h"
+#include "social/ScrollLabelCommand.h"
+#include "staff/StarCardLogic.h"
 
 namespace {
 
@@ -34,6 +66,99 @@ constexpr int kAssistantCount = 3;
 enum RewardType { kRewardItem = 2, kRewardGold = 4, kRewardPartyPoints = 5, kRewardCoins = 6 };
 
 void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
+void post(const char* name, engine::Ref* object) {
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+}
+
+constexpr const char* kLoginComplete = "stc_login_login_complete";
+constexpr const char* kCreateFail = "stc_login_create_fail";
+constexpr const char* kStarOver = "MapCommand_PLAYER_STAR_OVER";
+
+// Staff posts are numbered 1 to 5 (DJ, bartender, waiter, bodyguard, dancer).
+constexpr int kFirstJob = 1;
+constexpr int kLastJob = 5;
+// Guests an hour per tile of the club.
+constexpr long long kGuestsPerTile = 8;
+// A star guest without a level of its own enters at this one.
+constexpr int kDefaultStarLevel = 1;
+
+engine::Dictionary* dictAt(const engine::Dictionary* dict, std::string_view key) {
+    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+engine::Array* arrayAt(const engine::Dictionary* dict, std::string_view key) {
+    return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
+}
+
+// Only the code 0 is a success; a missing or garbled "ret" is none.
+bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
+
+// What a reply handler shows for a code it was not told about; it changes nothing else.
+void showUnknownCode(int ret, const std::string& closeName = std::string()) {
+    char text[64];
+    std::snprintf(text, sizeof text, Transaction::kUnknownCodeFormat, ret);
+    engine::log(engine::LogLevel::Warn, "reply refused with code %d", ret);
+    Global::showMsgBoxError(text, closeName);
+}
+
+// The refusal texts of a login or registration reply, by "ret"; null for any other code.
+const char* loginRefusalText(int ret) {
+    switch (ret) {
+        case 89: return PlayerLogic::kFrozenText;
+        case 91: return PlayerLogic::kNotOpenText;
+        case 92: return PlayerLogic::kMaintenanceText;
+        case 100: return PlayerLogic::kNameTakenText;
+        case 102: return PlayerLogic::kWrongPasswordText;
+        case 103:
+        case 104: return PlayerLogic::kAccountFormText;
+        default: return nullptr;
+    }
+}
+
+// The refusal texts of a role reply, by "ret"; null for any other code.
+const char* roleRefusalText(int ret) {
+    switch (ret) {
+        case 94: return PlayerLogic::kNickCharsText;
+        case 97: return PlayerLogic::kNickSensitiveText;
+        case 96: return PlayerLogic::kNickTakenText;
+        default: return nullptr;
+    }
+}
+
+void setText(engine::Dictionary* dict, const std::string& text, std::string_view key) {
+    dict->setObject(engine::String::create(text), key);
+}
+
+// "version", "device" and "system": what every account request carries first.
+void addClientParams(engine::Dictionary* params) {
+    const Global* hub = Global::instance();
+    setText(params, hub->resourceVersion, "version");
+    setText(params, "android", "device");
+    setText(params, std::to_string(hub->systemVersion), "system");
+}
+void addPlatformParam(engine::Dictionary* params) {
+    setText(params, std::to_string(Global::instance()->channelId), "platform");
+}
+
+// The player id text of a reply as an int; 0 when it is none.
+int idOf(const std::string& text) {
+    const long id = std::strtol(text.c_str(), nullptr, 10);
+    return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? 0 : static_cast<int>(id);
+}
+
+engine::RefPtr<Neighbor> builtInStaff(int id, const char* nickName, const char* picture, const char* attire) {
+    auto* made = new Neighbor();
+    engine::RefPtr<Neighbor> staff(made);
+    made->release();
+    staff->id = id;
+    staff->level = Global::instance()->ownPlayer.res.level;
+    staff->nickName = nickName;
+    staff->icon = picture;
+    staff->headIcon = picture;
+    staff->attire = attire;
+    staff->employerID = -1;
+    staff->hiredTime = 0;
+    return staff;
+}
 
 }  // namespace
 
@@ -182,8 +307,8 @@ void PlayerLogic::pingError() {
     PingLogic::create()->overUpdate();
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR", "MsgCommand_SYSTEM_ERROR"));
+    Global::showMessageBox(CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR",
+                                                            "MsgCommand_SYSTEM_ERROR"));
 }
 
 void PlayerLogic::saveJWD(double longitude, double latitude) {
@@ -191,4 +316,571 @@ void PlayerLogic::saveJWD(double longitude, double latitude) {
     params->setObject(engine::String::createWithFormat("%f", longitude), "longitude");
     params->setObject(engine::String::createWithFormat("%f", latitude), "latitude");
     Transaction::send<SaveJwdTran>(params);
+}
+
+// ---- login, registration and role creation ----
+
+void PlayerLogic::login(engine::Dictionary* params) {
+    if (loginPending || !params) return;
+    Global* hub = Global::instance();
+    loginPending = true;
+    // The drink sales of the next reply are the income earned while away.
+    hub->awaitingFirstReply = true;
+    setText(params, std::to_string(hub->serverState), "state");
+    setText(params, hub->tipGameWon ? "1" : "0", "gwin");
+    addClientParams(params);
+    addPlatformParam(params);
+    hub->accountName = ReplyValues::text(params, "code");
+    hub->accountPassword = ReplyValues::text(params, "password");
+    Transaction::send<LoginTran>(params, hub->accountName, hub->accountPassword);
+}
+
+void PlayerLogic::registerUser(engine::Dictionary* params) {
+    if (loginPending || !params) return;
+    Global* hub = Global::instance();
+    loginPending = true;
+    addClientParams(params);
+    hub->accountName = ReplyValues::text(params, "code");
+    hub->accountPassword = ReplyValues::text(params, "password");
+    addPlatformParam(params);
+    Transaction::send<RegTran>(params);
+}
+
+void PlayerLogic::registerUserOver(engine::Dictionary* reply) {
+    const Global* hub = Global::instance();
+    loginOver(reply, hub->accountName, hub->accountPassword);
+}
+
+void PlayerLogic::oneKey() {
+    auto* params = engine::Dictionary::create();
+    addClientParams(params);
+    addPlatformParam(params);
+    Transaction::send<OneKeyTran>(params);
+}
+
+void PlayerLogic::oneKeyOver(engine::Dictionary* reply) {
+    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    engine::Dictionary* account = dictAt(reply, "p");
+    const std::string& name = ReplyValues::text(account, "name");
+    const std::string& password = ReplyValues::text(account, "pw");
+    // An answer without both texts would replace the remembered account with nothing.
+    if (name.empty() || password.empty()) return showUnknownCode(0);
+    SaveUserInfo::saveUserAndPassword(name, password);
+    post("stc_login_onekey_complete", account);
+}
+
+void PlayerLogic::setInfo(engine::Dictionary* params) {
+    if (loginPending || !params) return;
+    loginPending = true;
+    Transaction::send<SetInfoTran>(params);
+}
+
+void PlayerLogic::setInfoOver(engine::Dictionary* reply) {
+    if (const char* refusal = roleRefusalText(ReplyValues::integer(reply, "ret"))) {
+        loginPending = false;
+        Global::closeWaitWin();
+        Global::showMsgBox(refusal, kCreateFail);
+        return;
+    }
+    registerUserOver(reply);
+}
+
+void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*account*/,
+                            const std::string& /*password*/) {
+    Global* hub = Global::instance();
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    engine::Dictionary* session = dictAt(reply, "p");
+    if (!succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
+        // A refusal leaves the login window in place; its box posts the name with no object.
+        loginPending = false;
+        if (const char* refusal = succeeded(reply) ? nullptr : loginRefusalText(ret)) {
+            Global::showMsgBoxError(refusal, kLoginComplete);
+        } else {
+            showUnknownCode(ret, kLoginComplete);
+        }
+        return;
+    }
+
+    ScrollLabelCommand::create()->reset();
+    ConfigLogic::create()->clealFashions();
+    hub->tipGameWon = false;
+    hub->hooliganCount = 0;
+    hub->guestInterval = 3.0f;
+    BuildLogic::create()->loaded = false;
+
+    hub->sessionText = ReplyValues::text(session, "s");
+    hub->loginValue = ReplyValues::integer(session, "lt");
+    hub->ownUserId = ReplyValues::text(session, "id");
+    sendPlatformMessage("setPushAlias", hub->ownUserId);
+
+    if (ReplyValues::integer(session, "setted") != 0) {
+        hub->inGuide = false;
+        hub->setCustomerState(4);
+        if (const int time = ReplyValues::integer(reply, "t"); time != 0) hub->serverTime = time;
+        PingLogic::create()->startUpdate();
+        SecretaryLogic* secretary = SecretaryLogic::create();
+        secretary->cacheSecretaryInfo();
+        secretary->cacheSecWorkInfo();
+        OnlineRewardLogic::create()->updateOnlineReward(ReplyValues::integer(session, "ot"),
+                                                        ReplyValues::integer(session, "os"));
+        StarCardLogic::create()->cacheStarCardInfo();
+        // Stays pending until the club scene opens or the player goes back to the login.
+        post(kLoginComplete, engine::String::create(hub->ownUserId));
+        return;
+    }
+
+    // A new account: the guide counts as done and the role is created next.
+    hub->inGuide = true;
+    SaveUserInfo::saveGuideIndex(100);
+    PingLogic::create()->startUpdate();
+    loginPending = false;
+    BuildLogic::create()->loaded = false;
+    DrinkLogic::create()->loaded = false;
+    SaveUserInfo::saveUserAndPassword(hub->accountName, hub->accountPassword);
+    LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
+}
+
+engine::Array* PlayerLogic::getServerList() const {
+    auto* list = engine::Array::create();
+    ServerInfo* server = ServerInfo::create();
+    server->name = "测试服务器";
+    server->id = 1;
+    list->addObject(server);
+    return list;
+}
+
+// ---- player load ----
+
+void PlayerLogic::load(const std::string& playerId) {
+    Global::instance()->inParty = false;
+    // The HUD that registered is about to go with the scene.
+    m_resourceListener = nullptr;
+    auto* params = engine::Dictionary::create();
+    setText(params, playerId, "id");
+    Transaction::send<LoadPlayerTran>(params);
+}
+
+void PlayerLogic::readEmployees(const std::string& employeeInfo, Player& player) {
+    Global* hub = Global::instance();
+    hub->employeeTable = engine::Dictionary::create();
+    if (employeeInfo.empty()) return;
+    engine::RefPtr<engine::String> text(engine::String::create(employeeInfo));
+    engine::Array* entries = JsonDictCodec::deserializeAsStrForArray(text.get());
+    if (!entries) return;
+    int* rewardTimes[kLastJob + 1] = {nullptr,
+                                      &player.djRewardTime,
+                                      &player.bartenderRewardTime,
+                                      &player.waiterRewardTime,
+                                      &player.bodyguardRewardTime,
+                                      &player.dancerRewardTime};
+    for (engine::Ref* object : *entries) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        if (!entry || ReplyValues::integer(entry, "id") == -1) continue;
+        // A hire that has ended is no staff any more.
+        if (ReplyValues::truncatedDecimal(entry, "time") <= hub->serverTime) continue;
+        const int job = ReplyValues::integer(entry, "job");
+        if (job < kFirstJob || job > kLastJob) {
+            engine::log(engine::LogLevel::Warn, "staff entry of unknown post %d left out", job);
+            continue;
+        }
+        *rewardTimes[job] = ReplyValues::truncatedDecimal(entry, "tt");
+        hub->employeeTable->setObject(entry, job);
+    }
+}
+
+void PlayerLogic::takeOwnRecord(const Player& loaded, const engine::Dictionary* dynamic) {
+    Player& own = Global::instance()->ownPlayer;
+    // What this client keeps for the own player beside the server's record survives the copy: the
+    // star-light cap, the online-reward time set at login and the treasure-bowl taps not yet sent.
+    const int starlightMax = own.res.starlightMax;
+    const int onlineRewardTime = own.onlineRewardTime;
+    const int tbClicks = own.tbClicks;
+    const bool tbDropPending = own.tbDropPending;
+    const engine::RefPtr<engine::Dictionary> tbDrop = own.tbDrop;
+    own = loaded;
+    own.res.starlightMax = starlightMax;
+    own.onlineRewardTime = onlineRewardTime;
+    own.tbClicks = tbClicks;
+    own.tbDropPending = tbDropPending;
+    own.tbDrop = tbDrop;
+    // Event progress the reply does not carry reads as the empty list ",".
+    auto progress = [dynamic](const char* key) {
+        return ReplyValues::has(dynamic, key) ? ReplyValues::text(dynamic, key) : std::string(",");
+    };
+    own.event2 = progress("event2");
+    own.event5 = progress("event5");
+    own.event8 = progress("event8");
+}
+
+void PlayerLogic::loadOver(engine::Dictionary* reply) {
+    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    engine::Dictionary* p = dictAt(reply, "p");
+    // A record without an id would be taken for somebody else's club.
+    if (ReplyValues::text(p, "id").empty()) return showUnknownCode(0);
+
+    Global* hub = Global::instance();
+    ConfigLogic* config = ConfigLogic::create();
+    hub->starGuestCount = 0;
+
+    const engine::Dictionary* info = dictAt(p, "infoOfPlayer");
+    const engine::Dictionary* res = dictAt(p, "resOfPlayer");
+    const engine::Dictionary* dynamic = dictAt(p, "dynamicOfPlayer");
+    Player loaded;
+    hub->loginDays = ReplyValues::integer(p, "days");
+    loaded.tutorial = ReplyValues::integer(p, "tutorial");
+    loaded.tasks = ReplyValues::text(dynamic, "tasks");
+    loaded.attires = ReplyValues::text(dynamic, "attires");
+    loaded.city = ReplyValues::text(info, "city");
+    loaded.province = ReplyValues::text(info, "province");
+    loaded.phone = ReplyValues::text(p, "phone");
+    loaded.signText = ReplyValues::text(info, "signText");
+    loaded.loginDays = ReplyValues::integer(p, "loginDays");
+    loaded.takeLogin = ReplyValues::integer(p, "takeLogin");
+    loaded.type = ReplyValues::integer(p, "type");
+    // No list of running events is the empty list.
+    if (ReplyValues::has(p, "events")) loaded.events = ReplyValues::text(p, "events");
+    loaded.billed = ReplyValues::integer(p, "billed");
+    loaded.canTake = ReplyValues::integer(p, "canTake");
+    loaded.backCash = ReplyValues::integer(p, "backCash");
+    loaded.tbCount = ReplyValues::integer(p, "tbCount");
+    loaded.bindSpreader = ReplyValues::text(p, "bindSpreader");
+    loaded.spreader = ReplyValues::text(p, "spreader");
+
+    readEmployees(ReplyValues::text(dynamic, "employeeInfo"), loaded);
+
+    loaded.gender = ReplyValues::integer(info, "gender");
+    loaded.attire = ReplyValues::text(info, "attire");
+
+    loaded.id = idOf(ReplyValues::text(p, "id"));
+    loaded.nickname = ReplyValues::text(info, "nickname");
+    loaded.code = ReplyValues::text(p, "code");
+    loaded.icon = ReplyValues::text(info, "icon");
+    PlayerRes& r = loaded.res;
+    r.level = ReplyValues::integer(res, "level");
+    r.coins = ReplyValues::truncatedDecimal(res, "coins");
+    r.cash = ReplyValues::integer(res, "cash");
+    r.degree = ReplyValues::integer(res, "degree");
+    r.hp = ReplyValues::integer(res, "hp");
+    r.xp = ReplyValues::integer(res, "xp");
+    r.good = ReplyValues::integer(res, "good");
+    r.partyPoint = ReplyValues::integer(res, "partyPoint");
+    r.dropTimes = ReplyValues::integer(res, "dropTimes");
+    r.clearTimes = ReplyValues::integer(res, "clearTimes");
+    r.destroyTimes = ReplyValues::integer(res, "destroyTimes");
+    r.fixTimes = ReplyValues::integer(res, "fixTimes");
+    r.buyTimes = ReplyValues::integer(res, "buyTimes");
+    r.addBuyTimes = ReplyValues::integer(res, "addBuyTimes");
+    r.hitTimes = ReplyValues::integer(res, "hitTimes");
+    r.hot = ReplyValues::integer(res, "hot");
+    r.taskRefresh = ReplyValues::integer(res, "taskRefresh");
+    r.popularity = ReplyValues::integer(res, "popularity");
+    r.charm = ReplyValues::integer(res, "charm");
+    loaded.vip = ReplyValues::integer(res, "vip");
+    r.addCash = ReplyValues::integer(res, "addCash");
+    r.vipjf = ReplyValues::integer(res, "vipjf");
+    r.useCash = ReplyValues::integer(res, "useCash");
+    r.starlight = ReplyValues::integer(res, "starlight");
+    r.applyHotBand();
+
+    auto* bar = new Bar();
+    bar->col = ReplyValues::integer(res, "col");
+    bar->row = ReplyValues::integer(res, "row");
+    bar->sceneLevel = ReplyValues::integer(res, "sceneLevel");
+    const long long guests = static_cast<long long>(bar->col) * bar->row * kGuestsPerTile;
+    loaded.passenger = guests < 0 ? 0 : guests > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                               : static_cast<int>(guests);
+    MapLogic::create()->setMyBar(bar);  // takes over the new record's reference
+    if (const PlayerConfig* row = config->getPlayerConfigByLevel(r.level)) loaded.config = *row;
+
+    hub->shownOwnerId = loaded.id;
+
+    if (idOf(hub->ownUserId) == loaded.id) {
+        SaveUserInfo::saveUserAndPassword(hub->accountName, hub->accountPassword);
+        SaveUserInfo::saveServerID(hub->serverId);
+        SaveUserInfo::saveServerName(hub->serverName);
+
+        hub->superCustomerTable = engine::Dictionary::create();
+        const std::string& superInfo = ReplyValues::text(dynamic, "superInfo");
+        if (!superInfo.empty()) {
+            engine::RefPtr<engine::String> text(engine::String::create(superInfo));
+            if (const engine::Dictionary* levels = JsonDictCodec::deserializeAsStr(text.get()))
+                for (const auto& entry : *levels) hub->superCustomerTable->setObject(entry.getObject(), entry.getStrKey());
+        }
+
+        // Only the own outfits are marked in the wardrobe; a visit leaves the marks alone.
+        if (engine::Array* outfits = config->getFashionsBySex(loaded.gender)) {
+            for (engine::Ref* object : *outfits) {
+                auto* outfit = dynamic_cast<FashionConfig*>(object);
+                if (outfit && loaded.ownsAttire(outfit->code)) outfit->owned = true;
+            }
+        }
+
+        takeOwnRecord(loaded, dynamic);
+
+        auto listOf = [p](const char* key) {
+            auto* wrapped = engine::Dictionary::create();
+            if (engine::Ref* list = p->objectForKey(key)) wrapped->setObject(list, "p");
+            return wrapped;
+        };
+        loadNeighborsOk(listOf("neighbors"));
+        DrinkLogic::create()->loadDrinksOk(listOf("drinks"));
+        if (engine::Array* items = arrayAt(p, "items")) rebuildItems(items);
+        TaskLogic* tasks = TaskLogic::create();
+        tasks->loadTasksOk(listOf("tasks"));
+        tasks->loadDailyTasksOk(listOf("dailyTasks"));
+
+        hub->visitRecord = nullptr;
+        if (ReplyValues::has(p, "pid")) hub->ownPartyId = ReplyValues::integer(p, "pid");
+    } else {
+        hub->visitRecord = p->objectForKey("vr");
+        auto* params = engine::Dictionary::create();
+        setText(params, std::to_string(loaded.id), "uid");
+        Transaction::send<GetEmployeeNeiTran>(params);
+    }
+
+    hub->shownPlayer = loaded;
+
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
+    director->replaceScene(LoadingByScene::scene(LoadingByScene::kClub));
+
+    const engine::Dictionary* constants = dictAt(p, "constValueMap");
+    if (const engine::Dictionary* marker = dictAt(p, "marker"); marker && constants)
+        ActivityLogic::create()->cacheActivityInfo(marker, constants);
+    if (constants)
+        hub->ownPlayer.res.starlightMax = ReplyValues::integer(dictAt(constants, "starlightMax"), "value");
+    if (engine::Array* titles = arrayAt(p, "activityInfos")) EventLogic::create()->cacheActivityTitle(titles);
+
+    post("CHANGE_SCENE");
+}
+
+// ---- owned items ----
+
+void PlayerLogic::loadItems() {
+    auto* params = engine::Dictionary::create();
+    setText(params, Global::instance()->ownUserId, "uid");
+    Transaction::send<LoadItemsTran>(params);
+}
+
+void PlayerLogic::loadItemsOk(const engine::Dictionary* reply) {
+    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (const engine::Array* entries = arrayAt(reply, "p")) rebuildItems(entries);
+}
+
+void PlayerLogic::rebuildItems(const engine::Array* entries) {
+    ConfigLogic* config = ConfigLogic::create();
+    itemTable.removeAllObjects();
+    for (engine::Ref* object : *entries) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+        if (!entry) continue;
+        const std::string& code = ReplyValues::text(entry, "code");
+        const ItemConfig* row = config->getItemConfig(code);
+        if (!row) {
+            engine::log(engine::LogLevel::Warn, "%s对应的配置项不存在", code.c_str());
+            continue;
+        }
+        auto* item = new ItemObj();
+        item->code = code;
+        item->addNum(ReplyValues::integer(entry, "num"));
+        item->id = ReplyValues::integer(entry, "id");
+        item->ownerId = ReplyValues::integer(entry, "objIDofPlayer");
+        item->config = *row;
+        itemTable.setObject(item, code);
+        item->release();
+    }
+}
+
+ItemObj* PlayerLogic::addOwnedItem(const std::string& code, int ownerId, int change) {
+    ItemObj* owned = getItemByCode(code);
+    if (!owned) owned = ItemObj::createForCode(code, ownerId);
+    owned->addNum(change);
+    putItem(owned);
+    return owned;
+}
+
+void PlayerLogic::useItems(const engine::Array* used) {
+    if (!used) return;
+    for (engine::Ref* object : *used) {
+        const auto* spent = dynamic_cast<const ItemObj*>(object);
+        if (!spent || spent->num <= 0) continue;
+        ItemObj* owned = getItemByCode(spent->code);
+        if (!owned) continue;
+        owned->addNum(-spent->num);
+        putItem(owned);
+    }
+}
+
+engine::Array* PlayerLogic::getItemsByType(int type) const {
+    auto* found = engine::Array::create();
+    for (const auto& entry : itemTable) {
+        auto* item = dynamic_cast<ItemObj*>(entry.getObject());
+        if (item && item->config.type == type && item->num > 0) found->addObject(item);
+    }
+    return found;
+}
+
+// ---- star guests ----
+
+namespace {
+
+// Stamina for a tap. ItemLogic::checkHp takes this over, with its offer of stamina items, once the
+// item logic is built; until then a short tap is only not sent.
+bool staminaCovers(int need) { return Global::instance()->ownPlayer.res.hp >= need; }
+
+}  // namespace
+
+void PlayerLogic::clickStar(engine::Dictionary* params) {
+    if (!params) return;
+    const Player& own = Global::instance()->ownPlayer;
+    if (ReplyValues::integer(params, "big") == 1) {
+        const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
+        if (!staminaCovers(row ? row->onepoint : 0)) return;
+    }
+    if (!staminaCovers(1)) return;
+    auto* echo = engine::Dictionary::create();
+    for (const char* key : {"code", "id", "level", "big"})
+        if (ReplyValues::has(params, key)) setText(echo, ReplyValues::text(params, key), key);
+    Transaction::send<ClickStarTran>(params, echo);
+}
+
+int PlayerLogic::starGuestOfRise(int hotOld, int hot) {
+    struct Band {
+        int threshold;
+        int top;
+    };
+    static constexpr Band kBands[] = {{29, 75}, {74, 150}, {149, 250}, {249, 500}, {499, 500}};
+    if (hot <= 0) return 0;
+    int guest = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (hotOld <= kBands[i].threshold && hot > kBands[i].threshold) {
+            guest = i + 1;
+            Global::instance()->ownPlayer.res.hotMax = kBands[i].top;
+        }
+    }
+    return guest;
+}
+
+void PlayerLogic::bringStarGuest(int guest) {
+    Global* hub = Global::instance();
+    char code[32];
+    std::snprintf(code, sizeof code, "Ex_NPC_%d", guest);
+    int level = kDefaultStarLevel;
+    if (const engine::Dictionary* entry = dictAt(hub->superCustomerTable.get(), code))
+        level = ReplyValues::integer(entry, "level");
+    m_superCustomerListener->createSuper(engine::String::create(code), level);
+    if (!hub->onceStarClick) {
+        char text[512];
+        std::snprintf(text, sizeof text, kStarShareFormat, hub->ownPlayer.nickname.c_str());
+        Global::showShareMsgBox(text, "");
+        hub->onceStarClick = true;
+    }
+}
+
+void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
+    const engine::Dictionary* echo = dictAt(reply, "oldParm");
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        // Stamina short on the server: the forced stamina offer of ItemLogic::checkHp belongs here
+        // (need 10 for a big tap, else 1); nothing else changes.
+        if (ret == 116) return;
+        return showUnknownCode(ret);
+    }
+    const engine::Dictionary* p = dictAt(reply, "p");
+    if (!p) return;
+    Global* hub = Global::instance();
+    const int ownId = hub->ownPlayer.id;
+
+    const int guest = starGuestOfRise(ReplyValues::integer(reply, "hotOld"), ReplyValues::integer(reply, "hot"));
+    if (guest > 0 && m_superCustomerListener) bringStarGuest(guest);
+
+    if (const std::string& bonus = ReplyValues::text(reply, "hb"); !bonus.empty()) {
+        ItemObj* item = addOwnedItem(bonus, ownId, 1);
+        auto* shown = engine::Dictionary::create();
+        auto* items = engine::Array::create();
+        items->addObject(item);
+        shown->setObject(items, "item");
+        post(kStarOver, shown);
+    }
+
+    auto* result = engine::Dictionary::create();
+    if (ReplyValues::has(p, "superCode")) {
+        const std::string& code = ReplyValues::text(p, "superCode");
+        if (!hub->superCustomerTable) hub->superCustomerTable = engine::Dictionary::create();
+        engine::Dictionary* entry = dictAt(hub->superCustomerTable.get(), code);
+        if (!entry) {
+            entry = engine::Dictionary::create();
+            hub->superCustomerTable->setObject(entry, code);
+        }
+        setText(entry, std::to_string(ReplyValues::integer(p, "superLevel")), "level");
+    }
+    if (const engine::Array* gained = arrayAt(p, "item")) {
+        auto* shown = engine::Array::create();
+        for (engine::Ref* object : *gained) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            if (!entry) continue;
+            const std::string& code = ReplyValues::text(entry, "code");
+            const int num = ReplyValues::integer(entry, "num");
+            addOwnedItem(code, ReplyValues::integer(entry, "objIDofPlayer"), num);
+            ItemObj* copy = ItemObj::createForCode(code, ownId);
+            copy->addNum(num);
+            // One picture per item; a count out of all measure still shows a bounded list.
+            const int copies = num < kMaxShownCopies ? num : kMaxShownCopies;
+            for (int i = 0; i < copies; ++i) shown->addObject(copy);
+        }
+        result->setObject(shown, "item");
+    }
+    result->setObject(dict2Res(dictAt(reply, "r")).get(), "res");
+    if (engine::Ref* id = echo ? echo->objectForKey("id") : nullptr) result->setObject(id, "id");
+
+    TaskLogic::create()->checkTask(7, nullptr, 1);
+    post(kStarOver, result);
+}
+
+// ---- friends and the shown club's staff ----
+
+engine::RefPtr<Neighbor> PlayerLogic::createWork() const { return builtInStaff(-2, "助理", "head101.png", "-1"); }
+engine::RefPtr<Neighbor> PlayerLogic::createWork1() const {
+    return builtInStaff(-4, "中级助理", "head103.png", "-1");
+}
+engine::RefPtr<Neighbor> PlayerLogic::createWork2() const {
+    return builtInStaff(-3, "高级助理", "head102.png", "-2");
+}
+engine::RefPtr<Neighbor> PlayerLogic::createGuideWork() const {
+    return builtInStaff(1, "Lumivane", "head101.png", "nplayer15");
+}
+
+void PlayerLogic::loadNeighborsOk(const engine::Dictionary* reply) {
+    friendTable.removeAllObjects();
+    for (const engine::RefPtr<Neighbor>& assistant : {createWork(), createWork1(), createWork2()})
+        friendTable.setObject(assistant.get(), assistant->id);
+    if (const engine::Array* entries = arrayAt(reply, "p")) {
+        for (engine::Ref* object : *entries) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            if (!entry || !ReplyValues::has(entry, "id")) continue;
+            Neighbor* neighbor = Neighbor::create(entry);
+            friendTable.setObject(neighbor, neighbor->id);
+            neighbor->release();
+        }
+    }
+    if (Global::instance()->isInGuide()) {
+        engine::RefPtr<Neighbor> guide = createGuideWork();
+        friendTable.setObject(guide.get(), guide->id);
+    }
+}
+
+void PlayerLogic::getEmployeeOk(const engine::Dictionary* reply) {
+    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (const engine::Array* entries = arrayAt(reply, "p")) {
+        for (engine::Ref* object : *entries) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            // A record without an id names nobody.
+            if (!entry || !ReplyValues::has(entry, "id")) continue;
+            Neighbor* employee = Neighbor::create(entry);
+            visitEmployeeTable.setObject(employee, employee->id);
+            employee->release();
+        }
+    }
+    for (const engine::RefPtr<Neighbor>& assistant : {createWork(), createWork1(), createWork2()})
+        visitEmployeeTable.setObject(assistant.get(), assistant->id);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -11,6 +12,8 @@
 class CreateSuperCustomer;
 class Email_letters_accept;
 class ItemObj;
+class Neighbor;
+class Player;
 class PlayerRes;
 class PlayerResoureChange;
 class RefreshAttire;
@@ -24,6 +27,20 @@ public:
     static constexpr const char* kLevelShareFormat =
         "【Lumivane】经过不懈的努力，%s终于升级到了 %d级，夜店也变得越来越高端大气上档次，快来看看吧。";
     static constexpr const char* kSessionLostText = "用户未登陆或长时间无操作";
+    static constexpr const char* kStarShareFormat =
+        "【Lumivane】%s成功接待了大明星的，你不想看看还有哪些明星在夜店中吗？一起来玩Lumivane吧！！";
+    // Refusals of a login, registration or role reply, by "ret"; 103 and 104 share one text.
+    static constexpr const char* kFrozenText = "账号已经被冻结，有疑问请联系客服";
+    static constexpr const char* kNotOpenText = "亲爱的小伙伴服务器尚未开启，别戳我了，敬请期待11月1日11：00服务器开吧！";
+    static constexpr const char* kMaintenanceText = "亲爱的小伙伴，别戳我了，运维大叔正在维护服务器，请稍后尝试登录。";
+    static constexpr const char* kNameTakenText = "该用户名已被占用";
+    static constexpr const char* kWrongPasswordText = "用户名或密码错误";
+    static constexpr const char* kAccountFormText = "用户名和密码必须为6-18位的字母或数字";
+    static constexpr const char* kNickCharsText = "昵称中不允许包含空格和任意特殊字符";
+    static constexpr const char* kNickSensitiveText = "昵称中包含敏感字请重新填写";
+    static constexpr const char* kNickTakenText = "Sorry！昵称被占用";
+    // A tap's display list shows at most this many copies of one item entry.
+    static constexpr int kMaxShownCopies = 100;
 
     // The singleton, built on the first call (not autoreleased).
     static PlayerLogic* create();
@@ -59,11 +76,71 @@ public:
     // consequences, then tells the party room or the home screens. Null changes nothing.
     void resourceChange(const PlayerRes* delta);
 
+    // ---- login, registration and role creation ----
+    // Each of login, registerUser and setInfo is dropped while loginPending is set; the reply that ends
+    // it (or the request layer's failure paths) clears it. The account texts go to the hub's
+    // accountName and accountPassword; the password is never logged.
+
+    // "code" and "password" from the login window; adds "state", "gwin", "version", "device",
+    // "system", "platform" and sends "login".
+    void login(engine::Dictionary* params);
+    // The reply of "login", "registed" and a role-creation "setInfo": only "ret" 0 starts the session.
+    // The account texts are not needed: the hub's serve.
+    void loginOver(engine::Dictionary* reply, const std::string& account, const std::string& password);
+    // "code" and "password"; adds "version", "device", "system", "platform" and sends "registed".
+    void registerUser(engine::Dictionary* params);
+    void registerUserOver(engine::Dictionary* reply);
+    // Sends "oneKeyRegisted" whether or not a login is pending.
+    void oneKey();
+    // "ret" 0 with a name and a password remembers them and posts "stc_login_onekey_complete" with
+    // "p"; anything else keeps the stored account.
+    void oneKeyOver(engine::Dictionary* reply);
+    // Role creation: "head", "nickname", "gender", sent unchanged as "setInfo".
+    void setInfo(engine::Dictionary* params);
+    // 94, 97 and 96 refuse the nickname; anything else is a login reply.
+    void setInfoOver(engine::Dictionary* reply);
+    // One entry "测试服务器", id 1, no host (autoreleased). Nothing calls it.
+    engine::Array* getServerList() const;
+
+    // ---- player load ----
+    // Sends "getPlayer" for the id; leaves the party room state and forgets the HUD listener.
+    void load(const std::string& playerId);
+    // Builds the loaded player into the hub; the own club also refreshes the own record and tables, a
+    // visit only the shown club's; then the loading scene of the club replaces the running scene.
+    void loadOver(engine::Dictionary* reply);
+
     // ---- owned items ----
     // The owned record of the code, or null.
     ItemObj* getItemByCode(const std::string& code) const;
     // Stores the record under its code, replacing any record there.
     void putItem(ItemObj* item);
+    // Sends "getItems" for the own player (nothing in the game calls it: the load fills the table).
+    void loadItems();
+    // Rebuilds itemTable from "p"; without "p" the table stays as it was.
+    void loadItemsOk(const engine::Dictionary* reply);
+    // Takes each record's count from the owned record of its code, never below 0; codes not owned
+    // and counts not above 0 are skipped.
+    void useItems(const engine::Array* used);
+    // The owned records of that item type with a count above 0, in table order (autoreleased).
+    engine::Array* getItemsByType(int type) const;
+
+    // ---- star guests ----
+    // "code", "id", "level", "big" of a tapped star guest; sent when the stamina covers the tap.
+    void clickStar(engine::Dictionary* params);
+    void clickStarOver(const engine::Dictionary* reply);
+
+    // ---- friends and the shown club's staff ----
+    // Rebuilds friendTable: the assistants -2, -4, -3, every "p" entry under its id, and the guide
+    // friend under 1 while the guide runs. It does not judge "ret": its callers do.
+    void loadNeighborsOk(const engine::Dictionary* reply);
+    // Adds every "p" entry to visitEmployeeTable under its id, then the three assistants. Earlier
+    // entries stay.
+    void getEmployeeOk(const engine::Dictionary* reply);
+    // New built-in staff records at the own player's level: assistants -2, -4, -3 and the guide friend 1.
+    engine::RefPtr<Neighbor> createWork() const;
+    engine::RefPtr<Neighbor> createWork1() const;
+    engine::RefPtr<Neighbor> createWork2() const;
+    engine::RefPtr<Neighbor> createGuideWork() const;
 
     // A "ping" answered with "ret" 99: the heartbeat stops and the player is asked to log in again.
     void pingError();
@@ -85,6 +162,18 @@ private:
 
     void levelUp(int level);
     void creditLevelReward(int level);
+
+    // The owned record of the code, created with count 0 and the code's row when missing, after adding
+    // the change; stored in itemTable.
+    ItemObj* addOwnedItem(const std::string& code, int ownerId, int change);
+    void rebuildItems(const engine::Array* entries);
+    // The star guest a tap's hot rise brings; sets the own band top. 0 when none.
+    int starGuestOfRise(int hotOld, int hot);
+    void bringStarGuest(int guest);
+    // The load's staff table and reward times of the loaded player.
+    static void readEmployees(const std::string& employeeInfo, Player& player);
+    // The own record after an own-club load: the loaded record with what only this client keeps.
+    static void takeOwnRecord(const Player& loaded, const engine::Dictionary* dynamic);
 
     int m_badCount = 0;
     CreateSuperCustomer* m_superCustomerListener = nullptr;

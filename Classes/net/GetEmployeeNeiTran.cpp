@@ -1,6 +1,7 @@
 // The "getEmployeeNbs" request's descriptor and its hand-over to the logic.
 #include "net/GetEmployeeNeiTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* GetEmployeeNeiTran::returnHttpRequset() {
     return HttpRequset::create("getEmployeeNbs", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void GetEmployeeNeiTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::getEmployeeOk(reply) once that handler is written.
+void GetEmployeeNeiTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->getEmployeeOk(reply);
 }

@@ -1,6 +1,7 @@
 // The "getItems" request's descriptor and its hand-over to the logic.
 #include "net/LoadItemsTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* LoadItemsTran::returnHttpRequset() {
     return HttpRequset::create("getItems", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void LoadItemsTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadItemsOk(reply) once that handler is written.
+void LoadItemsTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->loadItemsOk(reply);
 }

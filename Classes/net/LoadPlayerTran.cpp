@@ -1,6 +1,7 @@
 // The "getPlayer" request's descriptor and its hand-over to the logic.
 #include "net/LoadPlayerTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* LoadPlayerTran::returnHttpRequset() {
     return HttpRequset::create("getPlayer", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void LoadPlayerTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadOver(reply) once that handler is written.
+void LoadPlayerTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->loadOver(reply);
 }

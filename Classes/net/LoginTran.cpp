@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -15,6 +16,6 @@ HttpRequset* LoginTran::returnHttpRequset() {
     return HttpRequset::create("login", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void LoginTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loginOver(reply, account, password) once that handler is written.
+void LoginTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->loginOver(reply, m_account, m_password);
 }

@@ -1,6 +1,7 @@
 // The "oneKeyRegisted" request's descriptor and its hand-over to the logic.
 #include "net/OneKeyTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* OneKeyTran::returnHttpRequset() {
     return HttpRequset::create("oneKeyRegisted", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void OneKeyTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::oneKeyOver(reply) once that handler is written.
+void OneKeyTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->oneKeyOver(reply);
 }

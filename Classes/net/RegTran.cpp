@@ -1,6 +1,7 @@
 // The "registed" request's descriptor and its hand-over to the logic.
 #include "net/RegTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* RegTran::returnHttpRequset() {
     return HttpRequset::create("registed", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void RegTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::registerUserOver(reply) once that handler is written.
+void RegTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->registerUserOver(reply);
 }

@@ -1,6 +1,7 @@
 // The "setInfo" request's descriptor and its hand-over to the logic.
 #include "net/SetInfoTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* SetInfoTran::returnHttpRequset() {
     return HttpRequset::create("setInfo", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void SetInfoTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::setInfoOver(reply) once that handler is written.
+void SetInfoTran::callBack(engine::Ref* data) {
+    if (auto* reply = dynamic_cast<engine::Dictionary*>(data)) PlayerLogic::create()->setInfoOver(reply);
 }

@@ -1,0 +1,147 @@
+// Test fixture for the account road and the player load: the shipped tables, fresh stores, the test game server answering "getPlayer" by id, and a record of posts.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "club/MapLogic.h"
+#include "data/PlayerLogic.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/NotificationCenter.h"
+#include "engine/String.h"
+#include "events/ActivityLogic.h"
+#include "events/EventLogic.h"
+#include "events/OnlineRewardLogic.h"
+#include "platform/PlatformChannel.h"
+#include "shell/Global.h"
+#include "shell/MsgBoxWin.h"
+#include "support/FreshCaches.h"
+#include "support/FreshFiles.h"
+#include "support/SessionTest.h"
+
+class PlayerSessionTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        dropMoreSingletons();
+        platform::clearSentMessages();
+        // The hub's boxes read their shipped layouts at a 1024 x 768 design.
+        engine::GLView* view = engine::GLView::shared();
+        view->setFrameSize(1024, 768);
+        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ShowAll);
+        director()->setOpenGLView(view);
+        engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
+        ASSERT_TRUE(loadConfig(dataFile("files/json/all.json"), files));
+        // The role-creation window's layout, so that opening it shows on the running scene.
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+            files.writable() + "frm_LoginCreateCharacter.ccbi",
+            engine::layoutText(engine::LayoutNode("LoginCreateCharacterLayer", "Layer"),
+                               {engine::layoutTimeline("Default Timeline", 0.5f, {})})));
+        // "getPlayer" answers with players/<id>.json when there is one, else with the data file.
+        server.setHandler("getPlayer", [](const RecordedRequest& request) {
+            const nlohmann::json params = request.params();
+            std::string id = params.is_object() && params.contains("id") && params["id"].is_string()
+                                 ? params["id"].get<std::string>()
+                                 : std::string();
+            if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) id.clear();
+            std::string body = id.empty() ? std::string() : dataFile("players/" + id + ".json");
+            return Reply::json(body.empty() ? dataFile("replies/getPlayer.json") : body);
+        });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->removeAllObservers(&m_watcher);
+        SessionTest::TearDown();
+        dropMoreSingletons();
+        platform::clearSentMessages();
+    }
+
+    static void dropMoreSingletons() {
+        MapLogic::destroyInstance();
+        OnlineRewardLogic::destroyInstance();
+        ActivityLogic::destroyInstance();
+        EventLogic::destroyInstance();
+    }
+
+    // A file under tools/data, or "" when it cannot be read.
+    static std::string dataFile(const std::string& path) {
+        std::ifstream in(std::string(LUMIVANE_TOOLS_DATA) + "/" + path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Runs the action, which sends one request, and waits until its reply and every request that reply
+    // sent are handled; one more frame lets a replaced scene take over.
+    bool exchange(const std::function<void()>& action) {
+        const std::size_t before = server.requestCount();
+        action();
+        const bool done = settle(before + 1);
+        director()->step(0);
+        return done;
+    }
+
+    static engine::Dictionary* account(const char* code, const char* password) {
+        auto* params = engine::Dictionary::create();
+        params->setObject(engine::String::create(code), "code");
+        params->setObject(engine::String::create(password), "password");
+        return params;
+    }
+
+    // The returning player of the data files, logged in and at home.
+    bool loginAndLoadOwnClub() {
+        return exchange([] { PlayerLogic::create()->login(account("lumi_night", "pw-lumi-2023")); }) &&
+               exchange([] { PlayerLogic::create()->load(Global::instance()->ownUserId); });
+    }
+
+    // Every post of the names from now on, with its object kept alive.
+    struct Post {
+        std::string name;
+        engine::RefPtr<engine::Ref> object;
+    };
+    void watch(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            engine::NotificationCenter::getInstance()->addObserver(
+                &m_watcher, name, [this, name](engine::Ref* object) { posts.push_back({name, object}); });
+    }
+    std::vector<Post> postsNamed(const std::string& name) const {
+        std::vector<Post> found;
+        for (const Post& post : posts)
+            if (post.name == name) found.push_back(post);
+        return found;
+    }
+    // The message box opened last on the running scene, or null.
+    static MsgBoxWin* lastBox() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        MsgBoxWin* found = nullptr;
+        if (running)
+            for (engine::Node* child : running->getChildren())
+                if (auto* box = dynamic_cast<MsgBoxWin*>(child); box && !box->isAnswered()) found = box;
+        return found;
+    }
+    static std::string boxText(const MsgBoxWin* box) {
+        return box && box->getMessageLabel() ? box->getMessageLabel()->getString() : std::string("<no box>");
+    }
+
+    static std::string textOf(const engine::Ref* object) {
+        const auto* text = dynamic_cast<const engine::String*>(object);
+        return text ? text->getCString() : std::string("<none>");
+    }
+
+    testsupport::FreshFiles files;
+    testsupport::FreshCaches caches;
+    std::vector<Post> posts;
+
+private:
+    struct Watcher : engine::Ref {};
+    Watcher m_watcher;
+};
