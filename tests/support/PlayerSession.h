@@ -41,7 +41,7 @@ protected:
         director()->setOpenGLView(view);
         engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
         engine::FileUtils::getInstance()->addSearchPath("ccbi");
-        ASSERT_TRUE(loadConfig(dataFile("files/json/all.json"), files));
+        ASSERT_TRUE(loadConfig(dataFile("files/json/all.json")));
         // The role-creation window's layout, so that opening it shows on the running scene.
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
             files.writable() + "frm_LoginCreateCharacter.ccbi",
