@@ -32,6 +32,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TextureCache.h"
+#include "events/UILoginRewardsBgLayer.h"
 #include "login/GateLogic.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
@@ -53,9 +54,24 @@
 #include "shell/CommonMessage.h"
 #include "shell/HintArrow.h"
 #include "shell/InitCommand.h"
+#include "shell/MsgBox.h"
+#include "shell/MsgBoxAddMoney.h"
+#include "shell/MsgBoxByFitment.h"
+#include "shell/MsgBoxByParty.h"
+#include "shell/MsgBoxBySec.h"
+#include "shell/MsgBoxBySecretary.h"
+#include "shell/MsgBoxDefend.h"
+#include "shell/MsgBoxExtension.h"
+#include "shell/MsgBoxForHelper.h"
+#include "shell/MsgBoxGameGuide.h"
+#include "shell/MsgBoxGoFriendHomeRewards.h"
+#include "shell/MsgBoxLevelUp.h"
+#include "shell/MsgBoxSystemOpen.h"
 #include "shell/MsgBoxWin.h"
+#include "shell/MsgBoxWineUnlock.h"
 #include "shell/NoticeManager.h"
 #include "shell/NumAction.h"
+#include "shell/RootWin.h"
 #include "shell/ShellSettings.h"
 #include "shop/ViewRecharge.h"
 #include "social/PhotoDown.h"
@@ -275,7 +291,7 @@ void handAnimationManager(engine::Node* root, engine::AnimationManager* manager)
     if (auto* w = dynamic_cast<DoujiuSZLayer*>(root)) return w->setAnimationManager(manager);
     if (auto* w = dynamic_cast<SlotMachineUiLayer*>(root)) return w->setAnimationManager(manager);
     if (auto* w = dynamic_cast<LogoWin*>(root)) return w->setAnimationManager(manager);
-    // The shared window frame (RootWin) joins this list when it lands.
+    if (auto* w = dynamic_cast<RootWin*>(root)) return w->setAnimationManager(manager);
 }
 
 engine::AnimationManager* animationManagerOf(engine::Node* root) {
@@ -295,6 +311,24 @@ MsgBoxWin* openGeneralBox(const char* file, const char* className, int z) {
     scene->reorderChild(box, z);
     return box;
 }
+
+constexpr int kDefaultZ = -1;
+
+// A feature box read from its layout onto the parent (reordered to z unless kDefaultZ), or null.
+template <class Box, class BoxLoader>
+Box* openBox(const char* file, const char* className, engine::Node* parent, int z) {
+    if (!parent) return nullptr;
+    engine::Node* root = Global::openSubUI(file, className, BoxLoader::loader(), parent);
+    auto* box = dynamic_cast<Box*>(root);
+    if (!box) {
+        if (root) root->removeFromParentAndCleanup(true);
+        return nullptr;
+    }
+    if (z != kDefaultZ) parent->reorderChild(box, z);
+    return box;
+}
+
+engine::Node* clubScene() { return Global::instance()->gameScene; }
 
 // Adds a marker layout under its tag unless the node has one already.
 void addMarker(engine::Node* node, int tag, const char* file, const char* className, engine::NodeLoader* loader) {
@@ -456,6 +490,103 @@ void Global::showMsgBoxError(const std::string& text, const std::string& name) {
 void Global::showNewMsgBox(const std::string& text) {
     if (MsgBoxWin* box = openGeneralBox("msgbox_AlertNull.ccbi", "MsgboxNullLayer", kMessageBoxZ))
         box->initInfo(text, 0);
+}
+
+// ---- feature boxes ----
+
+void Global::showMsgBoxBySecretary(const std::string& text, int type) {
+    if (auto* box = openBox<MsgBoxBySecretary, MsgBoxBySecretaryLoader>(
+            "msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", runningScene(), kMessageBoxZ))
+        box->initInfo(text, type);
+}
+
+void Global::showMsgBoxBySec(const std::string& text, int mode) {
+    if (auto* box = openBox<MsgBoxBySec, MsgBoxBySecLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer",
+                                                            runningScene(), kMessageBoxZ))
+        box->initInfo(text, mode);
+}
+
+void Global::showMsgBoxGameGuide(const std::string& text, int guideNumber) {
+    if (auto* box = openBox<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary",
+                                                                    runningScene(), kMessageBoxZ))
+        box->initInfo(text, guideNumber);
+}
+
+void Global::showMsgBoxByFitment(int luxury, int coins, int cash) {
+    if (auto* box = openBox<MsgBoxByFitment, MsgBoxByFitmentLoader>(
+            "msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer", runningScene(), kMessageBoxZ))
+        box->initInfo(luxury, coins, cash);
+}
+
+void Global::showMsgBoxByParty(int a, int b, int c, int d) {
+    if (auto* box = openBox<MsgBoxByParty, MsgBoxByPartyLoader>("xiaomishu_paidui.ccbi", "MsgBoxByParty",
+                                                                runningScene(), kMessageBoxZ))
+        box->initInfo(a, b, c, d);
+}
+
+void Global::showMsgBoxOld(const std::string& text) {
+    if (auto* box = openBox<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", runningScene(), kMessageBoxZ))
+        box->initInfo(text, 1);
+}
+
+void Global::showDlgBox(const std::string& text) {
+    if (auto* box = openBox<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", runningScene(), kMessageBoxZ))
+        box->initInfo(text, 2);
+}
+
+void Global::showMsgBoxWithMapAdd(int columns, int rows, const std::string&) {
+    if (auto* box = openBox<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer",
+                                                                    runningScene(), 100005))
+        box->initInfo(columns, rows);
+}
+
+void Global::showMsgBoxWithDrinkOpen(const std::string& text, const std::string&) {
+    if (auto* box = openBox<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer",
+                                                                      runningScene(), kDefaultZ))
+        box->initInfo(text);
+}
+
+void Global::showMsgBoxWithLevelUp() {
+    if (auto* box = openBox<MsgBoxLevelUp, MsgBoxLevelUpLoader>("msgbox_LevelupInfo.ccbi", "MsgboxLevelupInfoLayer",
+                                                                runningScene(), 100004))
+        box->initInfo();
+}
+
+void Global::showMsgWithGoFriendHome(engine::Dictionary* reward) {
+    if (auto* box = openBox<MsgBoxGoFriendHomeRewards, MsgBoxGoFriendHomeRewardsLoader>(
+            "hint_FriendVisitReward.ccbi", "FriendVisitRewardLayer", clubScene(), 99998))
+        box->initInfo(reward);
+}
+
+void Global::showMsgWithMoneyAdd(int amount) {
+    if (auto* box = openBox<MsgBoxAddMoney, MsgBoxAddMoneyLoader>("msgbox_LoginMoneyAdd.ccbi",
+                                                                  "MsgboxLoginMoneyAddLayer", clubScene(), 100004))
+        box->initInfo(amount);
+}
+
+void Global::showMsgBoxWithDefend(DefendMessage* record) {
+    if (auto* box = openBox<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", runningScene(),
+                                                              kDefaultZ))
+        box->initInfo(record);
+}
+
+void Global::showMsgBoxWithSystemOpen() {
+    if (auto* box = openBox<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>("tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen",
+                                                                      runningScene(), 100003))
+        box->initInfo();
+}
+
+void Global::showMsgHelpForDelegate(const std::string& text, MsgBoxDelegate* delegate, engine::Ref* data) {
+    auto* box = openBox<MsgBoxForHelper, MsgBoxForHelperLoader>("error_msg.ccbi", "error_msg", runningScene(), kDefaultZ);
+    if (!box) return;
+    if (delegate) box->setDelegate(delegate);
+    if (data) box->setNotificationData(data);
+    box->setTextLabelString(text);
+}
+
+void Global::showLoginRewardsUI() {
+    openBox<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi", "UILoginRewardsBgLayer",
+                                                               runningScene(), kDefaultZ);
 }
 
 // ---- floating texts and notices ----

@@ -27,6 +27,8 @@ class Scene;
 }
 
 class CommonMessage;
+class DefendMessage;
+class MsgBoxDelegate;
 class GateInfo;
 class LoginMainWin;
 class Neighbor;
@@ -216,6 +218,24 @@ public:
     // other phase is a tap only when the view moved no more than 8 x hScale vertically since.
     bool isButtonClick(engine::Node* node, int phase);
     static std::string toBase64ForCCString(const std::string& text);
+
+    // The feature boxes, on the running scene at z 100000 unless said otherwise.
+    static void showMsgBoxBySecretary(const std::string& text, int type);
+    static void showMsgBoxBySec(const std::string& text, int mode);
+    static void showMsgBoxGameGuide(const std::string& text, int guideNumber);
+    static void showMsgBoxByFitment(int luxury, int coins, int cash);
+    static void showMsgBoxByParty(int a, int b, int c, int d);
+    static void showMsgBoxOld(const std::string& text);
+    static void showDlgBox(const std::string& text);
+    static void showMsgBoxWithMapAdd(int columns, int rows, const std::string& text);  // z 100005
+    static void showMsgBoxWithDrinkOpen(const std::string& text, const std::string& unused);  // default z
+    static void showMsgBoxWithLevelUp();                                              // z 100004
+    static void showMsgWithGoFriendHome(engine::Dictionary* reward);                  // club scene, z 99998
+    static void showMsgWithMoneyAdd(int amount);                                      // club scene, z 100004
+    static void showMsgBoxWithDefend(DefendMessage* record);                          // default z
+    static void showMsgBoxWithSystemOpen();                                           // z 100003
+    static void showMsgHelpForDelegate(const std::string& text, MsgBoxDelegate* delegate, engine::Ref* data);
+    static void showLoginRewardsUI();
 
     // Kept for callers; they do nothing.
     static void showShareMsgBox(const std::string&, const std::string&) {}

@@ -3,15 +3,12 @@
 
 #include <string>
 
+#include "engine/ControlButton.h"
+#include "engine/LabelTTF.h"
 #include "engine/NodeLoader.h"
 #include "engine/Ref.h"
+#include "engine/Sprite.h"
 #include "shell/FeatureBox.h"
-
-namespace engine {
-class ControlButton;
-class LabelTTF;
-class Sprite;
-}  // namespace engine
 
 class MsgBox : public FeatureBox {
 public:
