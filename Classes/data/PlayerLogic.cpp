@@ -92,12 +92,16 @@ engine::Array* arrayAt(const engine::Dictionary* dict, std::string_view key) {
 // Only the code 0 is a success; a missing or garbled "ret" is none.
 bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
-// What a reply handler shows for a code it was not told about; it changes nothing else.
-void showUnknownCode(int ret, const std::string& closeName = std::string()) {
-    char text[64];
-    std::snprintf(text, sizeof text, Transaction::kUnknownCodeFormat, ret);
-    engine::log(engine::LogLevel::Warn, "reply refused with code %d", ret);
-    Global::showMsgBoxError(text, closeName);
+// A refused login, registration or role reply: the box that leaves the login window in place and,
+// when it closes, posts the name with no object. A code without a text of its own shows the
+// system-error text.
+void refuseLogin(const char* text, int ret) {
+    char unknown[64];
+    if (!text) {
+        std::snprintf(unknown, sizeof unknown, Transaction::kUnknownCodeFormat, ret);
+        text = unknown;
+    }
+    Global::showMsgBoxError(text, kLoginComplete);
 }
 
 // The refusal texts of a login or registration reply, by "ret"; null for any other code.
@@ -359,12 +363,12 @@ void PlayerLogic::oneKey() {
 }
 
 void PlayerLogic::oneKeyOver(engine::Dictionary* reply) {
-    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     engine::Dictionary* account = dictAt(reply, "p");
     const std::string& name = ReplyValues::text(account, "name");
     const std::string& password = ReplyValues::text(account, "pw");
     // An answer without both texts would replace the remembered account with nothing.
-    if (name.empty() || password.empty()) return showUnknownCode(0);
+    if (name.empty() || password.empty()) return Transaction::showUnknownCode(0);
     SaveUserInfo::saveUserAndPassword(name, password);
     post("stc_login_onekey_complete", account);
 }
@@ -394,11 +398,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     if (!succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
         // A refusal leaves the login window in place; its box posts the name with no object.
         loginPending = false;
-        if (const char* refusal = succeeded(reply) ? nullptr : loginRefusalText(ret)) {
-            Global::showMsgBoxError(refusal, kLoginComplete);
-        } else {
-            showUnknownCode(ret, kLoginComplete);
-        }
+        refuseLogin(succeeded(reply) ? nullptr : loginRefusalText(ret), ret);
         return;
     }
 
@@ -514,10 +514,10 @@ void PlayerLogic::takeOwnRecord(const Player& loaded, const engine::Dictionary* 
 }
 
 void PlayerLogic::loadOver(engine::Dictionary* reply) {
-    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     engine::Dictionary* p = dictAt(reply, "p");
     // A record without an id would be taken for somebody else's club.
-    if (ReplyValues::text(p, "id").empty()) return showUnknownCode(0);
+    if (ReplyValues::text(p, "id").empty()) return Transaction::showUnknownCode(0);
 
     Global* hub = Global::instance();
     ConfigLogic* config = ConfigLogic::create();
@@ -664,7 +664,7 @@ void PlayerLogic::loadItems() {
 }
 
 void PlayerLogic::loadItemsOk(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     if (const engine::Array* entries = arrayAt(reply, "p")) rebuildItems(entries);
 }
 
@@ -784,7 +784,7 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
         // Stamina short on the server: the forced stamina offer of ItemLogic::checkHp belongs here
         // (need 10 for a big tap, else 1); nothing else changes.
         if (ret == 116) return;
-        return showUnknownCode(ret);
+        return Transaction::showUnknownCode(ret);
     }
     const engine::Dictionary* p = dictAt(reply, "p");
     if (!p) return;
@@ -870,7 +870,7 @@ void PlayerLogic::loadNeighborsOk(const engine::Dictionary* reply) {
 }
 
 void PlayerLogic::getEmployeeOk(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) return showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     if (const engine::Array* entries = arrayAt(reply, "p")) {
         for (engine::Ref* object : *entries) {
             const auto* entry = dynamic_cast<const engine::Dictionary*>(object);

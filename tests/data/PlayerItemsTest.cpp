@@ -33,7 +33,7 @@ class PlayerItemsTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        watch({"MapCommand_PLAYER_STAR_OVER"});
+        keep({"MapCommand_PLAYER_STAR_OVER"});
     }
     void TearDown() override {
         PlayerLogic::create()->setCreateSuperCustomer(nullptr);
@@ -87,12 +87,13 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
     struct Case {
         const char* reply;
         const char* table;  // the owned records after it, in table order
+        const char* box;    // the box it shows, "<no box>" when none
     };
     const Case cases[] = {
-        {R"({"ret":"0","p":[{"code":"item99","num":"3"},{"code":"item13","num":"-4","id":"9"}]})", "item13x0"},
-        {R"({"ret":"0"})", "item13x0"},
-        {R"({"ret":3,"p":[{"code":"item11","num":"1"}]})", "item13x0"},
-        {R"({"ret":"0","p":[]})", ""},
+        {R"({"ret":"0","p":[{"code":"item99","num":"3"},{"code":"item13","num":"-4","id":"9"}]})", "item13x0", "<no box>"},
+        {R"({"ret":"0"})", "item13x0", "<no box>"},
+        {R"({"ret":3,"p":[{"code":"item11","num":"1"}]})", "item13x0", "系统错误(错误码3)"},
+        {R"({"ret":"0","p":[]})", "", "<no box>"},
     };
     testsupport::LogCapture log;
     for (const Case& c : cases) {
@@ -102,10 +103,10 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
         auto* all = engine::Array::create();
         for (const auto& entry : logic->itemTable) all->addObject(entry.getObject());
         EXPECT_EQ(codesOf(all), c.table);
+        EXPECT_EQ(boxText(lastBox()), c.box);
         if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     }
     EXPECT_TRUE(log.contains("item99对应的配置项不存在"));
-    EXPECT_TRUE(log.contains("reply refused with code 3"));
 }
 
 TEST_F(PlayerItemsTest, UsedItemsComeOffTheOwnedCountsDownToZero) {
@@ -179,7 +180,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     EXPECT_EQ(hub->ownPlayer.res.coins, coins + 120);  // through the reply's "r", once
     EXPECT_EQ(hub->ownPlayer.res.hot, 80);
 
-    const auto shown = postsNamed("MapCommand_PLAYER_STAR_OVER");
+    const auto shown = keptNamed("MapCommand_PLAYER_STAR_OVER");
     ASSERT_EQ(shown.size(), 2u);
     auto* bonus = dynamic_cast<engine::Dictionary*>(shown[0].object.get());
     ASSERT_NE(bonus, nullptr);
@@ -195,7 +196,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     // A count out of all measure shows a bounded list.
     server.script("clickStar", R"({"ret":"0","p":{"item":[{"code":"item12","num":"2000000000"}]}})");
     ASSERT_TRUE(exchange([logic] { logic->clickStar(tap("0")); }));
-    auto* huge = dynamic_cast<engine::Dictionary*>(postsNamed("MapCommand_PLAYER_STAR_OVER").back().object.get());
+    auto* huge = dynamic_cast<engine::Dictionary*>(keptNamed("MapCommand_PLAYER_STAR_OVER").back().object.get());
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(dynamic_cast<engine::Array*>(huge->objectForKey("item"))->count(),
               static_cast<unsigned>(PlayerLogic::kMaxShownCopies));
@@ -233,7 +234,7 @@ TEST_F(PlayerItemsTest, TapGoesOutOnlyWithStaminaAndAShortOrRefusedReplyChangesN
 
     logic->setCreateSuperCustomer(&crowd);
     hub->ownPlayer.res.hp = 50;
-    posts.clear();
+    kept.clear();
     const int bonusItems = owned("item13");
     for (const char* reply : {R"({"ret":116,"hotOld":"20","hot":"80","hb":"item13","p":{}})",
                               R"({"ret":9,"hotOld":"20","hot":"80","hb":"item13","p":{}})"}) {
@@ -245,7 +246,7 @@ TEST_F(PlayerItemsTest, TapGoesOutOnlyWithStaminaAndAShortOrRefusedReplyChangesN
         EXPECT_EQ(owned("item13"), bonusItems);
         EXPECT_TRUE(crowd.guests.empty());
     }
-    EXPECT_TRUE(posts.empty());
+    EXPECT_TRUE(kept.empty());
     EXPECT_EQ(boxText(lastBox()), "系统错误(错误码9)");
 }
 

@@ -29,7 +29,7 @@ class PlayerLoadTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        watch({"CHANGE_SCENE"});
+        keep({"CHANGE_SCENE"});
     }
 
     static bool loadingSceneRuns() {
@@ -144,7 +144,7 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
     EXPECT_EQ(SaveUserInfo::loadServerName(), "Local test server");
 
     EXPECT_TRUE(loadingSceneRuns());
-    EXPECT_EQ(postsNamed("CHANGE_SCENE").size(), 1u);
+    EXPECT_EQ(keptNamed("CHANGE_SCENE").size(), 1u);
     EXPECT_TRUE(server.requestsNamed("getEmployeeNbs").empty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(PlayerLoadTest, RefusedOrEmptyLoadChangesNothing) {
     ASSERT_TRUE(loginAndLoadOwnClub());
     Global* hub = Global::instance();
     engine::Scene* before = engine::Director::getInstance()->getRunningScene();
-    const std::size_t scenePosts = postsNamed("CHANGE_SCENE").size();
+    const std::size_t scenePosts = keptNamed("CHANGE_SCENE").size();
     const std::pair<const char*, const char*> cases[] = {
         {R"({"ret":7,"p":{"id":"20001"}})", "系统错误(错误码7)"},
         {R"({"p":{"id":"20001"}})", "系统错误(错误码0)"},
@@ -281,7 +281,7 @@ TEST_F(PlayerLoadTest, RefusedOrEmptyLoadChangesNothing) {
         EXPECT_EQ(hub->shownPlayer.nickname, "夜店老板");
         EXPECT_EQ(MapLogic::create()->getMyBar()->col, 24);
         EXPECT_EQ(hub->employeeTable->count(), 5u);
-        EXPECT_EQ(postsNamed("CHANGE_SCENE").size(), scenePosts);
+        EXPECT_EQ(keptNamed("CHANGE_SCENE").size(), scenePosts);
         MsgBoxWin* box = lastBox();
         EXPECT_EQ(boxText(box), text);
         if (box) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);

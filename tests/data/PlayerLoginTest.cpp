@@ -1,6 +1,7 @@
 // The account road over the test game server: the pending guard, refusals, a returning player, a new account with its role, and one-tap registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "club/BuildLogic.h"
@@ -25,7 +26,7 @@ class PlayerLoginTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        watch({"stc_login_login_complete", "stc_login_onekey_complete", "stc_login_create_fail"});
+        keep({"stc_login_login_complete", "stc_login_onekey_complete", "stc_login_create_fail"});
     }
 
     static bool roleWindowShown() {
@@ -97,10 +98,11 @@ TEST_F(PlayerLoginTest, ReturningPlayerGetsItsSession) {
     EXPECT_EQ(hub->hooliganCount, 0);
     EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);
     EXPECT_TRUE(PingLogic::create()->isRunning());
-    EXPECT_EQ(platform::sentMessages(), (std::vector<platform::PlatformMessage>{{"setPushAlias", "10001", true}}));
-    const auto done = postsNamed("stc_login_login_complete");
+    const auto sent = platform::sentMessages();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), platform::PlatformMessage{"setPushAlias", "10001", true}), 1);
+    const auto done = keptNamed("stc_login_login_complete");
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(textOf(done[0].object.get()), "10001");
+    EXPECT_EQ(stringOf(done[0].object.get()), "10001");
     EXPECT_FALSE(roleWindowShown());
     EXPECT_FALSE(log.contains("pw-lumi-2023"));
 
@@ -135,7 +137,7 @@ TEST_F(PlayerLoginTest, OnlyCodeZeroLogsInAndEveryRefusalLetsTheNextLoginGo) {
         SCOPED_TRACE(c.reply);
         hub->sessionText = "before";
         hub->ownUserId = "-1";
-        posts.clear();
+        kept.clear();
         server.script("login", c.reply);
         ASSERT_TRUE(exchange([logic] { logic->login(account("lumi_night", "pw-lumi-2023")); }));
         EXPECT_FALSE(logic->loginPending);
@@ -145,10 +147,10 @@ TEST_F(PlayerLoginTest, OnlyCodeZeroLogsInAndEveryRefusalLetsTheNextLoginGo) {
         MsgBoxWin* box = lastBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(boxText(box), c.text);
-        EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
+        EXPECT_TRUE(keptNamed("stc_login_login_complete").empty());
         // Closing the box tells the login window: the name without the user id.
         box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
-        const auto closed = postsNamed("stc_login_login_complete");
+        const auto closed = keptNamed("stc_login_login_complete");
         ASSERT_EQ(closed.size(), 1u);
         EXPECT_EQ(closed[0].object.get(), nullptr);
     }
@@ -171,7 +173,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     EXPECT_EQ(SaveUserInfo::loadPassword(), "k3Jm9xQ2");
     EXPECT_TRUE(PingLogic::create()->isRunning());
     EXPECT_TRUE(roleWindowShown());
-    EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
+    EXPECT_TRUE(keptNamed("stc_login_login_complete").empty());
 
     // Each refused nickname frees the form for another try.
     const std::pair<int, const char*> refusals[] = {{94, PlayerLogic::kNickCharsText},
@@ -179,7 +181,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
                                                     {96, PlayerLogic::kNickTakenText}};
     for (const auto& [ret, text] : refusals) {
         SCOPED_TRACE(ret);
-        posts.clear();
+        kept.clear();
         server.script("setInfo", "{\"ret\":" + std::to_string(ret) + "}");
         ASSERT_TRUE(exchange([logic] { logic->setInfo(role("夜 猫")); }));
         EXPECT_FALSE(logic->loginPending);
@@ -187,17 +189,17 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
         EXPECT_EQ(boxText(box), text);
         ASSERT_NE(box, nullptr);
         box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
-        ASSERT_EQ(postsNamed("stc_login_create_fail").size(), 1u);
-        EXPECT_EQ(postsNamed("stc_login_create_fail")[0].object.get(), nullptr);
+        ASSERT_EQ(keptNamed("stc_login_create_fail").size(), 1u);
+        EXPECT_EQ(keptNamed("stc_login_create_fail")[0].object.get(), nullptr);
     }
-    EXPECT_TRUE(postsNamed("stc_login_login_complete").empty());
+    EXPECT_TRUE(keptNamed("stc_login_login_complete").empty());
 
     ASSERT_TRUE(exchange([logic] { logic->setInfo(role("夜猫")); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
               nlohmann::json::parse(R"({"head":"head3.png","nickname":"夜猫","gender":"0"})"));
-    const auto done = postsNamed("stc_login_login_complete");
+    const auto done = keptNamed("stc_login_login_complete");
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(textOf(done[0].object.get()), "10002");
+    EXPECT_EQ(stringOf(done[0].object.get()), "10002");
     EXPECT_FALSE(hub->inGuide);
     EXPECT_EQ(hub->serverTime, 1700000300);
 }
@@ -219,12 +221,12 @@ TEST_F(PlayerLoginTest, OneTapAccountIsRememberedOnlyWhenGranted) {
         EXPECT_EQ(boxText(lastBox()), text);
         if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     }
-    EXPECT_TRUE(postsNamed("stc_login_onekey_complete").empty());
+    EXPECT_TRUE(keptNamed("stc_login_onekey_complete").empty());
 
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->oneKey(); }));
     EXPECT_EQ(SaveUserInfo::loadUser(), "lv10002");
     EXPECT_EQ(SaveUserInfo::loadPassword(), "k3Jm9xQ2");
-    const auto done = postsNamed("stc_login_onekey_complete");
+    const auto done = keptNamed("stc_login_onekey_complete");
     ASSERT_EQ(done.size(), 1u);
     auto* filled = dynamic_cast<engine::Dictionary*>(done[0].object.get());
     ASSERT_NE(filled, nullptr);

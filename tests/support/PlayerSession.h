@@ -1,4 +1,4 @@
-// Test fixture for the account road and the player load: the shipped tables, fresh stores, the test game server answering "getPlayer" by id, and a record of posts.
+// Test fixture for the account road and the player load: the shipped tables, the test game server answering "getPlayer" by id, and posts kept with their objects.
 #pragma once
 
 #include <fstream>
@@ -24,8 +24,6 @@
 #include "platform/PlatformChannel.h"
 #include "shell/Global.h"
 #include "shell/MsgBoxWin.h"
-#include "support/FreshCaches.h"
-#include "support/FreshFiles.h"
 #include "support/SessionTest.h"
 
 class PlayerSessionTest : public SessionTest {
@@ -33,14 +31,6 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         dropMoreSingletons();
-        platform::clearSentMessages();
-        // The hub's boxes read their shipped layouts at a 1024 x 768 design.
-        engine::GLView* view = engine::GLView::shared();
-        view->setFrameSize(1024, 768);
-        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ShowAll);
-        director()->setOpenGLView(view);
-        engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
-        engine::FileUtils::getInstance()->addSearchPath("ccbi");
         ASSERT_TRUE(loadConfig(dataFile("files/json/all.json")));
         // The role-creation window's layout, so that opening it shows on the running scene.
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
@@ -59,10 +49,9 @@ protected:
         });
     }
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(&m_watcher);
+        engine::NotificationCenter::getInstance()->removeAllObservers(&m_keeper);
         SessionTest::TearDown();
         dropMoreSingletons();
-        platform::clearSentMessages();
     }
 
     static void dropMoreSingletons() {
@@ -103,19 +92,19 @@ protected:
                exchange([] { PlayerLogic::create()->load(Global::instance()->ownUserId); });
     }
 
-    // Every post of the names from now on, with its object kept alive.
-    struct Post {
+    // Every post of the names from now on, with its object kept alive past the frame.
+    struct KeptPost {
         std::string name;
         engine::RefPtr<engine::Ref> object;
     };
-    void watch(std::initializer_list<const char*> names) {
+    void keep(std::initializer_list<const char*> names) {
         for (const char* name : names)
             engine::NotificationCenter::getInstance()->addObserver(
-                &m_watcher, name, [this, name](engine::Ref* object) { posts.push_back({name, object}); });
+                &m_keeper, name, [this, name](engine::Ref* object) { kept.push_back({name, object}); });
     }
-    std::vector<Post> postsNamed(const std::string& name) const {
-        std::vector<Post> found;
-        for (const Post& post : posts)
+    std::vector<KeptPost> keptNamed(const std::string& name) const {
+        std::vector<KeptPost> found;
+        for (const KeptPost& post : kept)
             if (post.name == name) found.push_back(post);
         return found;
     }
@@ -132,16 +121,14 @@ protected:
         return box && box->getMessageLabel() ? box->getMessageLabel()->getString() : std::string("<no box>");
     }
 
-    static std::string textOf(const engine::Ref* object) {
+    static std::string stringOf(const engine::Ref* object) {
         const auto* text = dynamic_cast<const engine::String*>(object);
         return text ? text->getCString() : std::string("<none>");
     }
 
-    testsupport::FreshFiles files;
-    testsupport::FreshCaches caches;
-    std::vector<Post> posts;
+    std::vector<KeptPost> kept;
 
 private:
-    struct Watcher : engine::Ref {};
-    Watcher m_watcher;
+    struct Keeper : engine::Ref {};
+    Keeper m_keeper;
 };
