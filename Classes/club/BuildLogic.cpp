@@ -36,7 +36,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // tracker.
     Global* hub = Global::instance();
     if (hub->isHome() && hub->firstReplyValue != -1) {
-        // Waits for Global::showMsgWithMoneyAdd with hub->firstReplyValue.
+        Global::showMsgWithMoneyAdd(hub->firstReplyValue);
         hub->firstReplyValue = -1;
     }
 }

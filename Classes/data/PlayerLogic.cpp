@@ -247,7 +247,7 @@ void PlayerLogic::levelUp(int level) {
         hub->ownPlayer.config = *row;
     else
         hub->ownPlayer.config = PlayerConfig();
-    // The level-up box (Global::showMsgBoxWithLevelUp) joins here with the level-up and reward boxes.
+    Global::showMsgBoxWithLevelUp();
     if (level == 10) {
         post("OPEN_ACTIVE");
         if (hub->ownPlayer.billed == 0) post("OPEN_FIRST_RECHARGE");

@@ -9,8 +9,10 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
 #include "shell/Global.h"
+#include "shell/MsgBoxLevelUp.h"
 #include "social/Neighbor.h"
 #include "support/RecordFields.h"
 #include "support/ReplyDict.h"
@@ -163,9 +165,12 @@ TEST_F(PlayerLogicTest, LevelRewardsAreCreditedAndTheShareTextGoesOutOnce) {
 }
 
 TEST_F(PlayerLogicTest, LevelWithoutRewardRowOnlyRaisesTheLevel) {
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
     own().level = 11;
     change({{"level", "1"}});
     EXPECT_EQ(own().level, 12);
+    EXPECT_EQ(childrenOf<MsgBoxLevelUp>(scene()).size(), 1u);  // the level-up box alone
     EXPECT_EQ(Global::instance()->ownPlayer.config.level, 12);
     EXPECT_EQ(PlayerLogic::create()->itemTable.count(), 0u);
     EXPECT_FALSE(Global::instance()->onceLevelUp);
