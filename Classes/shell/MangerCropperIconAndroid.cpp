@@ -1,12 +1,15 @@
 // Answer to "replace_icon": starts the upload of the replaced picture a moment later, without blocking.
 #include "shell/MangerCropperIconAndroid.h"
 
+#include "club/ViewMain.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "platform/PlatformChannel.h"
 #include "shell/Global.h"
+#include "social/SelfInformationLayer.h"
+#include "social/ViewPhoto.h"
 
 int MangerCropperIconAndroid::s_iAndroidType = MangerCropperIconAndroid::kHeadPicture;
 
@@ -53,10 +56,15 @@ void MangerCropperIconAndroid::refreshPicture(bool ok) {
     pending().clear();
     if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;
     if (ok) {
-        // Still to come, once the profile window exists: show its uploading mark here.
+        if (hub->selfInformationLayer) hub->selfInformationLayer->uploadCallBack(true);  // the uploading mark
         uploadLater(picture);
     }
-    // Still to come, once the windows exist: for a head picture, store ok in the main screen's and the
-    // profile window's picture-replaced flags and clear the profile window's replacement-running flag;
-    // for an album photo, store ok in the album window's flag and clear its busy flag.
+    if (s_iAndroidType == kHeadPicture) {
+        if (hub->viewMain) hub->viewMain->headPictureReplaced = ok;
+        if (hub->selfInformationLayer) hub->selfInformationLayer->refreshPending = ok;
+        SelfInformationLayer::s_bReplaceIcon = false;
+    } else if (hub->viewPhoto) {
+        hub->viewPhoto->refreshPending = ok;
+        hub->viewPhoto->setBusy(false);
+    }
 }
