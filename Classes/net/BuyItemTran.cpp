@@ -1,6 +1,7 @@
 // The "buyItem" request's descriptor and its hand-over to the logic.
 #include "net/BuyItemTran.h"
 
+#include "data/ItemLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void BuyItemTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), "oldParm");
-    // The reply goes on to ItemLogic::buyItemOk(reply) once that handler is written.
+    ItemLogic::create()->buyItemOk(reply);
 }

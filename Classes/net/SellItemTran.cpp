@@ -1,6 +1,7 @@
 // The "sellItem" request's descriptor and its hand-over to the logic.
 #include "net/SellItemTran.h"
 
+#include "data/ItemLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void SellItemTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), "oldParm");
-    // The reply goes on to ItemLogic::sellItemOK(reply) once that handler is written.
+    ItemLogic::create()->sellItemOK(reply);
 }

@@ -1,6 +1,7 @@
 // The "useItem" request's descriptor and its hand-over to the logic.
 #include "net/UseItemTran.h"
 
+#include "data/ItemLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void UseItemTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), "oldParm");
-    // The reply goes on to ItemLogic::useItemOK(reply) once that handler is written.
+    ItemLogic::create()->useItemOK(reply);
 }

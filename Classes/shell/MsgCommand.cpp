@@ -7,6 +7,7 @@
 #include "club/MapLogic.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
+#include "data/ItemLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -139,8 +140,8 @@ void MsgCommand::showCashNotEnough(engine::Ref*) {
 void MsgCommand::noHP(engine::Ref*) { buyItem("item11", nullptr); }
 
 void MsgCommand::useItem(const char* code) {
-    // ItemLogic::useItem (code, no extra data) once the item logic lands.
-    (void)code;
+    engine::RefPtr<engine::String> text(engine::String::create(code));
+    ItemLogic::create()->useItem(text.get(), nullptr);
 }
 
 void MsgCommand::useItem11(engine::Ref*) { useItem("item11"); }

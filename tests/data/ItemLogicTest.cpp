@@ -1,0 +1,290 @@
+// Item purchases, sales and uses over the test game server, the stamina offers and reward crediting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "club/BuildLogic.h"
+#include "club/Building.h"
+#include "data/ItemLogic.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
+#include "engine/Array.h"
+#include "net/JsonDictCodec.h"
+#include "net/PingLogic.h"
+#include "shell/Global.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+class ItemLogicTest : public PlayerSessionTest {
+protected:
+    void SetUp() override {
+        PlayerSessionTest::SetUp();
+        ItemLogic::destroyInstance();
+        ASSERT_TRUE(loginAndLoadOwnClub());
+    }
+    void TearDown() override {
+        ItemLogic::destroyInstance();
+        PlayerSessionTest::TearDown();
+    }
+
+    static engine::String* str(const std::string& text) { return engine::String::create(text); }
+    static int owned(const std::string& code) {
+        const ItemObj* item = PlayerLogic::create()->getItemByCode(code);
+        return item ? item->num : -1;
+    }
+    static void own(const std::string& code, int num) {
+        ItemObj* item = ItemObj::createForCode(code, 10001);
+        item->num = num;
+        PlayerLogic::create()->putItem(item);
+    }
+    // Runs an action that may send one "useItem"/"buyItem"/"sellItem"; true when a request went out and its
+    // reply was handled, false when nothing was sent.
+    bool sent(const std::function<void()>& action) {
+        const std::size_t before = server.requestCount();
+        action();
+        if (engine::HttpClient::getInstance()->pendingCount() == 0) return false;
+        const bool done = settle(before + 1);
+        director()->step(0);
+        return done && server.requestCount() > before;
+    }
+    static std::string shown() { return boxText(lastBox()); }
+    // Removes every box on the running scene, so that the next one shown is the last box.
+    static void clearBoxes() {
+        std::vector<engine::RefPtr<MsgBoxWin>> found;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* box = dynamic_cast<MsgBoxWin*>(child)) found.emplace_back(box);
+        for (auto& box : found) box->removeFromParent();
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
+    struct Case {
+        const char* code;
+        int ownedNum;  // -1: not owned
+        float guestInterval;
+        int starGuests;
+        bool expectSent;
+        const char* box;  // expected last box text, "" for none checked
+    };
+    const Case cases[] = {
+        {"item13", 3, 3.0f, 0, false, ItemLogic::kHireCardText},
+        {"item41", 1, 3.0f, 0, true, ""},
+        {"item27", 1, 1.0f, 0, false, ItemLogic::kGuestCardBusyText},
+        {"item27", 1, 3.0f, 0, true, ""},
+        {"item27", 1, 6.0f, 0, true, ""},
+        {"item28", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
+        {"item32", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
+        {"item30", 1, 3.0f, 2, true, ""},
+        {"item12", 0, 3.0f, 0, false, "数量不足,是否立即购买？"},
+        {"item99", -1, 3.0f, 0, false, "数量不足,是否立即购买？"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        clearBoxes();
+        if (c.ownedNum >= 0) own(c.code, c.ownedNum);
+        Global::instance()->guestInterval = c.guestInterval;
+        Global::instance()->starGuestCount = c.starGuests;
+        const std::size_t uses = server.requestsNamed("useItem").size();
+        EXPECT_EQ(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }), c.expectSent);
+        EXPECT_EQ(server.requestsNamed("useItem").size(), uses + (c.expectSent ? 1 : 0));
+        if (c.expectSent)
+            EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::json({{"code", c.code}}));
+        if (*c.box) EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+    }
+    // The buy offer's OK asks for the purchase window of that very item.
+    MsgBoxWin* offer = lastBox();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getOkName(), "MsgCommand_NO_ITEM");
+}
+
+TEST_F(ItemLogicTest, HornWithoutParamsOpensTheInputAndSendsNothing) {
+    own("item16", 2);
+    EXPECT_FALSE(sent([] { ItemLogic::create()->useItem(str("item16"), nullptr); }));
+    EXPECT_TRUE(Global::instance()->broadcastOpen);
+    EXPECT_EQ(owned("item16"), 2);
+}
+
+TEST_F(ItemLogicTest, UseRepliesSpendOnlyOnSuccess) {
+    struct Case {
+        const char* code;
+        const char* reply;
+        int left;
+        const char* box;  // "" when no box is expected to be checked
+    };
+    const Case cases[] = {
+        {"item11", R"({"ret":"0"})", 5, ""},
+        {"item11", R"({"ret":"161"})", 6, "道具无法使用！"},
+        {"item11", R"({"ret":"147"})", 6, "今天东西吃的太多了"},
+        {"item11", R"({"ret":"159"})", 6, "您的派对不存在，无法使用该卡片"},
+        {"item11", R"({"ret":"111"})", 6, "没有饮品在扩容中"},
+        {"item11", R"({"ret":"152"})", 6, "饮品已经开启或人物等级不够"},
+        {"item11", R"({"ret":"140"})", 6, "数量不足,是否立即购买？"},
+        {"item11", R"({"ret":"7"})", 6, "系统错误(错误码7)"},
+        {"item11", R"({"ret":"oops"})", 5, ""},  // a non-number reads as 0
+    };
+    own("item11", 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        clearBoxes();
+        own(c.code, 6);
+        server.script("useItem", c.reply);
+        ASSERT_TRUE(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }));
+        EXPECT_EQ(owned(c.code), c.left);
+        if (*c.box) EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+    }
+}
+
+TEST_F(ItemLogicTest, UseEffectsOfCards) {
+    Global* hub = Global::instance();
+    own("item19", 1);
+    const int buyTimes = hub->ownPlayer.res.addBuyTimes;
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item19"), nullptr); }));
+    EXPECT_EQ(hub->ownPlayer.res.addBuyTimes, buyTimes + 10);
+
+    own("item27", 1);
+    hub->guestInterval = 3.0f;
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item27"), nullptr); }));
+    EXPECT_FLOAT_EQ(hub->guestInterval, 1.0f);
+    EXPECT_EQ(PingLogic::create()->crowdBoost, PingLogic::kCrowdBoostSeconds);
+    EXPECT_EQ(owned("item27"), 0);
+
+    // A refused guest card leaves the crowd as it was.
+    own("item27", 1);
+    hub->guestInterval = 3.0f;
+    PingLogic::create()->crowdBoost = 0;
+    server.script("useItem", R"({"ret":"12"})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item27"), nullptr); }));
+    EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);
+    EXPECT_EQ(PingLogic::create()->crowdBoost, 0);
+
+    // A box item credits its contents and shows them.
+    own("item18", 1);
+    server.script("useItem", R"({"ret":"0","p":{"coins":"300","items":[{"code":"item11","num":"2"}]}})");
+    const int cakes = owned("item11");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item18"), nullptr); }));
+    EXPECT_EQ(owned("item18"), 0);
+    EXPECT_EQ(owned("item11"), cakes + 2);
+    EXPECT_EQ(shown(), "获得物品: 钞票 * 300 体力药水 * 2 ");
+}
+
+TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
+    const int cakes = owned("item11");
+    auto buy = [](const char* code, int num, int use) {
+        return [=] { ItemLogic::create()->buyItem(str(code), num, 1, use, nullptr); };
+    };
+    ASSERT_TRUE(sent(buy("item11", 3, 0)));
+    EXPECT_EQ(server.requestsNamed("buyItem").back().params(),
+              nlohmann::json({{"code", "item11"}, {"num", "3"}, {"buyType", "1"}}));
+    EXPECT_EQ(owned("item11"), cakes + 3);
+    EXPECT_EQ(shown(), "体力药水 购买成功!");
+
+    server.script("buyItem", R"({"ret":"9"})");
+    ASSERT_TRUE(sent(buy("item11", 3, 0)));
+    EXPECT_EQ(owned("item11"), cakes + 3);
+    EXPECT_EQ(shown(), "系统错误(错误码9)");
+
+    // A new item gets a record of the own player; "use" 1 uses it at once.
+    server.script("buyItem", R"({"ret":"0"})");
+    const std::size_t uses = server.requestsNamed("useItem").size();
+    ASSERT_TRUE(sent(buy("item35", 1, 1)));
+    ASSERT_TRUE(settle(server.requestCount()));
+    ASSERT_TRUE(server.waitForRequests(server.requestCount()));
+    deliverUntil([&] { return server.requestsNamed("useItem").size() > uses &&
+                              engine::HttpClient::getInstance()->pendingCount() == 0; });
+    EXPECT_EQ(server.requestsNamed("useItem").size(), uses + 1);
+    EXPECT_EQ(owned("item35"), 0);
+    EXPECT_EQ(PlayerLogic::create()->getItemByCode("item35")->ownerId, Global::instance()->ownPlayer.id);
+}
+
+TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
+    own("item21", 14);
+    EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item21"), 15); }));
+    EXPECT_EQ(shown(), ItemLogic::kSellTooManyText);
+    EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item99"), 1); }));
+
+    server.script("sellItem", R"({"ret":"4"})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->sellItem(str("item21"), 14); }));
+    EXPECT_EQ(owned("item21"), 14);
+
+    // The count shrank while the sale was under way: the reply floors it at 0.
+    ASSERT_TRUE(sent([] {
+        ItemLogic::create()->sellItem(str("item21"), 14);
+        PlayerLogic::create()->getItemByCode("item21")->num = 3;
+    }));
+    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::json({{"code", "item21"}, {"num", "14"}}));
+    EXPECT_EQ(owned("item21"), 0);
+}
+
+TEST_F(ItemLogicTest, StaminaOffers) {
+    struct Case {
+        int hp, need;
+        bool force;
+        int coffee, cake, pizza;
+        bool result;
+        const char* ok;  // "" when no box
+    };
+    const Case cases[] = {
+        {5, 5, false, 1, 1, 1, true, ""},
+        {4, 5, false, 1, 1, 0, false, "MsgCommand_USE_ITEM10"},
+        {9, 5, true, 0, 1, 1, false, "MsgCommand_USE_ITEM11"},
+        {0, 5, false, 0, 0, 2, false, "MsgCommand_USE_ITEM35"},
+        {0, 5, false, 0, 0, 0, false, "MsgCommand_NO_HP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        Global::instance()->ownPlayer.res.hp = c.hp;
+        own("item10", c.coffee);
+        own("item11", c.cake);
+        own("item35", c.pizza);
+        MsgBoxWin* before = lastBox();
+        EXPECT_EQ(ItemLogic::create()->checkHp(c.need, c.force), c.result);
+        MsgBoxWin* box = lastBox();
+        if (*c.ok) {
+            ASSERT_NE(box, before);
+            EXPECT_EQ(box->getOkName(), c.ok);
+            box->removeFromParent();
+        } else {
+            EXPECT_EQ(box, before);
+        }
+    }
+}
+
+TEST_F(ItemLogicTest, RewardTextsAndCredits) {
+    struct Case {
+        const char* reward;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"coins":"500","items":[{"code":"item10","num":"2"}]})", "获得物品: 钞票 * 500 item10 * 2 "},
+        {R"({"cash":"3","coins":"0","point":"4","starlight":"5"})", "获得物品: 金币 * 3 Tamsel币 * 4 星光值 * 5 "},
+        {R"({})", "获得物品: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        const int coins = Global::instance()->ownPlayer.res.coins;
+        engine::RefPtr<engine::Dictionary> reward(JsonDictCodec::deserializeObject(c.reward));
+        engine::String* text = ItemLogic::create()->takeReward(reward.get(), false);
+        EXPECT_EQ(text->getString(), c.text);
+        text->release();
+        EXPECT_EQ(Global::instance()->ownPlayer.res.coins, coins);
+    }
+    EXPECT_EQ(owned("item10"), 2);
+}
+
+TEST_F(ItemLogicTest, RewardFurnitureCountsByLastOccurrence) {
+    const char* reward = R"({"wos":[{"code":"A","id":"71"},{"code":"B","id":"72"},{"code":"A","id":"73"}]})";
+    engine::RefPtr<engine::Dictionary> dict(JsonDictCodec::deserializeObject(reward));
+    engine::String* text = ItemLogic::create()->takeReward(dict.get(), true);
+    EXPECT_EQ(text->getString(), "获得物品: B * 1 A * 2 ");
+    text->release();
+    EXPECT_EQ(shown(), "获得物品: B * 1 A * 2 ");
+    for (int id : {71, 72, 73}) {
+        const Building* building = BuildLogic::create()->getBuildByID(id);
+        ASSERT_NE(building, nullptr) << id;
+        EXPECT_EQ(building->pack, 1);
+    }
+}
