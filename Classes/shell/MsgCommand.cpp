@@ -94,9 +94,7 @@ void MsgCommand::loadover(engine::Ref*) {
     // hub->shownOwnerId) once the player logic lands.
     auto* visit = dynamic_cast<engine::Dictionary*>(hub->visitRecord.get());
     if (!visit) return;
-    engine::Dictionary* reward = visitReward(visit);
-    // The visit reward box shows it (Global::showMsgWithGoFriendHome) once that box lands.
-    (void)reward;
+    if (engine::Dictionary* reward = visitReward(visit)) Global::showMsgWithGoFriendHome(reward);
 }
 
 engine::Dictionary* MsgCommand::visitReward(const engine::Dictionary* visit) {

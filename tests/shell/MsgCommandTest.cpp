@@ -19,6 +19,7 @@
 #include "login/LoadingWaitWin.h"
 #include "login/ProgressBarScene.h"
 #include "shell/InitCommand.h"
+#include "shell/MsgBoxGoFriendHomeRewards.h"
 #include "shell/MsgBoxWin.h"
 #include "shell/MsgCommand.h"
 #include "shop/UIMallDjBuyLayer.h"
@@ -276,6 +277,15 @@ TEST_F(MsgCommandFlowTest, VisitRewardShowsExperienceBeforeAnItem) {
         EXPECT_EQ(reward->valueForKey("path")->getString(), r.path);
         EXPECT_EQ(reward->valueForKey("count")->getString(), r.count);
     }
+}
+
+TEST_F(MsgCommandFlowTest, LoadOverInAFriendsClubShowsTheVisitReward) {
+    Global* hub = Global::instance();
+    hub->ownUserId = "10001";
+    hub->shownOwnerId = 20001;
+    hub->visitRecord = dict({{"xp", "5"}});
+    engine::NotificationCenter::getInstance()->postNotification("loadingwin_loadover");
+    EXPECT_EQ(HubTest::childrenOf<MsgBoxGoFriendHomeRewards>(club).size(), 1u);
 }
 
 TEST_F(MsgCommandFlowTest, TheHubCreatesTheObserversOnceItIsInPlace) {
