@@ -156,6 +156,40 @@ public:
     // From sending a login, registration or role request until its outcome.
     bool loginPending = false;
 
+    // ---- friends ----
+    // The record of the id from friendTable, else from visitEmployeeTable, else null.
+    Neighbor* getNeighborByID(int id) const;
+    // New autoreleased arrays of friendTable's records, in table order; see the .cpp for what each keeps.
+    engine::Array* getNeighbors();
+    engine::Array* getNeighborsNotSystem() const;
+    engine::Array* getNeighborsNotHire() const;
+    engine::Array* getCanHireNeighbors();
+    engine::Array* getAllNeighbors();
+    // friendTable's entries without the three assistants, never below 0.
+    int getCurFriendCount() const;
+
+    // ---- hiring and firing ----
+    static constexpr const char* kCardShortFormat = "%s数量不足,是否立即购买？";
+    static constexpr const char* kFireConfirmFormat = "确认解雇 %s 吗？";
+    static constexpr const char* kStarCoolDownText = "明星卡片CD限制";
+    // Sends "hire" (card "0"); an assistant without its card gets the buy offer instead.
+    void hireFriend(int friendId, int job, int level);
+    // "friendID", "job", "level": hires with the snatch card "item17", or offers to buy one. Takes over
+    // one reference to the dictionary when it sends.
+    void hireFriendByCard(engine::Dictionary* params);
+    // Only "ret" 0 fills the post; 140, 149, 117, 124, 125 show their texts, other codes the unknown-code box.
+    void hireFriendOver(engine::Dictionary* reply);
+    void hireStar(engine::Dictionary* params);
+    void hireStarOver(engine::Dictionary* reply);
+    void fireFriendStart(int friendId, int job, int level, const std::string& name);
+    void fireFriend(int friendId, int job, int level);
+    // Only "ret" 0 empties the post.
+    void fireFriendOver(engine::Dictionary* reply);
+    void fireStar(int job);
+    void fireStarOver(engine::Dictionary* reply);
+    // Dismisses staff whose time is over or who were taken by another player: one "fire" per post.
+    void checkEmployee();
+
 private:
     PlayerLogic();
     ~PlayerLogic() override = default;

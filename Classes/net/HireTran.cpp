@@ -1,6 +1,7 @@
 // The "hire" request's descriptor and its hand-over to the logic.
 #include "net/HireTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void HireTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), "oldParm");
-    // The reply goes on to PlayerLogic::hireFriendOver(reply) once that handler is written.
+    PlayerLogic::create()->hireFriendOver(reply);
 }

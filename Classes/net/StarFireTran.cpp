@@ -1,6 +1,7 @@
 // The "fireStar" request's descriptor and its hand-over to the logic.
 #include "net/StarFireTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void StarFireTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_params) reply->setObject(m_params.get(), "param");
-    // The reply goes on to PlayerLogic::fireStarOver(reply) once that handler is written.
+    PlayerLogic::create()->fireStarOver(reply);
 }

@@ -8,6 +8,7 @@
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
 #include "data/ItemLogic.h"
+#include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -161,9 +162,8 @@ void MsgCommand::fire(engine::Ref* object) {
     const int friendId = request->valueForKey("friendID")->intValue();
     const int job = request->valueForKey("job")->intValue();
     const int level = request->valueForKey("level")->intValue();
-    // PlayerLogic::fireFriend (friendId, job, level) once the player logic lands. The dictionary is
-    // the dismissal box's OK object, which the box keeps alive: nothing is released here.
-    (void)friendId, (void)job, (void)level;
+    // The dictionary is the dismissal box's OK object, which the box keeps alive: nothing is released here.
+    PlayerLogic::create()->fireFriend(friendId, job, level);
 }
 
 void MsgCommand::toCash(engine::Ref*) { Global::showRecharge(); }
