@@ -13,6 +13,7 @@ class CreateSuperCustomer;
 class Email_letters_accept;
 class ItemObj;
 class Neighbor;
+class NeighborRequest;
 class Player;
 class PlayerRes;
 class PlayerResoureChange;
@@ -189,6 +190,36 @@ public:
     void fireStarOver(engine::Dictionary* reply);
     // Dismisses staff whose time is over or who were taken by another player: one "fire" per post.
     void checkEmployee();
+
+    // ---- letters and friend searches ----
+    static constexpr const char* kSentText = "成功发送请求";
+    static constexpr const char* kAlreadyFriendText = "对方已经是您的好友";
+    static constexpr const char* kRepeatedInviteText = "不要重复给一个玩家发送邀请";
+    static constexpr const char* kNotEnoughToGiveText = "数量不足无法给予";
+    static constexpr const char* kNoPositionText = "服务器没有您的位置记录，请开启定位服务后再查找附近玩家";
+    // Sends "getNeighbors" for the own user; the reply rebuilds friendTable.
+    void loadNeighbors();
+    // Every letter, friend requests with their standard text (autoreleased).
+    engine::Array* getAllNeighborRequest();
+    void loadNeighborRequsets();
+    void loadNeighborRequsetsOK(const engine::Dictionary* reply);
+    // A gift (kind 1 item, 0 outfit) or a request for an item; refused locally for system friends.
+    void sendNeighborRequset(int receiver, engine::String* code, int kind);
+    void blagNeighborRequset(int receiver, engine::String* code, int kind);
+    void sendNeighborRequset(NeighborRequest* letter);
+    void sendNeighborRequsetOK(engine::Dictionary* reply);
+    // Answers a letter; an item request is refused locally when any asked item is short.
+    void acceptRequset(NeighborRequest* letter);
+    // A granted item request takes every item or none.
+    void acceptRequsetOK(engine::Dictionary* reply);
+    void loadRecommendFriend();
+    void loadRecommendFriendOK(const engine::Dictionary* reply);
+    void loadLocationFriend();
+    void loadLocationFriendOK(const engine::Dictionary* reply);
+    void shake();
+    void shakeOver(const engine::Dictionary* reply);
+    void importFriendsByPhone(engine::Array* entries);
+    void importFriendsByPhoneOK(const engine::Dictionary*) {}
 
 private:
     PlayerLogic();

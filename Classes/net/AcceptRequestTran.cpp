@@ -1,6 +1,7 @@
 // The "acceptRequset" request's descriptor and its hand-over to the logic.
 #include "net/AcceptRequestTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void AcceptRequestTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_letter) reply->setObject(m_letter.get(), "oldParm");
-    // The reply goes on to PlayerLogic::acceptRequsetOK(reply) once that handler is written.
+    PlayerLogic::create()->acceptRequsetOK(reply);
 }

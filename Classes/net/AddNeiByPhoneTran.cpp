@@ -1,6 +1,7 @@
 // The "addNeighborByPhones" request's descriptor and its hand-over to the logic.
 #include "net/AddNeiByPhoneTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* AddNeiByPhoneTran::returnHttpRequset() {
     return HttpRequset::create("addNeighborByPhones", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void AddNeiByPhoneTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::importFriendsByPhoneOK(reply) once that handler is written.
+void AddNeiByPhoneTran::callBack(engine::Ref* data) {
+    PlayerLogic::create()->importFriendsByPhoneOK(dynamic_cast<engine::Dictionary*>(data));
 }

@@ -1,6 +1,7 @@
 // The "getNearbyNeighbors" request's descriptor and its hand-over to the logic.
 #include "net/GetLocationTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -10,6 +11,6 @@ HttpRequset* GetLocationTran::returnHttpRequset() {
     return HttpRequset::create("getNearbyNeighbors", nullptr, Global::instance()->gameServerUrl);
 }
 
-void GetLocationTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadLocationFriendOK(reply) once that handler is written.
+void GetLocationTran::callBack(engine::Ref* data) {
+    PlayerLogic::create()->loadLocationFriendOK(dynamic_cast<engine::Dictionary*>(data));
 }

@@ -1,6 +1,7 @@
 // The "getRecommend" request's descriptor and its hand-over to the logic.
 #include "net/GetRecommendTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -10,6 +11,6 @@ HttpRequset* GetRecommendTran::returnHttpRequset() {
     return HttpRequset::create("getRecommend", nullptr, Global::instance()->gameServerUrl);
 }
 
-void GetRecommendTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadRecommendFriendOK(reply) once that handler is written.
+void GetRecommendTran::callBack(engine::Ref* data) {
+    PlayerLogic::create()->loadRecommendFriendOK(dynamic_cast<engine::Dictionary*>(data));
 }

@@ -1,6 +1,9 @@
 // The "getNeighbors" request's descriptor and its hand-over to the logic.
 #include "net/LoadNeighborTran.h"
 
+#include "data/ReplyValues.h"
+#include "engine/Log.h"
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +15,13 @@ HttpRequset* LoadNeighborTran::returnHttpRequset() {
     return HttpRequset::create("getNeighbors", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void LoadNeighborTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadNeighborsOk(reply) once that handler is written.
+void LoadNeighborTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    // The table handler does not judge "ret": a refused list must not empty the friends.
+    if (ReplyValues::text(reply, "ret") != "0") {
+        engine::log(engine::LogLevel::Warn, "friend list refused with code %d", ReplyValues::integer(reply, "ret"));
+        return;
+    }
+    PlayerLogic::create()->loadNeighborsOk(reply);
 }

@@ -1,6 +1,7 @@
 // The "requsets" request's descriptor and its hand-over to the logic.
 #include "net/LoadRequestTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,6 @@ HttpRequset* LoadRequestTran::returnHttpRequset() {
     return HttpRequset::create("requsets", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void LoadRequestTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::loadNeighborRequsetsOK(reply) once that handler is written.
+void LoadRequestTran::callBack(engine::Ref* data) {
+    PlayerLogic::create()->loadNeighborRequsetsOK(dynamic_cast<engine::Dictionary*>(data));
 }

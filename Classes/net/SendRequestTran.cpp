@@ -1,6 +1,7 @@
 // The "sendRequset" request's descriptor and its hand-over to the logic.
 #include "net/SendRequestTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void SendRequestTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_letter) reply->setObject(m_letter.get(), "oldParm");
-    // The reply goes on to PlayerLogic::sendNeighborRequsetOK(reply) once that handler is written.
+    PlayerLogic::create()->sendNeighborRequsetOK(reply);
 }

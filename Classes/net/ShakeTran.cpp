@@ -1,6 +1,7 @@
 // The "shake" request's descriptor and its hand-over to the logic.
 #include "net/ShakeTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -10,6 +11,6 @@ HttpRequset* ShakeTran::returnHttpRequset() {
     return HttpRequset::create("shake", nullptr, Global::instance()->gameServerUrl);
 }
 
-void ShakeTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::shakeOver(reply) once that handler is written.
+void ShakeTran::callBack(engine::Ref* data) {
+    PlayerLogic::create()->shakeOver(dynamic_cast<engine::Dictionary*>(data));
 }

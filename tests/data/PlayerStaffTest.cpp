@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
-        watch({"hire_select_callback"});
+        keep({"hire_select_callback"});
         Global::instance()->serverTime = 1700050000;
     }
 
@@ -78,7 +78,7 @@ TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
         EXPECT_EQ(post(3), c.filled ? "20912@1700090000" : loaded);
         EXPECT_EQ(friendOf(20912)->employerID, c.filled ? 10001 : -1);
         EXPECT_EQ(Global::instance()->ownPlayer.waiterRewardTime == 1700060000, c.filled);
-        EXPECT_EQ(postsNamed("hire_select_callback").size(), c.filled ? 1u : 0u);
+        EXPECT_EQ(keptNamed("hire_select_callback").size(), c.filled ? 1u : 0u);
     }
 }
 
