@@ -187,3 +187,28 @@ TEST_F(PlayerStaffTest, FriendListsFilterTheTableInItsOrder) {
     EXPECT_EQ(logic()->getNeighborByID(-4)->level, hub->ownPlayer.res.level);
     hub->inGuide = false;
 }
+
+TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
+    const std::string loaded = post(2);
+    engine::RefPtr<engine::Dictionary> star(engine::Dictionary::create());
+    for (auto [key, value] : {std::pair{"code", "star01"}, {"job", "2"}}) star->setObject(engine::String::create(value), key);
+    server.script("hireStar", R"({"ret":"407"})");
+    ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
+    EXPECT_EQ(boxText(lastBox()), PlayerLogic::kStarCoolDownText);
+    if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(post(2), loaded);
+
+    server.script("hireStar", R"({"ret":"0","p":{"job":"2","id":"star01","level":"1","time":"1700090000","type":"2"}})");
+    ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
+    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::json::parse(R"({"code":"star01","job":"2"})"));
+    EXPECT_EQ(post(2), "star01@1700090000");
+    EXPECT_EQ(keptNamed("hire_select_callback").size(), 1u);
+
+    server.script("fireStar", R"({"ret":"3","p":{"cdTime":"1700100000.7"}})");
+    ASSERT_TRUE(exchange([] { logic()->fireStar(2); }));
+    EXPECT_EQ(post(2), "star01@1700090000");
+    server.script("fireStar", R"({"ret":"0","p":{"cdTime":"1700100000.7"}})");
+    ASSERT_TRUE(exchange([] { logic()->fireStar(2); }));
+    EXPECT_EQ(server.requestsNamed("fireStar").back().params(), nlohmann::json::parse(R"({"job":"2"})"));
+    EXPECT_EQ(post(2), "-1@0");
+}
