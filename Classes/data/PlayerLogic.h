@@ -160,12 +160,13 @@ public:
     // ---- friends ----
     // The record of the id from friendTable, else from visitEmployeeTable, else null.
     Neighbor* getNeighborByID(int id) const;
-    // New autoreleased arrays of friendTable's records, in table order; see the .cpp for what each keeps.
-    engine::Array* getNeighbors();
-    engine::Array* getNeighborsNotSystem() const;
-    engine::Array* getNeighborsNotHire() const;
-    engine::Array* getCanHireNeighbors();
-    engine::Array* getAllNeighbors();
+    // New autoreleased arrays of friendTable's records, in table order. An ended hire (hiredTime not
+    // after the server time) clears employerID on the records a list visits, where noted.
+    engine::Array* getNeighbors();                // ids 0 and up; clears ended hires
+    engine::Array* getNeighborsNotSystem() const; // ids above 100
+    engine::Array* getNeighborsNotHire() const;   // ids 1 and up whose hire has ended
+    engine::Array* getCanHireNeighbors();         // assistants, and others not working for us; clears ended hires
+    engine::Array* getAllNeighbors();             // every record; assistants take the own level
     // friendTable's entries without the three assistants, never below 0.
     int getCurFriendCount() const;
 
