@@ -200,8 +200,12 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
     Global* hub = Global::instance();
 
     if (isOneOf(code, {"item13", "item14", "item36"})) {
-        // The hire request carries the card itself; without one there is nothing to do here.
-        if (!params) Global::showMsgBox(kHireCardText);
+        // A bought assistant card is used by running the hire again.
+        if (params)
+            PlayerLogic::create()->hireFriend(ReplyValues::integer(params, "fid"), ReplyValues::integer(params, "job"),
+                                              ReplyValues::integer(params, "level"));
+        else
+            Global::showMsgBox(kHireCardText);
         Global::closeWaitWin();
         return;
     }
@@ -211,6 +215,7 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
                                          ReplyValues::text(params, "addInfo"), true);
         return;
     }
+    if (params && code == "item17") return PlayerLogic::create()->hireFriendByCard(params);
     if (code == "item27" && std::fabs(hub->guestInterval - 1.0f) <= 0.001f) {
         Global::showMsgBox(kGuestCardBusyText);
         Global::closeWaitWin();

@@ -1011,8 +1011,8 @@ void PlayerLogic::hireFriendByCard(engine::Dictionary* given) {
         for (const char* key : {"friendID", "job", "level"}) setText(params, ReplyValues::text(given, key), key);
         setText(params, "1", "card");
         Global::openWaitWin();
+        // The caller keeps its reference: the request holds its own copy of the values.
         Transaction::send<HireTran>(params, params);
-        given->release();
         return;
     }
     setText(given, "item17", "code");

@@ -176,8 +176,8 @@ public:
     static constexpr const char* kStarCoolDownText = "明星卡片CD限制";
     // Sends "hire" (card "0"); an assistant without its card gets the buy offer instead.
     void hireFriend(int friendId, int job, int level);
-    // "friendID", "job", "level": hires with the snatch card "item17", or offers to buy one. Takes over
-    // one reference to the dictionary when it sends.
+    // "friendID", "job", "level": hires with the snatch card "item17", or offers to buy one (the offer
+    // keeps the dictionary as its OK object). Takes no reference from the caller.
     void hireFriendByCard(engine::Dictionary* params);
     // Only "ret" 0 fills the post; 140, 149, 117, 124, 125 show their texts, other codes the unknown-code box.
     void hireFriendOver(engine::Dictionary* reply);

@@ -106,7 +106,6 @@ TEST_F(PlayerStaffTest, AssistantWithoutItsCardGetsTheBuyOfferAndCardsComeOffOnT
     auto* byCard = engine::Dictionary::create();
     for (auto [key, value] : {std::pair{"friendID", "20912"}, {"job", "5"}, {"level", "5"}})
         byCard->setObject(engine::String::create(value), key);
-    byCard->retain();  // the reference handed over
     ASSERT_TRUE(exchange([byCard] { logic()->hireFriendByCard(byCard); }));
     EXPECT_EQ(server.requestsNamed("hire").back().params()["card"], "1");
     EXPECT_EQ(owned("item17"), 0);
