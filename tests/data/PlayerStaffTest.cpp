@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
@@ -210,4 +211,28 @@ TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
     ASSERT_TRUE(exchange([] { logic()->fireStar(2); }));
     EXPECT_EQ(server.requestsNamed("fireStar").back().params(), nlohmann::json::parse(R"({"job":"2"})"));
     EXPECT_EQ(post(2), "-1@0");
+}
+
+TEST_F(PlayerStaffTest, UsedHireCardsRunTheHire) {
+    own("item14", 1);
+    own("item17", 1);
+    engine::RefPtr<engine::String> assistantCard(engine::String::create("item14"));
+    engine::RefPtr<engine::Dictionary> offer(engine::Dictionary::create());
+    for (auto [key, value] : {std::pair{"fid", "-3"}, {"job", "4"}, {"level", "1"}, {"code", "item14"}})
+        offer->setObject(engine::String::create(value), key);
+    server.script("hire", R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})");
+    ASSERT_TRUE(exchange([&] { ItemLogic::create()->useItem(assistantCard.get(), offer.get()); }));
+    EXPECT_EQ(server.requestsNamed("hire").back().params()["friendID"], "-3");
+    EXPECT_EQ(owned("item14"), 0);
+
+    engine::RefPtr<engine::String> snatchCard(engine::String::create("item17"));
+    engine::RefPtr<engine::Dictionary> byCard(engine::Dictionary::create());
+    for (auto [key, value] : {std::pair{"friendID", "20912"}, {"job", "2"}, {"level", "5"}})
+        byCard->setObject(engine::String::create(value), key);
+    server.script("hire", R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})");
+    ASSERT_TRUE(exchange([&] { ItemLogic::create()->useItem(snatchCard.get(), byCard.get()); }));
+    EXPECT_EQ(server.requestsNamed("hire").back().params(),
+              nlohmann::json::parse(R"({"friendID":"20912","job":"2","level":"5","card":"1"})"));
+    EXPECT_EQ(owned("item17"), 0);
+    EXPECT_EQ(post(2), "20912@1700090000");
 }
