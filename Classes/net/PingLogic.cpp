@@ -146,7 +146,7 @@ void PingLogic::update(float /*dt*/) {
     if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();
 
     if (m_employeeCounter > kEmployeeEvery && atHome(hub) && hub->clubMode == 1) {
-        // The expiry of staff posts (PlayerLogic::checkEmployee) joins here with hiring and firing.
+        PlayerLogic::create()->checkEmployee();
         m_employeeCounter = 0;
     }
     if (atHome(hub)) DrinkLogic::create()->checkTankageUp();

@@ -236,3 +236,19 @@ TEST_F(PlayerStaffTest, UsedHireCardsRunTheHire) {
     EXPECT_EQ(owned("item17"), 0);
     EXPECT_EQ(post(2), "20912@1700090000");
 }
+
+TEST_F(PlayerStaffTest, HeartbeatChecksTheStaffEveryFiveSecondsAtHome) {
+    Global* hub = Global::instance();
+    hub->employeeTable = engine::Dictionary::create();
+    hub->clubMode = 1;
+    setPost(1, "-2", std::to_string(hub->serverTime), "1");
+    friendOf(-2)->employerID = 10001;
+    friendOf(-2)->hiredTime = hub->serverTime;
+    server.script("fire", R"({"ret":"1"})");
+    PingLogic::create()->startUpdate();
+    for (int second = 0; second < 4; ++second) director()->step(1.0f);
+    EXPECT_TRUE(server.requestsNamed("fire").empty());
+    director()->step(1.0f);
+    EXPECT_TRUE(pumpUntil([&] { return !server.requestsNamed("fire").empty(); }, 10, 0));
+    PingLogic::create()->overUpdate();
+}
