@@ -1560,3 +1560,108 @@ void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
 }
 
 void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskLogic::create()->checkTask(17, nullptr, 1); }
+// ---- profile texts, recharge orders and promoter binding ----
+
+#include "login/ServiceSDK.h"
+#include "net/BindingSpreaderTran.h"
+#include "net/BuyCashTran.h"
+#include "net/NewBillTran.h"
+#include "net/SetSignTextTran.h"
+
+void PlayerLogic::setSignText(const std::string& signText, const std::string& city, const std::string& province,
+                              const std::string& phone) {
+    auto texts = [&] {
+        auto* dict = engine::Dictionary::create();
+        dict->setObject(engine::String::create(signText), "signText");
+        dict->setObject(engine::String::create(city), "city");
+        dict->setObject(engine::String::create(province), "province");
+        dict->setObject(engine::String::create(phone), "phone");
+        return dict;
+    };
+    Transaction::send<SetSignTextTran>(texts(), texts());
+}
+
+void PlayerLogic::setSignTextOK(engine::Dictionary* reply) {
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 97) return Global::showMsgBox(kSensitiveSignText);
+    // Nobody waits on the save: a refusal simply keeps the old texts.
+    if (ret != 0) return;
+    const auto* sent = reply ? dynamic_cast<const engine::Dictionary*>(reply->objectForKey("oldParm")) : nullptr;
+    if (!sent) return;
+    Player& own = Global::instance()->ownPlayer;
+    own.signText = ReplyValues::text(sent, "signText");
+    own.city = ReplyValues::text(sent, "city");
+    own.province = ReplyValues::text(sent, "province");
+    own.phone = ReplyValues::text(sent, "phone");
+    Global::showMsgWithLabel(kSignSavedText);
+}
+
+void PlayerLogic::newBill(int amount) {
+    // One order at a time: a second tap must not open a second payment.
+    if (billPending) return;
+    billPending = true;
+    Global* hub = Global::instance();
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(amount)), "num");
+    params->setObject(engine::String::create(std::to_string(hub->channelId)), "cID");
+    params->setObject(engine::String::create(std::to_string(hub->serverId)), "sID");
+    Transaction::send<NewBillTran>(params, amount);
+}
+
+void PlayerLogic::newBillOK(engine::Dictionary* reply, int amount) {
+    billPending = false;
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    const auto* order = reply ? dynamic_cast<const engine::Dictionary*>(reply->objectForKey("p")) : nullptr;
+    const std::string& orderId = ReplyValues::text(order, "orderID");
+    const std::string& productId = ReplyValues::text(order, "id");
+    if (orderId.empty() || productId.empty()) {
+        engine::log(engine::LogLevel::Warn, "newBill: the order reply lacks its order number or product");
+        return Global::showMsgBox(kBadOrderText);
+    }
+    ServiceSDK::ServicePay(orderId, amount, productId);
+}
+
+void PlayerLogic::buyCash(int amount) {
+    const int type = Global::instance()->ownPlayer.type;
+    if (type == 0 || type == 2) return Global::showMsgBox(kNotOpenYetText);
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(amount)), "num");
+    Transaction::send<BuyCashTran>(params);
+}
+
+void PlayerLogic::buyCashOK() { Global::showMsgWithLabel(kRechargedText); }
+
+void PlayerLogic::bindingSpreader(const std::string& code) {
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(code), "code");
+    Transaction::send<BindingSpreaderTran>(params);
+}
+
+void PlayerLogic::bindingSpreaderOver(engine::Dictionary* reply, engine::Dictionary* params) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    const char* outcome = "1";
+    if (ret == 450) {
+        Global::showMsgBox("绑定的ID不存在");
+    } else if (ret == 451) {
+        Global::showMsgBox("绑定推广人时推广人等级<20：您选择绑定的玩家等级未满20级，不可绑定。");
+    } else if (ret == 452) {
+        Global::showMsgBox("您已经于该ID成为绑定关系，无法再次绑定。");
+    } else if (ret != 0) {
+        Transaction::showUnknownCode(ret);
+    } else {
+        Global::instance()->ownPlayer.bindSpreader = ReplyValues::text(params, "code");
+        const std::string& name = ReplyValues::text(reply, "p");
+        std::vector<char> text(name.size() + 256);
+        std::snprintf(text.data(), text.size(), "恭喜，玩家 %s 成功成为您的推广人，系统将发送奖励邮件，请注意收取。",
+                      name.c_str());
+        Global::showMsgBox(text.data());
+        outcome = "2";
+    }
+    engine::NotificationCenter::getInstance()->postNotification("event_Bound_ID_Callback",
+                                                                engine::String::create(outcome));
+}

@@ -247,4 +247,30 @@ private:
     RefreshItem* m_itemListener = nullptr;
     PlayerResoureChange* m_resourceListener = nullptr;
     Email_letters_accept* m_lettersListener = nullptr;
+
+public:
+    // ---- profile texts, recharge orders and promoter binding ----
+    static constexpr const char* kSensitiveSignText = "包含敏感字请重新填写";
+    static constexpr const char* kSignSavedText = "成功修改个人签名";
+    static constexpr const char* kBadOrderText = "订单生成失败，请稍后再试";
+    static constexpr const char* kNotOpenYetText = "暂未开放";
+    static constexpr const char* kRechargedText = "成功充值";
+
+    // Sends "updateSignText"; no wait window.
+    void setSignText(const std::string& signText, const std::string& city, const std::string& province,
+                     const std::string& phone);
+    // 97 refuses the texts; only "ret" 0 takes the sent texts over.
+    void setSignTextOK(engine::Dictionary* reply);
+    // Sends "newBill" unless an order is already under way.
+    void newBill(int amount);
+    // Only "ret" 0 with an order number and a product id starts the payment.
+    void newBillOK(engine::Dictionary* reply, int amount);
+    // Players of type 0 and 2 are told it is not open and nothing is sent.
+    void buyCash(int amount);
+    void buyCashOK();
+    void bindingSpreader(const std::string& code);
+    // 450, 451, 452 refuse, 0 binds; any other code changes nothing. Posts "event_Bound_ID_Callback".
+    void bindingSpreaderOver(engine::Dictionary* reply, engine::Dictionary* params);
+    // From sending "newBill" until its reply or the request layer's failure.
+    bool billPending = false;
 };
