@@ -1665,3 +1665,48 @@ void PlayerLogic::bindingSpreaderOver(engine::Dictionary* reply, engine::Diction
     engine::NotificationCenter::getInstance()->postNotification("event_Bound_ID_Callback",
                                                                 engine::String::create(outcome));
 }
+
+// ---- outfits ----
+
+#include "data/Lang.h"
+#include "net/BuyAttireTran.h"
+#include "shop/RefreshAttire.h"
+
+void PlayerLogic::buyAttire(engine::String* code, int type) {
+    if (!code) return;
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(code->getString()), "attire");
+    params->setObject(engine::String::create(std::to_string(type)), "type");
+    auto* echo = engine::Dictionary::create();
+    echo->setObject(engine::String::create(code->getString()), "attire");
+    Transaction::send<BuyAttireTran>(params, echo);
+}
+
+void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 153) return Global::showMsgBox(kVipAttireText);
+    // Only a purchase the server made dresses the player.
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    const auto* sent = dynamic_cast<const engine::Dictionary*>(reply->objectForKey("oldParm"));
+    const std::string code = ReplyValues::text(sent, "attire");
+    if (code.empty()) return;
+    Player& own = Global::instance()->ownPlayer;
+    own.attire = code;
+    own.attires += code + ",";
+    FashionConfig* row = ConfigLogic::create()->getFashionConfigByCode(code);
+    if (row) {
+        const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
+        const std::string name = lang ? lang->name : row->code;
+        const char* format = row->owned ? "%s 换装成功！" : "%s 购买成功！";
+        std::vector<char> text(name.size() + 64);
+        std::snprintf(text.data(), text.size(), format, name.c_str());
+        Global::showMsgBox(text.data());
+        row->owned = true;
+    }
+    if (m_attireListener) m_attireListener->replaceAttireSucessCallBack();
+    engine::RefPtr<engine::String> task(engine::String::create(code.substr(1)));
+    TaskLogic::create()->checkTask(43, task.get(), 1);
+    engine::NotificationCenter::getInstance()->postNotification("BUY_ATTIRE_OVER", row);
+}

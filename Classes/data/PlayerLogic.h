@@ -273,4 +273,11 @@ public:
     void bindingSpreaderOver(engine::Dictionary* reply, engine::Dictionary* params);
     // From sending "newBill" until its reply or the request layer's failure.
     bool billPending = false;
+
+    // ---- outfits ----
+    static constexpr const char* kVipAttireText = "未开通VIP无法购买VIP装扮";
+    // Buys the outfit and puts it on: sends "buyAttire" behind the wait window.
+    void buyAttire(engine::String* code, int type);
+    // 153 refuses a VIP outfit, "ret" 0 wears and owns it; any other code changes nothing.
+    void buyAttireOk(engine::Dictionary* reply);
 };
