@@ -1710,3 +1710,220 @@ void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
     TaskLogic::create()->checkTask(43, task.get(), 1);
     engine::NotificationCenter::getInstance()->postNotification("BUY_ATTIRE_OVER", row);
 }
+
+// ---- rewards, gift codes and the hooligan game ----
+
+#include "club/Building.h"
+#include "club/DefendMessage.h"
+#include "club/ItemObjectLayer.h"
+#include "club/RoleControllLayer.h"
+#include "data/ItemLogic.h"
+#include "net/ExchangeTran.h"
+#include "net/PlayGameTran.h"
+#include "net/TakeActiveTran.h"
+#include "net/TakeLoginTran.h"
+
+namespace {
+
+std::string langName(const std::string& code) {
+    const Lang* lang = ConfigLogic::create()->getLangByCode(code);
+    return lang ? lang->name : code;
+}
+
+void listResources(std::string& text, const engine::Dictionary* from, const char* pointKey) {
+    const std::pair<const char*, const char*> kinds[] = {{"cash", "金币"}, {"coins", "钞票"}, {pointKey, "Tamsel币"}};
+    for (auto [key, name] : kinds) {
+        const int amount = ReplyValues::integer(from, key);
+        if (amount > 0) text += std::string(name) + " * " + std::to_string(amount) + " ";
+    }
+}
+
+void creditItem(std::string& text, const std::string& code, int num) {
+    if (code.empty()) return;
+    PlayerLogic* logic = PlayerLogic::create();
+    engine::RefPtr<ItemObj> item(logic->getItemByCode(code));
+    if (!item) item = ItemObj::createForCode(code, Global::instance()->ownPlayer.id);
+    item->addNum(num);
+    logic->putItem(item.get());
+    text += langName(code) + " * " + std::to_string(num) + " ";
+}
+
+void creditBuilding(std::string& text, const std::string& code, int id) {
+    if (code.empty()) return;
+    engine::RefPtr<Building> building(new Building());
+    building->release();
+    building->id = id;
+    building->code = code;
+    building->pack = 1;
+    building->oldPack = 1;
+    BuildLogic::create()->putBuild(building.get());
+    text += langName(code) + " * 1 ";
+}
+
+void creditAttire(std::string& text, const std::string& code, bool wear) {
+    if (code.empty()) return;
+    Player& own = Global::instance()->ownPlayer;
+    own.attires += code + ",";
+    if (wear) own.attire = code;
+    if (FashionConfig* row = ConfigLogic::create()->getFashionConfigByCode(code)) row->owned = true;
+    text += langName(code) + " * 1 ";
+}
+
+const engine::Array* arrayIn(const engine::Dictionary* dict, const char* key) {
+    return dict ? dynamic_cast<const engine::Array*>(dict->objectForKey(key)) : nullptr;
+}
+const engine::Dictionary* dictIn(const engine::Dictionary* dict, const char* key) {
+    return dict ? dynamic_cast<const engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+
+}  // namespace
+
+void PlayerLogic::takeLoginReward() { Transaction::send<TakeLoginTran>(); }
+
+void PlayerLogic::takeLoginRewardOK(engine::Dictionary* reply) {
+    // Nobody waits on it: a refused reward stays untaken.
+    if (ReplyValues::integer(reply, "ret") != 0) return;
+    std::string text = "获得物品: ";
+    listResources(text, dictIn(reply, "r"), "partyPoint");
+    if (const engine::Array* entries = arrayIn(reply, "p")) {
+        for (engine::Ref* object : *entries) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            const std::string& code = ReplyValues::text(entry, "code");
+            switch (ReplyValues::integer(entry, "type")) {
+                case 2: creditItem(text, code, ReplyValues::integer(entry, "num")); break;
+                case 3:
+                    if (const engine::Array* ids = arrayIn(entry, "wos"))
+                        for (engine::Ref* id : *ids)
+                            if (auto* value = dynamic_cast<engine::String*>(id)) creditBuilding(text, code, std::atoi(value->getCString()));
+                    break;
+                case 7: creditAttire(text, ReplyValues::text(entry, "attire"), false); break;
+                default: break;
+            }
+        }
+    }
+    Global::showMsgBox(text);
+    Global::instance()->ownPlayer.takeLogin = 1;
+}
+
+void PlayerLogic::exchange(const std::string& code) {
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(code), "code");
+    Transaction::send<ExchangeTran>(params);
+}
+
+void PlayerLogic::exchangeOK(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    const std::pair<int, const char*> refusals[] = {
+        {300, "激活码不存在！"}, {301, "激活码已经失效！"}, {302, "激活码已经过期！"}, {303, "您已经使用过同类型的激活码"}};
+    for (auto [code, text] : refusals)
+        if (ret == code) return Global::showMsgBox(text);
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    const engine::Dictionary* gift = dictIn(reply, "p");
+    std::string text = "兑换 " + ReplyValues::text(gift, "name") + " 获得物品: ";
+    listResources(text, reply, "point");
+    if (const engine::Array* items = arrayIn(gift, "items"))
+        for (engine::Ref* object : *items) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            creditItem(text, ReplyValues::text(entry, "code"), ReplyValues::integer(entry, "num"));
+        }
+    if (const engine::Array* builds = arrayIn(gift, "builds"))
+        for (engine::Ref* object : *builds) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            creditBuilding(text, ReplyValues::text(entry, "code"), ReplyValues::integer(entry, "id"));
+        }
+    if (const engine::Array* attires = arrayIn(gift, "attires"))
+        for (engine::Ref* object : *attires)
+            if (auto* code = dynamic_cast<engine::String*>(object)) creditAttire(text, code->getString(), true);
+    Global::showMsgBox(text);
+}
+
+void PlayerLogic::takeActive(int amount) {
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(amount)), "value");
+    Transaction::send<TakeActiveTran>(params, amount);
+}
+
+void PlayerLogic::takeActiveOver(engine::Dictionary* reply, int /*amount*/) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 145) return Global::showMsgBox("活跃度不足，无法兑换奖励");
+    if (ret == 146) return Global::showMsgBox("该奖励已经兑换,请明天再来!");
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    std::string text = "获得物品: ";
+    listResources(text, dictIn(reply, "r"), "partyPoint");
+    if (const engine::Array* entries = arrayIn(reply, "p"))
+        for (engine::Ref* object : *entries) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            creditItem(text, ReplyValues::text(entry, "code"), ReplyValues::integer(entry, "num"));
+        }
+    TaskLogic::create()->checkTask(48, nullptr, 1);
+    engine::NotificationCenter::getInstance()->postNotification("GET_REWARD");
+    Global::showMsgBox(text);
+}
+
+void PlayerLogic::treasureBowlClick() {
+    Player& own = Global::instance()->ownPlayer;
+    ++own.tbClicks;
+    if (!own.tbDropPending) return;
+    engine::RefPtr<engine::Dictionary> drop = own.tbDrop;
+    own.tbDropPending = false;
+    if (drop) ItemLogic::create()->takeReward(drop.get(), false)->release();
+    auto* kinds = engine::Array::create();
+    for (const char* key : {"coins", "cash", "point"})
+        if (ReplyValues::integer(drop.get(), key) > 0) kinds->addObject(engine::String::create(key));
+    if (const engine::Array* items = arrayIn(drop.get(), "items"))
+        for (engine::Ref* object : *items)
+            kinds->addObject(engine::String::create(ReplyValues::text(dynamic_cast<const engine::Dictionary*>(object), "code")));
+    if (kinds->count() > 0) TaskLogic::create()->checkTask(47, nullptr, 1);
+    auto* shown = engine::Dictionary::create();
+    shown->setObject(engine::String::create(std::to_string(own.tbCount)), "count");
+    shown->setObject(kinds, "items");
+    engine::NotificationCenter::getInstance()->postNotification("itemobject_click_drop", shown);
+}
+
+void PlayerLogic::playGame(int score, int win, int card) {
+    Global* hub = Global::instance();
+    if (hub->isInGuide()) {
+        DefendMessage* result = DefendMessage::create();
+        result->coins = 2000;
+        result->experience = 10;
+        result->won = true;
+        return Global::showMsgBoxWithDefend(result);
+    }
+    if (card == 1) {
+        const ItemObj* item = getItemByCode("item26");
+        if (!item || item->num <= 0) return;
+    }
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(score)), "jifen");
+    params->setObject(engine::String::create(std::to_string(win)), "win");
+    params->setObject(engine::String::create(std::to_string(card)), "uc");
+    Transaction::send<PlayGameTran>(params);
+}
+
+void PlayerLogic::playGameOK(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    const engine::Dictionary* p = dictIn(reply, "p");
+    if (ReplyValues::integer(p, "uc") == 1)
+        if (ItemObj* card = getItemByCode("item26")) {
+            card->addNum(-1);
+            putItem(card);
+        }
+    engine::RefPtr<DefendMessage> result(DefendMessage::create(p));
+    Global* hub = Global::instance();
+    if (ReplyValues::integer(p, "win") == 1) {
+        TaskLogic::create()->checkTask(9, nullptr, 1);
+        if (hub->hooliganCount >= 1 && --hub->hooliganCount <= 0) hub->guestInterval = 3.0f;
+        ++hub->ownPlayer.res.hitTimes;
+    } else if (!hub->isInGuide()) {
+        if (ItemObjectLayer* layer = hub->itemObjectLayer)
+            if (RoleControllLayer* roles = layer->getRoleControll()) roles->addHoodlum();
+    }
+    engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
+}

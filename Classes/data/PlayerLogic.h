@@ -280,4 +280,22 @@ public:
     void buyAttire(engine::String* code, int type);
     // 153 refuses a VIP outfit, "ret" 0 wears and owns it; any other code changes nothing.
     void buyAttireOk(engine::Dictionary* reply);
+
+    // ---- rewards, gift codes and the hooligan game ----
+    void takeLoginReward();
+    // Only "ret" 0 credits and lists the reward and marks it taken.
+    void takeLoginRewardOK(engine::Dictionary* reply);
+    // Opens the wait window and sends "exchange" with the gift code.
+    void exchange(const std::string& code);
+    // 300 to 303 refuse the code, "ret" 0 credits and lists the gift; any other code credits nothing.
+    void exchangeOK(engine::Dictionary* reply);
+    void takeActive(int amount);
+    // 145 and 146 refuse, "ret" 0 credits; any other code credits nothing.
+    void takeActiveOver(engine::Dictionary* reply, int amount);
+    // Counts the tap and hands out a pending drop.
+    void treasureBowlClick();
+    // The guide gets its scripted result; a card game needs an owned "item26".
+    void playGame(int score, int win, int card);
+    // Only "ret" 0 spends the card and counts the result.
+    void playGameOK(engine::Dictionary* reply);
 };
