@@ -216,6 +216,10 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
         return;
     }
     if (params && code == "item17") return PlayerLogic::create()->hireFriendByCard(params);
+    if (code == "item26") {
+        PlayerLogic::create()->playGame(0, 1, 1);
+        return;
+    }
     if (code == "item27" && std::fabs(hub->guestInterval - 1.0f) <= 0.001f) {
         Global::showMsgBox(kGuestCardBusyText);
         Global::closeWaitWin();

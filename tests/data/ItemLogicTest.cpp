@@ -101,6 +101,15 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
     EXPECT_EQ(offer->getOkName(), "MsgCommand_NO_ITEM");
 }
 
+TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
+    own("item26", 1);
+    server.script("playGame", R"({"ret":"0","p":{"xp":"1","coins":"5","win":"1","uc":"1"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item26"), nullptr); }));
+    EXPECT_TRUE(server.requestsNamed("useItem").empty());
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(owned("item26"), 0);
+}
+
 TEST_F(ItemLogicTest, HornWithoutParamsOpensTheInputAndSendsNothing) {
     own("item16", 2);
     EXPECT_FALSE(sent([] { ItemLogic::create()->useItem(str("item16"), nullptr); }));
