@@ -17,7 +17,9 @@
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "data/StarCardConfig.h"
+#include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/NotificationCenter.h"
 #include "guide/TaskLogic.h"
 #include "net/BuyItemTran.h"
 #include "net/PingLogic.h"
@@ -299,6 +301,27 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         }
     } else if (code == "item15") {
         TaskLogic::create()->loadDailyTasksOk(reply);
+    } else if (code == "item38" || code == "item39") {
+        DrinkLogic* drinks = DrinkLogic::create();
+        const std::string& drinkCode = ReplyValues::text(p, "code");
+        if (Drink* drink = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode)) {
+            engine::RefPtr<Drink> held(drink);
+            drink->upgradeTime = ReplyValues::integer(p, "upgradeTime");
+            drinks->putDrink(drink, drinkCode);
+        }
+    } else if (code == "item25") {
+        DrinkLogic* drinks = DrinkLogic::create();
+        engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
+        for (engine::Ref* object : *open) {
+            auto* drink = dynamic_cast<Drink*>(object);
+            if (!drink) continue;
+            const int missing = drink->capacity - drink->num;
+            if (missing > 0) checkTask(1, drink->code, missing);
+            drink->num = drink->capacity;
+            drinks->putDrink(drink, drink->code);
+            engine::NotificationCenter::getInstance()->postNotification("ADD_DRINK_OK", engine::String::create(drink->code));
+        }
+        drinks->calDrinkIncome();
     }
     for (const UseText& use : kUseTexts)
         if (code == use.code) Global::showMsgWithLabel(use.text);

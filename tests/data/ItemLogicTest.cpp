@@ -9,6 +9,8 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
 #include "engine/Array.h"
 #include "net/JsonDictCodec.h"
 #include "net/PingLogic.h"
@@ -108,6 +110,32 @@ TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
     EXPECT_TRUE(server.requestsNamed("useItem").empty());
     EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
+}
+
+TEST_F(ItemLogicTest, DrinkCards) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
+    ASSERT_GT(open->count(), 0u);
+    auto* first = dynamic_cast<Drink*>(*open->begin());
+    ASSERT_NE(first, nullptr);
+    first->num = 0;
+
+    own("item25", 1);
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item25"), nullptr); }));
+    for (engine::Ref* object : *open) {
+        const auto* drink = dynamic_cast<Drink*>(object);
+        EXPECT_EQ(drink->num, drink->capacity) << drink->code;
+    }
+
+    own("item38", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":")" + first->code + R"(","upgradeTime":"1700000500"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item38"), nullptr); }));
+    EXPECT_EQ(drinks->getDrinkByCode(first->code)->upgradeTime, 1700000500);
+    // A reply naming no drink changes none.
+    own("item39", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":"nodrink","upgradeTime":"5"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item39"), nullptr); }));
+    EXPECT_EQ(drinks->getDrinkByCode(first->code)->upgradeTime, 1700000500);
 }
 
 TEST_F(ItemLogicTest, HornWithoutParamsOpensTheInputAndSendsNothing) {
