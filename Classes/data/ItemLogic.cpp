@@ -30,6 +30,7 @@
 #include "shell/Global.h"
 #include "shop/RefreshItem.h"
 #include "social/SocialLogic.h"
+#include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
 
 namespace {
@@ -418,4 +419,30 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
     auto* result = engine::String::create(text);
     result->retain();
     return result;
+}
+
+engine::Array* ItemLogic::changeItemByArray(const engine::Array* entries) {
+    auto* shown = engine::Array::create();
+    shown->retain();
+    if (!entries) return shown;
+    for (engine::Ref* object : *entries) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        const std::string code = ReplyValues::text(entry, "code");
+        if (code.empty()) continue;
+        const int num = ReplyValues::integer(entry, "num");
+        // These records keep the unknown owner, as the star-card replies never name one.
+        ItemObj* item = creditItem(code, num, -1);
+        ShowItem* record = ShowItem::create();
+        record->kind = ShowItem::kKindItem;
+        record->code = code;
+        record->name = nameOf(code);
+        record->level = 0;
+        record->count = num;
+        record->picture = item->config.skin + ".png";
+        record->secondPicture = item->config.icon + ".png";
+        const Lang* lang = ConfigLogic::create()->getLangByCode(code);
+        record->description = lang ? lang->desc : std::string();
+        shown->addObject(record);
+    }
+    return shown;
 }

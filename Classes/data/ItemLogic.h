@@ -49,6 +49,9 @@ public:
     // Credits the reward's items (currencies come with "r") and returns its description; the caller
     // holds one reference on the text. With show true the text also goes to the notice box.
     engine::String* takeReward(engine::Dictionary* reward, bool show);
+    // Adds each "code"/"num" entry to the owned items and returns one display record per entry; the
+    // caller holds one reference on the array.
+    engine::Array* changeItemByArray(const engine::Array* entries);
 
 private:
     ItemLogic() = default;

@@ -15,6 +15,7 @@
 #include "net/JsonDictCodec.h"
 #include "net/PingLogic.h"
 #include "shell/Global.h"
+#include "staff/ShowItem.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -324,4 +325,21 @@ TEST_F(ItemLogicTest, RewardFurnitureCountsByLastOccurrence) {
         ASSERT_NE(building, nullptr) << id;
         EXPECT_EQ(building->pack, 1);
     }
+}
+
+TEST_F(ItemLogicTest, ChangeItemByArrayCreditsAndDescribes) {
+    const int cakes = owned("item11");
+    engine::RefPtr<engine::Dictionary> reply(JsonDictCodec::deserializeObject(
+        R"({"p":[{"code":"item11","num":"3"},{"code":"item18","num":"1"},{"code":"","num":"9"}]})"));
+    engine::Array* shown = ItemLogic::create()->changeItemByArray(dynamic_cast<engine::Array*>(reply->objectForKey("p")));
+    ASSERT_EQ(shown->count(), 2u);
+    auto* first = dynamic_cast<ShowItem*>(*shown->begin());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, ShowItem::kKindItem);
+    EXPECT_EQ(first->name, "体力药水");
+    EXPECT_EQ(first->count, 3);
+    EXPECT_EQ(first->description, "体力药水，可在商城购买。");
+    shown->release();
+    EXPECT_EQ(owned("item11"), cakes + 3);
+    EXPECT_EQ(PlayerLogic::create()->getItemByCode("item18")->ownerId, -1);
 }
