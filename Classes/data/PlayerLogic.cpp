@@ -1927,3 +1927,72 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
     }
     engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
 }
+
+#include "data/BuildConfig.h"
+#include "data/ItemConfig.h"
+#include "data/LoginRewardConfig.h"
+#include "events/Active.h"
+#include "events/EventTitle.h"
+#include "net/GetActiveTran.h"
+
+engine::Array* PlayerLogic::getLogins() {
+    auto* days = engine::Array::create();
+    days->retain();
+    ConfigLogic* config = ConfigLogic::create();
+    engine::RefPtr<engine::Array> rows(config->getAllLogins());
+    if (!rows) return days;
+    for (engine::Ref* object : *rows) {
+        if (days->count() >= 15) break;
+        auto* row = dynamic_cast<LoginRewardConfig*>(object);
+        if (!row) continue;
+        switch (row->type) {
+            case 2:
+                if (const ItemConfig* item = config->getItemConfig(row->code)) row->icon = item->icon;
+                row->name = langName(row->code);
+                break;
+            case 3:
+                if (const BuildConfig* build = config->getBuildConfigByCode(row->code)) row->icon = build->icon;
+                row->name = langName(row->code);
+                break;
+            case 7: {
+                const std::string code = (Global::instance()->ownPlayer.gender == 1 ? "n" : "v") + row->code;
+                if (const FashionConfig* outfit = config->getFashionConfigByCode(code)) row->icon = outfit->icon;
+                row->name = langName(code);
+                break;
+            }
+            case 6: row->icon = "i_0030"; row->name = "钞票"; break;
+            case 4: row->icon = "i_0031"; row->name = "金币"; break;
+            case 5: row->icon = "i_0041"; row->name = "Tamsel币"; break;
+            default: break;
+        }
+        days->addObject(row);
+    }
+    return days;
+}
+
+engine::Array* PlayerLogic::getUIs() const {
+    auto* states = engine::Array::create();
+    states->retain();
+    for (int i = 0; i < 9; ++i) states->addObject(engine::String::create("1"));
+    return states;
+}
+
+void PlayerLogic::getActive() {
+    Global::openWaitWin();
+    Transaction::send<GetActiveTran>();
+}
+
+void PlayerLogic::getActiveOver(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    engine::RefPtr<EventTitle> page(EventTitle::create());
+    page->countValue = 0;
+    page->info = Active::create(dictIn(reply, "p"));
+    if (engine::Array* titles = EventLogic::create()->getEventTitles(); titles && titles->count() > 0)
+        if (const auto* first = dynamic_cast<const EventTitle*>(*titles->begin())) {
+            page->period = first->period;
+            page->describe = first->describe;
+        }
+    engine::NotificationCenter::getInstance()->postNotification("stc_event_select_event_callback", page.get());
+}

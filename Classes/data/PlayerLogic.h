@@ -298,4 +298,12 @@ public:
     void playGame(int score, int win, int card);
     // Only "ret" 0 spends the card and counts the result.
     void playGameOK(engine::Dictionary* reply);
+    // The login calendar: at most the first 15 "loginReward" rows with icon and name filled (the
+    // caller holds one reference on the array).
+    engine::Array* getLogins();
+    // Nine "1" texts, the main menu's first button states (the caller holds one reference).
+    engine::Array* getUIs() const;
+    void getActive();
+    // Only "ret" 0 posts the activity page.
+    void getActiveOver(engine::Dictionary* reply);
 };

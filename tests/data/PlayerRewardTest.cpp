@@ -7,7 +7,12 @@
 #include "club/BuildLogic.h"
 #include "club/Building.h"
 #include "club/DefendMessage.h"
+#include "data/ConfigLogic.h"
 #include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/LoginRewardConfig.h"
+#include "events/Active.h"
+#include "events/EventTitle.h"
 #include "data/PlayerLogic.h"
 #include "engine/NotificationCenter.h"
 #include "net/JsonDictCodec.h"
@@ -189,4 +194,38 @@ TEST_F(PlayerRewardTest, HooliganGame) {
     EXPECT_EQ(owned("item26"), 1);
     EXPECT_EQ(hub->ownPlayer.res.hitTimes, hits + 1);
     EXPECT_EQ(shown(), "系统错误(错误码8)");
+}
+
+TEST_F(PlayerRewardTest, LoginCalendarAndMenuStates) {
+    Global::instance()->ownPlayer.gender = 1;
+    engine::Array* days = PlayerLogic::create()->getLogins();
+    EXPECT_LE(days->count(), 15u);
+    for (engine::Ref* object : *days) {
+        const auto* day = dynamic_cast<LoginRewardConfig*>(object);
+        ASSERT_NE(day, nullptr);
+        if (day->type == 6) EXPECT_EQ(day->icon, "i_0030");
+        if (day->type == 4) EXPECT_EQ(day->name, "金币");
+        if (day->type == 7) EXPECT_EQ(day->name, ConfigLogic::create()->getLangByCode("n" + day->code)->name);
+    }
+    days->release();
+    engine::Array* states = PlayerLogic::create()->getUIs();
+    EXPECT_EQ(states->count(), 9u);
+    states->release();
+}
+
+TEST_F(PlayerRewardTest, ActivityPageOnlyOnSuccess) {
+    engine::NotificationCenter::getInstance()->addObserver(&m_listener, "stc_event_select_event_callback",
+                                                           [this](engine::Ref* object) { seen.push_back({"page", object}); });
+    server.script("getActive", R"({"ret":"4"})");
+    ASSERT_TRUE(exchange([] { PlayerLogic::create()->getActive(); }));
+    EXPECT_EQ(seenNamed("page"), 0u);
+    EXPECT_EQ(shown(), "系统错误(错误码4)");
+    server.script("getActive", R"({"ret":"0","p":{"k1":"3"}})");
+    ASSERT_TRUE(exchange([] { PlayerLogic::create()->getActive(); }));
+    ASSERT_EQ(seenNamed("page"), 1u);
+    const auto* page = dynamic_cast<EventTitle*>(seen.back().object.get());
+    ASSERT_NE(page, nullptr);
+    const auto* active = dynamic_cast<Active*>(page->info.get());
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->k1, 3);
 }
