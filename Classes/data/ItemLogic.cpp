@@ -1,6 +1,7 @@
 // Item purchases, sales and uses over the request layer, the stamina offer and reward crediting.
 #include "data/ItemLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -329,6 +330,8 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
 
     if (item->config.box == 1 && !item->config.code.empty()) {
         if (p) takeReward(p, true)->release();
+    } else if (startsWith(code, "rec") || startsWith(code, "Srec")) {
+        learnRecipe(p);
     }
     replaceItemCallBack();
 }
@@ -445,4 +448,33 @@ engine::Array* ItemLogic::changeItemByArray(const engine::Array* entries) {
         shown->addObject(record);
     }
     return shown;
+}
+
+void ItemLogic::learnRecipe(const engine::Dictionary* p) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    const std::string drinkCode = ReplyValues::text(p, "code");
+    Drink* found = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode);
+    if (!found) return;
+    engine::RefPtr<Drink> drink(found);
+    ConfigLogic* config = ConfigLogic::create();
+    if (!drink->open) {
+        char picture[256];
+        std::snprintf(picture, sizeof picture, "%s.png", drink->drinkCf.icon.c_str());
+        Global::showMsgBoxWithDrinkOpen(nameOf(drinkCode), picture);
+    }
+    drink->open = true;
+    checkTask(30, drinkCode, 1);
+    if (drink->id != -1) return;
+    drink->id = ReplyValues::integer(p, "id");
+    drink->num = std::max(0, ReplyValues::integer(p, "num"));
+    if (const DrinkCf* row = config->getDrinkCf(drinkCode, drink->level)) {
+        drink->drinkCf = *row;
+        const DrinkRank* current = config->getDrinkRank(row->rank, drink->tankage);
+        const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
+        drink->capacity = current ? current->cups : 0;
+        drink->nextCapacity = next ? next->cups : drink->capacity;
+        if (next) drink->nextTankageRank = *next;
+        if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+    }
+    drinks->putDrink(drink.get(), drinkCode);
 }

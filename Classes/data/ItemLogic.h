@@ -60,6 +60,8 @@ private:
     // Shows the OK/Cancel box offering to buy the code.
     static void offerToBuy(const std::string& code);
     static std::string nameOf(const std::string& code);
+    // A recipe's reply: opens the named drink and, when never owned, gives it its id, stock and rows.
+    static void learnRecipe(const engine::Dictionary* p);
 
     RefreshItem* m_refreshItemsListener = nullptr;
 };

@@ -343,3 +343,19 @@ TEST_F(ItemLogicTest, ChangeItemByArrayCreditsAndDescribes) {
     EXPECT_EQ(owned("item11"), cakes + 3);
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item18")->ownerId, -1);
 }
+
+TEST_F(ItemLogicTest, RecipeOpensANewDrink) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    Drink* fresh = nullptr;
+    for (const char* code : {"beer", "champagne", "cocktail", "rum", "sake", "vodka", "whisky", "wine"})
+        if (Drink* d = drinks->getDrinkByCode(code); d && !d->open && d->id == -1) { fresh = d; break; }
+    ASSERT_NE(fresh, nullptr);
+    own("rec1", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":")" + fresh->code + R"(","id":"900","num":"4"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("rec1"), nullptr); }));
+    const Drink* learnt = drinks->getDrinkByCode(fresh->code);
+    EXPECT_TRUE(learnt->open);
+    EXPECT_EQ(learnt->id, 900);
+    EXPECT_EQ(learnt->num, 4);
+    EXPECT_EQ(owned("rec1"), 0);
+}
