@@ -1,6 +1,7 @@
 // Item purchases, sales and uses over the request layer, the stamina offer and reward crediting.
 #include "data/ItemLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,7 +18,9 @@
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "data/StarCardConfig.h"
+#include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/NotificationCenter.h"
 #include "guide/TaskLogic.h"
 #include "net/BuyItemTran.h"
 #include "net/PingLogic.h"
@@ -28,6 +31,7 @@
 #include "shell/Global.h"
 #include "shop/RefreshItem.h"
 #include "social/SocialLogic.h"
+#include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
 
 namespace {
@@ -216,6 +220,10 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
         return;
     }
     if (params && code == "item17") return PlayerLogic::create()->hireFriendByCard(params);
+    if (code == "item26") {
+        PlayerLogic::create()->playGame(0, 1, 1);
+        return;
+    }
     if (code == "item27" && std::fabs(hub->guestInterval - 1.0f) <= 0.001f) {
         Global::showMsgBox(kGuestCardBusyText);
         Global::closeWaitWin();
@@ -295,12 +303,35 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         }
     } else if (code == "item15") {
         TaskLogic::create()->loadDailyTasksOk(reply);
+    } else if (code == "item38" || code == "item39") {
+        DrinkLogic* drinks = DrinkLogic::create();
+        const std::string& drinkCode = ReplyValues::text(p, "code");
+        if (Drink* drink = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode)) {
+            engine::RefPtr<Drink> held(drink);
+            drink->upgradeTime = ReplyValues::integer(p, "upgradeTime");
+            drinks->putDrink(drink, drinkCode);
+        }
+    } else if (code == "item25") {
+        DrinkLogic* drinks = DrinkLogic::create();
+        engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
+        for (engine::Ref* object : *open) {
+            auto* drink = dynamic_cast<Drink*>(object);
+            if (!drink) continue;
+            const int missing = drink->capacity - drink->num;
+            if (missing > 0) checkTask(1, drink->code, missing);
+            drink->num = drink->capacity;
+            drinks->putDrink(drink, drink->code);
+            engine::NotificationCenter::getInstance()->postNotification("ADD_DRINK_OK", engine::String::create(drink->code));
+        }
+        drinks->calDrinkIncome();
     }
     for (const UseText& use : kUseTexts)
         if (code == use.code) Global::showMsgWithLabel(use.text);
 
     if (item->config.box == 1 && !item->config.code.empty()) {
         if (p) takeReward(p, true)->release();
+    } else if (startsWith(code, "rec") || startsWith(code, "Srec")) {
+        learnRecipe(p);
     }
     replaceItemCallBack();
 }
@@ -391,4 +422,59 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
     auto* result = engine::String::create(text);
     result->retain();
     return result;
+}
+
+engine::Array* ItemLogic::changeItemByArray(const engine::Array* entries) {
+    auto* shown = engine::Array::create();
+    shown->retain();
+    if (!entries) return shown;
+    for (engine::Ref* object : *entries) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(object);
+        const std::string code = ReplyValues::text(entry, "code");
+        if (code.empty()) continue;
+        const int num = ReplyValues::integer(entry, "num");
+        // These records keep the unknown owner, as the star-card replies never name one.
+        ItemObj* item = creditItem(code, num, -1);
+        ShowItem* record = ShowItem::create();
+        record->kind = ShowItem::kKindItem;
+        record->code = code;
+        record->name = nameOf(code);
+        record->level = 0;
+        record->count = num;
+        record->picture = item->config.skin + ".png";
+        record->secondPicture = item->config.icon + ".png";
+        const Lang* lang = ConfigLogic::create()->getLangByCode(code);
+        record->description = lang ? lang->desc : std::string();
+        shown->addObject(record);
+    }
+    return shown;
+}
+
+void ItemLogic::learnRecipe(const engine::Dictionary* p) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    const std::string drinkCode = ReplyValues::text(p, "code");
+    Drink* found = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode);
+    if (!found) return;
+    engine::RefPtr<Drink> drink(found);
+    ConfigLogic* config = ConfigLogic::create();
+    if (!drink->open) {
+        char picture[256];
+        std::snprintf(picture, sizeof picture, "%s.png", drink->drinkCf.icon.c_str());
+        Global::showMsgBoxWithDrinkOpen(nameOf(drinkCode), picture);
+    }
+    drink->open = true;
+    checkTask(30, drinkCode, 1);
+    if (drink->id != -1) return;
+    drink->id = ReplyValues::integer(p, "id");
+    drink->num = std::max(0, ReplyValues::integer(p, "num"));
+    if (const DrinkCf* row = config->getDrinkCf(drinkCode, drink->level)) {
+        drink->drinkCf = *row;
+        const DrinkRank* current = config->getDrinkRank(row->rank, drink->tankage);
+        const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
+        drink->capacity = current ? current->cups : 0;
+        drink->nextCapacity = next ? next->cups : drink->capacity;
+        if (next) drink->nextTankageRank = *next;
+        if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+    }
+    drinks->putDrink(drink.get(), drinkCode);
 }

@@ -49,6 +49,9 @@ public:
     // Credits the reward's items (currencies come with "r") and returns its description; the caller
     // holds one reference on the text. With show true the text also goes to the notice box.
     engine::String* takeReward(engine::Dictionary* reward, bool show);
+    // Adds each "code"/"num" entry to the owned items and returns one display record per entry; the
+    // caller holds one reference on the array.
+    engine::Array* changeItemByArray(const engine::Array* entries);
 
 private:
     ItemLogic() = default;
@@ -57,6 +60,8 @@ private:
     // Shows the OK/Cancel box offering to buy the code.
     static void offerToBuy(const std::string& code);
     static std::string nameOf(const std::string& code);
+    // A recipe's reply: opens the named drink and, when never owned, gives it its id, stock and rows.
+    static void learnRecipe(const engine::Dictionary* p);
 
     RefreshItem* m_refreshItemsListener = nullptr;
 };

@@ -247,4 +247,63 @@ private:
     RefreshItem* m_itemListener = nullptr;
     PlayerResoureChange* m_resourceListener = nullptr;
     Email_letters_accept* m_lettersListener = nullptr;
+
+public:
+    // ---- profile texts, recharge orders and promoter binding ----
+    static constexpr const char* kSensitiveSignText = "包含敏感字请重新填写";
+    static constexpr const char* kSignSavedText = "成功修改个人签名";
+    static constexpr const char* kBadOrderText = "订单生成失败，请稍后再试";
+    static constexpr const char* kNotOpenYetText = "暂未开放";
+    static constexpr const char* kRechargedText = "成功充值";
+
+    // Sends "updateSignText"; no wait window.
+    void setSignText(const std::string& signText, const std::string& city, const std::string& province,
+                     const std::string& phone);
+    // 97 refuses the texts; only "ret" 0 takes the sent texts over.
+    void setSignTextOK(engine::Dictionary* reply);
+    // Sends "newBill" unless an order is already under way.
+    void newBill(int amount);
+    // Only "ret" 0 with an order number and a product id starts the payment.
+    void newBillOK(engine::Dictionary* reply, int amount);
+    // Players of type 0 and 2 are told it is not open and nothing is sent.
+    void buyCash(int amount);
+    void buyCashOK();
+    void bindingSpreader(const std::string& code);
+    // 450, 451, 452 refuse, 0 binds; any other code changes nothing. Posts "event_Bound_ID_Callback".
+    void bindingSpreaderOver(engine::Dictionary* reply, engine::Dictionary* params);
+    // From sending "newBill" until its reply or the request layer's failure.
+    bool billPending = false;
+
+    // ---- outfits ----
+    static constexpr const char* kVipAttireText = "未开通VIP无法购买VIP装扮";
+    // Buys the outfit and puts it on: sends "buyAttire" behind the wait window.
+    void buyAttire(engine::String* code, int type);
+    // 153 refuses a VIP outfit, "ret" 0 wears and owns it; any other code changes nothing.
+    void buyAttireOk(engine::Dictionary* reply);
+
+    // ---- rewards, gift codes and the hooligan game ----
+    void takeLoginReward();
+    // Only "ret" 0 credits and lists the reward and marks it taken.
+    void takeLoginRewardOK(engine::Dictionary* reply);
+    // Opens the wait window and sends "exchange" with the gift code.
+    void exchange(const std::string& code);
+    // 300 to 303 refuse the code, "ret" 0 credits and lists the gift; any other code credits nothing.
+    void exchangeOK(engine::Dictionary* reply);
+    void takeActive(int amount);
+    // 145 and 146 refuse, "ret" 0 credits; any other code credits nothing.
+    void takeActiveOver(engine::Dictionary* reply, int amount);
+    // Counts the tap and hands out a pending drop.
+    void treasureBowlClick();
+    // The guide gets its scripted result; a card game needs an owned "item26".
+    void playGame(int score, int win, int card);
+    // Only "ret" 0 spends the card and counts the result.
+    void playGameOK(engine::Dictionary* reply);
+    // The login calendar: at most the first 15 "loginReward" rows with icon and name filled (the
+    // caller holds one reference on the array).
+    engine::Array* getLogins();
+    // Nine "1" texts, the main menu's first button states (the caller holds one reference).
+    engine::Array* getUIs() const;
+    void getActive();
+    // Only "ret" 0 posts the activity page.
+    void getActiveOver(engine::Dictionary* reply);
 };

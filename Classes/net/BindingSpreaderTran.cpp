@@ -1,6 +1,7 @@
 // The "bindingSpreader" request's descriptor and its hand-over to the logic.
 #include "net/BindingSpreaderTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,8 @@ HttpRequset* BindingSpreaderTran::returnHttpRequset() {
     return HttpRequset::create("bindingSpreader", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void BindingSpreaderTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::bindingSpreaderOver(reply, parameters) once that handler is written.
+void BindingSpreaderTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->bindingSpreaderOver(reply, m_params.get());
 }

@@ -1,6 +1,7 @@
 // The "buyCash" request's descriptor and its hand-over to the logic.
 #include "net/BuyCashTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -13,5 +14,5 @@ HttpRequset* BuyCashTran::returnHttpRequset() {
 }
 
 void BuyCashTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::buyCashOK() once that handler is written.
+    PlayerLogic::create()->buyCashOK();
 }

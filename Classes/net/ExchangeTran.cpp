@@ -1,6 +1,7 @@
 // The "exchange" request's descriptor and its hand-over to the logic.
 #include "net/ExchangeTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,8 @@ HttpRequset* ExchangeTran::returnHttpRequset() {
     return HttpRequset::create("exchange", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void ExchangeTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::exchangeOK(reply) once that handler is written.
+void ExchangeTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->exchangeOK(reply);
 }

@@ -1,6 +1,7 @@
 // The "getActive" request's descriptor and its hand-over to the logic.
 #include "net/GetActiveTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -10,6 +11,8 @@ HttpRequset* GetActiveTran::returnHttpRequset() {
     return HttpRequset::create("getActive", nullptr, Global::instance()->gameServerUrl);
 }
 
-void GetActiveTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::getActiveOver(reply) once that handler is written.
+void GetActiveTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->getActiveOver(reply);
 }

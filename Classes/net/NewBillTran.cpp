@@ -1,6 +1,7 @@
 // The "newBill" request's descriptor and its hand-over to the logic.
 #include "net/NewBillTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,8 @@ HttpRequset* NewBillTran::returnHttpRequset() {
     return HttpRequset::create("newBill", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void NewBillTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::newBillOK(reply, amount) once that handler is written.
+void NewBillTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->newBillOK(reply, m_amount);
 }

@@ -1,6 +1,7 @@
 // The "playGame" request's descriptor and its hand-over to the logic.
 #include "net/PlayGameTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,8 @@ HttpRequset* PlayGameTran::returnHttpRequset() {
     return HttpRequset::create("playGame", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void PlayGameTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::playGameOK(reply) once that handler is written.
+void PlayGameTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->playGameOK(reply);
 }

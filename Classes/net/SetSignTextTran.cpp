@@ -1,6 +1,7 @@
 // The "updateSignText" request's descriptor and its hand-over to the logic.
 #include "net/SetSignTextTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -16,5 +17,5 @@ void SetSignTextTran::callBack(engine::Ref* data) {
     auto* reply = dynamic_cast<engine::Dictionary*>(data);
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), "oldParm");
-    // The reply goes on to PlayerLogic::setSignTextOK(reply) once that handler is written.
+    PlayerLogic::create()->setSignTextOK(reply);
 }

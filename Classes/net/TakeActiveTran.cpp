@@ -1,6 +1,7 @@
 // The "takeActive" request's descriptor and its hand-over to the logic.
 #include "net/TakeActiveTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -12,6 +13,8 @@ HttpRequset* TakeActiveTran::returnHttpRequset() {
     return HttpRequset::create("takeActive", m_params.get(), Global::instance()->gameServerUrl);
 }
 
-void TakeActiveTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::takeActiveOver(reply, amount) once that handler is written.
+void TakeActiveTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->takeActiveOver(reply, m_amount);
 }

@@ -1,6 +1,7 @@
 // The "takeLoginReward" request's descriptor and its hand-over to the logic.
 #include "net/TakeLoginTran.h"
 
+#include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
 #include "shell/Global.h"
 
@@ -10,6 +11,8 @@ HttpRequset* TakeLoginTran::returnHttpRequset() {
     return HttpRequset::create("takeLoginReward", nullptr, Global::instance()->gameServerUrl);
 }
 
-void TakeLoginTran::callBack(engine::Ref* /*data*/) {
-    // The reply goes on to PlayerLogic::takeLoginRewardOK(reply) once that handler is written.
+void TakeLoginTran::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    PlayerLogic::create()->takeLoginRewardOK(reply);
 }

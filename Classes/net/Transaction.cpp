@@ -93,6 +93,7 @@ void Transaction::transportFailed(const std::string& name) {
     Global::showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
     PingLogic::create()->overUpdate();
     PlayerLogic::create()->loginPending = false;
+    PlayerLogic::create()->billPending = false;
     engine::log(engine::LogLevel::Warn, "request %s failed: no usable reply", name.c_str());
 }
 
@@ -100,6 +101,7 @@ void Transaction::sessionRefused(const std::string& name, int ret) {
     Global::showMessageBoxNotGuider(
         CommonMessage::createWithMessage(ret == -1 ? kServerErrorText : kOtherDeviceText, kSystemError, kSystemError));
     PingLogic::create()->overUpdate();
+    PlayerLogic::create()->billPending = false;
     PlayerLogic::create()->loginPending = false;
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
 }

@@ -9,10 +9,13 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
 #include "engine/Array.h"
 #include "net/JsonDictCodec.h"
 #include "net/PingLogic.h"
 #include "shell/Global.h"
+#include "staff/ShowItem.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -99,6 +102,41 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
     MsgBoxWin* offer = lastBox();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getOkName(), "MsgCommand_NO_ITEM");
+}
+
+TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
+    own("item26", 1);
+    server.script("playGame", R"({"ret":"0","p":{"xp":"1","coins":"5","win":"1","uc":"1"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item26"), nullptr); }));
+    EXPECT_TRUE(server.requestsNamed("useItem").empty());
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(owned("item26"), 0);
+}
+
+TEST_F(ItemLogicTest, DrinkCards) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
+    ASSERT_GT(open->count(), 0u);
+    auto* first = dynamic_cast<Drink*>(*open->begin());
+    ASSERT_NE(first, nullptr);
+    first->num = 0;
+
+    own("item25", 1);
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item25"), nullptr); }));
+    for (engine::Ref* object : *open) {
+        const auto* drink = dynamic_cast<Drink*>(object);
+        EXPECT_EQ(drink->num, drink->capacity) << drink->code;
+    }
+
+    own("item38", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":")" + first->code + R"(","upgradeTime":"1700000500"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item38"), nullptr); }));
+    EXPECT_EQ(drinks->getDrinkByCode(first->code)->upgradeTime, 1700000500);
+    // A reply naming no drink changes none.
+    own("item39", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":"nodrink","upgradeTime":"5"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item39"), nullptr); }));
+    EXPECT_EQ(drinks->getDrinkByCode(first->code)->upgradeTime, 1700000500);
 }
 
 TEST_F(ItemLogicTest, HornWithoutParamsOpensTheInputAndSendsNothing) {
@@ -287,4 +325,37 @@ TEST_F(ItemLogicTest, RewardFurnitureCountsByLastOccurrence) {
         ASSERT_NE(building, nullptr) << id;
         EXPECT_EQ(building->pack, 1);
     }
+}
+
+TEST_F(ItemLogicTest, ChangeItemByArrayCreditsAndDescribes) {
+    const int cakes = owned("item11");
+    engine::RefPtr<engine::Dictionary> reply(JsonDictCodec::deserializeObject(
+        R"({"p":[{"code":"item11","num":"3"},{"code":"item18","num":"1"},{"code":"","num":"9"}]})"));
+    engine::Array* shown = ItemLogic::create()->changeItemByArray(dynamic_cast<engine::Array*>(reply->objectForKey("p")));
+    ASSERT_EQ(shown->count(), 2u);
+    auto* first = dynamic_cast<ShowItem*>(*shown->begin());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, ShowItem::kKindItem);
+    EXPECT_EQ(first->name, "体力药水");
+    EXPECT_EQ(first->count, 3);
+    EXPECT_EQ(first->description, "体力药水，可在商城购买。");
+    shown->release();
+    EXPECT_EQ(owned("item11"), cakes + 3);
+    EXPECT_EQ(PlayerLogic::create()->getItemByCode("item18")->ownerId, -1);
+}
+
+TEST_F(ItemLogicTest, RecipeOpensANewDrink) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    Drink* fresh = nullptr;
+    for (const char* code : {"beer", "champagne", "cocktail", "rum", "sake", "vodka", "whisky", "wine"})
+        if (Drink* d = drinks->getDrinkByCode(code); d && !d->open && d->id == -1) { fresh = d; break; }
+    ASSERT_NE(fresh, nullptr);
+    own("rec1", 1);
+    server.script("useItem", R"({"ret":"0","p":{"code":")" + fresh->code + R"(","id":"900","num":"4"}})");
+    ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("rec1"), nullptr); }));
+    const Drink* learnt = drinks->getDrinkByCode(fresh->code);
+    EXPECT_TRUE(learnt->open);
+    EXPECT_EQ(learnt->id, 900);
+    EXPECT_EQ(learnt->num, 4);
+    EXPECT_EQ(owned("rec1"), 0);
 }
