@@ -9,15 +9,22 @@
 
 #include "club/Bar.h"
 #include "club/BuildLogic.h"
+#include "club/Building.h"
 #include "club/CreateSuperCustomer.h"
+#include "club/DefendMessage.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapLogic.h"
 #include "club/PlayerResoureChange.h"
+#include "club/RoleControllLayer.h"
+#include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/ConfigRecord.h"
 #include "data/FashionConfig.h"
-#include "data/Lang.h"
+#include "data/ItemConfig.h"
+#include "data/ItemLogic.h"
 #include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/LoginRewardConfig.h"
 #include "data/LvReward.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
@@ -32,45 +39,59 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
+#include "events/Active.h"
 #include "events/ActivityLogic.h"
 #include "events/EventLogic.h"
+#include "events/EventTitle.h"
 #include "events/OnlineRewardLogic.h"
 #include "guide/TaskLogic.h"
 #include "login/LoadingByScene.h"
 #include "login/LoginAccountInputLayer.h"
 #include "login/ServerInfo.h"
+#include "login/ServiceSDK.h"
+#include "mail/Email_letters_accept.h"
 #include "mail/SecretaryLogic.h"
 #include "net/AcceptRequestTran.h"
+#include "net/BindingSpreaderTran.h"
+#include "net/BuyAttireTran.h"
+#include "net/BuyCashTran.h"
 #include "net/ClickStarTran.h"
+#include "net/ExchangeTran.h"
+#include "net/FireTran.h"
+#include "net/GetActiveTran.h"
+#include "net/GetEmployeeNeiTran.h"
 #include "net/GetLocationTran.h"
 #include "net/GetRecommendTran.h"
-#include "net/LoadNeighborTran.h"
-#include "net/LoadRequestTran.h"
-#include "net/SendRequestTran.h"
-#include "net/ShakeTran.h"
-#include "net/FireTran.h"
 #include "net/HireTran.h"
-#include "net/StarFireTran.h"
-#include "net/StarHireTran.h"
-#include "net/GetEmployeeNeiTran.h"
 #include "net/JsonDictCodec.h"
 #include "net/LoadItemsTran.h"
+#include "net/LoadNeighborTran.h"
 #include "net/LoadPlayerTran.h"
+#include "net/LoadRequestTran.h"
 #include "net/LoginTran.h"
+#include "net/NewBillTran.h"
 #include "net/OneKeyTran.h"
 #include "net/PingLogic.h"
+#include "net/PlayGameTran.h"
 #include "net/RegTran.h"
 #include "net/SaveJwdTran.h"
+#include "net/SendRequestTran.h"
 #include "net/SetInfoTran.h"
+#include "net/SetSignTextTran.h"
+#include "net/ShakeTran.h"
+#include "net/StarFireTran.h"
+#include "net/StarHireTran.h"
+#include "net/TakeActiveTran.h"
+#include "net/TakeLoginTran.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/CommonMessage.h"
 #include "shell/Global.h"
+#include "shell/LocationCpp.h"
+#include "shop/RefreshAttire.h"
+#include "shop/RefreshItem.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
-#include "mail/Email_letters_accept.h"
-#include "shell/LocationCpp.h"
-#include "shop/RefreshItem.h"
 #include "social/ScrollLabelCommand.h"
 #include "staff/StarCardLogic.h"
 
@@ -743,9 +764,8 @@ engine::Array* PlayerLogic::getItemsByType(int type) const {
 
 namespace {
 
-// Stamina for a tap. ItemLogic::checkHp takes this over, with its offer of stamina items, once the
-// item logic is built; until then a short tap is only not sent.
-bool staminaCovers(int need) { return Global::instance()->ownPlayer.res.hp >= need; }
+// Stamina for a tap; when short, the item logic offers stamina items and the tap is not sent.
+bool staminaCovers(int need) { return ItemLogic::create()->checkHp(need, false); }
 
 }  // namespace
 
@@ -800,9 +820,11 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
     const engine::Dictionary* echo = dictAt(reply, "oldParm");
     if (!succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
-        // Stamina short on the server: the forced stamina offer of ItemLogic::checkHp belongs here
-        // (need 10 for a big tap, else 1); nothing else changes.
-        if (ret == 116) return;
+        // Stamina short on the server: the stamina offer, forced; nothing else changes.
+        if (ret == 116) {
+            ItemLogic::create()->checkHp(echo && ReplyValues::integer(echo, "big") == 1 ? 10 : 1, true);
+            return;
+        }
         return Transaction::showUnknownCode(ret);
     }
     const engine::Dictionary* p = dictAt(reply, "p");
@@ -1562,12 +1584,6 @@ void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
 void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskLogic::create()->checkTask(17, nullptr, 1); }
 // ---- profile texts, recharge orders and promoter binding ----
 
-#include "login/ServiceSDK.h"
-#include "net/BindingSpreaderTran.h"
-#include "net/BuyCashTran.h"
-#include "net/NewBillTran.h"
-#include "net/SetSignTextTran.h"
-
 void PlayerLogic::setSignText(const std::string& signText, const std::string& city, const std::string& province,
                               const std::string& phone) {
     auto texts = [&] {
@@ -1668,10 +1684,6 @@ void PlayerLogic::bindingSpreaderOver(engine::Dictionary* reply, engine::Diction
 
 // ---- outfits ----
 
-#include "data/Lang.h"
-#include "net/BuyAttireTran.h"
-#include "shop/RefreshAttire.h"
-
 void PlayerLogic::buyAttire(engine::String* code, int type) {
     if (!code) return;
     Global::openWaitWin();
@@ -1712,16 +1724,6 @@ void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
 }
 
 // ---- rewards, gift codes and the hooligan game ----
-
-#include "club/Building.h"
-#include "club/DefendMessage.h"
-#include "club/ItemObjectLayer.h"
-#include "club/RoleControllLayer.h"
-#include "data/ItemLogic.h"
-#include "net/ExchangeTran.h"
-#include "net/PlayGameTran.h"
-#include "net/TakeActiveTran.h"
-#include "net/TakeLoginTran.h"
 
 namespace {
 
@@ -1927,13 +1929,6 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
     }
     engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
 }
-
-#include "data/BuildConfig.h"
-#include "data/ItemConfig.h"
-#include "data/LoginRewardConfig.h"
-#include "events/Active.h"
-#include "events/EventTitle.h"
-#include "net/GetActiveTran.h"
 
 engine::Array* PlayerLogic::getLogins() {
     auto* days = engine::Array::create();

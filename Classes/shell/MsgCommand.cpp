@@ -183,7 +183,7 @@ void MsgCommand::noGuyongCrad(engine::Ref* object) {
 void MsgCommand::startBuyAttire(engine::Ref* object) {
     auto* code = dynamic_cast<engine::String*>(object);
     if (!code) return;
-    // PlayerLogic::buyAttire (code, purchase type 1) once the player logic lands.
+    PlayerLogic::create()->buyAttire(code, 1);
 }
 
 void MsgCommand::drinkUp(engine::Ref* object) {
