@@ -19,6 +19,7 @@
 #include "shell/CommonMessage.h"
 #include "shell/Global.h"
 #include "shop/UIMallDjBuyLayer.h"
+#include "social/Neighbor.h"
 #include "staff/UIEmployLayer.h"
 
 namespace {
@@ -91,8 +92,7 @@ void MsgCommand::toLogin(engine::Ref*) { Global::toGate(); }
 void MsgCommand::loadover(engine::Ref*) {
     Global* hub = Global::instance();
     if (hub->isHome()) return;
-    // The visited friend's record gets its visited flag (PlayerLogic::getNeighborByID with
-    // hub->shownOwnerId) once the player logic lands.
+    if (Neighbor* visited = PlayerLogic::create()->getNeighborByID(hub->shownOwnerId)) visited->visited = 1;
     auto* visit = dynamic_cast<engine::Dictionary*>(hub->visitRecord.get());
     if (!visit) return;
     if (engine::Dictionary* reward = visitReward(visit)) Global::showMsgWithGoFriendHome(reward);
