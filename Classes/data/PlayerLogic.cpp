@@ -1387,37 +1387,36 @@ void PlayerLogic::loadNeighborRequsetsOK(const engine::Dictionary* reply) {
     if (m_lettersListener) m_lettersListener->email_start();
 }
 
-void PlayerLogic::sendNeighborRequset(int receiver, engine::String* code, int kind) {
-    if (Global::instance()->isInGuide()) return Global::showMsgWithLabel(kSentText);
-    if (receiver <= kLastSystemId) return Global::showMsgBox("不能送系统好友礼物");
-    if (!code) return;
+namespace {
+
+// A letter of one item entry from the own player: type 1 gives the item, type 2 asks for it.
+engine::RefPtr<NeighborRequest> itemLetter(int receiver, const engine::String* code, int kind, int type) {
     engine::RefPtr<NeighborRequest> letter(new NeighborRequest());
     letter->release();
     letter->sender = Global::instance()->ownPlayer.id;
     letter->receiver = receiver;
-    letter->type = 1;
+    letter->type = type;
     auto* entry = engine::Dictionary::create();
     setText(entry, code->getString(), "code");
     setText(entry, std::to_string(kind), "type");
     letter->items = engine::Array::create();
     letter->items->addObject(entry);
-    sendNeighborRequset(letter.get());
+    return letter;
+}
+
+}  // namespace
+
+void PlayerLogic::sendNeighborRequset(int receiver, engine::String* code, int kind) {
+    if (Global::instance()->isInGuide()) return Global::showMsgWithLabel(kSentText);
+    if (receiver <= kLastSystemId) return Global::showMsgBox("不能送系统好友礼物");
+    if (!code) return;
+    sendNeighborRequset(itemLetter(receiver, code, kind, 1).get());
 }
 
 void PlayerLogic::blagNeighborRequset(int receiver, engine::String* code, int kind) {
     if (receiver <= kLastSystemId) return Global::showMsgBox("不能找系统好友索要");
     if (!code) return;
-    engine::RefPtr<NeighborRequest> letter(new NeighborRequest());
-    letter->release();
-    letter->sender = Global::instance()->ownPlayer.id;
-    letter->receiver = receiver;
-    letter->type = 2;
-    auto* entry = engine::Dictionary::create();
-    setText(entry, code->getString(), "code");
-    setText(entry, std::to_string(kind), "type");
-    letter->items = engine::Array::create();
-    letter->items->addObject(entry);
-    sendNeighborRequset(letter.get());
+    sendNeighborRequset(itemLetter(receiver, code, kind, 2).get());
 }
 
 void PlayerLogic::sendNeighborRequset(NeighborRequest* letter) {
