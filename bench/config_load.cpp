@@ -9,11 +9,11 @@
 #include <string>
 
 #include "data/ConfigLogic.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/io/FileUtils.h"
+#include "engine/core/Ref.h"
 #include "net/JsonDictCodec.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "engine/ActionManager.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include "engine/Dictionary.h"
-#include "engine/Random.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Random.h"
+#include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
 
 namespace {

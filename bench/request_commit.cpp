@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "GameServer.h"
-#include "engine/Dictionary.h"
-#include "engine/Director.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/Director.h"
+#include "engine/core/String.h"
 #include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
 #include "net/Transaction.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

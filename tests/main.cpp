@@ -1,7 +1,7 @@
 // Test entry: one process per test under ctest; every test starts from a seeded random source.
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 class SeedEachTest : public testing::EmptyTestEventListener {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "club/Building.h"
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 class Bar : public engine::Ref {
 public:

@@ -3,7 +3,7 @@
 
 #include "club/Building.h"
 #include "data/ReplyValues.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 BuildLogic* g_instance = nullptr;

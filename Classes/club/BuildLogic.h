@@ -1,8 +1,8 @@
 // The club's furniture: the own furniture by server id and the requests that read and write furniture.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "shell/BaseLogic.h"
+#include "engine/core/Dictionary.h"
+#include "shell/hub/BaseLogic.h"
 
 class Building;
 

@@ -1,8 +1,8 @@
 // The two request forms of a furniture item.
 #include "club/Building.h"
 
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The marker of a damaged furniture item: smoke and, for the owner, a repair button.
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 class DestroyObject : public engine::Node {
 public:

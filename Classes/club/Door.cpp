@@ -1,9 +1,9 @@
 // The club's door on the map and its covering.
 #include "club/Door.h"
 
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "shell/Global.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "shell/hub/Global.h"
 
 Door::Door() {
     Global::instance()->door = this;

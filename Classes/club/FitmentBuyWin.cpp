@@ -1,7 +1,7 @@
 // The decoration shop of decorate mode, inside the shared frame.
 #include "club/FitmentBuyWin.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 FitmentBuyWin::FitmentBuyWin() {
     Global::instance()->fitmentBuyWin = this;

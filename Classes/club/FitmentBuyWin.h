@@ -1,9 +1,9 @@
 // The decoration shop of decorate mode, inside the shared frame.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class FitmentBuyWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -1,7 +1,7 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #include "club/FitmentRootWin.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 FitmentRootWin::FitmentRootWin() { Global::instance()->fitmentRootWin = this; }
 

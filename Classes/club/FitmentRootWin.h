@@ -1,9 +1,9 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class FitmentRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -1,7 +1,7 @@
 // The storage window of decorate mode: stored furniture to take out onto the map.
 #include "club/FitmentStorageWin.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 FitmentStorageWin::FitmentStorageWin() { Global::instance()->fitmentStorageWin = this; }
 

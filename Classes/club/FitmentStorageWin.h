@@ -1,9 +1,9 @@
 // The storage window of decorate mode: stored furniture to take out onto the map.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class FitmentStorageWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -1,7 +1,7 @@
 // The club's tile map; its tile-map base comes with the engine's tile maps.
 #include "club/GameMap.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 GameMap::GameMap() { Global::instance()->gameMap = this; }
 

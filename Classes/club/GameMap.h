@@ -1,7 +1,7 @@
 // The club's isometric tile map: one floor and one wall covering trimmed to the club's size.
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 class GameMap : public engine::Node {
 public:

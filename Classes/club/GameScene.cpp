@@ -1,7 +1,7 @@
 // The club scene: a club shown with its map, the player's own or a visited friend's.
 #include "club/GameScene.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 GameScene::GameScene() { Global::instance()->gameScene = this; }
 

@@ -1,7 +1,7 @@
 // The club scene: a club shown with its map, the player's own or a visited friend's.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 class SecretaryMessage;
 

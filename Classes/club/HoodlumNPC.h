@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 class HoodlumNPC : public engine::Node {
 public:

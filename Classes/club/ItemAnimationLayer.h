@@ -1,9 +1,9 @@
 // The layer class of animated parts in item skin layouts; it binds nothing.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ItemAnimationLayer : public engine::Layer, public engine::SelectorResolver {
 public:

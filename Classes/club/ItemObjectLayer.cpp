@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "club/RoleControllLayer.h"
-#include "engine/Selectors.h"
-#include "shell/Global.h"
+#include "engine/core/Selectors.h"
+#include "shell/hub/Global.h"
 
 ItemObjectLayer::ItemObjectLayer() { Global::instance()->itemObjectLayer = this; }
 

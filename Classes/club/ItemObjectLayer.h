@@ -1,7 +1,7 @@
 // The layer of the club map that holds furniture, staff, guests, hooligans and markers.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 class RoleControllLayer;
 namespace engine {

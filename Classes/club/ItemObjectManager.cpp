@@ -1,7 +1,7 @@
 // The decoration change tracker: the club's furniture as item nodes and the changes not yet saved.
 #include "club/ItemObjectManager.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 ItemObjectManager::ItemObjectManager() { Global::instance()->itemObjectManager = this; }
 

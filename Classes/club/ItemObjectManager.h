@@ -1,7 +1,7 @@
 // The decoration change tracker: the club's furniture as item nodes and the changes not yet saved.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class ItemObjectManager : public engine::Ref {
 public:

@@ -1,7 +1,7 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace {
 MapCommand* g_instance = nullptr;

@@ -1,7 +1,7 @@
 // Routes the map notifications (furniture list, land enlargement, tapped star) to the club's logic.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class MapCommand : public engine::Ref {
 public:

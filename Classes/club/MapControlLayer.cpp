@@ -1,7 +1,7 @@
 // Turns one-finger drags and two-finger pinches into movement of the club map.
 #include "club/MapControlLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 MapControlLayer::MapControlLayer() { Global::instance()->mapControlLayer = this; }
 

@@ -1,7 +1,7 @@
 // Turns one-finger drags and two-finger pinches into movement of the club map.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 class MapControlLayer : public engine::Layer {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "club/Bar.h"
-#include "shell/BaseLogic.h"
+#include "shell/hub/BaseLogic.h"
 
 namespace engine {
 class Dictionary;

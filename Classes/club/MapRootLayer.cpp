@@ -1,7 +1,7 @@
 // The club map layer that moves and zooms: premises picture, tile map, door and item layer.
 #include "club/MapRootLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 MapRootLayer::MapRootLayer() { Global::instance()->mapRootLayer = this; }
 

@@ -1,7 +1,7 @@
 // The club map layer that moves and zooms: premises picture, tile map, door and item layer.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 class MapRootLayer : public engine::Layer {
 public:

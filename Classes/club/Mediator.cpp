@@ -1,7 +1,7 @@
 // The garbage and repair notification router.
 #include "club/Mediator.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace {
 Mediator* g_instance = nullptr;

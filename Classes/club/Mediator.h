@@ -1,7 +1,7 @@
 // Routes the garbage and repair notifications to the club scene on screen.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class Mediator : public engine::Ref {
 public:

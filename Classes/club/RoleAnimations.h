@@ -1,9 +1,9 @@
 // The layer class of animated figure layouts ("RoleAnimations"); it resolves no handlers.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class RoleAnimations : public engine::Layer, public engine::SelectorResolver {
 public:

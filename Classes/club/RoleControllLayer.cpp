@@ -3,9 +3,9 @@
 
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 #include "platform/PlatformChannel.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 RoleControllLayer::~RoleControllLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "club/CreateSuperCustomer.h"
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 class RoleControllLayer : public engine::Layer, public CreateSuperCustomer {
 public:

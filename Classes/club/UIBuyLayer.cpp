@@ -1,7 +1,7 @@
 // The first design of the decorate-mode bar, built in code.
 #include "club/UIBuyLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIBuyLayer::UIBuyLayer() { Global::instance()->buyLayer = this; }
 

@@ -1,7 +1,7 @@
 // The first design of the decorate-mode bar, built in code.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 class UIBuyLayer : public engine::Layer {
 public:

@@ -1,7 +1,7 @@
 // The decoration shop of the second-generation decorate-mode bar.
 #include "club/UIFitmentBuyLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIFitmentBuyLayer::UIFitmentBuyLayer() { Global::instance()->fitmentBuyLayer = this; }
 

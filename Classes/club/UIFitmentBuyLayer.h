@@ -1,9 +1,9 @@
 // The decoration shop of the second-generation decorate-mode bar.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIFitmentBuyLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

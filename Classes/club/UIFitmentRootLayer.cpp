@@ -1,7 +1,7 @@
 // The second-generation decorate-mode bar.
 #include "club/UIFitmentRootLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIFitmentRootLayer::UIFitmentRootLayer() { Global::instance()->fitmentRootLayer = this; }
 

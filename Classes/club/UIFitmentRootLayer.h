@@ -1,9 +1,9 @@
 // The second-generation decorate-mode bar.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIFitmentRootLayer : public engine::Layer,
                            public engine::SelectorResolver,

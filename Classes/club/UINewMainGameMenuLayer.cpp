@@ -2,9 +2,9 @@
 #include "club/UINewMainGameMenuLayer.h"
 
 #include "club/GameScene.h"
-#include "engine/NotificationCenter.h"
-#include "shell/Global.h"
-#include "shell/UIOptionLayer.h"
+#include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
+#include "shell/widgets/UIOptionLayer.h"
 
 UINewMainGameMenuLayer::UINewMainGameMenuLayer() {
     Global::instance()->mainGameMenuLayer = this;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "club/PlayerResoureChange.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UINewMainGameMenuLayer : public engine::Layer,
                                public engine::SelectorResolver,

@@ -1,8 +1,8 @@
 // The main screen over the player's own club: figures, badges and the buttons to every feature.
 #include "club/ViewMain.h"
 
-#include "engine/NotificationCenter.h"
-#include "shell/Global.h"
+#include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
 
 ViewMain::ViewMain() {
     Global::instance()->viewMain = this;

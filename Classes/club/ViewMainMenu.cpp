@@ -1,7 +1,7 @@
 // The main screen's panel of feature buttons, inside the shared frame.
 #include "club/ViewMainMenu.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 ViewMainMenu* ViewMainMenu::create() { return engine::createAutoreleased<ViewMainMenu>(); }
 

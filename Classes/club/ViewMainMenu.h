@@ -1,10 +1,10 @@
 // The main screen's panel of feature buttons, inside the shared frame.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ViewMainMenu : public engine::Layer,
                      public engine::SelectorResolver,

@@ -1,7 +1,7 @@
 // The main screen's quick menu of feature buttons.
 #include "club/ViewQuickMainMenu.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 ViewQuickMainMenu* ViewQuickMainMenu::create() { return engine::createAutoreleased<ViewQuickMainMenu>(); }
 

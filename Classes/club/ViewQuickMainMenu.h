@@ -1,9 +1,9 @@
 // The main screen's quick menu of feature buttons.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ViewQuickMainMenu : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -2,7 +2,7 @@
 #include "data/BuildConfig.h"
 
 #include "data/ActConfig.h"
-#include "engine/Dictionary.h"
+#include "engine/core/Dictionary.h"
 
 BuildConfig::BuildConfig() : acts(newList()) {}
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/ConfigRecord.h"
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 
 namespace engine {
 class Dictionary;

@@ -5,10 +5,10 @@
 
 #include <tuple>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 
 struct ConfigDownloader::Shared {
     std::mutex mutex;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
-#include "shell/BaseLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/BaseLogic.h"
 
 class BuildConfig;
 class ConfigDownloader;

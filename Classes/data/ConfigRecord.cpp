@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "data/ReplyValues.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
 
 engine::RefPtr<engine::Array> ConfigRecord::newList() {

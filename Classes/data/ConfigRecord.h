@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Array;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "engine/core/String.h"
 
 class RefreshItem;
 

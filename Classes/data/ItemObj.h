@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/ItemConfig.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class ItemObj : public engine::Ref {
 public:

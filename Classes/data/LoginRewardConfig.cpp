@@ -1,8 +1,8 @@
 // Reading of a "loginReward" row.
 #include "data/LoginRewardConfig.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
 
 LoginRewardConfig* LoginRewardConfig::create(const engine::Dictionary* row) {
     auto* r = new LoginRewardConfig();

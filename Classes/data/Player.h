@@ -5,8 +5,8 @@
 
 #include "data/PlayerConfig.h"
 #include "data/PlayerRes.h"
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 class Player : public engine::Ref {
 public:

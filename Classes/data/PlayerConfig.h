@@ -1,8 +1,8 @@
 // The "player" table row of one level.
 #pragma once
 
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 class PlayerConfig : public engine::Ref {
 public:

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "shell/BaseLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
+#include "shell/hub/BaseLogic.h"
 
 class CreateSuperCustomer;
 class Email_letters_accept;

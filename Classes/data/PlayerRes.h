@@ -1,7 +1,7 @@
 // A player's resource counters; a fresh record also serves as the delta of a reply's changes.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class PlayerRes : public engine::Ref {
 public:

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 
 namespace {
 

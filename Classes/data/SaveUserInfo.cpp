@@ -1,10 +1,10 @@
 // The few values the game keeps on the phone: account, server, guide progress, switches, shares, heads.
 #include "data/SaveUserInfo.h"
 
-#include "engine/Log.h"
-#include "engine/SecureStore.h"
-#include "engine/UserDefault.h"
-#include "shell/Global.h"
+#include "engine/core/Log.h"
+#include "engine/io/SecureStore.h"
+#include "engine/io/UserDefault.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Setting.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class SettingLogic : public engine::Ref {
 public:

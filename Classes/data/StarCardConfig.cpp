@@ -1,7 +1,7 @@
 // Reading of a star card from its card row and one of its level rows.
 #include "data/StarCardConfig.h"
 
-#include "engine/String.h"
+#include "engine/core/String.h"
 
 namespace {
 

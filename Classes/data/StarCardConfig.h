@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/ConfigRecord.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
 
 class StarCardConfig : public ConfigRecord {
 public:

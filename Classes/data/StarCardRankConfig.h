@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/ConfigRecord.h"
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 
 namespace engine {
 class Dictionary;

@@ -6,7 +6,7 @@
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
 #include "data/DrinkRank.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Dictionary;

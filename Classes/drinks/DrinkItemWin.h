@@ -1,8 +1,8 @@
 // One cell of the older drinks window: a drink with its prices, stock and lock.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class DrinkItemWin : public BaseWin {
 public:

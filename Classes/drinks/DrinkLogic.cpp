@@ -8,9 +8,9 @@
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
 #include "drinks/Drink.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
-#include "shell/Global.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "shell/BaseLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "shell/hub/BaseLogic.h"
 
 class Drink;
 

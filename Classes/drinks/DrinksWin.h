@@ -1,9 +1,9 @@
 // The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
 #pragma once
 
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class DrinksWin : public BaseWin, public engine::NodeLoaderListener {
 public:

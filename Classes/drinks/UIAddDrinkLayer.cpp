@@ -1,7 +1,7 @@
 // The newer restock dialog: how many units of one open drink to buy.
 #include "drinks/UIAddDrinkLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIAddDrinkLayer::UIAddDrinkLayer() { Global::instance()->addDrinkLayer = this; }
 

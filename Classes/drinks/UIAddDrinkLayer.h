@@ -1,9 +1,9 @@
 // The newer restock dialog: how many units of one open drink to buy.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIAddDrinkLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:

@@ -1,9 +1,9 @@
 // One row of the newer drinks window: a drink, its stock, lock and actions.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIDrinkItemBar : public engine::Layer,
                        public engine::MemberVariableAssigner,

@@ -1,7 +1,7 @@
 // The newer drinks window: the club's drinks of one kind under three tabs.
 #include "drinks/UIDrinksLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIDrinksLayer::UIDrinksLayer() { Global::instance()->drinksLayer = this; }
 

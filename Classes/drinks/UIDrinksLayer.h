@@ -1,9 +1,9 @@
 // The newer drinks window: the club's drinks of one kind under three tabs.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIDrinksLayer : public engine::Layer,
                       public engine::MemberVariableAssigner,

@@ -1,7 +1,7 @@
 // The activity-point counters k1 to k15 and the chest states t1 to t5 of the "getActive" reply.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Dictionary;

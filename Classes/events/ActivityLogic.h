@@ -1,7 +1,7 @@
 // The daily sign-in of the month: the record built from the load reply and the sign-in requests.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Dictionary;

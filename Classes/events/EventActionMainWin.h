@@ -1,8 +1,8 @@
 // The older events window, inside the shared frame.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class EventActionMainWin : public TemplateWin {
 public:

@@ -1,7 +1,7 @@
 // The event title list and the event detail requests.
 #include "events/EventLogic.h"
 
-#include "engine/Dictionary.h"
+#include "engine/core/Dictionary.h"
 #include "events/EventTitle.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The events service: the list of running events and the requests of the event windows.
 #pragma once
 
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 class EventLogic : public engine::Ref {
 public:

@@ -1,7 +1,7 @@
 // The online-time reward in progress: its row, whether it counts down or is ready, and when it falls due.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class LineRewardConfig;
 

@@ -3,8 +3,8 @@
 
 #include "data/ConfigLogic.h"
 #include "data/LineRewardConfig.h"
-#include "engine/Log.h"
-#include "shell/Global.h"
+#include "engine/core/Log.h"
+#include "shell/hub/Global.h"
 
 namespace {
 OnlineRewardLogic* g_instance = nullptr;

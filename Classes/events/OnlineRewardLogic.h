@@ -1,7 +1,7 @@
 // The online-time reward chain: the current reward record and its two requests.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "events/OnlineReward.h"
 
 class OnlineRewardLogic : public engine::Ref {

@@ -1,7 +1,7 @@
 // The consecutive-login rewards window.
 #include "events/UILoginRewardsBgLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UILoginRewardsBgLayer* UILoginRewardsBgLayer::create() { return engine::createAutoreleased<UILoginRewardsBgLayer>(); }
 

@@ -1,9 +1,9 @@
 // The consecutive-login rewards window.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UILoginRewardsBgLayer : public engine::Layer,
                               public engine::SelectorResolver,

@@ -1,7 +1,7 @@
 // The activity window with its activity tabs.
 #include "events/UISecondActiveRootLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UISecondActiveRootLayer::UISecondActiveRootLayer() { Global::instance()->secondActiveRootLayer = this; }
 

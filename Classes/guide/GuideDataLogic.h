@@ -1,7 +1,7 @@
 // The start of the new-player guide's data: the friends and the club the guide plays with.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class GuideDataLogic : public engine::Ref {
 public:

@@ -13,12 +13,12 @@
 #include "data/TaskConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "guide/Task.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

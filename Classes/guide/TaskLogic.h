@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Node.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class String;

@@ -1,7 +1,7 @@
 // The quest book: daily and main tasks under two tabs, with the free refresh.
 #include "guide/TaskRootWin.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 TaskRootWin::TaskRootWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::openMenuButton),

@@ -1,9 +1,9 @@
 // The quest book: daily and main tasks under two tabs, with the free refresh.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class TaskRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

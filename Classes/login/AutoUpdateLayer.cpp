@@ -2,8 +2,8 @@
 #include "login/AutoUpdateLayer.h"
 
 #include "data/ConfigLogic.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "login/LoadingByScene.h"
 
 AutoUpdateLayer::AutoUpdateLayer() {

@@ -1,9 +1,9 @@
 // The update window of the version-file update scene.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class AutoUpdateLayer : public engine::Layer,
                         public engine::SelectorResolver,

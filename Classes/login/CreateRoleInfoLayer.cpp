@@ -1,8 +1,8 @@
 // The older role info form: nickname, phone, birthday and home region.
 #include "login/CreateRoleInfoLayer.h"
 
-#include "engine/EditBox.h"
-#include "engine/LabelTTF.h"
+#include "engine/ui/EditBox.h"
+#include "engine/scene/LabelTTF.h"
 
 CreateRoleInfoLayer* CreateRoleInfoLayer::create() { return engine::createAutoreleased<CreateRoleInfoLayer>(); }
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class CreateRoleInfoLayer : public engine::Layer,
                             public engine::SelectorResolver,

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 class GateInfo : public engine::Ref {
 public:

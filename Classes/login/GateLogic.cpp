@@ -3,7 +3,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

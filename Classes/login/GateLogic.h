@@ -1,7 +1,7 @@
 // The gate singleton: the version check that says whether to log in, update resources or install a package.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Dictionary;

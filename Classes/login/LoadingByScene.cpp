@@ -1,7 +1,7 @@
 // The loading layer between the login side, the club and the party rooms.
 #include "login/LoadingByScene.h"
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 LoadingByScene* LoadingByScene::create(int mode) { return engine::createAutoreleased<LoadingByScene>(mode); }
 

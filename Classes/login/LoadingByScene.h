@@ -1,7 +1,7 @@
 // The loading layer between the login side, the club and the party rooms.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Scene;

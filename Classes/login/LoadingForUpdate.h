@@ -1,9 +1,9 @@
 // The update panel of the login window: resource pack download and unpacking progress.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class LoadingForUpdate : public TemplateWin, public engine::AnimationManagerDelegate {
 public:

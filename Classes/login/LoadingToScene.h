@@ -1,10 +1,10 @@
 // The loading box: a tip box that windows show over the running scene or one of their nodes.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class LoadingToScene : public engine::Layer,
                        public engine::SelectorResolver,

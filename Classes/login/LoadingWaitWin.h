@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/LabelTTF.h"
-#include "engine/NodeLoader.h"
-#include "shell/MemberBindings.h"
-#include "shell/TemplateWin.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/TemplateWin.h"
 
 class LoadingWaitWin : public TemplateWin {
 public:

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 
 LoadingWin* LoadingWin::create() { return engine::createAutoreleased<LoadingWin>(); }
 

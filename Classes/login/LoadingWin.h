@@ -1,9 +1,9 @@
 // The scene-change window: shown while the next scene loads, then plays its exit and switches.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 namespace engine {
 class Scene;

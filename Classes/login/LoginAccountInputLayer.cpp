@@ -1,11 +1,11 @@
 // The older account-input window; its live part opens the character creation window.
 #include "login/LoginAccountInputLayer.h"
 
-#include "engine/Director.h"
-#include "engine/LayoutReader.h"
-#include "engine/Log.h"
-#include "engine/NodeLoaderLibrary.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/core/Log.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Scene.h"
 #include "login/LoginCreateRoleWin.h"
 
 LoginAccountInputLayer* LoginAccountInputLayer::create() {

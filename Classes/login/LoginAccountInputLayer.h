@@ -1,10 +1,10 @@
 // The older account-input window; its live part opens the character creation window.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class LoginAccountInputLayer : public engine::Layer,
                                public engine::MemberVariableAssigner,

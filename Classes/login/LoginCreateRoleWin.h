@@ -1,9 +1,9 @@
 // The character creation window of an account without a character.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class LoginCreateRoleWin : public TemplateWin, public engine::AnimationManagerDelegate {
 public:

@@ -1,9 +1,9 @@
 // The own-account login window: server, remembered account and the way to log in or register.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class GateInfo;
 

@@ -2,8 +2,8 @@
 #include "login/LogoWin.h"
 
 #include "data/ConfigLogic.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "login/ProgressBarScene.h"
 
 LogoWin* LogoWin::create() { return engine::createAutoreleased<LogoWin>(); }

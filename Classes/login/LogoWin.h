@@ -1,9 +1,9 @@
 // The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Scene;

@@ -3,15 +3,15 @@
 
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "login/LoadingByScene.h"
 #include "net/JsonDictCodec.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 NewCheckVersionScene::NewCheckVersionScene() { MainThreadEventPump::get_instance()->set_check_version_scene(this); }
 

@@ -1,7 +1,7 @@
 // The version-file update scene, told of the update threads through the main-thread pump.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "net/MainThreadEventPump.h"
 
 namespace engine {

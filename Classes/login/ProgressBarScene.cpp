@@ -1,8 +1,8 @@
 // The gate-connect layer: sends the gate request when "startProgress" is posted.
 #include "login/ProgressBarScene.h"
 
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "login/GateLogic.h"
 
 ProgressBarScene::ProgressBarScene() {

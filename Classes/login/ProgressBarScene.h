@@ -1,7 +1,7 @@
 // The gate-connect layer: sends the gate request when "startProgress" is posted.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Scene;

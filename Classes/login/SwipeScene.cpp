@@ -1,9 +1,9 @@
 // The channel splash: the channel platform's logo for two seconds, then the logo scene.
 #include "login/SwipeScene.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "login/LogoWin.h"
 
 SwipeScene* SwipeScene::create() { return engine::createAutoreleased<SwipeScene>(); }

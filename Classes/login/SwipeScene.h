@@ -1,7 +1,7 @@
 // The channel splash: the channel platform's logo for two seconds, then the logo scene.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 class SwipeScene : public engine::Scene {
 public:

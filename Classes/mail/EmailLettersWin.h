@@ -1,8 +1,8 @@
 // The letters tab of the tabbed older mailbox.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
 #include "mail/Email_letters_accept.h"
 
 class EmailLettersWin : public engine::Layer,

@@ -1,8 +1,8 @@
 // The tabbed form of the older mailbox: letters, messages and system mail.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
 
 class EmailRootWin : public engine::Layer,
                      public engine::SelectorResolver,

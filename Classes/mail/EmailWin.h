@@ -1,9 +1,9 @@
 // The older mailbox: letters, messages and system mail under three tabs.
 #pragma once
 
-#include "engine/NodeLoader.h"
+#include "engine/layout/NodeLoader.h"
 #include "mail/Email_letters_accept.h"
-#include "shell/TemplateWin.h"
+#include "shell/hub/TemplateWin.h"
 
 class EmailWin : public TemplateWin, public Email_letters_accept {
 public:

@@ -5,8 +5,8 @@
 
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
-#include "engine/Array.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 class Secretary : public engine::Ref {
 public:

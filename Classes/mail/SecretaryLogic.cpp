@@ -6,10 +6,10 @@
 
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "guide/TaskLogic.h"
 
 namespace {

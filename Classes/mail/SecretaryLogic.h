@@ -1,7 +1,7 @@
 // The secretary singleton: her record from the server and the picture set it selects.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "mail/Secretary.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // The letters tab of the newer mailbox.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 #include "mail/Email_letters_accept.h"
 
 class UIEmailLettersLayer : public engine::Layer,

@@ -3,7 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 AcceptRequestTran::AcceptRequestTran(engine::Dictionary* params, NeighborRequest* letter) : m_params(params), m_letter(letter) {}
 

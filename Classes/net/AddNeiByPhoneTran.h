@@ -1,8 +1,8 @@
 // Request "addNeighborByPhones": imports friends from the phone book (nothing sends it).
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends the phone-book object given at construction. The handler reads nothing.

@@ -1,8 +1,8 @@
 // Request "bindingSpreader": binds the player to a promoter.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code". The handler reads "ret" (450, 451, 452) and "p" (the promoter's name); the handler also

@@ -1,8 +1,8 @@
 // Request "buyAttire": buys an outfit and puts it on.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "attire", "type". Gives the handler {"attire"}, under "oldParm". The handler reads "ret" (153).

@@ -1,8 +1,8 @@
 // Request "buyCash": buys gold.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "num". The handler reads nothing.

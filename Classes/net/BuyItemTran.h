@@ -1,8 +1,8 @@
 // Request "buyItem": buys an item.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "num", "buyType". Gives the handler "code", "num", "buyType", "use" and "employeeDict",

@@ -1,8 +1,8 @@
 // Request "clickStar": taps a star guest walking through the club.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "id", "level", "big". Gives the handler a copy of the four, under "oldParm". The handler

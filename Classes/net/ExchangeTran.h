@@ -1,8 +1,8 @@
 // Request "exchange": redeems a gift code.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code". The handler reads "ret" (300 to 303), "cash", "coins", "point" and "p" ("name", "items",

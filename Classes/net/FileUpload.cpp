@@ -8,13 +8,13 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "guide/TaskLogic.h"
 #include "net/FileUtil.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "social/SelfInformationLayer.h"
 
 namespace {

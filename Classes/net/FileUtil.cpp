@@ -1,7 +1,7 @@
 // File helpers: names are checked before they meet a folder, writes go through a temporary file.
 #include "net/FileUtil.h"
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 bool FileUtil::createFile(const std::string& path, const char* bytes, std::size_t length) {
     if (path.empty() || (length > 0 && bytes == nullptr)) return false;

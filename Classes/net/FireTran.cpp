@@ -3,7 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 FireTran::FireTran(engine::Dictionary* params, engine::Dictionary* echo) : m_params(params), m_echo(echo) {}
 

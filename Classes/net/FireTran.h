@@ -1,8 +1,8 @@
 // Request "fire": dismisses a friend or an assistant from a staff post.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "friendID", "job", "level". Gives the handler the same three, under "oldParm". The handler reads

@@ -1,8 +1,8 @@
 // Request "getActive": asks for the activity-degree record.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends no parameters ("json=" stays empty). The handler reads "p" (the activity record).

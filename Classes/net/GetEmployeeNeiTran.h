@@ -1,8 +1,8 @@
 // Request "getEmployeeNbs": asks for the staff of the club being visited.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "uid". The handler reads "p" (the staff list).

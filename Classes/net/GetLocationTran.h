@@ -1,8 +1,8 @@
 // Request "getNearbyNeighbors": searches for players nearby.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends no parameters ("json=" stays empty). The handler reads "ret" (119) and "p" (players, each with

@@ -1,8 +1,8 @@
 // Request "hire": hires a friend or an assistant into a staff post.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "friendID", "job", "level", "card". Gives the handler the same four, under "oldParm". The handler

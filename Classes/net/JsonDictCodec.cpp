@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/io/MessageBox.h"
+#include "engine/core/String.h"
 
 namespace ondemand = simdjson::ondemand;
 using nlohmann::ordered_json;

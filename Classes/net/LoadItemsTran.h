@@ -1,8 +1,8 @@
 // Request "getItems": asks for the owned items.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "uid". The handler reads "p" (entries with "code", "num", "id", "objIDofPlayer").

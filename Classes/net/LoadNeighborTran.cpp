@@ -2,10 +2,10 @@
 #include "net/LoadNeighborTran.h"
 
 #include "data/ReplyValues.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 LoadNeighborTran::LoadNeighborTran(engine::Dictionary* params) : m_params(params) {}
 

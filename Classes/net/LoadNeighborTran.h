@@ -1,8 +1,8 @@
 // Request "getNeighbors": asks for the friend list.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "uid". The handler reads "p" (friends).

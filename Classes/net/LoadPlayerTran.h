@@ -1,8 +1,8 @@
 // Request "getPlayer": asks for one player's complete record.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "id". The handler reads "ret" and "p" (the player's sections).

@@ -1,8 +1,8 @@
 // Request "requsets": asks for the letters addressed to the player.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "id". The handler reads "p" (letters).

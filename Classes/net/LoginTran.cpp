@@ -5,7 +5,7 @@
 
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 LoginTran::LoginTran(engine::Dictionary* params, std::string account, std::string password)
     : m_params(params), m_account(std::move(account)), m_password(std::move(password)) {}

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "password", "state", "gwin", "version", "device", "system", "platform". The handler reads

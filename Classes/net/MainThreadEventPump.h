@@ -1,7 +1,7 @@
 // The game's one worker-to-main event pump: drained every 0.04 s, it hands events to the version-check scene.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "net/SimpleAsyncEventPump.h"
 
 // The engine object comes first so that the scheduler's selector reaches the drain without adjusting

@@ -1,8 +1,8 @@
 // Request "newBill": asks for a recharge order.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "num", "cID", "sID". The handler reads "p" ("orderID", "id"); the handler also gets the amount.

@@ -1,8 +1,8 @@
 // Request "oneKeyRegisted": registers an account in one tap.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "version", "device", "system", "platform". The handler reads "p" ("name", "pw").

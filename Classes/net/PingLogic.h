@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 // Main thread only; the ticks come from the engine scheduler, the replies from the request layer.
 class PingLogic : public engine::Ref {

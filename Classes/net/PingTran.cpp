@@ -3,10 +3,10 @@
 
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/String.h"
+#include "engine/core/String.h"
 #include "net/HttpRequset.h"
 #include "net/PingLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 // The server no longer knows the session.

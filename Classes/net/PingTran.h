@@ -1,8 +1,8 @@
 // Request "ping": the heartbeat's poll of what the server pushes to a client.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "tbcc" (treasure-bowl taps since the last ping), then "ping" ("ping"). PingLogic::pingOver reads

@@ -1,8 +1,8 @@
 // Request "playGame": reports a finished hooligan game.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "jifen", "win", "uc". The handler reads "p" ("xp", "coins", "win", "uc").

@@ -1,8 +1,8 @@
 // Request "registed": registers an account.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "password", "version", "device", "system", "platform". The handler reads what a login reply

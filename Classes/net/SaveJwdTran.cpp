@@ -2,7 +2,7 @@
 #include "net/SaveJwdTran.h"
 
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 SaveJwdTran::SaveJwdTran(engine::Dictionary* params) : m_params(params) {}
 

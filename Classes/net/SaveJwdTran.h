@@ -1,8 +1,8 @@
 // Request "saveJWD": the heartbeat's position report.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "longitude", "latitude" (each "%f"). The reply is dropped.

@@ -1,8 +1,8 @@
 // Request "sellItem": sells owned items.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "num". Gives the handler "code", "num", under "oldParm". The handler reads only the echo.

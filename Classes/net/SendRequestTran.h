@@ -1,8 +1,8 @@
 // Request "sendRequset": sends a letter: a friend request, a gift or a request for items.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 #include "social/NeighborRequest.h"
 

@@ -1,8 +1,8 @@
 // Request "setInfo": creates the role of a new account.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "head", "nickname", "gender". The handler reads "ret" (94, 96, 97), otherwise what a login reply

@@ -1,8 +1,8 @@
 // Request "updateSignText": saves the profile texts.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "signText", "city", "province", "phone". Gives the handler the same four, under "oldParm". The

@@ -1,8 +1,8 @@
 // Request "shake": searches for players shaking their phones.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends no parameters ("json=" stays empty). The handler reads "p" (players, each with "dis").

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "net/CPThreadMutex.h"
 
 SimpleAsyncEventPump::SimpleAsyncEventPump() {

@@ -3,7 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 StarFireTran::StarFireTran(engine::Dictionary* params) : m_params(params) {}
 

@@ -1,8 +1,8 @@
 // Request "fireStar": dismisses a star from a staff post.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "job". Gives the handler the parameters themselves, under "param". The handler reads "ret" (407)

@@ -1,8 +1,8 @@
 // Request "hireStar": hires a star into a staff post.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code", "job". Gives the handler the parameters themselves, under "param". The handler reads "ret"

@@ -3,7 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 TakeActiveTran::TakeActiveTran(engine::Dictionary* params, int amount) : m_params(params), m_amount(amount) {}
 

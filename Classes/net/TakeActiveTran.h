@@ -1,8 +1,8 @@
 // Request "takeActive": claims an activity reward.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "value". The handler reads "ret" (145, 146), "r" and "p" (entries with "code", "num"); the handler

@@ -1,8 +1,8 @@
 // Request "takeLoginReward": claims today's login reward.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends no parameters ("json=" stays empty). The handler reads "r" and "p" (entries by "type").

@@ -3,7 +3,7 @@
 
 #include "net/HttpRequset.h"
 #include "net/PingLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 TipsTran::TipsTran(engine::Ref* params) : m_params(params) {}
 

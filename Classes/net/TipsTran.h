@@ -1,8 +1,8 @@
 // Request "tips": the heartbeat's poll for text tips.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "ids" (every tip id shown since start, each after a comma). PingLogic::updateTipsOver reads "ret"

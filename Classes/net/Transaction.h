@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Dictionary;

@@ -3,7 +3,7 @@
 
 #include "data/ItemLogic.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UseItemTran::UseItemTran(engine::Dictionary* params, engine::Dictionary* echo) : m_params(params), m_echo(echo) {}
 

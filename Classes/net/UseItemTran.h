@@ -1,8 +1,8 @@
 // Request "useItem": uses an owned item.
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "code". Gives the handler {"code"}, under "oldParm". The handler reads "ret" (161, 140, 159, 147,

@@ -3,10 +3,10 @@
 
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/core/Log.h"
+#include "engine/core/String.h"
 #include "net/HttpRequset.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 VersionTran::VersionTran() : m_params(engine::Dictionary::create()) {
     m_params->setObject(engine::String::create("v"), "v");

@@ -1,8 +1,8 @@
 // Request "version": the resource version from the configuration address (nothing sends it).
 #pragma once
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
 // Sends "v" ("v") to the configuration address followed by "version.json". Its own handler reads "ret"

@@ -1,8 +1,8 @@
 // A furniture item of a party room and the guests seated on it.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Node.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Node.h"
 
 class PartyItemObject : public engine::Node, public engine::AnimationManagerDelegate {
 public:

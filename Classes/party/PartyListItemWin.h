@@ -1,8 +1,8 @@
 // One party of the party list.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class PartyListItemWin : public BaseWin {
 public:

@@ -1,8 +1,8 @@
 // The party list window, inside the shared frame.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class PartyListWin : public BaseWin {
 public:

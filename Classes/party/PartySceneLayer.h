@@ -1,7 +1,7 @@
 // The live party room: the layer of the party scene that talks to the party server.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Dictionary;

@@ -1,10 +1,10 @@
 // The treat window of a party room: three drinks for one guest or all.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIPartySelectorDrinkLayer : public engine::Layer,
                                   public engine::SelectorResolver,

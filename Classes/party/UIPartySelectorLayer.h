@@ -1,10 +1,10 @@
 // The guest action menu of a party room.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIPartySelectorLayer : public engine::Layer,
                              public engine::SelectorResolver,

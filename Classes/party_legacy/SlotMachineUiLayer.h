@@ -1,10 +1,10 @@
 // The slot machine window of the legacy party hub.
 #pragma once
 
-#include "engine/AnimationManager.h"
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class SlotMachineUiLayer : public engine::Layer,
                            public engine::MemberVariableAssigner,

@@ -1,9 +1,9 @@
 // The wardrobe: the player's outfits, inside the shared frame.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ClothingWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

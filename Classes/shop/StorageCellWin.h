@@ -1,9 +1,9 @@
 // One cell of the depot: an owned item or material and its tip.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class StorageCellWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

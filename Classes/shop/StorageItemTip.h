@@ -1,9 +1,9 @@
 // The tip of an item in the depot: use, sell or give it.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class StorageItemTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -1,9 +1,9 @@
 // The depot window: the player's items by kind, inside the shared frame.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 #include "shop/RefreshItem.h"
 
 class StorageRootWin : public engine::Layer,

@@ -1,9 +1,9 @@
 // The older store: goods of four tabs as cells, inside the shared frame.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class StoreLayer : public engine::Layer,
                    public engine::MemberVariableAssigner,

@@ -1,9 +1,9 @@
 // The tip of goods in the older store: buy or give them.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class TipsStoreItemLayer : public engine::Layer,
                            public engine::MemberVariableAssigner,

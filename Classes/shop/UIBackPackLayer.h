@@ -1,9 +1,9 @@
 // The backpack window: the player's props, rewards and materials.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 #include "shop/RefreshItem.h"
 
 class UIBackPackLayer : public engine::Layer,

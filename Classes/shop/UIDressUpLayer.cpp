@@ -1,7 +1,7 @@
 // The dress-up window: the outfits to buy and wear.
 #include "shop/UIDressUpLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIDressUpLayer::UIDressUpLayer() { Global::instance()->dressUpLayer = this; }
 

@@ -1,9 +1,9 @@
 // One outfit of the dress-up window.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 #include "shop/RefreshAttire.h"
 
 class UIFashionItemLayer : public engine::Layer,

@@ -1,7 +1,7 @@
 // The quantity purchase box of the mall.
 #include "shop/UIMallDjBuyLayer.h"
 
-#include "engine/Dictionary.h"
+#include "engine/core/Dictionary.h"
 
 UIMallDjBuyLayer* UIMallDjBuyLayer::create() { return engine::createAutoreleased<UIMallDjBuyLayer>(); }
 

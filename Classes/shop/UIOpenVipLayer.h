@@ -1,9 +1,9 @@
 // The VIP packs panel: the packs of VIP levels 3, 5, 7 and 10.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIOpenVipLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

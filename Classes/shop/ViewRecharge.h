@@ -1,9 +1,9 @@
 // The recharge window: the gold packs to order through the channel platform.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ViewRecharge : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

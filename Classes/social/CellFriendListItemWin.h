@@ -1,8 +1,8 @@
 // One friend cell of the friends window.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class CellFriendListItemWin : public BaseWin {
 public:

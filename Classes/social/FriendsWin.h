@@ -1,9 +1,9 @@
 // The friends window: the player's friends as cells, inside the shared frame.
 #pragma once
 
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
-#include "shell/BaseWin.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class FriendsWin : public BaseWin, public engine::NodeLoaderListener {
 public:

@@ -1,9 +1,9 @@
 // The share box: the text to share and the share targets.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class MsgBoxForShareMessage : public engine::Layer,
                               public engine::SelectorResolver,

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "data/SaveUserInfo.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 namespace {
 

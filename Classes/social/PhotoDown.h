@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 // Used only through its static functions. The queue is filled on the main thread; one detached worker
 // at a time downloads its names into the writable folder, and each downloaded picture's name is

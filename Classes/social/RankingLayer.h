@@ -1,9 +1,9 @@
 // The ranking window, inside the shared frame.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class RankingLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:

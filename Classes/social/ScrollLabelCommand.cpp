@@ -1,9 +1,9 @@
 // The broadcast queue: adding, finishing and emptying.
 #include "social/ScrollLabelCommand.h"
 
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 ScrollLabelCommand* g_instance = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 class ScrollLabelCommand : public engine::Ref {
 public:

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "net/FileUtil.h"
-#include "shell/Global.h"
-#include "shell/MangerCropperIconAndroid.h"
+#include "shell/hub/Global.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
 
 bool SelfInformationLayer::s_bReplaceIcon = false;
 

@@ -1,10 +1,10 @@
 // The player's own profile window: figures, editable texts and the head picture.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
-#include "shell/MemberBindings.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/MemberBindings.h"
 
 class SelfInformationLayer : public engine::Layer,
                              public engine::MemberVariableAssigner,

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/LabelTTF.h"
-#include "engine/LayerColor.h"
-#include "shell/EngineUtility.h"
-#include "shell/NoticeManager.h"
-#include "shell/RetinaTools.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
+#include "shell/util/EngineUtility.h"
+#include "shell/boxes/NoticeManager.h"
+#include "shell/hub/RetinaTools.h"
 
 namespace {
 // The text crosses one window width in this many seconds.

@@ -1,7 +1,7 @@
 // The system-notice marquee: a dark band across the top of the window in which a notice scrolls.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "social/SystemNocie.h"
 
 namespace engine {

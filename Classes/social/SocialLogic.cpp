@@ -2,8 +2,8 @@
 #include "social/SocialLogic.h"
 
 #include "data/ReplyValues.h"
-#include "engine/Dictionary.h"
-#include "engine/NotificationCenter.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace {
 SocialLogic* g_instance = nullptr;

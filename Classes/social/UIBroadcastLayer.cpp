@@ -1,7 +1,7 @@
 // The horn-broadcast input: the text and the horn kind of a world message.
 #include "social/UIBroadcastLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UIBroadcastLayer* UIBroadcastLayer::create() { return engine::createAutoreleased<UIBroadcastLayer>(); }
 

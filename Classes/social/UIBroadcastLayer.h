@@ -1,9 +1,9 @@
 // The horn-broadcast input: the text and the horn kind of a world message.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIBroadcastLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

@@ -1,9 +1,9 @@
 // The add-friends hub: import, search and the recommended friends.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIFriendsLayer : public engine::Layer,
                        public engine::MemberVariableAssigner,

@@ -1,7 +1,7 @@
 // The multi-purpose message input: a message for a friend, a redeem code or a party horn.
 #include "social/UISeneMessageBoxLayer.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 UISeneMessageBoxLayer* UISeneMessageBoxLayer::create() { return engine::createAutoreleased<UISeneMessageBoxLayer>(); }
 

@@ -1,9 +1,9 @@
 // The multi-purpose message input: a message for a friend, a redeem code or a party horn.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class Neighbor;
 

@@ -1,8 +1,8 @@
 // The customer-service page of the options window.
 #include "social/UISetCsLayer.h"
 
-#include "engine/Director.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/input/TouchDispatcher.h"
 
 UISetCsLayer* UISetCsLayer::create() { return engine::createAutoreleased<UISetCsLayer>(); }
 

@@ -1,9 +1,9 @@
 // The customer-service page of the options window.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UISetCsLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

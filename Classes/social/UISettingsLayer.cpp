@@ -1,7 +1,7 @@
 // The settings page of the options window: switches and the logout button.
 #include "social/UISettingsLayer.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 
 UISettingsLayer::UISettingsLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout),

@@ -1,9 +1,9 @@
 // The settings page of the options window: switches and the logout button.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UISettingsLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:

@@ -1,7 +1,7 @@
 // The redeem-code input box.
 #include "social/ViewExchange.h"
 
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 
 ViewExchange* ViewExchange::create() { return engine::createAutoreleased<ViewExchange>(); }
 

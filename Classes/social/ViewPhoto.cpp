@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "engine/Node.h"
-#include "shell/Global.h"
-#include "shell/MangerCropperIconAndroid.h"
+#include "engine/scene/Node.h"
+#include "shell/hub/Global.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
 
 ViewPhoto::ViewPhoto() { Global::instance()->viewPhoto = this; }
 

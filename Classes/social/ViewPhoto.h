@@ -1,9 +1,9 @@
 // The player's own photo album: eight slots of pictures kept on the device.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class ViewPhoto : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:

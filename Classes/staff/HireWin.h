@@ -1,8 +1,8 @@
 // The hire window: the club's five staff posts, inside the shared frame.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class HireWin : public TemplateWin {
 public:

@@ -3,7 +3,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/StarCardConfig.h"
-#include "engine/String.h"
+#include "engine/core/String.h"
 #include "staff/StarCard.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
-#include "engine/Ref.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class String;

@@ -1,8 +1,8 @@
 // The star-card window: every card of the catalogue as a carousel.
 #pragma once
 
-#include "engine/NodeLoader.h"
-#include "shell/TemplateWin.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 class StarCardView : public TemplateWin {
 public:

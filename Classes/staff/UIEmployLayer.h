@@ -1,9 +1,9 @@
 // The newer hiring window of the five staff posts.
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/LayoutInterfaces.h"
-#include "engine/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
 
 class UIEmployLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:

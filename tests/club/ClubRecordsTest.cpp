@@ -8,8 +8,8 @@
 #include "club/Building.h"
 #include "club/DefendMessage.h"
 #include "club/Music.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 

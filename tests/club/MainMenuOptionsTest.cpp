@@ -2,7 +2,7 @@
 // switched-off menu holds it back.
 #include "club/GameScene.h"
 #include "club/UINewMainGameMenuLayer.h"
-#include "shell/UIOptionLayer.h"
+#include "shell/widgets/UIOptionLayer.h"
 #include "support/HubTest.h"
 
 using namespace engine;

@@ -11,10 +11,10 @@
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/Array.h"
+#include "engine/core/Array.h"
 #include "net/JsonDictCodec.h"
 #include "net/PingLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "staff/ShowItem.h"
 #include "support/PlayerSession.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 #include "platform/PlatformChannel.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/PlayerSession.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
 #include "data/PlayerLogic.h"
-#include "engine/NotificationCenter.h"
-#include "shell/Global.h"
+#include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
 #include "shop/RefreshAttire.h"
 #include "support/PlayerSession.h"
 

@@ -5,9 +5,9 @@
 
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "engine/Array.h"
-#include "engine/Control.h"
-#include "shell/Global.h"
+#include "engine/core/Array.h"
+#include "engine/ui/Control.h"
+#include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
 #include "support/PlayerSession.h"

@@ -14,9 +14,9 @@
 #include "events/Active.h"
 #include "events/EventTitle.h"
 #include "data/PlayerLogic.h"
-#include "engine/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 #include "net/JsonDictCodec.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/PlayerSession.h"
 
 namespace {

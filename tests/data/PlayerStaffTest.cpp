@@ -7,9 +7,9 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/Array.h"
-#include "engine/Control.h"
-#include "shell/Global.h"
+#include "engine/core/Array.h"
+#include "engine/ui/Control.h"
+#include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "support/PlayerSession.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/Player.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "data/ReplyValues.h"
-#include "engine/Boxed.h"
+#include "engine/core/Boxed.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 

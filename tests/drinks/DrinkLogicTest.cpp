@@ -6,9 +6,9 @@
 
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
-#include "shell/Global.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ActionManager.h"
-#include "engine/Actions.h"
-#include "engine/ProgressTarget.h"
-#include "engine/Scene.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ProgressTarget.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 // Sprite-frame animation played by the director: frame order in time, loops, restoring the first frame.
-#include "engine/Actions.h"
-#include "engine/Animation.h"
-#include "engine/AnimationCache.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/SpriteTestBase.h"
 
 using namespace engine;

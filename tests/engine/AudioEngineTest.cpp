@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/AudioEngine.h"
+#include "engine/io/AudioEngine.h"
 
 using engine::AudioEngine;
 

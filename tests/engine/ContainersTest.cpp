@@ -1,10 +1,10 @@
 // Dictionary order, arrays, text conversions and the autorelease pool.
 #include <gtest/gtest.h>
 
-#include "engine/Array.h"
-#include "engine/Boxed.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 
 using namespace engine;
 

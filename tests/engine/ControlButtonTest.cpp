@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ControlButton.h"
-#include "engine/LabelTTF.h"
-#include "engine/Menu.h"
-#include "engine/MenuItem.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/UiTest.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // Scene changes, the life cycle order, the autorelease drain and the view's design resolution.
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

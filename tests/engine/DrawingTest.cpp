@@ -1,9 +1,9 @@
 // Draw nodes and render textures record what would be drawn.
-#include "engine/DrawNode.h"
-#include "engine/LabelTTF.h"
-#include "engine/RenderTexture.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "support/SpriteTestBase.h"
 
 using namespace engine;

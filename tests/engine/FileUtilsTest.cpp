@@ -7,7 +7,7 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameServer.h"
-#include "engine/HttpClient.h"
+#include "engine/io/HttpClient.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
 

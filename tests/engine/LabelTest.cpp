@@ -1,10 +1,10 @@
 // Labels: the documented text metric and wrapping for mixed Chinese and ASCII text, alignment, clipping
 // rects, character-map and bitmap-font labels.
-#include "engine/LabelAtlas.h"
-#include "engine/LabelBMFont.h"
-#include "engine/LabelTTF.h"
-#include "engine/TextMetrics.h"
-#include "engine/Texture2D.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/TextMetrics.h"
+#include "engine/scene/Texture2D.h"
 #include "support/LogCapture.h"
 #include "support/SpriteTestBase.h"
 

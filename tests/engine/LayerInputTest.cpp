@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "support/InputTest.h"
 
 using namespace engine;

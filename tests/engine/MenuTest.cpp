@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/LabelTTF.h"
-#include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
-#include "engine/MenuItemLabel.h"
-#include "engine/MenuItemToggle.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemLabel.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/UiTest.h"
 
 using namespace engine;

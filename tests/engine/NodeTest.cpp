@@ -1,6 +1,6 @@
 // Child order, life cycle under mutation, transforms and bounding boxes.
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Boxed.h"
-#include "engine/NotificationCenter.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/NotificationCenter.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -2,10 +2,10 @@
 // embedded pictures and files that give no system.
 #include <zlib.h>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Scene.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "support/LogCapture.h"
 #include "support/SpriteTestBase.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
+#include "engine/core/String.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 

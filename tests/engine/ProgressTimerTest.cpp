@@ -1,10 +1,10 @@
 // Progress timers: percentage clamping, bar geometry from midpoint and change rate, radial sweep.
 #include <cmath>
 
-#include "engine/ActionInterval.h"
-#include "engine/ProgressTimer.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/SpriteTestBase.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Nine-patch sprites: preferred size, cap insets and the inset setters, creation failures.
-#include "engine/Scale9Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/SpriteTestBase.h"
 
 using namespace engine;

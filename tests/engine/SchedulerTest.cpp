@@ -1,9 +1,9 @@
 // Timers with intervals, repeats, delays and large steps; updates and pausing; the main-thread queue.
 #include <thread>
 
-#include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "support/InputTest.h"
 
 using namespace engine;

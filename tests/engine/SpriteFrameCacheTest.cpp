@@ -1,10 +1,10 @@
 // Sprite sheets in each frame format, frame lookups, removal by file and purges, and sheets that load nothing.
-#include "engine/Animation.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "support/LogCapture.h"
 #include "support/SpriteTestBase.h"
 

@@ -1,12 +1,12 @@
 // Sprites: display frames, texture rects, flipping and mirroring, colour layers.
-#include "engine/LayerColor.h"
-#include "engine/LayerGradient.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameApplier.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/LayerGradient.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameApplier.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "support/SpriteTestBase.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TableView.h"
+#include "engine/ui/TableView.h"
 #include "support/InputTest.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/EditBox.h"
-#include "engine/IMEDispatcher.h"
-#include "engine/LabelTTF.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/TextFieldTTF.h"
+#include "engine/ui/EditBox.h"
+#include "engine/input/IMEDispatcher.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/TextFieldTTF.h"
 #include "support/UiTest.h"
 
 using namespace engine;

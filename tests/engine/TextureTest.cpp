@@ -1,7 +1,7 @@
 // Picture sizes from file headers, failures that give no texture, and the texture cache's keys and purges.
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "support/LogCapture.h"
 #include "support/SpriteTestBase.h"
 

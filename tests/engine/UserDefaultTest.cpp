@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "engine/FileUtils.h"
-#include "engine/SecureStore.h"
-#include "engine/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SecureStore.h"
+#include "engine/io/UserDefault.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 

@@ -1,13 +1,13 @@
 // The event title list, the online-time reward record and the login-rewards window's flag.
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OnlineRewardLogic.h"
 #include "events/UILoginRewardsBgLayer.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 #include "support/ReplyDict.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 

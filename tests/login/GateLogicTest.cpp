@@ -3,7 +3,7 @@
 
 #include "data/ConfigLogic.h"
 #include "login/GateLogic.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 #include "support/ReplyDict.h"

@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "data/ConfigLogic.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "login/LoadingByScene.h"
 #include "login/LogoWin.h"
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
 #include "login/SwipeScene.h"
 #include "platform/PlatformChannel.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 

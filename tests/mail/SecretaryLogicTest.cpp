@@ -6,8 +6,8 @@
 
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "support/EngineTest.h"

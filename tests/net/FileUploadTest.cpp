@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "GameServer.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
-#include "shell/Global.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"

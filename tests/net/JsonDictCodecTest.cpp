@@ -1,11 +1,11 @@
 // JSON bridge: leaf texts, member order, nesting, the written form, round trips and unparsable text.
 #include <gtest/gtest.h>
 
-#include "engine/Array.h"
-#include "engine/Boxed.h"
-#include "engine/Dictionary.h"
-#include "engine/MessageBox.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
+#include "engine/io/MessageBox.h"
+#include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // The party drink made from a party row: its id, icon, and the code and price of its first pay entry.
 #include <gtest/gtest.h>
 
-#include "engine/MessageBox.h"
+#include "engine/io/MessageBox.h"
 #include "party/PartyConfig.h"
 #include "party/PartyDrink.h"
 #include "support/EngineTest.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/core/Log.h"
 #include "platform/NativeCallbacks.h"
 #include "support/EngineTest.h"
 

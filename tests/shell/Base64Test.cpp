@@ -1,7 +1,7 @@
 // Base64 against the RFC 4648 vectors and the lenient decoder's stopping rules.
 #include <gtest/gtest.h>
 
-#include "shell/Base64.h"
+#include "shell/util/Base64.h"
 
 TEST(Base64, KnownVectorsBothWays) {
     struct Case {

@@ -1,10 +1,10 @@
 // Sorting engine arrays in place, also under a careless comparison.
 #include <gtest/gtest.h>
 
-#include "engine/Array.h"
-#include "engine/Boxed.h"
-#include "engine/Random.h"
-#include "shell/CollectionsUtil.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/Random.h"
+#include "shell/util/CollectionsUtil.h"
 
 namespace {
 

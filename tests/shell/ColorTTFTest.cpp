@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/LabelTTF.h"
-#include "shell/ColorTTF.h"
+#include "engine/scene/LabelTTF.h"
+#include "shell/widgets/ColorTTF.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/EditBox.h"
-#include "engine/FileUtils.h"
-#include "engine/IMEDispatcher.h"
-#include "engine/InputDriver.h"
-#include "engine/LabelTTF.h"
-#include "shell/CursorTextField.h"
-#include "shell/ExtUtil.h"
-#include "shell/Global.h"
+#include "engine/ui/EditBox.h"
+#include "engine/io/FileUtils.h"
+#include "engine/input/IMEDispatcher.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/scene/LabelTTF.h"
+#include "shell/widgets/CursorTextField.h"
+#include "shell/util/ExtUtil.h"
+#include "shell/hub/Global.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"

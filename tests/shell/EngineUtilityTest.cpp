@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "engine/Dictionary.h"
-#include "engine/Random.h"
-#include "engine/String.h"
-#include "shell/CFData.h"
-#include "shell/EngineUtility.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Random.h"
+#include "engine/core/String.h"
+#include "shell/util/CFData.h"
+#include "shell/util/EngineUtility.h"
 #include "support/EngineTest.h"
 
 namespace {

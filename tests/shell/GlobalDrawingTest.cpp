@@ -1,11 +1,11 @@
 // The hub's picture, button, outline and scroll-list helpers.
-#include "engine/ControlButton.h"
-#include "engine/LabelTTF.h"
-#include "engine/RenderTexture.h"
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "shell/Global.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "shell/hub/Global.h"
 #include "support/UiTest.h"
 
 using namespace engine;

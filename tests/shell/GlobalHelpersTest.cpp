@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Random.h"
-#include "shell/Global.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/core/Random.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Director.h"
-#include "engine/String.h"
+#include "engine/scene/Director.h"
+#include "engine/core/String.h"
 #include "platform/PlatformChannel.h"
-#include "shell/Global.h"
-#include "shell/ShellSettings.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/ShellSettings.h"
 #include "support/EngineTest.h"
 
 namespace {

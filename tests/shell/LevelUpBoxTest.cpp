@@ -6,12 +6,12 @@
 
 #include "club/ItemObjectLayer.h"
 #include "club/RoleControllLayer.h"
-#include "engine/ControlButton.h"
-#include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
-#include "shell/MenuUnlockEffect.h"
-#include "shell/MsgBoxLevelUp.h"
-#include "shell/MsgBoxWin.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "shell/widgets/MenuUnlockEffect.h"
+#include "shell/boxes/MsgBoxLevelUp.h"
+#include "shell/boxes/MsgBoxWin.h"
 #include "FrameTest.h"
 
 using namespace engine;

@@ -4,17 +4,17 @@
 #include <functional>
 #include <string>
 
-#include "engine/ControlButton.h"
-#include "engine/Dictionary.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/ColorTTF.h"
-#include "shell/CommonMessage.h"
-#include "shell/MsgBoxWin.h"
-#include "shell/UIMessageBoxLayer.h"
+#include "shell/widgets/ColorTTF.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/boxes/MsgBoxWin.h"
+#include "shell/boxes/UIMessageBoxLayer.h"
 #include "support/HubTest.h"
 
 using engine::Node;

@@ -1,9 +1,9 @@
 // A replaced picture tells the windows that show it: the main screen and profile for a head picture,
 // the album for a photo.
 #include "club/ViewMain.h"
-#include "engine/Ref.h"
-#include "shell/Global.h"
-#include "shell/MangerCropperIconAndroid.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/Global.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
 #include "social/ViewPhoto.h"
 #include "support/EngineTest.h"
 

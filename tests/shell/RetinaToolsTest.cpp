@@ -1,8 +1,8 @@
 // Scale operations by content scale and reference height.
-#include "engine/Actions.h"
-#include "engine/Application.h"
-#include "engine/Scene.h"
-#include "shell/RetinaTools.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "shell/hub/RetinaTools.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -1,16 +1,16 @@
 // The shared window frame: its content stack, money labels and help marks, the help pages and the title bar.
 #include <gtest/gtest.h>
 
-#include "engine/ControlButton.h"
-#include "engine/LabelTTF.h"
-#include "engine/Layer.h"
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
-#include "engine/UserDefault.h"
-#include "shell/CommonTitleLayer.h"
-#include "shell/Help.h"
-#include "shell/RootWin.h"
-#include "shell/TipsCCNode.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "engine/io/UserDefault.h"
+#include "shell/hub/CommonTitleLayer.h"
+#include "shell/hub/Help.h"
+#include "shell/hub/RootWin.h"
+#include "shell/widgets/TipsCCNode.h"
 #include "FrameTest.h"
 #include "support/LogCapture.h"
 

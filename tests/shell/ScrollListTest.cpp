@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Array.h"
-#include "engine/FileUtils.h"
-#include "engine/InputDriver.h"
-#include "engine/LayoutBuilder.h"
-#include "engine/MessageBox.h"
-#include "engine/String.h"
-#include "shell/CFScrollCellNode.h"
-#include "shell/CFScrollLayer.h"
-#include "shell/Global.h"
-#include "shell/PagedScrollLayer.h"
+#include "engine/core/Array.h"
+#include "engine/io/FileUtils.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/io/MessageBox.h"
+#include "engine/core/String.h"
+#include "shell/widgets/CFScrollCellNode.h"
+#include "shell/widgets/CFScrollLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/widgets/PagedScrollLayer.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
 

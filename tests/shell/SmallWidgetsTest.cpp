@@ -3,11 +3,11 @@
 
 #include <limits>
 
-#include "engine/InputDriver.h"
-#include "engine/Scene.h"
-#include "shell/Global.h"
-#include "shell/ProgressBar.h"
-#include "shell/TouchSprite.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/scene/Scene.h"
+#include "shell/hub/Global.h"
+#include "shell/widgets/ProgressBar.h"
+#include "shell/widgets/TouchSprite.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"

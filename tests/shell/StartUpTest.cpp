@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "data/ConfigLogic.h"
-#include "engine/AudioEngine.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/io/AudioEngine.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "login/LogoWin.h"
 #include "login/ProgressBarScene.h"
 #include "login/SwipeScene.h"
-#include "shell/GameApplication.h"
-#include "shell/Global.h"
-#include "shell/StartUp.h"
+#include "shell/hub/GameApplication.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/StartUp.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 

@@ -3,11 +3,11 @@
 
 #include <climits>
 
-#include "engine/Array.h"
-#include "engine/Ref.h"
-#include "engine/String.h"
-#include "shell/StringConvertUtils.h"
-#include "shell/StringUtil.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
+#include "engine/core/String.h"
+#include "shell/util/StringConvertUtils.h"
+#include "shell/util/StringUtil.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Wall-clock milliseconds from the engine clock and local-time formatting.
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "shell/TimeUtil.h"
+#include "engine/core/Clock.h"
+#include "shell/util/TimeUtil.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/LabelTTF.h"
-#include "engine/Scale9Sprite.h"
-#include "shell/TipUtil.h"
-#include "shell/TipsCCNode.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "shell/util/TipUtil.h"
+#include "shell/widgets/TipsCCNode.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/Pictures.h"

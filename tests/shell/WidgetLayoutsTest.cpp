@@ -1,11 +1,11 @@
 // The shipped layouts of the pickers and the options window hold every member and handler their classes bind.
 #include <gtest/gtest.h>
 
-#include "engine/ControlButton.h"
-#include "engine/FileUtils.h"
-#include "engine/LabelTTF.h"
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"

@@ -3,8 +3,8 @@
 
 #include "GameServer.h"
 #include "data/SaveUserInfo.h"
-#include "engine/FileUtils.h"
-#include "shell/Global.h"
+#include "engine/io/FileUtils.h"
+#include "shell/hub/Global.h"
 #include "social/PhotoDown.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"

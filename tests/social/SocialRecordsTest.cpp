@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
 #include "support/EngineTest.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/LabelTTF.h"
-#include "engine/LayerColor.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "platform/PlatformChannel.h"
-#include "shell/Global.h"
-#include "shell/MangerCropperIconAndroid.h"
+#include "shell/hub/Global.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ShowNoticeLayer.h"

@@ -3,7 +3,7 @@
 
 #include "data/StarCardConfig.h"
 #include "data/StarCardRankConfig.h"
-#include "engine/String.h"
+#include "engine/core/String.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
 #include "support/EngineTest.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 
 class EngineTest : public testing::Test {
 protected:

@@ -1,9 +1,9 @@
 // Gives a test empty texture, sprite-frame and animation caches, and drops them again afterwards.
 #pragma once
 
-#include "engine/AnimationCache.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace testsupport {
 

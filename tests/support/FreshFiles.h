@@ -1,9 +1,9 @@
 // Gives a test fresh file utilities and stores whose writable path is a new temporary folder.
 #pragma once
 
-#include "engine/FileUtils.h"
-#include "engine/SecureStore.h"
-#include "engine/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SecureStore.h"
+#include "engine/io/UserDefault.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/LayoutInterfaces.h"
-#include "engine/LayoutReader.h"
-#include "engine/Node.h"
-#include "engine/NodeLoaderLibrary.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Node.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 
 namespace testsupport {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/ConfigLogic.h"
-#include "engine/FileUtils.h"
-#include "shell/Global.h"
+#include "engine/io/FileUtils.h"
+#include "shell/hub/Global.h"
 #include "support/FreshFiles.h"
 
 namespace testsupport {

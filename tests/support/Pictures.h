@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 
 // Steps frames of dt seconds (1/60 by default; which delivers HTTP replies and main-thread work) until
 // pred() holds or realSeconds of real time passed; returns pred(). The bound is a safety net, not a

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 
 // An autoreleased dictionary holding each value as a string object.
 inline engine::Dictionary* replyDict(std::initializer_list<std::pair<const char*, const char*>> entries) {

@@ -1,9 +1,9 @@
 // Test fixture: a 1024 x 768 design on a frame of that size, a running scene, a fresh hub and hub scales of 1.
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "shell/Global.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 
 class SceneTest : public EngineTest {

@@ -2,7 +2,7 @@
 // empty caches.
 #pragma once
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"

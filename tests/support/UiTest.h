@@ -2,7 +2,7 @@
 // tests/data/sprites, and empty picture caches.
 #pragma once
 
-#include "engine/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"

@@ -1,9 +1,0 @@
-// Base of the logic singletons, each reached through its own static create().
-#pragma once
-
-#include "engine/Ref.h"
-
-class BaseLogic : public engine::Ref {
-public:
-    ~BaseLogic() override = default;
-};

@@ -1,0 +1,54 @@
+// Shared touch, closing and picture rules of the feature boxes.
+#include "shell/boxes/FeatureBox.h"
+
+#include <cstdio>
+
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "mail/SecretaryLogic.h"
+#include "shell/hub/Global.h"
+
+namespace {
+
+engine::TouchDispatcher* touchDispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
+
+}  // namespace
+
+bool FeatureBox::init() {
+    if (!engine::Layer::init()) return false;
+    if (m_takesTouches) setTouchEnabled(true);
+    return true;
+}
+
+void FeatureBox::onEnter() {
+    engine::Layer::onEnter();
+    raiseButtons(raisedButtons(), m_buttonPriority);
+}
+
+void FeatureBox::registerWithTouchDispatcher() { touchDispatcher()->addTargetedDelegate(this, m_boxPriority, true); }
+
+bool FeatureBox::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+engine::SEL_MenuHandler FeatureBox::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+void FeatureBox::close() {
+    if (m_closed) return;
+    m_closed = true;
+    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
+}
+
+void FeatureBox::raiseButtons(const std::vector<engine::ControlButton*>& buttons, int priority) {
+    for (engine::ControlButton* button : buttons) {
+        if (!button) continue;
+        touchDispatcher()->removeDelegate(button);
+        touchDispatcher()->addTargetedDelegate(button, priority, true);
+    }
+}
+
+void FeatureBox::showSecretary(engine::Sprite* sprite) {
+    if (!sprite) return;
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
+    Global::changeSpriteWithPlist(frame, sprite);
+}

@@ -1,0 +1,117 @@
+// The secretary's hint box.
+#include "shell/boxes/MsgBoxBySecretary.h"
+
+#include <cstdio>
+
+#include "club/GameScene.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "shell/widgets/ColorTTF.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "staff/HireWin.h"
+
+namespace {
+
+// The sentences of the coloured types; the given text takes the place of "%s".
+const char* colouredSentence(int type) {
+    switch (type) {
+        case 1:
+            return "<o>0,255,0</o>%s<reset>购买成功,已存入装修仓库";
+        case 2:
+            return "<o>0,255,0</o>%s<reset>购买成功,已存入仓库";
+        case 4:
+            return "<o>0,255,0</o>%s<reset>购买成功,可以进入服装界面装扮";
+        default:
+            return nullptr;
+    }
+}
+
+// The sentence with the text in place of its one "%s"; the text itself is never read as a format.
+std::string fillSentence(const char* sentence, const std::string& text) {
+    std::string filled(sentence);
+    if (std::size_t at = filled.find("%s"); at != std::string::npos) filled.replace(at, 2, text);
+    return filled;
+}
+
+}  // namespace
+
+MsgBoxBySecretary* MsgBoxBySecretary::create() { return engine::createAutoreleased<MsgBoxBySecretary>(); }
+
+bool MsgBoxBySecretary::init() {
+    if (!FeatureBox::init()) return false;
+    m_type = 0;
+    return true;
+}
+
+void MsgBoxBySecretary::onEnter() {
+    showSecretary(m_secretary.get());
+    FeatureBox::onEnter();
+}
+
+bool MsgBoxBySecretary::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_Msg", m_msg)
+                            .add("btn_OK", m_ok)
+                            .add("btn_Cancel", m_cancel)
+                            .add("img_Secretary", m_secretary),
+                        memberName, node);
+}
+
+engine::SEL_CCControlHandler MsgBoxBySecretary::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxBySecretary::on_btn_OK)},
+                       {"on_btn_Cancel", cccontrol_selector(MsgBoxBySecretary::on_btn_Cancel)}});
+}
+
+void MsgBoxBySecretary::initInfo(const std::string& text, int type) {
+    m_type = type;
+    if (!m_msg) return;
+    const char* sentence = colouredSentence(type);
+    if (!sentence) {
+        m_msg->setString(text);
+        return;
+    }
+    ColorTTF* coloured =
+        ColorTTF::create(m_msg->getString(), m_msg->getFontName(), m_msg->getFontSize(), m_msg->getDimensions().width);
+    if (engine::Node* parent = m_msg->getParent()) {
+        parent->removeChildByTag(kColorLabelTag, true);  // a second initInfo replaces the first colour label
+        parent->addChild(coloured, 0, kColorLabelTag);
+    }
+    coloured->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    coloured->ignoreAnchorPointForPosition(false);
+    coloured->setPosition(m_msg->getPosition());
+    m_msg->setVisible(false);
+    coloured->setString(fillSentence(sentence, text));
+}
+
+void MsgBoxBySecretary::on_btn_OK(engine::Ref*, engine::ControlEvent) {
+    if (isClosed()) return;
+    engine::RefPtr<MsgBoxBySecretary> protector(this);
+    if (m_type == kTypeHire) openHiring();
+    close();
+}
+
+void MsgBoxBySecretary::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { close(); }
+
+void MsgBoxBySecretary::openHiring() {
+    GameScene* club = Global::instance()->gameScene;
+    if (!club) return;
+    auto* frame = dynamic_cast<RootWin*>(
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), club));
+    if (!frame) return;
+    engine::Node* hire = Global::openSubUI("frm_Hire.ccbi", "HireLayer", HireWinLoader::loader(), nullptr);
+    if (hire)
+        frame->addContent(hire);
+    else
+        frame->close();  // an empty frame would only block the club
+}
+
+MsgBoxBySecretaryLoader* MsgBoxBySecretaryLoader::loader() {
+    auto* l = new MsgBoxBySecretaryLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,42 @@
+// The club-enlarged notice: the new size in tiles, closed by OK.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/TemplateWin.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+class MsgBoxExtension : public TemplateWin {
+public:
+    static MsgBoxExtension* create();
+
+    // Plays the enlargement sound; the box claims touches at -2147483646 and its OK is asked first.
+    void onEnter() override;
+    void registerWithTouchDispatcher() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+
+    // "%dx%d" with the columns and rows, and the secretary figure.
+    void initInfo(int columns, int rows);
+    void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::LabelTTF* getInfoLabel() const { return m_info.get(); }
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_info;
+    engine::RefPtr<engine::ControlButton> m_ok;
+    engine::RefPtr<engine::Sprite> m_secretary;
+    bool m_closed = false;
+};
+
+class MsgBoxExtensionLoader : public engine::ClassLoader<MsgBoxExtension, engine::LayerLoader> {
+public:
+    static MsgBoxExtensionLoader* loader();
+};

@@ -1,0 +1,40 @@
+// The new-feature box: the icon and name its layout shows, closed by OK.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/core/Ref.h"
+#include "shell/boxes/FeatureBox.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+class MsgBoxSystemOpen : public FeatureBox {
+public:
+    MsgBoxSystemOpen() : FeatureBox(kBoxPriority, kButtonPriority) {}
+    static MsgBoxSystemOpen* create();
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+
+    // The icon and name keep what the layout shows.
+    void initInfo() {}
+    void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::ControlButton* getOkButton() const { return m_ok.get(); }
+
+protected:
+    std::vector<engine::ControlButton*> raisedButtons() const override { return {m_ok.get()}; }
+
+private:
+    engine::RefPtr<engine::Sprite> m_icon;
+    engine::RefPtr<engine::LabelTTF> m_name;
+    engine::RefPtr<engine::ControlButton> m_ok;
+};
+
+class MsgBoxSystemOpenLoader : public engine::ClassLoader<MsgBoxSystemOpen, engine::LayerLoader> {
+public:
+    static MsgBoxSystemOpenLoader* loader();
+};

@@ -1,0 +1,32 @@
+// Each handler runs on the main thread: the platform layer hands every callback over before it runs.
+#include "shell/bridge/JavaCallbacks.h"
+
+#include "platform/NativeCallbacks.h"
+#include "shell/sound/AudioSingle.h"
+#include "shell/hub/Global.h"
+#include "shell/bridge/LocationCpp.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
+
+using platform::Callback;
+using platform::CallbackArgs;
+
+void JavaCallbacks::install() {
+    platform::setCallbackHandler(Callback::SystemVersion,
+                                 [](const CallbackArgs& a) { Global::instance()->systemVersion = a.number; });
+    platform::setCallbackHandler(Callback::MusicPlaybackFinished,
+                                 [](const CallbackArgs&) { AudioSingle::share()->playNext(); });
+    platform::setCallbackHandler(Callback::LocationUpdate, [](const CallbackArgs& a) {
+        LocationCpp::callIOSLocation()->setLocation(a.longitude, a.latitude);
+    });
+    platform::setCallbackHandler(Callback::LocationServiceState, [](const CallbackArgs& a) {
+        LocationCpp::callIOSLocation()->setServiceState(a.number);
+    });
+    platform::setCallbackHandler(Callback::PictureReplaced,
+                                 [](const CallbackArgs& a) { MangerCropperIconAndroid::refreshPicture(a.flag); });
+}
+
+void JavaCallbacks::uninstall() {
+    for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
+                          Callback::LocationServiceState, Callback::PictureReplaced})
+        platform::setCallbackHandler(kind, nullptr);
+}

@@ -1,0 +1,70 @@
+// Answer to "replace_icon": starts the upload of the replaced picture a moment later, without blocking.
+#include "shell/bridge/MangerCropperIconAndroid.h"
+
+#include "club/ViewMain.h"
+#include "engine/scene/Director.h"
+#include "engine/core/Scheduler.h"
+#include "net/FileUpload.h"
+#include "net/FileUtil.h"
+#include "platform/PlatformChannel.h"
+#include "shell/hub/Global.h"
+#include "social/SelfInformationLayer.h"
+#include "social/ViewPhoto.h"
+
+int MangerCropperIconAndroid::s_iAndroidType = MangerCropperIconAndroid::kHeadPicture;
+
+namespace {
+
+std::string& pending() {
+    static std::string name;
+    return name;
+}
+
+// The scheduler keys timers by target; this one only carries the delayed uploads.
+class UploadTimers : public engine::Ref {
+public:
+    static UploadTimers* shared() {
+        static UploadTimers* const timers = new UploadTimers();
+        return timers;
+    }
+};
+
+void uploadLater(const std::string& fileName) {
+    static unsigned int sequence = 0;
+    // A key of its own per upload, so a second answer within the delay does not replace the first.
+    const std::string key = "upload" + std::to_string(++sequence);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [fileName](float) { FileUpload::startUpload(fileName); }, UploadTimers::shared(), key, 0.0f, 0,
+        MangerCropperIconAndroid::kUploadDelay, false);
+}
+
+}  // namespace
+
+bool MangerCropperIconAndroid::replacePicture(int type, const std::string& fileName) {
+    if ((type != kHeadPicture && type != kAlbumPhoto) || !FileUtil::isSafeFileName(fileName)) return false;
+    s_iAndroidType = type;
+    pending() = fileName;
+    sendPlatformMessage("replace_icon", "/" + fileName);
+    return true;
+}
+
+const std::string& MangerCropperIconAndroid::pendingPicture() { return pending(); }
+
+void MangerCropperIconAndroid::refreshPicture(bool ok) {
+    Global* hub = Global::instance();
+    std::string picture = pending();
+    pending().clear();
+    if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;
+    if (ok) {
+        if (hub->selfInformationLayer) hub->selfInformationLayer->uploadCallBack(true);  // the uploading mark
+        uploadLater(picture);
+    }
+    if (s_iAndroidType == kHeadPicture) {
+        if (hub->viewMain) hub->viewMain->headPictureReplaced = ok;
+        if (hub->selfInformationLayer) hub->selfInformationLayer->refreshPending = ok;
+        SelfInformationLayer::s_bReplaceIcon = false;
+    } else if (hub->viewPhoto) {
+        hub->viewPhoto->refreshPending = ok;
+        hub->viewPhoto->setBusy(false);
+    }
+}

@@ -1,0 +1,10 @@
+// Display-only layout window.
+#include "shell/hub/CommonCCBI.h"
+
+CommonCCBI* CommonCCBI::create() { return engine::createAutoreleased<CommonCCBI>(); }
+
+CommonCCBILoader* CommonCCBILoader::loader() {
+    auto* l = new CommonCCBILoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,14 @@
+// Window kind for layouts that only show something (effects, arrows): binds nothing, keeps no state.
+#pragma once
+
+#include "shell/hub/TemplateWin.h"
+
+class CommonCCBI : public TemplateWin {
+public:
+    static CommonCCBI* create();
+};
+
+class CommonCCBILoader : public engine::ClassLoader<CommonCCBI, engine::LayerLoader> {
+public:
+    static CommonCCBILoader* loader();
+};

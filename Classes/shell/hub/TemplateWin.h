@@ -1,0 +1,31 @@
+// Base of the newer layout windows: a layer that binds its layout's members and handlers by name.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+
+class TemplateWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static TemplateWin* create();
+    // Initialises the layer and enables touches; false when the layer cannot initialise.
+    bool init() override;
+
+    // A plain template window takes no touches itself: its buttons and menus take their own.
+    void registerWithTouchDispatcher() override {}
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    // Binds and resolves nothing; derived windows fill these from their tables.
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+
+protected:
+    // For windows that take touches themselves: targeted at priority 1, swallowing what they claim.
+    void registerAsModal(int priority = 1);
+};
+
+class TemplateWinLoader : public engine::ClassLoader<TemplateWin, engine::LayerLoader> {
+public:
+    static TemplateWinLoader* loader();
+};

@@ -1,0 +1,29 @@
+// One-shot effect layout.
+#include "shell/widgets/EffectCCBLayer.h"
+
+#include "engine/scene/ParticleSystem.h"
+
+EffectCCBLayer* EffectCCBLayer::create() { return engine::createAutoreleased<EffectCCBLayer>(); }
+
+bool EffectCCBLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return true; }
+
+engine::SEL_MenuHandler EffectCCBLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler EffectCCBLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+void EffectCCBLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    for (engine::Node* child : getChildren())
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child))
+            particles->setPositionType(engine::ParticlePositionType::Grouped);
+    scheduleOnce(schedule_selector(EffectCCBLayer::autoCloseSelf), kLifetime);
+}
+
+void EffectCCBLayer::autoCloseSelf(float) { removeFromParentAndCleanup(true); }
+
+EffectCCBLayerLoader* EffectCCBLayerLoader::loader() {
+    auto* l = new EffectCCBLayerLoader();
+    l->autorelease();
+    return l;
+}

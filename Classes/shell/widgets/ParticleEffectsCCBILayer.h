@@ -1,0 +1,21 @@
+// Holder of particle systems and their timelines in effect layouts (class name "ParticleEffectsCCBILayer").
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+
+class ParticleEffectsCCBILayer : public engine::Layer, public engine::SelectorResolver {
+public:
+    static constexpr const char* kClassName = "ParticleEffectsCCBILayer";
+
+    static ParticleEffectsCCBILayer* create();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+};
+
+class ParticleEffectsCCBILayerLoader : public engine::ClassLoader<ParticleEffectsCCBILayer, engine::LayerLoader> {
+public:
+    static ParticleEffectsCCBILayerLoader* loader();
+};

@@ -1,0 +1,55 @@
+// Runs every node's actions; stepped by the director once per frame after the scheduler.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager : public Ref {
+public:
+    ActionManager() = default;
+    ~ActionManager() override;
+
+    // Starts the action on the target (retaining both while it runs).
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned int numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    std::size_t numberOfTargets() const { return m_order.size(); }
+
+    // Steps each running action; actions that finish are stopped and dropped. Actions added during
+    // the step first run in the next one.
+    void update(float dt) override;
+    // True while the action being stepped has been removed during its own step (its target was
+    // cleaned up, or it was stopped by one of its callbacks); combinators then run nothing more of it.
+    bool isSteppingActionCancelled() const { return m_steppingCancelled; }
+
+private:
+    struct Element {
+        std::vector<Action*> actions;  // null marks a removed slot
+        bool paused = false;
+    };
+    Element* find(const Node* target);
+    const Element* find(const Node* target) const;
+    void removeAt(Node* target, Element& element, std::size_t index);
+    void compact();
+
+    std::unordered_map<const Node*, Element> m_targets;
+    std::vector<Node*> m_order;  // targets in the order they first got an action
+    bool m_updating = false;
+    Action* m_stepping = nullptr;
+    bool m_steppingCancelled = false;
+};
+
+}  // namespace engine

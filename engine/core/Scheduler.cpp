@@ -1,0 +1,276 @@
+// Frame scheduler with catch-up timers: a large step fires a timer once per elapsed interval.
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::Timer {
+    Ref* target = nullptr;
+    SEL_SCHEDULE selector = nullptr;
+    std::function<void(float)> callback;
+    std::string key;
+    bool retained = false;
+    double interval = 0;
+    double delay = 0;
+    unsigned int repeat = kRepeatForever;
+    unsigned int timesExecuted = 0;
+    double elapsed = 0;
+    bool useDelay = false;
+    bool paused = false;
+    bool dead = false;
+    bool fresh = false;  // added during the current tick: first fires in the next one
+};
+
+struct Scheduler::UpdateEntry {
+    Ref* target = nullptr;
+    int priority = 0;
+    unsigned long order = 0;
+    bool paused = false;
+    bool dead = false;
+    bool fresh = false;
+};
+
+namespace {
+// Accumulated float steps (0.1 + 0.1 + ...) fall just short of the interval; treat them as reached.
+constexpr double kEpsilon = 1e-6;
+unsigned long g_updateOrder = 0;
+}  // namespace
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() { unscheduleAll(); purgeDead(); }
+
+Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const {
+    for (Timer* t : m_timers) {
+        if (t->dead || t->target != target) continue;
+        if (key ? (!t->selector && t->key == *key) : (t->selector == selector)) return t;
+    }
+    return nullptr;
+}
+
+void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                                 float delay, bool paused) {
+    if (!selector || !target) return;
+    if (Timer* t = findTimer(target, selector, nullptr)) {
+        t->interval = interval;
+        t->repeat = repeat;
+        t->delay = delay;
+        return;
+    }
+    auto* t = new Timer();
+    t->target = target;
+    t->selector = selector;
+    t->retained = true;
+    target->retain();
+    t->interval = interval;
+    t->repeat = repeat;
+    t->delay = delay;
+    t->useDelay = delay > 0;
+    t->paused = paused;
+    t->fresh = m_ticking;
+    m_timers.push_back(t);
+}
+
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
+                         unsigned int repeat, float delay, bool paused) {
+    if (!callback) return;
+    if (Timer* t = findTimer(target, nullptr, &key)) {
+        t->callback = std::move(callback);
+        t->interval = interval;
+        t->repeat = repeat;
+        t->delay = delay;
+        return;
+    }
+    auto* t = new Timer();
+    t->target = target;
+    t->callback = std::move(callback);
+    t->key = key;
+    t->interval = interval;
+    t->repeat = repeat;
+    t->delay = delay;
+    t->useDelay = delay > 0;
+    t->paused = paused;
+    t->fresh = m_ticking;
+    m_timers.push_back(t);
+}
+
+void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
+    if (Timer* t = findTimer(target, selector, nullptr)) t->dead = true;
+    if (!m_ticking) purgeDead();
+}
+
+void Scheduler::unschedule(const std::string& key, Ref* target) {
+    if (Timer* t = findTimer(target, nullptr, &key)) t->dead = true;
+    if (!m_ticking) purgeDead();
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    return findTimer(target, selector, nullptr) != nullptr;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+    return findTimer(target, nullptr, &key) != nullptr;
+}
+
+void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) {
+    if (!target) return;
+    for (UpdateEntry* u : m_updates) {
+        if (u->target == target && !u->dead) {
+            if (u->priority != priority) {
+                u->priority = priority;
+                m_updatesDirty = true;
+            }
+            return;
+        }
+    }
+    auto* u = new UpdateEntry();
+    u->target = target;
+    u->priority = priority;
+    u->order = ++g_updateOrder;
+    u->paused = paused;
+    u->fresh = m_ticking;
+    m_updates.push_back(u);
+    m_updatesDirty = true;
+}
+
+void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
+    for (UpdateEntry* u : m_updates)
+        if (u->target == target) u->dead = true;
+    if (!m_ticking) purgeDead();
+}
+
+void Scheduler::unscheduleAllForTarget(Ref* target) {
+    for (Timer* t : m_timers)
+        if (t->target == target) t->dead = true;
+    unscheduleUpdateForTarget(target);
+}
+
+void Scheduler::unscheduleAll() {
+    for (Timer* t : m_timers) t->dead = true;
+    for (UpdateEntry* u : m_updates) u->dead = true;
+    if (!m_ticking) purgeDead();
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+    for (Timer* t : m_timers)
+        if (t->target == target) t->paused = true;
+    for (UpdateEntry* u : m_updates)
+        if (u->target == target) u->paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target) {
+    for (Timer* t : m_timers)
+        if (t->target == target) t->paused = false;
+    for (UpdateEntry* u : m_updates)
+        if (u->target == target) u->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    for (const Timer* t : m_timers)
+        if (t->target == target && !t->dead) return t->paused;
+    for (const UpdateEntry* u : m_updates)
+        if (u->target == target && !u->dead) return u->paused;
+    return false;
+}
+
+void Scheduler::purgeDead() {
+    // Releasing a retained target may destroy it, and its destructor may call back in here:
+    // collect first, then release.
+    std::vector<Ref*> toRelease;
+    auto timerEnd = std::remove_if(m_timers.begin(), m_timers.end(), [&](Timer* t) {
+        if (!t->dead) return false;
+        if (t->retained) toRelease.push_back(t->target);
+        delete t;
+        return true;
+    });
+    m_timers.erase(timerEnd, m_timers.end());
+    auto updEnd = std::remove_if(m_updates.begin(), m_updates.end(), [](UpdateEntry* u) {
+        if (!u->dead) return false;
+        delete u;
+        return true;
+    });
+    m_updates.erase(updEnd, m_updates.end());
+    for (Ref* r : toRelease) r->release();
+}
+
+void Scheduler::update(float rawDt) {
+    double dt = static_cast<double>(rawDt) * m_timeScale;
+    m_ticking = true;
+
+    if (m_updatesDirty) {
+        std::stable_sort(m_updates.begin(), m_updates.end(), [](const UpdateEntry* a, const UpdateEntry* b) {
+            return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+        });
+        m_updatesDirty = false;
+    }
+    // Index loops: entries added during the tick are appended and skipped through their fresh mark.
+    for (std::size_t i = 0; i < m_updates.size(); ++i) {
+        UpdateEntry* u = m_updates[i];
+        if (u->dead || u->paused || u->fresh) continue;
+        u->target->update(static_cast<float>(dt));
+    }
+
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        Timer* t = m_timers[i];
+        if (t->dead || t->paused || t->fresh) continue;
+        // Keeps the target alive while its own callback may unschedule it.
+        RefPtr<Ref> guard(t->retained ? t->target : nullptr);
+        auto fire = [&](double arg) {
+            if (t->selector)
+                (t->target->*(t->selector))(static_cast<float>(arg));
+            else
+                t->callback(static_cast<float>(arg));
+            ++t->timesExecuted;
+            if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) t->dead = true;
+        };
+        t->elapsed += dt;
+        if (t->useDelay) {
+            if (t->elapsed + kEpsilon < t->delay) continue;
+            t->elapsed -= t->delay;
+            t->useDelay = false;
+            fire(t->delay);
+            if (t->interval <= 0) {
+                t->elapsed = 0;
+                continue;
+            }
+        }
+        if (t->interval <= 0) {
+            t->elapsed = 0;
+            if (!t->dead) fire(dt);
+            continue;
+        }
+        while (!t->dead && !t->paused && t->elapsed + kEpsilon >= t->interval) {
+            t->elapsed -= t->interval;
+            fire(t->interval);
+        }
+        if (t->elapsed < 0) t->elapsed = 0;
+    }
+
+    for (Timer* t : m_timers) t->fresh = false;
+    for (UpdateEntry* u : m_updates) u->fresh = false;
+    m_ticking = false;
+    purgeDead();
+}
+
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_mainQueue.push_back(std::move(function));
+}
+
+void Scheduler::drainMainThreadQueue() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        batch.swap(m_mainQueue);
+    }
+    for (auto& f : batch) f();
+}
+
+void Scheduler::discardMainThreadQueue() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    dropped.swap(m_mainQueue);
+}
+
+}  // namespace engine

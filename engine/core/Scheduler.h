@@ -1,0 +1,78 @@
+// Frame scheduler: per-target timers and updates, driven only by the director's frame step.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Selectors.h"
+
+namespace engine {
+
+constexpr unsigned int kRepeatForever = 0xfffffffe;
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+
+    // Fires selector every interval seconds (0 = every frame) after delay, repeat+1 times in all
+    // (kRepeatForever for ever). Scheduling the same target and selector again only updates it.
+    // The target is retained until the timer ends or is unscheduled.
+    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                          float delay, bool paused);
+    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+        scheduleSelector(selector, target, interval, kRepeatForever, 0.0f, paused);
+    }
+    // The same for a callback identified by (target, key); the target is not retained.
+    void schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
+                  unsigned int repeat, float delay, bool paused);
+    void unscheduleSelector(SEL_SCHEDULE selector, Ref* target);
+    void unschedule(const std::string& key, Ref* target);
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(const std::string& key, const Ref* target) const;
+
+    // Calls target->update(dt) every frame; lower priority runs first. The target is not retained.
+    void scheduleUpdateForTarget(Ref* target, int priority, bool paused);
+    void unscheduleUpdateForTarget(const Ref* target);
+
+    void unscheduleAllForTarget(Ref* target);
+    void unscheduleAll();
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(const Ref* target) const;
+
+    // Time scale applied to dt (1 by default).
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    float getTimeScale() const { return m_timeScale; }
+
+    // Queues a function for the main thread; safe from any thread. Drained once per frame step.
+    void performFunctionInMainThread(std::function<void()> function);
+    // Runs what the other threads queued so far (called by the director's step).
+    void drainMainThreadQueue();
+    // Drops what was queued without running it (the director's reset).
+    void discardMainThreadQueue();
+
+    // Advances every timer and update by dt (scaled). Timers added during the tick fire from the next tick.
+    void update(float dt);
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+    Timer* findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const;
+    void purgeDead();
+
+    // Pause state lives on each entry, so a target unknown to the scheduler leaves no trace.
+    std::vector<Timer*> m_timers;
+    std::vector<UpdateEntry*> m_updates;
+    bool m_ticking = false;
+    bool m_updatesDirty = false;
+    float m_timeScale = 1.0f;
+
+    std::mutex m_queueMutex;
+    std::vector<std::function<void()>> m_mainQueue;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// Loading, parsing and atomic saving of the key-value files behind the settings and protected stores.
+#include "engine/io/KeyValueFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#include <pugixml.hpp>
+
+#include "engine/io/FileUtils.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string toHex(std::string_view bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool fromHex(std::string_view hex, std::string& out) {
+    if (hex.size() % 2 != 0) return false;
+    out.clear();
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
+void putText(pugi::xml_node entry, const char* plainName, const char* hexName, const std::string& text) {
+    if (text.find('\0') == std::string::npos)
+        entry.append_attribute(plainName).set_value(text.c_str());
+    else
+        entry.append_attribute(hexName).set_value(toHex(text).c_str());
+}
+
+// Exactly one of the two forms must be present.
+bool takeText(pugi::xml_node entry, const char* plainName, const char* hexName, std::string& out) {
+    pugi::xml_attribute plain = entry.attribute(plainName);
+    pugi::xml_attribute hex = entry.attribute(hexName);
+    if (plain && !hex) {
+        out = plain.value();
+        return true;
+    }
+    if (hex && !plain) return fromHex(hex.value(), out);
+    return false;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+std::string baseName(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::string fileName, std::string rootName, unsigned int mode)
+    : m_fileName(std::move(fileName)), m_rootName(std::move(rootName)), m_mode(mode) {}
+
+std::string KeyValueFile::serialize(const Entries& entries, const std::string& rootName) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(rootName.c_str());
+    root.append_attribute("version").set_value("1");
+    for (const auto& [key, value] : entries) {
+        pugi::xml_node entry = root.append_child("entry");
+        putText(entry, "key", "keyHex", key);
+        putText(entry, "value", "valueHex", value);
+    }
+    StringWriter writer;
+    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    return writer.text;
+}
+
+bool KeyValueFile::parse(std::string_view text, const std::string& rootName, Entries& out) {
+    out.clear();
+    if (text.find('\0') != std::string_view::npos) return false;
+    pugi::xml_document doc;
+    // Minimal parsing keeps attribute bytes as written: no end-of-line or whitespace rewriting.
+    pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_escapes, pugi::encoding_utf8);
+    if (!result) return false;
+    pugi::xml_node root = doc.document_element();
+    if (!root || rootName != root.name() || root.next_sibling()) return false;
+    for (pugi::xml_node node : root.children()) {
+        if (node.type() != pugi::node_element || std::strcmp(node.name(), "entry") != 0) return false;
+        std::string key, value;
+        if (!takeText(node, "key", "keyHex", key) || !takeText(node, "value", "valueHex", value)) return false;
+        out.insert_or_assign(std::move(key), std::move(value));
+    }
+    return true;
+}
+
+void KeyValueFile::ensureLoaded() {
+    if (m_loaded) return;
+    m_loaded = true;
+    FileUtils* files = FileUtils::getInstance();
+    m_path = files->getWritablePath() + m_fileName;
+    files->removeStaleTemporaries(m_path);
+
+    struct stat st {};
+    if (::lstat(m_path.c_str(), &st) != 0) return;  // first run: nothing stored yet
+    if (S_ISREG(st.st_mode) && (st.st_mode & 07777 & ~m_mode) != 0) ::chmod(m_path.c_str(), st.st_mode & m_mode & 07777);
+
+    std::optional<std::string> text = files->getFileData(m_path);
+    if (text && parse(*text, m_rootName, m_entries)) return;
+    m_entries.clear();
+    if (text)
+        log(LogLevel::Error, "%s is damaged; starting empty", m_fileName.c_str());
+    else
+        log(LogLevel::Error, "%s cannot be read; starting empty", m_fileName.c_str());
+    keepAside();
+}
+
+void KeyValueFile::keepAside() {
+    std::string aside = m_path + ".damaged";
+    struct stat st {};
+    for (int n = 2; n <= 100 && ::lstat(aside.c_str(), &st) == 0; ++n) aside = m_path + ".damaged-" + std::to_string(n);
+    if (std::rename(m_path.c_str(), aside.c_str()) == 0)
+        log(LogLevel::Error, "kept the damaged file aside as %s", baseName(aside).c_str());
+    else
+        log(LogLevel::Error, "cannot keep %s aside: %s", m_fileName.c_str(), std::strerror(errno));
+}
+
+std::optional<std::string> KeyValueFile::get(std::string_view key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) return std::nullopt;
+    return it->second;
+}
+
+void KeyValueFile::set(std::string_view key, std::string value) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    auto it = m_entries.find(key);
+    if (it != m_entries.end())
+        it->second = std::move(value);
+    else
+        m_entries.emplace(std::string(key), std::move(value));
+}
+
+void KeyValueFile::remove(std::string_view key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    auto it = m_entries.find(key);
+    if (it != m_entries.end()) m_entries.erase(it);
+}
+
+bool KeyValueFile::flush() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    if (FileUtils::getInstance()->writeFileAtomically(m_path, serialize(m_entries, m_rootName), m_mode)) return true;
+    log(LogLevel::Error, "%s was not saved", m_fileName.c_str());
+    return false;
+}
+
+std::string KeyValueFile::path() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    return m_path;
+}
+
+}  // namespace engine

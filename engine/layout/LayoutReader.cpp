@@ -1,0 +1,313 @@
+// Layout reader over the project's JSON layout format (documented in docs/layout-format.md).
+#include "engine/layout/LayoutReader.h"
+
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/layout/AnimationManager.h"
+#include "engine/io/FileUtils.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+struct LayoutReader::IdMap {
+    std::unordered_map<std::string, Node*> nodes;
+};
+
+namespace {
+
+constexpr const char* kFormat = "lumivane-layout";
+constexpr ControlEvent kTouchUpInside = 32;
+
+std::string textOf(const Json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
+                           NodeLoaderListener* listener)
+    : m_library(library), m_assigner(assigner), m_resolver(resolver), m_listener(listener) {
+    if (m_library) m_library->retain();
+}
+
+LayoutReader::~LayoutReader() {
+    if (m_library) m_library->release();
+    delete m_ids;
+}
+
+Node* LayoutReader::fail(const std::string& message) {
+    m_lastError = m_fileName.empty() ? message : m_fileName + ": " + message;
+    logText(LogLevel::Error, "layout: " + m_lastError);
+    return nullptr;
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
+    m_fileName = fileName;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    if (path.empty()) return fail("file not found");
+    std::optional<std::string> text = FileUtils::getInstance()->getFileData(path);
+    if (!text) return fail("file cannot be read");
+    Node* root = readNodeGraphFromString(*text, owner);
+    return root;
+}
+
+Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner) {
+    m_owner = owner;
+    m_lastError.clear();
+    m_animationManager.reset();
+    delete m_ids;
+    m_ids = new IdMap();
+    m_hasReport = false;
+    m_reported.clear();
+    m_entry = nullptr;
+    // Ordered, so properties apply in the order the file gives them.
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("malformed layout text");
+    if (textOf(doc, "format") != kFormat) return fail("not a layout file (format is not \"lumivane-layout\")");
+    auto rootEntry = doc.find("root");
+    if (rootEntry == doc.end() || !rootEntry->is_object()) return fail("layout has no root");
+
+    m_animationManager = RefPtr<AnimationManager>(new AnimationManager());
+    m_animationManager->release();  // the RefPtr holds the only reference
+    Node* root = readNode(*rootEntry, nullptr, nullptr);
+    if (!root) return nullptr;
+    m_animationManager->setRootNode(root);
+    root->setUserObject(m_animationManager.get());
+    readTimelines(doc, root);
+    if (!m_lastError.empty()) return nullptr;
+    if (int id = m_animationManager->getAutoPlaySequenceId(); id >= 0)
+        m_animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
+    return root;
+}
+
+void LayoutReader::reportError(const std::string& message) {
+    if (!m_entry) {
+        logText(LogLevel::Error, "layout: " + message);
+        return;
+    }
+    if (m_hasReport) return;
+    m_hasReport = true;
+    m_reported = message;
+}
+
+void LayoutReader::reportBadValue(const std::string& name, const char* expected) {
+    logText(LogLevel::Warn,
+            "layout " + m_fileName + ": property \"" + name + "\" of " + m_nodeName + " ignored: expects " + expected);
+}
+
+const Json* LayoutReader::findProp(const std::string& name) const {
+    if (!m_entry) return nullptr;
+    auto props = m_entry->find("props");
+    if (props == m_entry->end() || !props->is_object()) return nullptr;
+    auto it = props->find(name);
+    return it == props->end() ? nullptr : &*it;
+}
+
+Node* LayoutReader::failIfReported() { return m_hasReport ? fail(m_nodeName + ": " + m_reported) : nullptr; }
+
+Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
+    if (!entry.is_object()) return fail("a node entry is not an object");
+    std::string className = textOf(entry, "class");
+    if (className.empty()) return fail("a node has no class");
+    std::string base = textOf(entry, "base");
+    NodeLoader* loader = m_library ? m_library->getNodeLoader(className) : nullptr;
+    if (!loader && !base.empty() && m_library) loader = m_library->getNodeLoader(base);
+    if (!loader) return fail("no loader for class \"" + className + "\"");
+
+    // Loaders report against the node being read; the parent's context comes back afterwards.
+    struct Context {
+        LayoutReader* reader;
+        const Json* entry;
+        std::string name;
+        ~Context() {
+            reader->m_entry = entry;
+            reader->m_nodeName = std::move(name);
+        }
+    } saved{this, m_entry, m_nodeName};
+    m_entry = &entry;
+    m_nodeName = "node \"" + className + "\"";
+    if (std::string member = textOf(entry, "member"); !member.empty())
+        m_nodeName += " (member \"" + member + "\")";
+    else if (std::string id = textOf(entry, "id"); !id.empty())
+        m_nodeName += " (id \"" + id + "\")";
+
+    RefPtr<NodeLoader> loaderGuard(loader);
+    Node* node = loader->createNode(parent, this);
+    if (!node) {
+        if (m_hasReport) return failIfReported();
+        return fail("class \"" + className + "\" could not create its node");
+    }
+    RefPtr<Node> guard(node);
+    if (m_hasReport) return failIfReported();
+    if (!root) root = node;
+
+    if (auto props = entry.find("props"); props != entry.end()) {
+        if (!props->is_object()) return fail("props of \"" + className + "\" are not an object");
+        if (!applyProps(*props, node, parent, loader)) return failIfReported();
+    }
+    std::string id = textOf(entry, "id");
+    if (!id.empty()) m_ids->nodes[id] = node;
+    // Members and handlers are bound as their nodes come, so the owner sees them in file order.
+    bindMember(entry, node, root);
+    bindHandlers(entry, node, loader, root);
+    if (m_hasReport) return failIfReported();
+
+    if (auto children = entry.find("children"); children != entry.end()) {
+        if (!children->is_array()) return fail("children of \"" + className + "\" are not an array");
+        std::size_t index = 0;
+        for (const auto& childEntry : *children) {
+            Node* child = readNode(childEntry, node, root);
+            if (!child) return nullptr;
+            loader->onAddChild(node, child, index++, this);
+            if (m_hasReport) return failIfReported();
+        }
+    }
+    // Told once the node's whole subtree exists.
+    if (auto* l = dynamic_cast<NodeLoaderListener*>(node)) l->onNodeLoaded(node, loader);
+    if (m_listener && node == root) m_listener->onNodeLoaded(node, loader);
+    return node;  // still autoreleased from its creation; a parent holds the children
+}
+
+bool LayoutReader::applyProps(const Json& props, Node* node, Node* parent, NodeLoader* loader) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = props.begin(); it != props.end(); ++it) {
+            if (loader->appliesFirst(it.key()) != (pass == 0)) continue;
+            if (!loader->onHandleProp(node, parent, it.key(), it.value(), this))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + it.key() + "\" of " + m_nodeName +
+                                            " is unknown, ignored");
+            if (m_hasReport) return false;
+        }
+    }
+    return true;
+}
+
+void LayoutReader::bindMember(const Json& entry, Node* node, Node* root) {
+    std::string member = textOf(entry, "member");
+    if (member.empty()) return;
+    // "owner" members bind to the reader's owner; the others to the layout's own root.
+    Ref* target = textOf(entry, "assign") == "owner" ? m_owner : static_cast<Ref*>(root);
+    bool assigned = false;
+    if (auto* a = dynamic_cast<MemberVariableAssigner*>(target))
+        assigned = a->onAssignCCBMemberVariable(target, member.c_str(), node);
+    if (!assigned && m_assigner) m_assigner->onAssignCCBMemberVariable(target, member.c_str(), node);
+}
+
+void LayoutReader::bindHandlers(const Json& entry, Node* node, NodeLoader* loader, Node* root) {
+    Ref* target = textOf(entry, "handlerTarget") == "owner" ? m_owner : static_cast<Ref*>(root);
+    auto* resolver = dynamic_cast<SelectorResolver*>(target);
+    std::string menu = textOf(entry, "menuHandler");
+    if (!menu.empty()) {
+        SEL_MenuHandler sel = resolver ? resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str()) : nullptr;
+        if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str());
+        if (sel) {
+            if (!loader->onHandleMenuHandler(node, target, sel))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no menu handler; \"" +
+                                            menu + "\" ignored");
+        } else
+            log(LogLevel::Warn, "layout %s: menu handler \"%s\" not resolved", m_fileName.c_str(), menu.c_str());
+    }
+    std::string control = textOf(entry, "controlHandler");
+    if (!control.empty()) {
+        ControlEvent events = kTouchUpInside;
+        if (auto e = entry.find("controlEvents"); e != entry.end() && e->is_number_unsigned())
+            events = e->get<ControlEvent>();
+        SEL_CCControlHandler sel =
+            resolver ? resolver->onResolveCCBCCControlSelector(target, control.c_str()) : nullptr;
+        if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCControlSelector(target, control.c_str());
+        if (sel) {
+            if (!loader->onHandleControlHandler(node, target, sel, events))
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no control handler; \"" +
+                                            control + "\" ignored");
+        } else
+            log(LogLevel::Warn, "layout %s: control handler \"%s\" not resolved", m_fileName.c_str(), control.c_str());
+    }
+}
+
+void LayoutReader::readTimelines(const Json& doc, Node* root) {
+    auto timelines = doc.find("timelines");
+    if (timelines == doc.end()) return;
+    if (!timelines->is_array()) {
+        fail("timelines are not an array");
+        return;
+    }
+    static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
+        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
+        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
+        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
+        {"color", AnimationManager::Property::Color},
+    };
+    int index = 0;
+    std::string autoPlay = textOf(doc, "autoPlay");
+    for (const auto& t : *timelines) {
+        if (!t.is_object() || textOf(t, "name").empty()) {
+            fail("a timeline has no name");
+            return;
+        }
+        AnimationManager::Sequence seq;
+        seq.name = textOf(t, "name");
+        seq.id = t.contains("id") && t["id"].is_number_integer() ? t["id"].get<int>() : index;
+        seq.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0;
+        seq.next = textOf(t, "next");
+        if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
+            for (const auto& tr : *tracks) {
+                AnimationManager::Track track;
+                std::string nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
+                auto found = m_ids->nodes.find(nodeId);
+                if (nodeId.empty())
+                    track.node = root;
+                else if (found != m_ids->nodes.end())
+                    track.node = found->second;
+                else {
+                    fail("timeline \"" + seq.name + "\" names an unknown node \"" + nodeId + "\"");
+                    return;
+                }
+                auto prop = kProperties.find(textOf(tr, "property"));
+                if (prop == kProperties.end()) {
+                    fail("timeline \"" + seq.name + "\" has an unknown property");
+                    return;
+                }
+                track.property = prop->second;
+                auto keys = tr.find("keyframes");
+                if (keys == tr.end() || !keys->is_array() || keys->empty()) {
+                    fail("timeline \"" + seq.name + "\" has a track without keyframes");
+                    return;
+                }
+                for (const auto& k : *keys) {
+                    AnimationManager::Keyframe kf;
+                    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
+                        fail("timeline \"" + seq.name + "\" has a keyframe without a time");
+                        return;
+                    }
+                    kf.time = k["time"].get<float>();
+                    kf.instant = textOf(k, "easing") == "instant";
+                    const auto& v = k.contains("value") ? k["value"] : Json();
+                    if (v.is_string())
+                        kf.text = v.get<std::string>();
+                    else if (v.is_boolean())
+                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
+                    else if (v.is_number())
+                        kf.numbers = {v.get<float>()};
+                    else if (v.is_array()) {
+                        for (const auto& n : v)
+                            if (n.is_number()) kf.numbers.push_back(n.get<float>());
+                    }
+                    track.keyframes.push_back(std::move(kf));
+                }
+                seq.tracks.push_back(std::move(track));
+            }
+        }
+        if (seq.name == autoPlay) m_animationManager->setAutoPlaySequenceId(seq.id);
+        m_animationManager->addSequence(std::move(seq));
+        ++index;
+    }
+}
+
+}  // namespace engine
