@@ -30,20 +30,25 @@ struct Pack {
         folder = pattern;
         archive = folder / "BASE.zip";
         std::uint32_t seed = 12345;
-        const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        const auto next = [&seed] {  // xorshift: noise that does not compress
+            seed ^= seed << 13;
+            seed ^= seed >> 17;
+            seed ^= seed << 5;
+            return seed;
+        };
         zipFile zip = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
         if (!zip) return;
         std::string content;
-        while (bytes < 50u * 1024 * 1024) {
-            const std::uint32_t kind = next() % 100;
-            const std::size_t size = kind < 80   ? 1024 + next() % (24 * 1024)              // small
-                                     : kind < 97 ? 100 * 1024 + next() % (900 * 1024)       // sheets
-                                                 : 2 * 1024 * 1024 + next() % (3 * 1024 * 1024);  // atlases
-            const bool text = next() % 4 == 0;
+        while (bytes < 52u * 1024 * 1024) {
+            const std::uint32_t kind = next() % 1000;
+            const std::size_t size = kind < 950   ? 1024 + next() % (24 * 1024)                  // small
+                                     : kind < 995 ? 100 * 1024 + next() % (500 * 1024)            // sheets
+                                                  : 2 * 1024 * 1024 + next() % (2 * 1024 * 1024);  // atlases
+            const bool text = next() % 10 == 0;
             content.resize(size);
             for (std::size_t i = 0; i < size; ++i)
                 content[i] = text ? "<key>frame</key><string>{{0,0},{64,64}}</string>\n"[i % 49]
-                                  : static_cast<char>(next() >> 24);
+                                  : static_cast<char>(next());
             const std::string name = "res/" + std::to_string(entries % 40) + "/" + std::to_string(entries) +
                                      (text ? ".plist" : ".png");
             zip_fileinfo info{};

@@ -30,6 +30,10 @@ struct Sandbox {
         archive = box / "in.zip";
         fs::create_directories(out);
     }
+    ~Sandbox() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
 };
 
 Sandbox& sandbox() {
