@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace engine {
+class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 // Integers take the leading decimal integer of the text; a missing key, a key that holds no text and a
 // null dictionary all read as the empty text and 0.
@@ -19,4 +20,8 @@ public:
     static int truncatedDecimal(const engine::Dictionary* dict, std::string_view key);
     // Whether the key holds any object.
     static bool has(const engine::Dictionary* dict, std::string_view key);
+    // The dictionary or the array under the key; null when the key holds something else, is missing or
+    // the dictionary is null.
+    static engine::Dictionary* dictAt(const engine::Dictionary* dict, std::string_view key);
+    static engine::Array* arrayAt(const engine::Dictionary* dict, std::string_view key);
 };

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
@@ -18,7 +19,6 @@
 #include "net/HireTran.h"
 #include "net/HttpRequset.h"
 #include "net/LoginTran.h"
-#include "net/PingLogic.h"
 #include "net/SetSignTextTran.h"
 #include "net/StarHireTran.h"
 #include "net/Transaction.h"

@@ -10,6 +10,7 @@
 #include "club/BuildLogic.h"
 #include "club/GameScene.h"
 #include "club/Mediator.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
@@ -42,7 +43,6 @@
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
 #include "mail/SecretaryMessage.h"
-#include "net/PingLogic.h"
 #include "party/UIPartySelectorDrinkLayer.h"
 #include "party/UIPartySelectorLayer.h"
 #include "party_legacy/DoujiuSZLayer.h"
@@ -95,6 +95,8 @@ constexpr int kSuperLevelTops[] = {30, 75, 150, 250};
 }  // namespace
 
 Global::Global() {
+    // A new hub is a new session: no addresses and no login until the gate and the login fill them.
+    RequestSession::current() = RequestSession{};
     // The registry and the map values start cleared by their initialisers.
     partyFriendRequests = engine::Dictionary::create();
     movedItems = engine::Array::create();
