@@ -3,4 +3,4 @@
 
 #include "data/PlayerLogic.h"
 
-void NewBillTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->newBillOK(reply, m_amount); }
+void NewBillTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->newBillOK(reply, value()); }

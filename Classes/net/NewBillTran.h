@@ -4,11 +4,8 @@
 #include "net/Request.h"
 
 // Sends "num", "cID", "sID". PlayerLogic::newBillOK reads "p" ("orderID", "id"); it also gets the amount.
-class NewBillTran : public Request {
+class NewBillTran : public RequestWith<int> {
 public:
-    NewBillTran(engine::Dictionary* params, int amount) : Request("newBill", params), m_amount(amount) {}
+    NewBillTran(engine::Dictionary* params, int amount) : RequestWith("newBill", params, amount) {}
     void handle(engine::Dictionary* reply) override;
-
-private:
-    int m_amount;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
@@ -30,8 +31,9 @@
 //   and in the logic: Transaction::send<NameTran>(params, echo);
 //
 // The header names the request, the wire fields and the reply fields once, so sender and reader agree in
-// one place; it includes no header of the logic, the windows or the hub. Extra values the handler needs
-// (an amount, the account) are members of the request class, set by its constructor. The reply fields
+// one place; it includes no header of the logic, the windows or the hub. One plain value the handler also
+// needs and the server is not sent (an amount) comes with RequestWith<Value> (see NewBillTran); more of
+// them are members of the request class, set by its constructor (see LoginTran). The reply fields
 // all requests share ("t", "hp", "r", "d") and the shared result codes are applied by the layer before
 // handle() runs (Transaction::onReplyField); handle() judges "ret" itself: only 0 is a success.
 class Request : public Transaction {
@@ -68,4 +70,17 @@ private:
     engine::RefPtr<engine::Ref> m_params;
     engine::RefPtr<engine::Ref> m_echo;
     const char* m_echoKey;
+};
+
+// A request whose handler also gets one plain value the server is not sent.
+template <class Value>
+class RequestWith : public Request {
+protected:
+    RequestWith(std::string name, engine::Ref* params, Value value)
+        : Request(std::move(name), params), m_value(std::move(value)) {}
+
+    const Value& value() const { return m_value; }
+
+private:
+    Value m_value;
 };

@@ -3,4 +3,4 @@
 
 #include "data/PlayerLogic.h"
 
-void TakeActiveTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->takeActiveOver(reply, m_amount); }
+void TakeActiveTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->takeActiveOver(reply, value()); }

@@ -5,11 +5,8 @@
 
 // Sends "value". PlayerLogic::takeActiveOver reads "ret" (145, 146), "r" and "p" (entries with "code", "num"); it
 // also gets the amount.
-class TakeActiveTran : public Request {
+class TakeActiveTran : public RequestWith<int> {
 public:
-    TakeActiveTran(engine::Dictionary* params, int amount) : Request("takeActive", params), m_amount(amount) {}
+    TakeActiveTran(engine::Dictionary* params, int amount) : RequestWith("takeActive", params, amount) {}
     void handle(engine::Dictionary* reply) override;
-
-private:
-    int m_amount;
 };
