@@ -43,11 +43,12 @@ public:
     // application/x-www-form-urlencoded encoding: letters, digits and "-._~" stay, every other byte
     // becomes "%XY", so no value can add a field or lose a "+".
     static std::string formEncode(std::string_view text);
-    // The body commit() sends for a request name and JSON text with the hub's session values.
+    // The body commit() sends for a request name and JSON text with the request session's values.
     static std::string formBody(std::string_view name, std::string_view json);
     // For a handler the player waits on that met a result code it does not know: closes the wait
     // window and shows "系统错误(错误码%d)". The handler changes nothing else.
     static void showUnknownCode(int ret);
+
     // ---- what the game gives the layer at start-up (InitCommand) ----
     // The handler of a reply field all requests share, given the field's object. For every reply the
     // layer passes on, it calls the handlers of the fields the reply holds in the order their keys were
@@ -70,8 +71,8 @@ protected:
     Transaction() = default;
 
 private:
-    // The network box, the heartbeat stopped and the login guard cleared: what every failure that
-    // leaves the session in doubt does.
+    // The network box, then the registered lost-session reactions (the heartbeat stopped, the login
+    // guards cleared): what every failure that leaves the session in doubt does.
     static void transportFailed(const std::string& name);
     static void sessionRefused(const std::string& name, int ret);
     static void sessionLost();
