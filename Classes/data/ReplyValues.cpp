@@ -1,4 +1,4 @@
-// Text, integer, presence and typed reads of reply dictionaries.
+// Text, integer, presence and typed-object reads of reply dictionaries.
 #include "data/ReplyValues.h"
 
 #include <cmath>
@@ -43,4 +43,12 @@ engine::Dictionary* ReplyValues::dictAt(const engine::Dictionary* dict, std::str
 
 engine::Array* ReplyValues::arrayAt(const engine::Dictionary* dict, std::string_view key) {
     return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
+}
+
+const engine::Dictionary* ReplyValues::dictIn(const engine::Dictionary* dict, const char* key) {
+    return dictAt(dict, key);
+}
+
+const engine::Array* ReplyValues::arrayIn(const engine::Dictionary* dict, const char* key) {
+    return arrayAt(dict, key);
 }
