@@ -308,7 +308,7 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         const std::string& drinkCode = ReplyValues::text(p, "code");
         if (Drink* drink = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode)) {
             engine::RefPtr<Drink> held(drink);
-            drink->upgradeTime = ReplyValues::integer(p, "upgradeTime");
+            drink->upgradeTime = ReplyValues::seconds(p, "upgradeTime");
             drinks->putDrink(drink, drinkCode);
         }
     } else if (code == "item25") {

@@ -8,6 +8,7 @@
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
 #include "drinks/Drink.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
@@ -109,7 +110,7 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
 }
 
 void DrinkLogic::checkTankageUp() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     // The report changes the records, so the due ones are collected first.
     std::vector<engine::RefPtr<Drink>> due;
     for (const auto& entry : *m_upgradingDrinks) {
@@ -159,19 +160,27 @@ void DrinkLogic::applySales(const engine::Array* sales) {
     Global* hub = Global::instance();
     PlayerRes& own = hub->ownPlayer.res;
     int total = 0;
+    int refused = 0;
     for (engine::Ref* item : *sales) {
         const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
         if (!sale) continue;
         const int coins = ReplyValues::integer(sale, "coins");
-        own.coins += coins;
-        total += coins;
+        const int sold = ReplyValues::integer(sale, "num");
+        // A sale takes coins in and drinks out; one that would take coins away or put drinks back is
+        // no sale, and the whole entry is refused.
+        if (coins < 0 || sold < 0) {
+            ++refused;
+            continue;
+        }
+        own.coins = ReplyValues::sum(own.coins, coins);
+        total = ReplyValues::sum(total, coins);
         const std::string& code = ReplyValues::text(sale, "code");
         if (Drink* drink = getDrinkByCode(code)) {
-            drink->num -= ReplyValues::integer(sale, "num");
-            if (drink->num < 0) drink->num = 0;
+            drink->num = drink->num > sold ? drink->num - sold : 0;
             putDrink(drink, code);
         }
     }
+    if (refused > 0) engine::log(engine::LogLevel::Warn, "drink sales: %d entries with a negative amount refused", refused);
     if (hub->awaitingFirstReply) {
         hub->firstReplyValue = total;
         hub->awaitingFirstReply = false;

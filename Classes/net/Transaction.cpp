@@ -2,6 +2,7 @@
 #include "net/Transaction.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "data/ReplyValues.h"
@@ -129,6 +130,12 @@ void Transaction::sessionRefused(const std::string& name, int ret) {
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
 }
 
+void Transaction::protocolError(const std::string& name, const char* why) {
+    engine::log(engine::LogLevel::Warn, "request %s: protocol error (%s), code %d", name.c_str(), why,
+                kProtocolErrorCode);
+    if (playerWaits()) showUnknownCode(kProtocolErrorCode);
+}
+
 void Transaction::sessionLost() {
     // A copy: a reaction may register another.
     const auto reactions = lostReactions();
@@ -147,11 +154,19 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     // The engine request lets go of this object only after this call returns.
     const std::string name = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
     if (!response->isSucceed()) return transportFailed(name);
-    // Anything but one JSON object (a proxy's page, a cut-off body) is no answer from the game server.
-    engine::Dictionary* reply = JsonDictCodec::deserializeObject(response->getResponseData());
+    // Anything but one JSON object of bounded size and shape (a proxy's page, a cut-off body, a flood)
+    // is no answer from the game server.
+    const std::string& body = response->getResponseData();
+    if (body.size() > kMaxReplyBytes) return transportFailed(name);
+    engine::Dictionary* reply =
+        JsonDictCodec::deserializeObject(body, JsonDictCodec::Limits{kMaxReplyDepth, kMaxReplyValues});
     if (!reply) return transportFailed(name);
 
-    const int ret = ReplyValues::integer(reply, "ret");
+    // Only an integer is a result; "E106" or 1.5 read by their leading digits would pass as success.
+    const std::optional<int> code = ReplyValues::exactInteger(reply, "ret");
+    if (!code && (ReplyValues::has(reply, "ret") || judgesResult()))
+        return protocolError(name, ReplyValues::has(reply, "ret") ? "\"ret\" is no integer" : "no \"ret\"");
+    const int ret = code.value_or(0);
     switch (ret) {
         case -1:
         case -2:

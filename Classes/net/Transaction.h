@@ -1,6 +1,7 @@
 // Base of every game-server request: the wire form, the one POST per request and the reply fields all requests share.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ public:
     static constexpr const char* kOtherDeviceText = "您的账号在其他设备上登陆，请您重新登陆";
     // What a handler the player waits on shows for a result code it does not know.
     static constexpr const char* kUnknownCodeFormat = "系统错误(错误码%d)";
+    // The code that box shows when the reply itself breaks the protocol: "ret" missing (for a request
+    // whose handler judges it) or not an integer ("E106", 1.5, true, a list). No server code is 9001.
+    static constexpr int kProtocolErrorCode = 9001;
+    // Game replies are a few kilobytes; a body past this is no answer of the game server and is not
+    // parsed (the HTTP client's own cap is far larger, for downloads).
+    static constexpr std::size_t kMaxReplyBytes = 4u << 20;
+    // Bounds of the parsed reply tree, so that no reply can make one frame take seconds.
+    static constexpr int kMaxReplyDepth = 64;
+    static constexpr std::size_t kMaxReplyValues = 200000;
 
     // Takes the reply dictionary and returns what callBack receives.
     virtual engine::Ref* parseResponse(engine::Dictionary* reply) = 0;
@@ -34,6 +44,12 @@ public:
     virtual HttpRequset* returnHttpRequset() = 0;
     // Hands the parsed reply to the logic.
     virtual void callBack(engine::Ref* data) = 0;
+    // Whether the handler judges "ret": a reply without it is then a protocol error. False only for
+    // the requests whose handler does not look at "ret".
+    virtual bool judgesResult() const { return true; }
+    // Whether the player waits for the reply (a wait window is open): a protocol error then shows the
+    // failure box; for a background request it is only logged.
+    virtual bool playerWaits() const { return true; }
 
     // Posts "fn=NAME&s=SESSION&json=JSON[&lt=N]", every value percent-encoded, to the descriptor's URL.
     void commit();
@@ -76,5 +92,7 @@ private:
     static void transportFailed(const std::string& name);
     static void sessionRefused(const std::string& name, int ret);
     static void sessionLost();
+    // A reply that breaks the protocol: nothing of it is applied.
+    void protocolError(const std::string& name, const char* why);
     static void applySharedFields(engine::Dictionary* reply);
 };

@@ -22,7 +22,7 @@ void StarCardLogic::destroyInstance() {
 
 StarCardLogic::StarCardLogic() : m_cards(engine::Dictionary::create()) {}
 
-StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd,
+StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank, std::int64_t restEnd,
                                         bool owned) const {
     ConfigLogic* config = ConfigLogic::create();
     StarCardConfig* row = config->getStarCardConfigByCode(StarCard::configKey(code, level, rank));
@@ -62,7 +62,7 @@ void StarCardLogic::addCard(const std::string& code, int rank) {
     card->release();
 }
 
-void StarCardLogic::updateStarStatus(engine::String* code, int hireState, int restEnd) {
+void StarCardLogic::updateStarStatus(engine::String* code, int hireState, std::int64_t restEnd) {
     if (!code) return;
     StarCard* card = getStarCardByCode(code->getString());
     if (!card) return;

@@ -21,9 +21,9 @@ std::string show(const T& value) {
 }
 
 // The numbers written one after another ("0", "0", "12" gives "0012").
-inline std::string joined(std::initializer_list<int> numbers) {
+inline std::string joined(std::initializer_list<long long> numbers) {
     std::string text;
-    for (int n : numbers) text += std::to_string(n);
+    for (long long n : numbers) text += std::to_string(n);
     return text;
 }
 
