@@ -9,6 +9,4 @@ class GetLocationTran : public Request {
 public:
     GetLocationTran() : Request("getNearbyNeighbors") {}
     void handle(engine::Dictionary* reply) override;
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 };

@@ -263,6 +263,35 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
     return result;
 }
 
+std::optional<std::map<std::string, JsonDictCodec::Kind>> readKinds(std::string_view text,
+                                                                     const JsonDictCodec::Limits& limits) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    thread_local ondemand::parser parser;
+    simdjson::padded_string padded(text);
+    ondemand::document doc;
+    if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return std::nullopt;
+    ondemand::json_type type;
+    if (doc.type().get(type) != simdjson::SUCCESS || type != ondemand::json_type::object) return std::nullopt;
+    ondemand::object object;
+    if (doc.get_object().get(object) != simdjson::SUCCESS) return std::nullopt;
+    Budget budget{limits.maxDepth, limits.maxValues};
+    std::map<std::string, JsonDictCodec::Kind> kinds;
+    for (auto item : object) {
+        ondemand::field field;
+        if (std::move(item).get(field) != simdjson::SUCCESS) return std::nullopt;
+        std::string_view key;
+        if (field.unescaped_key().get(key) != simdjson::SUCCESS) return std::nullopt;
+        ondemand::json_type kind;
+        if (field.value().type().get(kind) != simdjson::SUCCESS) return std::nullopt;
+        if (!readValue(field.value(), 2, budget, nullptr)) return std::nullopt;
+        kinds[std::string(key)] = kind == ondemand::json_type::object  ? JsonDictCodec::Kind::Object
+                                  : kind == ondemand::json_type::array ? JsonDictCodec::Kind::Array
+                                                                       : JsonDictCodec::Kind::Scalar;
+    }
+    if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
+    return kinds;
+}
+
 template <class Container>
 Container* finish(engine::Ref* owned) {
     auto* container = owned ? static_cast<Container*>(owned) : new Container();
@@ -371,6 +400,16 @@ engine::Array* JsonDictCodec::deserializeAsStrForArray(const engine::String* tex
     engine::Ref* read = text ? readDocument(text->getString(), Want::Array, Limits{}) : nullptr;
     if (!read) LUMIVANE_JSON_ASSERT_BOX("deserializeAsStrForArray");
     return finish<engine::Array>(read);
+}
+
+std::optional<std::map<std::string, JsonDictCodec::Kind>> JsonDictCodec::memberKinds(std::string_view text,
+                                                                                       const Limits& limits) {
+    return readKinds(text, limits);
+}
+
+engine::Array* JsonDictCodec::deserializeArray(std::string_view text) {
+    engine::Ref* read = readDocument(text, Want::Array, Limits{});
+    return read ? finish<engine::Array>(read) : nullptr;
 }
 
 engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) { return deserializeObject(text, Limits{}); }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,5 +49,12 @@ public:
     // The text read as one JSON object into an autoreleased dictionary; null, and no box, for any
     // other text (an array, a scalar, a page of HTML), so that a caller can treat it as its own failure.
     static engine::Dictionary* deserializeObject(std::string_view text);
+    // The array reader without its box: null for unparsable text, so the caller reports it its own way.
+    static engine::Array* deserializeArray(std::string_view text);
+    // The kinds of the top-level members of a JSON object text, the whole text checked as the readers
+    // check it (and against the limits) without building any container; nothing when it is no JSON
+    // object. Safe on any thread (a download worker checks a file with it before keeping it).
+    enum class Kind { Object, Array, Scalar };
+    static std::optional<std::map<std::string, Kind>> memberKinds(std::string_view text, const Limits& limits);
     static engine::Dictionary* deserializeObject(std::string_view text, const Limits& limits);
 };

@@ -10,6 +10,4 @@ class PingTran : public Request {
 public:
     explicit PingTran(engine::Dictionary* params);
     void handle(engine::Dictionary* reply) override;
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 };

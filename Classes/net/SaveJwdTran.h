@@ -10,6 +10,4 @@ public:
     void handle(engine::Dictionary* /*reply*/) override {}
     // The handler does not judge "ret": a reply without one goes to it.
     bool judgesResult() const override { return false; }
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 };

@@ -8,6 +8,4 @@ class ShakeTran : public Request {
 public:
     ShakeTran() : Request("shake") {}
     void handle(engine::Dictionary* reply) override;
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 };

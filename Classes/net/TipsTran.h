@@ -9,6 +9,4 @@ class TipsTran : public Request {
 public:
     explicit TipsTran(engine::Ref* params) : Request("tips", params) {}
     void handle(engine::Dictionary* reply) override;
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 };

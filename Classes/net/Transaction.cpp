@@ -130,12 +130,6 @@ void Transaction::sessionRefused(const std::string& name, int ret) {
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
 }
 
-void Transaction::protocolError(const std::string& name, const char* why) {
-    engine::log(engine::LogLevel::Warn, "request %s: protocol error (%s), code %d", name.c_str(), why,
-                kProtocolErrorCode);
-    if (playerWaits()) showUnknownCode(kProtocolErrorCode);
-}
-
 void Transaction::sessionLost() {
     // A copy: a reaction may register another.
     const auto reactions = lostReactions();
@@ -164,8 +158,15 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
 
     // Only an integer is a result; "E106" or 1.5 read by their leading digits would pass as success.
     const std::optional<int> code = ReplyValues::exactInteger(reply, "ret");
-    if (!code && (ReplyValues::has(reply, "ret") || judgesResult()))
-        return protocolError(name, ReplyValues::has(reply, "ret") ? "\"ret\" is no integer" : "no \"ret\"");
+    const bool present = ReplyValues::has(reply, "ret");
+    if (!code && (present || judgesResult())) {
+        engine::log(engine::LogLevel::Warn, "request %s: protocol error (%s), handed on as code %d", name.c_str(),
+                    present ? "\"ret\" is no integer" : "no \"ret\"", kProtocolErrorCode);
+        // Nothing of a broken reply is applied; its handler meets a code it does not know and fails the
+        // way it fails for any such code (the failure box, or a log line where nobody waits).
+        reply->setObject(engine::String::create(std::to_string(kProtocolErrorCode)), "ret");
+        return callBack(parseResponse(reply));
+    }
     const int ret = code.value_or(0);
     switch (ret) {
         case -1:

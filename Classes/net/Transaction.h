@@ -28,8 +28,10 @@ public:
     static constexpr const char* kOtherDeviceText = "您的账号在其他设备上登陆，请您重新登陆";
     // What a handler the player waits on shows for a result code it does not know.
     static constexpr const char* kUnknownCodeFormat = "系统错误(错误码%d)";
-    // The code that box shows when the reply itself breaks the protocol: "ret" missing (for a request
-    // whose handler judges it) or not an integer ("E106", 1.5, true, a list). No server code is 9001.
+    // The result a reply that breaks the protocol is handed on with: "ret" missing (for a request whose
+    // handler judges it) or not an integer ("E106", 1.5, true, a list). The handler takes it for a code
+    // it does not know, so the player waiting sees "系统错误(错误码9001)" and a background request only
+    // logs it; no server code is 9001.
     static constexpr int kProtocolErrorCode = 9001;
     // Game replies are a few kilobytes; a body past this is no answer of the game server and is not
     // parsed (the HTTP client's own cap is far larger, for downloads).
@@ -45,11 +47,8 @@ public:
     // Hands the parsed reply to the logic.
     virtual void callBack(engine::Ref* data) = 0;
     // Whether the handler judges "ret": a reply without it is then a protocol error. False only for
-    // the requests whose handler does not look at "ret".
+    // the requests whose handler does not look at "ret"; they get such a reply as it is.
     virtual bool judgesResult() const { return true; }
-    // Whether the player waits for the reply (a wait window is open): a protocol error then shows the
-    // failure box; for a background request it is only logged.
-    virtual bool playerWaits() const { return true; }
 
     // Posts "fn=NAME&s=SESSION&json=JSON[&lt=N]", every value percent-encoded, to the descriptor's URL.
     void commit();
@@ -92,7 +91,5 @@ private:
     static void transportFailed(const std::string& name);
     static void sessionRefused(const std::string& name, int ret);
     static void sessionLost();
-    // A reply that breaks the protocol: nothing of it is applied.
-    void protocolError(const std::string& name, const char* why);
     static void applySharedFields(engine::Dictionary* reply);
 };

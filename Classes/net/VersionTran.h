@@ -11,8 +11,6 @@ class VersionTran : public Request {
 public:
     VersionTran();
     void handle(engine::Dictionary* reply) override;
-    // Nobody waits for the reply: a broken one is only logged.
-    bool playerWaits() const override { return false; }
 
 protected:
     std::string url() const override;

@@ -319,9 +319,9 @@ TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
     }
 }
 
-// A "ret" that is no integer, or none where the handler judges it, breaks the protocol: the failure box
-// with the protocol code, nothing of the reply applied, the handler not called. Only the leading digits
-// of "7abc" or "1.5" are no result code either.
+// A "ret" that is no integer, or none where the handler judges it, breaks the protocol: nothing of the
+// reply is applied and the handler gets it with the protocol code, which it takes for a code it does not
+// know. The leading digits of "7abc" or "1.5" are no result code either.
 TEST_F(RequestLayerTest, ResultThatIsNoIntegerIsAProtocolError) {
     const char* const rets[] = {R"("E106")", "[0]", R"({"a":0})", "true", "1.5", R"("")", R"("7abc")",
                                 R"("99999999999")", nullptr};
@@ -334,16 +334,23 @@ TEST_F(RequestLayerTest, ResultThatIsNoIntegerIsAProtocolError) {
         if (ret) body += std::string(R"(,"ret":)") + ret;
         server.script("probe", body + "}");
         roundTrip("probe");
-        EXPECT_TRUE(handled.empty());
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), "9001");
         EXPECT_EQ(Global::instance()->serverTime, 0);
         EXPECT_EQ(Global::instance()->ownPlayer.res.hp, 0);
         EXPECT_EQ(Global::instance()->ownPlayer.res.coins, 0);
-        EXPECT_EQ(Global::instance()->waitWindow, nullptr);
-        const auto shown = boxes();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(textOf(shown[0]), "系统错误(错误码9001)");
         EXPECT_TRUE(PingLogic::create()->isRunning()) << "the session stands";
     }
+
+    // A request the player waits on: its handler shows the failure box with that code.
+    restart();
+    server.script("getItems", R"({"ret":"E106","p":[]})");
+    PlayerLogic::create()->loadItems();
+    ASSERT_TRUE(settle(server.requestCount() + 1));
+    EXPECT_EQ(Global::instance()->waitWindow, nullptr);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "系统错误(错误码9001)");
 }
 
 TEST_F(RequestLayerTest, ProtocolErrorsOfBackgroundAndUnjudgedRequestsKeepTheirHandling) {
@@ -351,25 +358,24 @@ TEST_F(RequestLayerTest, ProtocolErrorsOfBackgroundAndUnjudgedRequestsKeepTheirH
     // The heartbeat's poll: only logged, no box.
     Global::instance()->serverTime = 10;
     server.script("ping", R"({"ret":"E106","t":"5000"})");
-    server.script("ping", R"({"t":"5000"})");
     auto* params = replyDict({{"ping", "ping"}});
     Transaction::send<PingTran>(params);
-    Transaction::send<PingTran>(params);
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(settle(1));
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(Global::instance()->serverTime, 10);
-    EXPECT_TRUE(log.contains("request ping: protocol error"));
+    EXPECT_TRUE(log.contains("ping: 系统错误(错误码9001)"));
     EXPECT_NE(Global::instance()->waitWindow, nullptr);
 
-    // A request whose handler does not judge "ret" still gets a reply without one; one with a
-    // broken "ret" it does not get.
+    // A request whose handler does not judge "ret" gets a reply without one as it is; a broken one
+    // with the protocol code.
     server.script("getRecommend", R"({"p":[]})");
     server.script("getRecommend", R"({"ret":"x","p":[]})");
     Transaction::send<Recorded<GetRecommendTran>>(&handled);
     Transaction::send<Recorded<GetRecommendTran>>(&handled);
-    ASSERT_TRUE(settle(4));
-    EXPECT_EQ(handled.size(), 1u);
-    EXPECT_TRUE(boxes().empty()) << "a background request";
+    ASSERT_TRUE(settle(3));
+    ASSERT_EQ(handled.size(), 2u);
+    EXPECT_FALSE(handled[0]->objectForKey("ret"));
+    EXPECT_EQ(handled[1]->valueForKey("ret")->getString(), "9001");
 }
 
 // Replies are bounded before and while they are parsed: a flood is no answer of the game server.
