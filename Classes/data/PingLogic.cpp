@@ -278,7 +278,7 @@ void PingLogic::fillVipDrinks(engine::Array* entries) {
         drink->num = ReplyValues::integer(entry, "num");
         if (const DrinkCf* row = config->getDrinkCf(code, drink->level)) {
             if (const DrinkRank* step = config->getDrinkRank(row->rank, drink->tankage)) drink->capacity = step->cups;
-            const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
+            const DrinkRank* next = config->getDrinkRank(row->rank, ReplyValues::sum(drink->tankage, 1));
             drink->nextCapacity = next ? next->cups : drink->capacity;
         }
         drinks->putDrink(drink, code);

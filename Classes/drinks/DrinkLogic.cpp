@@ -43,11 +43,11 @@ bool DrinkLogic::refreshRows(Drink* drink, bool withNextCapacity) {
     drink->drinkCf = *row;
     const int rank = row->rank;
     const DrinkRank* current = config->getDrinkRank(rank, drink->tankage);
-    const DrinkRank* next = config->getDrinkRank(rank, drink->tankage + 1);
+    const DrinkRank* next = config->getDrinkRank(rank, ReplyValues::sum(drink->tankage, 1));
     drink->capacity = current ? current->cups : 0;
     if (next) drink->nextTankageRank = *next;
     if (withNextCapacity) drink->nextCapacity = next ? next->cups : drink->capacity;
-    if (const DrinkConfig* levelUp = config->getDrinkConfig(rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+    if (const DrinkConfig* levelUp = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *levelUp;
     return true;
 }
 
