@@ -52,10 +52,7 @@ namespace {
 ConfigLogic* s_instance = nullptr;
 
 engine::RefPtr<engine::Dictionary> newTable() {
-    auto* table = new engine::Dictionary();
-    engine::RefPtr<engine::Dictionary> held(table);
-    table->release();
-    return held;
+    return engine::adopt(new engine::Dictionary());
 }
 
 // The member of the bundle, when it is a list; a missing or mistyped section leaves its table empty.

@@ -407,8 +407,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             auto* entry = dynamic_cast<engine::Dictionary*>(object);
             const std::string code = ReplyValues::text(entry, "code");
             if (code.empty()) continue;
-            engine::RefPtr<Building> building(new Building());
-            building->release();
+            engine::RefPtr<Building> building = engine::adopt(new Building());
             building->id = ReplyValues::integer(entry, "id");
             building->code = code;
             building->pack = 1;

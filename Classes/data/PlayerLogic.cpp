@@ -190,9 +190,7 @@ int idOf(const std::string& text) {
 }
 
 engine::RefPtr<Neighbor> builtInStaff(int id, const char* nickName, const char* picture, const char* attire) {
-    auto* made = new Neighbor();
-    engine::RefPtr<Neighbor> staff(made);
-    made->release();
+    engine::RefPtr<Neighbor> staff = engine::adopt(new Neighbor());
     staff->id = id;
     staff->level = Global::instance()->ownPlayer.res.level;
     staff->nickName = nickName;
@@ -225,9 +223,7 @@ int PlayerLogic::getNeighborNum() const {
 }
 
 engine::RefPtr<PlayerRes> PlayerLogic::dict2Res(const engine::Dictionary* dict) const {
-    auto* made = new PlayerRes();
-    engine::RefPtr<PlayerRes> res(made);
-    made->release();
+    engine::RefPtr<PlayerRes> res = engine::adopt(new PlayerRes());
     res->hotMax = 1000;
     res->level = ReplyValues::integer(dict, "level");
     res->coins = ReplyValues::integer(dict, "coins");
@@ -1391,8 +1387,7 @@ namespace {
 
 // A letter of one item entry from the own player: type 1 gives the item, type 2 asks for it.
 engine::RefPtr<NeighborRequest> itemLetter(int receiver, const engine::String* code, int kind, int type) {
-    engine::RefPtr<NeighborRequest> letter(new NeighborRequest());
-    letter->release();
+    engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
     letter->sender = Global::instance()->ownPlayer.id;
     letter->receiver = receiver;
     letter->type = type;
@@ -1751,8 +1746,7 @@ void creditItem(std::string& text, const std::string& code, int num) {
 
 void creditBuilding(std::string& text, const std::string& code, int id) {
     if (code.empty()) return;
-    engine::RefPtr<Building> building(new Building());
-    building->release();
+    engine::RefPtr<Building> building = engine::adopt(new Building());
     building->id = id;
     building->code = code;
     building->pack = 1;

@@ -85,8 +85,7 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
                 drink = found->second;
                 drink->open = true;
             } else {
-                drink = engine::RefPtr<Drink>(new Drink());
-                drink->release();
+                drink = engine::adopt(new Drink());
                 drink->code = code;
                 if (guide) {
                     drink->open = true;

@@ -7,8 +7,3 @@ EventActionMainWin::EventActionMainWin() {
 
 EventActionMainWin* EventActionMainWin::create() { return engine::createAutoreleased<EventActionMainWin>(); }
 
-EventActionMainWinLoader* EventActionMainWinLoader::loader() {
-    auto* l = new EventActionMainWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -10,7 +10,5 @@ public:
     static EventActionMainWin* create();
 };
 
-class EventActionMainWinLoader : public engine::ClassLoader<EventActionMainWin, engine::LayerLoader> {
-public:
-    static EventActionMainWinLoader* loader();
-};
+class EventActionMainWinLoader
+    : public engine::ClassLoader<EventActionMainWinLoader, EventActionMainWin, engine::LayerLoader> {};

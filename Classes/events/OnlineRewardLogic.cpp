@@ -21,8 +21,7 @@ void OnlineRewardLogic::destroyInstance() {
 }
 
 void OnlineRewardLogic::updateOnlineReward(int index, int status) {
-    engine::RefPtr<OnlineReward> reward(new OnlineReward());
-    reward->release();  // the handle holds the one reference
+    engine::RefPtr<OnlineReward> reward = engine::adopt(new OnlineReward());
     m_reward = reward;
     if (index < 0) {
         reward->state = OnlineReward::kAllTaken;

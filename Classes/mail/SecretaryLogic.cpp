@@ -55,8 +55,7 @@ int SecretaryLogic::getSecMaxLevel() {
 }
 
 void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
-    engine::RefPtr<Secretary> record(new Secretary());
-    record->release();  // the handle holds the one reference
+    engine::RefPtr<Secretary> record = engine::adopt(new Secretary());
     record->workingEnd = nonNegative(ReplyValues::truncatedDecimal(dict, "workingEnd"));
     record->working = ReplyValues::text(dict, "working");
     record->exp = nonNegative(ReplyValues::truncatedDecimal(dict, "exp"));

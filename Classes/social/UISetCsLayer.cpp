@@ -24,8 +24,3 @@ engine::SEL_CCControlHandler UISetCsLayer::onResolveCCBCCControlSelector(engine:
 
 bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UISetCsLayerLoader* UISetCsLayerLoader::loader() {
-    auto* l = new UISetCsLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -19,7 +19,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UISetCsLayerLoader : public engine::ClassLoader<UISetCsLayer, engine::LayerLoader> {
-public:
-    static UISetCsLayerLoader* loader();
-};
+class UISetCsLayerLoader : public engine::ClassLoader<UISetCsLayerLoader, UISetCsLayer, engine::LayerLoader> {};

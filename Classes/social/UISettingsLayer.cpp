@@ -34,8 +34,3 @@ engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engi
 
 bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UISettingsLayerLoader* UISettingsLayerLoader::loader() {
-    auto* l = new UISettingsLayerLoader();
-    l->autorelease();
-    return l;
-}

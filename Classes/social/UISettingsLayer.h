@@ -23,7 +23,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UISettingsLayerLoader : public engine::ClassLoader<UISettingsLayer, engine::LayerLoader> {
-public:
-    static UISettingsLayerLoader* loader();
-};
+class UISettingsLayerLoader
+    : public engine::ClassLoader<UISettingsLayerLoader, UISettingsLayer, engine::LayerLoader> {};

@@ -7,8 +7,3 @@ HireWin::HireWin() {
 
 HireWin* HireWin::create() { return engine::createAutoreleased<HireWin>(); }
 
-HireWinLoader* HireWinLoader::loader() {
-    auto* l = new HireWinLoader();
-    l->autorelease();
-    return l;
-}

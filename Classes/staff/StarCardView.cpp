@@ -7,8 +7,3 @@ StarCardView::StarCardView() {
 
 StarCardView* StarCardView::create() { return engine::createAutoreleased<StarCardView>(); }
 
-StarCardViewLoader* StarCardViewLoader::loader() {
-    auto* l = new StarCardViewLoader();
-    l->autorelease();
-    return l;
-}

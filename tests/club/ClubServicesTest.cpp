@@ -123,8 +123,7 @@ TEST_F(ClubServicesTest, HooligansGoOntoTheItemLayerUnderSuccessiveTags) {
 
 TEST_F(ClubServicesTest, OwnFurnitureIsKeptByServerId) {
     BuildLogic* logic = BuildLogic::create();
-    engine::RefPtr<Building> chair(new Building());
-    chair->release();
+    engine::RefPtr<Building> chair = engine::adopt(new Building());
     chair->id = 4711;
     chair->code = "chair01";
     logic->putBuild(chair.get());

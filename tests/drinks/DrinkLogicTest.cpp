@@ -118,8 +118,7 @@ TEST_F(DrinkLogicTest, GuideOpensEveryDrinkNobodyOwnsAtLevelFour) {
 }
 
 TEST_F(DrinkLogicTest, PutKeepsTheOrderOfTheRecordAlreadyThere) {
-    engine::RefPtr<Drink> a(new Drink()), b(new Drink()), c(new Drink());
-    for (auto* d : {a.get(), b.get(), c.get()}) d->release();
+    engine::RefPtr<Drink> a = engine::adopt(new Drink()), b = engine::adopt(new Drink()), c = engine::adopt(new Drink());
     a->code = "a";
     b->code = "b";
     c->code = "b";

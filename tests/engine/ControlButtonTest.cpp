@@ -248,8 +248,7 @@ TEST_F(ControlButtonTest, TitlesColoursSizesAndBackgroundsPerStateFallBackToNorm
 }
 
 TEST_F(ControlButtonTest, TargetsAreCalledPerEventAndMayBeRemovedOrCloseTheButton) {
-    RefPtr<Window> window(new Window());
-    window->release();
+    RefPtr<Window> window = adopt(new Window());
     SEL_CCControlHandler handler = cccontrol_selector(Window::onButton);
     button->addTargetWithActionForControlEvents(window.get(), handler,
                                                 kControlEventTouchDown | kControlEventTouchUpInside);

@@ -51,11 +51,7 @@ protected:
         menu = Menu::create(a, b, nullptr);
         scene()->addChild(menu);
     }
-    RefPtr<Window> window{adopt(new Window())};
-    static Window* adopt(Window* w) {
-        w->autorelease();
-        return w;
-    }
+    RefPtr<Window> window = adopt(new Window());
     MenuItem* a = nullptr;
     MenuItem* b = nullptr;
     Menu* menu = nullptr;

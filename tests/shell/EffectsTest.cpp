@@ -66,8 +66,7 @@ protected:
 Node* readWith(const std::string& file, const char* className, NodeLoader* loader) {
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader(className, loader);
-    RefPtr<LayoutReader> reader(new LayoutReader(library));
-    reader->release();
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(library));
     return reader->readNodeGraphFromFile(file);
 }
 

@@ -64,8 +64,7 @@ protected:
     static T* open(const char* file, const char* className, engine::Node* parent, int z = 0) {
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
         library->registerNodeLoader(className, Loader::loader());
-        engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-        reader->release();
+        engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
         engine::Node* root = reader->readNodeGraphFromFile(file, parent);
         EXPECT_NE(root, nullptr) << file << ": " << reader->getLastError();
         if (root && parent) parent->addChild(root, z);

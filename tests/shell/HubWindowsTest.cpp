@@ -46,14 +46,7 @@ public:
     static SampleRoot* create() { return engine::createAutoreleased<SampleRoot>(); }
 };
 
-class SampleRootLoader : public engine::ClassLoader<SampleRoot, engine::LayerLoader> {
-public:
-    static SampleRootLoader* loader() {
-        auto* l = new SampleRootLoader();
-        l->autorelease();
-        return l;
-    }
-};
+class SampleRootLoader : public engine::ClassLoader<SampleRootLoader, SampleRoot, engine::LayerLoader> {};
 
 // A parent that is also the layout's owner.
 class OwnerLayer : public engine::Layer, public engine::MemberVariableAssigner {
@@ -305,8 +298,7 @@ TEST_F(HubWindowsTest, InputWindowsOpenWhereTheHubPutsThemAndMarkTheBroadcastOpe
     GameScene* club = runClub();
     Node* party = Node::create();
     club->addChild(party);
-    engine::RefPtr<Neighbor> buddy(new Neighbor());
-    buddy->release();
+    engine::RefPtr<Neighbor> buddy = engine::adopt(new Neighbor());
 
     struct Case {
         const char* name;

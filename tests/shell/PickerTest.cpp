@@ -170,8 +170,7 @@ TEST_F(PickerTest, BirthdayWheelsPickDay31ThenMonth4GivesDayOne) {
         .add(LayoutNode("Node").prop("tag", 102).prop("position", {240, 160}).member("anything"));
     RefPtr<NodeLoaderLibrary> lib(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
     lib->registerNodeLoader("BirthdayPicker", BirthdayPickerLoader::loader());
-    RefPtr<LayoutReader> reader(new LayoutReader(lib.get()));
-    reader->release();
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib.get()));
     auto* picker = dynamic_cast<BirthdayPicker*>(reader->readNodeGraphFromString(layoutText(root)));
     ASSERT_NE(picker, nullptr);
     scene()->addChild(picker);
@@ -358,8 +357,7 @@ protected:
     Window* read(const char* file, const char* className) {
         RefPtr<NodeLoaderLibrary> library(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
         library->registerNodeLoader(className, Loader::loader());
-        RefPtr<LayoutReader> reader(new LayoutReader(library.get()));
-        reader->release();
+        RefPtr<LayoutReader> reader = adopt(new LayoutReader(library.get()));
         auto* window = dynamic_cast<Window*>(reader->readNodeGraphFromFile(file));
         EXPECT_NE(window, nullptr) << reader->getLastError();
         return window;

@@ -33,17 +33,14 @@ public:
     void onClose(Ref*) { ++closes; }
 };
 
-class SampleWinLoader : public ClassLoader<SampleWin, LayerLoader> {};
+class SampleWinLoader : public ClassLoader<SampleWinLoader, SampleWin, LayerLoader> {};
 
 SampleWin* readSample(const LayoutNode& back) {
     LayoutNode root("SampleWin", "Layer");
     root.add(LayoutNode("Layer").member("lay_Body")).add(back).add(LayoutNode("Node").member("lab_Unknown"));
     NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    auto* loader = new SampleWinLoader();
-    lib->registerNodeLoader("SampleWin", loader);
-    loader->release();
-    RefPtr<LayoutReader> reader(new LayoutReader(lib));
-    reader->release();
+    lib->registerNodeLoader("SampleWin", SampleWinLoader::loader());
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib));
     return static_cast<SampleWin*>(reader->readNodeGraphFromString(layoutText(root)));
 }
 

@@ -20,14 +20,14 @@ namespace {
 struct HintArrow : Sprite {
     static HintArrow* create() { return createAutoreleased<HintArrow>(); }
 };
-class HintArrowLoader : public ClassLoader<HintArrow, SpriteLoader> {};
+class HintArrowLoader : public ClassLoader<HintArrowLoader, HintArrow, SpriteLoader> {};
 
 // A window that binds its own members.
 struct SampleWin : Layer, MemberVariableAssigner {
     static SampleWin* create() { return createAutoreleased<SampleWin>(); }
     bool onAssignCCBMemberVariable(Ref*, const char*, Node*) override { return true; }
 };
-class SampleWinLoader : public ClassLoader<SampleWin, LayerLoader> {};
+class SampleWinLoader : public ClassLoader<SampleWinLoader, SampleWin, LayerLoader> {};
 
 class LayoutRegistryTest : public SpriteTestBase {
 protected:
