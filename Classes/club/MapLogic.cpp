@@ -1,19 +1,7 @@
 // The shown club's record and the confirmations and replies of enlarging and moving.
 #include "club/MapLogic.h"
 
-namespace {
-MapLogic* g_instance = nullptr;
-}  // namespace
-
-MapLogic* MapLogic::create() {
-    if (!g_instance) g_instance = new MapLogic();
-    return g_instance;
-}
-
-void MapLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapLogic* MapLogic::create() { return instance(); }
 
 void MapLogic::setMyBar(Bar* bar) {
     if (bar == m_bar.get()) {

@@ -3,17 +3,16 @@
 
 #include "club/Bar.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class MapLogic : public BaseLogic {
+class MapLogic : public BaseLogic, public Singleton<MapLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static MapLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     Bar* getMyBar() const { return m_bar.get(); }
     // Takes over the caller's reference to the new record and releases the record held before.
@@ -28,6 +27,7 @@ public:
     bool landLevelUpPending = false;
 
 private:
+    friend class Singleton<MapLogic>;
     MapLogic() = default;
     ~MapLogic() override = default;
 

@@ -49,8 +49,6 @@
 
 namespace {
 
-ConfigLogic* s_instance = nullptr;
-
 engine::RefPtr<engine::Dictionary> newTable() {
     return engine::adopt(new engine::Dictionary());
 }
@@ -148,15 +146,7 @@ struct ConfigLogic::Tables {
     engine::RefPtr<engine::Dictionary> drinkCodes = newTable();     // code -> code text
 };
 
-ConfigLogic* ConfigLogic::create() {
-    if (!s_instance) s_instance = new ConfigLogic();
-    return s_instance;
-}
-
-void ConfigLogic::destroyInstance() {
-    ConfigLogic* instance = std::exchange(s_instance, nullptr);
-    if (instance) instance->release();
-}
+ConfigLogic* ConfigLogic::create() { return instance(); }
 
 ConfigLogic::ConfigLogic() : m_fileList{kBundleName}, m_tables(std::make_unique<Tables>()) {
     // Observed until the OK side of a retry box is answered.
@@ -180,10 +170,10 @@ void ConfigLogic::downAllConfig() {
     if (!m_downloader) {
         m_downloader = std::make_unique<ConfigDownloader>(
             [](const ConfigDownloader::Result& r) {
-                if (s_instance) s_instance->onDownloadResult(r.ok, r.fileName, r.error);
+                if (ConfigLogic* logic = existing()) logic->onDownloadResult(r.ok, r.fileName, r.error);
             },
             [] {
-                if (s_instance) s_instance->onDownloadsIdle();
+                if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
             });
     }
     m_downloadFailed = false;

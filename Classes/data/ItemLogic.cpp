@@ -36,8 +36,6 @@
 
 namespace {
 
-ItemLogic* s_instance = nullptr;
-
 bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (code == c) return true;
@@ -101,15 +99,7 @@ constexpr UseRefusal kUseRefusals[] = {
 
 }  // namespace
 
-ItemLogic* ItemLogic::create() {
-    if (!s_instance) s_instance = new ItemLogic();
-    return s_instance;
-}
-
-void ItemLogic::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
+ItemLogic* ItemLogic::create() { return instance(); }
 
 void ItemLogic::replaceItemCallBack() {
     if (m_refreshItemsListener) m_refreshItemsListener->replaceItemCallBack();

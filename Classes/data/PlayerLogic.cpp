@@ -97,8 +97,6 @@
 
 namespace {
 
-PlayerLogic* g_instance = nullptr;
-
 // The system assistants every friend table holds.
 constexpr int kAssistantCount = 3;
 
@@ -204,16 +202,7 @@ engine::RefPtr<Neighbor> builtInStaff(int id, const char* nickName, const char* 
 
 }  // namespace
 
-PlayerLogic* PlayerLogic::create() {
-    if (!g_instance) g_instance = new PlayerLogic();
-    return g_instance;
-}
-
-void PlayerLogic::destroyInstance() {
-    // Both bases count from one; the singleton is never shared, so it goes directly.
-    delete g_instance;
-    g_instance = nullptr;
-}
+PlayerLogic* PlayerLogic::create() { return instance(); }
 
 PlayerLogic::PlayerLogic() : sentRequestTable(engine::Dictionary::create()) {}
 

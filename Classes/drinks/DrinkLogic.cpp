@@ -14,8 +14,6 @@
 
 namespace {
 
-DrinkLogic* g_instance = nullptr;
-
 // A drink the guide hands out before the player owns any: open, stocked and at level 4.
 constexpr int kGuideStock = 100;
 constexpr int kGuideLevel = 4;
@@ -23,15 +21,7 @@ constexpr int kGuideNextCapacity = 1000;
 
 }  // namespace
 
-DrinkLogic* DrinkLogic::create() {
-    if (!g_instance) g_instance = new DrinkLogic();
-    return g_instance;
-}
-
-void DrinkLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+DrinkLogic* DrinkLogic::create() { return instance(); }
 
 DrinkLogic::DrinkLogic() : m_drinks(engine::Dictionary::create()), m_upgradingDrinks(engine::Dictionary::create()) {}
 

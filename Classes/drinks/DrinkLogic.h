@@ -6,15 +6,14 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class Drink;
 
-class DrinkLogic : public BaseLogic {
+class DrinkLogic : public BaseLogic, public Singleton<DrinkLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static DrinkLogic* create();
-    // Drops the instance (tests start from an empty drink list with it).
-    static void destroyInstance();
 
     // Rebuilds every record from the load reply's "p" list joined with the drink table; every other
     // drink of the table gets a record that is not open.
@@ -40,6 +39,7 @@ public:
     bool loaded = false;
 
 private:
+    friend class Singleton<DrinkLogic>;
     DrinkLogic();
     ~DrinkLogic() override = default;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Node.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class String;
@@ -13,7 +14,7 @@ class String;
 
 class Task;
 
-class TaskLogic : public engine::Node {
+class TaskLogic : public engine::Node, public Singleton<TaskLogic> {
 public:
     // Main tasks that run at once; later ones wait until earlier ones are claimed.
     static constexpr unsigned int kRunningShown = 5;
@@ -22,8 +23,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static TaskLogic* create();
-    // Drops the instance (tests start from empty tables with it).
-    static void destroyInstance();
 
     // A new array (autoreleased) of the first five running main tasks in table order.
     engine::Array* getRuningTask();
@@ -47,6 +46,7 @@ public:
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
 
 private:
+    friend class Singleton<TaskLogic>;
     TaskLogic();
     ~TaskLogic() override = default;
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-SecretaryLogic* g_instance = nullptr;
-
 // Task goal kind of the secretary's level.
 constexpr int kTaskSecretaryLevel = 37;
 
@@ -29,15 +27,7 @@ int workingCode(const Secretary* secretary) {
 
 }  // namespace
 
-SecretaryLogic* SecretaryLogic::create() {
-    if (!g_instance) g_instance = new SecretaryLogic();
-    return g_instance;
-}
-
-void SecretaryLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+SecretaryLogic* SecretaryLogic::create() { return instance(); }
 
 void SecretaryLogic::cacheSecretaryInfo() {
     m_levels = ConfigLogic::create()->getSecretaryConfig();

@@ -6,19 +6,7 @@
 #include "engine/core/String.h"
 #include "staff/StarCard.h"
 
-namespace {
-StarCardLogic* g_instance = nullptr;
-}  // namespace
-
-StarCardLogic* StarCardLogic::create() {
-    if (!g_instance) g_instance = new StarCardLogic();
-    return g_instance;
-}
-
-void StarCardLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+StarCardLogic* StarCardLogic::create() { return instance(); }
 
 StarCardLogic::StarCardLogic() : m_cards(engine::Dictionary::create()) {}
 

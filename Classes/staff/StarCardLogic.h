@@ -5,6 +5,7 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class String;
@@ -12,12 +13,10 @@ class String;
 
 class StarCard;
 
-class StarCardLogic : public engine::Ref {
+class StarCardLogic : public engine::Ref, public Singleton<StarCardLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static StarCardLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // A new card (one reference, for the caller) with the configuration row of (code, level, rank) and,
     // for a rank above 0, the rank's row; null, building nothing, when the table has no such row.
@@ -38,6 +37,7 @@ public:
     StarCard* getStarCardByCode(const std::string& code) const;
 
 private:
+    friend class Singleton<StarCardLogic>;
     StarCardLogic();
     ~StarCardLogic() override = default;
 

@@ -4,21 +4,7 @@
 #include "club/MapCommand.h"
 #include "shell/hub/MsgCommand.h"
 
-namespace {
-
-InitCommand* g_instance = nullptr;
-
-}  // namespace
-
-InitCommand* InitCommand::create() {
-    if (!g_instance) g_instance = new InitCommand();
-    return g_instance;
-}
-
-void InitCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+InitCommand* InitCommand::create() { return instance(); }
 
 InitCommand::InitCommand() {
     MapCommand::create();
