@@ -40,6 +40,7 @@
 #include "engine/core/String.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -118,13 +119,11 @@ protected:
         EngineTest::SetUp();
         engine::clearShownMessageBoxes();
         engine::NotificationCenter::getInstance()->reset();
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance()->writablePath = files.writable();
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 

@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 
@@ -34,8 +35,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "ADD_DRINK_OK", [this](engine::Ref* object) {
             auto* code = static_cast<engine::String*>(object);
             // An observer finds the drink it is told of.
@@ -43,8 +43,7 @@ protected:
         });
     }
     void TearDown() override {
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        TaskLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         config = std::make_unique<testsupport::LoadedConfig>(kBundle);
         Player& own = Global::instance()->ownPlayer;
         own.tasks = ",t0,";
@@ -46,9 +46,8 @@ protected:
                                                                [this](engine::Ref*) { ++newTaskPosts; });
     }
     void TearDown() override {
-        TaskLogic::destroyInstance();
+        Singletons::resetAll();
         config.reset();
-        Global::destroyInstance();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }

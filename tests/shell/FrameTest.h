@@ -19,6 +19,7 @@
 #include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -37,8 +38,7 @@ protected:
         files->addSearchPath("ccbi");
         engine::clearShownMessageBoxes();
         platform::clearSentMessages();
-        Global::destroyInstance();
-        SecretaryLogic::destroyInstance();
+        Singletons::resetAll();
         Global::wScale = Global::hScale = Global::scale = 1.0f;
         Global::addFriendHand = false;
         m_club = GameScene::create();
@@ -49,8 +49,7 @@ protected:
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_watcher);
         EngineTest::TearDown();  // scenes first: the club scene's destructor reaches the hub
         engine::AutoreleasePool::getInstance()->clear();
-        Global::destroyInstance();
-        SecretaryLogic::destroyInstance();
+        Singletons::resetAll();
         platform::clearSentMessages();
         Global::wScale = Global::hScale = Global::scale = 1.0f;
     }

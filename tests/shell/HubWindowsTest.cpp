@@ -275,7 +275,6 @@ TEST_F(HubWindowsTest, FloatingTextsRiseOnTheRunningSceneInTheirStyle) {
 }
 
 TEST_F(HubWindowsTest, NoticesGoToTheNoticeManager) {
-    NoticeManager::purgeManager();
     GameScene* club = runClub();
     (void)club;
     engine::Dictionary* row = engine::Dictionary::create();
@@ -291,7 +290,6 @@ TEST_F(HubWindowsTest, NoticesGoToTheNoticeManager) {
     EXPECT_EQ(NoticeManager::shareManager()->getWaitList()->count(), 1u);
     Global::showTextNoticeBoard("tip");
     EXPECT_EQ(NoticeManager::shareManager()->getTextList()->count(), 1u);
-    NoticeManager::purgeManager();
 }
 
 TEST_F(HubWindowsTest, InputWindowsOpenWhereTheHubPutsThemAndMarkTheBroadcastOpen) {

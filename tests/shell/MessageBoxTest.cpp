@@ -47,14 +47,9 @@ class MessageBoxTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        SecretaryLogic::destroyInstance();
         below = Below::create();
         scene()->addChild(below);
         for (const char* name : {"N0", "N1", "N2", "OK", "CANCEL", "A", "B"}) watch(name);
-    }
-    void TearDown() override {
-        HubTest::TearDown();
-        SecretaryLogic::destroyInstance();
     }
 
     MsgBoxWin* openBox() const {

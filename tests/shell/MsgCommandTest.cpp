@@ -42,19 +42,12 @@ class MsgCommandFixture : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance}) drop();
-        // The tables are read once for the suite: they do not change under the commands.
-        if (!ConfigLogic::create()->getItemConfig("exp")) loadConfiguration();
+        loadConfiguration();
         MsgCommand::create();
         club = GameScene::create();
         director()->replaceScene(club);
         step(1.0f / 60);
     }
-    void TearDown() override {
-        HubTest::TearDown();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance}) drop();
-    }
-    static void TearDownTestSuite() { ConfigLogic::destroyInstance(); }
 
     // The shipped tables with an "exp" item, whose icon the visit reward shows.
     void loadConfiguration() {
@@ -289,11 +282,7 @@ TEST_F(MsgCommandFlowTest, LoadOverInAFriendsClubShowsTheVisitReward) {
 }
 
 TEST_F(MsgCommandFlowTest, TheHubCreatesTheObserversOnceItIsInPlace) {
-    Global::destroyInstance();
-    InitCommand::destroyInstance();
-    MsgCommand::destroyInstance();
-    MapCommand::destroyInstance();
-    Mediator::destroyInstance();
+    Singletons::resetAll();
     engine::NotificationCenter::getInstance()->reset();
     {
         Global plain;  // construction alone reaches for no instance

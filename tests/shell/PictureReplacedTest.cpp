@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "shell/hub/Global.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "shell/hub/Singleton.h"
 #include "social/ViewPhoto.h"
 #include "support/EngineTest.h"
 
@@ -13,7 +14,7 @@ class PictureReplacedTest : public EngineTest {
 protected:
     void TearDown() override {
         EngineTest::TearDown();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "data/StarCardConfig.h"
 #include "data/StarCardRankConfig.h"
 #include "engine/core/String.h"
+#include "shell/hub/Singleton.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
 #include "support/EngineTest.h"
@@ -25,10 +26,10 @@ class StarCardLogicTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StarCardLogic::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        StarCardLogic::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     static StarCardLogic* logic() { return StarCardLogic::create(); }
