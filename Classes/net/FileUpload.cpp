@@ -10,6 +10,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "guide/TaskLogic.h"
@@ -51,9 +52,7 @@ void FileUpload::setCompletionObserver(CompletionObserver observer) {
 }
 
 void FileUpload::startUpload(const std::string& fileName) {
-    // libcurl's global set-up is not safe to race with a transfer starting; do it here, once.
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    engine::initCurl();
 
     Global* hub = Global::instance();
     Job job{fileName, FileUtil::pathInFolder(hub->writablePath, fileName), hub->uploadUrl,

@@ -169,9 +169,13 @@ void HttpClient::Impl::run() {
     if (curl) curl_easy_cleanup(curl);
 }
 
+void initCurl() {
+    static std::once_flag done;
+    std::call_once(done, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 HttpClient::HttpClient() : m_impl(new Impl) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    initCurl();
     m_impl->worker = std::thread([impl = m_impl] { impl->run(); });
 }
 
