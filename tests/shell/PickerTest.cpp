@@ -23,6 +23,7 @@
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -310,17 +311,8 @@ TEST_F(FromPickerTest, AProvinceWithoutCitiesAnswersWithItsOwnNameAndBackCancels
 }
 
 TEST_F(FromPickerTest, WindowSwallowsTouchesButItsWheelsStillTurn) {
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchPriority(1);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create(1);
     scene()->addChild(below);
-    below->release();
     FromPicker* picker = open();
     InputDriver::drag(Point(140, 160), Point(140, 120), 6);
     settle();

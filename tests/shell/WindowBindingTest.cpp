@@ -11,6 +11,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
 #include "support/InputTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -94,16 +95,8 @@ TEST_F(WindowBindingTest, HandlersResolveByNameAndUnknownNamesResolveToNothing) 
 }
 
 TEST_F(WindowBindingTest, PlainTemplateWindowClaimsNoTouchesItself) {
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create();
     scene()->addChild(below);
-    below->release();
     CommonCCBI* win = CommonCCBI::create();
     scene()->addChild(win);
     EXPECT_TRUE(win->isTouchEnabled());

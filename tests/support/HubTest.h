@@ -34,7 +34,7 @@ protected:
         engine::clearShownMessageBoxes();
         platform::clearSentMessages();
         Singletons::resetAll();
-        m_scene = engine::Scene::create();
+        m_scene = makeScene();
         director()->runWithScene(m_scene);
         step(1.0f / 60);
     }
@@ -68,6 +68,7 @@ public:
         });
     }
     const std::vector<Post>& posts() const { return m_posts; }
+    void forgetPosts() { m_posts.clear(); }
 
     // The first node of the tree (the node itself included) that is a label showing the text, or null.
     static engine::LabelTTF* findLabel(engine::Node* node, const std::string& text) {
@@ -87,6 +88,9 @@ public:
     }
 
 protected:
+    // The scene the fixture runs; a plain one unless a fixture needs another kind.
+    virtual engine::Scene* makeScene() { return engine::Scene::create(); }
+
     testsupport::FreshFiles files;
     testsupport::FreshCaches caches;
 
