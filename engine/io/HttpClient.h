@@ -12,8 +12,8 @@ namespace engine {
 class HttpResponse;
 
 // Sets libcurl up for the process on the first call; later calls return at once. Its set-up must not
-// race with a transfer, so every user of libcurl (this client, uploads, picture and configuration
-// downloads) calls it before starting its first one. Safe from any thread.
+// race with a transfer, so every user of libcurl (this client, uploads, picture, configuration and
+// resource-pack downloads) calls it before starting its first one. Safe from any thread.
 void initCurl();
 
 class HttpRequest : public Ref {
