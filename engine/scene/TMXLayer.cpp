@@ -2,9 +2,7 @@
 #include "engine/scene/TMXLayer.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -31,13 +29,7 @@ TMXLayer* TMXLayer::create(TMXLayerInfo&& info, std::shared_ptr<const std::vecto
 
 void TMXLayer::takeTileset(const TMXTilesetInfo* tileset) {
     m_tileset = tileset;
-    m_texture = nullptr;
-    if (tileset->imagePath.empty()) return;
-    // The picture is only measured (headless); a map whose picture is missing still holds its tiles.
-    if (FileUtils::getInstance()->isFileExist(tileset->imagePath))
-        m_texture = TextureCache::getInstance()->addImage(tileset->imagePath);
-    if (!m_texture)
-        logText(LogLevel::Warn, "tile layer \"" + m_name + "\": picture \"" + tileset->imageSource + "\" is missing or unreadable");
+    m_texture = tileset->texture;
 }
 
 long TMXLayer::indexOf(const Point& p) const {

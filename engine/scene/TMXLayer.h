@@ -29,7 +29,7 @@ public:
     // The tile set of the layer's first tile; null while the layer has no tile.
     const TMXTilesetInfo* getTileSet() const { return m_tileset; }
     // The tile set's picture from the texture cache; null when the layer has no tile set or the picture
-    // could not be read (logged once when the layer is made).
+    // could not be read (logged once when the map is made).
     Texture2D* getTexture() const { return m_texture.get(); }
 
     // The tile id at the position without its flip bits (which go to flags when asked); 0 for none.

@@ -187,9 +187,10 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
                 return fail(label + " has " + std::to_string(bytes.size() / 4) + " tiles of data for " +
                             std::to_string(count));
             const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+            info.tiles.resize(count);
             for (std::size_t t = 0; t < count; ++t, b += 4)
-                info.tiles.push_back(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                                     std::uint32_t(b[3]) << 24);
+                info.tiles[t] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                                std::uint32_t(b[3]) << 24;
         } else if (encoding.empty()) {
             for (pugi::xml_node tile : data.children("tile")) {
                 const auto gid = tile.attribute("gid") ? integerOf(tile, "gid") : std::optional<long long>(0);
@@ -203,9 +204,11 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         if (info.tiles.size() != count)
             return fail(label + " has " + std::to_string(info.tiles.size()) + " tiles of data for " + std::to_string(count));
 
+        const TMXTilesetInfo* last = nullptr;  // layers mostly use one tile set
         for (std::size_t t = 0; t < count; ++t) {
             const std::uint32_t gid = info.tiles[t] & kTMXGidMask;
-            if (gid != 0 && !tilesetFor(tilesets, gid))
+            if (gid == 0 || (last && last->holds(gid))) continue;
+            if (!(last = tilesetFor(tilesets, gid)))
                 return fail(label + " has GID " + std::to_string(gid) + " at tile " + std::to_string(t) +
                             ", outside every tile set");
         }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Texture2D.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ struct TMXTilesetInfo {
     std::string imageSource;  // as the file names it
     std::string imagePath;    // the source beside the map file (or absolute as given)
     Size imageSize;           // as the file gives it; zero when absent
+    // The picture from the texture cache, looked up once when the map is made; null when missing.
+    RefPtr<Texture2D> texture;
 
     bool holds(std::uint32_t gid) const { return gid >= firstGid && gid - firstGid < tileCount; }
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -69,6 +70,15 @@ bool TMXTiledMap::build(TMXMapInfo& info) {
     m_mapSize = info.mapSize;
     m_tileSize = info.tileSize;
     m_orientation = info.orientation;
+    // Pictures are only measured (headless); a map whose picture is missing still holds its tiles.
+    for (TMXTilesetInfo& tileset : info.tilesets) {
+        if (tileset.imagePath.empty()) continue;
+        if (FileUtils::getInstance()->isFileExist(tileset.imagePath))
+            tileset.texture = TextureCache::getInstance()->addImage(tileset.imagePath);
+        if (!tileset.texture)
+            logText(LogLevel::Warn, "tile set \"" + tileset.name + "\": picture \"" + tileset.imageSource +
+                                        "\" is missing or unreadable");
+    }
     m_tilesets = std::make_shared<const std::vector<TMXTilesetInfo>>(std::move(info.tilesets));
     setContentSize(Size(m_mapSize.width * m_tileSize.width, m_mapSize.height * m_tileSize.height));
     int index = 0;

@@ -270,7 +270,9 @@ TEST_F(GameMapTest, CoveringPreviewsAndStorageBookTheirMoneyAndLuxury) {
         EXPECT_EQ(map->getCurrentFloor() ? map->getCurrentFloor()->code : "", s.current);
         EXPECT_EQ(map->getPendingFloor() ? map->getPendingFloor()->code : "", s.pending);
         EXPECT_EQ(tracker->storageList->count(), s.stored);
-        if (!s.preview) EXPECT_EQ(b->pack, 0);
+        if (!s.preview) {
+            EXPECT_EQ(b->pack, 0);
+        }
         EXPECT_EQ(floorShape(map.get()), "");
     }
     // Stored copies carry storage flag 1 and the record's place; each changed id is kept once.
