@@ -62,3 +62,7 @@ void MapRootLayer::setWallRimVisible() {
 void MapRootLayer::onExtensionHouseSuccess() {
     // Waits for the floor and wall rims and the enlarge and change-premises buttons this layer builds.
 }
+
+void MapRootLayer::enableReplaceHouseButton() {
+    // Waits for the change-premises button this layer builds in the own club.
+}

@@ -15,4 +15,6 @@ public:
     void setWallRimVisible();
     // The tile map grew by one row or column: the rims and the enlarge button follow.
     void onExtensionHouseSuccess();
+    // The premises browser gives the change-premises button back when it moves or closes.
+    void enableReplaceHouseButton();
 };
