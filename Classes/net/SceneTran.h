@@ -1,19 +1,12 @@
 // Request "sceneLevelUp": moves the club to the next premises.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "level" (the current scene level). The handler reads "ret" (114: the player's level is too low).
-class SceneTran : public Transaction {
+// Sends "level" (the current scene level). MapLogic::sceneLevelUpOver reads "ret" (114: the player's level
+// is too low).
+class SceneTran : public Request {
 public:
-    explicit SceneTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit SceneTran(engine::Dictionary* params) : Request("sceneLevelUp", params) {}
+    void handle(engine::Dictionary* reply) override;
 };
