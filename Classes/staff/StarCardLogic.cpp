@@ -53,14 +53,6 @@ engine::RefPtr<T> adopt(T* object) {
 
 bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
-engine::Dictionary* dictAt(const engine::Dictionary* dict, const char* key) {
-    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
-}
-
-engine::Array* arrayAt(const engine::Dictionary* dict, const char* key) {
-    return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
-}
-
 void post(const char* name, engine::Ref* object = nullptr) {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
 }
@@ -93,14 +85,16 @@ bool holdsMaterials(const engine::Array* materials) {
 // A list of item changes given as a list, or as the JSON text of one.
 engine::Array* changeList(engine::Ref* value) {
     if (auto* list = dynamic_cast<engine::Array*>(value)) return list;
-    if (const auto* text = dynamic_cast<const engine::String*>(value)) return JsonDictCodec::deserializeAsStrForArray(text);
+    if (const auto* text = dynamic_cast<const engine::String*>(value))
+        return JsonDictCodec::deserializeAsStrForArray(text);
     return nullptr;
 }
 
 // One item change given as a dictionary, or as the JSON text of one.
 engine::Dictionary* change(engine::Ref* value) {
     if (auto* dict = dynamic_cast<engine::Dictionary*>(value)) return dict;
-    if (const auto* text = dynamic_cast<const engine::String*>(value)) return JsonDictCodec::deserializeObject(text->getString());
+    if (const auto* text = dynamic_cast<const engine::String*>(value))
+        return JsonDictCodec::deserializeObject(text->getString());
     return nullptr;
 }
 
@@ -218,13 +212,13 @@ void StarCardLogic::cacheStarCardInfo() {
 
 void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
     if (!succeeded(reply)) return Global::showMsgBox("缓存明星卡牌信息服务器返回出错!");
-    const engine::Dictionary* p = dictAt(reply, "p");
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     m_todayNum = ReplyValues::integer(p, "todayNum");
     m_curTimeNum = ReplyValues::integer(p, "curTimeNum");
     m_cashDrawNum = ReplyValues::integer(p, "cashDrawNum");
     m_recoveryTime = ReplyValues::integer(p, "recoveryTime");
     engine::log(engine::LogLevel::Info, "初始化明星卡片数据   次数：%d  恢复时间：%d", m_curTimeNum, m_recoveryTime);
-    const engine::Array* list = arrayAt(p, "starCardList");
+    const engine::Array* list = ReplyValues::arrayAt(p, "starCardList");
     if (!list) return;
     for (engine::Ref* object : *list) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
@@ -232,13 +226,14 @@ void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
         const int rest = ReplyValues::integer(entry, "cdTime");
         engine::log(engine::LogLevel::Info, "%s === %d ", code.c_str(), rest);
         if (!getStarCardByCode(code)) continue;
-        auto card = adopt(createStarCard(code, ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "hire"),
-                                         ReplyValues::integer(entry, "rank"), std::max(0, rest), true));
+        auto card =
+            adopt(createStarCard(code, ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "hire"),
+                                 ReplyValues::integer(entry, "rank"), std::max(0, rest), true));
         if (card)
             putCard(card.get());
         else
-            engine::log(engine::LogLevel::Warn, "star card %s: no row for level %d, rank %d; entry skipped", code.c_str(),
-                        ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "rank"));
+            engine::log(engine::LogLevel::Warn, "star card %s: no row for level %d, rank %d; entry skipped",
+                        code.c_str(), ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "rank"));
     }
 }
 
@@ -248,7 +243,8 @@ void StarCardLogic::upgradeCard(engine::String* code) {
     const auto held = adopt(code);
     const StarCard* card = getStarCardByCode(code);
     if (!card || !card->owned) return Global::showMsgBox(kNoCardText);
-    if (!holdsMaterials(card->config ? card->config->item.get() : nullptr)) return Global::showMsgBox(kMaterialsShortText);
+    if (!holdsMaterials(card->config ? card->config->item.get() : nullptr))
+        return Global::showMsgBox(kMaterialsShortText);
     Global::openWaitWin();
     Transaction::send<StarCardUpgradeTran>(params({{"code", card->code}}), card->code);
 }
@@ -256,7 +252,7 @@ void StarCardLogic::upgradeCard(engine::String* code) {
 void StarCardLogic::serv_upgradeCard(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
     if (!succeeded(reply)) return Global::showMsgBox("卡牌升级报错！");
-    applyItemChanges(arrayAt(reply, "p"));
+    applyItemChanges(ReplyValues::arrayAt(reply, "p"));
     if (StarCard* card = getStarCardByCode(code)) {
         if (StarCardConfig* next = card->getNextLvConfig()) {
             ++card->level;
@@ -286,7 +282,7 @@ void StarCardLogic::qualityUpCallBack(engine::Dictionary* reply, const std::stri
         const bool short_ = ReplyValues::integer(reply, "ret") == kQualityMaterialsShort;
         return Global::showMsgBox(short_ ? "材料不足!" : "卡牌品质升级报错!");
     }
-    applyItemChanges(arrayAt(reply, "p"));
+    applyItemChanges(ReplyValues::arrayAt(reply, "p"));
     if (StarCard* card = getStarCardByCode(code)) {
         const int rank = card->rank + 1;
         ConfigLogic* config = ConfigLogic::create();
@@ -298,7 +294,8 @@ void StarCardLogic::qualityUpCallBack(engine::Dictionary* reply, const std::stri
             card->config = row;
             card->rankConfig = config->getStarCardRankConfigByRank(rank);
         } else {
-            engine::log(engine::LogLevel::Warn, "star card %s: no row for level 0, rank %d; rank kept", code.c_str(), rank);
+            engine::log(engine::LogLevel::Warn, "star card %s: no row for level 0, rank %d; rank kept", code.c_str(),
+                        rank);
         }
     }
     post("STARCARD_TYPEUP");
@@ -334,7 +331,7 @@ void StarCardLogic::resolve(engine::String* code) {
 void StarCardLogic::resolveOver(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
     if (!succeeded(reply)) return Global::showMsgBox("服务器出错了!");
-    ItemLogic::create()->takeReward(dictAt(reply, "p"), true)->release();
+    ItemLogic::create()->takeReward(ReplyValues::dictAt(reply, "p"), true)->release();
     if (StarCard* card = getStarCardByCode(code)) {
         card->owned = false;
         card->rank = 1;
@@ -350,13 +347,16 @@ void StarCardLogic::addCard(const std::string& code, int rank) {
 }
 
 void StarCardLogic::activityGetCard(engine::Dictionary* p) {
-    const engine::Dictionary* won = dictAt(p, "newStarCard");
+    const engine::Dictionary* won = ReplyValues::dictAt(p, "newStarCard");
     const std::string& code = ReplyValues::text(won, "code");
     const int rank = ReplyValues::integer(won, "rank");
     engine::RefPtr<engine::Array> changes(engine::Array::create());
     if (engine::Dictionary* cost = change(p ? p->objectForKey("costItem") : nullptr)) changes->addObject(cost);
-    auto card = adopt(createStarCard(code, ReplyValues::integer(won, "level"), ReplyValues::integer(won, "hire"), rank, 0, true));
-    if (!card) engine::log(engine::LogLevel::Warn, "activity star card %s of rank %d has no row; not stored", code.c_str(), rank);
+    auto card = adopt(
+        createStarCard(code, ReplyValues::integer(won, "level"), ReplyValues::integer(won, "hire"), rank, 0, true));
+    if (!card)
+        engine::log(engine::LogLevel::Warn, "activity star card %s of rank %d has no row; not stored", code.c_str(),
+                    rank);
 
     // A card without a row is named by its code.
     std::string text = "恭喜您获取星卡 " + (card ? card->config->name : code) + "(" + std::to_string(rank) + ")  ";
@@ -415,7 +415,7 @@ void StarCardLogic::recoveryDrawNumOver(engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "recoveryDrawNum: 系统错误(错误码%d)", ReplyValues::integer(reply, "ret"));
         return;
     }
-    const engine::Dictionary* p = dictAt(reply, "p");
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     if (!ReplyValues::has(p, "dscc") || !ReplyValues::has(p, "drt")) {
         engine::log(engine::LogLevel::Warn, "recoveryDrawNum: reply without \"dscc\" and \"drt\"; counters kept");
         return;
@@ -441,8 +441,8 @@ void StarCardLogic::extractCard(int type) {
 void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     Global::closeWaitWin();
     if (!succeeded(reply)) return Global::showMsgBox("抽卡超过次数!");
-    engine::Dictionary* p = dictAt(reply, "p");
-    const engine::Dictionary* drawn = dictAt(p, "drawCard");
+    engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    const engine::Dictionary* drawn = ReplyValues::dictAt(p, "drawCard");
     const std::string& code = ReplyValues::text(drawn, "code");
     // A draw that names no card grants nothing the client could show or store.
     if (code.empty()) return Transaction::showUnknownCode(0);
@@ -454,8 +454,8 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     const int rank = ReplyValues::integer(drawn, "rank");
     auto card = adopt(createStarCard(code, level, ReplyValues::integer(drawn, "hire"), rank, 0, true));
     if (!card) {
-        engine::log(engine::LogLevel::Warn, "drawn star card %s has no row for level %d, rank %d; not stored", code.c_str(),
-                    level, rank);
+        engine::log(engine::LogLevel::Warn, "drawn star card %s has no row for level %d, rank %d; not stored",
+                    code.c_str(), level, rank);
         // Shown by its code, level and rank only.
         card = adopt(new StarCard());
         card->code = code;
@@ -473,7 +473,7 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         putCard(card.get());
         if (old) result->setObject(old.get(), "oldCard");
     } else if (status == kDrawBroken) {
-        auto text = adopt(ItemLogic::create()->takeReward(dictAt(p, "obj"), false));
+        auto text = adopt(ItemLogic::create()->takeReward(ReplyValues::dictAt(p, "obj"), false));
         result->setObject(text.get(), "resolveMsg");
         engine::log(engine::LogLevel::Info, "分解的品质为：%d  , 奖励：%s", rank, text->getCString());
     }
@@ -505,7 +505,8 @@ ShowItem* StarCardLogic::randomShowItem() const {
 void StarCardLogic::modifyRankByShowItem(ShowItem* record, int rank) const {
     if (!record) return;
     record->rank = rank;
-    if (const StarCardConfig* row = ConfigLogic::create()->getStarCardConfigByCode(StarCard::configKey(record->code, 0, rank)))
+    if (const StarCardConfig* row =
+            ConfigLogic::create()->getStarCardConfigByCode(StarCard::configKey(record->code, 0, rank)))
         record->value = attributeOne(row);
 }
 

@@ -24,8 +24,8 @@ std::string bundle() {
     std::string rows;
     auto row = [&rows](const std::string& code, int lv, int rank) {
         if (!rows.empty()) rows += ",\n";
-        rows += R"({"code": ")" + code + R"(", "lv": ")" + std::to_string(lv) + R"(", "rank": ")" + std::to_string(rank) +
-                R"(", "icon": "i_)" + code + R"(", "attribute": "[{\"attr\":\"1\",\"num\":\")" +
+        rows += R"({"code": ")" + code + R"(", "lv": ")" + std::to_string(lv) + R"(", "rank": ")" +
+                std::to_string(rank) + R"(", "icon": "i_)" + code + R"(", "attribute": "[{\"attr\":\"1\",\"num\":\")" +
                 std::to_string(10 * rank + lv) + R"(\"}]"})";
     };
     for (const char* code : {"c1", "c2"})
@@ -63,7 +63,8 @@ protected:
     }
     static std::vector<int> ranksOf(const engine::Array* list, unsigned from) {
         std::vector<int> ranks;
-        for (unsigned i = from; i < list->count(); ++i) ranks.push_back(static_cast<ShowItem*>(list->objectAtIndex(i))->rank);
+        for (unsigned i = from; i < list->count(); ++i)
+            ranks.push_back(static_cast<ShowItem*>(list->objectAtIndex(i))->rank);
         return ranks;
     }
 };
@@ -147,7 +148,8 @@ TEST_F(StarCardLogicTest, QueryReplyOwnsListedCardsOfTheCatalogue) {
 }
 
 TEST_F(StarCardLogicTest, RefusedQueryKeepsTheCatalogueAndCounters) {
-    cacheWith(R"({"ret":"8","p":{"todayNum":"5","curTimeNum":"2","starCardList":[{"code":"c1","level":"3","rank":"2"}]}})");
+    cacheWith(
+        R"({"ret":"8","p":{"todayNum":"5","curTimeNum":"2","starCardList":[{"code":"c1","level":"3","rank":"2"}]}})");
     EXPECT_EQ(textOf(boxes().empty() ? nullptr : boxes().back()), "缓存明星卡牌信息服务器返回出错!");
     EXPECT_FALSE(logic()->getStarCardByCode("c1")->owned);
     EXPECT_EQ(logic()->getTimesTotal(), 0);

@@ -223,7 +223,8 @@ TEST_F(StarCardRequestsTest, QualityRiseByMaterialsOrGold) {
         const char* reply;
         const char* box;
     };
-    for (const Refusal& r : {Refusal{R"({"ret":"120"})", "材料不足!"}, Refusal{R"({"ret":"33"})", "卡牌品质升级报错!"}}) {
+    for (const Refusal& r :
+         {Refusal{R"({"ret":"120"})", "材料不足!"}, Refusal{R"({"ret":"33"})", "卡牌品质升级报错!"}}) {
         server.script("starCardQualityUp", r.reply);
         ASSERT_TRUE(exchange([] { logic()->qualityUpByCash(handed("star04")); }));
         EXPECT_EQ(closeBox(), r.box);
@@ -267,8 +268,10 @@ TEST_F(StarCardRequestsTest, BreakFreesTheCardAtRankOneOnlyOnSuccess) {
 
 TEST_F(StarCardRequestsTest, ActivityCardIsStoredOrBrokenIntoItems) {
     own("item42", 2);
-    auto* broken = replyDict({{"type", "3"}, {"costItem", R"({"code":"item42","num":"-1"})"},
-                              {"rItem", R"([{"code":"item41","num":"2"}])"}, {"rSL", "50"}});
+    auto* broken = replyDict({{"type", "3"},
+                              {"costItem", R"({"code":"item42","num":"-1"})"},
+                              {"rItem", R"([{"code":"item41","num":"2"}])"},
+                              {"rSL", "50"}});
     broken->setObject(replyDict({{"code", "star02"}, {"level", "0"}, {"hire", "0"}, {"rank", "3"}}), "newStarCard");
     logic()->activityGetCard(broken);
     director()->step(0);
