@@ -1,16 +1,12 @@
 // Request "recoveryDrawNum": asks for the used free draws that are due back.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters. The handler reads "ret" and "p" ("dscc", "drt").
-class RecoveryDrawNumTran : public Transaction {
+// Sends no parameters ("json=" stays empty). StarCardLogic::recoveryDrawNumOver reads "ret" and "p" ("dscc",
+// "drt").
+class RecoveryDrawNumTran : public Request {
 public:
-    RecoveryDrawNumTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    RecoveryDrawNumTran() : Request("recoveryDrawNum") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,20 +1,12 @@
 // Request "starCardQualityUp": raises a star card by one quality rank.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "code", "type" (1 materials, 2 gold) and hands the code back to the handler. The handler reads
-// "ret" (120) and "p" (item changes).
-class StarCardQualityUpTran : public Transaction {
+// Sends "code", "type" (1 materials, 2 gold). StarCardLogic::qualityUpCallBack reads "ret" (120) and "p" (item
+// changes); it also gets the code, read back from the parameters.
+class StarCardQualityUpTran : public Request {
 public:
-    explicit StarCardQualityUpTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit StarCardQualityUpTran(engine::Dictionary* params) : Request("starCardQualityUp", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,19 +1,12 @@
 // Request "starCardResolve": breaks a star card into rewards.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "code" and hands it back to the handler. The handler reads "ret" and "p" (a reward dictionary).
-class StarCardResolveTran : public Transaction {
+// Sends "code". StarCardLogic::resolveOver reads "ret" and "p" (a reward dictionary); it also gets the code, read
+// back from the parameters.
+class StarCardResolveTran : public Request {
 public:
-    explicit StarCardResolveTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit StarCardResolveTran(engine::Dictionary* params) : Request("starCardResolve", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

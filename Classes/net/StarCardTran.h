@@ -1,17 +1,12 @@
 // Request "queryStarCard": asks for the owned star cards and the free-draw counters.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters. The handler reads "ret" and "p" ("todayNum", "curTimeNum", "cashDrawNum",
-// "recoveryTime", "starCardList").
-class StarCardTran : public Transaction {
+// Sends no parameters ("json=" stays empty). StarCardLogic::serv_cacheStarCardInfo reads "ret" and "p"
+// ("todayNum", "curTimeNum", "cashDrawNum", "recoveryTime", "starCardList").
+class StarCardTran : public Request {
 public:
-    StarCardTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    StarCardTran() : Request("queryStarCard") {}
+    void handle(engine::Dictionary* reply) override;
 };

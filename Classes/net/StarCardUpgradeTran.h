@@ -2,22 +2,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "code"; keeps the code beside the parameters for the handler. The handler reads "ret" and "p"
-// (item changes).
-class StarCardUpgradeTran : public Transaction {
+// Sends "code". StarCardLogic::serv_upgradeCard reads "ret" and "p" (item changes); it also gets the code.
+class StarCardUpgradeTran : public RequestWith<std::string> {
 public:
-    StarCardUpgradeTran(engine::Dictionary* params, std::string code);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    std::string m_code;
+    StarCardUpgradeTran(engine::Dictionary* params, std::string code)
+        : RequestWith("starCardLvUp", params, std::move(code)) {}
+    void handle(engine::Dictionary* reply) override;
 };
