@@ -1,6 +1,8 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "data/PlayerLogic.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace {
@@ -27,13 +29,14 @@ MapCommand::MapCommand() {
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void MapCommand::loadBuildOver(engine::Ref*) {
-    // Waits for the change tracker's rebuild of the item layer from the furniture list.
+    // Waits for ItemObjectManager::requsetGetOver, the change tracker's rebuild of the item layer.
 }
 
 void MapCommand::landLevelUpOK(engine::Ref*) {
-    // Waits for MapLogic's enlargement request ("updateSize" with the columns and rows).
+    // Waits for MapLogic::landLevelUpOK, the enlargement request ("updateSize" with the columns and rows).
 }
 
-void MapCommand::clickStar(engine::Ref*) {
-    // Waits for PlayerLogic::clickStar with the dictionary.
+void MapCommand::clickStar(engine::Ref* object) {
+    // A post without a dictionary names no star.
+    if (auto* star = dynamic_cast<engine::Dictionary*>(object)) PlayerLogic::create()->clickStar(star);
 }

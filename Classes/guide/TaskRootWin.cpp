@@ -2,6 +2,7 @@
 #include "guide/TaskRootWin.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "net/PingLogic.h"
 
 TaskRootWin::TaskRootWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::openMenuButton),
@@ -14,11 +15,12 @@ TaskRootWin* TaskRootWin::create() { return engine::createAutoreleased<TaskRootW
 
 void TaskRootWin::onEnter() {
     engine::Layer::onEnter();
-    // Waits for PingLogic::startUpdate.
+    PingLogic* heartbeat = PingLogic::create();
+    if (!heartbeat->isRunning()) heartbeat->startUpdate();
 }
 
 void TaskRootWin::openMenuButton(engine::Ref*) {
-    // Waits for the window's level-locked part.
+    // Waits for the window's level-locked part (its tabs and refresh button, locked below level 11).
 }
 
 engine::SEL_MenuHandler TaskRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
