@@ -26,6 +26,11 @@ namespace {
 
 class ClubSeamsTest : public PlayerSessionTest {
 protected:
+    void SetUp() override {
+        PlayerSessionTest::SetUp();
+        // A router left by an earlier test may have lost its observations to a notification reset.
+        MapCommand::destroyInstance();
+    }
     void TearDown() override {
         MapCommand::destroyInstance();
         PlayerSessionTest::TearDown();
