@@ -1,7 +1,10 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
@@ -32,8 +35,12 @@ void MapCommand::loadBuildOver(engine::Ref*) {
     // Waits for ItemObjectManager::requsetGetOver, the change tracker's rebuild of the item layer.
 }
 
-void MapCommand::landLevelUpOK(engine::Ref*) {
-    // Waits for MapLogic::landLevelUpOK, the enlargement request ("updateSize" with the columns and rows).
+void MapCommand::landLevelUpOK(engine::Ref* object) {
+    auto* size = dynamic_cast<engine::Array*>(object);
+    auto* columns = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(0)) : nullptr;
+    auto* rows = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(1)) : nullptr;
+    if (!columns || !rows) return;
+    MapLogic::create()->landLevelUpOK(columns->getValue(), rows->getValue());
 }
 
 void MapCommand::clickStar(engine::Ref* object) {
