@@ -1,8 +1,8 @@
 // The quest book: daily and main tasks under two tabs, with the free refresh.
 #include "guide/TaskRootWin.h"
 
+#include "data/PingLogic.h"
 #include "engine/core/NotificationCenter.h"
-#include "net/PingLogic.h"
 
 TaskRootWin::TaskRootWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::openMenuButton),

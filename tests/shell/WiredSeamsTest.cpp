@@ -8,6 +8,7 @@
 
 #include "club/BuildLogic.h"
 #include "data/ConfigLogic.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/DrinkLogic.h"
@@ -24,7 +25,6 @@
 #include "login/LoadingByScene.h"
 #include "login/NewCheckVersionScene.h"
 #include "mail/SecretaryLogic.h"
-#include "net/PingLogic.h"
 #include "party/PartySceneLayer.h"
 #include "shell/boxes/NoticeManager.h"
 #include "shell/widgets/TipsCCNode.h"
