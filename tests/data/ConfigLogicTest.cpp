@@ -167,7 +167,7 @@ TEST_F(ConfigLogicTest, ReadsEverySectionIntoItsTableOnce) {
     EXPECT_EQ(config->getDrinkRank(1, 2)->cups, 40);
     PlayerConfig* player = config->getPlayerConfigByLevel(1);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(joined({player->xp, player->cp, player->friends}), "1002010");
+    EXPECT_EQ(joined({player->xp, player->cp, player->friends}), "100,20,10");
     EXPECT_EQ(player->system->count(), 2u);
     EXPECT_EQ(config->getTaskConfigByCode("t4")->name, "第五");
     EXPECT_NE(config->getDailyConfigByCode("d1"), nullptr);
