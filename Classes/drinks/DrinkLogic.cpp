@@ -328,8 +328,7 @@ void DrinkLogic::checkTankageUp() {
     std::vector<engine::RefPtr<Drink>> due;
     for (const auto& entry : *m_upgradingDrinks) {
         auto* drink = static_cast<Drink*>(entry.getObject());
-        if (drink->upgradeTime >= 1 && now >= drink->upgradeTime && !m_reportingEnds.count(drink->code))
-            due.emplace_back(drink);
+        if (drink->upgradeTime >= 1 && now >= drink->upgradeTime) due.emplace_back(drink);
     }
     for (const auto& drink : due) tankageUpOver(drink->id, drink->code);
 }

@@ -50,11 +50,11 @@ public:
     // Starts a capacity extension ("tankAgeLevelUp"); one runs at a time. During the guide locally.
     void tankageUp(int drinkId, const std::string& code);
     void tankageUpOK(const engine::Dictionary* reply);
-    // Reports every capacity extension whose end time the server clock has reached, once each while its
-    // report is on its way.
+    // Reports every capacity extension whose end time the server clock has reached.
     void checkTankageUp();
-    // Reports the end of one capacity extension to the server ("tankAgeLevelUpOver"). The end time stays
-    // until the reply grants the new capacity, so a refused report is made again.
+    // Reports the end of one capacity extension to the server ("tankAgeLevelUpOver"), once while the
+    // report is on its way. The end time stays until the reply grants the new capacity, so a refused
+    // report is made again.
     void tankageUpOver(int drinkId, const std::string& code);
     void tankageUpOverOK(const engine::Dictionary* reply);
     // Ends an extension locally (the guide's countdown): no id, task or notice.
