@@ -150,7 +150,7 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
     }
     m_drinks = engine::Dictionary::create();
     m_upgradingDrinks = engine::Dictionary::create();
-    m_reportingEnds.clear();
+    m_reportHeld.clear();
     std::unordered_map<std::string, engine::RefPtr<Drink>> owned;
     std::vector<std::string> ownedOrder;
     if (auto* list = dynamic_cast<engine::Array*>(reply ? reply->objectForKey("p") : nullptr)) {
@@ -277,13 +277,10 @@ void DrinkLogic::tankageUp(int drinkId, const std::string& code) {
         return;
     }
     if (!drink) return;
-    // Held while the start is on its way, so a second tap sends nothing; every reply clears it.
-    m_extensionRunning = true;
     Transaction::send<TankageTran>(text({{"drinkID", std::to_string(drinkId)}, {"code", code}}), text({{"code", code}}));
 }
 
 void DrinkLogic::tankageUpOK(const engine::Dictionary* reply) {
-    m_extensionRunning = false;
     const int ret = ReplyValues::integer(reply, "ret");
     switch (ret) {
         case 0: break;
@@ -334,7 +331,11 @@ void DrinkLogic::checkTankageUp() {
 }
 
 void DrinkLogic::tankageUpOver(int drinkId, const std::string& code) {
-    if (!getDrinkByCode(code) || !m_reportingEnds.insert(code).second) return;
+    if (!getDrinkByCode(code)) return;
+    auto held = m_reportHeld.find(code);
+    if (held != m_reportHeld.end() && Global::instance()->serverTime < held->second) return;
+    // Held while the report is on its way.
+    m_reportHeld[code] = std::numeric_limits<int>::max();
     Transaction::send<TankageOverTran>(text({{"drinkID", std::to_string(drinkId)}}), text({{"code", code}}));
 }
 
@@ -348,10 +349,13 @@ void DrinkLogic::finishExtension(Drink* drink) {
 
 void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     const std::string code = echoedCode(reply);
-    m_reportingEnds.erase(code);
-    // A background report: a refusal keeps the end time, so the next beat reports it again.
+    m_reportHeld.erase(code);
+    // Whatever the answer, the player may try an extension again; the server refuses one that still runs.
+    m_extensionRunning = false;
+    // A background report: a refusal keeps the end time, and the report is made again a little later.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
         engine::log(engine::LogLevel::Warn, "tankAgeLevelUpOver: 系统错误(错误码%d)", ret);
+        m_reportHeld[code] = Global::instance()->serverTime + kReportRetrySeconds;
         return;
     }
     Drink* drink = getDrinkByCode(code);
@@ -361,7 +365,6 @@ void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     takeId(drink, ReplyValues::integer(reply, "p"));
     finishExtension(drink);
     checkTask(kTaskCapacity, code, drink->capacity);
-    m_extensionRunning = false;
     post("UPDATE_DRINK_EXTEND", code);
     Global::showMsgWithLabel(kExtensionEndedText);
 }

@@ -1,7 +1,7 @@
 // The club's drinks: the record of every drink of the game, open or not, and what is done with them.
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -28,6 +28,8 @@ public:
     static constexpr const char* kLevelUpText = "饮品升级成功";
     static constexpr const char* kShareFormat =
         "【Lumivane】%s成功将<%s>研制升级，现在在Lumivane大摆饮品party，快来一起品尝吧！";
+    // Server seconds before a refused end report is made again.
+    static constexpr int kReportRetrySeconds = 30;
     // The card a rare drink's capacity extension consumes.
     static constexpr const char* kExtensionCard = "item40";
 
@@ -53,8 +55,8 @@ public:
     // Reports every capacity extension whose end time the server clock has reached.
     void checkTankageUp();
     // Reports the end of one capacity extension to the server ("tankAgeLevelUpOver"), once while the
-    // report is on its way. The end time stays until the reply grants the new capacity, so a refused
-    // report is made again.
+    // report is on its way. The end time stays until the reply grants the new capacity: a refused report
+    // is made again kReportRetrySeconds later.
     void tankageUpOver(int drinkId, const std::string& code);
     void tankageUpOverOK(const engine::Dictionary* reply);
     // Ends an extension locally (the guide's countdown): no id, task or notice.
@@ -107,7 +109,7 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_drinks;           // code -> Drink, in the drink table's order
     engine::RefPtr<engine::Dictionary> m_upgradingDrinks;  // code -> Drink whose extension was started
-    // A capacity extension runs or its start is on its way.
-    bool m_extensionRunning = false;
-    std::set<std::string> m_reportingEnds;  // codes whose end report is on its way
+    bool m_extensionRunning = false;  // a capacity extension runs
+    // Code -> server second before which its end is not reported (on its way, or refused lately).
+    std::map<std::string, int> m_reportHeld;
 };
