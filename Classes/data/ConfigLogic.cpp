@@ -25,6 +25,7 @@
 #include "data/LoginRewardConfig.h"
 #include "data/LvReward.h"
 #include "data/PlayerConfig.h"
+#include "data/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
@@ -147,6 +148,15 @@ void ConfigLogic::toSence() {
     // The call goes to the singleton of the moment, not to this object, which the action must not keep.
     scene->runAction(engine::Sequence::create(
         {engine::DelayTime::create(1.5f), engine::CallFunc::create([] { ConfigLogic::create()->downAllConfig(); })}));
+}
+
+void ConfigLogic::versionOver(engine::Dictionary* reply) {
+    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
+        engine::log(engine::LogLevel::Warn, "version: 系统错误(错误码%d)", ret);
+        return;
+    }
+    Global::instance()->resourceVersion = ReplyValues::text(reply, "v");
+    toSence();
 }
 
 std::string ConfigLogic::writableFolder() {

@@ -19,6 +19,7 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
+#include "data/PlayerRes.h"
 #include "data/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "data/VipConfig.h"
@@ -463,7 +464,31 @@ engine::Array* DrinkLogic::getAllOpenDrinks() const {
     return open;
 }
 
-// ---- income ----
+// ---- sales and income ----
+void DrinkLogic::applySales(const engine::Array* sales) {
+    if (!sales) return;
+    Global* hub = Global::instance();
+    PlayerRes& own = hub->ownPlayer.res;
+    int total = 0;
+    for (engine::Ref* item : *sales) {
+        const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
+        if (!sale) continue;
+        const int coins = ReplyValues::integer(sale, "coins");
+        own.coins += coins;
+        total += coins;
+        const std::string& code = ReplyValues::text(sale, "code");
+        if (Drink* drink = getDrinkByCode(code)) {
+            drink->num -= ReplyValues::integer(sale, "num");
+            if (drink->num < 0) drink->num = 0;
+            putDrink(drink, code);
+        }
+    }
+    if (hub->awaitingFirstReply) {
+        hub->firstReplyValue = total;
+        hub->awaitingFirstReply = false;
+    }
+    if (hub->isHome()) calDrinkIncome();
+}
 
 void DrinkLogic::calDrinkIncome() {
     if (m_drinks->count() == 0) return;

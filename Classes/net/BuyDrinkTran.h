@@ -1,21 +1,12 @@
 // Request "buyDrink": restocks a drink.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "drinkID", "num", "code"; keeps the amount for the handler. The handler reads "ret" (108) and
-// "p" ("code", "id", "num": the stock after the purchase).
-class BuyDrinkTran : public Transaction {
+// Sends "drinkID", "num", "code". DrinkLogic::buyDrinkOK reads "ret" (108) and "p" ("code", "id", "num":
+// the stock after the purchase); it also gets the amount.
+class BuyDrinkTran : public RequestWith<int> {
 public:
-    BuyDrinkTran(engine::Dictionary* params, int amount);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    int m_amount;
+    BuyDrinkTran(engine::Dictionary* params, int amount) : RequestWith("buyDrink", params, amount) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,20 +1,12 @@
 // Request "loadDrinks": asks for the club's drinks.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "uid". The handler reads "p" (drink rows "level", "id", "tankage", "num", "code", "upgradeTime",
-// "objIDOfPlayer").
-class LoadDrinkTran : public Transaction {
+// Sends "uid". DrinkLogic::loadDrinksOk reads "ret" and "p" (drink rows "level", "id", "tankage", "num",
+// "code", "upgradeTime", "objIDOfPlayer").
+class LoadDrinkTran : public Request {
 public:
-    explicit LoadDrinkTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit LoadDrinkTran(engine::Dictionary* params) : Request("loadDrinks", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

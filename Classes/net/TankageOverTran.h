@@ -1,21 +1,13 @@
 // Request "tankAgeLevelUpOver": reports that a capacity extension has ended.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "drinkID". Gives the handler {"code"} under "oldParm". The handler reads "p" (the drink's id
-// after the extension).
-class TankageOverTran : public Transaction {
+// Sends "drinkID". Gives the handler {"code"}, under "oldParm". DrinkLogic::tankageUpOverOK reads "ret"
+// and "p" (the drink's id after the extension).
+class TankageOverTran : public Request {
 public:
-    TankageOverTran(engine::Dictionary* params, engine::Dictionary* echo);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    engine::RefPtr<engine::Dictionary> m_echo;
+    TankageOverTran(engine::Dictionary* params, engine::Dictionary* echo)
+        : Request("tankAgeLevelUpOver", params, echo) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -34,6 +34,8 @@ constexpr int kSuperLevelTops[] = {30, 75, 150, 250};
 }  // namespace
 
 Global::Global() {
+    // A new hub is a new session: no addresses and no login until the gate and the login fill them.
+    RequestSession::current() = RequestSession{};
     // The registry and the map values start cleared by their initialisers.
     partyFriendRequests = engine::Dictionary::create();
     movedItems = engine::Array::create();

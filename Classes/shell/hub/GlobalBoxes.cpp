@@ -4,6 +4,7 @@
 
 #include "club/BuildLogic.h"
 #include "club/GameScene.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
@@ -26,7 +27,6 @@
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
 #include "mail/SecretaryMessage.h"
-#include "net/PingLogic.h"
 #include "party/UIPartySelectorDrinkLayer.h"
 #include "party/UIPartySelectorLayer.h"
 #include "party_legacy/DoujiuSZLayer.h"
