@@ -129,8 +129,7 @@ void PingLogic::update(float /*dt*/) {
         Transaction::send<PingTran>(params);
         m_pingCounter = 0;
         own.tbClicks = 0;
-        StarCardLogic* cards = StarCardLogic::create();
-        if (hub->serverTime >= cards->getRecoveryTime()) cards->recoveryDrawNum();
+        StarCardLogic::create()->checkRecovery(hub->serverTime);
     }
 
     if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();

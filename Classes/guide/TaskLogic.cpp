@@ -19,6 +19,7 @@
 #include "guide/Task.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
+#include "staff/StarCardLogic.h"
 
 namespace {
 
@@ -165,8 +166,13 @@ bool TaskLogic::evaluateState(Task* task) {
                 task->completed = true;
             }
             return true;
-        // The friend count (29) and the star-card counts (32, 36) wait for PlayerLogic's friends and the
-        // star-card counts.
+        case kKindCardsOfRank:
+            task->num = StarCardLogic::create()->getCardNumByRank(std::atoi(task->goalcode.c_str()));
+            break;
+        case kKindCardsAtLevel5:
+            task->num = StarCardLogic::create()->getLevelCount(5);
+            break;
+        // The friend count (29) waits for PlayerLogic's friends.
         default:
             return false;
     }
