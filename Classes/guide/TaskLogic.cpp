@@ -245,7 +245,7 @@ void TaskLogic::addTask() {
     for (engine::Ref* object : *tasks) {
         auto* task = static_cast<Task*>(object);
         if (std::strtol(task->code.c_str(), nullptr, 10) == kHooliganTask) {
-            // The floating warning "请注意！夜店有流氓闯入" waits for Global::showMsgWithLabel.
+            Global::showMsgWithLabel(kHooliganWarning);
             if (ItemObjectLayer* items = hub->itemObjectLayer) {
                 RoleControllLayer* crowd = items->getRoleControll();
                 while (crowd && hub->hooliganCount < kHooliganLimit) {
@@ -300,9 +300,10 @@ void TaskLogic::loadDailyTasksOk(const engine::Dictionary* reply) {
 }
 
 void TaskLogic::finishTaskOK(const engine::Dictionary* /*reply*/, const std::string& /*code*/) {
-    // Waits for the task rewards and Global::showMsgBoxWithDrinkOpen (a drink reward not yet open).
+    // Waits for the task rewards (the reward records of the row's "reward" list); a drink reward not yet
+    // open then shows Global::showMsgBoxWithDrinkOpen.
 }
 
 void TaskLogic::addTaskNum(const std::string& /*code*/, int /*num*/, int /*daily*/) {
-    // Waits for the request layer: "addTaskNum" with "code", "num" and "daily".
+    // Waits for its request class: "addTaskNum" with "code", "num" and "daily".
 }

@@ -11,6 +11,7 @@ class Dictionary;
 
 class SecretaryLogic : public engine::Ref, public Singleton<SecretaryLogic> {
 public:
+    static constexpr const char* kLevelUpFormat = "老板～恭喜您的小秘书升级到%d级";
     // The one instance of the run, built on first call (not autoreleased).
     static SecretaryLogic* create();
 

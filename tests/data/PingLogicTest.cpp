@@ -439,6 +439,8 @@ TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
     EXPECT_EQ(cake->ownerId, 321);
     EXPECT_EQ(hub->ownPlayer.billed, 1);
     const Drink* filled = DrinkLogic::create()->getDrinkByCode("beer");
+    EXPECT_TRUE(filled->open);
+    EXPECT_EQ(filled->drinkCf.rank, 2);
     EXPECT_EQ(filled->id, 77);
     EXPECT_EQ(filled->num, 5);
     EXPECT_EQ(filled->capacity, 40);
