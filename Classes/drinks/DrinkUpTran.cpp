@@ -1,5 +1,5 @@
 // The "drinkLevelUp" reply's hand-over to the drink logic.
-#include "net/DrinkUpTran.h"
+#include "drinks/DrinkUpTran.h"
 
 #include "drinks/DrinkLogic.h"
 

@@ -1,5 +1,5 @@
 // The "buyDrink" reply's hand-over to the drink logic.
-#include "net/BuyDrinkTran.h"
+#include "drinks/BuyDrinkTran.h"
 
 #include "drinks/DrinkLogic.h"
 

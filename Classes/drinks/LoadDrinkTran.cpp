@@ -1,5 +1,5 @@
 // The "loadDrinks" reply's hand-over to the drink logic.
-#include "net/LoadDrinkTran.h"
+#include "drinks/LoadDrinkTran.h"
 
 #include "drinks/DrinkLogic.h"
 

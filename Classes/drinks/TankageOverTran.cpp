@@ -1,5 +1,5 @@
 // The "tankAgeLevelUpOver" reply's hand-over to the drink logic.
-#include "net/TankageOverTran.h"
+#include "drinks/TankageOverTran.h"
 
 #include "drinks/DrinkLogic.h"
 

@@ -1,5 +1,5 @@
 // The "tankAgeLevelUp" reply's hand-over to the drink logic.
-#include "net/TankageTran.h"
+#include "drinks/TankageTran.h"
 
 #include "drinks/DrinkLogic.h"
 
