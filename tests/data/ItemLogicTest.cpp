@@ -94,9 +94,12 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
         const std::size_t uses = server.requestsNamed("useItem").size();
         EXPECT_EQ(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }), c.expectSent);
         EXPECT_EQ(server.requestsNamed("useItem").size(), uses + (c.expectSent ? 1 : 0));
-        if (c.expectSent)
+        if (c.expectSent) {
             EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::json({{"code", c.code}}));
-        if (*c.box) EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+        }
+        if (*c.box) {
+            EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+        }
     }
     // The buy offer's OK asks for the purchase window of that very item.
     MsgBoxWin* offer = lastBox();
@@ -172,7 +175,9 @@ TEST_F(ItemLogicTest, UseRepliesSpendOnlyOnSuccess) {
         server.script("useItem", c.reply);
         ASSERT_TRUE(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }));
         EXPECT_EQ(owned(c.code), c.left);
-        if (*c.box) EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+        if (*c.box) {
+            EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
+        }
     }
 }
 
