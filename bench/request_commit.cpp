@@ -9,8 +9,8 @@
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/core/String.h"
-#include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
+#include "net/Request.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 
@@ -18,18 +18,13 @@ namespace {
 
 constexpr int kRequests = 1000;
 
-// A request of the common pattern whose handler only counts.
-class CountedTran : public Transaction {
+// A request of the common shape whose handler only counts.
+class CountedTran : public Request {
 public:
-    CountedTran(engine::Dictionary* params, int* handled) : m_params(params), m_handled(handled) {}
-    engine::Ref* parseResponse(engine::Dictionary* reply) override { return reply; }
-    HttpRequset* returnHttpRequset() override {
-        return HttpRequset::create("buyItem", m_params.get(), Global::instance()->gameServerUrl);
-    }
-    void callBack(engine::Ref*) override { ++*m_handled; }
+    CountedTran(engine::Dictionary* params, int* handled) : Request("buyItem", params), m_handled(handled) {}
+    void handle(engine::Dictionary* /*reply*/) override { ++*m_handled; }
 
 private:
-    engine::RefPtr<engine::Dictionary> m_params;
     int* m_handled;
 };
 

@@ -60,6 +60,9 @@ public:
     void downAllConfig();
     // Calls downAllConfig 1.5 s later, timed on the running scene.
     void toSence();
+    // The "version" reply: its "v" becomes the hub's resource version, then toSence. Nobody waits on the
+    // request, so a refusal is only logged and the version stays.
+    void versionOver(engine::Dictionary* reply);
     // True when the local "version.txt" differs from the hub's resource version; a missing file is
     // created holding "0.0".
     bool readVersion();

@@ -1,5 +1,17 @@
-// Copying a player record and its outfit list.
+// Copying a player record, its outfit list and reading it from the load reply.
 #include "data/Player.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "data/ReplyValues.h"
+
+namespace {
+
+// Guests an hour per tile of the club.
+constexpr long long kGuestsPerTile = 8;
+
+}  // namespace
 
 Player::Player(const Player& other) : engine::Ref() { *this = other; }
 
@@ -58,4 +70,49 @@ void Player::addAttire(const std::string& code) {
     // The list is led by a comma; an empty one gets it first, or the new code could never be found.
     if (attires.empty()) attires = ",";
     attires += code + ",";
+}
+
+int Player::idOfText(const std::string& text) {
+    const long id = std::strtol(text.c_str(), nullptr, 10);
+    return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? 0 : static_cast<int>(id);
+}
+
+void Player::readLoadReply(const engine::Dictionary* p) {
+    const engine::Dictionary* info = ReplyValues::dictAt(p, "infoOfPlayer");
+    const engine::Dictionary* resOfPlayer = ReplyValues::dictAt(p, "resOfPlayer");
+    const engine::Dictionary* dynamic = ReplyValues::dictAt(p, "dynamicOfPlayer");
+    id = idOfText(ReplyValues::text(p, "id"));
+    code = ReplyValues::text(p, "code");
+    phone = ReplyValues::text(p, "phone");
+    loginDays = ReplyValues::integer(p, "loginDays");
+    takeLogin = ReplyValues::integer(p, "takeLogin");
+    tutorial = ReplyValues::integer(p, "tutorial");
+    type = ReplyValues::integer(p, "type");
+    // No list of running events is the empty list.
+    if (ReplyValues::has(p, "events")) events = ReplyValues::text(p, "events");
+    billed = ReplyValues::integer(p, "billed");
+    canTake = ReplyValues::integer(p, "canTake");
+    backCash = ReplyValues::integer(p, "backCash");
+    tbCount = ReplyValues::integer(p, "tbCount");
+    bindSpreader = ReplyValues::text(p, "bindSpreader");
+    spreader = ReplyValues::text(p, "spreader");
+
+    nickname = ReplyValues::text(info, "nickname");
+    gender = ReplyValues::integer(info, "gender");
+    signText = ReplyValues::text(info, "signText");
+    icon = ReplyValues::text(info, "icon");
+    city = ReplyValues::text(info, "city");
+    province = ReplyValues::text(info, "province");
+    attire = ReplyValues::text(info, "attire");
+
+    attires = ReplyValues::text(dynamic, "attires");
+    tasks = ReplyValues::text(dynamic, "tasks");
+
+    res.readFrom(resOfPlayer);
+    vip = ReplyValues::integer(resOfPlayer, "vip");
+    const long long guests = static_cast<long long>(ReplyValues::integer(resOfPlayer, "col")) *
+                             ReplyValues::integer(resOfPlayer, "row") * kGuestsPerTile;
+    passenger = guests < 0                                       ? 0
+                : guests > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                           : static_cast<int>(guests);
 }

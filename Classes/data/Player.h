@@ -21,6 +21,14 @@ public:
     // Appends the code and a comma to attires (an empty list first becomes ",").
     void addAttire(const std::string& code);
 
+    // A player id text as an int; 0, nobody, when it is no number or beyond the int range.
+    static int idOfText(const std::string& text);
+    // Fills the record from the "getPlayer" reply's parameter object and its sections (below): the
+    // profile, the dynamic texts, the resources with their hot band, the VIP level and the guests per
+    // hour of the club's size. The staff reward times, the level row, the event progress and what only
+    // this client keeps are the caller's.
+    void readLoadReply(const engine::Dictionary* p);
+
     // Sections of the "getPlayer" reply: "p" its parameter object, "info" "infoOfPlayer",
     // "res" "resOfPlayer", "dyn" "dynamicOfPlayer".
     int id = 0;                   // "p" "id"

@@ -20,6 +20,9 @@ class PlayerResoureChange;
 class RefreshAttire;
 class RefreshItem;
 
+// Defined by part: PlayerLogic.cpp (tables and resources), PlayerLogicAccount.cpp (account, role and
+// load), PlayerLogicStaff.cpp (star taps, hiring and firing), PlayerLogicFriends.cpp (friends, letters
+// and searches), PlayerLogicRewards.cpp (profile, recharge, outfits and rewards).
 // Main thread only. Never put on screen: the scene base only gives it an object lifetime. The
 // listeners are not owned; a window that registers itself clears its slot before it goes.
 class PlayerLogic : public engine::Scene, public BaseLogic {

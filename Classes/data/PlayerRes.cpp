@@ -1,5 +1,7 @@
-// Copying and the hot bands of a player's resources.
+// Copying, the hot bands and the reply readers of a player's resources.
 #include "data/PlayerRes.h"
+
+#include "data/ReplyValues.h"
 
 // The reference count is the object's own and is not copied.
 PlayerRes::PlayerRes(const PlayerRes& other) : engine::Ref() { *this = other; }
@@ -45,4 +47,48 @@ int PlayerRes::hotBandTop(int hot) {
 void PlayerRes::applyHotBand() {
     if (hot > kHotCap) hot = kHotCap;
     hotMax = hotBandTop(hot);
+}
+
+void PlayerRes::readFrom(const engine::Dictionary* resOfPlayer) {
+    const engine::Dictionary* r = resOfPlayer;
+    level = ReplyValues::integer(r, "level");
+    coins = ReplyValues::truncatedDecimal(r, "coins");
+    cash = ReplyValues::integer(r, "cash");
+    degree = ReplyValues::integer(r, "degree");
+    hp = ReplyValues::integer(r, "hp");
+    xp = ReplyValues::integer(r, "xp");
+    good = ReplyValues::integer(r, "good");
+    partyPoint = ReplyValues::integer(r, "partyPoint");
+    dropTimes = ReplyValues::integer(r, "dropTimes");
+    clearTimes = ReplyValues::integer(r, "clearTimes");
+    destroyTimes = ReplyValues::integer(r, "destroyTimes");
+    fixTimes = ReplyValues::integer(r, "fixTimes");
+    buyTimes = ReplyValues::integer(r, "buyTimes");
+    addBuyTimes = ReplyValues::integer(r, "addBuyTimes");
+    hitTimes = ReplyValues::integer(r, "hitTimes");
+    hot = ReplyValues::integer(r, "hot");
+    taskRefresh = ReplyValues::integer(r, "taskRefresh");
+    popularity = ReplyValues::integer(r, "popularity");
+    charm = ReplyValues::integer(r, "charm");
+    addCash = ReplyValues::integer(r, "addCash");
+    vipjf = ReplyValues::integer(r, "vipjf");
+    useCash = ReplyValues::integer(r, "useCash");
+    starlight = ReplyValues::integer(r, "starlight");
+    applyHotBand();
+}
+
+void PlayerRes::readDelta(const engine::Dictionary* r) {
+    level = ReplyValues::integer(r, "level");
+    coins = ReplyValues::integer(r, "coins");
+    cash = ReplyValues::integer(r, "cash");
+    degree = ReplyValues::integer(r, "degree");
+    partyPoint = ReplyValues::integer(r, "partyPoint");
+    hp = ReplyValues::integer(r, "hp");
+    xp = ReplyValues::integer(r, "xp");
+    hot = ReplyValues::integer(r, "hot");
+    vipjf = ReplyValues::integer(r, "vipjf");
+    vip = ReplyValues::integer(r, "vip");
+    addCash = ReplyValues::integer(r, "addCash");
+    useCash = ReplyValues::integer(r, "useCash");
+    starlight = ReplyValues::integer(r, "starlight");
 }

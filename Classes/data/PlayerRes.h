@@ -3,6 +3,10 @@
 
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Dictionary;
+}
+
 class PlayerRes : public engine::Ref {
 public:
     // The hot value never goes past this.
@@ -16,6 +20,12 @@ public:
     static int hotBandTop(int hot);
     // Sets hotMax from hot; a hot value of 500 or more is stored as 500.
     void applyHotBand();
+
+    // Every counter of a load reply's "resOfPlayer" but "vip" (the player's own), then the hot band.
+    void readFrom(const engine::Dictionary* resOfPlayer);
+    // A reply's change "r": "level", "coins", "cash", "degree", "partyPoint", "hp", "xp", "hot",
+    // "vipjf", "vip", "addCash", "useCash", "starlight"; the other counters stay as they are.
+    void readDelta(const engine::Dictionary* r);
 
     // Keys of "resOfPlayer" unless said.
     int level = 0;         // "level"

@@ -1,9 +1,10 @@
-// Text, integer and presence reads of reply dictionaries.
+// Text, integer, presence and typed-object reads of reply dictionaries.
 #include "data/ReplyValues.h"
 
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 
@@ -34,4 +35,20 @@ int ReplyValues::truncatedDecimal(const engine::Dictionary* dict, std::string_vi
 
 bool ReplyValues::has(const engine::Dictionary* dict, std::string_view key) {
     return dict && dict->objectForKey(key) != nullptr;
+}
+
+engine::Dictionary* ReplyValues::dictAt(const engine::Dictionary* dict, std::string_view key) {
+    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+
+engine::Array* ReplyValues::arrayAt(const engine::Dictionary* dict, std::string_view key) {
+    return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
+}
+
+const engine::Dictionary* ReplyValues::dictIn(const engine::Dictionary* dict, const char* key) {
+    return dictAt(dict, key);
+}
+
+const engine::Array* ReplyValues::arrayIn(const engine::Dictionary* dict, const char* key) {
+    return arrayAt(dict, key);
 }

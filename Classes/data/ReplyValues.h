@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace engine {
+class Array;
 class Dictionary;
 }
 
@@ -19,4 +20,11 @@ public:
     static int truncatedDecimal(const engine::Dictionary* dict, std::string_view key);
     // Whether the key holds any object.
     static bool has(const engine::Dictionary* dict, std::string_view key);
+
+    // The object under the key when it is of that kind; null for a missing key, another kind or a null
+    // dictionary. The "At" forms hand out the object for changing, the "In" forms only for reading.
+    static engine::Dictionary* dictAt(const engine::Dictionary* dict, std::string_view key);
+    static engine::Array* arrayAt(const engine::Dictionary* dict, std::string_view key);
+    static const engine::Dictionary* dictIn(const engine::Dictionary* dict, const char* key);
+    static const engine::Array* arrayIn(const engine::Dictionary* dict, const char* key);
 };

@@ -154,6 +154,31 @@ engine::Array* DrinkLogic::getAllOpenDrinks() const {
     return open;
 }
 
+void DrinkLogic::applySales(const engine::Array* sales) {
+    if (!sales) return;
+    Global* hub = Global::instance();
+    PlayerRes& own = hub->ownPlayer.res;
+    int total = 0;
+    for (engine::Ref* item : *sales) {
+        const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
+        if (!sale) continue;
+        const int coins = ReplyValues::integer(sale, "coins");
+        own.coins += coins;
+        total += coins;
+        const std::string& code = ReplyValues::text(sale, "code");
+        if (Drink* drink = getDrinkByCode(code)) {
+            drink->num -= ReplyValues::integer(sale, "num");
+            if (drink->num < 0) drink->num = 0;
+            putDrink(drink, code);
+        }
+    }
+    if (hub->awaitingFirstReply) {
+        hub->firstReplyValue = total;
+        hub->awaitingFirstReply = false;
+    }
+    if (hub->isHome()) calDrinkIncome();
+}
+
 void DrinkLogic::calDrinkIncome() {
     // Waits for ConfigLogic's drink, scene and VIP rows and PlayerLogic's friend count.
 }

@@ -35,6 +35,11 @@ public:
     engine::Array* getAllOpenDrinks() const;
     // Recomputes the own player's drink income per hour and the sell-out time of the stock.
     void calDrinkIncome();
+    // The drink sales any reply may carry ("d": entries of "code", "coins", "num"), registered with the
+    // request layer at start-up: the coins go to the own player, each drink the club has loses the cups
+    // sold (never below 0); the first reply after a login keeps its total for the first build, and at
+    // home the income is recomputed.
+    void applySales(const engine::Array* sales);
 
     // Set by every load; cleared by the logout paths so that the next login builds the list again.
     bool loaded = false;

@@ -1,22 +1,13 @@
 // Request "acceptRequset": answers a letter addressed to the player.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
-#include "social/NeighborRequest.h"
+#include "net/Request.h"
 
-// Sends the letter's "id", "sender", "receiver", "type", "msg", "items", "giftReturn", "del". Gives the
-// handler the letter, under "oldParm". The handler reads "ret" (143, 144) and "p" (the new friend).
-class AcceptRequestTran : public Transaction {
+// Sends the letter's "id", "sender", "receiver", "type", "msg", "items", "giftReturn", "del". Gives the handler
+// the letter (a NeighborRequest), under "oldParm". PlayerLogic::acceptRequsetOK reads "ret" (143, 144) and "p"
+// (the new friend).
+class AcceptRequestTran : public Request {
 public:
-    AcceptRequestTran(engine::Dictionary* params, NeighborRequest* letter);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    engine::RefPtr<NeighborRequest> m_letter;
+    AcceptRequestTran(engine::Dictionary* params, engine::Ref* letter) : Request("acceptRequset", params, letter) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,19 +1,11 @@
 // Request "buyCash": buys gold.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "num". The handler reads nothing.
-class BuyCashTran : public Transaction {
+// Sends "num". PlayerLogic::buyCashOK reads nothing.
+class BuyCashTran : public Request {
 public:
-    explicit BuyCashTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit BuyCashTran(engine::Dictionary* params) : Request("buyCash", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -12,10 +13,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "guide/TaskLogic.h"
 #include "net/FileUtil.h"
+#include "net/RequestSession.h"
 #include "shell/hub/Global.h"
-#include "social/SelfInformationLayer.h"
 
 namespace {
 
@@ -50,25 +50,30 @@ void FileUpload::setCompletionObserver(CompletionObserver observer) {
     g_observer = std::move(observer);
 }
 
-void FileUpload::startUpload(const std::string& fileName) {
+void FileUpload::startUpload(const std::string& fileName, Completion done) {
     // libcurl's global set-up is not safe to race with a transfer starting; do it here, once.
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
-    Global* hub = Global::instance();
-    Job job{fileName, FileUtil::pathInFolder(hub->writablePath, fileName), hub->uploadUrl,
-            g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
+    Job job{fileName, FileUtil::pathInFolder(Global::instance()->writablePath, fileName),
+            RequestSession::current().uploadUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
     if (job.path.empty() || job.url.empty()) {
         if (job.path.empty()) engine::log(engine::LogLevel::Warn, "upload refused: not a plain file name");
         if (job.url.empty()) engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
-        completeLater(fileName, Result::Refused);
+        completeLater(fileName, Result::Refused, std::move(done));
         return;
     }
+    // Shared, so that a worker that cannot be started still leaves the completion to report with. It
+    // is only ever called on the main thread.
+    auto shared = std::make_shared<Completion>(std::move(done));
     try {
-        std::thread([job = std::move(job)] { completeLater(job.fileName, uploadFile(job)); }).detach();
+        std::thread([job = std::move(job), shared] {
+            const Result result = uploadFile(job);
+            completeLater(job.fileName, result, std::move(*shared));
+        }).detach();
     } catch (const std::system_error&) {
         engine::log(engine::LogLevel::Error, "create thread error");
-        completeLater(fileName, Result::Failed);
+        completeLater(fileName, Result::Failed, std::move(*shared));
     }
 }
 
@@ -116,16 +121,14 @@ FileUpload::Result FileUpload::uploadFile(const Job& job) {
     return Result::Uploaded;
 }
 
-void FileUpload::completeLater(std::string fileName, Result result) {
+void FileUpload::completeLater(std::string fileName, Result result, Completion done) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
-        [fileName = std::move(fileName), result] { onUploadFinished(fileName, result); });
+        [fileName = std::move(fileName), result, done = std::move(done)] { onUploadFinished(fileName, result, done); });
 }
 
-void FileUpload::onUploadFinished(const std::string& fileName, Result result) {
+void FileUpload::onUploadFinished(const std::string& fileName, Result result, const Completion& done) {
     Global::closeWaitWin();
-    // Only a picture the server took counts for the task of changing it.
-    if (result == Result::Uploaded) TaskLogic::create()->checkTask(44, nullptr, 1);
-    if (SelfInformationLayer* profile = Global::instance()->selfInformationLayer) profile->uploadCallBack(false);
+    if (done) done(fileName, result);
     CompletionObserver observer;
     {
         std::lock_guard<std::mutex> lock(g_observerMutex);

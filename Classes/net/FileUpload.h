@@ -23,21 +23,26 @@ public:
         long totalTimeoutMs;
     };
 
-    // Starts the upload of a file of the writable folder and returns at once. The completion always runs
-    // later on the main thread, also when the name is refused or no worker could be started.
-    static void startUpload(const std::string& fileName);
+    // What the starter does once the upload has ended and the wait window is closed, on the main thread
+    // (the game: the task goal, the profile's uploading mark).
+    using Completion = std::function<void(const std::string& fileName, Result result)>;
+
+    // Starts the upload of a file of the writable folder and returns at once. The completion (done, then
+    // the observer) always runs later on the main thread, also when the name is refused or no worker
+    // could be started.
+    static void startUpload(const std::string& fileName, Completion done = nullptr);
     // The worker's body: sends the form ("sendfile" = the file, "submit" = "send") and says how it went.
     static Result uploadFile(const Job& job);
 
     // Time-outs of later uploads: connection and the whole transfer (default 30 s and 60 s).
     static void setTimeouts(long connectTimeoutMs, long totalTimeoutMs);
 
-    // Told of every completion on the main thread, after the game's own steps (tests and the host).
-    using CompletionObserver = std::function<void(const std::string& fileName, Result result)>;
+    // Told of every completion on the main thread, after the starter's own steps (tests and the host).
+    using CompletionObserver = Completion;
     static void setCompletionObserver(CompletionObserver observer);
 
 private:
     // Hands the completion to the main thread; callable from any thread.
-    static void completeLater(std::string fileName, Result result);
-    static void onUploadFinished(const std::string& fileName, Result result);
+    static void completeLater(std::string fileName, Result result, Completion done);
+    static void onUploadFinished(const std::string& fileName, Result result, const Completion& done);
 };

@@ -1,21 +1,12 @@
 // Request "fire": dismisses a friend or an assistant from a staff post.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "friendID", "job", "level". Gives the handler the same three, under "oldParm". The handler reads
-// only the echo.
-class FireTran : public Transaction {
+// Sends "friendID", "job", "level". Gives the handler the same three, under "oldParm". PlayerLogic::fireFriendOver
+// reads only the echo.
+class FireTran : public Request {
 public:
-    FireTran(engine::Dictionary* params, engine::Dictionary* echo);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    engine::RefPtr<engine::Dictionary> m_echo;
+    FireTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("fire", params, echo) {}
+    void handle(engine::Dictionary* reply) override;
 };

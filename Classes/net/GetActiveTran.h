@@ -1,16 +1,11 @@
 // Request "getActive": asks for the activity-degree record.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters ("json=" stays empty). The handler reads "p" (the activity record).
-class GetActiveTran : public Transaction {
+// Sends no parameters ("json=" stays empty). PlayerLogic::getActiveOver reads "p" (the activity record).
+class GetActiveTran : public Request {
 public:
-    GetActiveTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    GetActiveTran() : Request("getActive") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,19 +1,11 @@
 // Request "getEmployeeNbs": asks for the staff of the club being visited.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "uid". The handler reads "p" (the staff list).
-class GetEmployeeNeiTran : public Transaction {
+// Sends "uid". PlayerLogic::getEmployeeOk reads "p" (the staff list).
+class GetEmployeeNeiTran : public Request {
 public:
-    explicit GetEmployeeNeiTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit GetEmployeeNeiTran(engine::Dictionary* params) : Request("getEmployeeNbs", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,16 +1,11 @@
 // Request "getRecommend": asks for recommended players.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters ("json=" stays empty). The handler reads "p" (players).
-class GetRecommendTran : public Transaction {
+// Sends no parameters ("json=" stays empty). PlayerLogic::loadRecommendFriendOK reads "p" (players).
+class GetRecommendTran : public Request {
 public:
-    GetRecommendTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    GetRecommendTran() : Request("getRecommend") {}
+    void handle(engine::Dictionary* reply) override;
 };

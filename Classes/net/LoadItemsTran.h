@@ -1,19 +1,11 @@
 // Request "getItems": asks for the owned items.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "uid". The handler reads "p" (entries with "code", "num", "id", "objIDofPlayer").
-class LoadItemsTran : public Transaction {
+// Sends "uid". PlayerLogic::loadItemsOk reads "p" (entries with "code", "num", "id", "objIDofPlayer").
+class LoadItemsTran : public Request {
 public:
-    explicit LoadItemsTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit LoadItemsTran(engine::Dictionary* params) : Request("getItems", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,23 +1,11 @@
-// The "getNeighbors" request's descriptor and its hand-over to the logic.
+// The "getNeighbors" reply's hand-over to the player logic, or to the log for a refusal.
 #include "net/LoadNeighborTran.h"
 
+#include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "engine/core/Log.h"
-#include "data/PlayerLogic.h"
-#include "net/HttpRequset.h"
-#include "shell/hub/Global.h"
 
-LoadNeighborTran::LoadNeighborTran(engine::Dictionary* params) : m_params(params) {}
-
-engine::Ref* LoadNeighborTran::parseResponse(engine::Dictionary* reply) { return reply; }
-
-HttpRequset* LoadNeighborTran::returnHttpRequset() {
-    return HttpRequset::create("getNeighbors", m_params.get(), Global::instance()->gameServerUrl);
-}
-
-void LoadNeighborTran::callBack(engine::Ref* data) {
-    auto* reply = dynamic_cast<engine::Dictionary*>(data);
-    if (!reply) return;
+void LoadNeighborTran::handle(engine::Dictionary* reply) {
     // The table handler does not judge "ret": a refused list must not empty the friends.
     if (ReplyValues::text(reply, "ret") != "0") {
         engine::log(engine::LogLevel::Warn, "friend list refused with code %d", ReplyValues::integer(reply, "ret"));

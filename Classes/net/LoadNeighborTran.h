@@ -1,19 +1,12 @@
 // Request "getNeighbors": asks for the friend list.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "uid". The handler reads "p" (friends).
-class LoadNeighborTran : public Transaction {
+// Sends "uid". PlayerLogic::loadNeighborsOk reads "p" (friends); a reply whose "ret" is not 0 is only logged, so a
+// refused list does not empty the friends.
+class LoadNeighborTran : public Request {
 public:
-    explicit LoadNeighborTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit LoadNeighborTran(engine::Dictionary* params) : Request("getNeighbors", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,20 +1,11 @@
 // Request "newBill": asks for a recharge order.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "num", "cID", "sID". The handler reads "p" ("orderID", "id"); the handler also gets the amount.
-class NewBillTran : public Transaction {
+// Sends "num", "cID", "sID". PlayerLogic::newBillOK reads "p" ("orderID", "id"); it also gets the amount.
+class NewBillTran : public RequestWith<int> {
 public:
-    NewBillTran(engine::Dictionary* params, int amount);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    int m_amount = 0;
+    NewBillTran(engine::Dictionary* params, int amount) : RequestWith("newBill", params, amount) {}
+    void handle(engine::Dictionary* reply) override;
 };

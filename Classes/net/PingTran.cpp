@@ -1,30 +1,25 @@
-// The "ping" request's descriptor and its hand-over to the heartbeat or to the end of the session.
+// The "ping" request's parameters and its reply's hand-over to the heartbeat or to the end of the session.
 #include "net/PingTran.h"
 
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "engine/core/String.h"
-#include "net/HttpRequset.h"
-#include "net/PingLogic.h"
-#include "shell/hub/Global.h"
 
 namespace {
 // The server no longer knows the session.
 constexpr int kNotLoggedIn = 99;
+
+engine::Dictionary* withPingMark(engine::Dictionary* params) {
+    if (!params) params = engine::Dictionary::create();
+    params->setObject(engine::String::create("ping"), "ping");
+    return params;
+}
 }  // namespace
 
-PingTran::PingTran(engine::Dictionary* params) : m_params(params ? params : engine::Dictionary::create()) {}
+PingTran::PingTran(engine::Dictionary* params) : Request("ping", withPingMark(params)) {}
 
-engine::Ref* PingTran::parseResponse(engine::Dictionary* reply) { return reply; }
-
-HttpRequset* PingTran::returnHttpRequset() {
-    m_params->setObject(engine::String::create("ping"), "ping");
-    return HttpRequset::create("ping", m_params.get(), Global::instance()->gameServerUrl);
-}
-
-void PingTran::callBack(engine::Ref* data) {
-    auto* reply = dynamic_cast<engine::Dictionary*>(data);
-    if (!reply) return;
+void PingTran::handle(engine::Dictionary* reply) {
     if (ReplyValues::integer(reply, "ret") == kNotLoggedIn)
         PlayerLogic::create()->pingError();
     else

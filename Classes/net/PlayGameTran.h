@@ -1,19 +1,11 @@
 // Request "playGame": reports a finished hooligan game.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "jifen", "win", "uc". The handler reads "p" ("xp", "coins", "win", "uc").
-class PlayGameTran : public Transaction {
+// Sends "jifen", "win", "uc". PlayerLogic::playGameOK reads "p" ("xp", "coins", "win", "uc").
+class PlayGameTran : public Request {
 public:
-    explicit PlayGameTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit PlayGameTran(engine::Dictionary* params) : Request("playGame", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

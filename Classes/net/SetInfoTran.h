@@ -1,20 +1,12 @@
 // Request "setInfo": creates the role of a new account.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "head", "nickname", "gender". The handler reads "ret" (94, 96, 97), otherwise what a login reply
-// holds.
-class SetInfoTran : public Transaction {
+// Sends "head", "nickname", "gender". PlayerLogic::setInfoOver reads "ret" (94, 96, 97), otherwise what a login
+// reply holds.
+class SetInfoTran : public Request {
 public:
-    explicit SetInfoTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit SetInfoTran(engine::Dictionary* params) : Request("setInfo", params) {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,16 +1,11 @@
 // Request "shake": searches for players shaking their phones.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters ("json=" stays empty). The handler reads "p" (players, each with "dis").
-class ShakeTran : public Transaction {
+// Sends no parameters ("json=" stays empty). PlayerLogic::shakeOver reads "p" (players, each with "dis").
+class ShakeTran : public Request {
 public:
-    ShakeTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    ShakeTran() : Request("shake") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,21 +1,6 @@
-// The "fireStar" request's descriptor and its hand-over to the logic.
+// The "fireStar" reply's hand-over to the player logic.
 #include "net/StarFireTran.h"
 
 #include "data/PlayerLogic.h"
-#include "net/HttpRequset.h"
-#include "shell/hub/Global.h"
 
-StarFireTran::StarFireTran(engine::Dictionary* params) : m_params(params) {}
-
-engine::Ref* StarFireTran::parseResponse(engine::Dictionary* reply) { return reply; }
-
-HttpRequset* StarFireTran::returnHttpRequset() {
-    return HttpRequset::create("fireStar", m_params.get(), Global::instance()->gameServerUrl);
-}
-
-void StarFireTran::callBack(engine::Ref* data) {
-    auto* reply = dynamic_cast<engine::Dictionary*>(data);
-    if (!reply) return;
-    if (m_params) reply->setObject(m_params.get(), "param");
-    PlayerLogic::create()->fireStarOver(reply);
-}
+void StarFireTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->fireStarOver(reply); }

@@ -1,20 +1,12 @@
 // Request "fireStar": dismisses a star from a staff post.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "job". Gives the handler the parameters themselves, under "param". The handler reads "ret" (407)
-// and "p" ("cdTime").
-class StarFireTran : public Transaction {
+// Sends "job". Gives the handler the parameters themselves, under "param". PlayerLogic::fireStarOver reads "ret"
+// (407) and "p" ("cdTime").
+class StarFireTran : public Request {
 public:
-    explicit StarFireTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit StarFireTran(engine::Dictionary* params) : Request("fireStar", params, params, "param") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,20 +1,12 @@
 // Request "hireStar": hires a star into a staff post.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "code", "job". Gives the handler the parameters themselves, under "param". The handler reads "ret"
-// (407) and "p" (the post entry: "job", "id").
-class StarHireTran : public Transaction {
+// Sends "code", "job". Gives the handler the parameters themselves, under "param". PlayerLogic::hireStarOver reads
+// "ret" (407) and "p" (the post entry: "job", "id").
+class StarHireTran : public Request {
 public:
-    explicit StarHireTran(engine::Dictionary* params);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
+    explicit StarHireTran(engine::Dictionary* params) : Request("hireStar", params, params, "param") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -1,21 +1,12 @@
 // Request "takeActive": claims an activity reward.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends "value". The handler reads "ret" (145, 146), "r" and "p" (entries with "code", "num"); the handler
+// Sends "value". PlayerLogic::takeActiveOver reads "ret" (145, 146), "r" and "p" (entries with "code", "num"); it
 // also gets the amount.
-class TakeActiveTran : public Transaction {
+class TakeActiveTran : public RequestWith<int> {
 public:
-    TakeActiveTran(engine::Dictionary* params, int amount);
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
-
-private:
-    engine::RefPtr<engine::Dictionary> m_params;
-    int m_amount = 0;
+    TakeActiveTran(engine::Dictionary* params, int amount) : RequestWith("takeActive", params, amount) {}
+    void handle(engine::Dictionary* reply) override;
 };

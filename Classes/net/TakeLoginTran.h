@@ -1,16 +1,11 @@
 // Request "takeLoginReward": claims today's login reward.
 #pragma once
 
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
-#include "net/Transaction.h"
+#include "net/Request.h"
 
-// Sends no parameters ("json=" stays empty). The handler reads "r" and "p" (entries by "type").
-class TakeLoginTran : public Transaction {
+// Sends no parameters ("json=" stays empty). PlayerLogic::takeLoginRewardOK reads "r" and "p" (entries by "type").
+class TakeLoginTran : public Request {
 public:
-    TakeLoginTran() = default;
-
-    engine::Ref* parseResponse(engine::Dictionary* reply) override;
-    HttpRequset* returnHttpRequset() override;
-    void callBack(engine::Ref* data) override;
+    TakeLoginTran() : Request("takeLoginReward") {}
+    void handle(engine::Dictionary* reply) override;
 };

@@ -2,14 +2,9 @@
 #include "net/Transaction.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include <vector>
 
-#include "data/PlayerLogic.h"
-#include "data/PlayerRes.h"
 #include "data/ReplyValues.h"
-#include "drinks/Drink.h"
-#include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/io/HttpClient.h"
@@ -18,7 +13,7 @@
 #include "engine/core/String.h"
 #include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
-#include "net/PingLogic.h"
+#include "net/RequestSession.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 
@@ -29,6 +24,30 @@ constexpr const char* kSystemError = "MsgCommand_SYSTEM_ERROR";
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
+}
+
+// Handlers by key or owner, in the order of their first registration.
+template <class Handler>
+using Registry = std::vector<std::pair<std::string, Handler>>;
+
+template <class Handler>
+void enter(Registry<Handler>& registry, const std::string& key, Handler handler) {
+    for (auto& [known, slot] : registry)
+        if (known == key) {
+            slot = std::move(handler);
+            return;
+        }
+    registry.emplace_back(key, std::move(handler));
+}
+
+Registry<Transaction::FieldHandler>& fieldHandlers() {
+    static Registry<Transaction::FieldHandler> handlers;
+    return handlers;
+}
+
+Registry<std::function<void()>>& lostReactions() {
+    static Registry<std::function<void()>> reactions;
+    return reactions;
 }
 
 std::string paramsJson(engine::Ref* params) {
@@ -57,10 +76,18 @@ std::string Transaction::formEncode(std::string_view text) {
 }
 
 std::string Transaction::formBody(std::string_view name, std::string_view json) {
-    const Global* hub = Global::instance();
-    std::string body = "fn=" + formEncode(name) + "&s=" + formEncode(hub->sessionText) + "&json=" + formEncode(json);
-    if (hub->loginValue > 0) body += "&lt=" + std::to_string(hub->loginValue);
+    const RequestSession& session = RequestSession::current();
+    std::string body = "fn=" + formEncode(name) + "&s=" + formEncode(session.sessionText) + "&json=" + formEncode(json);
+    if (session.loginValue > 0) body += "&lt=" + std::to_string(session.loginValue);
     return body;
+}
+
+void Transaction::onReplyField(const std::string& key, FieldHandler handler) {
+    enter(fieldHandlers(), key, std::move(handler));
+}
+
+void Transaction::onSessionLost(const std::string& owner, std::function<void()> reaction) {
+    enter(lostReactions(), owner, std::move(reaction));
 }
 
 void Transaction::commit() {
@@ -91,60 +118,28 @@ void Transaction::showUnknownCode(int ret) {
 void Transaction::transportFailed(const std::string& name) {
     Global::closeWaitWin();
     Global::showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
-    PingLogic::create()->overUpdate();
-    PlayerLogic::create()->loginPending = false;
-    PlayerLogic::create()->billPending = false;
+    sessionLost();
     engine::log(engine::LogLevel::Warn, "request %s failed: no usable reply", name.c_str());
 }
 
 void Transaction::sessionRefused(const std::string& name, int ret) {
     Global::showMessageBoxNotGuider(
         CommonMessage::createWithMessage(ret == -1 ? kServerErrorText : kOtherDeviceText, kSystemError, kSystemError));
-    PingLogic::create()->overUpdate();
-    PlayerLogic::create()->billPending = false;
-    PlayerLogic::create()->loginPending = false;
+    sessionLost();
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
 }
 
+void Transaction::sessionLost() {
+    // A copy: a reaction may register another.
+    const auto reactions = lostReactions();
+    for (const auto& [owner, reaction] : reactions)
+        if (reaction) reaction();
+}
+
 void Transaction::applySharedFields(engine::Dictionary* reply) {
-    Global* hub = Global::instance();
-    PlayerRes& own = hub->ownPlayer.res;
-
-    // A clock beyond the int range is no clock of this server: it is left alone rather than wrapped.
-    const long time = std::strtol(ReplyValues::text(reply, "t").c_str(), nullptr, 10);
-    if (time != 0 && time >= std::numeric_limits<int>::min() && time <= std::numeric_limits<int>::max())
-        hub->serverTime = static_cast<int>(time);
-
-    if (ReplyValues::has(reply, "hp") && !ReplyValues::text(reply, "hp").empty())
-        own.hp += ReplyValues::integer(reply, "hp");
-
-    if (const auto* changes = dynamic_cast<const engine::Dictionary*>(reply->objectForKey("r"))) {
-        PlayerLogic* logic = PlayerLogic::create();
-        logic->resourceChange(logic->dict2Res(changes).get());
-    }
-
-    if (const auto* sales = dynamic_cast<const engine::Array*>(reply->objectForKey("d"))) {
-        DrinkLogic* drinks = DrinkLogic::create();
-        int total = 0;
-        for (engine::Ref* item : *sales) {
-            const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
-            if (!sale) continue;
-            const int coins = ReplyValues::integer(sale, "coins");
-            own.coins += coins;
-            total += coins;
-            const std::string& code = ReplyValues::text(sale, "code");
-            if (Drink* drink = drinks->getDrinkByCode(code)) {
-                drink->num -= ReplyValues::integer(sale, "num");
-                if (drink->num < 0) drink->num = 0;
-                drinks->putDrink(drink, code);
-            }
-        }
-        if (hub->awaitingFirstReply) {
-            hub->firstReplyValue = total;
-            hub->awaitingFirstReply = false;
-        }
-        if (hub->isHome()) drinks->calDrinkIncome();
-    }
+    const auto handlers = fieldHandlers();
+    for (const auto& [key, handler] : handlers)
+        if (engine::Ref* value = reply->objectForKey(key); value && handler) handler(value);
 }
 
 void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* response) {

@@ -1,6 +1,7 @@
 // Base of every game-server request: the wire form, the one POST per request and the reply fields all requests share.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,10 +15,10 @@ class HttpResponse;
 
 class HttpRequset;
 
-// A request class derives from this, holds its parameter object (and, when it has them, an echo
-// object and extra values) and overrides the three operations below. A logic singleton constructs it,
-// calls commit() once and lets go of its own reference: the engine request keeps the request object
-// alive until its reply has been handled. Main thread only.
+// A game request class derives from Request (net/Request.h), which gives the three operations below
+// their one shape; deriving from Transaction directly is for a request of another shape. A logic
+// singleton constructs it, calls commit() once (Transaction::send) and lets go of its own reference:
+// the engine request keeps the request object alive until its reply has been handled. Main thread only.
 class Transaction : public engine::Ref {
 public:
     static constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded";
@@ -42,11 +43,22 @@ public:
     // application/x-www-form-urlencoded encoding: letters, digits and "-._~" stay, every other byte
     // becomes "%XY", so no value can add a field or lose a "+".
     static std::string formEncode(std::string_view text);
-    // The body commit() sends for a request name and JSON text with the hub's session values.
+    // The body commit() sends for a request name and JSON text with the request session's values.
     static std::string formBody(std::string_view name, std::string_view json);
     // For a handler the player waits on that met a result code it does not know: closes the wait
     // window and shows "系统错误(错误码%d)". The handler changes nothing else.
     static void showUnknownCode(int ret);
+
+    // ---- what the game gives the layer at start-up (InitCommand) ----
+    // The handler of a reply field all requests share, given the field's object. For every reply the
+    // layer passes on, it calls the handlers of the fields the reply holds in the order their keys were
+    // first registered, before the request class; registering a key again replaces its handler in place.
+    using FieldHandler = std::function<void(engine::Ref* value)>;
+    static void onReplyField(const std::string& key, FieldHandler handler);
+    // What an owner does once a request has left the session in doubt (no usable reply, or "ret" -1 or
+    // -2), after the layer's box; registering an owner again replaces its reaction in place.
+    static void onSessionLost(const std::string& owner, std::function<void()> reaction);
+
     // Commits a new request object of class T and lets go of the creator's reference.
     template <class T, class... Args>
     static void send(Args&&... args) {
@@ -59,9 +71,10 @@ protected:
     Transaction() = default;
 
 private:
-    // The network box, the heartbeat stopped and the login guard cleared: what every failure that
-    // leaves the session in doubt does.
+    // The network box, then the registered lost-session reactions (the heartbeat stopped, the login
+    // guards cleared): what every failure that leaves the session in doubt does.
     static void transportFailed(const std::string& name);
     static void sessionRefused(const std::string& name, int ret);
+    static void sessionLost();
     static void applySharedFields(engine::Dictionary* reply);
 };

@@ -1,31 +1,20 @@
-// The "version" request's descriptor and its reply: the resource version, then the configuration download.
+// The "version" request's parameters and address, and its reply's hand-over to the configuration logic.
 #include "net/VersionTran.h"
 
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
-#include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "net/HttpRequset.h"
-#include "shell/hub/Global.h"
+#include "net/RequestSession.h"
 
-VersionTran::VersionTran() : m_params(engine::Dictionary::create()) {
-    m_params->setObject(engine::String::create("v"), "v");
+namespace {
+engine::Dictionary* versionParams() {
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create("v"), "v");
+    return params;
 }
+}  // namespace
 
-engine::Ref* VersionTran::parseResponse(engine::Dictionary* reply) { return reply; }
+VersionTran::VersionTran() : Request("version", versionParams()) {}
 
-HttpRequset* VersionTran::returnHttpRequset() {
-    return HttpRequset::create("version", m_params.get(), Global::instance()->configUrl + "version.json");
-}
+std::string VersionTran::url() const { return RequestSession::current().configUrl + "version.json"; }
 
-void VersionTran::callBack(engine::Ref* data) {
-    auto* reply = dynamic_cast<engine::Dictionary*>(data);
-    if (!reply) return;
-    // Nobody waits on this request: a refusal is only logged and the version stays.
-    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
-        engine::log(engine::LogLevel::Warn, "version: 系统错误(错误码%d)", ret);
-        return;
-    }
-    Global::instance()->resourceVersion = ReplyValues::text(reply, "v");
-    ConfigLogic::create()->toSence();
-}
+void VersionTran::handle(engine::Dictionary* reply) { ConfigLogic::create()->versionOver(reply); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "club/BuildLogic.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "data/SaveUserInfo.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "login/LoginCreateRoleWin.h"
-#include "net/PingLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"

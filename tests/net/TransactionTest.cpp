@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
@@ -18,7 +19,6 @@
 #include "net/HireTran.h"
 #include "net/HttpRequset.h"
 #include "net/LoginTran.h"
-#include "net/PingLogic.h"
 #include "net/SetSignTextTran.h"
 #include "net/StarHireTran.h"
 #include "net/Transaction.h"
@@ -403,6 +403,41 @@ TEST_F(RequestLayerTest, DrinkSalesPayAndEmptyTheStock) {
     EXPECT_EQ(hub->firstReplyValue, 47);
     EXPECT_EQ(hub->ownPlayer.res.coins, 65);
     EXPECT_EQ(handled.size(), 2u);
+}
+
+// The layer applies what the game registered for a shared field, in the order of registration and before
+// the request's own handler; a second registration of a key takes the first one's place.
+TEST_F(RequestLayerTest, RegisteredFieldHandlersRunInTheirOrderBeforeTheRequest) {
+    std::vector<std::string> calls;
+    const auto record = [&](const char* tag) {
+        return [&calls, &handled = handled, tag](engine::Ref* value) {
+            const auto* text = dynamic_cast<engine::String*>(value);
+            calls.push_back(std::string(tag) + "=" + (text ? text->getString() : "?") + " before " +
+                            std::to_string(handled.size()));
+        };
+    };
+    struct Unregister {
+        ~Unregister() {
+            Transaction::onReplyField("probeB", nullptr);
+            Transaction::onReplyField("probeA", nullptr);
+        }
+    } unregister;
+    Transaction::onReplyField("probeB", [](engine::Ref*) { ADD_FAILURE() << "replaced handler ran"; });
+    Transaction::onReplyField("probeA", record("a"));
+    Transaction::onReplyField("probeB", record("b"));
+
+    server.script("probe", R"({"ret":0,"probeA":"1","probeB":"2"})");
+    roundTrip("probe");
+    EXPECT_EQ(calls, (std::vector<std::string>{"b=2 before 0", "a=1 before 0"}));
+    ASSERT_EQ(handled.size(), 1u);
+
+    // Fields a reply does not hold are not called; a refused session calls none.
+    calls.clear();
+    server.script("probe", R"({"ret":0,"probeA":"3"})");
+    server.script("probe", R"({"ret":-2,"probeA":"4","probeB":"5"})");
+    roundTrip("probe");
+    roundTrip("probe");
+    EXPECT_EQ(calls, std::vector<std::string>{"a=3 before 1"});
 }
 
 TEST_F(RequestLayerTest, EchoObjectReachesTheHandler) {

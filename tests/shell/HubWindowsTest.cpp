@@ -8,6 +8,7 @@
 
 #include "club/BuildLogic.h"
 #include "club/GameScene.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
@@ -22,7 +23,6 @@
 #include "login/LoginMainWin.h"
 #include "login/ProgressBarScene.h"
 #include "mail/SecretaryMessage.h"
-#include "net/PingLogic.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/widgets/HintArrow.h"

@@ -11,7 +11,13 @@ LocationCpp* LocationCpp::callIOSLocation() {
 
 bool LocationCpp::locationServicesEnabled() {
     sendPlatformMessage("location");
-    return true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_servicesAnswer;
+}
+
+void LocationCpp::setServicesAnswer(bool enabled) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_servicesAnswer = enabled;
 }
 
 LocationCoordinate LocationCpp::getLocation() const {

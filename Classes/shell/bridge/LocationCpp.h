@@ -15,8 +15,10 @@ public:
     // The one instance, made on the first call (from any thread) and kept for the rest of the run.
     static LocationCpp* callIOSLocation();
 
-    // Sends "location"; the position and the state come back later through the native callbacks.
+    // Sends "location"; the position and the state come back later through the native callbacks. The
+    // answer is yes unless a host or a test has set it (this platform's service never says no).
     bool locationServicesEnabled();
+    void setServicesAnswer(bool enabled);
     // The last reported position; latitude and longitude 0 before any report.
     LocationCoordinate getLocation() const;
     int getServiceState() const;
@@ -34,4 +36,5 @@ private:
     double m_longitude = 0;
     double m_latitude = 0;
     int m_serviceState = 0;
+    bool m_servicesAnswer = true;
 };

@@ -4,6 +4,7 @@
 #include "club/ViewMain.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
+#include "guide/TaskLogic.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "platform/PlatformChannel.h"
@@ -29,13 +30,21 @@ public:
     }
 };
 
+// The game's end of an upload (after the upload closed the wait window), whether or not the server took
+// the picture.
+void uploadFinished(const std::string& /*fileName*/, FileUpload::Result result) {
+    // Only a picture the server took counts for the task of changing it.
+    if (result == FileUpload::Result::Uploaded) TaskLogic::create()->checkTask(44, nullptr, 1);
+    if (SelfInformationLayer* profile = Global::instance()->selfInformationLayer) profile->uploadCallBack(false);
+}
+
 void uploadLater(const std::string& fileName) {
     static unsigned int sequence = 0;
     // A key of its own per upload, so a second answer within the delay does not replace the first.
     const std::string key = "upload" + std::to_string(++sequence);
     engine::Director::getInstance()->getScheduler()->schedule(
-        [fileName](float) { FileUpload::startUpload(fileName); }, UploadTimers::shared(), key, 0.0f, 0,
-        MangerCropperIconAndroid::kUploadDelay, false);
+        [fileName](float) { FileUpload::startUpload(fileName, uploadFinished); }, UploadTimers::shared(), key, 0.0f,
+        0, MangerCropperIconAndroid::kUploadDelay, false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "net/RequestSession.h"
 #include "shell/util/ItemDataManager.h"
 #include "shell/hub/Singleton.h"
 
@@ -304,13 +305,14 @@ public:
     // ---- session values ----
     std::string ownUserId;               // login reply "p" "id"; "-1" once the session ended
     int shownOwnerId = 0;                // id of the loaded player
-    int loginValue = 0;                  // login reply "lt"; sent as "lt" when positive
-    std::string sessionText;             // login reply "s"; sent with every request
+    // The request session's values, held by the request layer (a new hub starts them empty).
+    int& loginValue = RequestSession::current().loginValue;                // login reply "lt"
+    std::string& sessionText = RequestSession::current().sessionText;      // login reply "s"
+    std::string& gameServerUrl = RequestSession::current().gameServerUrl;  // gate or version file
+    std::string& uploadUrl = RequestSession::current().uploadUrl;          // gate reply
+    std::string& configUrl = RequestSession::current().configUrl;          // version file
     std::string resourceVersion = "0.0.0";
-    std::string gameServerUrl;
-    std::string uploadUrl;
     std::string photoUrl;
-    std::string configUrl;
     std::string updateUrl;
     std::string assetUrl;
     std::string gateUrl;                 // built-in gate base address, ending "/gate/"

@@ -1,4 +1,4 @@
-// Creates the shared command observers once at start-up: the map commands, then the shared commands.
+// Start-up: the shared command observers, and what the request layer does with shared reply fields and lost sessions.
 #pragma once
 
 #include "engine/core/Ref.h"

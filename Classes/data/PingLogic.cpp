@@ -1,5 +1,5 @@
 // The heartbeat: the one-second tick with its club checks, the ping and tips polls and the ping reply's news.
-#include "net/PingLogic.h"
+#include "data/PingLogic.h"
 
 #include <cmath>
 #include <cstdio>
@@ -55,14 +55,6 @@ constexpr int kMostHooligans = 2;
 constexpr float kNormalGuestInterval = 3.0f;
 constexpr float kBoostGuestInterval = 1.0f;
 constexpr float kHooliganGuestInterval = 6.0f;
-
-engine::Dictionary* dictionaryAt(const engine::Dictionary* dict, const char* key) {
-    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
-}
-
-engine::Array* arrayAt(const engine::Dictionary* dict, const char* key) {
-    return dict ? dynamic_cast<engine::Array*>(dict->objectForKey(key)) : nullptr;
-}
 
 void postText(const char* name, int value) {
     engine::NotificationCenter::getInstance()->postNotification(name, engine::String::createWithFormat("%d", value));
@@ -198,15 +190,15 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     }
     Global* hub = Global::instance();
     Player& own = hub->ownPlayer;
-    const engine::Dictionary* p = dictionaryAt(reply, "p");
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
 
-    if (engine::Array* broadcasts = arrayAt(p, "b")) showBroadcast(broadcasts);
+    if (engine::Array* broadcasts = ReplyValues::arrayAt(p, "b")) showBroadcast(broadcasts);
     postText("SHOW_EMAIL_COUNT", ReplyValues::integer(p, "c"));
-    engine::Array* notices = arrayAt(p, "s");
-    engine::Dictionary* secretary = dictionaryAt(p, "sec");
+    engine::Array* notices = ReplyValues::arrayAt(p, "s");
+    engine::Dictionary* secretary = ReplyValues::dictAt(p, "sec");
     hub->loginDays = ReplyValues::integer(p, "days");
 
-    if (engine::Dictionary* bowl = dictionaryAt(p, "tbcc")) {
+    if (engine::Dictionary* bowl = ReplyValues::dictAt(p, "tbcc")) {
         own.tbCount = ReplyValues::integer(bowl, "tbCount");
         if (ReplyValues::integer(bowl, "isDrop") == 1) {
             own.tbDropPending = true;
@@ -218,11 +210,11 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
         }
     }
     if (notices) showNotices(notices);
-    if (engine::Dictionary* pay = dictionaryAt(p, "pay")) creditFirstRecharge(pay);
-    if (engine::Array* vipDrinks = arrayAt(p, "vipDrink")) fillVipDrinks(vipDrinks);
+    if (engine::Dictionary* pay = ReplyValues::dictAt(p, "pay")) creditFirstRecharge(pay);
+    if (engine::Array* vipDrinks = ReplyValues::arrayAt(p, "vipDrink")) fillVipDrinks(vipDrinks);
     postText("GET_ACTIVE_REWARD", ReplyValues::integer(p, "event"));
     hub->shopDiscountOn = ReplyValues::integer(p, "dz") != 0;
-    if (engine::Array* invites = arrayAt(p, "p")) showPartyInvite(invites);
+    if (engine::Array* invites = ReplyValues::arrayAt(p, "p")) showPartyInvite(invites);
     if (secretary) {
         SecretaryLogic* logic = SecretaryLogic::create();
         logic->workEndBackCall(secretary);
@@ -320,7 +312,7 @@ void PingLogic::updateTipsOver(engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "tips: 系统错误(错误码%d)", ret);
         return;
     }
-    engine::Array* tips = arrayAt(reply, "p");
+    engine::Array* tips = ReplyValues::arrayAt(reply, "p");
     if (!tips) return;
     for (engine::Ref* item : *tips) {
         const auto* tip = dynamic_cast<const engine::Dictionary*>(item);

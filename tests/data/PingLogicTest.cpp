@@ -8,6 +8,7 @@
 #include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "data/ItemObj.h"
+#include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
@@ -17,7 +18,6 @@
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
-#include "net/PingLogic.h"
 #include "shell/hub/Global.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/NoticeManager.h"
@@ -47,6 +47,10 @@ protected:
         hub->guestInterval = 3.0f;
         hub->serverTime = 1000;
         PingLogic::create()->startUpdate();
+    }
+    void TearDown() override {
+        LocationCpp::callIOSLocation()->setServicesAnswer(true);
+        SessionTest::TearDown();
     }
 
     // One heartbeat second; then every request it sent has been answered and handled.
@@ -253,6 +257,62 @@ TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
     EXPECT_EQ(posts.size(), 1u);
     tick();
     EXPECT_EQ(posts.size(), 2u);
+}
+
+// Where the player is decides which checks of the tick run: the staff check and the task reminder only
+// with the own club on the main screen, outside parties; the position report outside parties, or the
+// mark that the service is off.
+TEST_F(HeartbeatTest, ChecksRunOnlyWhereThePlayerIs) {
+    struct Case {
+        const char* name;
+        int clubMode;      // 1 the club with the main screen, 2 decoration
+        bool visiting;     // the club shown is a friend's
+        bool inParty;
+        bool serviceOn;    // the position service's answer
+        bool staffChecked;  // the star whose time is over is dismissed ("fireStar")
+        bool reminded;      // "HAVE_TASK" at the 181st tick
+        bool reported;      // "saveJWD" sent
+        bool locationOff;
+    };
+    const Case cases[] = {
+        {"own club shown", 1, false, false, true, true, true, true, false},
+        {"own club in decoration", 2, false, false, true, false, false, true, false},
+        {"newer decoration window", 0, false, false, true, false, false, true, false},
+        {"a friend's club", 1, true, false, true, false, false, true, false},
+        {"in a party", 1, false, true, true, false, false, false, false},
+        {"position service off", 1, false, false, false, true, true, false, true},
+        {"service off in a party", 1, false, true, false, false, false, false, false},
+    };
+    observe("HAVE_TASK");
+    Global* hub = Global::instance();
+    hub->ownPlayer.res.level = 1;
+    hub->ownPlayer.tasks = ",0,";
+    auto* tasks = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    list->addObject(replyDict({{"code", "t1"}, {"num", "0"}}));
+    tasks->setObject(list, "p");
+    TaskLogic::create()->loadTasksOk(tasks);
+    ASSERT_EQ(TaskLogic::create()->getRuningTask()->count(), 1u);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PingLogic::destroyInstance();
+        posts.clear();
+        server.clearRequests();
+        // A star post whose time ran out long ago: every staff check dismisses it.
+        hub->employeeTable->setObject(replyDict({{"type", "2"}, {"id", "star7"}, {"time", "10"}}), 3);
+        hub->clubMode = c.clubMode;
+        hub->ownUserId = "5";
+        hub->shownOwnerId = c.visiting ? 8 : 5;
+        hub->inParty = c.inParty;
+        LocationCpp::callIOSLocation()->setServicesAnswer(c.serviceOn);
+        PingLogic::create()->startUpdate();
+        tick(181);
+        EXPECT_EQ(sent("fireStar") > 0, c.staffChecked);
+        EXPECT_EQ(posts, c.reminded ? std::vector<std::string>{"HAVE_TASK"} : std::vector<std::string>{});
+        EXPECT_EQ(sent("saveJWD"), c.reported ? 3u : 0u);
+        EXPECT_EQ(PingLogic::create()->locationOff, c.locationOff);
+    }
 }
 
 TEST_F(HeartbeatTest, DrinkCapacityUpgradesEndOnTheTickTheirTimeComesAtHome) {

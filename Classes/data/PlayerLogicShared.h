@@ -1,0 +1,30 @@
+// What the PlayerLogic*.cpp files share: notification posts, the success test, text values and staff posts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/ReplyValues.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+
+namespace playerLogic {
+
+inline void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
+inline void post(const char* name, engine::Ref* object) {
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+}
+
+// Only the code 0 is a success; a missing or garbled "ret" is none.
+inline bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
+
+inline void setText(engine::Dictionary* dict, const std::string& text, std::string_view key) {
+    dict->setObject(engine::String::create(text), key);
+}
+
+// Staff posts are numbered 1 to 5 (DJ, bartender, waiter, bodyguard, dancer).
+constexpr int kFirstJob = 1;
+constexpr int kLastJob = 5;
+
+}  // namespace playerLogic

@@ -1,0 +1,448 @@
+// The player logic's staff part: star-guest taps, hiring and firing friends, assistants and stars.
+#include "data/PlayerLogic.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "club/CreateSuperCustomer.h"
+#include "club/ItemObjectLayer.h"
+#include "data/ConfigLogic.h"
+#include "data/ItemLogic.h"
+#include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/Player.h"
+#include "data/PlayerLogicShared.h"
+#include "data/ReplyValues.h"
+#include "data/VipConfig.h"
+#include "engine/core/Array.h"
+#include "engine/core/Log.h"
+#include "engine/core/String.h"
+#include "guide/TaskLogic.h"
+#include "net/ClickStarTran.h"
+#include "net/FireTran.h"
+#include "net/HireTran.h"
+#include "net/StarFireTran.h"
+#include "net/StarHireTran.h"
+#include "net/Transaction.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/Global.h"
+#include "social/Neighbor.h"
+#include "staff/StarCardLogic.h"
+
+using namespace playerLogic;
+
+namespace {
+
+constexpr const char* kStarOver = "MapCommand_PLAYER_STAR_OVER";
+// A star guest without a level of its own enters at this one.
+constexpr int kDefaultStarLevel = 1;
+
+}  // namespace
+
+// ---- star guests ----
+
+namespace {
+
+// Stamina for a tap; when short, the item logic offers stamina items and the tap is not sent.
+bool staminaCovers(int need) { return ItemLogic::create()->checkHp(need, false); }
+
+}  // namespace
+
+void PlayerLogic::clickStar(engine::Dictionary* params) {
+    if (!params) return;
+    const Player& own = Global::instance()->ownPlayer;
+    if (ReplyValues::integer(params, "big") == 1) {
+        const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
+        if (!staminaCovers(row ? row->onepoint : 0)) return;
+    }
+    if (!staminaCovers(1)) return;
+    auto* echo = engine::Dictionary::create();
+    for (const char* key : {"code", "id", "level", "big"})
+        if (ReplyValues::has(params, key)) setText(echo, ReplyValues::text(params, key), key);
+    Transaction::send<ClickStarTran>(params, echo);
+}
+
+int PlayerLogic::starGuestOfRise(int hotOld, int hot) {
+    struct Band {
+        int threshold;
+        int top;
+    };
+    static constexpr Band kBands[] = {{29, 75}, {74, 150}, {149, 250}, {249, 500}, {499, 500}};
+    if (hot <= 0) return 0;
+    int guest = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (hotOld <= kBands[i].threshold && hot > kBands[i].threshold) {
+            guest = i + 1;
+            Global::instance()->ownPlayer.res.hotMax = kBands[i].top;
+        }
+    }
+    return guest;
+}
+
+void PlayerLogic::bringStarGuest(int guest) {
+    Global* hub = Global::instance();
+    char code[32];
+    std::snprintf(code, sizeof code, "Ex_NPC_%d", guest);
+    int level = kDefaultStarLevel;
+    if (const engine::Dictionary* entry = ReplyValues::dictAt(hub->superCustomerTable.get(), code))
+        level = ReplyValues::integer(entry, "level");
+    m_superCustomerListener->createSuper(engine::String::create(code), level);
+    if (!hub->onceStarClick) {
+        char text[512];
+        std::snprintf(text, sizeof text, kStarShareFormat, hub->ownPlayer.nickname.c_str());
+        Global::showShareMsgBox(text, "");
+        hub->onceStarClick = true;
+    }
+}
+
+void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
+    const engine::Dictionary* echo = ReplyValues::dictAt(reply, "oldParm");
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        // Stamina short on the server: the stamina offer, forced; nothing else changes.
+        if (ret == 116) {
+            ItemLogic::create()->checkHp(echo && ReplyValues::integer(echo, "big") == 1 ? 10 : 1, true);
+            return;
+        }
+        return Transaction::showUnknownCode(ret);
+    }
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    if (!p) return;
+    Global* hub = Global::instance();
+    const int ownId = hub->ownPlayer.id;
+
+    const int guest = starGuestOfRise(ReplyValues::integer(reply, "hotOld"), ReplyValues::integer(reply, "hot"));
+    if (guest > 0 && m_superCustomerListener) bringStarGuest(guest);
+
+    if (const std::string& bonus = ReplyValues::text(reply, "hb"); !bonus.empty()) {
+        ItemObj* item = addOwnedItem(bonus, ownId, 1);
+        auto* shown = engine::Dictionary::create();
+        auto* items = engine::Array::create();
+        items->addObject(item);
+        shown->setObject(items, "item");
+        post(kStarOver, shown);
+    }
+
+    auto* result = engine::Dictionary::create();
+    if (ReplyValues::has(p, "superCode")) {
+        const std::string& code = ReplyValues::text(p, "superCode");
+        if (!hub->superCustomerTable) hub->superCustomerTable = engine::Dictionary::create();
+        engine::Dictionary* entry = ReplyValues::dictAt(hub->superCustomerTable.get(), code);
+        if (!entry) {
+            entry = engine::Dictionary::create();
+            hub->superCustomerTable->setObject(entry, code);
+        }
+        setText(entry, std::to_string(ReplyValues::integer(p, "superLevel")), "level");
+    }
+    if (const engine::Array* gained = ReplyValues::arrayAt(p, "item")) {
+        auto* shown = engine::Array::create();
+        for (engine::Ref* object : *gained) {
+            const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
+            if (!entry) continue;
+            const std::string& code = ReplyValues::text(entry, "code");
+            const int num = ReplyValues::integer(entry, "num");
+            addOwnedItem(code, ReplyValues::integer(entry, "objIDofPlayer"), num);
+            ItemObj* copy = ItemObj::createForCode(code, ownId);
+            copy->addNum(num);
+            // One picture per item; a count out of all measure still shows a bounded list.
+            const int copies = num < kMaxShownCopies ? num : kMaxShownCopies;
+            for (int i = 0; i < copies; ++i) shown->addObject(copy);
+        }
+        result->setObject(shown, "item");
+    }
+    result->setObject(dict2Res(ReplyValues::dictAt(reply, "r")).get(), "res");
+    if (engine::Ref* id = echo ? echo->objectForKey("id") : nullptr) result->setObject(id, "id");
+
+    TaskLogic::create()->checkTask(7, nullptr, 1);
+    post(kStarOver, result);
+}
+
+// ---- hiring and firing ----
+
+namespace {
+
+// The hire card of an assistant; null for anyone else.
+const char* assistantCard(int id) {
+    switch (id) {
+        case -2: return "item13";
+        case -3: return "item14";
+        case -4: return "item36";
+        default: return nullptr;
+    }
+}
+
+int* rewardTimeOfPost(Player& player, int job) {
+    switch (job) {
+        case 1: return &player.djRewardTime;
+        case 2: return &player.bartenderRewardTime;
+        case 3: return &player.waiterRewardTime;
+        case 4: return &player.bodyguardRewardTime;
+        case 5: return &player.dancerRewardTime;
+        default: return nullptr;
+    }
+}
+
+const char* hireRefusalText(int ret) {
+    switch (ret) {
+        case 140: return "无抢夺卡，无法抢夺好友";
+        case 149: return "对方还在保护期中请稍后再来";
+        case 117: return "老板！您晚了一步，该好友已经被其他人雇佣!";
+        case 124: return "老板！您的雇佣卡不足";
+        case 125: return "老板！您的高级雇佣卡不足";
+        default: return nullptr;
+    }
+}
+
+engine::Dictionary* employeeTable() {
+    Global* hub = Global::instance();
+    if (!hub->employeeTable) hub->employeeTable = engine::Dictionary::create();
+    return hub->employeeTable.get();
+}
+
+engine::Dictionary* emptyPost(int job, const std::string& level, bool withType) {
+    auto* entry = engine::Dictionary::create();
+    setText(entry, std::to_string(job), "job");
+    setText(entry, "-1", "id");
+    setText(entry, level, "level");
+    setText(entry, "0", "time");
+    if (withType) setText(entry, "1", "type");
+    return entry;
+}
+
+void addWorkers() {
+    if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer) layer->addWorker();
+}
+
+void deleteWorker(int job) {
+    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+    if (!layer) return;
+    engine::RefPtr<engine::String> post(engine::String::create(std::to_string(job)));
+    layer->deleteWorker(post.get());
+}
+
+void checkHireTasks(int job) {
+    engine::RefPtr<engine::String> key(engine::String::createWithFormat("emp0%d", job));
+    TaskLogic::create()->checkTask(5, key.get(), 1);
+}
+
+// Shows the OK/Cancel offer to buy the card; OK hands the dictionary to the purchase command.
+void offerCard(const std::string& code, engine::Dictionary* okObject) {
+    const std::string name = ConfigLogic::create()->getLangByCode(code)->name;
+    engine::RefPtr<engine::String> text(engine::String::createWithFormat(PlayerLogic::kCardShortFormat, name.c_str()));
+    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MsgCommand_NO_GUYONG", "", okObject));
+}
+
+}  // namespace
+
+void PlayerLogic::hireFriend(int friendId, int job, int level) {
+    if (friendId < 0) level = Global::instance()->ownPlayer.res.level;
+    if (const char* card = assistantCard(friendId)) {
+        const ItemObj* owned = getItemByCode(card);
+        if (!owned || owned->num < 1) {
+            auto* offer = engine::Dictionary::create();
+            setText(offer, std::to_string(friendId), "fid");
+            setText(offer, std::to_string(level), "level");
+            setText(offer, std::to_string(job), "job");
+            setText(offer, card, "code");
+            return offerCard(card, offer);
+        }
+    }
+    auto* params = engine::Dictionary::create();
+    setText(params, std::to_string(friendId), "friendID");
+    setText(params, std::to_string(job), "job");
+    setText(params, std::to_string(level), "level");
+    setText(params, "0", "card");
+    Global::openWaitWin();
+    Transaction::send<HireTran>(params, params);
+}
+
+void PlayerLogic::hireFriendByCard(engine::Dictionary* given) {
+    if (!given) return;
+    const ItemObj* card = getItemByCode("item17");
+    if (card && card->num != 0) {
+        auto* params = engine::Dictionary::create();
+        for (const char* key : {"friendID", "job", "level"}) setText(params, ReplyValues::text(given, key), key);
+        setText(params, "1", "card");
+        Global::openWaitWin();
+        // The caller keeps its reference: the request holds its own copy of the values.
+        Transaction::send<HireTran>(params, params);
+        return;
+    }
+    setText(given, "item17", "code");
+    offerCard("item17", given);
+}
+
+void PlayerLogic::hireFriendOver(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (const char* text = hireRefusalText(ret)) return Global::showMsgBox(text);
+        return Transaction::showUnknownCode(ret);
+    }
+    const engine::Dictionary* echo = ReplyValues::dictAt(reply, "oldParm");
+    const int job = ReplyValues::integer(echo, "job");
+    if (job < kFirstJob || job > kLastJob) return Transaction::showUnknownCode(0);
+    const int friendId = ReplyValues::integer(echo, "friendID");
+    const std::string level = ReplyValues::text(echo, "level");
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    Global* hub = Global::instance();
+
+    if (ReplyValues::integer(echo, "card") == 1) {
+        if (ItemObj* card = getItemByCode("item17")) {
+            card->num = std::max(0, card->num - 1);
+            putItem(card);
+        }
+    }
+    auto* entry = dynamic_cast<engine::Dictionary*>(employeeTable()->objectForKey(job));
+    engine::RefPtr<engine::Dictionary> held(entry ? entry : engine::Dictionary::create());
+    setText(held.get(), std::to_string(job), "job");
+    setText(held.get(), std::to_string(friendId), "id");
+    setText(held.get(), level, "level");
+    setText(held.get(), "1", "type");
+    employeeTable()->setObject(held.get(), job);
+
+    Neighbor* hired = getNeighborByID(friendId);
+    if (hired) hired->employerID = Player::idOfText(hub->ownUserId);
+    if (int* rewardTime = rewardTimeOfPost(hub->ownPlayer, job)) *rewardTime = ReplyValues::truncatedDecimal(p, "tt");
+    const int end = ReplyValues::truncatedDecimal(p, "ht");
+    if (hired) hired->hiredTime = end;
+    setText(held.get(), std::to_string(end), "time");
+
+    if (const char* code = assistantCard(friendId)) {
+        if (ItemObj* card = getItemByCode(code)) {
+            card->num = std::max(0, card->num - 1);
+            putItem(card);
+        }
+    }
+    checkHireTasks(job);
+    post("hire_select_callback");
+    addWorkers();
+}
+
+void PlayerLogic::hireStar(engine::Dictionary* params) {
+    if (!params) return;
+    Transaction::send<StarHireTran>(params);
+}
+
+void PlayerLogic::hireStarOver(engine::Dictionary* reply) {
+    if (!succeeded(reply)) {
+        if (ReplyValues::integer(reply, "ret") == 407) return Global::showMsgBox(kStarCoolDownText);
+        engine::log(engine::LogLevel::Warn, "明星雇佣操作报错服务器返回出错!");
+        return;
+    }
+    engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    const int job = ReplyValues::integer(p, "job");
+    if (job < kFirstJob || job > kLastJob) {
+        engine::log(engine::LogLevel::Warn, "star hire reply for unknown post %d dropped", job);
+        return;
+    }
+    engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(p, "id")));
+    StarCardLogic::create()->updateStarStatus(code.get(), 1, 0);
+    employeeTable()->setObject(p, job);
+    TaskLogic::create()->checkTask(33, nullptr, 1);
+    checkHireTasks(job);
+    post("hire_select_callback");
+    addWorkers();
+}
+
+void PlayerLogic::fireFriendStart(int friendId, int job, int level, const std::string& name) {
+    auto* request = engine::Dictionary::create();
+    setText(request, std::to_string(friendId), "friendID");
+    setText(request, std::to_string(job), "job");
+    setText(request, std::to_string(level), "level");
+    engine::RefPtr<engine::String> text(engine::String::createWithFormat(kFireConfirmFormat, name.c_str()));
+    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MsgCommand_FIRE", "", request));
+}
+
+void PlayerLogic::fireFriend(int friendId, int job, int level) {
+    auto* params = engine::Dictionary::create();
+    setText(params, std::to_string(friendId), "friendID");
+    setText(params, std::to_string(job), "job");
+    setText(params, std::to_string(level), "level");
+    Global::openWaitWin();
+    Transaction::send<FireTran>(params, params);
+}
+
+void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    // A refused dismissal keeps the post: the employee is still paid for by the server.
+    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    const engine::Dictionary* echo = ReplyValues::dictAt(reply, "oldParm");
+    const int job = ReplyValues::integer(echo, "job");
+    if (job < kFirstJob || job > kLastJob) return;
+    const int friendId = ReplyValues::integer(echo, "friendID");
+    if (assistantCard(friendId)) {
+        employeeTable()->setObject(emptyPost(job, "0", false), job);
+        deleteWorker(job);
+    } else if (auto* friendRecord = dynamic_cast<Neighbor*>(friendTable.objectForKey(friendId))) {
+        friendRecord->employerID = -1;
+        friendRecord->hiredTime = 0;
+        employeeTable()->setObject(emptyPost(job, "0", false), job);
+        deleteWorker(job);
+    }
+    deleteWorker(job);
+}
+
+void PlayerLogic::fireStar(int job) {
+    auto* params = engine::Dictionary::create();
+    setText(params, std::to_string(job), "job");
+    Transaction::send<StarFireTran>(params);
+}
+
+void PlayerLogic::fireStarOver(engine::Dictionary* reply) {
+    if (!succeeded(reply)) {
+        if (ReplyValues::integer(reply, "ret") == 407) Global::showMsgBox(kStarCoolDownText);
+        return;
+    }
+    const int job = ReplyValues::integer(ReplyValues::dictAt(reply, "param"), "job");
+    auto* entry = dynamic_cast<engine::Dictionary*>(employeeTable()->objectForKey(job));
+    if (!entry) return;
+    engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(entry, "id")));
+    StarCardLogic::create()->updateStarStatus(code.get(), 0, ReplyValues::truncatedDecimal(ReplyValues::dictAt(reply, "p"), "cdTime"));
+    setText(entry, std::to_string(job), "job");
+    setText(entry, "-1", "id");
+    setText(entry, "0", "level");
+    setText(entry, "0", "time");
+    deleteWorker(job);
+}
+
+void PlayerLogic::checkEmployee() {
+    Global* hub = Global::instance();
+    engine::Dictionary* table = employeeTable();
+    // Dismissals rewrite entries while we walk: walk a snapshot of the posts.
+    std::vector<std::intptr_t> jobs;
+    for (const auto& element : *table) jobs.push_back(element.getIntKey());
+    const int now = hub->serverTime;
+    for (std::intptr_t key : jobs) {
+        const auto* entry = dynamic_cast<const engine::Dictionary*>(table->objectForKey(key));
+        if (!entry) continue;
+        const int job = static_cast<int>(key);
+        const int id = ReplyValues::integer(entry, "id");
+        const int type = ReplyValues::integer(entry, "type");
+        if (type == 2) {
+            if (now >= ReplyValues::truncatedDecimal(entry, "time")) fireStar(job);
+            continue;
+        }
+        if (type != 1 || id == -1) continue;
+        const std::string level = ReplyValues::text(entry, "level");
+        const bool ended = now >= ReplyValues::truncatedDecimal(entry, "time");
+        bool dismiss = assistantCard(id) && ended;
+        if (!dismiss) {
+            // The friend's own record also tells when the hire ended or another player took the friend.
+            const auto* record = dynamic_cast<const Neighbor*>(friendTable.objectForKey(id));
+            dismiss = record && record->employerID != -1 &&
+                      (record->hiredTime <= now || record->employerID != hub->ownPlayer.id);
+        }
+        if (!dismiss) continue;
+        // One dismissal per post, even when both the entry and the record say the time is over.
+        if (auto* record = dynamic_cast<Neighbor*>(friendTable.objectForKey(id))) {
+            record->employerID = -1;
+            record->hiredTime = 0;
+        }
+        table->setObject(emptyPost(job, level, true), job);
+        deleteWorker(job);
+        fireFriend(id, job, std::atoi(level.c_str()));
+    }
+}

@@ -1,0 +1,23 @@
+// The common request shape: the descriptor from name, parameters and address, and the echo put into the reply.
+#include "net/Request.h"
+
+#include <utility>
+
+#include "net/HttpRequset.h"
+#include "net/RequestSession.h"
+
+Request::Request(std::string name, engine::Ref* params, engine::Ref* echo, const char* echoKey)
+    : m_name(std::move(name)), m_params(params), m_echo(echo), m_echoKey(echoKey) {}
+
+engine::Ref* Request::parseResponse(engine::Dictionary* reply) { return reply; }
+
+HttpRequset* Request::returnHttpRequset() { return HttpRequset::create(m_name, m_params.get(), url()); }
+
+std::string Request::url() const { return RequestSession::current().gameServerUrl; }
+
+void Request::callBack(engine::Ref* data) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(data);
+    if (!reply) return;
+    if (m_echo) reply->setObject(m_echo.get(), m_echoKey);
+    handle(reply);
+}

@@ -1,0 +1,86 @@
+// The one shape of a game-server request class: a request name, a parameter object, an optional echo and one handler.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "net/Transaction.h"
+
+// Adding a request "name" (copy ClickStarTran, or GetActiveTran for one without parameters):
+//
+//   Classes/net/NameTran.h
+//     // Request "name": what it asks for.
+//     #pragma once
+//     #include "net/Request.h"
+//     // Sends "a", "b" (the wire fields, in the order they are sent). Gives the handler X, under
+//     // "oldParm". SomeLogic::nameOver reads "ret" (codes it judges) and "p" ("c", "d").
+//     class NameTran : public Request {
+//     public:
+//         NameTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("name", params, echo) {}
+//         void handle(engine::Dictionary* reply) override;
+//     };
+//
+//   Classes/net/NameTran.cpp
+//     // The "name" reply's hand-over to the logic.
+//     #include "net/NameTran.h"
+//     #include "x/SomeLogic.h"
+//     void NameTran::handle(engine::Dictionary* reply) { SomeLogic::create()->nameOver(reply); }
+//
+//   and in the logic: Transaction::send<NameTran>(params, echo);
+//
+// The header names the request, the wire fields and the reply fields once, so sender and reader agree in
+// one place; it includes no header of the logic, the windows or the hub. One plain value the handler also
+// needs and the server is not sent (an amount) comes with RequestWith<Value> (see NewBillTran); more of
+// them are members of the request class, set by its constructor (see LoginTran). The reply fields
+// all requests share ("t", "hp", "r", "d") and the shared result codes are applied by the layer before
+// handle() runs (Transaction::onReplyField); handle() judges "ret" itself: only 0 is a success.
+class Request : public Transaction {
+public:
+    static constexpr const char* kEchoKey = "oldParm";
+
+    // The reply dictionary unchanged.
+    engine::Ref* parseResponse(engine::Dictionary* reply) override;
+    // The request name, the parameter object and url().
+    HttpRequset* returnHttpRequset() override;
+    // Puts the echo into the reply under its key, then handle(); nothing without a reply dictionary.
+    void callBack(engine::Ref* data) override;
+
+protected:
+    // params: a dictionary, an array or null (then "json=" stays empty). echo: what the handler needs
+    // and the server does not get, stored in the reply under echoKey; null for none. Both are held until
+    // the request object goes, so an echo the handler keeps from the reply stays valid.
+    explicit Request(std::string name, engine::Ref* params = nullptr, engine::Ref* echo = nullptr,
+                     const char* echoKey = kEchoKey);
+
+    // The reply handler: one call of the logic singleton's handler, named after the request with "Over"
+    // or "OK". The reply is never null.
+    virtual void handle(engine::Dictionary* reply) = 0;
+    // Where the request goes: the game server's address unless a request says otherwise.
+    virtual std::string url() const;
+
+    const std::string& name() const { return m_name; }
+    engine::Ref* params() const { return m_params.get(); }
+    // The parameters when they are a dictionary, otherwise null.
+    engine::Dictionary* paramDict() const { return dynamic_cast<engine::Dictionary*>(m_params.get()); }
+
+private:
+    std::string m_name;
+    engine::RefPtr<engine::Ref> m_params;
+    engine::RefPtr<engine::Ref> m_echo;
+    const char* m_echoKey;
+};
+
+// A request whose handler also gets one plain value the server is not sent.
+template <class Value>
+class RequestWith : public Request {
+protected:
+    RequestWith(std::string name, engine::Ref* params, Value value)
+        : Request(std::move(name), params), m_value(std::move(value)) {}
+
+    const Value& value() const { return m_value; }
+
+private:
+    Value m_value;
+};

@@ -1,0 +1,139 @@
+// The hub's drawing helpers: sprite and button frames, head pictures, label outlines and scroll-list taps.
+#include "shell/hub/Global.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/SaveUserInfo.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "social/PhotoDown.h"
+
+void Global::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
+        sprite->setDisplayFrame(frame);
+}
+
+void Global::changeButtonWithPlist(const std::string& frameName, engine::ControlButton* button, int state) {
+    if (!button) return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
+        button->setBackgroundSpriteFrameForState(frame, static_cast<engine::ControlState>(state));
+}
+
+void Global::setButtonBackImg(engine::ControlButton* button, const std::string& frameName) {
+    changeButtonWithPlist(frameName, button, engine::kControlStateNormal);
+}
+
+void Global::setDisableButton(engine::ControlButton* a, engine::ControlButton* b) {
+    if (b) b->setEnabled(false);
+    if (a) a->setEnabled(true);
+}
+
+void Global::changeSpriteWithImage(const std::string& name, engine::Sprite* sprite) {
+    if (!sprite) return;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name + ".png"))
+        sprite->setTexture(texture);
+}
+
+void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float factor) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(fileName)) {
+        if (factor != -1) sprite->setScale(factor);
+        sprite->setDisplayFrame(frame);
+        return;
+    }
+    if (factor == -1) factor = 1;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName)) {
+        sprite->setTexture(texture);
+        sprite->setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+    } else if (fileName.rfind("head_", 0) == 0) {
+        // "head_<player id>_<stamp>": a newer picture than the stored one is fetched; the old file goes.
+        std::size_t second = fileName.find('_', 5);
+        int playerId = std::atoi(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5).c_str());
+        std::string stored = SaveUserInfo::loadHeadName(playerId);
+        if (stored != fileName) {
+            if (engine::FileUtils::isSafeRelativeName(stored))
+                engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() + stored);
+            PhotoDown::addFile(fileName);
+        }
+    }
+    engine::Texture2D* standard = engine::TextureCache::getInstance()->addImage("head101.png");
+    float height = sprite->getContentSize().height;
+    if (standard && height > 0) sprite->setScale(standard->getContentSize().height * factor / height);
+}
+
+engine::RenderTexture* Global::createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color) {
+    if (!label) return nullptr;
+    const engine::Size box = label->getContentSize();
+    engine::RenderTexture* texture = engine::RenderTexture::create(static_cast<int>(box.width + size * 2),
+                                                                   static_cast<int>(box.height + size * 2));
+    if (!texture) return nullptr;
+    const engine::Point position = label->getPosition();
+    const engine::Color3B original = label->getColor();
+    const engine::BlendFunc blend = label->getBlendFunc();
+    label->setColor(color);
+    label->setBlendFunc({engine::kBlendSrcAlpha, engine::kBlendOne});
+    const engine::Point anchor = label->getAnchorPointInPoints();
+    const engine::Point centre(box.width / 2 + size - anchor.x + box.width * label->getAnchorPoint().x,
+                               box.height / 2 + size - anchor.y + box.height * label->getAnchorPoint().y);
+    texture->begin();
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        const float radians = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        label->setPosition(centre.x + std::sin(radians) * size, centre.y + std::cos(radians) * size);
+        texture->drawNode(label);
+    }
+    texture->end();
+    label->setColor(original);
+    label->setBlendFunc(blend);
+    label->setPosition(position);
+    return texture;
+}
+
+void Global::createNewStroke(engine::Node* parent, int labelTag, float size, const engine::Color3B& color) {
+    if (!parent) return;
+    parent->removeChildByTag(labelTag + 1000, true);
+    auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildByTag(labelTag));
+    if (!label || label->getString().empty()) return;
+    engine::RenderTexture* outline = createStroke(label, size, color);
+    if (!outline) return;
+    outline->setPosition(label->getPosition());
+    parent->addChild(outline, 0, labelTag + 1000);
+    parent->reorderChild(label, 0);  // after the outline at the same z, so the label draws on top
+}
+
+void Global::Stroke(engine::LabelTTF* label, const engine::Color3B& color) {
+    if (!label || !label->getParent()) return;
+    engine::RenderTexture* outline = createStroke(label, label->getFontSize() / 20, color);
+    if (!outline) return;
+    outline->setPosition(label->getPosition());
+    label->getParent()->addChild(outline, label->getZOrder() - 1, label->getTag() + 1001);
+}
+
+bool Global::inScrollRange(engine::ScrollView* view, engine::Node* node) {
+    if (!view || !node) return false;
+    engine::Point local = view->convertToNodeSpace(node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                                                    : node->getPosition());
+    if (!node->isIgnoreAnchorPointForPosition()) local = local - node->getAnchorPointInPoints();
+    const float h = node->getContentSize().height;
+    return local.y + h > 0.8f * h && local.y < view->getViewSize().height - 0.8f * h;
+}
+
+bool Global::isButtonClick(engine::Node* node, int phase) {
+    engine::Node* parent = node ? node->getParent() : nullptr;
+    auto* view = dynamic_cast<engine::ScrollView*>(parent ? parent->getParent() : nullptr);
+    if (!view) return phase != 1;
+    if (phase == 1) {
+        scrollOffset[0] = view->getContentOffset();
+        return false;
+    }
+    scrollOffset[1] = view->getContentOffset();
+    return std::fabs(scrollOffset[1].y - scrollOffset[0].y) <= 8 * hScale;
+}
