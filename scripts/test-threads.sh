@@ -11,10 +11,9 @@ scripts/install-deps.sh
 # (for example "PackDownloadTest" or "UnzipTest") is picked up without editing this list.
 threaded='^([A-Za-z0-9_]+/)?([A-Za-z0-9_]*(HttpClient|ODSocket|Upload|EventPump|Download|Unzip|Thread)|PhotoDown|NativeCallbacks|PlatformChannel|RequestLayer|Scheduler|SoundAndJavaBridge|GameServer)[A-Za-z0-9_]*\.'
 
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
-
 jobs="${LUMIVANE_BUILD_JOBS:-$(nproc)}"
 cmake --preset tsan
 # Only the test binary: the host, tools and benchmarks add nothing to this pass.
 cmake --build --preset tsan -j "$jobs" --target lumivane_tests
+# The tsan test preset sets TSAN_OPTIONS: stop at the first report, and the suppressions in tests/tsan.supp.
 ctest --preset tsan -j 8 --output-on-failure --no-tests=error -R "$threaded"
