@@ -1,6 +1,9 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/MapLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace {
@@ -30,8 +33,12 @@ void MapCommand::loadBuildOver(engine::Ref*) {
     // Waits for the change tracker's rebuild of the item layer from the furniture list.
 }
 
-void MapCommand::landLevelUpOK(engine::Ref*) {
-    // Waits for MapLogic's enlargement request ("updateSize" with the columns and rows).
+void MapCommand::landLevelUpOK(engine::Ref* object) {
+    auto* size = dynamic_cast<engine::Array*>(object);
+    auto* columns = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(0)) : nullptr;
+    auto* rows = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(1)) : nullptr;
+    if (!columns || !rows) return;
+    MapLogic::create()->landLevelUpOK(columns->getValue(), rows->getValue());
 }
 
 void MapCommand::clickStar(engine::Ref*) {

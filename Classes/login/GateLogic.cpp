@@ -37,7 +37,9 @@ void GateLogic::takeGateInfoOver(const engine::Dictionary* reply) {
             // Waits for Global::showMessageBoxNotGuider with the reply's note, OK "MsgCommand_SYSTEM_ERROR".
             break;
         case kResourceUpdate:
-            // Waits for the resource-pack download: the packs are sized and handed to the login window.
+            // Sizing the packs (download_manager::get_remote_file_size, off the main thread) and handing them
+            // to the login window waits for the window's update panel, which starts their download
+            // (download_manager::start_new, with the unpack step of ZipUtils::unzip as the job's owner).
             break;
         case kPackageUpdate:
             // Waits for the package hand-off ("newVersionCode", "updateAPK").

@@ -31,7 +31,9 @@ engine::Scene* NewCheckVersionScene::scene(bool mode) {
 }
 
 void NewCheckVersionScene::ProcessEventObject(SimpleEventObject*) {
-    // Waits for the download and unzip jobs of the update flow, whose results the handlers read.
+    // The handlers of the job events (6 from download_manager's single-file job, 5, 4 and 1 from its pack
+    // job through download_manager::pump_owner, 2 from unzip_manager) wait for the version comparison and
+    // the update window's state, speed and progress operations.
 }
 
 void NewCheckVersionScene::onEnter() {
@@ -77,6 +79,6 @@ void NewCheckVersionScene::on_version_file_download_finished() {
     hub->updateUrl = ReplyValues::text(first, "server_update");
     hub->assetUrl = ReplyValues::text(first, "server_assets");
     if (ReplyValues::has(first, "state")) hub->serverState = ReplyValues::integer(first, "state");
-    // Comparing the versions and going on (the update, a new package, or the login) waits for the
-    // download and unzip jobs of the update flow.
+    // Comparing the versions and going on (the update, a new package, or the login) waits for the update
+    // window's operations (its state, speed, size, progress and notes).
 }

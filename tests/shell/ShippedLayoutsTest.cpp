@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "club/ViewMovingHouse.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
@@ -214,6 +215,13 @@ const std::vector<Layout>& layouts() {
          {},
          {},
          readerOf<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>()},
+        {"frm_ChangeHome.ccbi",
+         "ChangeHomeLayer",
+         {button("btn_GotoThisMap"), sprite("img_MapView"), label("lab_MaxExpandHome"), label("lab_AddWineReward"),
+          label("m_guestLabel"), label("lab_LV"), label("lab_Luxious"), label("lab_CoinsNeed"), sprite("img_MapName")},
+         {"on_btn_MapMoveLeft", "on_btn_MapMoveRight", "on_btn_GotoThisMap", "on_btn_Close"},
+         {},
+         readerOf<ViewMovingHouse, ViewMovingHouseLoader>()},
     };
     return all;
 }

@@ -185,3 +185,30 @@ TEST_F(GameServerTest, StopCutsHeldRepliesShortAndWaitingTimesOut) {
     caller.join();
     EXPECT_FALSE(server->isRunning());
 }
+
+TEST_F(GameServerTest, AFileBodyCanBeCutShortOrStallOnce) {
+    server->putFile("/packs/a.zip", "0123456789");
+    const auto get = [&](const httplib::Headers& headers, std::string& got) {
+        got.clear();
+        return static_cast<bool>(client->Get("/packs/a.zip", headers, [&](const char* data, std::size_t n) {
+            got.append(data, n);
+            return true;
+        }));
+    };
+    std::string got;
+    server->cutPath("/packs/a.zip", 4);
+    EXPECT_EQ(client->Head("/packs/a.zip")->status, 200) << "a HEAD leaves the fault for the GET";
+    EXPECT_FALSE(get({}, got)) << "the announced length never arrives";
+    EXPECT_EQ(got, "0123");
+    EXPECT_TRUE(get({}, got)) << "one fault, one GET";
+    EXPECT_EQ(got, "0123456789");
+
+    // Counted within a range; the connection stays open without a byte until the hold ends.
+    server->stallPath("/packs/a.zip", 2, std::chrono::minutes(1));
+    client->set_read_timeout(0, 300 * 1000);
+    EXPECT_FALSE(get({{"Range", "bytes=5-"}}, got));
+    EXPECT_EQ(got, "56");
+    const auto before = std::chrono::steady_clock::now();
+    server->stop();  // cuts the held body short
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+}

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -266,6 +267,16 @@ void GameServer::setRangeSupport(bool on) {
     m_rangeSupport = on;
 }
 
+void GameServer::stallPath(const std::string& path, std::size_t afterBytes, std::chrono::milliseconds hold) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bodyFaults[path].push_back({afterBytes, hold});
+}
+
+void GameServer::cutPath(const std::string& path, std::size_t afterBytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bodyFaults[path].push_back({afterBytes, std::chrono::milliseconds(0)});
+}
+
 std::vector<RecordedRequest> GameServer::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
@@ -431,6 +442,7 @@ bool GameServer::readDataFile(const std::string& path, std::string& out) const {
 void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) {
     std::string content, root;
     bool found = false, ranges = true;
+    std::optional<BodyFault> fault;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (auto it = m_files.find(req.path); it != m_files.end()) {
@@ -439,15 +451,37 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         }
         root = m_fileRoot;
         ranges = m_rangeSupport;
+        if (auto it = m_bodyFaults.find(req.path); req.method == "GET" && it != m_bodyFaults.end() && !it->second.empty()) {
+            fault = it->second.front();
+            it->second.pop_front();
+        }
     }
     if (!found && isSafeFilePath(req.path)) found = readDataFile(root + req.path, content);
     if (!found) return send(Reply::raw(404, "not found\n"), res);
 
     const std::string type = contentTypeFor(req.path);
+    // The body as httplib would send it, or only its first bytes when a fault is due.
+    const auto setBody = [&](std::string body) {
+        if (!fault) return res.set_content(body, type);
+        const std::size_t length = body.size();
+        auto shared = std::make_shared<std::string>(std::move(body));
+        res.set_content_provider(length, type, [this, shared, f = *fault](std::size_t offset, std::size_t,
+                                                                             httplib::DataSink& sink) {
+            if (offset < f.afterBytes && offset < shared->size()) {
+                const std::size_t n = std::min(f.afterBytes, shared->size()) - offset;
+                return sink.write(shared->data() + offset, n);
+            }
+            if (f.hold.count() > 0) {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait_for(lock, f.hold, [&] { return m_stopping; });
+            }
+            return false;  // drops the connection before the announced length
+        });
+    };
     const std::string range = req.get_header_value("Range");
     if (!ranges || range.empty()) {
         res.status = 200;
-        res.set_content(content, type);
+        setBody(content);
         return;
     }
     const auto span = parseRange(range, content.size());
@@ -459,7 +493,7 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
     res.status = 206;
     res.set_header("Content-Range", "bytes " + std::to_string(span->first) + "-" + std::to_string(span->second) + "/" +
                                         std::to_string(content.size()));
-    res.set_content(content.substr(span->first, span->second - span->first + 1), type);
+    setBody(content.substr(span->first, span->second - span->first + 1));
 }
 
 void GameServer::send(const Reply& reply, httplib::Response& res) {

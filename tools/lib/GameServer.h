@@ -131,6 +131,13 @@ public:
     void removeFile(const std::string& path);
     // When off, a Range header is ignored and the whole file comes with 200 (a server that cannot resume).
     void setRangeSupport(bool on);
+    // The next GET of this path (a file) announces its whole length but sends only the first afterBytes
+    // bytes of its body, then holds the connection for hold (cut short by stop()) and drops it: a transfer
+    // that stalls in the middle. Each call affects one GET, in call order; HEAD is not affected.
+    void stallPath(const std::string& path, std::size_t afterBytes,
+                   std::chrono::milliseconds hold = std::chrono::seconds(30));
+    // The same, dropping the connection at once: a reply cut short.
+    void cutPath(const std::string& path, std::size_t afterBytes);
 
     std::vector<RecordedRequest> requests() const;
     // Game requests of that name, in arrival order.
@@ -168,4 +175,9 @@ private:
     std::map<std::string, Handler> m_handlers;
     std::map<std::string, std::deque<Reply>> m_pathScripts;
     std::map<std::string, std::string> m_files;
+    struct BodyFault {
+        std::size_t afterBytes = 0;
+        std::chrono::milliseconds hold{0};
+    };
+    std::map<std::string, std::deque<BodyFault>> m_bodyFaults;
 };
