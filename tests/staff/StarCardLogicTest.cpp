@@ -101,7 +101,9 @@ TEST_F(StarCardLogicTest, RecordBoundsNextLevelRowAndRestEnd) {
         EXPECT_EQ(card->restEnd, c.restStored);
         StarCardConfig* next = card->getNextLvConfig();
         EXPECT_EQ(next ? next->lv : -1, c.nextLevel);
-        if (next) EXPECT_EQ(next->rank, c.rank);
+        if (next) {
+            EXPECT_EQ(next->rank, c.rank);
+        }
     }
     EXPECT_EQ(StarCard::configKey("star_07", 5, 4), "star_07_5_4");
     StarCard cleared;
