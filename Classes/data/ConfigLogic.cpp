@@ -40,6 +40,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
 #include "login/NewCheckVersionScene.h"
@@ -227,7 +228,7 @@ void ConfigLogic::show_retry_message_box(const std::string& text) {
 
 void ConfigLogic::presentRetryBox(const std::string& text) {
     engine::log(engine::LogLevel::Warn, "ConfigLogic retry box: %s", text.c_str());
-    m_shownRetryBoxes.push_back(text);
+    engine::appendRecent(m_shownRetryBoxes, text);
     Global::showMessageBox(CommonMessage::createWithMessage(text, kRetryOk, kRetryCancel));
 }
 

@@ -163,7 +163,7 @@ public:
     // Clears the owned flag of every outfit row (at each login).
     void clealFashions();
 
-    // The texts of the retry boxes shown so far, oldest first (tests).
+    // The texts of the retry boxes shown so far, oldest first, up to the newest engine::kRecentRecordLimit (tests).
     const std::vector<std::string>& shownRetryBoxes() const { return m_shownRetryBoxes; }
 
 private:

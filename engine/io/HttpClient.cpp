@@ -11,7 +11,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/scene/Director.h"
+#include "engine/core/DeliveryServices.h"
 
 namespace engine {
 
@@ -192,8 +192,7 @@ HttpClient::~HttpClient() {
 HttpClient* HttpClient::getInstance() {
     if (!s_instance) {
         s_instance = new HttpClient();
-        Director::getInstance()->registerDeliveryService(&HttpClient::dispatchPending,
-                                                         &HttpClient::destroyInstance);
+        DeliveryServices::add(&HttpClient::dispatchPending, &HttpClient::destroyInstance);
     }
     return s_instance;
 }

@@ -73,7 +73,7 @@ private:
 class HttpClient {
 public:
     static HttpClient* getInstance();
-    // Joins the worker and drops pending work without delivering it (Director::reset calls it).
+    // Joins the worker and drops pending work without delivering it (the director's reset, via DeliveryServices).
     static void destroyInstance();
     // Called by the director's step: delivers finished responses, in commit order, on the main thread.
     // After its callback the request lets go of the target.
