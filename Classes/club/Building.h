@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/BuildConfig.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -35,5 +36,6 @@ public:
     int broken = 0;        // 1 when a visitor damaged the item
     int destroyerId = -1;  // the player who damaged it; -1 when none
     std::string code;      // item code, the key of its configuration row
+    BuildConfig config;    // a copy of the code's configuration row; empty when none was found
     int repairable = 0;    // 1 when the viewing player may repair it
 };

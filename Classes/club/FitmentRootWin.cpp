@@ -17,6 +17,20 @@ void FitmentRootWin::cancelLogic() {
     // Waits for the decoration's change tracking.
 }
 
+void FitmentRootWin::setTempMoney(int amount) {
+    pendingCoins += amount;
+    availableCoins += amount;
+    // Showing the total in the change label waits for the window's layout members.
+}
+
+void FitmentRootWin::setTempGold(int amount) {
+    if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
+    pendingGold += amount;
+    availableGold += amount;
+}
+
+void FitmentRootWin::setTempCostlyDegree(int amount) { pendingLuxury += amount; }
+
 engine::SEL_MenuHandler FitmentRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
@@ -25,8 +39,3 @@ engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engin
 
 bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-FitmentRootWinLoader* FitmentRootWinLoader::loader() {
-    auto* l = new FitmentRootWinLoader();
-    l->autorelease();
-    return l;
-}

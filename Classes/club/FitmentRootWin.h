@@ -16,12 +16,21 @@ public:
     // Abandons the decoration: closes, shows the club's buttons and main screen and undoes the changes.
     void cancelLogic();
 
+    // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
+    // player are 80 % of the amount, truncated toward zero, refunds included.
+    void setTempMoney(int amount);
+    void setTempGold(int amount);
+    void setTempCostlyDegree(int amount);
+
+    int pendingCoins = 0;
+    int pendingGold = 0;
+    int pendingLuxury = 0;
+    int availableCoins = 0;  // own coins at opening plus the pending coins
+    int availableGold = 0;   // own gold at opening plus the pending gold
+
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWin, engine::LayerLoader> {
-public:
-    static FitmentRootWinLoader* loader();
-};
+class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWinLoader, FitmentRootWin, engine::LayerLoader> {};

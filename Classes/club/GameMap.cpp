@@ -1,10 +1,293 @@
-// The club's tile map; its tile-map base comes with the engine's tile maps.
+// The club's tile map: coverings shown and trimmed, the occupancy grids, covering changes and growth.
 #include "club/GameMap.h"
 
+#include <algorithm>
+
+#include "club/Bar.h"
+#include "club/FitmentRootWin.h"
+#include "club/ItemObjectManager.h"
+#include "club/MapLogic.h"
+#include "club/MapRootLayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Texture2D.h"
 #include "shell/hub/Global.h"
 
-GameMap::GameMap() { Global::instance()->gameMap = this; }
+namespace {
 
-GameMap::~GameMap() { Global::clearEntry(Global::instance()->gameMap, this); }
+const std::string& skinOf(const Building* building) {
+    static const std::string none;
+    return building ? building->config.skincode : none;
+}
 
-GameMap* GameMap::create() { return engine::createAutoreleased<GameMap>(); }
+}  // namespace
+
+GameMap::GameMap() {
+    Global::instance()->gameMap = this;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(GameMap::extensionHouseSuccessCallBack), "EXTENSION_HOUSE_SUCCESS", nullptr);
+    if (const Bar* bar = MapLogic::create()->getMyBar()) {
+        m_xExtent = bar->row;
+        m_yExtent = bar->col;
+        if (!skinOf(bar->floor.get()).empty()) m_floorName = skinOf(bar->floor.get());
+        if (!skinOf(bar->wall.get()).empty()) m_wallName = skinOf(bar->wall.get());
+    }
+}
+
+GameMap::~GameMap() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    Global::clearEntry(Global::instance()->gameMap, this);
+}
+
+GameMap* GameMap::create() {
+    auto* map = new GameMap();
+    map->autorelease();
+    return map;
+}
+
+GameMap* GameMap::gameMapWithTMXFile(const char* file) {
+    // A map that cannot be read leaves the live one registered.
+    GameMap* previous = Global::instance()->gameMap;
+    auto* map = new GameMap();
+    if (!file || !map->initWithTMXFile(file)) {
+        engine::log(engine::LogLevel::Error, "club map not read: %s", map->getLastError().c_str());
+        map->release();
+        Global::instance()->gameMap = previous;
+        return nullptr;
+    }
+    map->extraInit();
+    map->autorelease();
+    return map;
+}
+
+void GameMap::extraInit() {
+    initMapInfoWithItem();
+    saveDataWithTMX();
+    m_floorLayer = layerOrFallback(m_floorName, "floor0");
+    m_wallLayer = layerOrFallback(m_wallName, "wall0");
+    if (m_floorLayer) m_floorName = m_floorLayer->getLayerName();
+    if (m_wallLayer) m_wallName = m_wallLayer->getLayerName();
+    resetDataWithTMX();
+    hideFloorAndWall();
+    if (m_floorLayer) m_floorLayer->setVisible(true);
+    if (m_wallLayer) m_wallLayer->setVisible(true);
+}
+
+void GameMap::initMapInfoWithItem() {
+    const int w = mapWidth(), h = mapHeight();
+    floorGrid.assign(static_cast<std::size_t>(w), std::vector<int>(static_cast<std::size_t>(h), kFloorFree));
+    wallGrid.assign(static_cast<std::size_t>(w), std::vector<int>(static_cast<std::size_t>(h), kWallUnavailable));
+    // The entrance cells by the door.
+    for (auto [x, y] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}})
+        if (x < w && y < h) floorGrid[x][y] = kFloorEntrance;
+    // The two back walls, less the door's corner.
+    for (int y = 3; y < h; ++y) wallGrid[0][y] = kWallFree;
+    for (int x = 1; x < w; ++x)
+        if (h > 0) wallGrid[x][0] = kWallFree;
+}
+
+void GameMap::resetMapInfoWithItem() { initMapInfoWithItem(); }
+
+int GameMap::floorValue(int x, int y) const {
+    if (x < 0 || y < 0 || static_cast<std::size_t>(x) >= floorGrid.size() ||
+        static_cast<std::size_t>(y) >= floorGrid[static_cast<std::size_t>(x)].size())
+        return kFloorFurniture;
+    return floorGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+void GameMap::saveDataWithTMX() {
+    const int w = mapWidth(), h = mapHeight();
+    for (engine::TMXLayer* layer : getLayers()) {
+        if (engine::Texture2D* texture = layer->getTexture()) texture->setAntiAliasTexParameters();
+        std::vector<std::uint32_t> ids;
+        ids.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                std::uint32_t flags = 0;
+                const std::uint32_t gid = layer->tileGIDAt(engine::Point(x, y), &flags);
+                ids.push_back(gid | flags);
+            }
+        }
+        m_savedTiles[layer->getLayerName()] = std::move(ids);
+        layer->setVisible(false);
+    }
+}
+
+void GameMap::resetDataWithTMX() {
+    const int w = mapWidth(), h = mapHeight();
+    for (auto [layer, name] : {std::pair{m_floorLayer, &m_floorName}, {m_wallLayer, &m_wallName}}) {
+        auto saved = m_savedTiles.find(*name);
+        if (!layer || saved == m_savedTiles.end()) continue;
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+    }
+}
+
+void GameMap::hideFloorAndWall() {
+    const int w = mapWidth(), h = mapHeight();
+    for (engine::TMXLayer* layer : {m_floorLayer, m_wallLayer}) {
+        if (!layer) continue;
+        for (int x = w - 1; x >= std::max(m_xExtent, 0); --x)
+            for (int y = h - 1; y >= 0; --y) layer->removeTileAt(engine::Point(x, y));
+        for (int y = h - 1; y >= std::max(m_yExtent, 0); --y)
+            for (int x = w - 1; x >= 0; --x) layer->removeTileAt(engine::Point(x, y));
+    }
+}
+
+engine::TMXLayer* GameMap::layerOrFallback(const std::string& name, const char* fallback) {
+    if (engine::TMXLayer* layer = layerNamed(name)) return layer;
+    engine::TMXLayer* layer = layerNamed(fallback);
+    engine::log(engine::LogLevel::Error, "club map: no layer \"%s\", showing \"%s\"%s", name.c_str(), fallback,
+                layer ? "" : ", which is missing too");
+    return layer;
+}
+
+void GameMap::showCovering(Covering c, Building* building) {
+    if (c.layer) c.layer->setVisible(false);
+    c.layer = layerOrFallback(skinOf(building), c.fallback);
+    c.name = c.layer ? c.layer->getLayerName() : std::string(c.fallback);
+    if (c.layer) c.layer->setVisible(true);
+    resetDataWithTMX();
+    hideFloorAndWall();
+}
+
+void GameMap::initFromServer(Covering c, Building* building) {
+    if (!building) return;
+    c.current = building;
+    c.pending = nullptr;
+    showCovering(c, building);
+}
+
+void GameMap::initFloorFromServer(Building* building) { initFromServer(floorCovering(), building); }
+
+void GameMap::initWallFromServer(Building* building) { initFromServer(wallCovering(), building); }
+
+void GameMap::givePendingBack(Covering c) {
+    if (!c.pending) return;
+    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) {
+        const BuildConfig& row = c.pending->config;
+        window->setTempCostlyDegree(-row.degree);
+        if (row.buytype == 0) window->setTempMoney(row.currentPrice());
+        else if (row.buytype == 1) window->setTempGold(row.currentPrice());
+    }
+    c.pending = nullptr;
+}
+
+void GameMap::replace(Covering c, Building* building, bool preview) {
+    if (!building) return;
+    engine::RefPtr<Building> keep(building);
+    FitmentRootWin* window = Global::instance()->fitmentRootWin;
+    auto bookLuxury = [window](int amount) {
+        if (window) window->setTempCostlyDegree(amount);
+    };
+    if (preview) {
+        givePendingBack(c);
+        c.pending = building;
+        bookLuxury(building->config.degree);
+        if (c.current && c.current->pack != 1) {
+            bookLuxury(-c.current->config.degree);
+            pack(c.current.get());
+            c.current = nullptr;
+        }
+    } else {
+        if (c.current) {
+            bookLuxury(-c.current->config.degree);
+            pack(c.current.get());
+        } else {
+            givePendingBack(c);
+        }
+        c.pending = nullptr;
+        building->pack = 0;
+        if (ItemObjectManager* tracker = Global::instance()->itemObjectManager)
+            tracker->recordChangedSpecialOldItemObject(building);
+        c.current = building;
+        bookLuxury(building->config.degree);
+    }
+    showCovering(c, building);
+}
+
+void GameMap::replaceFloor(Building* building, bool preview) { replace(floorCovering(), building, preview); }
+
+void GameMap::replaceWall(Building* building, bool preview) {
+    replace(wallCovering(), building, preview);
+    if (building)
+        if (MapRootLayer* root = Global::instance()->mapRootLayer) root->setWallRimVisible();
+}
+
+void GameMap::pack(Building* building) {
+    if (!building) return;
+    engine::RefPtr<Building> stored = engine::adopt(new Building());
+    stored->id = building->id;
+    stored->pack = 1;
+    stored->config = building->config;
+    stored->x = building->x;
+    stored->y = building->y;
+    stored->dire = building->dire;
+    stored->del = building->del;
+    stored->code = building->code;
+    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) {
+        tracker->recordChangedSpecialOldItemObject(stored.get());
+        tracker->storageList->addObject(stored.get());
+    }
+}
+
+void GameMap::sale(Building* building) {
+    if (!building) return;
+    engine::RefPtr<Building> sold = engine::adopt(new Building());
+    sold->id = building->id;
+    sold->del = 1;
+    sold->config = building->config;
+    sold->x = building->x;
+    sold->y = building->y;
+    sold->dire = building->dire;
+    sold->pack = building->pack;
+    sold->code = building->code;
+    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->recordChangedSpecialOldItemObject(sold.get());
+    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->setTempMoney(building->config.sellPrice);
+}
+
+void GameMap::extensionHouse() {
+    if (m_yExtent < m_xExtent) {
+        m_direction = 1;
+        MapLogic::create()->landLevelUp(m_yExtent + 1, m_xExtent);
+    } else {
+        m_direction = 0;
+        MapLogic::create()->landLevelUp(m_yExtent, m_xExtent + 1);
+    }
+}
+
+void GameMap::restoreTile(int x, int y) {
+    const int w = mapWidth(), h = mapHeight();
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    for (auto [layer, name] : {std::pair{m_floorLayer, &m_floorName}, {m_wallLayer, &m_wallName}}) {
+        auto saved = m_savedTiles.find(*name);
+        if (layer && saved != m_savedTiles.end())
+            layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+    }
+}
+
+void GameMap::extensionHouseSuccessCallBack(engine::Ref*) {
+    if (m_direction == 0) {
+        ++m_xExtent;
+        for (int y = 0; y < m_yExtent; ++y) restoreTile(m_xExtent - 1, y);
+    } else if (m_direction == 1) {
+        ++m_yExtent;
+        for (int x = 0; x < m_xExtent; ++x) restoreTile(x, m_yExtent - 1);
+    }
+    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->onExtensionHouseSuccess();
+}
+
+engine::Point GameMap::tileCoordConvertrToOpenGLCoord(const engine::Point& p) const {
+    const Global* hub = Global::instance();
+    const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
+    if (!(tw > 0) || !(th > 0)) return engine::Point();
+    const float h = getMapSize().height;
+    return engine::Point(static_cast<int>(p.x / tw), static_cast<int>(((h - 1) * th - p.y) / th));
+}
+
+engine::Point GameMap::openGLCoordConvertrToTileCoord(const engine::Point& p) const {
+    const Global* hub = Global::instance();
+    const float h = getMapSize().height;
+    return engine::Point(p.x * hub->mapTileWidth, (h - p.y - 1) * hub->mapTileHeight);
+}

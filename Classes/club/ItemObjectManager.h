@@ -1,7 +1,10 @@
 // The decoration change tracker: the club's furniture as item nodes and the changes not yet saved.
 #pragma once
 
+#include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+
+class Building;
 
 class ItemObjectManager : public engine::Ref {
 public:
@@ -11,4 +14,11 @@ public:
     // Packs every item placed during this decoration that may be taken back into storage and drops it
     // from the hub's misplaced items.
     void recoverItemObject();
+    // Keeps a changed wall, floor or door record for the save: replaces the one of the same id, or appends.
+    void recordChangedSpecialOldItemObject(Building* building);
+
+    // Stored records as the storage windows show them, coverings stored in this decoration included.
+    engine::RefPtr<engine::Array> storageList;
+    // Changed walls, floors and doors, one per id.
+    engine::RefPtr<engine::Array> changedSpecialBuilds;
 };

@@ -1,21 +1,14 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/MapLogic.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
-namespace {
-MapCommand* g_instance = nullptr;
-}  // namespace
-
-MapCommand* MapCommand::create() {
-    if (!g_instance) g_instance = new MapCommand();
-    return g_instance;
-}
-
-void MapCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapCommand* MapCommand::create() { return instance(); }
 
 MapCommand::MapCommand() {
     auto* center = engine::NotificationCenter::getInstance();
@@ -27,13 +20,18 @@ MapCommand::MapCommand() {
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void MapCommand::loadBuildOver(engine::Ref*) {
-    // Waits for the change tracker's rebuild of the item layer from the furniture list.
+    // Waits for ItemObjectManager::requsetGetOver, the change tracker's rebuild of the item layer.
 }
 
-void MapCommand::landLevelUpOK(engine::Ref*) {
-    // Waits for MapLogic's enlargement request ("updateSize" with the columns and rows).
+void MapCommand::landLevelUpOK(engine::Ref* object) {
+    auto* size = dynamic_cast<engine::Array*>(object);
+    auto* columns = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(0)) : nullptr;
+    auto* rows = size && size->count() == 2 ? dynamic_cast<engine::Integer*>(size->objectAtIndex(1)) : nullptr;
+    if (!columns || !rows) return;
+    MapLogic::create()->landLevelUpOK(columns->getValue(), rows->getValue());
 }
 
-void MapCommand::clickStar(engine::Ref*) {
-    // Waits for PlayerLogic::clickStar with the dictionary.
+void MapCommand::clickStar(engine::Ref* object) {
+    // A post without a dictionary names no star.
+    if (auto* star = dynamic_cast<engine::Dictionary*>(object)) PlayerLogic::create()->clickStar(star);
 }

@@ -1,19 +1,44 @@
 // The shown club's record and the confirmations and replies of enlarging and moving.
 #include "club/MapLogic.h"
 
+#include <limits>
+
+#include "data/BuildConfig.h"
+#include "data/ConfigLogic.h"
+#include "data/LandConfig.h"
+#include "data/ReplyValues.h"
+#include "data/SceneConfig.h"
+#include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/io/MessageBox.h"
+#include "guide/TaskLogic.h"
+#include "club/ExtendTran.h"
+#include "club/SceneTran.h"
+#include "net/Transaction.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/Global.h"
+
 namespace {
-MapLogic* g_instance = nullptr;
+
+constexpr int kClubSizeTask = 4;
+
+void setText(engine::Dictionary* d, int value, const char* key) {
+    d->setObject(engine::String::createWithFormat("%d", value), key);
+}
+
+bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
+
+bool isCovering(const std::string& type) {
+    return type == BuildConfig::TYPE_DOOR || type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR;
+}
+
 }  // namespace
 
-MapLogic* MapLogic::create() {
-    if (!g_instance) g_instance = new MapLogic();
-    return g_instance;
-}
-
-void MapLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapLogic* MapLogic::create() { return instance(); }
 
 void MapLogic::setMyBar(Bar* bar) {
     if (bar == m_bar.get()) {
@@ -25,10 +50,126 @@ void MapLogic::setMyBar(Bar* bar) {
     if (bar) bar->release();  // the handle now holds the caller's reference
 }
 
-void MapLogic::landLevelUp(int, int) {
-    // Waits for ConfigLogic's land rows and Global::showMessageBox: "是否花费%d钞票扩建地块到%d*%d吗？".
+Bar* MapLogic::getPartyBar(const engine::Dictionary* reply) const {
+    auto* bar = new Bar();
+    bar->col = ReplyValues::integer(reply, "col");
+    bar->row = ReplyValues::integer(reply, "row");
+    bar->sceneLevel = ReplyValues::integer(reply, "sceneLevel");
+    auto* items = reply ? dynamic_cast<engine::Array*>(reply->objectForKey("builds")) : nullptr;
+    if (!items) return bar;
+    ConfigLogic* config = ConfigLogic::create();
+    for (engine::Ref* object : *items) {
+        auto* item = dynamic_cast<engine::Dictionary*>(object);
+        if (!item) continue;
+        const std::string& code = ReplyValues::text(item, "code");
+        const BuildConfig* row = config->getBuildConfigByCode(code);
+        if (!row) {
+            engine::log(engine::LogLevel::Warn, "party room item without a furniture row left out: \"%s\"", code.c_str());
+            continue;
+        }
+        engine::RefPtr<Building> building = engine::adopt(new Building());
+        building->code = code;
+        building->config = *row;
+        building->pack = ReplyValues::integer(item, "pack");
+        building->x = ReplyValues::integer(item, "x");
+        building->y = ReplyValues::integer(item, "y");
+        building->dire = ReplyValues::integer(item, "dire");
+        building->id = ReplyValues::integer(item, "id");
+        if (building->pack == 0 && isCovering(row->type)) {
+            if (row->type == BuildConfig::TYPE_DOOR) bar->door = building;
+            else if (row->type == BuildConfig::TYPE_WALL) bar->wall = building;
+            else bar->floor = building;
+        } else {
+            bar->builds->addObject(building.get());
+        }
+    }
+    return bar;
 }
 
-void MapLogic::sceneLevelUpOver(const engine::Dictionary*) {
-    // Waits for ConfigLogic's scene rows and Global::showMsgBox: "人物等级需要达到%d才能搬家" on 114.
+void MapLogic::landLevelUp(int columns, int rows) {
+    auto* size = engine::Array::create();
+    size->addObject(engine::Integer::create(columns));
+    size->addObject(engine::Integer::create(rows));
+    if (const LandConfig* land = ConfigLogic::create()->getLandConfig(columns, rows)) {
+        engine::RefPtr<engine::String> text(engine::String::createWithFormat(kEnlargeConfirmFormat, land->coins, rows, columns));
+        Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MapCommand_LANDLEVELUP_OK", "", size));
+    } else {
+        Global::showMessageBox(CommonMessage::createWithMessage(kLandAtMaximumText, "", ""));
+    }
+}
+
+void MapLogic::landLevelUpOK(int columns, int rows) {
+    if (landLevelUpPending) return;
+    auto* params = engine::Dictionary::create();
+    setText(params, columns, "col");
+    setText(params, rows, "row");
+    Global::openWaitWin();
+    landLevelUpPending = true;
+    Transaction::send<ExtendTran>(params);
+}
+
+void MapLogic::landLevelUpOver(const engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    landLevelUpPending = false;
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (!succeeded(reply)) {
+        if (ret == kBeyondPremises) return Global::showMsgBox(kPremisesFullText);
+        return Transaction::showUnknownCode(ret);
+    }
+    if (!ReplyValues::has(reply, "p")) return;
+    auto* size = dynamic_cast<engine::Dictionary*>(reply->objectForKey("p"));
+    const int columns = ReplyValues::integer(size, "col"), rows = ReplyValues::integer(size, "row");
+    // A size that is no size would leave the club without floor: keep the one we have.
+    if (columns <= 0 || rows <= 0) return Global::showMsgBox(kBadSizeText);
+    if (!m_bar) return;
+    m_bar->col = columns;
+    m_bar->row = rows;
+    Global* hub = Global::instance();
+    const long long guests = static_cast<long long>(columns) * rows * kGuestsPerTile;
+    const int capacity = guests > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(guests);
+    hub->ownPlayer.passenger = capacity;
+    if (hub->isHome()) hub->shownPlayer.passenger = capacity;
+    TaskLogic::create()->checkTask(kClubSizeTask, nullptr, 0);
+    auto* center = engine::NotificationCenter::getInstance();
+    center->postNotification("PLAYER_RESOURE_CHANGE");
+    center->postNotification("EXTENSION_HOUSE_SUCCESS");
+    Global::showMsgBoxWithMapAdd(rows, columns, "");
+    if (!hub->onceLandLevelUp) {
+        engine::RefPtr<engine::String> text(
+            engine::String::createWithFormat(kEnlargedShareFormat, hub->ownPlayer.nickname.c_str()));
+        Global::showShareMsgBox(text->getString(), "");
+        hub->onceLandLevelUp = true;
+    }
+}
+
+void MapLogic::sceneLevelUp() {
+    if (!m_bar) return;
+    ConfigLogic* config = ConfigLogic::create();
+    const SceneConfig* current = config->getSceneConfigByLevel(m_bar->sceneLevel);
+    const SceneConfig* next = config->getSceneConfigByLevel(m_bar->sceneLevel + 1);
+    // Without the present premises' row the land cannot be shown to fill them.
+    if (!current || m_bar->col < current->col || m_bar->row < current->row)
+        return engine::messageBox(kLandTooSmallText, kLandTooSmallTitle);
+    if (!next) return Global::showMsgBox(kTopPremisesText);
+    auto* params = engine::Dictionary::create();
+    setText(params, m_bar->sceneLevel, "level");
+    Global::openWaitWin();
+    Transaction::send<SceneTran>(params);
+}
+
+void MapLogic::sceneLevelUpOver(const engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (!succeeded(reply)) {
+        if (ret != kLevelTooLow) return Transaction::showUnknownCode(ret);
+        const int level = m_bar ? m_bar->sceneLevel : 0;
+        if (const SceneConfig* next = ConfigLogic::create()->getSceneConfigByLevel(level + 1)) {
+            engine::RefPtr<engine::String> text(engine::String::createWithFormat(kLevelTooLowFormat, next->unlock));
+            Global::showMsgBox(text->getString());
+        }
+        return;
+    }
+    if (m_bar) ++m_bar->sceneLevel;
+    Global::instance()->sceneLevelUpPending = true;
+    engine::NotificationCenter::getInstance()->postNotification("REPLACE_HOUSE_SUCCESS");
 }

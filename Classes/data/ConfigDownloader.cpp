@@ -8,6 +8,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -68,8 +69,7 @@ ConfigDownloader::ConfigDownloader(ResultListener onResult, IdleListener onIdle,
     m_shared->onResult = std::move(onResult);
     m_shared->onIdle = std::move(onIdle);
     m_shared->check = std::move(check);
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    engine::initCurl();
 }
 
 ConfigDownloader::~ConfigDownloader() {

@@ -98,6 +98,12 @@ std::int64_t ReplyValues::sum64(std::int64_t total, std::int64_t change) {
     return change > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+std::int64_t ReplyValues::difference64(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (!__builtin_sub_overflow(a, b, &out)) return out;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 int ReplyValues::product(int a, int b) { return clampTo<int>(static_cast<long long>(a) * b); }
 
 bool ReplyValues::has(const engine::Dictionary* dict, std::string_view key) {

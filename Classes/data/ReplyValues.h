@@ -43,6 +43,7 @@ public:
     // Totals of outside numbers: held to the range of the type instead of overflowing.
     static int sum(int total, long long change);
     static std::int64_t sum64(std::int64_t total, std::int64_t change);
+    static std::int64_t difference64(std::int64_t a, std::int64_t b);
     static int product(int a, int b);
 
     // The object under the key when it is of that kind; null for a missing key, another kind or a null

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include <zlib.h>
-
+#include "engine/core/Base64.h"
 #include "engine/core/Dictionary.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Inflate.h"
 #include "engine/core/Log.h"
 #include "engine/io/Plist.h"
 #include "engine/core/String.h"
@@ -23,67 +23,6 @@ float numberOr(const Dictionary* d, const char* key, float fallback) {
     if (s->empty()) return fallback;
     float v = s->floatValue();
     return std::isfinite(v) ? v : fallback;
-}
-
-bool decodeBase64(std::string_view in, std::string& out) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    out.clear();
-    unsigned int bits = 0;
-    int count = 0;
-    bool padding = false;
-    for (char c : in) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        if (c == '=') {
-            padding = true;
-            continue;
-        }
-        int v = value(c);
-        if (v < 0 || padding) return false;
-        bits = (bits << 6) | static_cast<unsigned int>(v);
-        if (++count == 4) {
-            out.push_back(static_cast<char>((bits >> 16) & 0xff));
-            out.push_back(static_cast<char>((bits >> 8) & 0xff));
-            out.push_back(static_cast<char>(bits & 0xff));
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count == 1) return false;
-    if (count == 2) out.push_back(static_cast<char>((bits >> 4) & 0xff));
-    if (count == 3) {
-        out.push_back(static_cast<char>((bits >> 10) & 0xff));
-        out.push_back(static_cast<char>((bits >> 2) & 0xff));
-    }
-    return true;
-}
-
-// gzip or zlib data; false when broken or larger than the limit.
-bool inflateAll(const std::string& in, std::string& out) {
-    z_stream z{};
-    if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    out.clear();
-    char buffer[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.append(buffer, sizeof buffer - z.avail_out);
-        if (out.size() > kMaxEmbeddedPicture) rc = Z_MEM_ERROR;
-        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) rc = Z_BUF_ERROR;  // truncated
-    }
-    inflateEnd(&z);
-    return rc == Z_STREAM_END;
 }
 
 std::string folderOf(const std::string& path) {
@@ -164,7 +103,7 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& 
     if (!texture) {
         const std::string& embedded = d->valueForKey("textureImageData")->getString();
         std::string packed, picture;
-        if (!embedded.empty() && decodeBase64(embedded, packed) && inflateAll(packed, picture)) {
+        if (!embedded.empty() && decodeBase64(embedded, packed) && inflateAll(packed, picture, kMaxEmbeddedPicture)) {
             std::string key = textureName.empty() ? m_plistFile + "#texture" : textureName;
             texture = Texture2D::createWithImageData(picture, key);
             if (texture) TextureCache::getInstance()->addTexture(texture, key);

@@ -21,6 +21,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -36,16 +37,14 @@ protected:
         engine::NotificationCenter::getInstance()->reset();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "startProgress",
                                                                [this](engine::Ref*) { ++startProgressPosts; });
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         ASSERT_GT(server.start(), 0);
         Global::instance()->writablePath = files.writable();
         // As the version file sets it: the server address followed by "json/".
         Global::instance()->configUrl = server.baseUrl() + "/json/";
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         server.stop();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
@@ -169,7 +168,7 @@ TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
                       nullptr)
                 << card->code;
     }
-    EXPECT_EQ(config->getAllStarCardConfig()->count(), 60u);
+    EXPECT_EQ(config->getAllStarCardConfig()->count(), 288u);
 }
 
 // Only a whole transfer of a bundle that can be read replaces the file in place: a page that is no
@@ -214,7 +213,7 @@ TEST_F(ConfigDownloadTest, OnlyAWholeReadableBundleReplacesTheGoodFile) {
     EXPECT_TRUE(config->lastDownloadSucceeded());
     EXPECT_NE(bundleOnDisk(), good);
     ASSERT_TRUE(config->readAllConfig());
-    EXPECT_EQ(config->getAllStarCardConfig()->count(), 60u);
+    EXPECT_NE(config->getPlayerConfigByLevel(1), nullptr);
 }
 
 // A server that drips the bundle fast enough for the low-speed limit still fails at the overall deadline.

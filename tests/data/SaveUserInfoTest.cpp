@@ -11,6 +11,7 @@
 #include "engine/io/SecureStore.h"
 #include "engine/io/UserDefault.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -24,11 +25,10 @@ class SaveUserInfoTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SettingLogic::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        SettingLogic::destroyInstance();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     static void restart() {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/LabelTTF.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "shell/ColorTTF.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "shell/widgets/ColorTTF.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = [] {

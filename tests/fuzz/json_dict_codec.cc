@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
-#include "engine/String.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/io/MessageBox.h"
+#include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,0 +1,62 @@
+// One tile layer of a TMX map.
+#include "engine/scene/TMXLayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Texture2D.h"
+
+namespace engine {
+
+TMXLayer* TMXLayer::create(TMXLayerInfo&& info, std::shared_ptr<const std::vector<TMXTilesetInfo>> tilesets,
+                           const Size& mapTileSize) {
+    auto* layer = new TMXLayer();
+    layer->m_name = std::move(info.name);
+    layer->m_layerSize = info.layerSize;
+    layer->m_mapTileSize = mapTileSize;
+    layer->m_tiles = std::move(info.tiles);
+    layer->m_tilesets = std::move(tilesets);
+    layer->setVisible(info.visible);
+    layer->setOpacity(info.opacity);
+    layer->setContentSize(Size(info.layerSize.width * mapTileSize.width, info.layerSize.height * mapTileSize.height));
+    for (std::uint32_t gid : layer->m_tiles) {
+        if (const TMXTilesetInfo* tileset = TMXMapInfo::tilesetFor(*layer->m_tilesets, gid)) {
+            layer->takeTileset(tileset);
+            break;
+        }
+    }
+    layer->autorelease();
+    return layer;
+}
+
+void TMXLayer::takeTileset(const TMXTilesetInfo* tileset) {
+    m_tileset = tileset;
+    m_texture = tileset->texture;
+}
+
+long TMXLayer::indexOf(const Point& p) const {
+    // Written so that NaN fails every test.
+    if (!(p.x >= 0 && p.x < m_layerSize.width && p.y >= 0 && p.y < m_layerSize.height)) return -1;
+    const long x = static_cast<long>(p.x), y = static_cast<long>(p.y);
+    return x + y * static_cast<long>(m_layerSize.width);
+}
+
+std::uint32_t TMXLayer::tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags) const {
+    const long i = indexOf(tileCoordinate);
+    const std::uint32_t stored = i < 0 ? 0 : m_tiles[static_cast<std::size_t>(i)];
+    if (flags) *flags = stored & kTMXFlipFlags;
+    return stored & kTMXGidMask;
+}
+
+bool TMXLayer::setTileGID(std::uint32_t gid, const Point& tileCoordinate) {
+    const long i = indexOf(tileCoordinate);
+    if (i < 0) return false;
+    const TMXTilesetInfo* tileset = nullptr;
+    if ((gid & kTMXGidMask) != 0 && !(tileset = TMXMapInfo::tilesetFor(*m_tilesets, gid))) {
+        log(LogLevel::Error, "tile layer \"%s\": GID %u is outside every tile set", m_name.c_str(), gid & kTMXGidMask);
+        return false;
+    }
+    if (tileset && !m_tileset) takeTileset(tileset);
+    m_tiles[static_cast<std::size_t>(i)] = (gid & kTMXGidMask) == 0 ? 0 : gid;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// Reading and checking a TMX tile map file with pugixml.
+#include "engine/scene/TMXMapInfo.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Base64.h"
+#include "engine/io/Inflate.h"
+
+namespace engine {
+namespace {
+
+// The whole attribute as a decimal integer; nullopt when absent, empty or not all digits.
+std::optional<long long> integerOf(const pugi::xml_node& node, const char* name) {
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) return std::nullopt;
+    const char* text = a.value();
+    const char* end = text + std::strlen(text);
+    long long value = 0;
+    auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || ptr != end || ptr == text) return std::nullopt;
+    return value;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+bool TMXMapInfo::fail(std::string message) {
+    m_error = std::move(message);
+    return false;
+}
+
+const TMXTilesetInfo* TMXMapInfo::tilesetFor(const std::vector<TMXTilesetInfo>& tilesets, std::uint32_t gid) {
+    gid &= kTMXGidMask;
+    if (gid == 0) return nullptr;
+    // Tile sets are in rising firstGid order: the last one starting at or below the GID may hold it.
+    for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it)
+        if (it->firstGid <= gid) return it->holds(gid) ? &*it : nullptr;
+    return nullptr;
+}
+
+bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
+    m_error.clear();
+    tilesets.clear();
+    layers.clear();
+
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) return fail(std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
+    pugi::xml_node map = doc.child("map");
+    if (!map) return fail("no <map> element");
+
+    const std::string orient = map.attribute("orientation").value();
+    if (orient == "orthogonal") orientation = TMXOrientation::Orthogonal;
+    else if (orient == "isometric") orientation = TMXOrientation::Isometric;
+    else if (orient == "hexagonal") orientation = TMXOrientation::Hexagonal;
+    else if (orient == "staggered") orientation = TMXOrientation::Staggered;
+    else return fail("unknown orientation " + quoted(orient));
+    if (map.attribute("infinite").as_int() != 0) return fail("infinite maps are not supported");
+
+    auto side = [](std::optional<long long> v) { return v && *v > 0 && *v <= kMaxSide; };
+    const auto width = integerOf(map, "width"), height = integerOf(map, "height");
+    const auto tw = integerOf(map, "tilewidth"), th = integerOf(map, "tileheight");
+    if (!side(width) || !side(height)) return fail("map width and height must be whole numbers from 1 to 4096");
+    if (!side(tw) || !side(th)) return fail("tile width and height must be whole numbers from 1 to 4096");
+    mapSize = Size(static_cast<float>(*width), static_cast<float>(*height));
+    tileSize = Size(static_cast<float>(*tw), static_cast<float>(*th));
+
+    std::uint64_t nextFree = 1;  // the lowest GID a further tile set may start at
+    for (pugi::xml_node ts : map.children("tileset")) {
+        TMXTilesetInfo info;
+        info.name = ts.attribute("name").value();
+        const std::string label = "tile set " + quoted(info.name);
+        if (ts.attribute("source")) return fail(label + " is in an external file, which is not read");
+        const auto first = integerOf(ts, "firstgid");
+        if (!first || *first < static_cast<long long>(nextFree) || *first > static_cast<long long>(kTMXGidMask))
+            return fail(label + " needs a firstgid above the GIDs of the tile sets before it");
+        const auto stw = integerOf(ts, "tilewidth"), sth = integerOf(ts, "tileheight");
+        if (!side(stw) || !side(sth)) return fail(label + " needs a tile width and height from 1 to 4096");
+        info.firstGid = static_cast<std::uint32_t>(*first);
+        info.tileSize = Size(static_cast<float>(*stw), static_cast<float>(*sth));
+        const long long spacing = ts.attribute("spacing") ? integerOf(ts, "spacing").value_or(-1) : 0;
+        const long long margin = ts.attribute("margin") ? integerOf(ts, "margin").value_or(-1) : 0;
+        if (spacing < 0 || spacing > kMaxSide || margin < 0 || margin > kMaxSide)
+            return fail(label + " has a bad spacing or margin");
+        info.spacing = static_cast<int>(spacing);
+        info.margin = static_cast<int>(margin);
+
+        pugi::xml_node image = ts.child("image");
+        info.imageSource = image.attribute("source").value();
+        if (!info.imageSource.empty())
+            info.imagePath = info.imageSource.front() == '/' ? info.imageSource : std::string(folder) + info.imageSource;
+        const auto iw = integerOf(image, "width"), ih = integerOf(image, "height");
+        if (iw && ih && *iw > 0 && *ih > 0 && *iw <= 65535 && *ih <= 65535)
+            info.imageSize = Size(static_cast<float>(*iw), static_cast<float>(*ih));
+
+        long long count = -1;
+        if (auto given = integerOf(ts, "tilecount")) {
+            count = *given;
+        } else if (info.imageSize.width > 0) {
+            const long long step = *stw + info.spacing, stepY = *sth + info.spacing;
+            const long long cols = (static_cast<long long>(info.imageSize.width) - 2 * info.margin + info.spacing) / step;
+            const long long rows = (static_cast<long long>(info.imageSize.height) - 2 * info.margin + info.spacing) / stepY;
+            count = cols > 0 && rows > 0 ? cols * rows : 0;
+        }
+        if (count < 0) return fail(label + " has neither a tilecount nor an image size");
+        if (count > static_cast<long long>(kTMXGidMask) - *first + 1) return fail(label + " has too many tiles");
+        info.tileCount = static_cast<std::uint32_t>(count);
+        nextFree = static_cast<std::uint64_t>(*first) + static_cast<std::uint64_t>(count);
+        tilesets.push_back(std::move(info));
+    }
+
+    std::size_t totalTiles = 0;
+    for (pugi::xml_node layer : map.children("layer")) {
+        TMXLayerInfo info;
+        info.name = layer.attribute("name").value();
+        const std::string label = "layer " + quoted(info.name);
+        const auto lw = layer.attribute("width") ? integerOf(layer, "width") : width;
+        const auto lh = layer.attribute("height") ? integerOf(layer, "height") : height;
+        if (!side(lw) || !side(lh)) return fail(label + " needs a width and height from 1 to 4096");
+        info.layerSize = Size(static_cast<float>(*lw), static_cast<float>(*lh));
+        const std::size_t count = static_cast<std::size_t>(*lw) * static_cast<std::size_t>(*lh);
+        if (count > kMaxTiles - totalTiles) return fail("the layers hold more than 16777216 tiles together");
+        totalTiles += count;
+
+        if (pugi::xml_attribute visible = layer.attribute("visible")) {
+            const std::string v = visible.value();
+            if (v != "0" && v != "1") return fail(label + " has visible " + quoted(v) + " (0 or 1)");
+            info.visible = v == "1";
+        }
+        if (pugi::xml_attribute opacity = layer.attribute("opacity")) {
+            char* end = nullptr;
+            const char* text = opacity.value();
+            const double o = std::strtod(text, &end);
+            if (end == text || *end != '\0' || !std::isfinite(o) || o < 0 || o > 1)
+                return fail(label + " has opacity " + quoted(text) + " (a number from 0 to 1)");
+            info.opacity = static_cast<unsigned char>(std::lround(o * 255));
+        }
+
+        pugi::xml_node data = layer.child("data");
+        if (!data) return fail(label + " has no <data>");
+        if (data.child("chunk")) return fail(label + " is in chunks (an infinite map), which is not read");
+        const std::string encoding = data.attribute("encoding").value();
+        const std::string compression = data.attribute("compression").value();
+        info.tiles.reserve(count);
+
+        if (encoding == "csv" || encoding.empty()) {
+            if (!compression.empty()) return fail(label + " has compression " + quoted(compression) + " without base64");
+        }
+        if (encoding == "csv") {
+            const std::string_view text = data.child_value();
+            std::size_t i = 0;
+            for (;;) {
+                while (i < text.size() && isSpace(text[i])) ++i;
+                if (i == text.size()) break;
+                std::uint32_t gid = 0;
+                auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), gid);
+                if (ec != std::errc()) return fail(label + " has CSV data that is not all numbers");
+                if (info.tiles.size() == count) return fail(label + " has more than " + std::to_string(count) + " tiles");
+                info.tiles.push_back(gid);
+                i = static_cast<std::size_t>(ptr - text.data());
+                while (i < text.size() && isSpace(text[i])) ++i;
+                if (i == text.size()) break;
+                if (text[i] != ',') return fail(label + " has CSV data that is not all numbers");
+                ++i;
+            }
+        } else if (encoding == "base64") {
+            std::string bytes;
+            if (!decodeBase64(data.child_value(), bytes)) return fail(label + " has broken base64 data");
+            if (compression == "zlib" || compression == "gzip") {
+                std::string packed = std::move(bytes);
+                // One byte more than the layer needs shows data that is too long without inflating all of it.
+                if (!inflateAll(packed, bytes, count * 4 + 1))
+                    return fail(label + " has " + compression + " data that is broken or longer than the layer");
+            } else if (!compression.empty()) {
+                return fail(label + " has unknown compression " + quoted(compression));
+            }
+            if (bytes.size() != count * 4)
+                return fail(label + " has " + std::to_string(bytes.size() / 4) + " tiles of data for " +
+                            std::to_string(count));
+            const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+            info.tiles.resize(count);
+            for (std::size_t t = 0; t < count; ++t, b += 4)
+                info.tiles[t] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                                std::uint32_t(b[3]) << 24;
+        } else if (encoding.empty()) {
+            for (pugi::xml_node tile : data.children("tile")) {
+                const auto gid = tile.attribute("gid") ? integerOf(tile, "gid") : std::optional<long long>(0);
+                if (!gid || *gid < 0 || *gid > 0xFFFFFFFFll) return fail(label + " has a <tile> without a valid gid");
+                if (info.tiles.size() == count) return fail(label + " has more than " + std::to_string(count) + " tiles");
+                info.tiles.push_back(static_cast<std::uint32_t>(*gid));
+            }
+        } else {
+            return fail(label + " has unknown encoding " + quoted(encoding));
+        }
+        if (info.tiles.size() != count)
+            return fail(label + " has " + std::to_string(info.tiles.size()) + " tiles of data for " + std::to_string(count));
+
+        const TMXTilesetInfo* last = nullptr;  // layers mostly use one tile set
+        for (std::size_t t = 0; t < count; ++t) {
+            const std::uint32_t gid = info.tiles[t] & kTMXGidMask;
+            if (gid == 0 || (last && last->holds(gid))) continue;
+            if (!(last = tilesetFor(tilesets, gid)))
+                return fail(label + " has GID " + std::to_string(gid) + " at tile " + std::to_string(t) +
+                            ", outside every tile set");
+        }
+        layers.push_back(std::move(info));
+    }
+    return true;
+}
+
+}  // namespace engine

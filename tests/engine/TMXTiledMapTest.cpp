@@ -1,0 +1,246 @@
+// Tile maps from TMX files: geometry, tile sets, layers, every data encoding, tile edits, and the files
+// that give no map; the shared base64 and inflate helpers they read with.
+#include <string>
+#include <vector>
+
+#include "engine/core/Base64.h"
+#include "engine/io/Inflate.h"
+#include "engine/scene/TMXTiledMap.h"
+#include "engine/scene/Texture2D.h"
+#include "support/LogCapture.h"
+#include "support/SpriteTestBase.h"
+#include "support/TileMaps.h"
+
+using namespace engine;
+using namespace testsupport;
+
+namespace {
+
+using TMXTiledMapTest = SpriteTestBase;
+
+// A 3 x 2 layer with a flipped tile and an empty one.
+const std::vector<std::uint32_t> kGids = {1, 2, 16, 0, 5, 0x80000003u};
+
+}  // namespace
+
+TEST_F(TMXTiledMapTest, MapGeometryTileSetsAndLayersComeFromTheFile) {
+    ASSERT_TRUE(writeWritable("tiles.png", pngBytes(256, 128)));
+    const std::string layers = tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
+                               tmxLayer("wall0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"),
+                                        " visible=\"0\" opacity=\"0.5\"") +
+                               tmxLayer("floor0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 7), "csv"));
+    ASSERT_TRUE(writeWritable("club.tmx", tmxMap(3, 2, layers)));
+    TMXTiledMap* map = TMXTiledMap::create("club.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapSize(), Size(3, 2));
+    EXPECT_EQ(map->getTileSize(), Size(64, 32));
+    EXPECT_EQ(map->getContentSize(), Size(192, 64));
+    EXPECT_EQ(map->getMapOrientation(), TMXOrientation::Isometric);
+    ASSERT_EQ(map->getTilesets().size(), 1u);
+    EXPECT_EQ(map->getTilesets()[0].firstGid, 1u);
+    EXPECT_EQ(map->getTilesets()[0].tileCount, 16u);
+
+    const std::vector<TMXLayer*> all = map->getLayers();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1]->getLayerName(), "wall0");
+    EXPECT_EQ(map->getChildrenCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(all[i]->getParent(), map);
+        EXPECT_EQ(all[i]->getZOrder(), i);
+    }
+    // The first of two layers of one name.
+    EXPECT_EQ(map->layerNamed("floor0"), all[0]);
+    EXPECT_EQ(map->layerNamed("sk_fl01"), nullptr);
+
+    TMXLayer* floor = all[0];
+    EXPECT_TRUE(floor->isVisible());
+    EXPECT_EQ(floor->getOpacity(), 255);
+    EXPECT_FALSE(all[1]->isVisible());
+    EXPECT_EQ(all[1]->getOpacity(), 128);
+    EXPECT_EQ(floor->getLayerSize(), Size(3, 2));
+    EXPECT_EQ(floor->getContentSize(), Size(192, 64));
+    ASSERT_NE(floor->getTexture(), nullptr);
+    EXPECT_EQ(floor->getTexture()->getPixelsWide(), 256u);
+    floor->getTexture()->setAliasTexParameters();
+    floor->getTexture()->setAntiAliasTexParameters();
+    EXPECT_TRUE(floor->getTexture()->isAntiAlias());
+    // A layer without tiles has no tile set and so no picture.
+    EXPECT_EQ(all[1]->getTileSet(), nullptr);
+    EXPECT_EQ(all[1]->getTexture(), nullptr);
+
+    // x to the right, y down from the top row.
+    EXPECT_EQ(floor->tileGIDAt(Point(0, 0)), 1u);
+    EXPECT_EQ(floor->tileGIDAt(Point(2, 0)), 16u);
+    EXPECT_EQ(floor->tileGIDAt(Point(1, 1)), 5u);
+    std::uint32_t flags = 0;
+    EXPECT_EQ(floor->tileGIDAt(Point(2, 1), &flags), 3u);
+    EXPECT_EQ(flags, 0x80000000u);
+}
+
+TEST_F(TMXTiledMapTest, EveryDataEncodingReadsTheSameTiles) {
+    for (const char* form : {"csv", "base64", "zlib", "gzip", "xml"}) {
+        SCOPED_TRACE(form);
+        TMXTiledMap* map = TMXTiledMap::createWithXML(tmxMap(3, 2, tmxLayer("floor0", 3, 2, tmxData(kGids, form))), "");
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->layerNamed("floor0")->getTiles(), kGids);
+    }
+}
+
+TEST_F(TMXTiledMapTest, TilesAreSetAndRemovedOnlyInsideTheLayerAndItsTileSets) {
+    LogCapture logs;
+    TMXTiledMap* map = TMXTiledMap::createWithXML(
+        tmxMap(3, 2, tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
+                         tmxLayer("empty", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"))),
+        "");
+    ASSERT_NE(map, nullptr);
+    TMXLayer* floor = map->layerNamed("floor0");
+    EXPECT_TRUE(floor->setTileGID(9, Point(0, 1)));
+    EXPECT_EQ(floor->tileGIDAt(Point(0, 1)), 9u);
+    EXPECT_TRUE(floor->setTileGID(0x40000002u, Point(1, 0)));
+    EXPECT_EQ(floor->getTiles()[1], 0x40000002u);
+    floor->removeTileAt(Point(0, 0));
+    EXPECT_EQ(floor->tileGIDAt(Point(0, 0)), 0u);
+
+    const std::vector<std::uint32_t> before = floor->getTiles();
+    EXPECT_FALSE(floor->setTileGID(17, Point(1, 1)));  // past the 16 tiles of the only tile set
+    for (Point outside : {Point(-1, 0), Point(3, 0), Point(0, 2), Point(0, -0.5f), Point(NAN, 0), Point(INFINITY, 1)}) {
+        EXPECT_FALSE(floor->setTileGID(4, outside));
+        floor->removeTileAt(outside);
+        EXPECT_EQ(floor->tileGIDAt(outside), 0u);
+    }
+    EXPECT_EQ(floor->getTiles(), before);
+    EXPECT_GE(logs.count(LogLevel::Error), 1);
+
+    // The first tile put on an empty layer gives it its tile set.
+    TMXLayer* empty = map->layerNamed("empty");
+    EXPECT_TRUE(empty->setTileGID(4, Point(2, 1)));
+    ASSERT_NE(empty->getTileSet(), nullptr);
+    EXPECT_EQ(empty->getTileSet()->name, "tiles");
+}
+
+TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
+    const std::string six = tmxData(kGids, "csv");
+    const std::string five = tmxData({1, 2, 3, 4, 5}, "csv");
+    auto layer = [](const std::string& data) { return tmxLayer("floor0", 3, 2, data); };
+    auto withTileset = [](const std::string& tileset) {
+        return "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" tileheight=\"32\">" + tileset +
+               tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) + "</map>";
+    };
+    const std::string zlibData = encodeBase64(deflated(gidBytes(kGids), false));
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* says;
+    } cases[] = {
+        {"bad XML", tmxMap(3, 2, layer(six)).substr(0, 200), "bad XML"},
+        {"no map", "<world/>", "no <map>"},
+        {"unknown orientation", tmxMap(3, 2, layer(six), "diagonal"), "orientation"},
+        {"zero width", tmxMap(0, 2, ""), "width"},
+        {"huge map", tmxMap(5000, 2, ""), "width"},
+        {"text width", tmxMap(3, 2, "").replace(tmxMap(3, 2, "").find("width=\"3\""), 9, "width=\"3x\""), "width"},
+        {"unknown encoding", layer("<data encoding=\"hex\">00</data>"), "unknown encoding \"hex\""},
+        {"unknown compression", layer("<data encoding=\"base64\" compression=\"zstd\">" + zlibData + "</data>"),
+         "unknown compression \"zstd\""},
+        {"csv short", layer(five), "5 tiles of data for 6"},
+        {"csv long", layer(tmxData({1, 2, 3, 4, 5, 6, 7}, "csv")), "more than 6"},
+        {"csv text", layer("<data encoding=\"csv\">1,2,x,4,5,6</data>"), "not all numbers"},
+        {"csv negative", layer("<data encoding=\"csv\">1,2,-3,4,5,6</data>"), "not all numbers"},
+        {"csv too large", layer("<data encoding=\"csv\">1,2,4294967296,4,5,6</data>"), "not all numbers"},
+        {"base64 short", layer(tmxData({1, 2, 3, 4, 5}, "base64")), "5 tiles of data for 6"},
+        {"base64 broken", layer("<data encoding=\"base64\">AQAA*AAA</data>"), "broken base64"},
+        {"base64 odd bytes", layer("<data encoding=\"base64\">" + encodeBase64(gidBytes(kGids) + "x") + "</data>"),
+         "tiles of data for 6"},
+        {"zlib short", layer(tmxData({1, 2, 3, 4, 5}, "zlib")), "5 tiles of data for 6"},
+        {"zlib long", layer(tmxData({1, 2, 3, 4, 5, 6, 7}, "zlib")), "longer than the layer"},
+        {"gzip cut", layer("<data encoding=\"base64\" compression=\"gzip\">" +
+                           encodeBase64(deflated(gidBytes(kGids), true).substr(0, 12)) + "</data>"),
+         "broken"},
+        {"xml short", layer(tmxData({1, 2}, "xml")), "2 tiles of data for 6"},
+        {"no data", layer(""), "no <data>"},
+        {"chunks", layer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1</chunk></data>"), "chunks"},
+        {"GID past the tile sets", layer(tmxData({1, 2, 17, 0, 5, 6}, "csv")), "GID 17 at tile 2"},
+        {"flipped GID past the tile sets", layer(tmxData({1, 2, 0x80000011u, 0, 5, 6}, "csv")), "GID 17"},
+        {"bad opacity", tmxLayer("floor0", 3, 2, six, " opacity=\"2\""), "opacity"},
+        {"bad visible", tmxLayer("floor0", 3, 2, six, " visible=\"yes\""), "visible"},
+        {"external tile set", withTileset("<tileset firstgid=\"1\" source=\"tiles.tsx\"/>"), "external"},
+        {"tile set without a count",
+         withTileset("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"64\" tileheight=\"32\"><image source=\"t.png\"/></tileset>"),
+         "neither a tilecount"},
+        {"overlapping tile sets",
+         withTileset("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"8\"/>"
+                     "<tileset firstgid=\"5\" name=\"b\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"8\"/>"),
+         "firstgid above"},
+        {"GID in a gap between tile sets",
+         withTileset("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"2\"/>"
+                     "<tileset firstgid=\"10\" name=\"b\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"8\"/>"),
+         "GID 5"},
+    };
+    LogCapture logs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string xml = c.xml.rfind("<map", 0) == 0 || c.xml.rfind("<?xml", 0) == 0 || c.xml.rfind("<world", 0) == 0
+                                    ? c.xml
+                                    : tmxMap(3, 2, c.xml);
+        TMXTiledMap map;
+        EXPECT_FALSE(map.initWithXML(xml, ""));
+        EXPECT_NE(map.getLastError().find(c.says), std::string::npos) << map.getLastError();
+        EXPECT_EQ(map.getChildrenCount(), 0u);
+        EXPECT_EQ(TMXTiledMap::createWithXML(xml, ""), nullptr);
+    }
+    EXPECT_EQ(logs.count(LogLevel::Error), static_cast<int>(std::size(cases)));
+
+    EXPECT_EQ(TMXTiledMap::create("nowhere.tmx"), nullptr);
+}
+
+TEST_F(TMXTiledMapTest, TileCountComesFromTheImageWhenNotGivenAndAMissingPictureOnlyWarns) {
+    LogCapture logs;
+    std::string xml =
+        "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+        "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"32\" tileheight=\"32\" spacing=\"2\" margin=\"1\">"
+        "<image source=\"gone.png\" width=\"100\" height=\"36\"/></tileset>" +
+        tmxLayer("l", 2, 1, tmxData({2, 1}, "csv")) + "</map>";
+    TMXTiledMap* map = TMXTiledMap::createWithXML(xml, "");
+    ASSERT_NE(map, nullptr);
+    // (100 - 2 + 2) / 34 = 2 columns, (36 - 2 + 2) / 34 = 1 row.
+    EXPECT_EQ(map->getTilesets()[0].tileCount, 2u);
+    EXPECT_EQ(map->layerNamed("l")->getTexture(), nullptr);
+    EXPECT_EQ(logs.count(LogLevel::Warn), 1);
+    EXPECT_EQ(logs.count(LogLevel::Error), 0);
+    // GID 3 lies past those two tiles.
+    EXPECT_EQ(TMXTiledMap::createWithXML(xml.replace(xml.find("2,1"), 3, "1,3"), ""), nullptr);
+}
+
+TEST(EmbeddedDataTest, Base64DecodesOnlyWellFormedText) {
+    const struct {
+        const char* in;
+        bool ok;
+        const char* out;
+    } cases[] = {
+        {"", true, ""},         {"TWFu", true, "Man"},    {"TWE=", true, "Ma"},     {"TQ==", true, "M"},
+        {" T W\nFu\t", true, "Man"}, {"TWE", true, "Ma"}, {"T", false, ""},        {"TW=E", false, ""},
+        {"TW*u", false, ""},    {"TWFu\x80", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(decodeBase64(c.in, out), c.ok) << c.in;
+        if (c.ok) {
+            EXPECT_EQ(out, c.out) << c.in;
+        }
+    }
+}
+
+TEST(EmbeddedDataTest, InflateTakesZlibAndGzipAndStopsAtItsLimit) {
+    const std::string text(100000, 'z');
+    std::string out;
+    for (bool gzip : {false, true}) {
+        const std::string packed = deflated(text, gzip);
+        EXPECT_TRUE(inflateAll(packed, out, text.size()));
+        EXPECT_EQ(out, text);
+        // A small input that would grow past the limit is refused before it does.
+        EXPECT_FALSE(inflateAll(packed, out, text.size() - 1));
+        EXPECT_LE(out.size(), text.size() - 1);
+        EXPECT_FALSE(inflateAll(packed.substr(0, packed.size() - 6), out, text.size()));
+    }
+    EXPECT_FALSE(inflateAll("not deflated at all", out, 1000));
+    EXPECT_FALSE(inflateAll("", out, 1000));
+}
