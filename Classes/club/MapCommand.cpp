@@ -1,7 +1,11 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/ItemObjectManager.h"
 #include "club/MapLogic.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/Dictionary.h"
+#include "shell/hub/Global.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/NotificationCenter.h"
@@ -29,8 +33,10 @@ MapCommand::MapCommand() {
 
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-void MapCommand::loadBuildOver(engine::Ref*) {
-    // Waits for the change tracker's rebuild of the item layer from the furniture list.
+void MapCommand::loadBuildOver(engine::Ref* object) {
+    auto* builds = dynamic_cast<engine::Array*>(object);
+    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    if (builds && tracker) tracker->requsetGetOver(builds);
 }
 
 void MapCommand::landLevelUpOK(engine::Ref* object) {
@@ -41,6 +47,7 @@ void MapCommand::landLevelUpOK(engine::Ref* object) {
     MapLogic::create()->landLevelUpOK(columns->getValue(), rows->getValue());
 }
 
-void MapCommand::clickStar(engine::Ref*) {
-    // Waits for PlayerLogic::clickStar with the dictionary.
+void MapCommand::clickStar(engine::Ref* object) {
+    // A post without a dictionary names no star.
+    if (auto* star = dynamic_cast<engine::Dictionary*>(object)) PlayerLogic::create()->clickStar(star);
 }

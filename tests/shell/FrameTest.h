@@ -1,7 +1,8 @@
-// Fixture for the frame and box tests: a 1024 x 768 club scene that is running, the shipped layouts,
-// fresh files, caches, hub and secretary, and helpers to open layouts, tap nodes and watch notifications.
+// Fixture for the frame and box tests: a 1024 x 768 club scene that is running (support/ClubScene.h), the
+// shipped layouts, fresh files, caches, hub and secretary, and helpers to open layouts, tap nodes and watch notifications.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "support/ClubScene.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -41,7 +43,8 @@ protected:
         SecretaryLogic::destroyInstance();
         Global::wScale = Global::hScale = Global::scale = 1.0f;
         Global::addFriendHand = false;
-        m_club = GameScene::create();
+        m_clubRecord.emplace();
+        m_club = testsupport::ClubScene::make();
         director()->runWithScene(m_club);
         step(1.0f / 60);
     }
@@ -49,6 +52,7 @@ protected:
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_watcher);
         EngineTest::TearDown();  // scenes first: the club scene's destructor reaches the hub
         engine::AutoreleasePool::getInstance()->clear();
+        m_clubRecord.reset();
         Global::destroyInstance();
         SecretaryLogic::destroyInstance();
         platform::clearSentMessages();
@@ -56,6 +60,8 @@ protected:
     }
 
     GameScene* club() const { return m_club; }
+    // The children of the club scene before a window opens over it.
+    static constexpr unsigned int kClubChildren = testsupport::ClubScene::kOwnChildren;
     static engine::TouchDispatcher* dispatcher() { return director()->getTouchDispatcher(); }
 
     // Reads a layout with the loader under the class name, adds the root to the parent at z (when there
@@ -112,6 +118,7 @@ protected:
 private:
     struct Watcher : engine::Ref {};
     Watcher m_watcher;
+    std::optional<testsupport::ClubScene> m_clubRecord;
     GameScene* m_club = nullptr;
     int m_frameFiles = 0;
 };

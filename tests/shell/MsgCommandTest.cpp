@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/ViewRecharge.h"
 #include "staff/UIEmployLayer.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 
 using engine::Node;
@@ -46,12 +48,14 @@ protected:
         // The tables are read once for the suite: they do not change under the commands.
         if (!ConfigLogic::create()->getItemConfig("exp")) loadConfiguration();
         MsgCommand::create();
-        club = GameScene::create();
+        clubRecord.emplace();
+        club = testsupport::ClubScene::make();
         director()->replaceScene(club);
         step(1.0f / 60);
     }
     void TearDown() override {
         HubTest::TearDown();
+        clubRecord.reset();
         for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance}) drop();
     }
     static void TearDownTestSuite() { ConfigLogic::destroyInstance(); }
@@ -80,6 +84,7 @@ public:
         return found.size() == 1 ? found[0] : nullptr;
     }
 
+    std::optional<testsupport::ClubScene> clubRecord;
     GameScene* club = nullptr;
 };
 
@@ -116,7 +121,9 @@ const Case kCases[] = {
      }},
     {"LogOut", "MsgCommand_LOGINOUT", nullptr, [](MsgCommandFixture&, engine::Ref*) { expectGateScene(); }},
     {"LoadOverAtHome", "loadingwin_loadover", nullptr,
-     [](MsgCommandFixture& t, engine::Ref*) { EXPECT_EQ(t.club->getChildrenCount(), 1u); }},
+     [](MsgCommandFixture& t, engine::Ref*) {
+         EXPECT_EQ(t.club->getChildrenCount(), testsupport::ClubScene::kOwnChildren + 1);
+     }},
     {"SystemError", "MsgCommand_SYSTEM_ERROR", nullptr, [](MsgCommandFixture&, engine::Ref*) { expectGateScene(); }},
     {"CoinsNotEnough", "MsgCommand_COINS_NOTENOUGH", nullptr,
      [](MsgCommandFixture&, engine::Ref*) {
@@ -152,7 +159,7 @@ const Case kCases[] = {
     {"UseItem25", "MsgCommand_USE_ITEM25", nullptr, nullptr},
     {"Cancel", "MsgCommand_CANCEL", nullptr,
      [](MsgCommandFixture& t, engine::Ref*) {
-         EXPECT_EQ(t.club->getChildrenCount(), 1u);  // only the wait window
+         EXPECT_EQ(t.club->getChildrenCount(), testsupport::ClubScene::kOwnChildren + 1);  // and the wait window
          EXPECT_NE(Global::instance()->waitWindow.get(), nullptr);
      }},
     {"OpenHiring", "OPEN_GUYONG", nullptr,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/ui/ControlButton.h"
@@ -25,9 +26,11 @@
 #include "shell/boxes/UIMessageBoxLayer.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/ViewRecharge.h"
+#include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewFriendHome.h"
 #include "staff/UIEmployLayer.h"
 #include "support/HubTest.h"
 #include "support/LayoutRegistry.h"
@@ -222,6 +225,19 @@ const std::vector<Layout>& layouts() {
          {"on_btn_MapMoveLeft", "on_btn_MapMoveRight", "on_btn_GotoThisMap", "on_btn_Close"},
          {},
          readerOf<ViewMovingHouse, ViewMovingHouseLoader>()},
+        {"frm_MainUI.ccbi", "MainUILayer", {}, {}, {}, readerOf<ViewMain, ViewMainLoader>()},
+        {"frm_FriendVisitHome.ccbi",
+         "FriendVisitHomeLayer",
+         {label("lab_FriendLevel"), label("lab_FriendName"), sprite("img_FriendHeadPic"), label("lab_Luxirous")},
+         {},
+         {},
+         readerOf<ViewFriendHome, ViewFriendHomeLoader>()},
+        {"smoke.ccbi",
+         ParticleEffectsCCBILayer::kClassName,
+         {},
+         {},
+         {"texiao"},
+         readerOf<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>()},
     };
     return all;
 }
