@@ -226,6 +226,7 @@ TEST_F(ClubMarkersTest, GarbageMarkerIsDisabledUntilTheClearSucceeds) {
         SCOPED_TRACE(s.reply);
         server.script("clearGarbage", s.reply);
         tapNode(marker->getButton());
+        ASSERT_NE(marker->getButton(), nullptr) << "the marker went before the reply";
         EXPECT_FALSE(marker->getButton()->isEnabled());
         tapNode(marker->getButton());  // a second tap while the request is out asks nothing
         sent("clearGarbage");
