@@ -5,19 +5,7 @@
 #include "data/ReplyValues.h"
 #include "shell/hub/Global.h"
 
-namespace {
-BuildLogic* g_instance = nullptr;
-}  // namespace
-
-BuildLogic* BuildLogic::create() {
-    if (!g_instance) g_instance = new BuildLogic();
-    return g_instance;
-}
-
-void BuildLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+BuildLogic* BuildLogic::create() { return instance(); }
 
 BuildLogic::BuildLogic() : m_ownBuildings(engine::Dictionary::create()), m_shownBuildings(engine::Dictionary::create()) {}
 
@@ -40,8 +28,8 @@ void BuildLogic::putFrinedBuild(Building* building) {
 void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A reply without the furniture list changes nothing more.
     if (!ReplyValues::has(reply, "p")) return;
-    // Building the records and the item layer waits for ConfigLogic's furniture rows and the change
-    // tracker.
+    // Building the records and the item layer waits for the furniture item nodes and the change tracker
+    // (ItemObjectManager).
     Global* hub = Global::instance();
     if (hub->isHome() && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);

@@ -13,8 +13,7 @@ void bookLuxury(int amount) {
 
 // A copy of the record for the change tracker: the same covering in its new place.
 engine::RefPtr<Building> copyOf(const Building* building) {
-    engine::RefPtr<Building> copy(new Building());
-    copy->release();  // the handle holds the only reference
+    engine::RefPtr<Building> copy = engine::adopt(new Building());
     copy->id = building->id;
     copy->config = building->config;
     copy->x = building->x;

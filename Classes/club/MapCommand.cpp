@@ -4,25 +4,13 @@
 #include "club/ItemObjectManager.h"
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
-#include "engine/core/Dictionary.h"
-#include "shell/hub/Global.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
 
-namespace {
-MapCommand* g_instance = nullptr;
-}  // namespace
-
-MapCommand* MapCommand::create() {
-    if (!g_instance) g_instance = new MapCommand();
-    return g_instance;
-}
-
-void MapCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapCommand* MapCommand::create() { return instance(); }
 
 MapCommand::MapCommand() {
     auto* center = engine::NotificationCenter::getInstance();

@@ -113,8 +113,7 @@ bool MapRootLayer::init() {
 
     m_itemLayer = ItemObjectLayer::create();
     addChild(m_itemLayer, kItemLayerZ);
-    m_manager = engine::RefPtr<ItemObjectManager>(new ItemObjectManager());
-    m_manager->release();  // the handle holds the only reference
+    m_manager = engine::adopt(new ItemObjectManager());
     addChild(MapControlLayer::create());
     return true;
 }

@@ -40,8 +40,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
+#include "login/NewCheckVersionScene.h"
 #include "net/JsonDictCodec.h"
 #include "party/PartyConfig.h"
 #include "party/PartyDrink.h"
@@ -50,8 +52,6 @@
 #include "shell/util/TimeUtil.h"
 
 namespace {
-
-ConfigLogic* s_instance = nullptr;
 
 template <class T>
 T* rowAt(const engine::Dictionary* table, std::string_view key) {
@@ -84,15 +84,7 @@ engine::RefPtr<engine::Array> listRows(const engine::Dictionary* table, Keep kee
 
 using configTables::joinKey;
 
-ConfigLogic* ConfigLogic::create() {
-    if (!s_instance) s_instance = new ConfigLogic();
-    return s_instance;
-}
-
-void ConfigLogic::destroyInstance() {
-    ConfigLogic* instance = std::exchange(s_instance, nullptr);
-    if (instance) instance->release();
-}
+ConfigLogic* ConfigLogic::create() { return instance(); }
 
 ConfigLogic::ConfigLogic() : m_fileList{kBundleName}, m_tables(std::make_unique<Tables>()) {
     // Observed until the OK side of a retry box is answered.
@@ -116,10 +108,10 @@ void ConfigLogic::downAllConfig() {
     if (!m_downloader) {
         m_downloader = std::make_unique<ConfigDownloader>(
             [](const ConfigDownloader::Result& r) {
-                if (s_instance) s_instance->onDownloadResult(r.ok, r.fileName, r.error);
+                if (ConfigLogic* logic = existing()) logic->onDownloadResult(r.ok, r.fileName, r.error);
             },
             [] {
-                if (s_instance) s_instance->onDownloadsIdle();
+                if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
             });
     }
     m_downloadFailed = false;
@@ -236,14 +228,15 @@ void ConfigLogic::show_retry_message_box(const std::string& text) {
 
 void ConfigLogic::presentRetryBox(const std::string& text) {
     engine::log(engine::LogLevel::Warn, "ConfigLogic retry box: %s", text.c_str());
-    m_shownRetryBoxes.push_back(text);
+    engine::appendRecent(m_shownRetryBoxes, text);
     Global::showMessageBox(CommonMessage::createWithMessage(text, kRetryOk, kRetryCancel));
 }
 
 void ConfigLogic::on_retry_confirm_ok(engine::Ref*) {
     stopObservingRetry();
-    // The version-check scene in update mode takes over from here once it exists.
     engine::log(engine::LogLevel::Info, "ConfigLogic: retry confirmed");
+    // The version file, the packs and the configuration are fetched again.
+    engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true));
 }
 
 void ConfigLogic::on_retry_confirm_cancel(engine::Ref*) { engine::Director::getInstance()->end(); }

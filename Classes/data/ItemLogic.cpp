@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,6 @@
 #include "staff/StarCardLogic.h"
 
 namespace {
-
-ItemLogic* s_instance = nullptr;
 
 bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
@@ -101,15 +100,7 @@ constexpr UseRefusal kUseRefusals[] = {
 
 }  // namespace
 
-ItemLogic* ItemLogic::create() {
-    if (!s_instance) s_instance = new ItemLogic();
-    return s_instance;
-}
-
-void ItemLogic::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
+ItemLogic* ItemLogic::create() { return instance(); }
 
 void ItemLogic::replaceItemCallBack() {
     if (m_refreshItemsListener) m_refreshItemsListener->replaceItemCallBack();
@@ -298,7 +289,9 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         hub->ownPlayer.res.addBuyTimes += 10;
     } else if (isOneOf(code, {"item28", "item29", "item30", "item31", "item32"})) {
         if (CreateSuperCustomer* crowd = logic->getCreateSuperCustomer()) {
-            engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(code[5] - '7')));
+            // "item28" to "item32" invite "Ex_NPC_1" to "Ex_NPC_5".
+            const int guestNumber = std::atoi(code.c_str() + 4) - 27;
+            engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(guestNumber)));
             crowd->createSuper(guest.get(), 1);
         }
     } else if (code == "item15") {
@@ -407,8 +400,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             auto* entry = dynamic_cast<engine::Dictionary*>(object);
             const std::string code = ReplyValues::text(entry, "code");
             if (code.empty()) continue;
-            engine::RefPtr<Building> building(new Building());
-            building->release();
+            engine::RefPtr<Building> building = engine::adopt(new Building());
             building->id = ReplyValues::integer(entry, "id");
             building->code = code;
             building->pack = 1;

@@ -10,6 +10,8 @@ class UIDrinkItemBar : public engine::Layer,
                        public engine::SelectorResolver,
                        public engine::NodeLoaderListener {
 public:
+    static constexpr const char* kRareDrinkText = "稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁";
+
     static UIDrinkItemBar* create();
 
     // A tap on the icon of a locked rare drink explains how to unlock it.
@@ -21,7 +23,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBar, engine::LayerLoader> {
-public:
-    static UIDrinkItemBarLoader* loader();
-};
+class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBarLoader, UIDrinkItemBar, engine::LayerLoader> {};

@@ -6,11 +6,11 @@
 
 class EventActionMainWin : public TemplateWin {
 public:
-    EventActionMainWin();
+    EventActionMainWin();  // selects help page 11 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static EventActionMainWin* create();
 };
 
-class EventActionMainWinLoader : public engine::ClassLoader<EventActionMainWin, engine::LayerLoader> {
-public:
-    static EventActionMainWinLoader* loader();
-};
+class EventActionMainWinLoader
+    : public engine::ClassLoader<EventActionMainWinLoader, EventActionMainWin, engine::LayerLoader> {};

@@ -3,23 +3,25 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class EventLogic : public engine::Ref {
+class EventLogic : public engine::Ref, public Singleton<EventLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static EventLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // Rebuilds the title list from the load reply's entries ("countValue", "name", "describe",
     // "openTimeStr", "closeTimeStr"), in their order.
     void cacheActivityTitle(engine::Array* entries);
     // The title list (EventTitle records); empty before the first load.
     engine::Array* getEventTitles() const { return m_titles.get(); }
-    // Fetches one event's details; 0 asks for the activity degrees ("getActive").
+    // Fetches one event's details: 0 asks for the activity degrees ("getActive"), 1 posts kEventPage at
+    // once with the period and text of the second title.
     void takeEventInfo(int number);
+    static constexpr const char* kEventPage = "stc_event_select_event_callback";
 
 private:
+    friend class Singleton<EventLogic>;
     EventLogic();
     ~EventLogic() override = default;
 

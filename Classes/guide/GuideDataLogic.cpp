@@ -1,15 +1,14 @@
 // The guide's data start.
 #include "guide/GuideDataLogic.h"
 
-namespace {
-GuideDataLogic* g_instance = nullptr;
-}  // namespace
+#include "data/PlayerLogic.h"
+#include "engine/core/Dictionary.h"
 
-GuideDataLogic* GuideDataLogic::create() {
-    if (!g_instance) g_instance = new GuideDataLogic();
-    return g_instance;
-}
+GuideDataLogic* GuideDataLogic::create() { return instance(); }
 
 void GuideDataLogic::startGuideData() {
-    // Waits for PlayerLogic::loadNeighborsOk with an empty dictionary and the guide's club data.
+    // No "p": only the assistants and the guide friend.
+    engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+    PlayerLogic::create()->loadNeighborsOk(none.get());
+    // The demonstration club and the change to its scene wait for the guide scene (GuideScene).
 }

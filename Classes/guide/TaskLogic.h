@@ -6,6 +6,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Node.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class String;
@@ -14,8 +15,9 @@ class String;
 class Task;
 class TipTask;
 
-class TaskLogic : public engine::Node {
+class TaskLogic : public engine::Node, public Singleton<TaskLogic> {
 public:
+    static constexpr const char* kHooliganWarning = "请注意！夜店有流氓闯入";
     // Main tasks that run at once; later ones wait until earlier ones are claimed.
     static constexpr unsigned int kRunningShown = 5;
     // A player at this level or below takes no daily task progress.
@@ -23,8 +25,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static TaskLogic* create();
-    // Drops the instance (tests start from empty tables with it).
-    static void destroyInstance();
 
     // A new array (autoreleased) of the first five running main tasks in table order.
     engine::Array* getRuningTask();
@@ -52,6 +52,7 @@ public:
     TipTask* getTipTask() const { return m_tipTask; }
 
 private:
+    friend class Singleton<TaskLogic>;
     TaskLogic();
     ~TaskLogic() override = default;
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-GateLogic* g_instance = nullptr;
-
 // The gate's decisions.
 constexpr int kStop = 0;
 constexpr int kResourceUpdate = 1;
@@ -16,10 +14,7 @@ constexpr int kPackageUpdate = 2;
 
 }  // namespace
 
-GateLogic* GateLogic::create() {
-    if (!g_instance) g_instance = new GateLogic();
-    return g_instance;
-}
+GateLogic* GateLogic::create() { return instance(); }
 
 void GateLogic::takeGateInfo() {
     // Waits for the request layer: "check_version.mb" with "channel", "verCode", "verRes" and "serverID".

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class GateLogic : public engine::Ref {
+class GateLogic : public engine::Ref, public Singleton<GateLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static GateLogic* create();
@@ -21,6 +22,7 @@ public:
     void takeGateInfoOver(const engine::Dictionary* reply);
 
 private:
+    friend class Singleton<GateLogic>;
     GateLogic() = default;
     ~GateLogic() override = default;
 };

@@ -10,7 +10,8 @@ void LoginMainWin::setAnimationManager(engine::AnimationManager* manager) {
 }
 
 void LoginMainWin::setGateInfo(GateInfo*) {
-    // Waits for the window's labels and the update panel read through Global::openSubUI.
+    // Waits for the window's labels and its update panel (the packs still to download), which the
+    // window does not bind yet.
 }
 
 void LoginMainWin::onExit() {
@@ -21,8 +22,3 @@ void LoginMainWin::onExit() {
 
 void LoginMainWin::completedAnimationSequenceNamed(const char*) {}
 
-LoginMainWinLoader* LoginMainWinLoader::loader() {
-    auto* l = new LoginMainWinLoader();
-    l->autorelease();
-    return l;
-}

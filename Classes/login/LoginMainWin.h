@@ -23,7 +23,4 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class LoginMainWinLoader : public engine::ClassLoader<LoginMainWin, engine::LayerLoader> {
-public:
-    static LoginMainWinLoader* loader();
-};
+class LoginMainWinLoader : public engine::ClassLoader<LoginMainWinLoader, LoginMainWin, engine::LayerLoader> {};

@@ -10,8 +10,8 @@ LogoWin* LogoWin::create() { return engine::createAutoreleased<LogoWin>(); }
 
 engine::Scene* LogoWin::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    // The window is read from "frm_LoginHeader.ccbi" (class "LoginHeaderLayer") once Global::openSubUI
-    // exists; until then the scene holds the bare window.
+    // Reading the window from "frm_LoginHeader.ccbi" (class "LoginHeaderLayer") waits for that layout
+    // file, which does not ship yet; until then the scene holds the bare window.
     scene->addChild(LogoWin::create());
     return scene;
 }
@@ -41,8 +41,3 @@ engine::SEL_CCControlHandler LogoWin::onResolveCCBCCControlSelector(engine::Ref*
 
 bool LogoWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-LogoWinLoader* LogoWinLoader::loader() {
-    auto* l = new LogoWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -29,7 +29,4 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class LogoWinLoader : public engine::ClassLoader<LogoWin, engine::LayerLoader> {
-public:
-    static LogoWinLoader* loader();
-};
+class LogoWinLoader : public engine::ClassLoader<LogoWinLoader, LogoWin, engine::LayerLoader> {};

@@ -24,7 +24,8 @@ engine::Scene* ProgressBarScene::scene() {
 
 bool ProgressBarScene::init() {
     if (!engine::Layer::init()) return false;
-    // "frm_LoginConnectGate.ccbi" is read into the layer once Global::openSubUI exists.
+    // Reading "frm_LoginConnectGate.ccbi" ("LoginConnectGeteLayer") into the layer waits for its loader
+    // (LoadOnLayerLoader) and the layout file.
     return true;
 }
 

@@ -7,14 +7,13 @@
 
 class EmailWin : public TemplateWin, public Email_letters_accept {
 public:
-    EmailWin();
+    EmailWin();  // selects help page 10 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static EmailWin* create();
 
     void email_letters_accept(NeighborRequest* request) override;
     void email_start() override;
 };
 
-class EmailWinLoader : public engine::ClassLoader<EmailWin, engine::LayerLoader> {
-public:
-    static EmailWinLoader* loader();
-};
+class EmailWinLoader : public engine::ClassLoader<EmailWinLoader, EmailWin, engine::LayerLoader> {};

@@ -2,6 +2,7 @@
 #include "mail/SecretaryLogic.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "data/ConfigLogic.h"
@@ -11,10 +12,9 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
+#include "shell/hub/Global.h"
 
 namespace {
-
-SecretaryLogic* g_instance = nullptr;
 
 // Task goal kind of the secretary's level.
 constexpr int kTaskSecretaryLevel = 37;
@@ -29,20 +29,12 @@ int workingCode(const Secretary* secretary) {
 
 }  // namespace
 
-SecretaryLogic* SecretaryLogic::create() {
-    if (!g_instance) g_instance = new SecretaryLogic();
-    return g_instance;
-}
-
-void SecretaryLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+SecretaryLogic* SecretaryLogic::create() { return instance(); }
 
 void SecretaryLogic::cacheSecretaryInfo() {
     m_levels = ConfigLogic::create()->getSecretaryConfig();
     m_maxLevel = 0;
-    // Sending "getSecretary" waits for the request layer.
+    // Sending "getSecretary" waits for its request class (the secretary's requests).
 }
 
 void SecretaryLogic::cacheSecWorkInfo() { m_works = ConfigLogic::create()->getSecWorkConfig(); }
@@ -55,8 +47,7 @@ int SecretaryLogic::getSecMaxLevel() {
 }
 
 void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
-    engine::RefPtr<Secretary> record(new Secretary());
-    record->release();  // the handle holds the one reference
+    engine::RefPtr<Secretary> record = engine::adopt(new Secretary());
     record->workingEnd = nonNegative(ReplyValues::truncatedDecimal(dict, "workingEnd"));
     record->working = ReplyValues::text(dict, "working");
     record->exp = nonNegative(ReplyValues::truncatedDecimal(dict, "exp"));
@@ -88,7 +79,9 @@ void SecretaryLogic::workEndBackCall(const engine::Dictionary* sec) {
     if (newLevel > oldLevel) {
         TaskLogic::create()->checkTask(kTaskSecretaryLevel, nullptr, newLevel);
         engine::log(engine::LogLevel::Info, "小秘书升级了");
-        // Waits for Global::showMsgBox: "老板～恭喜您的小秘书升级到%d级" with newLevel.
+        char text[128];
+        std::snprintf(text, sizeof text, kLevelUpFormat, newLevel);
+        Global::showMsgBox(text);
     }
     engine::NotificationCenter::getInstance()->postNotification("SEC_WORK_OVER",
                                                                 engine::String::createWithFormat("%d", oldWork));

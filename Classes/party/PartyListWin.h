@@ -6,7 +6,9 @@
 
 class PartyListWin : public BaseWin {
 public:
-    PartyListWin();
+    PartyListWin();  // selects help page 9 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static PartyListWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
@@ -14,7 +16,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class PartyListWinLoader : public engine::ClassLoader<PartyListWin, engine::LayerLoader> {
-public:
-    static PartyListWinLoader* loader();
-};
+class PartyListWinLoader : public engine::ClassLoader<PartyListWinLoader, PartyListWin, engine::LayerLoader> {};

@@ -4,11 +4,11 @@
 StorageCellWin* StorageCellWin::create() { return engine::createAutoreleased<StorageCellWin>(); }
 
 void StorageCellWin::createItemTip() {
-    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+    // Waits for the depot tips, placed with TipUtil::setTipPosition (mode 0).
 }
 
 void StorageCellWin::createMaterialTip() {
-    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+    // Waits for the depot tips, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler StorageCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
@@ -19,8 +19,3 @@ engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engin
 
 bool StorageCellWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-StorageCellWinLoader* StorageCellWinLoader::loader() {
-    auto* l = new StorageCellWinLoader();
-    l->autorelease();
-    return l;
-}

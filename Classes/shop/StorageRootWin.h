@@ -12,7 +12,9 @@ class StorageRootWin : public engine::Layer,
                        public engine::NodeLoaderListener,
                        public RefreshItem {
 public:
-    StorageRootWin();
+    StorageRootWin();  // selects help page 2 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static StorageRootWin* create();
 
     // The owned items changed: the cells are built again.
@@ -24,7 +26,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class StorageRootWinLoader : public engine::ClassLoader<StorageRootWin, engine::LayerLoader> {
-public:
-    static StorageRootWinLoader* loader();
-};
+class StorageRootWinLoader : public engine::ClassLoader<StorageRootWinLoader, StorageRootWin, engine::LayerLoader> {};

@@ -4,7 +4,7 @@
 TipsStoreItemLayer* TipsStoreItemLayer::create() { return engine::createAutoreleased<TipsStoreItemLayer>(); }
 
 void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
-    // Waits for the buy-count tip and TipUtil::setTipPosition (mode 0).
+    // Waits for the buy-count tip, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler TipsStoreItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler TipsStoreItemLayer::onResolveCCBCCControlSelector(e
 
 bool TipsStoreItemLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-TipsStoreItemLayerLoader* TipsStoreItemLayerLoader::loader() {
-    auto* l = new TipsStoreItemLayerLoader();
-    l->autorelease();
-    return l;
-}

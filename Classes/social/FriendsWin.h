@@ -7,7 +7,9 @@
 
 class FriendsWin : public BaseWin, public engine::NodeLoaderListener {
 public:
-    FriendsWin();
+    FriendsWin();  // selects help page 4 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static FriendsWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
@@ -16,7 +18,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class FriendsWinLoader : public engine::ClassLoader<FriendsWin, engine::LayerLoader> {
-public:
-    static FriendsWinLoader* loader();
-};
+class FriendsWinLoader : public engine::ClassLoader<FriendsWinLoader, FriendsWin, engine::LayerLoader> {};

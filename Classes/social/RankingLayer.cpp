@@ -1,8 +1,15 @@
 // The ranking window, inside the shared frame.
 #include "social/RankingLayer.h"
 
+#include "shell/hub/RootWin.h"
+
 RankingLayer::RankingLayer() {
-    // Help page 7 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(7);
+}
+
+void RankingLayer::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 RankingLayer* RankingLayer::create() { return engine::createAutoreleased<RankingLayer>(); }
@@ -13,8 +20,3 @@ engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine:
 
 bool RankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-RankingLayerLoader* RankingLayerLoader::loader() {
-    auto* l = new RankingLayerLoader();
-    l->autorelease();
-    return l;
-}

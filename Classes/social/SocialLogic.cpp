@@ -15,16 +15,15 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
-#include "net/ClearGarbageTran.h"
-#include "net/FixBuildTran.h"
-#include "net/LoadGarbageTran.h"
 #include "net/LogTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/sound/SoundEffects.h"
+#include "social/ClearGarbageTran.h"
+#include "social/FixBuildTran.h"
+#include "social/LoadGarbageTran.h"
 
 namespace {
-SocialLogic* g_instance = nullptr;
 
 // Task kinds and sound effects of cleaning and repairing.
 constexpr int kClearGarbageTask = 24;
@@ -56,15 +55,7 @@ void markDropper(Garbage* garbage) { garbage->droppedByOther = garbage->dropID !
 
 }  // namespace
 
-SocialLogic* SocialLogic::create() {
-    if (!g_instance) g_instance = new SocialLogic();
-    return g_instance;
-}
-
-void SocialLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+SocialLogic* SocialLogic::create() { return instance(); }
 
 SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     auto* center = engine::NotificationCenter::getInstance();
@@ -88,20 +79,20 @@ void SocialLogic::partyCancelInvite(engine::Ref* object) {
 
 void SocialLogic::removePartyInvites(int) {
     partyInviteOpen = false;
-    // Waits for the request layer: "removePartyInvites" with "id"; the reply is not read.
+    // Waits for its request class: "removePartyInvites" with "id"; the reply is not read.
 }
 
 void SocialLogic::employeeTakeOver(const engine::Dictionary*, int) {
-    // Waits for the request layer and PingLogic's crowd boost: the famous DJ (post 1) sets the hub's
-    // guest interval to 1.0 and the boost to 300 together.
+    // Waits for its request class ("employeeTake"); the famous DJ (post 1) then sets the hub's guest
+    // interval to 1.0 and PingLogic::crowdBoost to 300 together.
 }
 
 void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
-    // Waits for the request layer: "broadcast" with "msg", "addInfo" and "msgType".
+    // Waits for its request class: "broadcast" with "msg", "addInfo" and "msgType".
 }
 
 void SocialLogic::getRandApple() {
-    // Waits for the request layer: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+    // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
 }
 
 void SocialLogic::loadGarage(int ownerId) {
@@ -213,8 +204,7 @@ void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
         builds->putFrinedBuild(repaired.get());
     } else {
         // A record the furniture list does not hold still names the marker to clear.
-        repaired = engine::RefPtr<Building>(new Building());
-        repaired->release();
+        repaired = engine::adopt(new Building());
         repaired->id = id;
     }
     TaskLogic::create()->checkTask(kRepairTask, nullptr, 1);

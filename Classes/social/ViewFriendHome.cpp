@@ -64,9 +64,3 @@ bool ViewFriendHome::onAssignCCBMemberVariable(engine::Ref* target, const char* 
                             .add("lab_Luxirous", m_luxury),
                         memberName, node);
 }
-
-ViewFriendHomeLoader* ViewFriendHomeLoader::loader() {
-    auto* l = new ViewFriendHomeLoader();
-    l->autorelease();
-    return l;
-}

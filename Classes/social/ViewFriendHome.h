@@ -46,7 +46,4 @@ private:
     int m_degree = 0;
 };
 
-class ViewFriendHomeLoader : public engine::ClassLoader<ViewFriendHome, engine::LayerLoader> {
-public:
-    static ViewFriendHomeLoader* loader();
-};
+class ViewFriendHomeLoader : public engine::ClassLoader<ViewFriendHomeLoader, ViewFriendHome, engine::LayerLoader> {};

@@ -6,11 +6,10 @@
 
 class HireWin : public TemplateWin {
 public:
-    HireWin();
+    HireWin();  // selects help page 5 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static HireWin* create();
 };
 
-class HireWinLoader : public engine::ClassLoader<HireWin, engine::LayerLoader> {
-public:
-    static HireWinLoader* loader();
-};
+class HireWinLoader : public engine::ClassLoader<HireWinLoader, HireWin, engine::LayerLoader> {};

@@ -6,11 +6,10 @@
 
 class StarCardView : public TemplateWin {
 public:
-    StarCardView();
+    StarCardView();  // selects help page 6 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static StarCardView* create();
 };
 
-class StarCardViewLoader : public engine::ClassLoader<StarCardView, engine::LayerLoader> {
-public:
-    static StarCardViewLoader* loader();
-};
+class StarCardViewLoader : public engine::ClassLoader<StarCardViewLoader, StarCardView, engine::LayerLoader> {};

@@ -159,8 +159,7 @@ TEST_F(ClubMarkersTest, OnlyMarkersOfAnotherPlayerCarryAButton) {
 }
 
 TEST_F(ClubMarkersTest, ClearingFollowsTheWaiterTheDailyLimitAndFriendship) {
-    engine::RefPtr<Neighbor> buddy(new Neighbor());
-    buddy->release();
+    engine::RefPtr<Neighbor> buddy = engine::adopt(new Neighbor());
     buddy->id = kFriendId;
     struct Case {
         const char* what;

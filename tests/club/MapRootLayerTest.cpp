@@ -207,8 +207,7 @@ TEST_F(MapRootLayerTest, DoorCoveringsFollowTheRulesOfWallsAndFloors) {
         return door->sprite && door->sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame));
     };
     EXPECT_TRUE(shows("door1.png"));
-    engine::RefPtr<FitmentRootWin> window(new FitmentRootWin());
-    window->release();
+    engine::RefPtr<FitmentRootWin> window = engine::adopt(new FitmentRootWin());
     ItemObjectManager* tracker = mapRoot()->getItemObjectManager();
 
     door->initFromServer(building("do_a", 7));  // luxury 2, 50 coins

@@ -4,6 +4,7 @@
 #include "data/ConfigLogic.h"
 #include "login/GateLogic.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 #include "support/ReplyDict.h"
@@ -14,10 +15,10 @@ class GateLogicTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     static engine::Dictionary* reply(const char* state) {

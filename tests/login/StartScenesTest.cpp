@@ -12,6 +12,7 @@
 #include "login/SwipeScene.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 
@@ -25,10 +26,9 @@ protected:
         platform::clearSentMessages();
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
         EngineTest::TearDown();
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
+        Singletons::resetAll();
     }
     // The running scene's first child of type T, or null.
     template <class T>

@@ -48,12 +48,10 @@ class NoticeManagerTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        NoticeManager::purgeManager();
         Global::instance()->serverTime = 1000;
     }
     void TearDown() override {
-        SceneTest::TearDown();  // scenes go first: what is on screen tells the manager it leaves
-        NoticeManager::purgeManager();
+        SceneTest::TearDown();
         m_clubRecord.reset();
     }
     static NoticeManager* manager() { return NoticeManager::shareManager(); }

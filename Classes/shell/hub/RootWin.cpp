@@ -167,6 +167,15 @@ void RootWin::setHelpBtnState(bool shown) {
         if (mark) mark->setVisible(seen ? false : shown);
 }
 
+void RootWin::selectHelpPage(int page) {
+    Help::s_iIndex = page;
+    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(true);
+}
+
+void RootWin::leaveHelpPage() {
+    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(false);
+}
+
 void RootWin::setAnimationManager(engine::AnimationManager* manager) {
     m_animationManager = manager;
     if (manager) manager->setDelegate(this);
@@ -192,8 +201,3 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }
 
-RootWinLoader* RootWinLoader::loader() {
-    auto* l = new RootWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -1,5 +1,5 @@
 // The "fixBuild" reply's hand-over to the social logic.
-#include "net/FixBuildTran.h"
+#include "social/FixBuildTran.h"
 
 #include "social/SocialLogic.h"
 

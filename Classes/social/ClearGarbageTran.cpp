@@ -1,5 +1,5 @@
 // The "clearGarbage" reply's hand-over to the social logic.
-#include "net/ClearGarbageTran.h"
+#include "social/ClearGarbageTran.h"
 
 #include "social/SocialLogic.h"
 

@@ -1,5 +1,5 @@
 // The "getGarbages" reply's hand-over to the social logic.
-#include "net/LoadGarbageTran.h"
+#include "social/LoadGarbageTran.h"
 
 #include "social/SocialLogic.h"
 
