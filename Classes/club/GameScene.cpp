@@ -58,7 +58,8 @@ GameScene::GameScene()
 
 GameScene::~GameScene() {
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
-    TaskLogic::create()->setTipTask(nullptr);
+    // A club going at shutdown makes no task logic of its own.
+    if (TaskLogic* tasks = TaskLogic::existing()) tasks->setTipTask(nullptr);
     Global* hub = Global::instance();
     // Only this club's item layer: a newer club scene may be built before this one goes.
     if (m_mapRoot) Global::clearEntry(hub->itemObjectLayer, m_mapRoot->getItemLayer());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/GameScene.h"
+#include "club/MapRootLayer.h"
 #include "club/HoodlumNPC.h"
 #include "club/MapCommand.h"
 #include "club/RoleControllLayer.h"
@@ -89,7 +90,7 @@ TEST_F(ClubSeamsTest, CrowdControllerTakesTheStarGuestsAndShowsTheirEntrance) {
     EXPECT_EQ(hub->starGuestCount, 1);
     EXPECT_EQ(platform::sentMessages().back().name, "vibrate");
 
-    // With the club scene shown the entrance effect goes on it and leaves after its lifetime.
+    // With the club scene shown the entrance effect goes on its map and leaves after its lifetime.
     testsupport::ClubScene record;
     engine::RefPtr<GameScene> club(testsupport::ClubScene::make());
     director()->replaceScene(club.get());
@@ -97,10 +98,13 @@ TEST_F(ClubSeamsTest, CrowdControllerTakesTheStarGuestsAndShowsTheirEntrance) {
     ASSERT_EQ(hub->gameScene, club.get());
     crowd->createSuper(engine::String::create("Ex_NPC_4"), 2);
     EXPECT_EQ(hub->starGuestCount, 2);
-    std::vector<EffectCCBLayer*> effects = childrenOf<EffectCCBLayer>(club.get());
+    // The effect goes on the club's map, which moves with it.
+    engine::Node* map = club->getMapRoot();
+    ASSERT_NE(map, nullptr);
+    std::vector<EffectCCBLayer*> effects = childrenOf<EffectCCBLayer>(map);
     ASSERT_EQ(effects.size(), 1u);
     step(EffectCCBLayer::kLifetime + 0.1f);
-    EXPECT_TRUE(childrenOf<EffectCCBLayer>(club.get()).empty());
+    EXPECT_TRUE(childrenOf<EffectCCBLayer>(map).empty());
 
     // A controller that goes leaves the slot; one that no longer holds it leaves the new holder alone.
     engine::RefPtr<RoleControllLayer> second(RoleControllLayer::create());

@@ -13,6 +13,8 @@
 #include "club/Music.h"
 #include "club/ViewMain.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "guide/TaskLogic.h"
+#include "guide/TipTask.h"
 #include "engine/ui/InputDriver.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "social/ViewFriendHome.h"
@@ -176,8 +178,13 @@ TEST_F(GameSceneTest, HubPointersBelongToTheClubOnScreenAndGoWithIt) {
     first = nullptr;  // the first club goes
     EXPECT_EQ(pointers(), secondPointers);
 
+    struct Hint : TipTask {
+        void notificationTask(Task*) override {}
+    } hint;
+    TaskLogic::create()->setTipTask(&hint);
     director()->replaceScene(engine::Scene::create());
     step(1.0f / 60);
     engine::AutoreleasePool::getInstance()->clear();
     for (const void* p : pointers()) EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(TaskLogic::create()->getTipTask(), nullptr);  // the task hint goes with the club
 }
