@@ -18,7 +18,9 @@
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/LoadOnLayer.h"
 #include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/boxes/MsgBoxWin.h"
@@ -192,6 +194,13 @@ const std::vector<Layout>& layouts() {
          {},
          std::nullopt},
         {"frm_LoginMain.ccbi", "LoginMainLayer", {}, {}, {}, readerOf<LoginMainWin, LoginMainWinLoader>()},
+        {"frm_LoginHeader.ccbi", "LoginHeaderLayer", {}, {}, {"Default Timeline"}, readerOf<LogoWin, LogoWinLoader>()},
+        {"frm_LoginConnectGate.ccbi",
+         "LoginConnectGeteLayer",
+         {label("loadingTipLabel")},
+         {},
+         {},
+         readerOf<LoadOnLayer, LoadOnLayerLoader>()},
         {"hint_HornWordSay.ccbi",
          "HintHornWorldSayLayer",
          {},

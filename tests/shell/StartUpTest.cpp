@@ -4,6 +4,7 @@
 
 #include "data/ConfigLogic.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "login/LogoWin.h"
@@ -25,6 +26,8 @@ protected:
         EngineTest::SetUp();
         Singleton<Global>::destroyInstance();
         Application::setTargetPlatform(TargetPlatform::Android);
+        // The first scenes are read from the shipped layouts.
+        FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
     }
     void TearDown() override {
         ConfigLogic::destroyInstance();

@@ -16,6 +16,7 @@
 #include "engine/io/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "guide/TaskLogic.h"
+#include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
 #include "social/ScrollLabelCommand.h"
@@ -52,6 +53,7 @@ protected:
         ScrollLabelCommand::destroyInstance();
         SecretaryLogic::destroyInstance();
         ConfigLogic::destroyInstance();
+        GateLogic::destroyInstance();
         NoticeManager::purgeManager();
         Global::destroyInstance();
     }
