@@ -97,6 +97,6 @@ private:
     engine::RefPtr<engine::Array> m_packs;
     std::string m_targetVersion = "0.0.0";
     engine::RefPtr<GateInfo> m_offer;  // the login window's information while its packs are sized
-    std::uint64_t m_offerId = 0;       // which sizing the logic still waits for
+    std::uint64_t m_offerId = 0;       // the sizing whose report is still due
     bool m_sizing = false;
 };
