@@ -32,8 +32,8 @@ Building* BuildLogic::getBuildByID(int id) const { return static_cast<Building*>
 void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A reply without the furniture list changes nothing more.
     if (!ReplyValues::has(reply, "p")) return;
-    // Building the records and the item layer waits for ConfigLogic's furniture rows and the change
-    // tracker.
+    // Building the records and the item layer waits for the furniture item nodes and the change tracker
+    // (ItemObjectManager).
     Global* hub = Global::instance();
     if (hub->isHome() && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);

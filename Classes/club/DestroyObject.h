@@ -5,8 +5,12 @@
 
 class DestroyObject : public engine::Node {
 public:
+    static constexpr const char* kSmokeLayout = "smoke.ccbi";
+    static constexpr const char* kSmokeTimeline = "texiao";
+
     static DestroyObject* create();
 
-    // Shows the broken-object smoke layout, read with the particle holder's loader.
+    // Adds the broken-object smoke layout, read with the particle holder's loader, and plays its
+    // "texiao" timeline; a layout that cannot be read adds nothing.
     void makeAnimation();
 };

@@ -2,10 +2,16 @@
 #include "club/FitmentBuyWin.h"
 
 #include "shell/hub/Global.h"
+#include "shell/hub/RootWin.h"
 
 FitmentBuyWin::FitmentBuyWin() {
     Global::instance()->fitmentBuyWin = this;
-    // Help page 1 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(1);
+}
+
+void FitmentBuyWin::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 FitmentBuyWin::~FitmentBuyWin() { Global::clearEntry(Global::instance()->fitmentBuyWin, this); }

@@ -7,7 +7,9 @@
 
 class FitmentBuyWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
-    FitmentBuyWin();
+    FitmentBuyWin();  // selects help page 1 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     ~FitmentBuyWin() override;
     static FitmentBuyWin* create();
 

@@ -2,8 +2,10 @@
 #include "club/MapCommand.h"
 
 #include "club/MapLogic.h"
+#include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace {
@@ -30,7 +32,7 @@ MapCommand::MapCommand() {
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void MapCommand::loadBuildOver(engine::Ref*) {
-    // Waits for the change tracker's rebuild of the item layer from the furniture list.
+    // Waits for ItemObjectManager::requsetGetOver, the change tracker's rebuild of the item layer.
 }
 
 void MapCommand::landLevelUpOK(engine::Ref* object) {
@@ -41,6 +43,7 @@ void MapCommand::landLevelUpOK(engine::Ref* object) {
     MapLogic::create()->landLevelUpOK(columns->getValue(), rows->getValue());
 }
 
-void MapCommand::clickStar(engine::Ref*) {
-    // Waits for PlayerLogic::clickStar with the dictionary.
+void MapCommand::clickStar(engine::Ref* object) {
+    // A post without a dictionary names no star.
+    if (auto* star = dynamic_cast<engine::Dictionary*>(object)) PlayerLogic::create()->clickStar(star);
 }

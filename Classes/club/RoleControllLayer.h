@@ -1,6 +1,8 @@
 // The crowd controller of the club on screen: guests, star guests, hooligans and the secretary.
 #pragma once
 
+#include <string>
+
 #include "club/CreateSuperCustomer.h"
 #include "engine/scene/Layer.h"
 
@@ -12,11 +14,15 @@ public:
     // Tag of the first hooligan on the item layer; each next one takes the next tag.
     static constexpr int kHoodlumTagBase = 53200;
 
+    // Also registers the controller as the player logic's star-guest listener; it leaves that slot when it goes.
     bool init() override;
     // Brings the star guest of that code and level into the club.
     void createSuper(engine::String* code, int level) override;
-    // A star guest arrives: one vibration of 100 ms and one more star guest counted in the hub.
+    // A star guest arrives: one vibration of 100 ms, one more star guest counted in the hub and the
+    // entrance effect of its code on the club's root layer (the club scene without one).
     void addSupderRole(engine::String* code, int level);
+    // "star_2.ccbi" to "star_5.ccbi" for "Ex_NPC_2" to "Ex_NPC_5", "star_1.ccbi" for any other code.
+    static const char* entranceEffectOf(const std::string& code);
     // Adds one hooligan ("lm.ccbi") to the club's item layer.
     void addHoodlum();
     // Creates the walking secretary once per club view.

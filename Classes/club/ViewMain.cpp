@@ -28,6 +28,10 @@ void ViewMain::playerResoureChangeCallBack() {
     // Waits for the screen's labels and bars.
 }
 
+void ViewMain::setPlayerResoureData() {
+    // Waits for the screen's labels and bars.
+}
+
 void ViewMain::showEmailCountCallback(engine::Ref*) {
     // Waits for the screen's badges, labels and buttons.
 }

@@ -17,6 +17,8 @@ public:
 
     // After a resource change was applied: refreshes the resource figures.
     void playerResoureChangeCallBack() override;
+    // Redraws the resource figures, the drink income and sell-out time among them.
+    void setPlayerResoureData();
     // "SHOW_EMAIL_COUNT": refreshes its badge or buttons.
     void showEmailCountCallback(engine::Ref* object);
     // "HAVE_TASK": refreshes its badge or buttons.

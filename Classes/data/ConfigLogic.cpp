@@ -42,6 +42,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
+#include "login/NewCheckVersionScene.h"
 #include "net/JsonDictCodec.h"
 #include "party/PartyConfig.h"
 #include "party/PartyDrink.h"
@@ -258,8 +259,9 @@ void ConfigLogic::presentRetryBox(const std::string& text) {
 
 void ConfigLogic::on_retry_confirm_ok(engine::Ref*) {
     stopObservingRetry();
-    // The version-check scene in update mode takes over from here once it exists.
     engine::log(engine::LogLevel::Info, "ConfigLogic: retry confirmed");
+    // The version file, the packs and the configuration are fetched again.
+    engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true));
 }
 
 void ConfigLogic::on_retry_confirm_cancel(engine::Ref*) { engine::Director::getInstance()->end(); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -298,7 +299,9 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         hub->ownPlayer.res.addBuyTimes += 10;
     } else if (isOneOf(code, {"item28", "item29", "item30", "item31", "item32"})) {
         if (CreateSuperCustomer* crowd = logic->getCreateSuperCustomer()) {
-            engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(code[5] - '7')));
+            // "item28" to "item32" invite "Ex_NPC_1" to "Ex_NPC_5".
+            const int guestNumber = std::atoi(code.c_str() + 4) - 27;
+            engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(guestNumber)));
             crowd->createSuper(guest.get(), 1);
         }
     } else if (code == "item15") {

@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
-#include "data/DrinkCf.h"
-#include "data/DrinkRank.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
@@ -131,8 +129,7 @@ void PingLogic::update(float /*dt*/) {
         Transaction::send<PingTran>(params);
         m_pingCounter = 0;
         own.tbClicks = 0;
-        StarCardLogic* cards = StarCardLogic::create();
-        if (hub->serverTime >= cards->getRecoveryTime()) cards->recoveryDrawNum();
+        StarCardLogic::create()->checkRecovery(hub->serverTime);
     }
 
     if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();
@@ -265,22 +262,14 @@ void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
 
 void PingLogic::fillVipDrinks(engine::Array* entries) {
     DrinkLogic* drinks = DrinkLogic::create();
-    ConfigLogic* config = ConfigLogic::create();
     for (engine::Ref* item : *entries) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
         if (!entry) continue;
         const std::string& code = ReplyValues::text(entry, "code");
         Drink* drink = drinks->getDrinkByCode(code);
         if (!drink) continue;
-        // The VIP mark and the copies of the drink's rows join here once the drink record carries them.
-        if (drink->id != -1) continue;
-        drink->id = ReplyValues::integer(entry, "id");
-        drink->num = ReplyValues::integer(entry, "num");
-        if (const DrinkCf* row = config->getDrinkCf(code, drink->level)) {
-            if (const DrinkRank* step = config->getDrinkRank(row->rank, drink->tankage)) drink->capacity = step->cups;
-            const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
-            drink->nextCapacity = next ? next->cups : drink->capacity;
-        }
+        // The VIP grant opens the drink; one not owned before takes its id, stock and rows.
+        DrinkLogic::openDrink(drink, entry);
         drinks->putDrink(drink, code);
     }
 }

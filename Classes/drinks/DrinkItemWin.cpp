@@ -4,11 +4,11 @@
 DrinkItemWin* DrinkItemWin::create() { return engine::createAutoreleased<DrinkItemWin>(); }
 
 void DrinkItemWin::setDrinkState() {
-    // Waits for the cell's labels and ConfigLogic's drink rows.
+    // Waits for the cell's labels, which it does not bind yet; they show ConfigLogic's drink rows.
 }
 
 void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent) {
-    // Waits for the drink info tip and TipUtil::setTipPosition (mode 0).
+    // Waits for the drink info tip, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler DrinkItemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

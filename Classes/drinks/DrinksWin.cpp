@@ -1,8 +1,15 @@
 // The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
 #include "drinks/DrinksWin.h"
 
+#include "shell/hub/RootWin.h"
+
 DrinksWin::DrinksWin() {
-    // Help page 0 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(0);
+}
+
+void DrinksWin::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 DrinksWin* DrinksWin::create() { return engine::createAutoreleased<DrinksWin>(); }

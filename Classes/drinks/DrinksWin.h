@@ -7,7 +7,9 @@
 
 class DrinksWin : public BaseWin, public engine::NodeLoaderListener {
 public:
-    DrinksWin();
+    DrinksWin();  // selects help page 0 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static DrinksWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

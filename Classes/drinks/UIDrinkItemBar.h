@@ -10,6 +10,8 @@ class UIDrinkItemBar : public engine::Layer,
                        public engine::SelectorResolver,
                        public engine::NodeLoaderListener {
 public:
+    static constexpr const char* kRareDrinkText = "稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁";
+
     static UIDrinkItemBar* create();
 
     // A tap on the icon of a locked rare drink explains how to unlock it.

@@ -16,5 +16,6 @@ void ActivityLogic::destroyInstance() {
 }
 
 void ActivityLogic::cacheActivityInfo(const engine::Dictionary*, const engine::Dictionary*) {
-    // Waits for ConfigLogic's login-reward rows and the sign-in records of the month.
+    // Waits for the month's sign-in records (the events' records), built from ConfigLogic's login-reward
+    // rows.
 }

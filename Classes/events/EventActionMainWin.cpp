@@ -1,8 +1,15 @@
 // The older events window, inside the shared frame.
 #include "events/EventActionMainWin.h"
 
+#include "shell/hub/RootWin.h"
+
 EventActionMainWin::EventActionMainWin() {
-    // Help page 11 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(11);
+}
+
+void EventActionMainWin::onExit() {
+    RootWin::leaveHelpPage();
+    TemplateWin::onExit();
 }
 
 EventActionMainWin* EventActionMainWin::create() { return engine::createAutoreleased<EventActionMainWin>(); }

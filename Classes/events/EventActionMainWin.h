@@ -6,7 +6,9 @@
 
 class EventActionMainWin : public TemplateWin {
 public:
-    EventActionMainWin();
+    EventActionMainWin();  // selects help page 11 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static EventActionMainWin* create();
 };
 

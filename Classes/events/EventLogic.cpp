@@ -1,7 +1,9 @@
 // The event title list and the event detail requests.
 #include "events/EventLogic.h"
 
+#include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
 #include "events/EventTitle.h"
 
 namespace {
@@ -31,7 +33,26 @@ void EventLogic::cacheActivityTitle(engine::Array* entries) {
     m_titles = titles;
 }
 
-void EventLogic::takeEventInfo(int) {
-    // Waits for Global::openWaitWin and the request layer: "getActive" (GetActiveTran) for 0,
-    // "getActivityInfo" with "code" for 3 to 9.
+void EventLogic::takeEventInfo(int number) {
+    switch (number) {
+        case 0:
+            // The player logic opens the wait window; its handler posts the activity page.
+            PlayerLogic::create()->getActive();
+            return;
+        case 1: {
+            engine::RefPtr<EventTitle> page(EventTitle::create());
+            page->countValue = 1;
+            if (m_titles && m_titles->count() > 1)
+                if (const auto* second = dynamic_cast<const EventTitle*>(m_titles->objectAtIndex(1))) {
+                    page->period = second->period;
+                    page->describe = second->describe;
+                }
+            engine::NotificationCenter::getInstance()->postNotification(kEventPage, page.get());
+            return;
+        }
+        default:
+            // 2 (the carnival, getEvent7) and 3 to 9 ("getActivityInfo" with "code", behind the wait
+            // window) wait for their request classes.
+            return;
+    }
 }

@@ -16,8 +16,10 @@ public:
     void cacheActivityTitle(engine::Array* entries);
     // The title list (EventTitle records); empty before the first load.
     engine::Array* getEventTitles() const { return m_titles.get(); }
-    // Fetches one event's details; 0 asks for the activity degrees ("getActive").
+    // Fetches one event's details: 0 asks for the activity degrees ("getActive"), 1 posts kEventPage at
+    // once with the period and text of the second title.
     void takeEventInfo(int number);
+    static constexpr const char* kEventPage = "stc_event_select_event_callback";
 
 private:
     EventLogic();

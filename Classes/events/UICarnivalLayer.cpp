@@ -4,7 +4,8 @@
 UICarnivalLayer* UICarnivalLayer::create() { return engine::createAutoreleased<UICarnivalLayer>(); }
 
 void UICarnivalLayer::showTips(const std::string&, int) {
-    // Waits for the tip bubble (TipsCCNode).
+    // Waits for the window's own labels, whose font size the bubble's text takes; the bubble is TipsCCNode
+    // on the child tagged 101.
 }
 
 engine::SEL_MenuHandler UICarnivalLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

@@ -1,6 +1,9 @@
 // The guide's data start.
 #include "guide/GuideDataLogic.h"
 
+#include "data/PlayerLogic.h"
+#include "engine/core/Dictionary.h"
+
 namespace {
 GuideDataLogic* g_instance = nullptr;
 }  // namespace
@@ -11,5 +14,8 @@ GuideDataLogic* GuideDataLogic::create() {
 }
 
 void GuideDataLogic::startGuideData() {
-    // Waits for PlayerLogic::loadNeighborsOk with an empty dictionary and the guide's club data.
+    // No "p": only the assistants and the guide friend.
+    engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+    PlayerLogic::create()->loadNeighborsOk(none.get());
+    // The demonstration club and the change to its scene wait for the guide scene (GuideScene).
 }

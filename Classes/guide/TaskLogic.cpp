@@ -19,6 +19,7 @@
 #include "guide/Task.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
+#include "staff/StarCardLogic.h"
 
 namespace {
 
@@ -165,8 +166,13 @@ bool TaskLogic::evaluateState(Task* task) {
                 task->completed = true;
             }
             return true;
-        // The friend count (29) and the star-card counts (32, 36) wait for PlayerLogic's friends and the
-        // star-card counts.
+        case kKindCardsOfRank:
+            task->num = StarCardLogic::create()->getCardNumByRank(std::atoi(task->goalcode.c_str()));
+            break;
+        case kKindCardsAtLevel5:
+            task->num = StarCardLogic::create()->getLevelCount(5);
+            break;
+        // The friend count (29) waits for PlayerLogic's friends.
         default:
             return false;
     }
@@ -249,7 +255,7 @@ void TaskLogic::addTask() {
     for (engine::Ref* object : *tasks) {
         auto* task = static_cast<Task*>(object);
         if (std::strtol(task->code.c_str(), nullptr, 10) == kHooliganTask) {
-            // The floating warning "请注意！夜店有流氓闯入" waits for Global::showMsgWithLabel.
+            Global::showMsgWithLabel(kHooliganWarning);
             if (ItemObjectLayer* items = hub->itemObjectLayer) {
                 RoleControllLayer* crowd = items->getRoleControll();
                 while (crowd && hub->hooliganCount < kHooliganLimit) {
@@ -304,9 +310,10 @@ void TaskLogic::loadDailyTasksOk(const engine::Dictionary* reply) {
 }
 
 void TaskLogic::finishTaskOK(const engine::Dictionary* /*reply*/, const std::string& /*code*/) {
-    // Waits for the task rewards and Global::showMsgBoxWithDrinkOpen (a drink reward not yet open).
+    // Waits for the task rewards (the reward records of the row's "reward" list); a drink reward not yet
+    // open then shows Global::showMsgBoxWithDrinkOpen.
 }
 
 void TaskLogic::addTaskNum(const std::string& /*code*/, int /*num*/, int /*daily*/) {
-    // Waits for the request layer: "addTaskNum" with "code", "num" and "daily".
+    // Waits for its request class: "addTaskNum" with "code", "num" and "daily".
 }

@@ -15,6 +15,7 @@ class Task;
 
 class TaskLogic : public engine::Node {
 public:
+    static constexpr const char* kHooliganWarning = "请注意！夜店有流氓闯入";
     // Main tasks that run at once; later ones wait until earlier ones are claimed.
     static constexpr unsigned int kRunningShown = 5;
     // A player at this level or below takes no daily task progress.

@@ -1,6 +1,7 @@
 // The quest book: daily and main tasks under two tabs, with the free refresh.
 #include "guide/TaskRootWin.h"
 
+#include "data/PingLogic.h"
 #include "engine/core/NotificationCenter.h"
 
 TaskRootWin::TaskRootWin() {
@@ -14,11 +15,12 @@ TaskRootWin* TaskRootWin::create() { return engine::createAutoreleased<TaskRootW
 
 void TaskRootWin::onEnter() {
     engine::Layer::onEnter();
-    // Waits for PingLogic::startUpdate.
+    PingLogic* heartbeat = PingLogic::create();
+    if (!heartbeat->isRunning()) heartbeat->startUpdate();
 }
 
 void TaskRootWin::openMenuButton(engine::Ref*) {
-    // Waits for the window's level-locked part.
+    // Waits for the window's level-locked part (its tabs and refresh button, locked below level 11).
 }
 
 engine::SEL_MenuHandler TaskRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

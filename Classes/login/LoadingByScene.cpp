@@ -14,7 +14,7 @@ engine::Scene* LoadingByScene::scene(int mode) {
 bool LoadingByScene::init(int mode) {
     if (!engine::Layer::init()) return false;
     m_mode = mode;
-    // Loading the destination's sprite sheets and the hand-over wait for the sprite-frame cache and
-    // Global's scene-change window.
+    // Loading the destination's sprite sheets and the hand-over wait for the destinations' sheet lists
+    // ("LoadingResources.plist", which does not ship yet) and the scene loading steps.
     return true;
 }

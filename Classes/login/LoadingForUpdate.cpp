@@ -4,7 +4,8 @@
 LoadingForUpdate* LoadingForUpdate::create() { return engine::createAutoreleased<LoadingForUpdate>(); }
 
 void LoadingForUpdate::updateTest(float) {
-    // Waits for the pack download's progress records and ConfigLogic::readAllConfig.
+    // Waits for the pack download's progress records; at their completion it calls
+    // ConfigLogic::readAllConfig and plays "UpdateComplete Timeline".
 }
 
 void LoadingForUpdate::completedAnimationSequenceNamed(const char*) {}

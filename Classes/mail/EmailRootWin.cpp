@@ -1,8 +1,15 @@
 // The tabbed form of the older mailbox: letters, messages and system mail.
 #include "mail/EmailRootWin.h"
 
+#include "shell/hub/RootWin.h"
+
 EmailRootWin::EmailRootWin() {
-    // Help page 10 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(10);
+}
+
+void EmailRootWin::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 engine::SEL_MenuHandler EmailRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

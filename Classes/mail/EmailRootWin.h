@@ -9,7 +9,9 @@ class EmailRootWin : public engine::Layer,
                      public engine::MemberVariableAssigner,
                      public engine::NodeLoaderListener {
 public:
-    EmailRootWin();
+    EmailRootWin();  // selects help page 10 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

@@ -1,8 +1,15 @@
 // The older mailbox: letters, messages and system mail under three tabs.
 #include "mail/EmailWin.h"
 
+#include "shell/hub/RootWin.h"
+
 EmailWin::EmailWin() {
-    // Help page 10 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(10);
+}
+
+void EmailWin::onExit() {
+    RootWin::leaveHelpPage();
+    TemplateWin::onExit();
 }
 
 EmailWin* EmailWin::create() { return engine::createAutoreleased<EmailWin>(); }

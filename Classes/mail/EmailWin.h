@@ -7,7 +7,9 @@
 
 class EmailWin : public TemplateWin, public Email_letters_accept {
 public:
-    EmailWin();
+    EmailWin();  // selects help page 10 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static EmailWin* create();
 
     void email_letters_accept(NeighborRequest* request) override;

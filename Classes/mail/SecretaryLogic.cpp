@@ -2,6 +2,7 @@
 #include "mail/SecretaryLogic.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "data/ConfigLogic.h"
@@ -11,6 +12,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
+#include "shell/hub/Global.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void SecretaryLogic::destroyInstance() {
 void SecretaryLogic::cacheSecretaryInfo() {
     m_levels = ConfigLogic::create()->getSecretaryConfig();
     m_maxLevel = 0;
-    // Sending "getSecretary" waits for the request layer.
+    // Sending "getSecretary" waits for its request class (the secretary's requests).
 }
 
 void SecretaryLogic::cacheSecWorkInfo() { m_works = ConfigLogic::create()->getSecWorkConfig(); }
@@ -88,7 +90,9 @@ void SecretaryLogic::workEndBackCall(const engine::Dictionary* sec) {
     if (newLevel > oldLevel) {
         TaskLogic::create()->checkTask(kTaskSecretaryLevel, nullptr, newLevel);
         engine::log(engine::LogLevel::Info, "小秘书升级了");
-        // Waits for Global::showMsgBox: "老板～恭喜您的小秘书升级到%d级" with newLevel.
+        char text[128];
+        std::snprintf(text, sizeof text, kLevelUpFormat, newLevel);
+        Global::showMsgBox(text);
     }
     engine::NotificationCenter::getInstance()->postNotification("SEC_WORK_OVER",
                                                                 engine::String::createWithFormat("%d", oldWork));

@@ -10,6 +10,7 @@ class Dictionary;
 
 class SecretaryLogic : public engine::Ref {
 public:
+    static constexpr const char* kLevelUpFormat = "老板～恭喜您的小秘书升级到%d级";
     // The one instance of the run, built on first call (not autoreleased).
     static SecretaryLogic* create();
     // Drops the instance (tests start from no record with it).

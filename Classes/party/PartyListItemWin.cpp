@@ -4,7 +4,7 @@
 PartyListItemWin* PartyListItemWin::create() { return engine::createAutoreleased<PartyListItemWin>(); }
 
 void PartyListItemWin::on_btn_PartyItemBack(engine::Ref*, engine::ControlEvent) {
-    // Waits for the party tip and TipUtil::setTipPosition (mode 1).
+    // Waits for the party tip, placed with TipUtil::setTipPosition (mode 1).
 }
 
 engine::SEL_MenuHandler PartyListItemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

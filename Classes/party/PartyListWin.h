@@ -6,7 +6,9 @@
 
 class PartyListWin : public BaseWin {
 public:
-    PartyListWin();
+    PartyListWin();  // selects help page 9 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static PartyListWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

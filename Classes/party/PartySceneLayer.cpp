@@ -1,9 +1,26 @@
 // The party room layer.
 #include "party/PartySceneLayer.h"
 
+#include <string>
+
+#include "data/ReplyValues.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
+#include "shell/hub/Global.h"
+#include "social/SystemNocie.h"
+
 PartySceneLayer* PartySceneLayer::create() { return engine::createAutoreleased<PartySceneLayer>(); }
 
-void PartySceneLayer::setPartyDianGeGDT(engine::Dictionary*) {
-    // Waits for Global::showNoticeBoard: a SystemNocie of {"msg", "time": server time + 15, "diff": "15",
-    // "color": "0xFFDF00s"} alone on the notice board.
+void PartySceneLayer::setPartyDianGeGDT(engine::Dictionary* message) {
+    engine::RefPtr<engine::Dictionary> fields(engine::Dictionary::create());
+    fields->setObject(engine::String::create(ReplyValues::text(message, "msg")), "msg");
+    fields->setObject(engine::String::create(std::to_string(Global::instance()->serverTime + kShownSeconds)), "time");
+    fields->setObject(engine::String::create(std::to_string(kShownSeconds)), "diff");
+    fields->setObject(engine::String::create(kColor), "color");
+    engine::RefPtr<SystemNocie> notice(SystemNocie::create(fields.get()));
+    notice->release();  // the handle holds the one reference
+    auto* board = engine::Array::create();
+    board->addObject(notice.get());
+    Global::showNoticeBoard(board);
 }

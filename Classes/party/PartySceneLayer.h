@@ -9,6 +9,9 @@ class Dictionary;
 
 class PartySceneLayer : public engine::Layer {
 public:
+    static constexpr int kShownSeconds = 15;
+    static constexpr const char* kColor = "0xFFDF00s";
+
     static PartySceneLayer* create();
 
     // A song dedication of the room: shown as a system notice for 15 seconds, in gold.

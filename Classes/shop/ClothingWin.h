@@ -7,7 +7,9 @@
 
 class ClothingWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
-    ClothingWin();
+    ClothingWin();  // selects help page 8 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static ClothingWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

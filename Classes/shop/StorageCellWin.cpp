@@ -4,11 +4,11 @@
 StorageCellWin* StorageCellWin::create() { return engine::createAutoreleased<StorageCellWin>(); }
 
 void StorageCellWin::createItemTip() {
-    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+    // Waits for the depot tips, placed with TipUtil::setTipPosition (mode 0).
 }
 
 void StorageCellWin::createMaterialTip() {
-    // Waits for the depot tips and TipUtil::setTipPosition (mode 0).
+    // Waits for the depot tips, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler StorageCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

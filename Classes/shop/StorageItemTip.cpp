@@ -4,7 +4,7 @@
 StorageItemTip* StorageItemTip::create() { return engine::createAutoreleased<StorageItemTip>(); }
 
 void StorageItemTip::onSellBtnClicked(engine::Ref*, engine::ControlEvent) {
-    // Waits for the sell box and TipUtil::setTipPosition (mode 0).
+    // Waits for the sell box, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler StorageItemTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

@@ -4,7 +4,7 @@
 StorageMaterialTip* StorageMaterialTip::create() { return engine::createAutoreleased<StorageMaterialTip>(); }
 
 void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent) {
-    // Waits for the sell box and TipUtil::setTipPosition (mode 0).
+    // Waits for the sell box, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler StorageMaterialTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

@@ -1,8 +1,15 @@
 // The depot window: the player's items by kind, inside the shared frame.
 #include "shop/StorageRootWin.h"
 
+#include "shell/hub/RootWin.h"
+
 StorageRootWin::StorageRootWin() {
-    // Help page 2 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(2);
+}
+
+void StorageRootWin::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 StorageRootWin* StorageRootWin::create() { return engine::createAutoreleased<StorageRootWin>(); }

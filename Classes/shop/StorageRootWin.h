@@ -12,7 +12,9 @@ class StorageRootWin : public engine::Layer,
                        public engine::NodeLoaderListener,
                        public RefreshItem {
 public:
-    StorageRootWin();
+    StorageRootWin();  // selects help page 2 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static StorageRootWin* create();
 
     // The owned items changed: the cells are built again.

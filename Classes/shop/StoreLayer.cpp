@@ -1,8 +1,15 @@
 // The older store: goods of four tabs as cells, inside the shared frame.
 #include "shop/StoreLayer.h"
 
+#include "shell/hub/RootWin.h"
+
 StoreLayer::StoreLayer() {
-    // Help page 3 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(3);
+}
+
+void StoreLayer::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 StoreLayer* StoreLayer::create() { return engine::createAutoreleased<StoreLayer>(); }

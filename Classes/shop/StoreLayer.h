@@ -10,7 +10,9 @@ class StoreLayer : public engine::Layer,
                    public engine::SelectorResolver,
                    public engine::NodeLoaderListener {
 public:
-    StoreLayer();
+    StoreLayer();  // selects help page 3 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static StoreLayer* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

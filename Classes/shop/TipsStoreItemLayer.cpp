@@ -4,7 +4,7 @@
 TipsStoreItemLayer* TipsStoreItemLayer::create() { return engine::createAutoreleased<TipsStoreItemLayer>(); }
 
 void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
-    // Waits for the buy-count tip and TipUtil::setTipPosition (mode 0).
+    // Waits for the buy-count tip, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler TipsStoreItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

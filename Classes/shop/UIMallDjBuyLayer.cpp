@@ -10,7 +10,7 @@ void UIMallDjBuyLayer::init(ItemConfig* item, int count, engine::Dictionary* dat
     m_count = count;
     m_data = data;
     m_flag = flag;
-    // The price, count and name labels wait for the box's labels and ConfigLogic's language rows.
+    // Filling the price, count and name labels waits for the box's member binding of those labels.
 }
 
 engine::SEL_MenuHandler UIMallDjBuyLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }

@@ -4,7 +4,7 @@
 CellFriendListItemWin* CellFriendListItemWin::create() { return engine::createAutoreleased<CellFriendListItemWin>(); }
 
 void CellFriendListItemWin::on_btn_FriendCell(engine::Ref*, engine::ControlEvent) {
-    // Waits for the friend tips and TipUtil::setTipPosition (mode 0).
+    // Waits for the friend tips, placed with TipUtil::setTipPosition (mode 0).
 }
 
 engine::SEL_MenuHandler CellFriendListItemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

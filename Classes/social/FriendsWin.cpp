@@ -1,8 +1,15 @@
 // The friends window: the player's friends as cells, inside the shared frame.
 #include "social/FriendsWin.h"
 
+#include "shell/hub/RootWin.h"
+
 FriendsWin::FriendsWin() {
-    // Help page 4 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(4);
+}
+
+void FriendsWin::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 FriendsWin* FriendsWin::create() { return engine::createAutoreleased<FriendsWin>(); }

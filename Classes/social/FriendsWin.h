@@ -7,7 +7,9 @@
 
 class FriendsWin : public BaseWin, public engine::NodeLoaderListener {
 public:
-    FriendsWin();
+    FriendsWin();  // selects help page 4 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static FriendsWin* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

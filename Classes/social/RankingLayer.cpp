@@ -1,8 +1,15 @@
 // The ranking window, inside the shared frame.
 #include "social/RankingLayer.h"
 
+#include "shell/hub/RootWin.h"
+
 RankingLayer::RankingLayer() {
-    // Help page 7 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(7);
+}
+
+void RankingLayer::onExit() {
+    RootWin::leaveHelpPage();
+    engine::Layer::onExit();
 }
 
 RankingLayer* RankingLayer::create() { return engine::createAutoreleased<RankingLayer>(); }

@@ -7,7 +7,9 @@
 
 class RankingLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
-    RankingLayer();
+    RankingLayer();  // selects help page 7 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static RankingLayer* create();
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;

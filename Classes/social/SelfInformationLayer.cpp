@@ -31,7 +31,8 @@ void SelfInformationLayer::on_btn_ChangeHead(engine::Ref*, engine::ControlEvent)
     own.icon = name;
     if (!MangerCropperIconAndroid::replacePicture(MangerCropperIconAndroid::kHeadPicture, own.icon)) return;
     s_bReplaceIcon = true;
-    // Hiding the phone and signature boxes waits for the engine's edit boxes.
+    // Hiding the phone and signature boxes waits for the page's edit boxes (ExtUtil::createEditBox over its
+    // labels), which it does not make yet.
 }
 
 void SelfInformationLayer::uploadCallBack(bool visible) {

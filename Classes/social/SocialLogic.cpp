@@ -40,18 +40,18 @@ void SocialLogic::partyCancelInvite(engine::Ref* object) {
 
 void SocialLogic::removePartyInvites(int) {
     partyInviteOpen = false;
-    // Waits for the request layer: "removePartyInvites" with "id"; the reply is not read.
+    // Waits for its request class: "removePartyInvites" with "id"; the reply is not read.
 }
 
 void SocialLogic::employeeTakeOver(const engine::Dictionary*, int) {
-    // Waits for the request layer and PingLogic's crowd boost: the famous DJ (post 1) sets the hub's
-    // guest interval to 1.0 and the boost to 300 together.
+    // Waits for its request class ("employeeTake"); the famous DJ (post 1) then sets the hub's guest
+    // interval to 1.0 and PingLogic::crowdBoost to 300 together.
 }
 
 void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
-    // Waits for the request layer: "broadcast" with "msg", "addInfo" and "msgType".
+    // Waits for its request class: "broadcast" with "msg", "addInfo" and "msgType".
 }
 
 void SocialLogic::getRandApple() {
-    // Waits for the request layer: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+    // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
 }

@@ -1,8 +1,10 @@
 // The customer-service page of the options window.
 #include "social/UISetCsLayer.h"
 
-#include "engine/scene/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "shell/hub/MemberBindings.h"
 
 UISetCsLayer* UISetCsLayer::create() { return engine::createAutoreleased<UISetCsLayer>(); }
 
@@ -22,7 +24,15 @@ engine::SEL_MenuHandler UISetCsLayer::onResolveCCBCCMenuItemSelector(engine::Ref
 
 engine::SEL_CCControlHandler UISetCsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
-bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("m_pQQLabel", m_qq)
+                            .add("m_pPhoneLabel", m_phone)
+                            .add("m_pInternetLabel", m_internet)
+                            .add("m_pEmailLabel", m_email),
+                        memberName, node);
+}
 
 UISetCsLayerLoader* UISetCsLayerLoader::loader() {
     auto* l = new UISetCsLayerLoader();

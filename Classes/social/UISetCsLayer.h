@@ -1,9 +1,14 @@
 // The customer-service page of the options window.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class LabelTTF;
+}
 
 class UISetCsLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
@@ -17,6 +22,13 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    // The service lines: chat group, telephone, web site and mail.
+    engine::RefPtr<engine::LabelTTF> m_qq;        // "m_pQQLabel"
+    engine::RefPtr<engine::LabelTTF> m_phone;     // "m_pPhoneLabel"
+    engine::RefPtr<engine::LabelTTF> m_internet;  // "m_pInternetLabel"
+    engine::RefPtr<engine::LabelTTF> m_email;     // "m_pEmailLabel"
 };
 
 class UISetCsLayerLoader : public engine::ClassLoader<UISetCsLayer, engine::LayerLoader> {

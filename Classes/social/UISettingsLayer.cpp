@@ -1,7 +1,15 @@
 // The settings page of the options window: switches and the logout button.
 #include "social/UISettingsLayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "login/LoadingByScene.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
 
 UISettingsLayer::UISettingsLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout),
@@ -19,20 +27,29 @@ bool UISettingsLayer::init() {
 }
 
 void UISettingsLayer::onLogoutBtnClicked(engine::Ref*, engine::ControlEvent) {
-    // Waits for PingLogic::overUpdate and the session end of the player logic.
+    Global::endSession();
+    // The replaced scene takes this page with it.
+    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
 }
 
-void UISettingsLayer::serviceLogout(engine::Ref*) {
-    // Waits for the session end of the player logic.
+void UISettingsLayer::serviceLogout(engine::Ref* object) {
+    const auto* outcome = dynamic_cast<const engine::String*>(object);
+    const bool done = outcome && outcome->getString() == "1";
+    engine::log(engine::LogLevel::Info, "platform logout %s", done ? "succeeded" : "failed");
 }
 
 engine::SEL_MenuHandler UISettingsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onLogoutBtnClicked", cccontrol_selector(UISettingsLayer::onLogoutBtnClicked)}});
 }
 
-bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("m_pCancelBtn", m_cancelBtn).add("switchLayer", m_switchLayer),
+                        memberName, node);
+}
 
 UISettingsLayerLoader* UISettingsLayerLoader::loader() {
     auto* l = new UISettingsLayerLoader();

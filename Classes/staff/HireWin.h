@@ -6,7 +6,9 @@
 
 class HireWin : public TemplateWin {
 public:
-    HireWin();
+    HireWin();  // selects help page 5 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static HireWin* create();
 };
 

@@ -15,8 +15,18 @@ public:
     StarCard(const StarCard& other);
     StarCard& operator=(const StarCard& other);
 
+    static constexpr int kMinLevel = 0;
+    static constexpr int kMaxLevel = 5;
+    static constexpr int kMinRank = 1;
+    static constexpr int kMaxRank = 4;
+
     // The star-card table's key of a card: code, level and rank as "%s_%d_%d".
     static std::string configKey(const std::string& code, int level, int rank);
+    // Whether a card may stand at that level and rank (levels 0 to 5, ranks 1 to 4).
+    static bool inBounds(int level, int rank);
+
+    // The row of (code, level + 1, rank); null at the top level or when the table has no such row.
+    StarCardConfig* getNextLvConfig() const;
 
     bool owned = false;                        // the player holds the card
     int level = 0;                             // 0 to 5

@@ -1,8 +1,15 @@
 // The star-card window: every card of the catalogue as a carousel.
 #include "staff/StarCardView.h"
 
+#include "shell/hub/RootWin.h"
+
 StarCardView::StarCardView() {
-    // Help page 6 of the shared frame: waits for Help and RootWin.
+    RootWin::selectHelpPage(6);
+}
+
+void StarCardView::onExit() {
+    RootWin::leaveHelpPage();
+    TemplateWin::onExit();
 }
 
 StarCardView* StarCardView::create() { return engine::createAutoreleased<StarCardView>(); }

@@ -6,7 +6,9 @@
 
 class StarCardView : public TemplateWin {
 public:
-    StarCardView();
+    StarCardView();  // selects help page 6 of the shared frame
+    // Takes the help button off the shared frame.
+    void onExit() override;
     static StarCardView* create();
 };
 

@@ -167,5 +167,5 @@ TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
                       nullptr)
                 << card->code;
     }
-    EXPECT_EQ(config->getAllStarCardConfig()->count(), 60u);
+    EXPECT_EQ(config->getAllStarCardConfig()->count(), 288u);
 }

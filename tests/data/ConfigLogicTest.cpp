@@ -19,6 +19,7 @@
 #include "data/EventCf.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "data/ItemObj.h"
 #include "data/LandConfig.h"
 #include "data/Lang.h"
 #include "data/LineRewardConfig.h"
@@ -167,7 +168,7 @@ TEST_F(ConfigLogicTest, ReadsEverySectionIntoItsTableOnce) {
     EXPECT_EQ(config->getDrinkRank(1, 2)->cups, 40);
     PlayerConfig* player = config->getPlayerConfigByLevel(1);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(joined({player->xp, player->cp, player->friends}), "1002010");
+    EXPECT_EQ(joined({player->xp, player->cp, player->friends}), "100,20,10");
     EXPECT_EQ(player->system->count(), 2u);
     EXPECT_EQ(config->getTaskConfigByCode("t4")->name, "第五");
     EXPECT_NE(config->getDailyConfigByCode("d1"), nullptr);
@@ -463,4 +464,24 @@ TEST_F(ConfigLogicTest, ReadFileAndTheLocalVersion) {
     EXPECT_EQ(config->readFile("version.txt"), "0.0") << "and is created";
     Global::instance()->resourceVersion = "1.2.0";
     EXPECT_TRUE(config->readVersion());
+}
+
+TEST_F(ConfigLogicTest, DrinkLevelMaterialsAreOwnedItemRecordsWithTheirItemRows) {
+    ordered_json bundle = smallBundle();
+    bundle["drinkConfig"] = ordered_json::array(
+        {{{"rank", "1"}, {"level", "2"}, {"coins", "10"},
+          {"item", R"([{"code":"i2","num":"3"},{"code":"zz","num":"1"},7,{"code":"i1"}])"}},
+         {{"rank", "1"}, {"level", "3"}, {"coins", "20"}}});
+    ConfigLogic* config = loaded(bundle);
+    const DrinkConfig* level = config->getDrinkConfig(1, 2);
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> items;
+    for (engine::Ref* object : *level->items) {
+        const auto* item = dynamic_cast<const ItemObj*>(object);
+        ASSERT_NE(item, nullptr);
+        // A code the item table lacks keeps an empty row; a missing count reads 0.
+        items.push_back(item->code + "x" + std::to_string(item->num) + ":" + std::to_string(item->config.discount));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"i2x3:3", "zzx1:0", "i1x0:0"}));
+    EXPECT_EQ(config->getDrinkConfig(1, 3)->items->count(), 0u);
 }

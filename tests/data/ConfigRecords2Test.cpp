@@ -103,7 +103,7 @@ TEST_F(ConfigRecords2Test, EveryRecordReadsItsKeys) {
         {"Event texts", ev->title + ev->icon + ev->content + ev->award + ev->start + ev->ent, "ticase"},
         {"Event.forever", show(ev->forever), "1"},
         {"Event3.day", e3->day, "2024-05-02"},
-        {"Event3 cash", joined({e3->cash1, e3->cash2, e3->cash3}), "123"},
+        {"Event3 cash", joined({e3->cash1, e3->cash2, e3->cash3}), "1,2,3"},
         {"Event3 texts", e3->reward1 + e3->reward2 + e3->reward3, R"([{"code":"a"}][][{"code":"c"},{"code":"d"}])"},
         {"Event3.rewards", codesOf(e3->rewards.get()), "a,c,d"},
         {"Event7.day", show(e7->day), "3"},
@@ -116,31 +116,31 @@ TEST_F(ConfigRecords2Test, EveryRecordReadsItsKeys) {
         {"LoginReward (last entry)", lr->code + "|" + show(lr->type) + "|" + show(lr->num), "n01|7|1"},
         {"LoginReward.day", show(lr->day), "4"},
         {"LoginReward icon and name", lr->icon + lr->name, ""},
-        {"LineReward", joined({line->index, line->time}) + line->reward, "2600[]"},
+        {"LineReward", joined({line->index, line->time}) + line->reward, "2,600[]"},
         {"LvReward", show(lv->lv) + lv->reward, R"(10[{"type":"6","num":"100"}])"},
         {"Task texts", task->code + task->parent + task->name + task->desc + task->reward + task->rewarddesc +
                            task->goaltype + task->goalcode, "t1t0ndrrdgtgc"},
         {"Task numbers", joined({task->type, task->unlock, task->gpay, task->goalnum, task->xp, task->coins}),
-         "234567"},
+         "2,3,4,5,6,7"},
         {"Task.index", show(task->index), "9"},
         {"Vip numbers", joined({vip->lv, vip->fightTime, vip->addDrink, vip->employeeTime, vip->effectParty,
                                 vip->vipBuild, vip->vipFashion, vip->partyTold, vip->kingSound, vip->protect,
                                 vip->everProtect, vip->taskRefresh, vip->partyDrink, vip->onepoint, vip->exp}),
-         "123456789101112131415"},
+         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"},
         {"Vip.cdDrink", show(vip->cdDrink), "0.75"},
         {"Vip.desc", vip->desc, R"(["每日免费","加速"])"},
         {"Vip.descList", show(vip->descList->count()) + static_cast<engine::String*>(vip->descList->objectAtIndex(1))->getString(),
          "2加速"},
         {"Secretary", show(sec->level) + sec->skin + show(sec->exp), "2mishu2120"},
         {"Secretary floats", show(sec->degree) + "|" + show(sec->secAdd) + "|" + show(sec->secFlow), "1.5|0.25|0.2"},
-        {"SecWork", work->work + joined({work->coins, work->time, work->min, work->max, work->unlock}), "w1103600153"},
+        {"SecWork", work->work + joined({work->coins, work->time, work->min, work->max, work->unlock}), "w110,3600,1,5,3"},
         {"StarCard texts", card->code + "|" + card->name + "|" + card->skin + "|" + card->icon + "|" + card->lang,
          "star1|星|xk_1.png|xk_i3.png|l1"},
-        {"StarCard numbers", joined({card->lv, card->sex, card->rank, card->starlight}), "31450"},
+        {"StarCard numbers", joined({card->lv, card->sex, card->rank, card->starlight}), "3,1,4,50"},
         {"StarCard.attributes", textAt(card->attributes.get(), 1) + "|" + textAt(card->attributes.get(), 3),
          "12|0.5"},
         {"StarCard.item", codesOf(card->item.get()), "item2"},
-        {"StarCardRank", joined({rank->rank, rank->starlight, rank->coins}), "3100800"},
+        {"StarCardRank", joined({rank->rank, rank->starlight, rank->coins}), "3,100,800"},
         {"StarCardRank lists", codesOf(rank->resolveItem.get()) + "|" + codesOf(rank->item.get()), "item5|item6,item7"},
     };
     expectFields(fields);
@@ -162,10 +162,10 @@ TEST_F(ConfigRecords2Test, MissingKeysGiveZeroEmptyTextAndEmptyLists) {
     auto rank = adopt(StarCardRankConfig::create(empty()));
 
     const Field fields[] = {
-        {"Event numbers", joined({ev->eventid, ev->forever}), "00"},
+        {"Event numbers", joined({ev->eventid, ev->forever}), "0,0"},
         {"Event texts", ev->title + ev->icon + ev->content + ev->award + ev->start + ev->ent, ""},
         {"Event3", e3->day + e3->reward1 + e3->reward2 + e3->reward3 + joined({e3->cash1, e3->cash2, e3->cash3}),
-         "000"},
+         "0,0,0"},
         {"Event3.rewards", show(e3->rewards->count()), "0"},
         {"Event7.day", show(e7->day), "0"},
         {"Event7.rewards (four empty lists)",
@@ -173,26 +173,26 @@ TEST_F(ConfigRecords2Test, MissingKeysGiveZeroEmptyTextAndEmptyLists) {
          "4"},
         {"Event7 texts", e7->taskdesc1 + e7->taskdesc2 + e7->taskdesc3 + e7->rewardDesc1 + e7->rewardDesc2 +
                              e7->rewardDesc3 + e7->rewardDesc, ""},
-        {"LoginReward", lr->code + lr->icon + lr->name + joined({lr->day, lr->type, lr->num}), "000"},
-        {"LineReward", joined({line->index, line->time}) + line->reward, "00"},
+        {"LoginReward", lr->code + lr->icon + lr->name + joined({lr->day, lr->type, lr->num}), "0,0,0"},
+        {"LineReward", joined({line->index, line->time}) + line->reward, "0,0"},
         {"LvReward", show(lv->lv) + lv->reward, "0"},
         {"Task", task->code + task->parent + task->name + task->desc + task->reward + task->rewarddesc +
                      task->goaltype + task->goalcode +
                      joined({task->type, task->unlock, task->gpay, task->goalnum, task->xp, task->coins, task->index}),
-         "0000000"},
+         "0,0,0,0,0,0,0"},
         {"Vip numbers", joined({vip->lv, vip->fightTime, vip->addDrink, vip->employeeTime, vip->effectParty,
                                 vip->vipBuild, vip->vipFashion, vip->partyTold, vip->kingSound, vip->protect,
                                 vip->everProtect, vip->taskRefresh, vip->partyDrink, vip->onepoint, vip->exp}),
-         std::string(15, '0')},
+         joinedZeros(15)},
         {"Vip rest", show(vip->cdDrink) + vip->desc + show(vip->descList->count()), "00"},
         {"Secretary", show(sec->level) + sec->skin + show(sec->exp) + show(sec->degree) + show(sec->secAdd) +
                           show(sec->secFlow), "00000"},
-        {"SecWork", work->work + joined({work->coins, work->time, work->min, work->max, work->unlock}), "00000"},
+        {"SecWork", work->work + joined({work->coins, work->time, work->min, work->max, work->unlock}), "0,0,0,0,0"},
         {"StarCard", card->code + card->name + card->lang + "|" + card->skin + "|" + card->icon, "|.png|.png"},
-        {"StarCard numbers", joined({card->lv, card->sex, card->rank, card->starlight}), "0000"},
+        {"StarCard numbers", joined({card->lv, card->sex, card->rank, card->starlight}), "0,0,0,0"},
         {"StarCard lists", show(card->attributes->count()) + show(card->item->count()), "00"},
         {"StarCardRank", joined({rank->rank, rank->starlight, rank->coins}) + show(rank->resolveItem->count()) +
-                             show(rank->item->count()), "00000"},
+                             show(rank->item->count()), "0,0,000"},
     };
     expectFields(fields);
 }

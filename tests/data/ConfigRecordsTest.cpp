@@ -148,26 +148,26 @@ TEST_F(ConfigRecordsTest, MissingKeysGiveZeroEmptyTextAndEmptyLists) {
                                       b->pointNum, b->x1, b->y1, b->x2, b->y2, b->unlock, b->rectWidth,
                                       b->rectHeight, b->rectOrgin, b->sale, b->vip, b->luxury, b->onwall});
     const Field fields[] = {
-        {"Build numbers", zeros, std::string(20, '0')},
+        {"Build numbers", zeros, joinedZeros(20)},
         {"Build texts", b->code + b->skincode + b->icon + b->type + b->effect, ""},
         {"Build.acts", show(b->acts->count()), "0"},
         {"Build.discounted", show(b->discounted), "false"},
         {"DrinkCf numbers", joined({d->rank, d->level, d->unlock, d->buyPrice, d->sellPrice, d->sellTime,
-                                    d->specNum, d->type}), "00000000"},
+                                    d->specNum, d->type}), "0,0,0,0,0,0,0,0"},
         {"DrinkCf texts", d->code + d->icon + d->spec, ""},
-        {"DrinkRank numbers", joined({r->rank, r->cups, r->level, r->coins, r->cd, r->cash}), "000000"},
-        {"DrinkConfig numbers", joined({c->rank, c->level, c->coins}), "000"},
+        {"DrinkRank numbers", joined({r->rank, r->cups, r->level, r->coins, r->cd, r->cash}), "0,0,0,0,0,0"},
+        {"DrinkConfig numbers", joined({c->rank, c->level, c->coins}), "0,0,0"},
         {"DrinkConfig.items", show(c->items->count()), "0"},
         {"Item numbers", joined({i->buytype, i->price, i->sellprice, i->type, i->sale, i->used, i->card, i->vip,
-                                 i->hot, i->discount, i->commend, i->box}), std::string(12, '0')},
+                                 i->hot, i->discount, i->commend, i->box}), joinedZeros(12)},
         {"Item texts", i->code + i->skin + i->icon + i->json, ""},
-        {"Fashion numbers", joined({f->charm, f->sex, f->cash, f->coins, f->card, f->sale, f->vip}), "0000000"},
+        {"Fashion numbers", joined({f->charm, f->sex, f->cash, f->coins, f->card, f->sale, f->vip}), "0,0,0,0,0,0,0"},
         {"Fashion texts", f->code + f->icon, ""},
         {"Fashion flags", show(f->owned) + show(f->discounted), "falsefalse"},
-        {"Employee numbers", joined({e->level, e->degree}), "00"},
-        {"Land numbers", joined({l->col, l->row, l->coins, l->flow}), "0000"},
+        {"Employee numbers", joined({e->level, e->degree}), "0,0"},
+        {"Land numbers", joined({l->col, l->row, l->coins, l->flow}), "0,0,0,0"},
         {"Scene numbers", joined({s->level, s->col, s->row, s->unlock, s->degree, s->coins, s->x, s->y, s->add}),
-         "000000000"},
+         "0,0,0,0,0,0,0,0,0"},
         {"Scene.name", s->name, ""},
         {"Lang texts", g->code + g->name + g->desc, ""},
     };
@@ -215,7 +215,7 @@ TEST_F(ConfigRecordsTest, CopiesShareListsAndCarryTheDiscountFlag) {
     ItemConfig embedded;
     embedded = *item;
     EXPECT_EQ(embedded.code + "|" + embedded.json, "item3|[1,\"x\"]");
-    EXPECT_EQ(joined({embedded.price, embedded.box, embedded.discount}), "512");
+    EXPECT_EQ(joined({embedded.price, embedded.box, embedded.discount}), "5,1,2");
 
     auto level = adopt(DrinkConfig::create(replyDict({{"coins", "10"}})));
     DrinkConfig levelCopy;

@@ -1,11 +1,15 @@
 // Item purchases, sales and uses over the test game server, the stamina offers and reward crediting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "club/BuildLogic.h"
 #include "club/Building.h"
+#include "club/CreateSuperCustomer.h"
+#include "data/ConfigLogic.h"
+#include "data/FashionConfig.h"
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PingLogic.h"
@@ -13,6 +17,10 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
+#include "shell/boxes/MsgBoxWineUnlock.h"
+#include "shell/widgets/NumAction.h"
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
 #include "staff/ShowItem.h"
@@ -363,4 +371,161 @@ TEST_F(ItemLogicTest, RecipeOpensANewDrink) {
     EXPECT_EQ(learnt->id, 900);
     EXPECT_EQ(learnt->num, 4);
     EXPECT_EQ(owned("rec1"), 0);
+}
+
+namespace {
+
+// The star guests an invitation card brings, as "code:level".
+class GuestBook : public CreateSuperCustomer {
+public:
+    void createSuper(engine::String* code, int level) override {
+        guests.emplace_back(code->getString() + ":" + std::to_string(level));
+    }
+    std::vector<std::string> guests;
+};
+
+// The floating texts on the running scene, oldest first.
+std::vector<std::string> floatingTexts() {
+    std::vector<std::string> texts;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* label = dynamic_cast<NumAction*>(child)) texts.push_back(label->getString());
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(ItemLogicTest, UseEffectsTable) {
+    GuestBook crowd;
+    PlayerLogic::create()->setCreateSuperCustomer(&crowd);
+    Global* hub = Global::instance();
+    DrinkLogic* drinks = DrinkLogic::create();
+    keep({"ADD_DRINK_OK"});
+    // The first open drink and one the club has not learnt yet.
+    engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
+    ASSERT_GT(open->count(), 1u);
+    Drink* stocked = dynamic_cast<Drink*>(*open->begin());
+    Drink* unknown = nullptr;
+    for (const char* code : {"beer", "champagne", "cocktail", "rum", "sake", "vodka", "whisky", "wine"})
+        if (Drink* d = drinks->getDrinkByCode(code); d && !d->open) unknown = d;
+    ASSERT_NE(stocked, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    const std::string stockedCode = stocked->code;
+    const std::string unknownCode = unknown->code;
+    auto guestCase = [&crowd](const char* guest) {
+        return [&crowd, guest] { EXPECT_EQ(crowd.guests, std::vector<std::string>{guest}); };
+    };
+
+    struct Case {
+        const char* label;
+        const char* code;
+        std::string reply;                  // "" for a plain success
+        const char* text;                   // the floating text, "" for none
+        std::function<void()> check;        // the effect; null for none beyond the text
+    };
+    const Case cases[] = {
+        {"coffee", "item10", "", "成功使用咖啡恢复体力", nullptr},
+        {"cake", "item11", "", "成功使用蛋糕恢复体力", nullptr},
+        {"pizza", "item35", "", "成功使用披萨恢复体力", nullptr},
+        {"silver card", "item21", "", "成功使用白银卡获得30万钞票", nullptr},
+        {"gold card", "item22", "", "成功使用黄金卡获得100万钞票", nullptr},
+        {"diamond card", "item23", "", "成功使用钻石卡获得888万钞票", nullptr},
+        {"guest card", "item27", "", "成功使用揽客卡,顾客将大量涌入",
+         [hub] {
+             EXPECT_FLOAT_EQ(hub->guestInterval, 1.0f);
+             EXPECT_EQ(PingLogic::create()->crowdBoost, PingLogic::kCrowdBoostSeconds);
+         }},
+        {"drinks card", "item19", "", "成功使用畅饮卡,当日喝饮品上限提高10点",
+         [hub] { EXPECT_EQ(hub->ownPlayer.res.addBuyTimes, 10); }},
+        {"party on top", "item51", "", "您的派对被成功置顶！", nullptr},
+        {"party longer", "item52", "", "您的派对成功延迟1小时！", nullptr},
+        {"street artist", "item28", "", "成功使用流浪艺人邀请卡", guestCase("Ex_NPC_1:1")},
+        {"third-rate artist", "item29", "", "成功使用三流艺人邀请卡", guestCase("Ex_NPC_2:1")},
+        {"third-rate star", "item30", "", "成功使用三流明星邀请卡", guestCase("Ex_NPC_3:1")},
+        {"first-rate star", "item31", "", "成功使用一流明星邀请卡", guestCase("Ex_NPC_4:1")},
+        {"superstar", "item32", "", "成功使用超级明星邀请卡", guestCase("Ex_NPC_5:1")},
+        {"daily refresh", "item15", R"({"ret":"0","p":[{"code":"daily02","num":"1"}]})", "日常任务成功刷新",
+         [] {
+             engine::Array* daily = TaskLogic::create()->getDailyTasks();
+             ASSERT_EQ(daily->count(), 1u);
+             EXPECT_EQ(static_cast<Task*>(daily->objectAtIndex(0))->code, "daily02");
+         }},
+        {"extension speed-up", "item38",
+         R"({"ret":"0","p":{"code":")" + stockedCode + R"(","upgradeTime":"1700000777"}})", "成功减少饮品扩容时间",
+         [drinks, stockedCode] { EXPECT_EQ(drinks->getDrinkByCode(stockedCode)->upgradeTime, 1700000777); }},
+        {"refill", "item25", "", "饮品成功补满",
+         [this, drinks, open] {
+             std::vector<std::string> refilled, codes;
+             for (const KeptPost& post : keptNamed("ADD_DRINK_OK")) refilled.push_back(stringOf(post.object.get()));
+             for (engine::Ref* object : *open) {
+                 const auto* drink = static_cast<const Drink*>(object);
+                 EXPECT_EQ(drink->num, drink->capacity) << drink->code;
+                 codes.push_back(drink->code);
+             }
+             // Every open drink is told of, the full ones too, in the list's order.
+             EXPECT_EQ(refilled, codes);
+         }},
+        {"box with a star card", "item18", R"({"ret":"0","p":{"starCard":{"code":"star01","rank":"1"}}})", "",
+         [] {
+             // The card itself goes to the star-card logic, whose rows are its own.
+             EXPECT_NE(shown().find("星卡-"), std::string::npos) << shown();
+             EXPECT_NE(shown().find("(1) "), std::string::npos) << shown();
+         }},
+        {"box with an outfit", "item18", R"({"ret":"0","p":{"attire":"n002"}})", "",
+         [hub] {
+             EXPECT_NE(hub->ownPlayer.attires.find("n002,"), std::string::npos);
+             EXPECT_TRUE(ConfigLogic::create()->getFashionConfigByCode("n002")->owned);
+             EXPECT_NE(shown().find(" * 1 "), std::string::npos) << shown();
+         }},
+        {"recipe of a new drink", "rec1", R"({"ret":"0","p":{"code":")" + unknownCode + R"(","id":"901","num":"2"}})",
+         "",
+         [drinks, unknownCode] {
+             auto boxes = HubTest::childrenOf<MsgBoxWineUnlock>(engine::Director::getInstance()->getRunningScene());
+             ASSERT_EQ(boxes.size(), 1u);
+             EXPECT_TRUE(drinks->getDrinkByCode(unknownCode)->open);
+         }},
+        {"recipe of an open drink", "rec1", R"({"ret":"0","p":{"code":")" + stockedCode + R"(","id":"902","num":"2"}})",
+         "",
+         [] {
+             EXPECT_TRUE(
+                 HubTest::childrenOf<MsgBoxWineUnlock>(engine::Director::getInstance()->getRunningScene()).empty());
+         }},
+        {"an item without an effect", "item12", "", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // Each case starts from a quiet club.
+        crowd.guests.clear();
+        kept.clear();
+        hub->guestInterval = 3.0f;
+        hub->ownPlayer.res.addBuyTimes = 0;
+        hub->starGuestCount = 0;
+        PingLogic::create()->crowdBoost = 0;
+        // One open drink empty, the others full.
+        for (engine::Ref* object : *open) static_cast<Drink*>(object)->num = static_cast<Drink*>(object)->capacity;
+        stocked->num = 0;
+        engine::Scene* running = director()->getRunningScene();
+        std::vector<engine::RefPtr<engine::Node>> shownBefore;
+        for (engine::Node* child : running->getChildren())
+            if (dynamic_cast<NumAction*>(child) || dynamic_cast<MsgBoxWin*>(child) ||
+                dynamic_cast<MsgBoxWineUnlock*>(child))
+                shownBefore.emplace_back(child);
+        for (auto& child : shownBefore) child->removeFromParent();
+
+        own(c.code, 2);
+        if (!c.reply.empty()) server.script("useItem", c.reply);
+        ASSERT_TRUE(sent([&c] { ItemLogic::create()->useItem(str(c.code), nullptr); }));
+        EXPECT_EQ(owned(c.code), 1);
+        EXPECT_EQ(floatingTexts(), *c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+        if (c.check) c.check();
+        // Only the invitation cards bring guests, only the guest card boosts the crowd.
+        const std::string code = c.code;
+        const bool invitation = code >= "item28" && code <= "item32" && code.size() == 6;
+        if (!invitation) {
+            EXPECT_TRUE(crowd.guests.empty());
+        }
+        if (code != "item27") {
+            EXPECT_EQ(PingLogic::create()->crowdBoost, 0);
+        }
+    }
+    PlayerLogic::create()->setCreateSuperCustomer(nullptr);
 }

@@ -25,6 +25,7 @@
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
+#include "staff/StarCardLogic.h"
 #include "support/ReplyDict.h"
 #include "support/SessionTest.h"
 
@@ -438,6 +439,8 @@ TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
     EXPECT_EQ(cake->ownerId, 321);
     EXPECT_EQ(hub->ownPlayer.billed, 1);
     const Drink* filled = DrinkLogic::create()->getDrinkByCode("beer");
+    EXPECT_TRUE(filled->open);
+    EXPECT_EQ(filled->drinkCf.rank, 2);
     EXPECT_EQ(filled->id, 77);
     EXPECT_EQ(filled->num, 5);
     EXPECT_EQ(filled->capacity, 40);
@@ -475,6 +478,46 @@ TEST_F(HeartbeatTest, PingRefusalChangesNothing) {
     EXPECT_EQ(Global::instance()->loginDays, 8);
     EXPECT_FALSE(Global::instance()->shopDiscountOn);
     EXPECT_TRUE(PingLogic::create()->isRunning());
+}
+
+TEST_F(HeartbeatTest, FreeDrawsAreAskedBackOncePerRecoveryTimeOutsideTheGuide) {
+    observe("time_out_callback");
+    StarCardLogic* cards = StarCardLogic::create();
+    // No time pending (0) counts as reached: one request at the first ping, answered with 0 again.
+    tick(5);
+    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
+    EXPECT_EQ(server.requestsNamed("recoveryDrawNum")[0].field("json"), "");
+    tick(20);
+    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
+    EXPECT_EQ(posts, std::vector<std::string>{"time_out_callback"});
+
+    cards->updateData(2, 1040);
+    server.script("recoveryDrawNum", R"({"ret":"0","p":{"dscc":"1","drt":"1060.7"}})");
+    tick(10);  // the ping at 1035 is early, the one at 1040 asks
+    EXPECT_EQ(Global::instance()->serverTime, 1035);
+    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
+    tick(5);
+    EXPECT_EQ(sent("recoveryDrawNum"), 2u);
+    EXPECT_EQ(cards->getExtractCardTimesTotal(), -1);  // no daily count in this club: 0 - 1
+    EXPECT_EQ(cards->getRecoveryTime(), 1060);
+
+    // A refusal keeps the counters and is not asked again for the same time.
+    server.script("recoveryDrawNum", R"({"ret":"5","p":{"dscc":"0","drt":"0"}})");
+    tick(20);
+    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
+    EXPECT_EQ(cards->getRecoveryTime(), 1060);
+    tick(15);
+    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
+
+    // Due during the guide: asked only once the guide is over.
+    cards->updateData(0, 1100);
+    Global::instance()->inGuide = true;
+    tick(30);
+    EXPECT_EQ(Global::instance()->serverTime, 1105);
+    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
+    Global::instance()->inGuide = false;
+    tick(5);
+    EXPECT_EQ(sent("recoveryDrawNum"), 4u);
 }
 
 TEST_F(HeartbeatTest, TipIdsAccumulateForEveryPoll) {

@@ -78,7 +78,7 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
     EXPECT_EQ(logic->itemTable.count(), 5u);
     const ItemObj* cake = logic->getItemByCode("item11");
     ASSERT_NE(cake, nullptr);
-    EXPECT_EQ(joined({cake->id, cake->ownerId, cake->num, cake->config.price}), "5011000165");
+    EXPECT_EQ(joined({cake->id, cake->ownerId, cake->num, cake->config.price}), "501,10001,6,5");
     // A record with no count left stays owned but is not listed.
     EXPECT_EQ(owned("item22"), 0);
     EXPECT_EQ(codesOf(logic->getItemsByType(2)), "item21x14");
@@ -118,7 +118,7 @@ TEST_F(PlayerItemsTest, UsedItemsComeOffTheOwnedCountsDownToZero) {
     used->addObject(usedItem("item13", 1));    // not owned: skipped
     used->addObject(usedItem("item12", -3));   // no count: nothing taken or given
     logic->useItems(used);
-    EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item13"), owned("item12")}), "40-12");
+    EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item13"), owned("item12")}), "4,0,-1,2");
     EXPECT_EQ(logic->getItemByCode("item13"), nullptr);
     EXPECT_EQ(codesOf(logic->getItemsByType(2)), "");
 }
@@ -176,7 +176,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     EXPECT_EQ(ReplyValues::text(dynamic_cast<engine::Dictionary*>(hub->superCustomerTable->objectForKey("Ex_NPC_2")),
                                 "level"),
               "3");
-    EXPECT_EQ(joined({owned("item13"), owned("item12"), owned("item21")}), "1415");
+    EXPECT_EQ(joined({owned("item13"), owned("item12"), owned("item21")}), "1,4,15");
     EXPECT_EQ(hub->ownPlayer.res.coins, coins + 120);  // through the reply's "r", once
     EXPECT_EQ(hub->ownPlayer.res.hot, 80);
 
@@ -190,7 +190,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     EXPECT_EQ(codesOf(dynamic_cast<engine::Array*>(result->objectForKey("item"))), "item12x2,item12x2,item21x1");
     const auto* res = dynamic_cast<PlayerRes*>(result->objectForKey("res"));
     ASSERT_NE(res, nullptr);
-    EXPECT_EQ(joined({res->coins, res->hp, res->xp}), "120-15");
+    EXPECT_EQ(joined({res->coins, res->hp, res->xp}), "120,-1,5");
     EXPECT_EQ(ReplyValues::text(result, "id"), "77");
 
     // A count out of all measure shows a bounded list.
@@ -267,7 +267,7 @@ TEST_F(PlayerItemsTest, BuiltInStaffAndTheTablesThatHoldThem) {
         const Neighbor& n = *c.made;
         SCOPED_TRACE(n.nickName);
         EXPECT_EQ(std::to_string(n.id) + " " + n.nickName + " " + n.icon + " " + n.headIcon + " " + n.attire, c.fields);
-        EXPECT_EQ(joined({n.level, n.employerID, n.hiredTime}), "18-10");
+        EXPECT_EQ(joined({n.level, n.employerID, n.hiredTime}), "18,-1,0");
     }
 
     // A visit's staff adds to what earlier visits left; a record without an id names nobody.

@@ -97,15 +97,15 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
             {"events", player->events, R"(["2","5","8"])"},
             {"billed", show(player->billed), "1"},
             {"spreader", player->spreader, "LUMI10001"},
-            {"level coins cash hp", joined({r.level, r.coins, r.cash, r.hp}), "184820026064"},
-            {"hot and band", joined({r.hot, r.hotMax}), "180250"},
+            {"level coins cash hp", joined({r.level, r.coins, r.cash, r.hp}), "18,48200,260,64"},
+            {"hot and band", joined({r.hot, r.hotMax}), "180,250"},
             {"vip", show(player->vip), "2"},
             {"passenger", show(player->passenger), "3840"},
             {"level row", show(player->config.level), "18"},
             {"reward times", joined({player->djRewardTime - 1700000000, player->bartenderRewardTime - 1700000000,
                                      player->waiterRewardTime - 1700000000, player->bodyguardRewardTime - 1700000000,
                                      player->dancerRewardTime - 1700000000}),
-             "360018006007200900"},
+             "3600,1800,600,7200,900"},
         };
         expectFields(fields);
     }
@@ -128,7 +128,7 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
               "3");
     const Bar* bar = MapLogic::create()->getMyBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(joined({bar->col, bar->row, bar->sceneLevel}), "24202");
+    EXPECT_EQ(joined({bar->col, bar->row, bar->sceneLevel}), "24,20,2");
 
     EXPECT_EQ(logic->friendTable.count(), 9u);
     EXPECT_NE(logic->friendTable.objectForKey(20640), nullptr);
@@ -180,11 +180,11 @@ TEST_F(PlayerLoadTest, FriendsClubChangesOnlyTheShownClub) {
     const Player& shown = hub->shownPlayer;
     EXPECT_EQ(shown.id, 20001);
     EXPECT_EQ(shown.nickname, "阿杰");
-    EXPECT_EQ(joined({shown.res.hot, shown.res.hotMax}), "500500");
+    EXPECT_EQ(joined({shown.res.hot, shown.res.hotMax}), "500,500");
     EXPECT_EQ(hub->shownOwnerId, 20001);
     EXPECT_FALSE(hub->isHome());
     EXPECT_EQ(ReplyValues::text(dynamic_cast<engine::Dictionary*>(hub->visitRecord.get()), "xp"), "10");
-    EXPECT_EQ(joined({MapLogic::create()->getMyBar()->col, MapLogic::create()->getMyBar()->row}), "2824");
+    EXPECT_EQ(joined({MapLogic::create()->getMyBar()->col, MapLogic::create()->getMyBar()->row}), "28,24");
     ASSERT_EQ(hub->employeeTable->count(), 2u);
     EXPECT_NE(hub->employeeTable->objectForKey(3), nullptr);
     EXPECT_NE(hub->employeeTable->objectForKey(5), nullptr);
@@ -251,7 +251,7 @@ TEST_F(PlayerLoadTest, ASecondOwnLoadKeepsWhatItsReplyDoesNotCarry) {
     ASSERT_TRUE(exchange([logic] { logic->load("10001"); }));
 
     EXPECT_EQ(hub->ownPlayer.res.level, 19);
-    EXPECT_EQ(joined({hub->ownPlayer.res.hot, hub->ownPlayer.res.hotMax}), "500500");
+    EXPECT_EQ(joined({hub->ownPlayer.res.hot, hub->ownPlayer.res.hotMax}), "500,500");
     EXPECT_EQ(hub->ownPlayer.res.starlightMax, 1200);
     EXPECT_EQ(hub->ownPlayer.event2, ",9,");
     EXPECT_EQ(hub->ownPlayer.event5, ",");

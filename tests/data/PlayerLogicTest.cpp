@@ -72,12 +72,12 @@ TEST_F(PlayerLogicTest, DeltaFromReplyReadsItsThirteenKeys) {
                                                            {"good", "99"}, {"charm", "99"}}));
     EXPECT_EQ(joined({delta->level, delta->coins, delta->cash, delta->degree, delta->partyPoint, delta->hp, delta->xp,
                       delta->hot, delta->vipjf, delta->vip, delta->addCash, delta->useCash, delta->starlight}),
-              "1-2034567891111213");
+              "1,-20,3,4,5,6,7,8,9,1,11,12,13");
     EXPECT_EQ(delta->good, 0);
     EXPECT_EQ(delta->charm, 0);
     EXPECT_EQ(delta->hotMax, 1000);
     auto empty = PlayerLogic::create()->dict2Res(nullptr);
-    EXPECT_EQ(joined({empty->level, empty->coins, empty->vip, empty->starlight}), "0000");
+    EXPECT_EQ(joined({empty->level, empty->coins, empty->vip, empty->starlight}), "0,0,0,0");
 }
 
 TEST_F(PlayerLogicTest, CountersAddUpWithTheirCaps) {
@@ -111,7 +111,7 @@ TEST_F(PlayerLogicTest, CountersAddUpWithTheirCaps) {
             {"addCash", "8"}, {"vipjf", "9"}, {"useCash", "10"}, {"vip", "1"}, {"good", "50"}});
     EXPECT_EQ(joined({own().hp, own().coins, own().cash, own().degree, own().xp, own().partyPoint, own().addCash,
                       own().vipjf, own().useCash, player.vip, own().good}),
-              "2-734568910" "10");
+              "2,-7,3,4,5,6,8,9,10,1,0");
 }
 
 TEST_F(PlayerLogicTest, VipRiseIsPostedOnlyWhenItRose) {

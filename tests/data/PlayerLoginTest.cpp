@@ -65,9 +65,11 @@ TEST_F(PlayerLoginTest, SecondRequestWhilePendingSendsNothingButOneTapStillGoes)
     logic->oneKey();
     ASSERT_TRUE(settle(2));
 
-    ASSERT_EQ(server.requestCount(), 2u);
+    // The one login, the one-tap account and the star cards asked for once the login is in.
+    ASSERT_EQ(server.requestCount(), 3u);
     ASSERT_EQ(server.requestsNamed("login").size(), 1u);
     ASSERT_EQ(server.requestsNamed("oneKeyRegisted").size(), 1u);
+    ASSERT_EQ(server.requestsNamed("queryStarCard").size(), 1u);
     const nlohmann::json sent = server.requestsNamed("login")[0].params();
     EXPECT_EQ(sent, nlohmann::json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
         "version":"0.0.0","device":"android","system":"19","platform":"2"})"));

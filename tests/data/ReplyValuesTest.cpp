@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "data/ReplyValues.h"
+#include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Dictionary.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 
@@ -44,4 +46,27 @@ TEST_F(ReplyValuesTest, MissingKeysNonTextsAndNoDictionary) {
     EXPECT_TRUE(ReplyValues::has(d, "boxed"));
     EXPECT_EQ(ReplyValues::text(d, "boxed"), "");
     EXPECT_EQ(ReplyValues::integer(d, "boxed"), 0);
+}
+
+TEST_F(ReplyValuesTest, TypedLookupsHandOutOnlyObjectsOfTheirKind) {
+    engine::Dictionary* d = replyDict({{"text", "1"}});
+    auto* inner = engine::Dictionary::create();
+    auto* list = engine::Array::create();
+    d->setObject(inner, "dict");
+    d->setObject(list, "list");
+    EXPECT_EQ(ReplyValues::dictAt(d, "dict"), inner);
+    EXPECT_EQ(ReplyValues::dictIn(d, "dict"), inner);
+    EXPECT_EQ(ReplyValues::arrayAt(d, "list"), list);
+    EXPECT_EQ(ReplyValues::arrayIn(d, "list"), list);
+    // Another kind, a missing key and no dictionary all read as none.
+    for (const char* key : {"text", "list", "missing"}) {
+        EXPECT_EQ(ReplyValues::dictAt(d, key), nullptr) << key;
+        EXPECT_EQ(ReplyValues::dictIn(d, key), nullptr) << key;
+    }
+    for (const char* key : {"text", "dict", "missing"}) {
+        EXPECT_EQ(ReplyValues::arrayAt(d, key), nullptr) << key;
+        EXPECT_EQ(ReplyValues::arrayIn(d, key), nullptr) << key;
+    }
+    EXPECT_EQ(ReplyValues::dictAt(nullptr, "dict"), nullptr);
+    EXPECT_EQ(ReplyValues::arrayIn(nullptr, "list"), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/Global.h"
+#include "staff/StarCardLogic.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 
@@ -47,6 +48,7 @@ protected:
     }
     void TearDown() override {
         TaskLogic::destroyInstance();
+        StarCardLogic::destroyInstance();
         config.reset();
         Global::destroyInstance();
         engine::NotificationCenter::getInstance()->reset();
@@ -150,6 +152,38 @@ TEST_F(TaskLogicTest, StateKindsReadTheGameState) {
     Global::instance()->ownPlayer.res.degree = 100;
     logic()->checkTask(-1, nullptr, 0);
     EXPECT_TRUE(running("t4")->completed);
+}
+
+TEST_F(TaskLogicTest, StarCardKindsCountTheCollection) {
+    config.reset();  // its end drops the configuration it loaded
+    config = std::make_unique<testsupport::LoadedConfig>(R"JSON({
+      "cardConfig": [{"code": "c1"}, {"code": "c2"}],
+      "cardLvConfig": [{"code": "c1", "lv": "0", "rank": "2"}, {"code": "c1", "lv": "5", "rank": "2"},
+                       {"code": "c2", "lv": "0", "rank": "2"}],
+      "task": [{"code": "s1", "parent": "t0", "unlock": "1", "type": "32", "goalcode": "2", "goalnum": "2"},
+               {"code": "s2", "parent": "t0", "unlock": "1", "type": "36", "goalnum": "1"}]
+    })JSON");
+    logic()->loadTasksOk(reply({}));
+    StarCardLogic* cards = StarCardLogic::create();
+    cards->addCard("c1", 2);
+    EXPECT_EQ(running("s1")->num, 1);
+    EXPECT_FALSE(running("s1")->completed);
+    cards->addCard("c2", 2);
+    EXPECT_TRUE(running("s1")->completed);
+    EXPECT_EQ(running("s2")->num, 0);
+    auto* list = engine::Array::create();
+    auto* entry = engine::Dictionary::create();
+    for (auto [key, value] : {std::pair{"code", "c1"}, {"level", "5"}, {"rank", "2"}})
+        entry->setObject(engine::String::create(value), key);
+    list->addObject(entry);
+    auto* p = engine::Dictionary::create();
+    p->setObject(list, "starCardList");
+    auto* query = engine::Dictionary::create();
+    query->setObject(engine::String::create("0"), "ret");
+    query->setObject(p, "p");
+    cards->serv_cacheStarCardInfo(query);
+    EXPECT_EQ(running("s2")->num, 1);
+    EXPECT_TRUE(running("s2")->completed);
 }
 
 TEST_F(TaskLogicTest, DailyTasksMoveAboveLevelTen) {

@@ -1,21 +1,27 @@
 // The shared command names: what each one opens or posts, the visit reward and the start-up creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "GameServer.h"
 #include "club/GameScene.h"
 #include "club/MapCommand.h"
 #include "club/MapLogic.h"
 #include "club/Mediator.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
+#include "data/ItemLogic.h"
+#include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
+#include "engine/io/HttpClient.h"
 #include "login/LoadingWaitWin.h"
 #include "login/ProgressBarScene.h"
 #include "shell/hub/InitCommand.h"
@@ -26,6 +32,7 @@
 #include "shop/ViewRecharge.h"
 #include "staff/UIEmployLayer.h"
 #include "support/HubTest.h"
+#include "support/Pump.h"
 
 using engine::Node;
 using engine::RefPtr;
@@ -42,17 +49,25 @@ class MsgCommandFixture : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance}) drop();
+        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance,
+                          PlayerLogic::destroyInstance})
+            drop();
         // The tables are read once for the suite: they do not change under the commands.
         if (!ConfigLogic::create()->getItemConfig("exp")) loadConfiguration();
         MsgCommand::create();
+        // The commands that send a request send it here.
+        ASSERT_GT(server.start(), 0);
+        Global::instance()->gameServerUrl = server.gameUrl();
         club = GameScene::create();
         director()->replaceScene(club);
         step(1.0f / 60);
     }
     void TearDown() override {
-        HubTest::TearDown();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance}) drop();
+        HubTest::TearDown();  // the director's reset drops the HTTP client before the server goes
+        server.stop();
+        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance,
+                          PlayerLogic::destroyInstance})
+            drop();
     }
     static void TearDownTestSuite() { ConfigLogic::destroyInstance(); }
 
@@ -80,7 +95,15 @@ public:
         return found.size() == 1 ? found[0] : nullptr;
     }
 
+    // The request of that name once it has arrived and its reply has been handled.
+    bool requestArrived(const char* name) {
+        const bool arrived = server.waitForRequests(1) &&
+                             pumpUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }, 10, 0);
+        return arrived && server.requestsNamed(name).size() == 1;
+    }
+
     GameScene* club = nullptr;
+    GameServer server;
 };
 
 struct Case {
@@ -91,6 +114,17 @@ struct Case {
     // is checked then).
     std::function<void(MsgCommandFixture&, engine::Ref* object)> check;
 };
+
+// The item logic's offer to buy an item the player does not own: the purchase is one OK away.
+void expectBuyOffer(MsgCommandFixture& t, const char* code) {
+    auto boxes = t.boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->getOkName(), "MsgCommand_NO_ITEM");
+    const auto* offered = dynamic_cast<const engine::String*>(boxes[0]->getOkObject());
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->getString(), code);
+    EXPECT_EQ(t.server.requestCount(), 0u);
+}
 
 void expectGateScene() {
     engine::Director::getInstance()->step(1.0f / 60);
@@ -146,10 +180,14 @@ const Case kCases[] = {
          EXPECT_EQ(box->getData(), nullptr);
          EXPECT_EQ(box->getBuyType(), 1);
      }},
-    {"UseItem11", "MsgCommand_USE_ITEM11", nullptr, nullptr},
-    {"UseItem10", "MsgCommand_USE_ITEM10", nullptr, nullptr},
-    {"UseItem35", "MsgCommand_USE_ITEM35", nullptr, nullptr},
-    {"UseItem25", "MsgCommand_USE_ITEM25", nullptr, nullptr},
+    {"UseItem11", "MsgCommand_USE_ITEM11", nullptr,
+     [](MsgCommandFixture& t, engine::Ref*) { expectBuyOffer(t, "item11"); }},
+    {"UseItem10", "MsgCommand_USE_ITEM10", nullptr,
+     [](MsgCommandFixture& t, engine::Ref*) { expectBuyOffer(t, "item10"); }},
+    {"UseItem35", "MsgCommand_USE_ITEM35", nullptr,
+     [](MsgCommandFixture& t, engine::Ref*) { expectBuyOffer(t, "item35"); }},
+    {"UseItem25", "MsgCommand_USE_ITEM25", nullptr,
+     [](MsgCommandFixture& t, engine::Ref*) { expectBuyOffer(t, "item25"); }},
     {"Cancel", "MsgCommand_CANCEL", nullptr,
      [](MsgCommandFixture& t, engine::Ref*) {
          EXPECT_EQ(t.club->getChildrenCount(), 1u);  // only the wait window
@@ -186,7 +224,13 @@ const Case kCases[] = {
          EXPECT_EQ(t.purchaseBox()->getItem(), ConfigLogic::create()->getItemConfig("item41"));
          EXPECT_EQ(t.purchaseBox()->getData(), object);
      }},
-    {"BuyOutfit", "BUY_ATTIRE_START", [] { return engine::String::create("n001"); }, nullptr},
+    {"BuyOutfit", "BUY_ATTIRE_START", [] { return engine::String::create("n001"); },
+     [](MsgCommandFixture& t, engine::Ref*) {
+         ASSERT_TRUE(t.requestArrived("buyAttire"));
+         EXPECT_EQ(t.server.requestsNamed("buyAttire")[0].params(),
+                   nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+     }},
+    // The drink logic's level-up request is still to come.
     {"DrinkUp", "MsgCommand_DRINK_UP",
      [] {
          return dict({{"code", "beer"}, {"id", "3"}});
@@ -307,7 +351,15 @@ TEST_F(MsgCommandFlowTest, TheHubCreatesTheObserversOnceItIsInPlace) {
     EXPECT_TRUE(centre->observerExisted(Mediator::create(), "LOAD_GARBAGE_SUCCESS"));
     EXPECT_EQ(InitCommand::create(), InitCommand::create());
 
+    // Every shared name of the command table, each observed once by the one command object.
+    std::vector<std::string> names;
+    for (const Case& c : kCases)
+        if (std::find(names.begin(), names.end(), c.name) == names.end()) names.emplace_back(c.name);
+    const MsgCommand* command = MsgCommand::create();
+    for (const std::string& name : names) EXPECT_TRUE(centre->observerExisted(command, name)) << name;
     const std::size_t observers = centre->observerCount();
     MsgCommand::destroyInstance();
-    EXPECT_EQ(centre->observerCount(), observers - 20);
+    // The destroyed command leaves every one of those names and nothing else.
+    EXPECT_EQ(centre->observerCount(), observers - names.size());
+    for (const std::string& name : names) EXPECT_FALSE(centre->observerExisted(command, name)) << name;
 }

@@ -1,16 +1,31 @@
 // The shared window frame: its content stack, money labels and help marks, the help pages and the title bar.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/io/UserDefault.h"
+#include "club/FitmentBuyWin.h"
+#include "drinks/DrinksWin.h"
+#include "events/EventActionMainWin.h"
+#include "mail/EmailRootWin.h"
+#include "mail/EmailWin.h"
+#include "party/PartyListWin.h"
 #include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Help.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/TipsCCNode.h"
+#include "shop/ClothingWin.h"
+#include "shop/StorageRootWin.h"
+#include "shop/StoreLayer.h"
+#include "social/FriendsWin.h"
+#include "social/RankingLayer.h"
+#include "staff/HireWin.h"
+#include "staff/StarCardView.h"
 #include "FrameTest.h"
 #include "support/LogCapture.h"
 
@@ -238,4 +253,57 @@ TEST_F(RootWinTest, TitleBarShowsMoneyAndGoesOnBackOrClose) {
     EXPECT_EQ(bar->getParent(), club());
     bar->on_btn_Close(nullptr, 0);
     EXPECT_EQ(club()->getChildrenCount(), 0u);
+}
+
+TEST_F(RootWinTest, FeatureWindowsSelectTheirHelpPageWhileTheyAreShown) {
+    struct Case {
+        const char* window;
+        std::function<Node*()> make;
+        int page;
+        const char* title;  // the page's title in "help.plist"
+    };
+    const Case cases[] = {
+        {"DrinksWin", [] { return static_cast<Node*>(DrinksWin::create()); }, 0, "酒水帮助"},
+        {"FitmentBuyWin", [] { return static_cast<Node*>(FitmentBuyWin::create()); }, 1, "装修帮助"},
+        {"StorageRootWin", [] { return static_cast<Node*>(StorageRootWin::create()); }, 2, "仓库帮助"},
+        {"StoreLayer", [] { return static_cast<Node*>(StoreLayer::create()); }, 3, "商城帮助"},
+        {"FriendsWin", [] { return static_cast<Node*>(FriendsWin::create()); }, 4, "好友帮助"},
+        {"HireWin", [] { return static_cast<Node*>(HireWin::create()); }, 5, "雇佣帮助"},
+        {"StarCardView", [] { return static_cast<Node*>(StarCardView::create()); }, 6, "星卡帮助"},
+        {"RankingLayer", [] { return static_cast<Node*>(RankingLayer::create()); }, 7, "排行帮助"},
+        {"ClothingWin", [] { return static_cast<Node*>(ClothingWin::create()); }, 8, "服装帮助"},
+        {"PartyListWin", [] { return static_cast<Node*>(PartyListWin::create()); }, 9, "派对帮助"},
+        {"EmailRootWin", [] { return static_cast<Node*>(createAutoreleased<EmailRootWin>()); }, 10, "邮件帮助"},
+        {"EmailWin", [] { return static_cast<Node*>(EmailWin::create()); }, 10, "邮件帮助"},
+        {"EventActionMainWin", [] { return static_cast<Node*>(EventActionMainWin::create()); }, 11, "活动帮助"},
+    };
+    // Without a frame the page is still chosen and nothing else happens.
+    Help::s_iIndex = -1;
+    RefPtr<Node> alone(cases[0].make());
+    EXPECT_EQ(Help::s_iIndex, 0);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        RootWin* frame = openFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_FALSE(frame->getHelpButton()->isVisible());
+        Help::s_iIndex = -1;
+        RefPtr<Node> window(c.make());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Help::s_iIndex, c.page);
+        EXPECT_TRUE(frame->getHelpButton()->isVisible());
+        EXPECT_TRUE(frame->getHelpButton()->isEnabled());
+
+        frame->addContent(window.get());
+        tapNode(frame->getHelpButton());
+        Help* page = helpPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getTitleLabel()->getString(), c.title);
+        page->removeFromParentAndCleanup(true);
+
+        // The window leaving the screen takes the button with it.
+        window->removeFromParentAndCleanup(true);
+        EXPECT_FALSE(frame->getHelpButton()->isVisible());
+        frame->close();
+    }
 }

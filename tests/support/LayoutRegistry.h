@@ -1,9 +1,14 @@
-// Checks a layout file against the members and handlers its window class binds (the layout registry test).
+// The layout registry: every shipped layout file with the class that reads it, and the check of a file
+// against the members and handlers that class's own binding tables list.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Node.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "shell/hub/MemberBindings.h"
 
 namespace testsupport {
 
@@ -112,6 +118,96 @@ inline testing::AssertionResult layoutMatches(const LayoutExpectation& e) {
     checkHandlers(e.controlHandlers, recorder.controls, recorder.menus, "control");
     if (!problems.empty()) return testing::AssertionFailure() << e.file << ":" << problems;
     return testing::AssertionSuccess();
+}
+
+// One shipped layout and the class that reads it.
+struct RegisteredLayout {
+    std::string file;
+    std::string rootClass;  // the class name written in the file, under which the code registers the loader
+    std::string className;  // the class that reads it, for failures
+    std::function<engine::NodeLoader*()> loader;
+    std::function<bool(engine::Node*)> isClass;
+    std::vector<std::string> timelines;  // the timelines the class plays
+    // A further check of a window read from the file, or null.
+    std::function<bool(engine::Node*)> readsWhole;
+    // A layout shared by classes that resolve different handlers: the file's other handlers are allowed.
+    bool allowOtherHandlers = false;
+    // For a class whose one table serves several layouts, each carrying part of it: the member and
+    // handler names of the table this file carries. Empty: the whole table.
+    std::vector<std::string> carries;
+};
+
+template <class W, class L>
+RegisteredLayout registered(std::string file, std::string rootClass, const char* className,
+                            std::vector<std::string> timelines = {}) {
+    RegisteredLayout layout;
+    layout.file = std::move(file);
+    layout.rootClass = std::move(rootClass);
+    layout.className = className;
+    layout.loader = [] { return static_cast<engine::NodeLoader*>(L::loader()); };
+    layout.isClass = [](engine::Node* n) { return dynamic_cast<W*>(n) != nullptr; };
+    layout.timelines = std::move(timelines);
+    return layout;
+}
+
+// Every layout file under Resources/ccbi with the class that reads it (tests/support/ShippedLayouts.cpp).
+// A new layout, or a new class reading one, gets its entry there.
+const std::vector<RegisteredLayout>& shippedLayouts();
+
+inline std::string kindName(const std::type_info& kind) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : kind.name();
+}
+
+// What a window's own binding tables list: its member table and its two handler tables, read by asking
+// the window to bind and resolve a name none of them holds while a catalogue is open.
+inline LayoutExpectation expectationOf(const RegisteredLayout& layout, engine::Node* window) {
+    LayoutExpectation e;
+    e.file = layout.file;
+    e.allowOtherHandlers = layout.allowOtherHandlers;
+    BindingCatalogue catalogue;
+    if (auto* assigner = dynamic_cast<engine::MemberVariableAssigner*>(window))
+        assigner->onAssignCCBMemberVariable(window, "", nullptr);
+    if (auto* resolver = dynamic_cast<engine::SelectorResolver*>(window)) {
+        resolver->onResolveCCBCCMenuItemSelector(window, "");
+        resolver->onResolveCCBCCControlSelector(window, "");
+    }
+    for (const BindingCatalogue::Member& m : catalogue.members) {
+        bool seen = false;
+        for (const LayoutMember& known : e.members) seen |= known.name == m.name;
+        if (!seen) e.members.push_back({m.name, kindName(*m.kind), m.isKind});
+    }
+    auto unique = [](const std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        for (const std::string& n : names)
+            if (!detail::contains(out, n)) out.push_back(n);
+        return out;
+    };
+    e.menuHandlers = unique(catalogue.menuHandlers);
+    e.controlHandlers = unique(catalogue.controlHandlers);
+    if (layout.carries.empty()) return e;
+    // Only the part of the table the file carries; a carried name the table lacks can never be found.
+    auto carried = [&layout](const std::string& name) { return detail::contains(layout.carries, name); };
+    std::vector<LayoutMember> members;
+    for (const LayoutMember& m : e.members)
+        if (carried(m.name)) members.push_back(m);
+    auto keep = [&carried](std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        for (const std::string& n : names)
+            if (carried(n)) out.push_back(n);
+        names = out;
+    };
+    keep(e.menuHandlers);
+    keep(e.controlHandlers);
+    for (const std::string& name : layout.carries) {
+        bool inTable = detail::contains(e.menuHandlers, name) || detail::contains(e.controlHandlers, name);
+        for (const LayoutMember& m : members) inTable |= m.name == name;
+        if (!inTable) members.push_back({name, "name the class's tables do not hold", [](engine::Node*) { return false; }});
+    }
+    e.members = members;
+    return e;
 }
 
 }  // namespace testsupport

@@ -20,10 +20,18 @@ std::string show(const T& value) {
     return out.str();
 }
 
-// The numbers written one after another ("0", "0", "12" gives "0012").
+// The numbers with a comma between them (0, 0, 12 gives "0,0,12"), so that no two lists of different
+// numbers read alike.
 inline std::string joined(std::initializer_list<int> numbers) {
     std::string text;
-    for (int n : numbers) text += std::to_string(n);
+    for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+    return text;
+}
+
+// That many zeros as joined writes them.
+inline std::string joinedZeros(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += i ? ",0" : "0";
     return text;
 }
 

@@ -243,8 +243,12 @@ public:
     static void showGameGuide(int, engine::Node*) {}
     static void showMsgBoxWithLoadingGameScene() {}
 
-    // Ends the session and shows the login window in a new scene, handing it the gate result (null:
-    // nothing to download). Returns the login window.
+    // Ends the session: the empty push alias, the channel platform's logout, guide index 0, the per-login
+    // flags of the furniture, drink and player logic cleared, the asked party guests forgotten, the
+    // heartbeat and the music stopped. The scene stays.
+    static void endSession();
+    // Ends the session (the own user id becomes "-1") and shows the login window in a new scene, handing
+    // it the gate result (null: nothing to download). Returns the login window.
     static LoginMainWin* toLogin(GateInfo* gateInfo = nullptr);
     // The gate-connect scene replaces the running scene and the gate request goes out.
     static void toGate();

@@ -464,9 +464,7 @@ void Global::showSecretaryMessage(int index, const std::string& text) {
 
 // ---- leaving the session ----
 
-LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
-    Global* hub = instance();
-    hub->ownUserId = "-1";
+void Global::endSession() {
     sendPlatformMessage("setPushAlias", "");
     ServiceSDK::ServiceLogout();
     SaveUserInfo::saveGuideIndex(0);
@@ -474,9 +472,15 @@ LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
     PlayerLogic::create()->loginPending = false;
-    hub->partyFriendRequests->removeAllObjects();
+    instance()->partyFriendRequests->removeAllObjects();
     PingLogic::create()->overUpdate();
     AudioSingle::instance()->stopMusic();
+}
+
+LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
+    Global* hub = instance();
+    hub->ownUserId = "-1";
+    endSession();
 
     engine::Node* root = openSubUI("frm_LoginMain.ccbi", "LoginMainLayer", LoginMainWinLoader::loader(), nullptr);
     auto* login = dynamic_cast<LoginMainWin*>(root);

@@ -3,24 +3,56 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Selectors.h"
+#include "engine/scene/Node.h"
+
+// What the binding tables walked while it is open list: every member with its kind and every handler
+// name. Nothing is recorded while none is open; the layout registry opens one to read a class's own
+// tables (main thread only, one at a time).
+class BindingCatalogue {
+public:
+    struct Member {
+        std::string name;
+        const std::type_info* kind;
+        std::function<bool(engine::Node*)> isKind;
+    };
+
+    BindingCatalogue();
+    ~BindingCatalogue();
+    BindingCatalogue(const BindingCatalogue&) = delete;
+    BindingCatalogue& operator=(const BindingCatalogue&) = delete;
+
+    // The open catalogue, or null.
+    static BindingCatalogue* current();
+
+    std::vector<Member> members;
+    std::vector<std::string> menuHandlers;
+    std::vector<std::string> controlHandlers;
+
+private:
+    BindingCatalogue* m_outer;
+};
 
 class MemberBindings {
 public:
     // The field holds a strong reference; a node of another kind leaves it null.
     template <class T>
     MemberBindings& add(const char* name, engine::RefPtr<T>& field) {
-        m_entries.push_back({name, [&field](engine::Node* node) {
+        m_entries.push_back({name, &typeid(T),
+                             [&field](engine::Node* node) {
                                  T* typed = dynamic_cast<T*>(node);
                                  if (typed != field.get()) field = engine::RefPtr<T>(typed);
                                  return typed != nullptr || node == nullptr;
-                             }});
+                             },
+                             [](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; }});
         return *this;
     }
 
@@ -32,7 +64,9 @@ public:
 private:
     struct Entry {
         const char* name;
+        const std::type_info* kind;
         std::function<bool(engine::Node*)> assign;
+        std::function<bool(engine::Node*)> isKind;
     };
     std::vector<Entry> m_entries;
 };
@@ -46,6 +80,11 @@ void showAssertBox(const char* file, const char* function, int line);
 // Handler resolution as a table: handler name to member operation; null for an unknown name.
 template <class Sel>
 Sel resolveHandler(std::string_view name, std::initializer_list<std::pair<const char*, Sel>> table) {
+    if (BindingCatalogue* catalogue = BindingCatalogue::current()) {
+        std::vector<std::string>& names =
+            std::is_same_v<Sel, engine::SEL_MenuHandler> ? catalogue->menuHandlers : catalogue->controlHandlers;
+        for (const auto& entry : table) names.emplace_back(entry.first);
+    }
     for (const auto& [handlerName, sel] : table)
         if (name == handlerName) return sel;
     return nullptr;

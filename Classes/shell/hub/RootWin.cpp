@@ -167,6 +167,15 @@ void RootWin::setHelpBtnState(bool shown) {
         if (mark) mark->setVisible(seen ? false : shown);
 }
 
+void RootWin::selectHelpPage(int page) {
+    Help::s_iIndex = page;
+    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(true);
+}
+
+void RootWin::leaveHelpPage() {
+    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(false);
+}
+
 void RootWin::setAnimationManager(engine::AnimationManager* manager) {
     m_animationManager = manager;
     if (manager) manager->setDelegate(this);

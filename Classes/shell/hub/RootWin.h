@@ -52,6 +52,11 @@ public:
     void checkBackButton();
     // The help button follows shown; the three marks too, unless this player has opened help before.
     void setHelpBtnState(bool shown);
+    // A feature window with a help page, from its constructor: Help::s_iIndex becomes the page and the
+    // help button of the hub's frame shows (nothing more without a frame).
+    static void selectHelpPage(int page);
+    // That window leaving: the help button of the hub's frame goes.
+    static void leaveHelpPage();
     void setAnimationManager(engine::AnimationManager* manager);
     void completedAnimationSequenceNamed(const char*) override {}
 

@@ -1,5 +1,5 @@
 // The server list's hand-over to the gate logic, and the gate's address.
-#include "net/TakeServersTran.h"
+#include "login/TakeServersTran.h"
 
 #include "login/GateLogic.h"
 #include "net/RequestSession.h"

@@ -1,5 +1,5 @@
 // The gate reply's hand-over to the gate logic, and the gate's address.
-#include "net/GateTran.h"
+#include "login/GateTran.h"
 
 #include "login/GateLogic.h"
 #include "net/RequestSession.h"

@@ -1,0 +1,12 @@
+// Request "recoveryDrawNum": asks for the used free draws that are due back.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). StarCardLogic::recoveryDrawNumOver reads "ret" and "p" ("dscc",
+// "drt").
+class RecoveryDrawNumTran : public Request {
+public:
+    RecoveryDrawNumTran() : Request("recoveryDrawNum") {}
+    void handle(engine::Dictionary* reply) override;
+};

@@ -1,0 +1,9 @@
+// The "drawStarCard" reply's hand-over to the star-card logic.
+#include "staff/StarCardExtractTran.h"
+
+#include "data/ReplyValues.h"
+#include "staff/StarCardLogic.h"
+
+void StarCardExtractTran::handle(engine::Dictionary* reply) {
+    StarCardLogic::create()->serv_extractCard(reply, ReplyValues::integer(paramDict(), "type"));
+}

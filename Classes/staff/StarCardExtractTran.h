@@ -1,0 +1,12 @@
+// Request "drawStarCard": draws one star card, free or paid.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends "type" (1 free, 2 paid). StarCardLogic::serv_extractCard reads "ret" and "p" ("status", "cashDrawNum",
+// "drawCard", "obj", "recoveryTime"); it also gets the type, read back from the parameters.
+class StarCardExtractTran : public Request {
+public:
+    explicit StarCardExtractTran(engine::Dictionary* params) : Request("drawStarCard", params) {}
+    void handle(engine::Dictionary* reply) override;
+};

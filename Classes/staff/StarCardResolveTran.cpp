@@ -1,0 +1,9 @@
+// The "starCardResolve" reply's hand-over to the star-card logic.
+#include "staff/StarCardResolveTran.h"
+
+#include "data/ReplyValues.h"
+#include "staff/StarCardLogic.h"
+
+void StarCardResolveTran::handle(engine::Dictionary* reply) {
+    StarCardLogic::create()->resolveOver(reply, ReplyValues::text(paramDict(), "code"));
+}

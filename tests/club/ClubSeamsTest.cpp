@@ -1,0 +1,192 @@
+// The club's wired routes: a tapped star reaches the player logic, the crowd controller takes the star
+// guests and shows their entrance, a hooligan tap checks stamina, guard and the day's limit, and the
+// broken-furniture marker plays its smoke.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "club/DestroyObject.h"
+#include "club/GameScene.h"
+#include "club/HoodlumNPC.h"
+#include "club/MapCommand.h"
+#include "club/RoleControllLayer.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/scene/LabelTTF.h"
+#include "shell/widgets/EffectCCBLayer.h"
+#include "shell/widgets/ParticleEffectsCCBILayer.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+class ClubSeamsTest : public PlayerSessionTest {
+protected:
+    void SetUp() override {
+        PlayerSessionTest::SetUp();
+        // A router left by an earlier test may have lost its observations to a notification reset.
+        MapCommand::destroyInstance();
+    }
+    void TearDown() override {
+        MapCommand::destroyInstance();
+        PlayerSessionTest::TearDown();
+    }
+
+    static engine::Dictionary* star(const char* big) {
+        auto* params = engine::Dictionary::create();
+        for (auto [key, value] : {std::pair{"code", "Ex_NPC_3"}, {"id", "12"}, {"level", "1"}, {"big", big}})
+            params->setObject(engine::String::create(value), key);
+        return params;
+    }
+
+    // Every label text under the node, in tree order.
+    static void textsUnder(const engine::Node* node, std::vector<std::string>& texts) {
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node)) texts.push_back(label->getString());
+        for (engine::Node* child : node->getChildren()) textsUnder(child, texts);
+    }
+    static std::vector<std::string> shownTexts() {
+        std::vector<std::string> texts;
+        textsUnder(engine::Director::getInstance()->getRunningScene(), texts);
+        return texts;
+    }
+    static bool shows(const std::string& text) {
+        for (const std::string& shown : shownTexts())
+            if (shown == text) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(ClubSeamsTest, TappedStarPostReachesThePlayerLogic) {
+    ASSERT_TRUE(loginAndLoadOwnClub());
+    MapCommand::create();
+    auto* center = engine::NotificationCenter::getInstance();
+    Global::instance()->ownPlayer.res.hp = 50;
+    ASSERT_TRUE(exchange([center] { center->postNotification("MapCommand_PLAYER_STAR", star("0")); }));
+    ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
+    EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
+              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"12","level":"1","big":"0"})"));
+
+    // A post without a dictionary names no star; a short stamina stops the tap before it is sent.
+    center->postNotification("MapCommand_PLAYER_STAR", engine::String::create("Ex_NPC_3"));
+    center->postNotification("MapCommand_PLAYER_STAR");
+    Global::instance()->ownPlayer.res.hp = 0;
+    center->postNotification("MapCommand_PLAYER_STAR", star("0"));
+    director()->step(0);
+    EXPECT_EQ(server.requestsNamed("clickStar").size(), 1u);
+}
+
+TEST_F(ClubSeamsTest, CrowdControllerTakesTheStarGuestsAndShowsTheirEntrance) {
+    PlayerLogic* logic = PlayerLogic::create();
+    engine::RefPtr<RoleControllLayer> crowd(RoleControllLayer::create());
+    ASSERT_NE(crowd, nullptr);
+    EXPECT_EQ(logic->getCreateSuperCustomer(), crowd.get());
+
+    struct Case {
+        const char* code;
+        const char* effect;
+    };
+    const Case cases[] = {{"Ex_NPC_1", "star_1.ccbi"}, {"Ex_NPC_2", "star_2.ccbi"}, {"Ex_NPC_3", "star_3.ccbi"},
+                          {"Ex_NPC_4", "star_4.ccbi"}, {"Ex_NPC_5", "star_5.ccbi"}, {"Ex_NPC_9", "star_1.ccbi"},
+                          {"", "star_1.ccbi"}};
+    for (const Case& c : cases) EXPECT_STREQ(RoleControllLayer::entranceEffectOf(c.code), c.effect) << c.code;
+
+    // Without a club on screen the guest is counted and nothing is opened.
+    Global* hub = Global::instance();
+    crowd->createSuper(engine::String::create("Ex_NPC_2"), 1);
+    EXPECT_EQ(hub->starGuestCount, 1);
+    EXPECT_EQ(platform::sentMessages().back().name, "vibrate");
+
+    // With the club scene shown the entrance effect goes on it and leaves after its lifetime.
+    engine::RefPtr<GameScene> club(GameScene::create());
+    director()->replaceScene(club.get());
+    director()->step(0);
+    ASSERT_EQ(hub->gameScene, club.get());
+    crowd->createSuper(engine::String::create("Ex_NPC_4"), 2);
+    EXPECT_EQ(hub->starGuestCount, 2);
+    std::vector<EffectCCBLayer*> effects = childrenOf<EffectCCBLayer>(club.get());
+    ASSERT_EQ(effects.size(), 1u);
+    step(EffectCCBLayer::kLifetime + 0.1f);
+    EXPECT_TRUE(childrenOf<EffectCCBLayer>(club.get()).empty());
+
+    // A controller that goes leaves the slot; one that no longer holds it leaves the new holder alone.
+    engine::RefPtr<RoleControllLayer> second(RoleControllLayer::create());
+    EXPECT_EQ(logic->getCreateSuperCustomer(), second.get());
+    crowd = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(logic->getCreateSuperCustomer(), second.get());
+    second = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(logic->getCreateSuperCustomer(), nullptr);
+}
+
+TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
+    struct Case {
+        const char* name;
+        bool guide;
+        int hp;
+        bool guard;
+        int vip;        // VIP 0 allows 3 chases a day, 1 allows 4; 99 has no row
+        int hitTimes;
+        bool chases;
+        const char* box;  // "" when none
+    };
+    const Case cases[] = {
+        {"no stamina", false, 0, true, 0, 0, false, HoodlumNPC::kNoStaminaText},
+        {"no bodyguard", false, 5, false, 0, 0, false, HoodlumNPC::kNoBodyguardText},
+        {"limit reached", false, 5, true, 0, 3, false, HoodlumNPC::kDailyLimitText},
+        {"below the limit", false, 5, true, 0, 2, true, ""},
+        {"a higher VIP level allows more", false, 5, true, 1, 3, true, ""},
+        {"a VIP level without its row allows none", false, 5, true, 99, 0, false, HoodlumNPC::kDailyLimitText},
+        {"the guide skips stamina and guard", true, 0, false, 0, 0, true, ""},
+        {"the guide keeps the limit", true, 0, false, 0, 3, false, HoodlumNPC::kDailyLimitText},
+    };
+    Global* hub = Global::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildrenWithCleanup(true);
+        hub->inGuide = c.guide;
+        hub->ownPlayer.res.hp = c.hp;
+        hub->ownPlayer.vip = c.vip;
+        hub->ownPlayer.res.hitTimes = c.hitTimes;
+        auto* post = engine::Dictionary::create();
+        post->setObject(engine::String::create(c.guard ? "10002" : "-1"), "id");
+        hub->employeeTable = engine::Dictionary::create();
+        hub->employeeTable->setObject(post, 4);
+        EXPECT_EQ(HoodlumNPC::mayChase(), c.chases);
+        for (const char* text : {HoodlumNPC::kNoStaminaText, HoodlumNPC::kNoBodyguardText, HoodlumNPC::kDailyLimitText}) {
+            EXPECT_EQ(shows(text), std::string(text) == c.box) << text;
+        }
+    }
+    // Stamina short outside the guide: the item logic's stamina offer comes with the refusal.
+    hub->inGuide = false;
+    hub->ownPlayer.res.hp = 0;
+    scene()->removeAllChildrenWithCleanup(true);
+    HoodlumNPC::mayChase();
+    EXPECT_TRUE(shows("体力不足！是否通过购买道具来补充体力？"));
+}
+
+TEST_F(ClubSeamsTest, BrokenFurnitureMarkerPlaysItsSmoke) {
+    engine::RefPtr<DestroyObject> marker(DestroyObject::create());
+    // No smoke layout: nothing is added and nothing breaks.
+    marker->makeAnimation();
+    EXPECT_EQ(marker->getChildrenCount(), 0u);
+
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + DestroyObject::kSmokeLayout,
+        engine::layoutText(engine::LayoutNode(ParticleEffectsCCBILayer::kClassName, "Layer"),
+                           {engine::layoutTimeline("Default Timeline", 0.5f, {}),
+                            engine::layoutTimeline(DestroyObject::kSmokeTimeline, 2.0f, {})})));
+    marker->makeAnimation();
+    ASSERT_EQ(marker->getChildrenCount(), 1u);
+    auto* smoke = dynamic_cast<ParticleEffectsCCBILayer*>(marker->getChildren().front());
+    ASSERT_NE(smoke, nullptr);
+    auto* manager = dynamic_cast<engine::AnimationManager*>(smoke->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getRunningSequenceName(), DestroyObject::kSmokeTimeline);
+}

@@ -1,0 +1,172 @@
+// The layout registry's table: every shipped layout file with the class that reads it.
+#include "club/ItemAnimationLayer.h"
+#include "club/ViewMovingHouse.h"
+#include "events/UILoginRewardsBgLayer.h"
+#include "login/LoadingToScene.h"
+#include "login/LoadingWaitWin.h"
+#include "login/LoadingWin.h"
+#include "login/LoadOnLayer.h"
+#include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
+#include "mail/SecretaryMessage.h"
+#include "shell/boxes/MsgBox.h"
+#include "shell/boxes/MsgBoxAddMoney.h"
+#include "shell/boxes/MsgBoxByFitment.h"
+#include "shell/boxes/MsgBoxByParty.h"
+#include "shell/boxes/MsgBoxBySec.h"
+#include "shell/boxes/MsgBoxBySecretary.h"
+#include "shell/boxes/MsgBoxDefend.h"
+#include "shell/boxes/MsgBoxExtension.h"
+#include "shell/boxes/MsgBoxForHelper.h"
+#include "shell/boxes/MsgBoxGameGuide.h"
+#include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
+#include "shell/boxes/MsgBoxLevelUp.h"
+#include "shell/boxes/MsgBoxSystemOpen.h"
+#include "shell/boxes/MsgBoxWin.h"
+#include "shell/boxes/MsgBoxWineUnlock.h"
+#include "shell/boxes/UIMessageBoxLayer.h"
+#include "shell/hub/CommonCCBI.h"
+#include "shell/hub/CommonTitleLayer.h"
+#include "shell/hub/Help.h"
+#include "shell/hub/RootWin.h"
+#include "shell/widgets/ActionCell.h"
+#include "shell/widgets/AnimationNodeCCBILayer.h"
+#include "shell/widgets/BirthdayPicker.h"
+#include "shell/widgets/EffectCCBLayer.h"
+#include "shell/widgets/FromPicker.h"
+#include "shell/widgets/HintArrow.h"
+#include "shell/widgets/MenuUnlockEffect.h"
+#include "shell/widgets/ParticleEffectsCCBILayer.h"
+#include "shell/widgets/UIOptionLayer.h"
+#include "shop/UIMallDjBuyLayer.h"
+#include "shop/ViewRecharge.h"
+#include "social/UIBroadcastLayer.h"
+#include "social/UISeneMessageBoxLayer.h"
+#include "social/UISetCsLayer.h"
+#include "social/UISettingsLayer.h"
+#include "social/ViewExchange.h"
+#include "staff/UIEmployLayer.h"
+#include "support/LayoutRegistry.h"
+
+namespace testsupport {
+
+namespace {
+
+std::vector<RegisteredLayout> makeRegistry() {
+    std::vector<RegisteredLayout> all = {
+        // The shell's effects, hints and animation players.
+        registered<HintArrow, HintArrowLoader>("hint_Arrow.ccbi", HintArrow::kClassName, "HintArrow"),
+        registered<ActionCell, ActionCellLoader>("hint_Item.ccbi", ActionCell::kClassName, "ActionCell"),
+        registered<AnimationNodeCCBILayer, AnimationNodeCCBILayerLoader>("xin.ccbi", AnimationNodeCCBILayer::kClassName,
+                                                                         "AnimationNodeCCBILayer", {"texiao"}),
+        registered<AnimationNodeCCBILayer, AnimationNodeCCBILayerLoader>(
+            "dideng.ccbi", AnimationNodeCCBILayer::kClassName, "AnimationNodeCCBILayer", {"texiao"}),
+        registered<MenuUnlockEffect, MenuUnlockEffectLoader>("hint_MenuUnLock.ccbi", "HintMenuUnLockLayer",
+                                                             "MenuUnlockEffect"),
+        // The pickers and the options window with its pages.
+        registered<BirthdayPicker, BirthdayPickerLoader>("pickerbirthdayfull.ccbi", "BirthdayPicker", "BirthdayPicker"),
+        registered<FromPicker, FromPickerLoader>("frompickerfull.ccbi", "FromPicker", "FromPicker"),
+        registered<UIOptionLayer, UIOptionLayerLoader>("shezhi.ccbi", "UIOptionLayer", "UIOptionLayer"),
+        registered<ItemAnimationLayer, ItemAnimationsLoader>("helpLayer.ccbi", "ItemAnimationLayer",
+                                                             "ItemAnimationLayer"),
+        registered<ItemAnimationLayer, ItemAnimationsLoader>("aboutLayer.ccbi", "ItemAnimationLayer",
+                                                             "ItemAnimationLayer"),
+        registered<UISettingsLayer, UISettingsLayerLoader>("settings.ccbi", "UISettingsLayer", "UISettingsLayer"),
+        registered<UISetCsLayer, UISetCsLayerLoader>("kefu.ccbi", "UISetCsLayer", "UISetCsLayer"),
+        // The shared frame, its title bar and the help pages.
+        registered<RootWin, RootWinLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer", "RootWin"),
+        registered<CommonTitleLayer, CommonTitleLayerLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer",
+                                                             "CommonTitleLayer"),
+        registered<Help, HelpLoader>("frm_Help.ccbi", "HelpLayer", "Help"),
+        // The general boxes, the wait, loading and scene-change windows.
+        registered<MsgBoxWin, MsgBoxWinLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer", "MsgBoxWin"),
+        registered<MsgBoxWin, MsgBoxWinLoader>("msgbox_AlertOKCancel.ccbi", "MsgboxOKCancelLayer", "MsgBoxWin"),
+        registered<MsgBoxWin, MsgBoxWinLoader>("msgbox_AlertOnlyOK.ccbi", "MsgboxOnlyOKLayer", "MsgBoxWin"),
+        registered<MsgBoxWin, MsgBoxWinLoader>("msgbox_GuiderNull.ccbi", "MsgboxGuiderNullLayer", "MsgBoxWin"),
+        registered<MsgBoxWin, MsgBoxWinLoader>("msgbox_AlertNull.ccbi", "MsgboxNullLayer", "MsgBoxWin"),
+        registered<UIMessageBoxLayer, UIMessageBoxLayerLoader>("msgbox_NewOKCancel.ccbi", "UIMessageBoxLayer",
+                                                               "UIMessageBoxLayer"),
+        registered<LoadingWaitWin, LoadingWaitWinLoader>("hint_LoadingToScene.ccbi", "HintLoadingToSceneLayer",
+                                                         "LoadingWaitWin"),
+        registered<LoadingWin, LoadingWinLoader>("frm_SceneChange.ccbi", "SceneChangeLayer", "LoadingWin",
+                                                 {"Quit Timeline"}),
+        registered<LoadingToScene, LoadingToSceneLoader>("loadingtoscene.ccbi", "LoadingToScene", "LoadingToScene"),
+        registered<CommonCCBI, CommonCCBILoader>("cell_EventEffectCanDo.ccbi", "CellEventEffectCanDoLayer",
+                                                 "CommonCCBI"),
+        // The feature boxes.
+        registered<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", "MsgBox"),
+        registered<MsgBoxByFitment, MsgBoxByFitmentLoader>("msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer",
+                                                           "MsgBoxByFitment"),
+        registered<MsgBoxByParty, MsgBoxByPartyLoader>("xiaomishu_paidui.ccbi", "MsgBoxByParty", "MsgBoxByParty"),
+        registered<MsgBoxBySec, MsgBoxBySecLoader>("msgbox_GuiderOKCancel.ccbi", "MsgboxGuiderOKCancelLayer",
+                                                   "MsgBoxBySec"),
+        registered<MsgBoxBySecretary, MsgBoxBySecretaryLoader>("msgbox_GuiderOKCancel.ccbi",
+                                                               "MsgboxGuiderOKCancelLayer", "MsgBoxBySecretary"),
+        registered<MsgBoxExtension, MsgBoxExtensionLoader>("msgbox_ExpandInfo.ccbi", "MsgboxExpandInfoLayer",
+                                                           "MsgBoxExtension"),
+        registered<MsgBoxAddMoney, MsgBoxAddMoneyLoader>("msgbox_LoginMoneyAdd.ccbi", "MsgboxLoginMoneyAddLayer",
+                                                         "MsgBoxAddMoney"),
+        registered<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", "MsgBoxDefend"),
+        registered<MsgBoxForHelper, MsgBoxForHelperLoader>("error_msg.ccbi", "error_msg", "MsgBoxForHelper"),
+        registered<MsgBoxLevelUp, MsgBoxLevelUpLoader>("msgbox_LevelupInfo.ccbi", "MsgboxLevelupInfoLayer",
+                                                       "MsgBoxLevelUp"),
+        registered<MsgBoxWineUnlock, MsgBoxWineUnlockLoader>("msgbox_WineInfo.ccbi", "MsgboxWineInfoLayer",
+                                                             "MsgBoxWineUnlock"),
+        registered<MsgBoxGameGuide, MsgBoxGameGuideLoader>("xiaomishu.ccbi", "MsgBoxBySecretary", "MsgBoxGameGuide"),
+        registered<MsgBoxGoFriendHomeRewards, MsgBoxGoFriendHomeRewardsLoader>(
+            "hint_FriendVisitReward.ccbi", "FriendVisitRewardLayer", "MsgBoxGoFriendHomeRewards"),
+        registered<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>("tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen",
+                                                             "MsgBoxSystemOpen"),
+        // Windows of the later subsystems that the hub opens.
+        registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin"),
+        registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
+        registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
+        registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
+                                                             "UIBroadcastLayer"),
+        registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
+                                                                       "UISeneMessageBoxLayer"),
+        registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
+        registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
+        registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
+        registered<UIEmployLayer, UIEmployLayerLoader>("guyong_one.ccbi", "UIEmployLayer", "UIEmployLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
+                                                             "UIMallDjBuyLayer"),
+        registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
+                                                                       "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
+        // The club's windows.
+        registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+    };
+    for (int n = 1; n <= 3; ++n)
+        all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
+            "fireworks" + std::to_string(n) + ".ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer",
+            {"texiao1"}));
+    for (int n = 1; n <= 5; ++n)
+        all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
+                                                                       EffectCCBLayer::kClassName, "EffectCCBLayer"));
+    // The general box binds what its mode's layout holds.
+    const std::pair<const char*, std::vector<std::string>> boxParts[] = {
+        {"msgbox_AlertOKCancel.ccbi", {"lab_Msg", "btn_OK", "btn_Cancel", "on_btn_OK", "on_btn_Cancel"}},
+        {"msgbox_AlertOnlyOK.ccbi", {"lab_Msg", "btn_OK", "on_btn_OK"}},
+        {"msgbox_GuiderNull.ccbi", {"lab_Msg", "img_Secretary"}},
+        {"msgbox_AlertNull.ccbi", {"lab_Msg"}},
+    };
+    for (RegisteredLayout& layout : all) {
+        for (const auto& [file, names] : boxParts)
+            if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
+        // The title bar resolves three of the frame's four handlers.
+        if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
+        // The item hint holds the icon its cell shows.
+        if (layout.className == "ActionCell")
+            layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };
+    }
+    return all;
+}
+
+}  // namespace
+
+const std::vector<RegisteredLayout>& shippedLayouts() {
+    static const std::vector<RegisteredLayout> all = makeRegistry();
+    return all;
+}
+
+}  // namespace testsupport
