@@ -40,6 +40,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
 #include "login/NewCheckVersionScene.h"
@@ -51,8 +52,6 @@
 #include "shell/util/TimeUtil.h"
 
 namespace {
-
-ConfigLogic* s_instance = nullptr;
 
 template <class T>
 T* rowAt(const engine::Dictionary* table, std::string_view key) {
@@ -85,15 +84,7 @@ engine::RefPtr<engine::Array> listRows(const engine::Dictionary* table, Keep kee
 
 using configTables::joinKey;
 
-ConfigLogic* ConfigLogic::create() {
-    if (!s_instance) s_instance = new ConfigLogic();
-    return s_instance;
-}
-
-void ConfigLogic::destroyInstance() {
-    ConfigLogic* instance = std::exchange(s_instance, nullptr);
-    if (instance) instance->release();
-}
+ConfigLogic* ConfigLogic::create() { return instance(); }
 
 ConfigLogic::ConfigLogic() : m_fileList{kBundleName}, m_tables(std::make_unique<Tables>()) {
     // Observed until the OK side of a retry box is answered.
@@ -117,10 +108,10 @@ void ConfigLogic::downAllConfig() {
     if (!m_downloader) {
         m_downloader = std::make_unique<ConfigDownloader>(
             [](const ConfigDownloader::Result& r) {
-                if (s_instance) s_instance->onDownloadResult(r.ok, r.fileName, r.error);
+                if (ConfigLogic* logic = existing()) logic->onDownloadResult(r.ok, r.fileName, r.error);
             },
             [] {
-                if (s_instance) s_instance->onDownloadsIdle();
+                if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
             });
     }
     if (address.empty()) {
@@ -253,7 +244,7 @@ void ConfigLogic::show_retry_message_box(const std::string& text) {
 
 void ConfigLogic::presentRetryBox(const std::string& text) {
     engine::log(engine::LogLevel::Warn, "ConfigLogic retry box: %s", text.c_str());
-    m_shownRetryBoxes.push_back(text);
+    engine::appendRecent(m_shownRetryBoxes, text);
     Global::showMessageBox(CommonMessage::createWithMessage(text, kRetryOk, kRetryCancel));
 }
 

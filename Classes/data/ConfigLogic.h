@@ -11,6 +11,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class BuildConfig;
 class ConfigDownloader;
@@ -42,7 +43,7 @@ class VipConfig;
 // The shop discount switch of the hub never changes a stored price: a list that passes a row whose
 // price follows the switch sets the row's discounted flag to the switch, and the shop reads the price
 // through BuildConfig::currentPrice and FashionConfig::currentCash.
-class ConfigLogic : public BaseLogic {
+class ConfigLogic : public BaseLogic, public Singleton<ConfigLogic> {
 public:
     static constexpr const char* kBundleName = "all.json";
     static constexpr const char* kRetryOk = "CHECK_VERSION_RETRY_OK";
@@ -51,8 +52,6 @@ public:
 
     // The singleton, built on the first call.
     static ConfigLogic* create();
-    // Drops the singleton with its tables and stops a running download (tests; the game never does).
-    static void destroyInstance();
 
     // ---- download and loading ----
 
@@ -169,10 +168,11 @@ public:
     // Clears the owned flag of every outfit row (at each login).
     void clealFashions();
 
-    // The texts of the retry boxes shown so far, oldest first (tests).
+    // The texts of the retry boxes shown so far, oldest first, up to the newest engine::kRecentRecordLimit (tests).
     const std::vector<std::string>& shownRetryBoxes() const { return m_shownRetryBoxes; }
 
 private:
+    friend class Singleton<ConfigLogic>;
     struct Tables;
 
     ConfigLogic();

@@ -35,8 +35,6 @@
 
 namespace {
 
-GateLogic* s_instance = nullptr;
-
 // Numbers the pack offers across instances, so a late report never matches a newer offer.
 std::atomic<std::uint64_t> s_offers{0};
 
@@ -66,16 +64,6 @@ std::string packUrl(const std::string& assetUrl, const std::string& pack) {
 }  // namespace
 
 GateLogic::GateLogic() : m_downloads(MainThreadEventPump::get_instance()) {}
-
-GateLogic* GateLogic::create() {
-    if (!s_instance) s_instance = new GateLogic();
-    return s_instance;
-}
-
-void GateLogic::destroyInstance() {
-    GateLogic* instance = std::exchange(s_instance, nullptr);
-    if (instance) instance->release();
-}
 
 // ---- the gate request ----
 
@@ -206,7 +194,7 @@ void GateLogic::offerPacks(GateNet* net, engine::Array* packs) {
             if (sizes.back() < 0) break;
         }
         onMainThread([offer, sizes] {
-            if (s_instance) s_instance->packsSized(offer, sizes);
+            if (GateLogic* logic = existing()) logic->packsSized(offer, sizes);
         });
     });
     if (!started) packsSized(offer, {-1});
@@ -256,7 +244,7 @@ void GateLogic::startDownload(engine::Array*, const std::string&, const std::str
         unpack(job);
         // So that the next offer can start its download in this run.
         onMainThread([] {
-            if (s_instance) s_instance->m_downloads.progress_over();
+            if (GateLogic* logic = existing()) logic->m_downloads.progress_over();
         });
     };
     if (!m_downloads.start_new(&m_files, 1, "", std::move(owner)))
@@ -283,7 +271,7 @@ void GateLogic::unpack(const UnpackJob& job) {
     }
     onMainThread([version = job.version] {
         SaveUserInfo::saveVerRes(version);
-        if (s_instance && s_instance->m_targetVersion == version) s_instance->m_packs = nullptr;
+        if (GateLogic* logic = existing(); logic && logic->m_targetVersion == version) logic->m_packs = nullptr;
         engine::NotificationCenter::getInstance()->postNotification("download_file_over");
     });
 }

@@ -10,6 +10,7 @@
 #include "login/download_manager.h"
 #include "login/file_info.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
@@ -21,7 +22,7 @@ class GateNet;
 // Main thread, except where said. Between a reply that offers packs and the end of their unpacking the
 // logic holds the pack names, their files and the version they bring; a new reply replaces them, but a
 // download under way works on its own copy.
-class GateLogic : public BaseLogic {
+class GateLogic : public BaseLogic, public Singleton<GateLogic> {
 public:
     // The gate request's constants: not the hub's channel, the program's own version code.
     static constexpr const char* kChannel = "2";
@@ -35,10 +36,9 @@ public:
     static constexpr long long kBytesPerMegabyte = 1048576;
     static constexpr long long kBytesPerMinute = 24576000;
 
-    // The one instance of the run, built on first call.
-    static GateLogic* create();
-    // Drops the instance (tests); probes and unpacking still under way report to nobody.
-    static void destroyInstance();
+    // The one instance of the run, built on first call. Dropping it (tests) leaves probes and unpacking
+    // still under way reporting to nobody.
+    static GateLogic* create() { return instance(); }
 
     // Sends the gate request "check_version.mb" with the channel, the code version, the stored
     // resource version and the stored server id.
@@ -75,6 +75,7 @@ public:
     download_manager& getDownloads() { return m_downloads; }
 
 private:
+    friend class Singleton<GateLogic>;
     GateLogic();
     ~GateLogic() override = default;
 

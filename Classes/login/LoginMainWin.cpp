@@ -23,8 +23,3 @@ void LoginMainWin::onExit() {
 
 void LoginMainWin::completedAnimationSequenceNamed(const char*) {}
 
-LoginMainWinLoader* LoginMainWinLoader::loader() {
-    auto* l = new LoginMainWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -25,7 +25,4 @@ private:
     engine::RefPtr<GateInfo> m_gateInfo;
 };
 
-class LoginMainWinLoader : public engine::ClassLoader<LoginMainWin, engine::LayerLoader> {
-public:
-    static LoginMainWinLoader* loader();
-};
+class LoginMainWinLoader : public engine::ClassLoader<LoginMainWinLoader, LoginMainWin, engine::LayerLoader> {};

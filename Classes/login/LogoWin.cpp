@@ -46,8 +46,3 @@ engine::SEL_CCControlHandler LogoWin::onResolveCCBCCControlSelector(engine::Ref*
 
 bool LogoWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-LogoWinLoader* LogoWinLoader::loader() {
-    auto* l = new LogoWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -34,7 +34,4 @@ private:
     bool m_leaving = false;
 };
 
-class LogoWinLoader : public engine::ClassLoader<LogoWin, engine::LayerLoader> {
-public:
-    static LogoWinLoader* loader();
-};
+class LogoWinLoader : public engine::ClassLoader<LogoWinLoader, LogoWin, engine::LayerLoader> {};

@@ -15,6 +15,7 @@
 #include "net/LogTran.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
+#include "shell/hub/Singleton.h"
 #include "support/GateTest.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(GateLogicTest, EachDecisionOfTheGate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dropSingletons();
+        Singletons::resetAll();
         Global* hub = Global::instance();
         hub->gateUrl = base + "/gate/";
         hub->writablePath = files.writable();
@@ -228,7 +229,7 @@ TEST_F(GateLogicTest, WithoutAConfigurationAddressOrItsBundleTheRetryBoxShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dropSingletons();
+        Singletons::resetAll();
         Global::instance()->gateUrl = server.baseUrl() + "/gate/";
         Global::instance()->writablePath = files.writable();
         server.clearRequests();

@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         // Sizing probes report to the main thread; let them end before the director goes.
-        deliverUntil([] { return !GateLogic::create()->isSizing(); });
+        deliverUntil([] { return !GateLogic::exists() || !GateLogic::create()->isSizing(); });
         MsgCommand::destroyInstance();
         SessionTest::TearDown();
     }

@@ -16,7 +16,6 @@
 #include "engine/io/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "guide/TaskLogic.h"
-#include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
 #include "social/ScrollLabelCommand.h"
@@ -31,7 +30,6 @@ class SessionTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        dropSingletons();
         ASSERT_GT(server.start(), 0);
         Global::instance()->gameServerUrl = server.gameUrl();
     }
@@ -39,23 +37,6 @@ protected:
         // The director's reset drops the HTTP client before the server goes.
         HubTest::TearDown();
         server.stop();
-        dropSingletons();
-    }
-
-    static void dropSingletons() {
-        PingLogic::destroyInstance();
-        PlayerLogic::destroyInstance();
-        DrinkLogic::destroyInstance();
-        BuildLogic::destroyInstance();
-        TaskLogic::destroyInstance();
-        StarCardLogic::destroyInstance();
-        SocialLogic::destroyInstance();
-        ScrollLabelCommand::destroyInstance();
-        SecretaryLogic::destroyInstance();
-        ConfigLogic::destroyInstance();
-        GateLogic::destroyInstance();
-        NoticeManager::purgeManager();
-        Global::destroyInstance();
     }
 
     // Delivers replies without advancing any timer until pred() holds.
