@@ -19,9 +19,3 @@ bool LoadOnLayer::onAssignCCBMemberVariable(engine::Ref*, const char* memberName
 }
 
 void LoadOnLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
-LoadOnLayerLoader* LoadOnLayerLoader::loader() {
-    auto* l = new LoadOnLayerLoader();
-    l->autorelease();
-    return l;
-}

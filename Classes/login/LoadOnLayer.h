@@ -35,7 +35,4 @@ private:
     MemberBindings m_bindings;
 };
 
-class LoadOnLayerLoader : public engine::ClassLoader<LoadOnLayer, engine::LayerLoader> {
-public:
-    static LoadOnLayerLoader* loader();
-};
+class LoadOnLayerLoader : public engine::ClassLoader<LoadOnLayerLoader, LoadOnLayer, engine::LayerLoader> {};
