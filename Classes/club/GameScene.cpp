@@ -12,3 +12,5 @@ GameScene::~GameScene() {
 }
 
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
+
+GameScene* GameScene::playNewGame() { return create(); }

@@ -10,6 +10,8 @@ public:
     GameScene();
     ~GameScene() override;
     static GameScene* create();
+    // The club scene the loading layer hands over to.
+    static GameScene* playNewGame();
 
     // The secretary hint window shown over the club; null when none is shown. Not retained: the window
     // clears the slot when it goes.
