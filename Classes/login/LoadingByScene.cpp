@@ -112,6 +112,8 @@ void LoadingByScene::onEnter() {
     textures->dumpCachedTextureInfo();
     // Frames still shown by a node live on in that node.
     frames->removeSpriteFrames();
+    // The pictures only those frames held go too, not one switch later.
+    textures->removeUnusedTextures();
 }
 
 void LoadingByScene::loadingResource(float) {
