@@ -1,7 +1,9 @@
-// The loading layer's sheet lists, party notices and hand-over for each destination, and the older preloader.
+// The loading layer's sheet lists, party notices and hand-over for each destination, its windows, the spinner and the older preloader.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "login/DreskLoginLyaer.h"
 #include "login/LoadingByScene.h"
 #include "login/LoadingScene.h"
+#include "login/LoadingSprite.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWin.h"
 #include "login/LoginCCBLayer.h"
@@ -346,11 +349,51 @@ TEST_F(LoadingBySceneTest, OlderPreloaderAddsItsSheetsOnTheMainThread) {
         WorkerThread::setStartGateForTests([workerStarts] { return workerStarts; });
         LoadingScene::loadingResoure();
         EXPECT_NE(engine::TextureCache::getInstance()->textureForKey("sceneui.png"), nullptr);
-        // With a worker nothing is added before the main thread runs the step.
+        // With a worker nothing is added before the main thread runs the step, however long the worker had.
+        if (workerStarts) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            while (std::chrono::steady_clock::now() < until && !LoadingScene::m_bLoadComplete)
+                std::this_thread::yield();
+        }
         EXPECT_EQ(LoadingScene::m_bLoadComplete, !workerStarts);
         EXPECT_EQ(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("bt_1.png"), !workerStarts);
         ASSERT_TRUE(pumpUntil([] { return LoadingScene::m_bLoadComplete; }));
         EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("sceneui_4.png"));
         EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("bt_1.png"));
     }
+}
+
+TEST_F(LoadingBySceneTest, SpinnerTurnsThroughItsSixteenFrames) {
+    engine::RefPtr<LoadingSprite> spinner(LoadingSprite::create());
+    ASSERT_NE(spinner, nullptr);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_TRUE(spinner->isFrameDisplayed(frames->spriteFrameByName("r1.png")));
+    scene()->addChild(spinner.get());
+    spinner->openLoading();
+    step(0);
+    for (int turn = 0; turn < 2; ++turn)
+        for (int n = 1; n <= 16; ++n) {
+            EXPECT_TRUE(spinner->isFrameDisplayed(frames->spriteFrameByName("r" + std::to_string(n) + ".png")))
+                << "turn " << turn << " frame " << n;
+            step(LoadingSprite::kFrameSeconds);
+        }
+    spinner->stopLoading();
+    EXPECT_EQ(spinner->getParent(), nullptr);
+}
+
+TEST_F(LoadingBySceneTest, SpinnerNeedsItsFirstFrame) {
+    std::string sheet = engine::FileUtils::getInstance()
+                            ->getFileData(engine::FileUtils::getInstance()->fullPathForFilename("loading.plist"))
+                            .value_or("");
+    const std::size_t at = sheet.find("<key>r1.png</key>");
+    ASSERT_NE(at, std::string::npos);
+    sheet.replace(at, 17, "<key>r0.png</key>");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "loading.plist", sheet));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "loading.png",
+        engine::FileUtils::getInstance()
+            ->getFileData(engine::FileUtils::getInstance()->fullPathForFilename("loading.png"))
+            .value_or("")));
+    EXPECT_EQ(LoadingSprite::create(), nullptr);
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("r2.png")) << "the sheet itself was read";
 }
