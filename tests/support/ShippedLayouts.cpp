@@ -1,11 +1,14 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/LoadOnLayer.h"
 #include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
@@ -43,6 +46,7 @@
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewFriendHome.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -117,6 +121,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "MsgBoxSystemOpen"),
         // Windows of the later subsystems that the hub opens.
         registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin"),
+        registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
+        registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
@@ -131,6 +137,11 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
+                                                         "ViewFriendHome"),
+        registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
+            "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(

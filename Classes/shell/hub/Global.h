@@ -319,7 +319,7 @@ public:
     std::string photoUrl;
     std::string updateUrl;
     std::string assetUrl;
-    std::string gateUrl;                 // built-in gate base address, ending "/gate/"
+    std::string& gateUrl = RequestSession::current().gateUrl;  // built-in gate base address, ending "/gate/"
     std::string versionCheckUrl;         // built-in version-file address
     int serverState = 0;                 // version file's first server "state"
     int channelId = 2;
@@ -355,6 +355,9 @@ public:
     int firstReplyValue = -1;
     bool partyDataReady = false;
     bool partyConnected = false;
+    // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
+    bool kickedOutOfParty = false;
+    bool partyNetworkFailure = false;
     bool sceneLevelUpPending = false;
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;
