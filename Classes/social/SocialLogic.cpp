@@ -1,9 +1,12 @@
 // The social service's party invitations and the operations other subsystems reach.
 #include "social/SocialLogic.h"
 
+#include "club/Music.h"
 #include "data/ReplyValues.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 
 SocialLogic* SocialLogic::create() { return instance(); }
 
@@ -42,4 +45,14 @@ void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
 
 void SocialLogic::getRandApple() {
     // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+}
+
+engine::Array* SocialLogic::getAllMusic() const {
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("名称"), "name");
+    row->setObject(engine::String::create("作者"), "author");
+    row->setObject(engine::String::create("1000"), "time");
+    engine::Array* list = engine::Array::create();
+    list->addObject(Music::createMusicDict(row));
+    return list;
 }

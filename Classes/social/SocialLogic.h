@@ -7,6 +7,7 @@
 #include "shell/hub/Singleton.h"
 
 namespace engine {
+class Array;
 class Dictionary;
 }
 
@@ -28,6 +29,8 @@ public:
     void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
     // Uses a wishing card on the bonus machine ("takeApple").
     void getRandApple();
+    // The online song list: one placeholder song until songs are served online. Autoreleased.
+    engine::Array* getAllMusic() const;
 
     // Set while a party invitation box waits for an answer; no further box is shown meanwhile.
     bool partyInviteOpen = false;

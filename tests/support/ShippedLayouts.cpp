@@ -1,5 +1,7 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/UIMusicLayer.h"
+#include "club/UIMusicSellLayer.h"
 #include "club/ViewMovingHouse.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
@@ -131,6 +133,9 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
+        registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
+                                                             "UIMusicSellLayer"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
