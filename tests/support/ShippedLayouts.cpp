@@ -3,12 +3,14 @@
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
 #include "club/ViewMovingHouse.h"
+#include "drinks/DrinkButton.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
 #include "login/LoginMainWin.h"
 #include "mail/SecretaryMessage.h"
+#include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -136,6 +138,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
+        // The party room's drink button and its recipe box.
+        registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
+        registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
+                                                     "PartyBuyWine"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
