@@ -84,7 +84,7 @@ void DrinkButton::coolDownCallBack() {
 
 void DrinkButton::onDrinkButtonClicked(engine::Ref*, engine::ControlEvent) {
     ConfigLogic* config = ConfigLogic::create();
-    const int price = config->getPartyDrinkPay(drinkCode) * level;
+    const int price = config->getPartyDrinkPay(drinkCode) * (level + 1);
     const Lang* lang = config->getLangByCode(drinkCode);
     const std::string name = lang ? lang->name : drinkCode;
     const std::string title = name + "饮品配方";
