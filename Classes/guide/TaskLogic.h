@@ -13,6 +13,7 @@ class String;
 }
 
 class Task;
+class TipTask;
 
 class TaskLogic : public engine::Node, public Singleton<TaskLogic> {
 public:
@@ -46,7 +47,13 @@ public:
     // Applies the reply to claiming the task of that code.
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
 
+    // The one listener told when a running task reaches its goal in the own club, or null. Telling it
+    // waits for the task progress of the own club's screen.
+    void setTipTask(TipTask* listener) { m_tipTask = listener; }
+    TipTask* getTipTask() const { return m_tipTask; }
+
 private:
+    TipTask* m_tipTask = nullptr;
     friend class Singleton<TaskLogic>;
     TaskLogic();
     ~TaskLogic() override = default;
