@@ -2,6 +2,7 @@
 #include "club/ItemAnimationLayer.h"
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
 #include "events/UILoginRewardsBgLayer.h"
@@ -138,6 +139,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
+        registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
+                                                                         "UINewMainGameMenuLayer"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
