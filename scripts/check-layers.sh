@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the engine's folders include only downward and that engine/ and platform/ never reach the game.
+# Checks that the engine's folders include only downward, that engine/ and platform/ never reach the game, and
+# that the request layer (Classes/net) includes no window or feature subsystem.
 #
 # Layer order, lowest first (a folder may include its own files and any folder before it):
 #   core < io < input < scene < actions < ui < layout
@@ -73,6 +74,11 @@ while IFS= read -r file; do
     esac
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" || true)
 done < <(find engine platform -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.inl' \) | sort)
+
+# The request layer stands below the game's features: it reaches them only through handlers registered at start-up.
+while IFS= read -r hit; do
+  fail "$hit: Classes/net may not include windows or feature subsystems"
+done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(shell/(boxes|widgets)|drinks|club|social|guide|mail|staff)/' Classes/net/* || true)
 
 if [[ "$failures" -gt 0 ]]; then
   echo "check-layers: $failures problem(s) with the layering"

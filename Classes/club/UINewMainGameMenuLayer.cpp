@@ -262,7 +262,7 @@ void UINewMainGameMenuLayer::initProgressTimer() {
 }
 
 void UINewMainGameMenuLayer::initState() {
-    engine::RefPtr<engine::Array> states(PlayerLogic::create()->getUIs());
+    engine::RefPtr<engine::Array> states = engine::adopt(PlayerLogic::create()->getUIs());
     if (!states) return;
     for (unsigned int i = 0; i < states->count(); ++i) {
         auto* state = dynamic_cast<engine::String*>(states->objectAtIndex(i));

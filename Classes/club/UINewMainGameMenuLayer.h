@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "club/PlayerResoureChange.h"
-#include "club/TipTask.h"
+#include "guide/TipTask.h"
 #include "engine/core/Geometry.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"

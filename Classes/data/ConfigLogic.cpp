@@ -114,10 +114,20 @@ void ConfigLogic::downAllConfig() {
                 if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
             });
     }
-    m_downloadFailed = false;
-    const std::string folder = writableFolder();
-    for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
+    if (address.empty()) {
+        engine::log(engine::LogLevel::Info, "ConfigLogic: no configuration address yet, nothing to fetch");
+    } else {
+        m_downloadFailed = false;
+        const std::string folder = writableFolder();
+        for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
+    }
     engine::NotificationCenter::getInstance()->postNotification("startProgress");
+}
+
+void ConfigLogic::afterDownload(std::function<void(bool ok)> then) {
+    if (!then) return;
+    if (pendingDownloads() == 0) return then(m_lastDownloadOk);
+    m_afterDownload.push_back(std::move(then));
 }
 
 int ConfigLogic::pendingDownloads() const { return m_downloader ? m_downloader->pending() : 0; }
@@ -129,7 +139,13 @@ void ConfigLogic::onDownloadResult(bool ok, const std::string& fileName, const s
     engine::log(engine::LogLevel::Warn, "ConfigLogic: download of %s failed: %s", fileName.c_str(), error.c_str());
 }
 
-void ConfigLogic::onDownloadsIdle() { m_lastDownloadOk = !m_downloadFailed; }
+void ConfigLogic::onDownloadsIdle() {
+    m_lastDownloadOk = !m_downloadFailed;
+    // A waiter may queue another round and wait again.
+    auto waiting = std::move(m_afterDownload);
+    m_afterDownload.clear();
+    for (auto& then : waiting) then(m_lastDownloadOk);
+}
 
 void ConfigLogic::toSence() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

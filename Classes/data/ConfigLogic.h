@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,12 @@ public:
     // ---- download and loading ----
 
     // Queues every file of the file list for download from the hub's configuration address into the
-    // writable folder, then reports that the start-up progress may begin ("startProgress").
+    // writable folder, then reports that the start-up progress may begin ("startProgress"). With no
+    // address yet (the start, before the gate has answered) nothing is queued.
     void downAllConfig();
+    // Runs then(ok) once on the main thread when the downloads now queued have all ended, ok when every
+    // one arrived; at once with the last result when none is queued.
+    void afterDownload(std::function<void(bool ok)> then);
     // Calls downAllConfig 1.5 s later, timed on the running scene.
     void toSence();
     // The "version" reply: its "v" becomes the hub's resource version, then toSence. Nobody waits on the
@@ -222,5 +227,6 @@ private:
     std::unique_ptr<ConfigDownloader> m_downloader;
     bool m_lastDownloadOk = false;
     bool m_downloadFailed = false;
+    std::vector<std::function<void(bool ok)>> m_afterDownload;
     std::vector<std::string> m_shownRetryBoxes;
 };

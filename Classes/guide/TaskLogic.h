@@ -46,14 +46,12 @@ public:
     void loadDailyTasksOk(const engine::Dictionary* reply);
     // Applies the reply to claiming the task of that code.
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
-
-    // The one listener told when a running task reaches its goal in the own club, or null. Telling it
-    // waits for the task progress of the own club's screen.
+    // The one listener told when a running task reaches its goal (not retained; null for none). Telling
+    // it waits for the main screens' task hints.
     void setTipTask(TipTask* listener) { m_tipTask = listener; }
     TipTask* getTipTask() const { return m_tipTask; }
 
 private:
-    TipTask* m_tipTask = nullptr;
     friend class Singleton<TaskLogic>;
     TaskLogic();
     ~TaskLogic() override = default;
@@ -65,4 +63,5 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_running;  // code -> Task, in insertion order
     engine::RefPtr<engine::Dictionary> m_daily;    // code -> Task, in insertion order
+    TipTask* m_tipTask = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "data/ConfigLogic.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "login/LogoWin.h"
@@ -26,6 +27,8 @@ protected:
         EngineTest::SetUp();
         Singletons::resetAll();
         Application::setTargetPlatform(TargetPlatform::Android);
+        // The first scenes are read from the shipped layouts.
+        FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
     }
     void TearDown() override {
         Singletons::resetAll();

@@ -3,13 +3,16 @@
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
+#include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/LoadOnLayer.h"
 #include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
@@ -48,6 +51,7 @@
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewFriendHome.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -122,6 +126,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "MsgBoxSystemOpen"),
         // Windows of the later subsystems that the hub opens.
         registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin"),
+        registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
+        registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
@@ -145,6 +151,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
                                                      "PartyBuyWine"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
+                                                         "ViewFriendHome"),
+        registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
+            "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(

@@ -497,6 +497,11 @@ LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
 }
 
 void Global::toGate() {
-    engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
-    GateLogic::create()->takeGateInfo();
+    engine::Scene* scene = ProgressBarScene::scene();
+    engine::Director::getInstance()->replaceScene(scene);
+    // Asked through the new layer, so that it sends no second request on a later "startProgress".
+    if (ProgressBarScene* layer = ProgressBarScene::layerOf(scene))
+        layer->start(nullptr);
+    else
+        GateLogic::create()->takeGateInfo();
 }

@@ -1,4 +1,4 @@
-// What a main screen implements so that the task logic can tell it that a task reached its goal.
+// The listener the task logic tells when a running task reaches its goal (the main screens' task hint).
 #pragma once
 
 class Task;
