@@ -4,7 +4,10 @@
 
 #include "club/BuildLogic.h"
 #include "club/ItemObjectManager.h"
+#include "club/ItemObject.h"
+#include "club/ItemObjectLayer.h"
 #include "support/ClubFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -12,11 +15,7 @@ class BuildLogicTest : public ClubFixture {
 protected:
     void SetUp() override {
         ClubFixture::SetUp();
-        BuildLogic::destroyInstance();
-    }
-    void TearDown() override {
-        BuildLogic::destroyInstance();
-        ClubFixture::TearDown();
+        BuildLogic::create()->loaded = false;
     }
 };
 
@@ -89,4 +88,15 @@ TEST_F(BuildLogicTest, TheBundledReplyHoldsTheReturningPlayersClub) {
     EXPECT_TRUE(logic->loaded);
     EXPECT_EQ(logic->ownCount(), 15);
     EXPECT_EQ(logic->getBrokenCount(), 1);
+}
+
+TEST_F(BuildLogicTest, TheOwnClubShowsItsFurnitureOnTheItemLayer) {
+    testsupport::LogCapture log;
+    server.script("getBuilds", kClub);
+    showClub();
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(server.requestsNamed("getBuilds").size(), 1u);
+    // Three chairs stand in the club: the stored wall and chair stay in the depot, the coverings go to the club.
+    EXPECT_TRUE(log.contains("item layer: 3 items placed"));
+    EXPECT_EQ(childrenOf<ItemObject>(Global::instance()->itemObjectLayer).size(), 3u);
 }
