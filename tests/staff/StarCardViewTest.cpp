@@ -276,16 +276,26 @@ TEST_F(StarCardViewTest, TipQualityRiseSpinsTheCardAndShowsItsNewQualityHalfWay)
     EXPECT_TRUE(view->isTouchEnabled());
 }
 
-TEST_F(StarCardViewTest, TipBreakRecountsTheOwnedCards) {
+TEST_F(StarCardViewTest, TipBreakRecountsTheOwnedCardsAndPutsTheBrokenCardAmongTheUnowned) {
+    logic()->addCard("star05", 1);  // owned, quality 1, level 0
+    view->cardBreak(nullptr);
     swipe(-2 * 144.0f);
-    ASSERT_EQ(codes()[2], "star01");
+    ASSERT_EQ(codes()[2], "star01");  // level 2 before star05's level 0
+    ASSERT_EQ(codes()[3], "star05");
     StarCardTips* shown = tapCentred();
     ASSERT_NE(shown, nullptr);
     shown->on_btn_Break(nullptr, 0);
     ASSERT_TRUE(confirm());
     ASSERT_EQ(keptNamed("STARCARD_BREAK").size(), 1u);
     EXPECT_FALSE(logic()->getStarCardByCode("star01")->owned);
-    EXPECT_EQ(rankCounts(), "0 1 1 0 ");
+    EXPECT_EQ(logic()->getStarCardByCode("star01")->level, 2);
+    EXPECT_EQ(rankCounts(), "1 1 1 0 ");
+
+    // The broken card keeps its level but, no longer owned, goes among the unowned in the logic's order.
+    std::vector<std::string> expected = {"star04", "star07", "star05"};
+    for (engine::Ref* o : *logic()->getStarCardInfo(true))
+        if (!static_cast<StarCard*>(o)->owned) expected.push_back(static_cast<StarCard*>(o)->code);
+    EXPECT_EQ(codes(), expected);
     EXPECT_EQ(view->getCurrentIndex(), 2);
-    EXPECT_FALSE(StarCardView::cellCard(cell(2))->owned);
+    EXPECT_EQ(StarCardView::cellCard(cell(2))->code, "star05");
 }
