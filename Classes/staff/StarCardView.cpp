@@ -535,8 +535,3 @@ void StarCardView::cardBreak(engine::Ref*) {
     Check_Free_Coin_Button();
 }
 
-StarCardViewLoader* StarCardViewLoader::loader() {
-    auto* l = new StarCardViewLoader();
-    l->autorelease();
-    return l;
-}

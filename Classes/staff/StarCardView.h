@@ -139,7 +139,4 @@ private:
     engine::RefPtr<StarCard> m_cardCopy;  // a card's state after a quality rise
 };
 
-class StarCardViewLoader : public engine::ClassLoader<StarCardView, engine::LayerLoader> {
-public:
-    static StarCardViewLoader* loader();
-};
+class StarCardViewLoader : public engine::ClassLoader<StarCardViewLoader, StarCardView, engine::LayerLoader> {};
