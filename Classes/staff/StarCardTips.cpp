@@ -406,9 +406,3 @@ void StarCardTips::CreateBlackLayer() {
     }
     m_dim->setVisible(true);
 }
-
-StarCardTipsLoader* StarCardTipsLoader::loader() {
-    auto* l = new StarCardTipsLoader();
-    l->autorelease();
-    return l;
-}

@@ -127,7 +127,4 @@ private:
     engine::RefPtr<engine::LayerColor> m_dim;
 };
 
-class StarCardTipsLoader : public engine::ClassLoader<StarCardTips, engine::LayerLoader> {
-public:
-    static StarCardTipsLoader* loader();
-};
+class StarCardTipsLoader : public engine::ClassLoader<StarCardTipsLoader, StarCardTips, engine::LayerLoader> {};

@@ -404,9 +404,3 @@ void StarCardTurnOverEffect::closeAllCard() {
         }
     }
 }
-
-StarCardTurnOverEffectLoader* StarCardTurnOverEffectLoader::loader() {
-    auto* l = new StarCardTurnOverEffectLoader();
-    l->autorelease();
-    return l;
-}

@@ -121,7 +121,5 @@ private:
     engine::RefPtr<engine::Array> m_items;   // ShowItem not yet shown
 };
 
-class StarCardTurnOverEffectLoader : public engine::ClassLoader<StarCardTurnOverEffect, engine::LayerLoader> {
-public:
-    static StarCardTurnOverEffectLoader* loader();
-};
+class StarCardTurnOverEffectLoader
+    : public engine::ClassLoader<StarCardTurnOverEffectLoader, StarCardTurnOverEffect, engine::LayerLoader> {};

@@ -133,9 +133,3 @@ bool TurnCard::containTouchPoint(engine::Touch* touch) const {
 }
 
 engine::Size TurnCard::getSize() const { return m_frame ? m_frame->getContentSize() : engine::Size(); }
-
-TurnCardLoader* TurnCardLoader::loader() {
-    auto* l = new TurnCardLoader();
-    l->autorelease();
-    return l;
-}

@@ -94,7 +94,4 @@ private:
     engine::RefPtr<ShowItem> m_item;
 };
 
-class TurnCardLoader : public engine::ClassLoader<TurnCard, engine::LayerLoader> {
-public:
-    static TurnCardLoader* loader();
-};
+class TurnCardLoader : public engine::ClassLoader<TurnCardLoader, TurnCard, engine::LayerLoader> {};

@@ -231,7 +231,8 @@ TEST_F(StarCardTurnOverTest, ADrawWithoutResultLeavesTheWindowReadyToDrawAgain) 
         EXPECT_EQ(window->getSelectedCard(), nullptr);
         EXPECT_EQ(Global::instance()->waitWindow, nullptr);
         EXPECT_EQ(turning(window), 0);
-        while (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, 0);
+        // The boxes go unanswered: the network box's OK would lead back to login.
+        while (MsgBoxWin* box = lastBox()) box->removeFromParentAndCleanup(true);
         step(0);
         // The next tap draws again, and its result turns the card.
         ASSERT_TRUE(drawOn(window->getCard(3)));
