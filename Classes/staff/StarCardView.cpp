@@ -89,7 +89,6 @@ StarCardView::StarCardView() {
                     manager->runAnimationsForSequenceNamed(kFrameTimeline);
                     break;
                 }
-    schedule(schedule_selector(StarCardView::move_callback), kGlideInterval);
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, callfuncO_selector(StarCardView::levelUp), kLevelUp, nullptr);
     centre->addObserver(this, callfuncO_selector(StarCardView::typeUp), kTypeUp, nullptr);
@@ -112,6 +111,9 @@ RootWin* StarCardView::frame() const {
 
 void StarCardView::onEnter() {
     TemplateWin::onEnter();
+    // The timer holds the window, so it runs only while the window is shown: a window left on the
+    // frame's stack when the frame closes is not kept alive by it.
+    schedule(schedule_selector(StarCardView::move_callback), kGlideInterval);
     reloadCards();
     initView();
     Check_Free_Coin_Button();
@@ -128,6 +130,7 @@ void StarCardView::onExit() {
     m_cells = nullptr;
     m_step = m_index = m_centreX = m_cellWidth = m_halfCellWidth = m_leftBound = m_rightBound = 0;
     unschedule(schedule_selector(StarCardView::updataTime));
+    unschedule(schedule_selector(StarCardView::move_callback));
 }
 
 void StarCardView::registerWithTouchDispatcher() {

@@ -36,12 +36,13 @@ public:
     static constexpr int kTipDepth = 1000;
     static constexpr float kGlideInterval = 1.0f / 30;
 
-    StarCardView();  // help page 6, the frame's animation, the glide timer and the four observers
+    StarCardView();  // help page 6, the frame's animation and the four observers
     ~StarCardView() override;
     static StarCardView* create();
 
+    // Builds the carousel from the logic's cards and starts the glide timer.
     void onEnter() override;
-    // Takes the help button off the frame and forgets the cards, cells and metrics.
+    // Takes the help button off the frame, stops the timers and forgets the cards, cells and metrics.
     void onExit() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

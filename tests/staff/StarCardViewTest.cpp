@@ -223,6 +223,15 @@ TEST_F(StarCardViewTest, DrawButtonsShowTheDrawWindowInTheFrameAndEnteringAgainS
         EXPECT_EQ(view->getCellList()->count(), 12u);
         EXPECT_EQ(cell(0)->getPositionX(), 512);
     }
+
+    // Closing the frame over the draw window lets the window under it go too.
+    view->on_btn_FreeExtract(nullptr, 0);
+    const engine::Ref* gone = view;
+    view = nullptr;
+    frame->close();
+    engine::AutoreleasePool::getInstance()->clear();
+    step(0);
+    EXPECT_FALSE(engine::NotificationCenter::getInstance()->observerExisted(gone, "STARCARD_LEVELUP"));
 }
 
 TEST_F(StarCardViewTest, TipLevelUpRebuildsTheCarouselOnTheSameCard) {
