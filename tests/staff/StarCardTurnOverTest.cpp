@@ -23,7 +23,7 @@ class StarCardTurnOverTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        ASSERT_TRUE(loginAndLoadOwnClub());
+        ASSERT_TRUE(loginAndEnterOwnClub());
     }
 
     StarCardTurnOverEffect* openWindow(StarCardLogic::TURNTYPE type) {

@@ -27,7 +27,7 @@ class StarCardViewTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        ASSERT_TRUE(loginAndLoadOwnClub());
+        ASSERT_TRUE(loginAndEnterOwnClub());
         keep({"STARCARD_LEVELUP", "STARCARD_TYPEUP", "STARCARD_BREAK"});
         frame = dynamic_cast<RootWin*>(Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(),
                                                          director()->getRunningScene()));
