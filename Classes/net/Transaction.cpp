@@ -148,14 +148,21 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     if (!response) return;
     // The engine request lets go of this object only after this call returns.
     const std::string name = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
-    if (!response->isSucceed()) return transportFailed(name);
+    if (!response->isSucceed()) {
+        transportFailed(name);
+        return onNoAnswer();
+    }
     // Anything but one JSON object of bounded size and shape (a proxy's page, a cut-off body, a flood)
     // is no answer from the game server.
     const std::string& body = response->getResponseData();
-    if (body.size() > kMaxReplyBytes) return transportFailed(name);
     engine::Dictionary* reply =
-        JsonDictCodec::deserializeObject(body, JsonDictCodec::Limits{kMaxReplyDepth, kMaxReplyValues});
-    if (!reply) return transportFailed(name);
+        body.size() > kMaxReplyBytes
+            ? nullptr
+            : JsonDictCodec::deserializeObject(body, JsonDictCodec::Limits{kMaxReplyDepth, kMaxReplyValues});
+    if (!reply) {
+        transportFailed(name);
+        return onNoAnswer();
+    }
 
     // Only an integer is a result; "E106" or 1.5 read by their leading digits would pass as success.
     const std::optional<int> code = ReplyValues::exactInteger(reply, "ret");
@@ -172,13 +179,17 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     switch (ret) {
         case -1:
         case -2:
-            return sessionRefused(name, ret);
+            sessionRefused(name, ret);
+            return onNoAnswer();
         case 105:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+            return onNoAnswer();
         case 106:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+            return onNoAnswer();
         case 121:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+            return onNoAnswer();
         default:
             break;
     }

@@ -49,6 +49,10 @@ public:
     // Whether the handler judges "ret": a reply without it is then a protocol error. False only for
     // the requests whose handler does not look at "ret"; they get such a reply as it is.
     virtual bool judgesResult() const { return true; }
+    // Told, after the layer's own box, when the reply will never reach callBack: no usable reply, a
+    // refused session or a shared shortage code. A request whose owner holds a claim while it waits (a
+    // busy flag) lets go of it here. Nothing by default.
+    virtual void onNoAnswer() {}
 
     // Posts "fn=NAME&s=SESSION&json=JSON[&lt=N]", every value percent-encoded, to the descriptor's URL.
     void commit();
