@@ -31,6 +31,8 @@ public:
     static constexpr const char* kNetworkErrorText = "网络错误，请稍后重试";
     static constexpr const char* kUnzipFailedText = "文件解压失败";
     static constexpr const char* kBackToGate = "MsgCommand_SYSTEM_ERROR";
+    // Posted on the main thread when the packs did not unpack, so that the update panel offers its way back.
+    static constexpr const char* kDownloadFailed = "download_file_fail";
     // The package hand-over waits this long after the new version code went to the Java side.
     static constexpr float kHandOverDelay = 3.0f;
     static constexpr long long kBytesPerMegabyte = 1048576;
