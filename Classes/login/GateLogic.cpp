@@ -119,6 +119,10 @@ void GateLogic::takeGateInfoOver(engine::Dictionary* reply) {
 
 void GateLogic::goOn() {
     Global::toLogin(nullptr);
+    downloadConfig();
+}
+
+void GateLogic::downloadConfig() {
     // The configuration lives beside the game server, as the version file has it.
     Global* hub = Global::instance();
     const std::string address = configAddressOf(hub->gameServerUrl);

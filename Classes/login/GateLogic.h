@@ -59,6 +59,11 @@ public:
     // the notice "文件解压失败", whose answer leads back to the gate. Reports reach the main thread.
     void startUnzip();
 
+    // Fetches the configuration files from beside the game server and reads the tables once they are in;
+    // the retry box when the address is unusable or a file does not arrive. The plain way on runs it, and
+    // the update panel when the packs are in.
+    void downloadConfig();
+
     // Sends the server-list request "takeServerList.mb".
     void takeServers();
     // The server list: "LOGIN_TAKE_SERVERS" with the ServerInfo of every entry of "p".

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "data/ConfigLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
@@ -166,7 +165,8 @@ void LoadingForUpdate::updateTest(float) {
     engine::RefPtr<FileInfo> record = m_record;
     m_record = nullptr;
     if (record->finished) {
-        ConfigLogic::create()->readAllConfig();
+        // The tables come from beside the game server; on this road nothing has fetched them yet.
+        GateLogic::create()->downloadConfig();
         if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("UpdateComplete Timeline");
         if (m_notes && m_notes->getContainer()) m_notes->getContainer()->removeAllChildrenWithCleanup(true);
         return;

@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/NamedEditBoxes.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -13,7 +14,10 @@ class LabelTTF;
 }
 
 // Built from "frm_LoginAccountRegister.ccbi" (layout class "LoginAccountRegisterLayer").
-class LoginRegisterWin : public TemplateWin, public engine::AnimationManagerDelegate, public engine::EditBoxDelegate {
+class LoginRegisterWin : public TemplateWin,
+                 public engine::AnimationManagerDelegate,
+                 public engine::EditBoxDelegate,
+                 public NamedEditBoxes {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginAccountRegister.ccbi";
     static constexpr const char* kClassName = "LoginAccountRegisterLayer";
@@ -38,6 +42,9 @@ public:
     void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_QuickRegister(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
+
+    // "lab_NameInput" or "lab_PasswordInput".
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override;
 
     int getPending() const { return m_pending; }
     engine::EditBox* getAccountBox() const { return m_account.get(); }

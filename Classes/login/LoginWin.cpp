@@ -126,3 +126,9 @@ bool LoginWin::onAssignCCBMemberVariable(engine::Ref* target, const char* member
     return BIND_MEMBERS(MemberBindings().add("lab_NameInput", m_nameLabel).add("lab_PasswordInput", m_passwordLabel),
                         memberName, node);
 }
+
+engine::EditBox* LoginWin::editBoxNamed(std::string_view labelName) const {
+    if (labelName == "lab_NameInput") return m_account.get();
+    if (labelName == "lab_PasswordInput") return m_password.get();
+    return nullptr;
+}

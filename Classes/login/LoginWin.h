@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/NamedEditBoxes.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ class LabelTTF;
 
 // Built from "frm_LoginAccountInput.ccbi" (layout class "LoginAccountInputLayer"). The typed password goes
 // to the login request only; the window keeps no copy of it.
-class LoginWin : public TemplateWin, public engine::AnimationManagerDelegate, public engine::EditBoxDelegate {
+class LoginWin : public TemplateWin,
+                 public engine::AnimationManagerDelegate,
+                 public engine::EditBoxDelegate,
+                 public NamedEditBoxes {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginAccountInput.ccbi";
     static constexpr const char* kClassName = "LoginAccountInputLayer";
@@ -40,6 +44,9 @@ public:
     void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Register(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
+
+    // "lab_NameInput" or "lab_PasswordInput".
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override;
 
     int getPending() const { return m_pending; }
     engine::EditBox* getAccountBox() const { return m_account.get(); }
