@@ -110,10 +110,12 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
             words >> n;
             if (n.empty() || n.back() != ':') return fail("\"channel\" wants a number and a colon, e.g. channel 1:");
             n.pop_back();
+            const bool negated = !n.empty() && n.front() == '!';
+            if (negated) n.erase(0, 1);
             int value = 0;
             auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), value);
             if (ec != std::errc() || end != n.data() + n.size()) return fail("not a channel number: " + n);
-            thisChannel = value == channel;
+            thisChannel = (value == channel) != negated;
             if (!(words >> word)) return fail("a step must follow the channel");
         }
         HostScriptStep step;

@@ -7,7 +7,7 @@
 #include <vector>
 
 // One step of a script file. Lines (blank lines and "#" comments are skipped), each optionally led by
-// "channel N:" so that it is played only on that channel:
+// "channel N:" so that it is played only on that channel ("channel !N:" on every other):
 //   tap WINDOW HANDLER         when WINDOW is shown, touch the button that calls HANDLER (e.g. on_btn_Login)
 //   tap-if WINDOW HANDLER      the same when WINDOW is shown now; skipped otherwise
 //   type WINDOW BOX TEXT       when the box is there, touch it and type TEXT (BOX: the label it stands over)
