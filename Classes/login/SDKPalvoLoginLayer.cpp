@@ -1,4 +1,4 @@
-// The Palvo platform's login scene (channels 3 and 7).
+// The Palvo channel platform's login scene (channels 3 and 7).
 #include "login/SDKPalvoLoginLayer.h"
 
 #include "engine/scene/Scene.h"
@@ -7,6 +7,7 @@ SDKPalvoLoginLayer* SDKPalvoLoginLayer::create() { return engine::createAutorele
 
 engine::Scene* SDKPalvoLoginLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
-    if (SDKPalvoLoginLayer* layer = create()) scene->addChild(layer);
+    // Starting the platform's login and the login request wait for the channel-platform login scenes.
+    scene->addChild(create());
     return scene;
 }

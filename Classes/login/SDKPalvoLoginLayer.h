@@ -1,4 +1,4 @@
-// The Palvo platform's login scene (channels 3 and 7).
+// The Palvo channel platform's login scene (channels 3 and 7).
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -7,10 +7,9 @@ namespace engine {
 class Scene;
 }
 
-// Only the scene the login main window switches to; the platform road waits for the channel-platform
-// scenes' own issue.
 class SDKPalvoLoginLayer : public engine::Layer {
 public:
     static SDKPalvoLoginLayer* create();
+    // A new scene holding the layer.
     static engine::Scene* scene();
 };

@@ -1,4 +1,4 @@
-// The Vantiro platform's login scene (channel 5).
+// The Vantiro channel platform's login scene.
 #include "login/VantiroLoginLayer.h"
 
 #include "engine/scene/Scene.h"
@@ -7,6 +7,7 @@ VantiroLoginLayer* VantiroLoginLayer::create() { return engine::createAutoreleas
 
 engine::Scene* VantiroLoginLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
-    if (VantiroLoginLayer* layer = create()) scene->addChild(layer);
+    // Starting the platform's login and the login request wait for the channel-platform login scenes.
+    scene->addChild(create());
     return scene;
 }

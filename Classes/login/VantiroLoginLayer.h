@@ -1,4 +1,4 @@
-// The Vantiro platform's login scene (channel 5).
+// The Vantiro channel platform's login scene.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -7,10 +7,9 @@ namespace engine {
 class Scene;
 }
 
-// Only the scene the login main window switches to; the platform road waits for the channel-platform
-// scenes' own issue.
 class VantiroLoginLayer : public engine::Layer {
 public:
     static VantiroLoginLayer* create();
+    // A new scene holding the layer.
     static engine::Scene* scene();
 };
