@@ -281,3 +281,41 @@ TEST_F(LoginWindowsTest, ServerGridColumnsAndScrollThreshold) {
         win->removeFromParentAndCleanup(true);
     }
 }
+
+TEST_F(LoginWindowsTest, GateResultWithPacksAddsTheUpdatePanelAndNoneAddsNothing) {
+    engine::RefPtr<GateInfo> info(new GateInfo());
+    info->release();
+    info->packs = engine::Array::create();
+    EXPECT_EQ(Global::toLogin(info.get())->getUpdatePanel(), nullptr) << "an empty pack list";
+    EXPECT_EQ(Global::toLogin(nullptr)->getUpdatePanel(), nullptr);
+    info->packs->addObject(engine::String::create("club_lights"));
+    LoginMainWin* win = Global::toLogin(info.get());
+    ASSERT_NE(win->getUpdatePanel(), nullptr);
+    EXPECT_EQ(win->getServerLabel()->getString(), Global::instance()->serverName);
+}
+
+TEST_F(LoginWindowsTest, OneTapRegistrationLandsInTheAccountWindowFilled) {
+    openMain(1);
+    auto* reg = LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
+                                                                           LoginRegisterWin::kClassName);
+    ASSERT_NE(reg, nullptr);
+    stepFor(0.5f);
+    // Empty texts: the notice, whose OK resets the window.
+    reg->on_btn_OK(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(runningBoxTexts().back(), "用户名或密码不能为空!");
+    EXPECT_FALSE(reg->getAccountBox()->isVisible());
+    post("stc_login_login_complete");
+    EXPECT_TRUE(reg->getAccountBox()->isVisible());
+
+    reg->on_btn_QuickRegister(nullptr, engine::kControlEventTouchUpInside);
+    reg->on_btn_QuickRegister(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(requests("oneKeyRegisted"), 1u);
+    stepFor(1.0f);
+    LoginWin* login = onScene<LoginWin>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->getAccountBox(), nullptr);
+    EXPECT_EQ(login->getAccountBox()->getText(), SaveUserInfo::loadUser());
+    EXPECT_FALSE(login->getPasswordBox()->getText().empty());
+    EXPECT_EQ(onScene<LoginRegisterWin>(), nullptr);
+}
