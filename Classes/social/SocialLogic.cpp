@@ -10,6 +10,7 @@
 #include "club/Music.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
+#include "party/PartyLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ SocialLogic::~SocialLogic() { engine::NotificationCenter::getInstance()->removeA
 void SocialLogic::partyInvite(engine::Ref* object) {
     auto* invitation = dynamic_cast<engine::Dictionary*>(object);
     removePartyInvites(ReplyValues::integer(invitation, "id"));
-    // Joining the party "partyID" without a password waits for PartyLogic::joinParty.
+    PartyLogic::create()->joinParty("", ReplyValues::integer(invitation, "partyID"));
 }
 
 void SocialLogic::partyCancelInvite(engine::Ref* object) {

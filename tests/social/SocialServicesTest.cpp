@@ -17,6 +17,7 @@
 #include "social/ScrollLabelCommand.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ShowNoticeLayer.h"
+#include "party/PartyLogic.h"
 #include "social/SocialLogic.h"
 #include "social/SystemNocie.h"
 #include "social/UIBroadcastLayer.h"
@@ -137,6 +138,9 @@ TEST_F(SocialServicesTest, AnsweringAnInvitationClearsTheInvitationBoxFlag) {
         EXPECT_FALSE(social->partyInviteOpen) << answer;
         EXPECT_EQ(invitation->retainCount(), 1u) << "the box, not the answer, holds the invitation";
     }
+    // Only the accepted invitation joins its party, without a password.
+    EXPECT_EQ(PartyLogic::create()->lastJoinedParty(), 1203);
+    EXPECT_EQ(PartyLogic::create()->lastPassword(), "");
 }
 
 TEST_F(SocialServicesTest, MessageInputsClearTheBroadcastFlagWhenClosed) {
