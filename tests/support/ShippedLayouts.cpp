@@ -43,6 +43,10 @@
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "staff/HireFriendCell.h"
+#include "staff/HireFriendOrStarWin.h"
+#include "staff/HireStarCell.h"
+#include "staff/HireWin.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -131,6 +135,14 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        // The staff windows: the hire window, its picker and their cells.
+        registered<HireWin, HireWinLoader>(HireWin::kLayoutFile, HireWin::kClassName, "HireWin"),
+        registered<HireFriendOrStarWin, HireFriendOrStarWinLoader>(
+            HireFriendOrStarWin::kLayoutFile, HireFriendOrStarWin::kClassName, "HireFriendOrStarWin"),
+        registered<HireFriendCell, HireFriendCellLoader>(HireFriendCell::kLayoutFile, HireFriendCell::kClassName,
+                                                         "HireFriendCell"),
+        registered<HireStarCell, HireStarCellLoader>(HireStarCell::kLayoutFile, HireStarCell::kClassName,
+                                                     "HireStarCell"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
