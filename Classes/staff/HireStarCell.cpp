@@ -41,8 +41,6 @@ int secondsUntil(long end) {
 
 HireStarCell* HireStarCell::create() { return engine::createAutoreleased<HireStarCell>(); }
 
-bool HireStarCell::init() { return TemplateWin::init(); }
-
 void HireStarCell::onEnter() {
     TemplateWin::onEnter();
     if (m_choose) m_choose->setVisible(false);

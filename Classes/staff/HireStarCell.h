@@ -28,7 +28,6 @@ public:
     static constexpr const char* kHireFormat = "老板～确定要雇佣明星[%s]担当夜店%s吗?";
 
     static HireStarCell* create();
-    bool init() override;
     void onEnter() override;
     // Targeted at priority 1, claiming every touch it is offered without swallowing it.
     void registerWithTouchDispatcher() override;

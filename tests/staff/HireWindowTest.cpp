@@ -1,7 +1,6 @@
 // The hire window, its picker and cells over the test game server: posts shown from the staff table, hires and dismissals of friends, assistants and stars, refusals, arrows, the grid and the expired-star check.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <future>
 #include <string>
 #include <vector>
@@ -10,16 +9,15 @@
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
-#include "engine/core/Array.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "net/JsonDictCodec.h"
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "staff/HireFriendCell.h"
@@ -29,7 +27,6 @@
 #include "staff/StaffPost.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
-#include "net/JsonDictCodec.h"
 #include "support/Pictures.h"
 #include "support/PlayerSession.h"
 
@@ -211,6 +208,19 @@ TEST_F(HireWindowTest, PostsShowTheStaffTableAndRefreshEveryHalfSecond) {
     Global::instance()->serverTime = 1700003000;
     step(0.5f);
     EXPECT_EQ(shown(2), "高级助理|00:00:00|奢华度+6125");
+}
+
+TEST_F(HireWindowTest, AVisitedClubsStaffAreNamedFromItsEmployeeList) {
+    ASSERT_TRUE(exchange([] { PlayerLogic::create()->load("20001"); }));
+    ASSERT_EQ(server.requestsNamed("getEmployeeNbs").size(), 1u);
+    PingLogic::create()->overUpdate();
+    openHiring();
+    auto nameOf = [this](int post) { return shown(post).substr(0, shown(post).find('|')); };
+    // Post 3 holds the own player, known only from the visited owner's employee list.
+    EXPECT_EQ(nameOf(3), "夜店老板");
+    EXPECT_EQ(nameOf(5), "小鹿");
+    EXPECT_EQ(shown(1), "grey");
+    EXPECT_EQ(shown(4), "grey");
 }
 
 TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
