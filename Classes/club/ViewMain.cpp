@@ -28,6 +28,10 @@ void ViewMain::playerResoureChangeCallBack() {
     // Waits for the screen's labels and bars.
 }
 
+void ViewMain::setPlayerResoureData() {
+    // Waits for the screen's labels and bars.
+}
+
 void ViewMain::showEmailCountCallback(engine::Ref*) {
     // Waits for the screen's badges, labels and buttons.
 }
@@ -54,8 +58,3 @@ engine::SEL_CCControlHandler ViewMain::onResolveCCBCCControlSelector(engine::Ref
 
 bool ViewMain::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewMainLoader* ViewMainLoader::loader() {
-    auto* l = new ViewMainLoader();
-    l->autorelease();
-    return l;
-}

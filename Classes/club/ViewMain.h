@@ -17,6 +17,8 @@ public:
 
     // After a resource change was applied: refreshes the resource figures.
     void playerResoureChangeCallBack() override;
+    // Redraws the resource figures, the drink income and sell-out time among them.
+    void setPlayerResoureData();
     // "SHOW_EMAIL_COUNT": refreshes its badge or buttons.
     void showEmailCountCallback(engine::Ref* object);
     // "HAVE_TASK": refreshes its badge or buttons.
@@ -36,7 +38,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class ViewMainLoader : public engine::ClassLoader<ViewMain, engine::LayerLoader> {
-public:
-    static ViewMainLoader* loader();
-};
+class ViewMainLoader : public engine::ClassLoader<ViewMainLoader, ViewMain, engine::LayerLoader> {};

@@ -17,6 +17,7 @@
 #include "data/EventCf.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "data/ItemObj.h"
 #include "data/LandConfig.h"
 #include "data/Lang.h"
 #include "data/LineRewardConfig.h"
@@ -191,8 +192,20 @@ void ConfigLogic::readLoginConfig(const engine::Dictionary* bundle, Tables& into
 void ConfigLogic::readDrinkConfig(const engine::Dictionary* bundle, Tables& into) {
     forEachRow(bundle, "drinkConfig", [&](const engine::Dictionary* row, int) {
         DrinkConfig* record = DrinkConfig::create(row);
-        // The level's items become owned-item records once that record class exists; until then the
-        // list stays empty.
+        // Each material becomes an owned-item record with a copy of its item row, which the "item"
+        // section (read before this one) has put into the fresh tables.
+        const engine::RefPtr<engine::Array> materials = ConfigRecord::listOf(row, "item");
+        for (engine::Ref* entry : *materials) {
+            const auto* material = dynamic_cast<const engine::Dictionary*>(entry);
+            if (!material) continue;
+            auto* item = new ItemObj();
+            item->code = ConfigRecord::textOf(material, "code");
+            item->num = ConfigRecord::intOf(material, "num");
+            if (const auto* config = dynamic_cast<const ItemConfig*>(into.items->objectForKey(item->code)))
+                item->config = *config;
+            record->items->addObject(item);
+            item->release();
+        }
         char key[32];
         std::snprintf(key, sizeof key, "%d_%d", record->rank, record->level);
         store(into.drinkConfigs.get(), record, key);

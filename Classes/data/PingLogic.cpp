@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
-#include "data/DrinkCf.h"
-#include "data/DrinkRank.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
@@ -37,8 +35,6 @@
 #include "staff/StarCardLogic.h"
 
 namespace {
-
-PingLogic* g_instance = nullptr;
 
 // Counter bounds: a check runs on the first tick at which its counter passes the bound.
 constexpr int kPhotoEvery = 15;
@@ -72,17 +68,7 @@ bool hasOpenTask(engine::Array* tasks) {
 
 }  // namespace
 
-PingLogic* PingLogic::create() {
-    if (!g_instance) g_instance = new PingLogic();
-    return g_instance;
-}
-
-void PingLogic::destroyInstance() {
-    if (!g_instance) return;
-    g_instance->overUpdate();
-    g_instance->release();
-    g_instance = nullptr;
-}
+PingLogic* PingLogic::create() { return instance(); }
 
 PingLogic::PingLogic() = default;
 
@@ -264,22 +250,14 @@ void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
 
 void PingLogic::fillVipDrinks(engine::Array* entries) {
     DrinkLogic* drinks = DrinkLogic::create();
-    ConfigLogic* config = ConfigLogic::create();
     for (engine::Ref* item : *entries) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
         if (!entry) continue;
         const std::string& code = ReplyValues::text(entry, "code");
         Drink* drink = drinks->getDrinkByCode(code);
         if (!drink) continue;
-        // The VIP mark and the copies of the drink's rows join here once the drink record carries them.
-        if (drink->id != -1) continue;
-        drink->id = ReplyValues::integer(entry, "id");
-        drink->num = ReplyValues::integer(entry, "num");
-        if (const DrinkCf* row = config->getDrinkCf(code, drink->level)) {
-            if (const DrinkRank* step = config->getDrinkRank(row->rank, drink->tankage)) drink->capacity = step->cups;
-            const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
-            drink->nextCapacity = next ? next->cups : drink->capacity;
-        }
+        // The VIP grant opens the drink; one not owned before takes its id, stock and rows.
+        DrinkLogic::openDrink(drink, entry);
         drinks->putDrink(drink, code);
     }
 }

@@ -6,6 +6,7 @@
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
 #include "data/DrinkRank.h"
+#include "data/ItemObj.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -36,4 +37,6 @@ public:
     DrinkCf drinkCf;             // the drink row of (code, level)
     DrinkRank nextTankageRank;   // the capacity row of (rank, tankage + 1); kept when there is none
     DrinkConfig nextLevelConfig; // the level-up row of (rank, level + 1); kept when there is none
+    // The special material of the next level-up: drinkCf "spec" with "specNum" of the level + 1 row.
+    engine::RefPtr<ItemObj> specItem;
 };

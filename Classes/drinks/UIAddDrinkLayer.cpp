@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler UIAddDrinkLayer::onResolveCCBCCControlSelector(engi
 
 bool UIAddDrinkLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIAddDrinkLayerLoader* UIAddDrinkLayerLoader::loader() {
-    auto* l = new UIAddDrinkLayerLoader();
-    l->autorelease();
-    return l;
-}

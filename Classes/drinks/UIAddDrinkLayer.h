@@ -16,7 +16,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIAddDrinkLayerLoader : public engine::ClassLoader<UIAddDrinkLayer, engine::LayerLoader> {
-public:
-    static UIAddDrinkLayerLoader* loader();
-};
+class UIAddDrinkLayerLoader
+    : public engine::ClassLoader<UIAddDrinkLayerLoader, UIAddDrinkLayer, engine::LayerLoader> {};

@@ -23,8 +23,3 @@ bool UIDrinkItemBar::onAssignCCBMemberVariable(engine::Ref*, const char*, engine
 
 void UIDrinkItemBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-UIDrinkItemBarLoader* UIDrinkItemBarLoader::loader() {
-    auto* l = new UIDrinkItemBarLoader();
-    l->autorelease();
-    return l;
-}

@@ -23,7 +23,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBar, engine::LayerLoader> {
-public:
-    static UIDrinkItemBarLoader* loader();
-};
+class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBarLoader, UIDrinkItemBar, engine::LayerLoader> {};

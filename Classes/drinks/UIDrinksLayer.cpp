@@ -17,8 +17,3 @@ bool UIDrinksLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine:
 
 void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-UIDrinksLayerLoader* UIDrinksLayerLoader::loader() {
-    auto* l = new UIDrinksLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -20,7 +20,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class UIDrinksLayerLoader : public engine::ClassLoader<UIDrinksLayer, engine::LayerLoader> {
-public:
-    static UIDrinksLayerLoader* loader();
-};
+class UIDrinksLayerLoader : public engine::ClassLoader<UIDrinksLayerLoader, UIDrinksLayer, engine::LayerLoader> {};

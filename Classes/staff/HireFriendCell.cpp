@@ -55,9 +55,3 @@ void HireFriendCell::on_btn_HireFriendCell(engine::Ref*, engine::ControlEvent ev
     engine::String* text = engine::String::createWithFormat(kHireFormat, name.c_str(), post.c_str());
     Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), kHireNotification, "", m_friend.get()));
 }
-
-HireFriendCellLoader* HireFriendCellLoader::loader() {
-    auto* l = new HireFriendCellLoader();
-    l->autorelease();
-    return l;
-}

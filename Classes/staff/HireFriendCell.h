@@ -48,7 +48,5 @@ private:
     engine::RefPtr<Neighbor> m_friend;
 };
 
-class HireFriendCellLoader : public engine::ClassLoader<HireFriendCell, engine::LayerLoader> {
-public:
-    static HireFriendCellLoader* loader();
-};
+class HireFriendCellLoader
+    : public engine::ClassLoader<HireFriendCellLoader, HireFriendCell, engine::LayerLoader> {};

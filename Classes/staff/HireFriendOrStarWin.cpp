@@ -194,9 +194,3 @@ void HireFriendOrStarWin::select_callback(engine::Ref*) {
     engine::RefPtr<HireFriendOrStarWin> protector(this);
     frame->back();
 }
-
-HireFriendOrStarWinLoader* HireFriendOrStarWinLoader::loader() {
-    auto* l = new HireFriendOrStarWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -83,7 +83,5 @@ private:
     engine::RefPtr<engine::Dictionary> m_starHire;
 };
 
-class HireFriendOrStarWinLoader : public engine::ClassLoader<HireFriendOrStarWin, engine::LayerLoader> {
-public:
-    static HireFriendOrStarWinLoader* loader();
-};
+class HireFriendOrStarWinLoader
+    : public engine::ClassLoader<HireFriendOrStarWinLoader, HireFriendOrStarWin, engine::LayerLoader> {};

@@ -143,9 +143,3 @@ void HireStarCell::on_btn_StarCardBack(engine::Ref*, engine::ControlEvent event)
     engine::String* text = engine::String::createWithFormat(kHireFormat, name.c_str(), post.c_str());
     Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), kHireNotification, "", m_source.get()));
 }
-
-HireStarCellLoader* HireStarCellLoader::loader() {
-    auto* l = new HireStarCellLoader();
-    l->autorelease();
-    return l;
-}

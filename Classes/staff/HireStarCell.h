@@ -81,7 +81,4 @@ private:
     long m_restEnd = 0;
 };
 
-class HireStarCellLoader : public engine::ClassLoader<HireStarCell, engine::LayerLoader> {
-public:
-    static HireStarCellLoader* loader();
-};
+class HireStarCellLoader : public engine::ClassLoader<HireStarCellLoader, HireStarCell, engine::LayerLoader> {};

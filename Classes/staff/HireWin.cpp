@@ -245,8 +245,3 @@ void HireWin::on_btn_AddWaiter(engine::Ref*, engine::ControlEvent) { pressPost(k
 void HireWin::on_btn_AddSecurity(engine::Ref*, engine::ControlEvent) { pressPost(kHireSecurity); }
 void HireWin::on_btn_AddDancer(engine::Ref*, engine::ControlEvent) { pressPost(kHireDancer); }
 
-HireWinLoader* HireWinLoader::loader() {
-    auto* l = new HireWinLoader();
-    l->autorelease();
-    return l;
-}

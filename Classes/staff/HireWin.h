@@ -88,7 +88,4 @@ private:
     int m_preselected = -1;
 };
 
-class HireWinLoader : public engine::ClassLoader<HireWin, engine::LayerLoader> {
-public:
-    static HireWinLoader* loader();
-};
+class HireWinLoader : public engine::ClassLoader<HireWinLoader, HireWin, engine::LayerLoader> {};

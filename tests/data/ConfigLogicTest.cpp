@@ -19,6 +19,7 @@
 #include "data/EventCf.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "data/ItemObj.h"
 #include "data/LandConfig.h"
 #include "data/Lang.h"
 #include "data/LineRewardConfig.h"
@@ -37,9 +38,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/core/String.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -118,13 +121,11 @@ protected:
         EngineTest::SetUp();
         engine::clearShownMessageBoxes();
         engine::NotificationCenter::getInstance()->reset();
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance()->writablePath = files.writable();
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 
@@ -430,6 +431,15 @@ TEST_F(ConfigLogicTest, PartyDrinksComeFromThePartyRowsAndTheirPayLists) {
     EXPECT_EQ(static_cast<PartyDrink*>(drinks->objectAtIndex(1))->id, 300002);
 }
 
+TEST_F(ConfigLogicTest, RetryBoxRecordKeepsOnlyTheNewestTexts) {
+    ConfigLogic* config = ConfigLogic::create();
+    const std::size_t total = engine::kRecentRecordLimit + 25;
+    for (std::size_t i = 0; i < total; ++i) config->show_retry_message_box("失败 " + std::to_string(i));
+    ASSERT_EQ(config->shownRetryBoxes().size(), engine::kRecentRecordLimit);
+    EXPECT_EQ(config->shownRetryBoxes().front(), "失败 25");
+    EXPECT_EQ(config->shownRetryBoxes().back(), "失败 " + std::to_string(total - 1));
+}
+
 TEST_F(ConfigLogicTest, RetryBoxTextsAndAnswers) {
     ConfigLogic* config = ConfigLogic::create();
     config->show_retry_message_box("");
@@ -463,4 +473,24 @@ TEST_F(ConfigLogicTest, ReadFileAndTheLocalVersion) {
     EXPECT_EQ(config->readFile("version.txt"), "0.0") << "and is created";
     Global::instance()->resourceVersion = "1.2.0";
     EXPECT_TRUE(config->readVersion());
+}
+
+TEST_F(ConfigLogicTest, DrinkLevelMaterialsAreOwnedItemRecordsWithTheirItemRows) {
+    ordered_json bundle = smallBundle();
+    bundle["drinkConfig"] = ordered_json::array(
+        {{{"rank", "1"}, {"level", "2"}, {"coins", "10"},
+          {"item", R"([{"code":"i2","num":"3"},{"code":"zz","num":"1"},7,{"code":"i1"}])"}},
+         {{"rank", "1"}, {"level", "3"}, {"coins", "20"}}});
+    ConfigLogic* config = loaded(bundle);
+    const DrinkConfig* level = config->getDrinkConfig(1, 2);
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> items;
+    for (engine::Ref* object : *level->items) {
+        const auto* item = dynamic_cast<const ItemObj*>(object);
+        ASSERT_NE(item, nullptr);
+        // A code the item table lacks keeps an empty row; a missing count reads 0.
+        items.push_back(item->code + "x" + std::to_string(item->num) + ":" + std::to_string(item->config.discount));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"i2x3:3", "zzx1:0", "i1x0:0"}));
+    EXPECT_EQ(config->getDrinkConfig(1, 3)->items->count(), 0u);
 }

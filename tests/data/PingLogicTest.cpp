@@ -103,6 +103,18 @@ TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
     EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::json::parse(R"({"ids":""})"));
 }
 
+TEST_F(HeartbeatTest, AMinuteLongStepSendsOnePingThenTheBeatGoesOn) {
+    // The app back from a minute in the background: one frame step covers all of it.
+    director()->step(60.0f);
+    ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    EXPECT_EQ(sent("ping"), 1u);
+    // Eight ticks ran (the scheduler's cap per step), the fifth sent the ping: two more seconds bring the next.
+    tick();
+    EXPECT_EQ(sent("ping"), 1u);
+    tick();
+    EXPECT_EQ(sent("ping"), 2u);
+}
+
 TEST_F(HeartbeatTest, DuringTheGuideOnlyTheClockRuns) {
     Global* hub = Global::instance();
     hub->inGuide = true;
@@ -439,6 +451,8 @@ TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
     EXPECT_EQ(cake->ownerId, 321);
     EXPECT_EQ(hub->ownPlayer.billed, 1);
     const Drink* filled = DrinkLogic::create()->getDrinkByCode("beer");
+    EXPECT_TRUE(filled->open);
+    EXPECT_EQ(filled->drinkCf.rank, 2);
     EXPECT_EQ(filled->id, 77);
     EXPECT_EQ(filled->num, 5);
     EXPECT_EQ(filled->capacity, 40);

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemObj.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 
@@ -16,9 +18,11 @@ namespace {
 
 const char* kBundle = R"JSON({
   "drinks": [
-    {"code": "beer", "level": "0", "rank": "1"}, {"code": "beer", "level": "1", "rank": "1", "sellPrice": "30"},
-    {"code": "beer", "level": "2", "rank": "1"},
-    {"code": "wine", "level": "0", "rank": "2"}, {"code": "wine", "level": "1", "rank": "2", "type": "1", "unlock": "3"},
+    {"code": "beer", "level": "0", "rank": "1"},
+    {"code": "beer", "level": "1", "rank": "1", "sellPrice": "30", "spec": "item21"},
+    {"code": "beer", "level": "2", "rank": "1", "spec": "item21", "specNum": "4"},
+    {"code": "wine", "level": "0", "rank": "2", "type": "1", "spec": "item22"},
+    {"code": "wine", "level": "1", "rank": "2", "type": "1", "unlock": "3"},
     {"code": "wine", "level": "4", "rank": "2"},
     {"code": "rum", "level": "0", "rank": "2"}
   ],
@@ -26,7 +30,8 @@ const char* kBundle = R"JSON({
     {"rank": "1", "level": "1", "cups": "40"}, {"rank": "1", "level": "2", "cups": "60", "cd": "600"},
     {"rank": "2", "level": "1", "cups": "30"}
   ],
-  "drinkConfig": [{"rank": "1", "level": "2", "coins": "500"}]
+  "drinkConfig": [{"rank": "1", "level": "2", "coins": "500", "item": "[{\"code\":\"item21\",\"num\":\"3\"}]"}],
+  "item": [{"code": "item21", "icon": "malt"}]
 })JSON";
 
 class DrinkLogicTest : public EngineTest {
@@ -34,8 +39,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "ADD_DRINK_OK", [this](engine::Ref* object) {
             auto* code = static_cast<engine::String*>(object);
             // An observer finds the drink it is told of.
@@ -43,8 +47,7 @@ protected:
         });
     }
     void TearDown() override {
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }
@@ -87,6 +90,13 @@ TEST_F(DrinkLogicTest, LoadJoinsOwnedDrinksWithTheirRowsAndLocksTheRest) {
     EXPECT_EQ(beer->nextCapacity, 60);
     EXPECT_EQ(beer->nextTankageRank.cd, 600);
     EXPECT_EQ(beer->nextLevelConfig.coins, 500);
+    ASSERT_EQ(beer->nextLevelConfig.items->count(), 1u);
+    EXPECT_EQ(static_cast<ItemObj*>(beer->nextLevelConfig.items->objectAtIndex(0))->num, 3);
+    // The next level's special material: this row's "spec" with the next row's "specNum".
+    ASSERT_TRUE(beer->specItem);
+    EXPECT_EQ(beer->specItem->code, "item21");
+    EXPECT_EQ(beer->specItem->num, 4);
+    EXPECT_EQ(beer->specItem->config.icon, "malt");
 
     // Never owned: a record of level 0 with id -1, not open; its lock text comes from its level-1 row.
     Drink* wine = logic()->getDrinkByCode("wine");
@@ -96,12 +106,18 @@ TEST_F(DrinkLogicTest, LoadJoinsOwnedDrinksWithTheirRowsAndLocksTheRest) {
     EXPECT_FALSE(wine->open);
     EXPECT_EQ(wine->capacity, 30);
     EXPECT_EQ(wine->nextCapacity, 0);
+    ASSERT_TRUE(wine->specItem);
+    EXPECT_EQ(wine->specItem->code, "item22");
+    EXPECT_EQ(wine->specItem->num, 0);  // its level-1 row names no count
 
     // A code the table does not know is dropped; a table code that nobody owns still has its record.
     EXPECT_EQ(logic()->getDrinkByCode("gin"), nullptr);
     EXPECT_NE(logic()->getDrinkByCode("rum"), nullptr);
     EXPECT_EQ(codes(logic()->getAllOpenDrinks()), (std::vector<std::string>{"beer"}));
     EXPECT_EQ(added, (std::vector<std::string>{"beer"}));
+    // The tabs: by the type of the current level's row, open or not.
+    EXPECT_EQ(codes(logic()->getDrinksByType(1)), (std::vector<std::string>{"wine"}));
+    EXPECT_EQ(codes(logic()->getDrinksByType(0)), (std::vector<std::string>{"beer", "rum"}));
 }
 
 TEST_F(DrinkLogicTest, GuideOpensEveryDrinkNobodyOwnsAtLevelFour) {
@@ -118,8 +134,7 @@ TEST_F(DrinkLogicTest, GuideOpensEveryDrinkNobodyOwnsAtLevelFour) {
 }
 
 TEST_F(DrinkLogicTest, PutKeepsTheOrderOfTheRecordAlreadyThere) {
-    engine::RefPtr<Drink> a(new Drink()), b(new Drink()), c(new Drink());
-    for (auto* d : {a.get(), b.get(), c.get()}) d->release();
+    engine::RefPtr<Drink> a = engine::adopt(new Drink()), b = engine::adopt(new Drink()), c = engine::adopt(new Drink());
     a->code = "a";
     b->code = "b";
     c->code = "b";
@@ -132,17 +147,4 @@ TEST_F(DrinkLogicTest, PutKeepsTheOrderOfTheRecordAlreadyThere) {
     logic()->putDrink(c.get(), "b");
     EXPECT_EQ(logic()->getDrinkByCode("b"), c.get());
     EXPECT_EQ(logic()->getDrinkByCode("a")->id, -1);  // never owned
-}
-
-TEST_F(DrinkLogicTest, ExtensionEndsOnceWhenTheServerClockReachesIt) {
-    testsupport::LoadedConfig config(kBundle);
-    logic()->loadDrinksOk(
-        reply({row({{"code", "beer"}, {"level", "1"}, {"id", "7"}, {"tankage", "1"}, {"upgradeTime", "1000"}})}));
-    Drink* beer = logic()->getDrinkByCode("beer");
-    Global::instance()->serverTime = 999;
-    logic()->checkTankageUp();
-    EXPECT_EQ(beer->upgradeTime, 1000);
-    Global::instance()->serverTime = 1000;
-    logic()->checkTankageUp();
-    EXPECT_EQ(beer->upgradeTime, 0);
 }

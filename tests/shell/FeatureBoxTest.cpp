@@ -227,7 +227,7 @@ TEST_F(FeatureBoxTest, HooliganResultShowsTheWinningsAndReportsBackOnce) {
     EXPECT_EQ(dispatcher()->getPriority(ok), 1);
     box->onOkButtonClicked(nullptr, 0);
     box->onOkButtonClicked(nullptr, 0);
-    EXPECT_EQ(m_posts.size(), 1u);
+    EXPECT_EQ(posts().size(), 1u);
     EXPECT_TRUE(childrenOf<MsgBoxDefend>(club()).empty());
 
     MsgBoxDefend* lost = open<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", club());
@@ -436,7 +436,7 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
                      .prop("position", {512, 200})
                      .prop("preferredSize", {160, 64})
                      .prop("title", "确定"));
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(m_files.writable() + file, layoutText(root)));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + file, layoutText(root)));
     };
     writeBox("drinks_open.ccbi", "MsgBoxDrinksOpen", "m_pDrinkIconSprite", "m_pDrinkNameLabel");
     writeBox("map_add.ccbi", "MsgBoxMapAdd", "m_pIconSprite", "m_pSizeLabel");
@@ -469,7 +469,7 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
     for (const Case* each : all) {
         const Case& c = *each;
         SCOPED_TRACE(c.name);
-        m_posts.clear();
+        forgetPosts();
         Global::showMessageBoxNotGuider(
             CommonMessage::createWithMessage("确定吗？", "GENERAL_OK", "", nullptr, nullptr));
         std::vector<MsgBoxWin*> general = childrenOf<MsgBoxWin>(club());
@@ -486,12 +486,12 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
         EXPECT_EQ(dispatcher()->getPriority(ok), c.buttonPriority);
 
         tapNode(generalOk.get());
-        EXPECT_TRUE(m_posts.empty());
+        EXPECT_TRUE(posts().empty());
         EXPECT_EQ(general[0]->getParent(), club());
         if (feature->getParent()) tapNode(ok);
         EXPECT_EQ(feature->getParent(), nullptr);
         tapNode(generalOk.get());
-        EXPECT_EQ(m_posts.size(), 1u);
+        EXPECT_EQ(posts().size(), 1u);
         EXPECT_TRUE(childrenOf<MsgBoxWin>(club()).empty());
     }
 }

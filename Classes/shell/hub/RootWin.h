@@ -100,7 +100,4 @@ private:
     std::string m_postName;
 };
 
-class RootWinLoader : public engine::ClassLoader<RootWin, engine::LayerLoader> {
-public:
-    static RootWinLoader* loader();
-};
+class RootWinLoader : public engine::ClassLoader<RootWinLoader, RootWin, engine::LayerLoader> {};

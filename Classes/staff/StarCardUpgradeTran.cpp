@@ -1,5 +1,5 @@
 // The "starCardLvUp" reply's hand-over to the star-card logic.
-#include "net/StarCardUpgradeTran.h"
+#include "staff/StarCardUpgradeTran.h"
 
 #include "staff/StarCardLogic.h"
 

@@ -1,5 +1,5 @@
 // The "updateSize" reply's hand-over to the map logic.
-#include "net/ExtendTran.h"
+#include "club/ExtendTran.h"
 
 #include "club/MapLogic.h"
 

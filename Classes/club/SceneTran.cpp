@@ -1,5 +1,5 @@
 // The "sceneLevelUp" reply's hand-over to the map logic.
-#include "net/SceneTran.h"
+#include "club/SceneTran.h"
 
 #include "club/MapLogic.h"
 

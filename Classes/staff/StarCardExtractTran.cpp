@@ -1,5 +1,5 @@
 // The "drawStarCard" reply's hand-over to the star-card logic.
-#include "net/StarCardExtractTran.h"
+#include "staff/StarCardExtractTran.h"
 
 #include "data/ReplyValues.h"
 #include "staff/StarCardLogic.h"

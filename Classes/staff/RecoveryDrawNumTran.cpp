@@ -1,5 +1,5 @@
 // The "recoveryDrawNum" reply's hand-over to the star-card logic.
-#include "net/RecoveryDrawNumTran.h"
+#include "staff/RecoveryDrawNumTran.h"
 
 #include "staff/StarCardLogic.h"
 

@@ -1,5 +1,5 @@
 // The "starCardQualityUp" reply's hand-over to the star-card logic.
-#include "net/StarCardQualityUpTran.h"
+#include "staff/StarCardQualityUpTran.h"
 
 #include "data/ReplyValues.h"
 #include "staff/StarCardLogic.h"

@@ -1,5 +1,5 @@
 // The "starCardResolve" reply's hand-over to the star-card logic.
-#include "net/StarCardResolveTran.h"
+#include "staff/StarCardResolveTran.h"
 
 #include "data/ReplyValues.h"
 #include "staff/StarCardLogic.h"

@@ -1,5 +1,5 @@
 // The "queryStarCard" reply's hand-over to the star-card logic.
-#include "net/StarCardTran.h"
+#include "staff/StarCardTran.h"
 
 #include "staff/StarCardLogic.h"
 
