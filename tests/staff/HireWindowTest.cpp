@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int kNow = 1700050000;
-constexpr const char* kHired = R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})";
 
 class HireWindowTest : public PlayerSessionTest {
 protected:
@@ -233,25 +232,25 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         const char* hireBox;
         const char* hireRequest;
         const char* hireParams;
-        const char* hireReply;
+        const char* hireReply;  // "": the data file's answer (tools/data/replies)
         const char* shownAfter;
         const char* fireRequest;
         const char* fireParams;
-        const char* fireReply;
+        const char* fireReply;  // the same
     };
     const Case cases[] = {
         {"friend", 3, false, 20912, "",
          "老板～确定要雇佣您的好友[路人乙]担当夜店服务员吗?", "hire",
-         R"({"friendID":"20912","job":"3","level":"5","card":"0"})", kHired, "路人乙|11:06:40|奢华度+1250", "fire",
-         R"({"friendID":"20912","job":"3","level":"5"})", R"({"ret":"0"})"},
+         R"({"friendID":"20912","job":"3","level":"5","card":"0"})", "", "路人乙|11:06:40|奢华度+1250", "fire",
+         R"({"friendID":"20912","job":"3","level":"5"})", ""},
         {"assistant card", 1, false, -4, "",
          "老板～确定要雇佣您的好友[中级助理]担当夜店DJ吗?", "hire",
-         R"({"friendID":"-4","job":"1","level":"5","card":"0"})", kHired, "中级助理|11:06:40|奢华度+2500", "fire",
-         R"({"friendID":"-4","job":"1","level":"18"})", R"({"ret":"0"})"},
+         R"({"friendID":"-4","job":"1","level":"5","card":"0"})", "", "中级助理|11:06:40|奢华度+2500", "fire",
+         R"({"friendID":"-4","job":"1","level":"18"})", ""},
         {"star", 5, true, 0, "star01", "老板～确定要雇佣明星[林晓]担当夜店领舞吗?",
          "hireStar", R"({"code":"star01","job":"5"})",
          R"({"ret":"0","p":{"job":"5","id":"star01","type":"2","level":"2","time":"1700090000"}})",
-         "林晓|11:06:40|奢华度+7", "fireStar", R"({"job":"5"})", R"({"ret":"0","p":{"cdTime":"1700060000"}})"},
+         "林晓|11:06:40|奢华度+7", "fireStar", R"({"job":"5"})", ""},
     };
     Global::instance()->ownPlayer.res.level = 5;  // an employee-table degree of 1250
     own("item36", 1);
@@ -276,7 +275,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         }
         tapNode(cellButton);
         EXPECT_EQ(boxText(lastBox()), c.hireBox);
-        server.script(c.hireRequest, c.hireReply);
+        if (*c.hireReply) server.script(c.hireRequest, c.hireReply);
         ASSERT_TRUE(confirm());
         EXPECT_EQ(server.requestsNamed(c.hireRequest).back().params(), nlohmann::json::parse(c.hireParams));
         // The hire steps back to the hire window, which shows the new employee.
@@ -289,7 +288,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         EXPECT_NE(boxText(lastBox()).find(std::string("是否解雇好友（明星）") + std::string(c.shownAfter).substr(
                                               0, std::string(c.shownAfter).find('|'))),
                   std::string::npos);
-        server.script(c.fireRequest, c.fireReply);
+        if (*c.fireReply) server.script(c.fireRequest, c.fireReply);
         ASSERT_TRUE(confirm());
         EXPECT_EQ(server.requestsNamed(c.fireRequest).back().params(), nlohmann::json::parse(c.fireParams));
         step(0.5f);
