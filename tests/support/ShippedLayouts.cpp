@@ -1,5 +1,6 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
@@ -45,6 +46,7 @@
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewFriendHome.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
 #include "staff/HireStarCell.h"
@@ -139,6 +141,11 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
+                                                         "ViewFriendHome"),
+        registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
+            "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
         // The staff windows: the hire window, its picker and their cells.
         registered<HireWin, HireWinLoader>(HireWin::kLayoutFile, HireWin::kClassName, "HireWin"),
         registered<HireFriendOrStarWin, HireFriendOrStarWinLoader>(
