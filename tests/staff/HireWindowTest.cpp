@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "club/GameScene.h"
 #include "data/ItemObj.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
@@ -41,7 +42,16 @@ protected:
         ASSERT_TRUE(loginAndLoadOwnClub());
         // The clock stands still unless a test runs the heartbeat itself.
         PingLogic::create()->overUpdate();
+        ASSERT_TRUE(clubShown());
         Global::instance()->serverTime = kNow;
+    }
+
+    // The loading scene hands over to the club scene once its sheets are in: windows open over the club.
+    static bool clubShown() {
+        return pumpUntil([] {
+            engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+            return running && running == Global::instance()->gameScene;
+        });
     }
 
     // The shared frame on the running scene with the hire window as its content.
@@ -213,6 +223,7 @@ TEST_F(HireWindowTest, AVisitedClubsStaffAreNamedFromItsEmployeeList) {
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->load("20001"); }));
     ASSERT_EQ(server.requestsNamed("getEmployeeNbs").size(), 1u);
     PingLogic::create()->overUpdate();
+    ASSERT_TRUE(clubShown());
     openHiring();
     auto nameOf = [this](int post) { return shown(post).substr(0, shown(post).find('|')); };
     // Post 3 holds the own player, known only from the visited owner's employee list.
