@@ -1,6 +1,7 @@
 // The own player's state beside the hub's records: owned items, friends, letters, visited staff, listeners, and every resource change.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -252,7 +253,7 @@ private:
 
     int m_badCount = 0;
     // Post -> server time of the "fireStar" sent for it and not answered yet.
-    std::map<int, int> m_starDismissalsSent;
+    std::map<int, std::int64_t> m_starDismissalsSent;
     CreateSuperCustomer* m_superCustomerListener = nullptr;
     RefreshAttire* m_attireListener = nullptr;
     RefreshItem* m_itemListener = nullptr;

@@ -1,6 +1,8 @@
 // The hire picker: the friend and star-card grids, and the hires they start.
 #include "staff/HireFriendOrStarWin.h"
 
+#include <cstdint>
+
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
@@ -124,7 +126,7 @@ void HireFriendOrStarWin::setStarItems(engine::Node* container, float width, flo
     layOut(n, rowHeight, kColumns * kStarRows);
     const float contentHeight = m_list->getContentSize().height;
     const float column = width / kColumns;
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     for (int i = 0; i < n; ++i) {
         auto* cell = dynamic_cast<HireStarCell*>(Global::openSubUI(
             HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), nullptr));

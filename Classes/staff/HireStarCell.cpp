@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -32,9 +33,9 @@ std::string numbered(const char* format, int n) {
     return text;
 }
 
-int secondsUntil(long end) {
-    const long long left = static_cast<long long>(end) - Global::instance()->serverTime;
-    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+int secondsUntil(std::int64_t end) {
+    const std::int64_t left = end - Global::instance()->serverTime;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX));
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void HireStarCell::isShowCard(bool show) {
     }
 }
 
-void HireStarCell::isRest(bool resting, long restEnd) {
+void HireStarCell::isRest(bool resting, std::int64_t restEnd) {
     m_resting = resting;
     m_restEnd = restEnd;
     const bool shown = resting && secondsUntil(restEnd) > 0;

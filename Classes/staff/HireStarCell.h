@@ -1,6 +1,8 @@
 // One star card as a small card: picture, name, luxury and level stars, with the card back as its button.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
@@ -41,7 +43,7 @@ public:
     void isShowCard(bool show);
     // The rest display: resting with an end (server seconds) still ahead shows the countdown and stops
     // taps; anything else ends it.
-    void isRest(bool resting, long restEnd);
+    void isRest(bool resting, std::int64_t restEnd);
     bool getRest() const { return m_resting; }
     // Renews the countdown; at 0 the rest ends.
     void updataRestTime();
@@ -51,7 +53,7 @@ public:
 
     StarCard* getSourceCard() const { return m_source.get(); }
     const StarCard& getCardCopy() const { return m_copy; }
-    long getRestEnd() const { return m_restEnd; }
+    std::int64_t getRestEnd() const { return m_restEnd; }
     engine::Layer* getStarsLayer() const { return m_stars.get(); }
     engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
     engine::Sprite* getFront() const { return m_front.get(); }
@@ -78,7 +80,7 @@ private:
     engine::RefPtr<StarCard> m_source;
     StarCard m_copy;
     bool m_resting = false;
-    long m_restEnd = 0;
+    std::int64_t m_restEnd = 0;
 };
 
 class HireStarCellLoader : public engine::ClassLoader<HireStarCellLoader, HireStarCell, engine::LayerLoader> {};

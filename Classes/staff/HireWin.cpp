@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/PlayerLogic.h"
@@ -32,9 +33,8 @@ const engine::Color3B kFilledCard(255, 255, 255);
 
 // Seconds from the server clock to a record's "time", never below 0.
 int secondsLeft(const engine::Dictionary* record) {
-    const long long left =
-        static_cast<long long>(ReplyValues::truncatedDecimal(record, "time")) - Global::instance()->serverTime;
-    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+    const std::int64_t left = ReplyValues::decimalSeconds(record, "time") - Global::instance()->serverTime;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX));
 }
 
 engine::LabelTTF* labelIn(engine::Node* card, int layerTag, int labelTag) {
