@@ -1,6 +1,9 @@
 // The club scene: a club shown with its map, the player's own or a visited friend's.
 #include "club/GameScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "club/DestroyObject.h"
 #include "club/Garbage.h"
 #include "club/GarbageObject.h"
@@ -62,8 +65,14 @@ GameScene::~GameScene() {
     if (TaskLogic* tasks = TaskLogic::existing()) tasks->setTipTask(nullptr);
     Global* hub = Global::instance();
     // Only this club's item layer: a newer club scene may be built before this one goes.
-    if (m_mapRoot) Global::clearEntry(hub->itemObjectLayer, m_mapRoot->getItemLayer());
+    if (MapRootLayer* root = getMapRoot()) Global::clearEntry(hub->itemObjectLayer, root->getItemLayer());
     Global::clearEntry(hub->gameScene, this);
+}
+
+MapRootLayer* GameScene::getMapRoot() const {
+    if (!m_mapRoot) return nullptr;
+    const std::vector<engine::Node*>& children = getChildren();
+    return std::find(children.begin(), children.end(), m_mapRoot) != children.end() ? m_mapRoot : nullptr;
 }
 
 GameScene* GameScene::playNewGame() { return create(); }

@@ -65,7 +65,9 @@ public:
     void addDestroyObject(DestroyObject* marker);
     engine::Array* getGarbageObjects() const { return m_garbageObjects.get(); }
     engine::Array* getDestroyObjects() const { return m_destroyObjects.get(); }
-    MapRootLayer* getMapRoot() const { return m_mapRoot; }
+    // Null once the map root is no longer a child: a player load empties the running scene before
+    // the next club replaces it.
+    MapRootLayer* getMapRoot() const;
 
     // The back key: asks whether to leave the game ("EXIT_GAME" on OK).
     void keyBackClicked() override;
@@ -80,5 +82,5 @@ private:
 
     engine::RefPtr<engine::Array> m_garbageObjects;  // GarbageObject
     engine::RefPtr<engine::Array> m_destroyObjects;  // DestroyObject
-    MapRootLayer* m_mapRoot = nullptr;               // a child
+    MapRootLayer* m_mapRoot = nullptr;               // a child; read through getMapRoot
 };

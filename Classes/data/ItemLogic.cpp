@@ -195,13 +195,13 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
     Global* hub = Global::instance();
 
     if (isOneOf(code, {"item13", "item14", "item36"})) {
-        // A bought assistant card is used by running the hire again.
+        // A bought assistant card is used by running the hire again, behind the hire's own wait window.
+        Global::closeWaitWin();
         if (params)
             PlayerLogic::create()->hireFriend(ReplyValues::integer(params, "fid"), ReplyValues::integer(params, "job"),
                                               ReplyValues::integer(params, "level"));
         else
             Global::showMsgBox(kHireCardText);
-        Global::closeWaitWin();
         return;
     }
     if (params && isOneOf(code, {"item16", "item41", "item42", "item43", "item44"})) {

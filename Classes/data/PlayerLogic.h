@@ -1,6 +1,8 @@
 // The own player's state beside the hub's records: owned items, friends, letters, visited staff, listeners, and every resource change.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -189,10 +191,15 @@ public:
     void fireFriend(int friendId, int job, int level);
     // Only "ret" 0 empties the post.
     void fireFriendOver(engine::Dictionary* reply);
+    // Sends "fireStar" unless one for the post still waits for its reply.
     void fireStar(int job);
     void fireStarOver(engine::Dictionary* reply);
-    // Dismisses staff whose time is over or who were taken by another player: one "fire" per post.
+    // Dismisses staff whose time is over or who were taken by another player: one "fire" per post,
+    // one "fireStar" per expired star post until it is answered.
     void checkEmployee();
+    // A dismissal not answered after this long (server seconds; past the HTTP client's connect and read
+    // timeouts) is taken as lost: the layer answered it itself, and the post may be dismissed again.
+    static constexpr int kStarDismissalPatience = 120;
 
     // ---- letters and friend searches ----
     static constexpr const char* kSentText = "成功发送请求";
@@ -245,6 +252,8 @@ private:
     static void takeOwnRecord(const Player& loaded, const engine::Dictionary* dynamic);
 
     int m_badCount = 0;
+    // Post -> server time of the "fireStar" sent for it and not answered yet.
+    std::map<int, std::int64_t> m_starDismissalsSent;
     CreateSuperCustomer* m_superCustomerListener = nullptr;
     RefreshAttire* m_attireListener = nullptr;
     RefreshItem* m_itemListener = nullptr;

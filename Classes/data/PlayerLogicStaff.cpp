@@ -29,6 +29,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
+#include "staff/StaffPost.h"
 #include "staff/StarCardLogic.h"
 
 using namespace playerLogic;
@@ -386,17 +387,23 @@ void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
 }
 
 void PlayerLogic::fireStar(int job) {
+    const std::int64_t now = Global::instance()->serverTime;
+    if (auto sent = m_starDismissalsSent.find(job);
+        sent != m_starDismissalsSent.end() && now - sent->second < kStarDismissalPatience && now >= sent->second)
+        return;
+    m_starDismissalsSent[job] = now;
     auto* params = engine::Dictionary::create();
     setText(params, std::to_string(job), "job");
     Transaction::send<StarFireTran>(params);
 }
 
 void PlayerLogic::fireStarOver(engine::Dictionary* reply) {
+    const int job = ReplyValues::integer(ReplyValues::dictAt(reply, "param"), "job");
+    m_starDismissalsSent.erase(job);
     if (!succeeded(reply)) {
         if (ReplyValues::integer(reply, "ret") == 407) Global::showMsgBox(kStarCoolDownText);
         return;
     }
-    const int job = ReplyValues::integer(ReplyValues::dictAt(reply, "param"), "job");
     auto* entry = dynamic_cast<engine::Dictionary*>(employeeTable()->objectForKey(job));
     if (!entry) return;
     engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(entry, "id")));
@@ -422,7 +429,8 @@ void PlayerLogic::checkEmployee() {
         const int id = ReplyValues::integer(entry, "id");
         const int type = ReplyValues::integer(entry, "type");
         if (type == 2) {
-            if (now >= ReplyValues::decimalSeconds(entry, "time")) fireStar(job);
+            // A dismissed star leaves its record emptied in place, its "type" kept: nothing to dismiss.
+            if (!StaffPost::isEmpty(entry) && now >= ReplyValues::decimalSeconds(entry, "time")) fireStar(job);
             continue;
         }
         if (type != 1 || id == -1) continue;

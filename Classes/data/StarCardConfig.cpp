@@ -41,3 +41,10 @@ void StarCardConfig::completeWithLevel(const engine::Dictionary* levelRow) {
     item = listOf(levelRow, "item");
     starlight = intOf(levelRow, "starlight");
 }
+
+std::string StarCardConfig::attributeText(int attr) const {
+    const auto* text =
+        attributes ? dynamic_cast<const engine::String*>(attributes->objectForKey(static_cast<std::intptr_t>(attr)))
+                   : nullptr;
+    return text ? text->getString() : std::string();
+}

@@ -28,4 +28,7 @@ public:
     engine::RefPtr<engine::Array> item;  // level "item" parsed, never null
     int starlight = 0;                   // level "starlight"
     std::string lang;                    // card "lang"
+
+    // The value text of an attribute ("" without it); attribute 1 is the luxury a card adds.
+    std::string attributeText(int attr) const;
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "staff/HireStarCell.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCard.h"
 #include "staff/TurnCard.h"
@@ -60,16 +61,15 @@ void placeAt(engine::Node* node, const engine::Node* at) {
     node->setPosition(node->getParent() ? node->getParent()->convertToNodeSpace(world) : world);
 }
 
-// The replaced card beside the new one in the merge scene. Waits for the hire picker's star-card cell
-// (HireStarCell, "cell_HireStar.ccbi"): until then a face-up flip card that takes no touches shows it.
+// The replaced card beside the new one in the merge scene: the hire picker's star-card cell, its card
+// button switched off.
 engine::Node* replacedCardCell(StarCard* old) {
     if (!old) return nullptr;
-    engine::Node* root = Global::openSubUI(TurnCard::kLayoutFile, TurnCard::kClassName, TurnCardLoader::loader(), nullptr);
-    auto* cell = dynamic_cast<TurnCard*>(root);
+    auto* cell = dynamic_cast<HireStarCell*>(Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName,
+                                                               HireStarCellLoader::loader(), nullptr));
     if (!cell) return nullptr;
-    cell->SetInCard(StarCardLogic::create()->getShowItemByStarCard(old));
-    cell->setEnable(false);
-    cell->showIn(true);
+    cell->createStarCardItem(old);
+    if (engine::ControlButton* button = cell->getBackButton()) button->setEnabled(false);
     return cell;
 }
 

@@ -24,6 +24,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "staff/HireStarCell.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
 #include "staff/StarCardTips.h"
@@ -56,27 +57,37 @@ StarCard* cardAt(const engine::Array* cards, int index) {
 }
 
 // ---- the carousel cell ----
-// Waits for the hire picker's star-card cell (HireStarCell, "cell_HireStar.ccbi", filled by
-// createStarCardItem, its own card button switched off): until then a cell is a plain node of a card's
-// size that keeps a copy of the card as it was filled and shows no level stars.
+// The hire picker's star-card cell with its own card button switched off; it keeps a copy of the card
+// as it was filled. A cell layout that cannot be read leaves a plain node of a card's size.
 const engine::Size kCellSize(160, 220);
 
 void fillCell(engine::Node* cell, const StarCard* card) {
     if (!cell) return;
     StarCard* copy = card ? new StarCard(*card) : nullptr;
     cell->setUserObject(copy);
+    if (auto* shown = dynamic_cast<HireStarCell*>(cell); shown && copy) shown->createStarCardItem(copy);
     if (copy) copy->release();
 }
 
 engine::Node* makeCell(const StarCard* card) {
-    engine::Node* cell = engine::Node::create();
-    cell->setContentSize(kCellSize);
+    engine::Node* cell = Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName,
+                                           HireStarCellLoader::loader(), nullptr);
+    if (auto* shown = dynamic_cast<HireStarCell*>(cell)) {
+        if (engine::ControlButton* button = shown->getBackButton()) button->setEnabled(false);
+    } else {
+        cell = engine::Node::create();
+        cell->setContentSize(kCellSize);
+    }
     fillCell(cell, card);
     return cell;
 }
 
 // The level star of a cell, or null.
-engine::Node* levelStar(engine::Node* /*cell*/, int /*level*/) { return nullptr; }
+engine::Node* levelStar(engine::Node* cell, int level) {
+    auto* shown = dynamic_cast<HireStarCell*>(cell);
+    engine::Layer* stars = shown ? shown->getStarsLayer() : nullptr;
+    return stars ? stars->getChildByTag(level) : nullptr;
+}
 
 }  // namespace
 

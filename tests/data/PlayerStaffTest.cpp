@@ -221,7 +221,14 @@ TEST_F(PlayerStaffTest, UsedHireCardsRunTheHire) {
     for (auto [key, value] : {std::pair{"fid", "-3"}, {"job", "4"}, {"level", "1"}, {"code", "item14"}})
         offer->setObject(engine::String::create(value), key);
     server.script("hire", R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})");
-    ASSERT_TRUE(exchange([&] { ItemLogic::create()->useItem(assistantCard.get(), offer.get()); }));
+    bool waiting = false;
+    ASSERT_TRUE(exchange([&] {
+        ItemLogic::create()->useItem(assistantCard.get(), offer.get());
+        // The hire goes out behind its own wait window, which its reply closes.
+        waiting = Global::instance()->waitWindow != nullptr;
+    }));
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(Global::instance()->waitWindow, nullptr);
     EXPECT_EQ(server.requestsNamed("hire").back().params()["friendID"], "-3");
     EXPECT_EQ(owned("item14"), 0);
 

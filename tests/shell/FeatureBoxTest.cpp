@@ -78,9 +78,6 @@ protected:
 }  // namespace
 
 TEST_F(FeatureBoxTest, HiringHintOpensHiringInTheFrameAndEachBoxKeepsItsOwnType) {
-    // The hiring window's own layout is not shipped here; a bare one stands in.
-    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "frm_Hire.ccbi",
-                                                              layoutText(LayoutNode("HireLayer", "Layer"))));
     MsgBoxBySecretary* hiring = secretaryHint("先雇佣一名调酒师吧", MsgBoxBySecretary::kTypeHire);
     MsgBoxBySecretary* plain = secretaryHint("今天的酒水卖完了", 0);
     ASSERT_NE(hiring, nullptr);

@@ -13,6 +13,7 @@
 #include "staff/ShowItem.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
+#include "staff/HireStarCell.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/TurnCard.h"
 #include "support/PlayerSession.h"
@@ -183,6 +184,14 @@ TEST_F(StarCardTurnOverTest, PaidDuplicatesMergeOrBreakBeforeTheAgainButton) {
     EXPECT_EQ(window->getSameCardTogetherLabel()->getString(), "开始自动合成");
     EXPECT_EQ(window->getCardNameLabel()->getString(), "星卡-林晓");
     ASSERT_EQ(merge->getChildrenCount(), 2u);
+    // The replaced card shows in the star-card cell as it was (rank 1, level 2), its button off.
+    HireStarCell* old = nullptr;
+    for (engine::Node* card : merge->getChildren())
+        if (auto* cell = dynamic_cast<HireStarCell*>(card)) old = cell;
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->getCardCopy().rank, 1);
+    EXPECT_EQ(old->getNameLabel()->getString(), "林晓");
+    EXPECT_FALSE(old->getBackButton()->isEnabled());
     step(1.1f / 10, 10);
     for (engine::Node* card : merge->getChildren()) EXPECT_NEAR(card->getPositionX(), 512, 0.5);
     EXPECT_FALSE(againShown(window));

@@ -57,6 +57,10 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "staff/HireFriendCell.h"
+#include "staff/HireFriendOrStarWin.h"
+#include "staff/HireStarCell.h"
+#include "staff/HireWin.h"
 #include "staff/StarCardTips.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/StarCardView.h"
@@ -187,6 +191,14 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<StarCardTurnOverEffect, StarCardTurnOverEffectLoader>(
             StarCardTurnOverEffect::kLayoutFile, StarCardTurnOverEffect::kClassName, "StarCardTurnOverEffect"),
         registered<TurnCard, TurnCardLoader>(TurnCard::kLayoutFile, TurnCard::kClassName, "TurnCard"),
+        // The staff windows: the hire window, its picker and their cells.
+        registered<HireWin, HireWinLoader>(HireWin::kLayoutFile, HireWin::kClassName, "HireWin"),
+        registered<HireFriendOrStarWin, HireFriendOrStarWinLoader>(
+            HireFriendOrStarWin::kLayoutFile, HireFriendOrStarWin::kClassName, "HireFriendOrStarWin"),
+        registered<HireFriendCell, HireFriendCellLoader>(HireFriendCell::kLayoutFile, HireFriendCell::kClassName,
+                                                         "HireFriendCell"),
+        registered<HireStarCell, HireStarCellLoader>(HireStarCell::kLayoutFile, HireStarCell::kClassName,
+                                                     "HireStarCell"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(

@@ -103,7 +103,7 @@ void MsgBoxBySecretary::openHiring() {
     auto* frame = dynamic_cast<RootWin*>(
         Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), club));
     if (!frame) return;
-    engine::Node* hire = Global::openSubUI("frm_Hire.ccbi", "HireLayer", HireWinLoader::loader(), nullptr);
+    engine::Node* hire = Global::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
     if (hire)
         frame->addContent(hire);
     else

@@ -181,6 +181,12 @@ void RootWin::setAnimationManager(engine::AnimationManager* manager) {
     if (manager) manager->setDelegate(this);
 }
 
+void RootWin::replayAnimation() {
+    if (!m_animationManager) return;
+    for (const auto& sequence : m_animationManager->getSequences())
+        if (sequence.name == kDefaultTimeline) return m_animationManager->runAnimationsForSequenceNamed(kDefaultTimeline);
+}
+
 void RootWin::on_btn_Back(engine::Ref*, engine::ControlEvent) { back(); }
 
 void RootWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {

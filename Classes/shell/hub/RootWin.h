@@ -20,6 +20,7 @@ class RootWin : public BaseWin, public engine::AnimationManagerDelegate {
 public:
     static constexpr const char* kResourceUpdate = "rootwin_resource_auto_update";
     static constexpr int kContentTag = 2;
+    static constexpr const char* kDefaultTimeline = "Default Timeline";
 
     RootWin();
     ~RootWin() override;
@@ -58,6 +59,11 @@ public:
     // That window leaving: the help button of the hub's frame goes.
     static void leaveHelpPage();
     void setAnimationManager(engine::AnimationManager* manager);
+    // Replays the frame layout's "Default Timeline", when the layout has one.
+    void replayAnimation();
+    // The name of the post being hired for, left by the hire window for the picker's confirmations.
+    void setPostName(const std::string& name) { m_postName = name; }
+    const std::string& getPostName() const { return m_postName; }
     void completedAnimationSequenceNamed(const char*) override {}
 
     // "%d" below 100000, else the count of ten-thousands followed by "万".
@@ -91,6 +97,7 @@ private:
     engine::RefPtr<engine::Sprite> m_helpMarks[3];
     engine::RefPtr<engine::ControlButton> m_help;
     engine::RefPtr<engine::AnimationManager> m_animationManager;
+    std::string m_postName;
 };
 
 class RootWinLoader : public engine::ClassLoader<RootWinLoader, RootWin, engine::LayerLoader> {};
