@@ -78,6 +78,8 @@ public:
     engine::Layer* getLevelStar() const { return m_levelStar.get(); }
     engine::Sprite* getLevelLimit() const { return m_levelLimit.get(); }
     engine::Sprite* getLock() const { return m_lock.get(); }
+    // 1 the VIP drink's icon background, 2 the rare drink's.
+    engine::Sprite* getIconBack(int which) const { return which == 1 ? m_iconBack1.get() : which == 2 ? m_iconBack2.get() : nullptr; }
     engine::Sprite* getExtendNoButton() const { return m_extendNoButton.get(); }
     engine::LabelTTF* getAmountLabel() const { return m_amount.get(); }
     engine::LabelTTF* getVipLockLabel() const { return m_vipLock.get(); }

@@ -28,6 +28,7 @@
 #include "login/LoadingWaitWin.h"
 #include "platform/PlatformChannel.h"
 #include "shop/UIMallSLLayer.h"
+#include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -500,6 +501,7 @@ TEST_F(DrinksWindowTest, EveryWayARestockDialogClosesGivesTheScrollingBack) {
     }
 
     // A dialog that cannot be read gives the scrolling back at once.
+    testsupport::LogCapture quiet;
     kept.clear();
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "jinhuo.ccbi", "not a layout"));
     tapNode(beer->getBuyButton());
