@@ -163,8 +163,41 @@ int main(int argc, char** argv) {
         engine::NotificationCenter::getInstance()->setPostObserver([&trace](const std::string& name, engine::Ref* object) {
             trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
         });
-    // Replies are shown by their tag, status and size; bodies may hold session values and stay out.
-    engine::HttpClient::setDeliveryObserver([&trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
+    // The running scene and its windows (its direct children), each new one named once (main thread only).
+    const void* lastScene = nullptr;
+    std::set<const void*> shownWindows;
+    auto traceScene = [&] {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene != lastScene) {
+            lastScene = scene;
+            shownWindows.clear();
+            trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
+        }
+        if (!scene) return;
+        std::set<const void*> now;
+        for (engine::Node* child : scene->getChildren()) {
+            now.insert(child);
+            if (!shownWindows.count(child)) trace.line("window", "opened " + typeName(child, typeid(*child)));
+        }
+        shownWindows.swap(now);
+    };
+    // What the bundled server saw, printed up to now (main thread only).
+#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+    std::size_t seenRequests = 0;
+    auto traceRequests = [&] {
+        if (!bundled || bundled->requestCount() <= seenRequests) return;
+        std::vector<RecordedRequest> all = bundled->requests();
+        for (; seenRequests < all.size(); ++seenRequests) trace.line("request", describe(all[seenRequests]));
+    };
+#else
+    auto traceRequests = [] {};
+#endif
+    // Replies are shown by their tag, status and size; bodies may hold session values and stay out. The
+    // scene that came in with this frame and the requests the server saw come first, so the trace reads in
+    // the order things happened.
+    engine::HttpClient::setDeliveryObserver([&](const engine::HttpRequest* request, const engine::HttpResponse* r) {
+        traceScene();
+        traceRequests();
         trace.line("reply", request->getTag() + " " + (r->isSucceed() ? "ok" : "failed") + " status " +
                                 std::to_string(r->getResponseCode()) + ", " + std::to_string(r->getResponseData().size()) +
                                 " bytes");
@@ -191,15 +224,10 @@ int main(int argc, char** argv) {
 
         const double interval = director->getAnimationInterval();
         const auto wallStart = std::chrono::steady_clock::now();
-        const void* lastScene = nullptr;
-        std::set<const void*> shownWindows;
         bool background = false;
         double hostTime = 0;
         unsigned long hostFrames = 0;
         std::string why = "interrupted";
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
-        std::size_t seenRequests = 0;
-#endif
         for (;;) {
             if (g_interrupted.load()) break;
             if (director->isEnded()) {
@@ -229,27 +257,8 @@ int main(int argc, char** argv) {
             java.pump(hostTime);
             director->step(static_cast<float>(interval));
 
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
-            if (bundled && bundled->requestCount() > seenRequests) {
-                std::vector<RecordedRequest> all = bundled->requests();
-                for (; seenRequests < all.size(); ++seenRequests) trace.line("request", describe(all[seenRequests]));
-            }
-#endif
-            engine::Scene* scene = director->getRunningScene();
-            if (scene != lastScene) {
-                lastScene = scene;
-                shownWindows.clear();
-                trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
-            }
-            // Windows are the running scene's direct children; each new one is named once.
-            if (scene) {
-                std::set<const void*> now;
-                for (engine::Node* child : scene->getChildren()) {
-                    now.insert(child);
-                    if (!shownWindows.count(child)) trace.line("window", "opened " + typeName(child, typeid(*child)));
-                }
-                shownWindows.swap(now);
-            }
+            traceRequests();
+            traceScene();
 
             ++hostFrames;
             hostTime = static_cast<double>(hostFrames) * interval;

@@ -9,6 +9,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/core/String.h"
+#include "engine/io/HttpClient.h"
 #include "net/JsonDictCodec.h"
 #include "net/Request.h"
 #include "net/Transaction.h"
@@ -82,6 +83,7 @@ void BM_BareLibcurlPost(benchmark::State& state) {
     Fixture& f = fixture();
     const std::string body = Transaction::formBody("buyItem", JsonDictCodec::serializeDictionary(params()));
     const std::string url = f.server.gameUrl();
+    engine::initCurl();
     CURL* curl = curl_easy_init();
     curl_slist* headers = curl_slist_append(nullptr, Transaction::kContentType);
     for (auto _ : state) {

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "engine/core/RecentRecord.h"
+
 namespace platform {
 namespace {
 
@@ -22,7 +24,7 @@ void record(PlatformMessage message) {
     MessageObserver observer;
     {
         std::lock_guard<std::mutex> lock(c.mutex);
-        c.sent.push_back(message);
+        engine::appendRecent(c.sent, message);
         observer = c.observer;
     }
     // Outside the lock, so an observer may itself send or read the record.

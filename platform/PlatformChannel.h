@@ -19,7 +19,8 @@ struct PlatformMessage {
     bool operator==(const PlatformMessage&) const = default;
 };
 
-// Every message sent so far, oldest first (a copy: senders may be on other threads).
+// The messages sent so far, oldest first, up to the newest engine::kRecentRecordLimit (a copy: senders may be
+// on other threads).
 std::vector<PlatformMessage> sentMessages();
 void clearSentMessages();
 

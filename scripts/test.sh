@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sanitize preset (ASan + UBSan) and runs every test; any sanitizer report fails the run.
+# Builds the sanitize preset (ASan + UBSan, warnings as errors) and runs every test, the layering check
+# (scripts/check-layers.sh) among them; any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

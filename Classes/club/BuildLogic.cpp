@@ -5,19 +5,7 @@
 #include "data/ReplyValues.h"
 #include "shell/hub/Global.h"
 
-namespace {
-BuildLogic* g_instance = nullptr;
-}  // namespace
-
-BuildLogic* BuildLogic::create() {
-    if (!g_instance) g_instance = new BuildLogic();
-    return g_instance;
-}
-
-void BuildLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+BuildLogic* BuildLogic::create() { return instance(); }
 
 BuildLogic::BuildLogic() : m_ownBuildings(engine::Dictionary::create()) {}
 

@@ -3,15 +3,14 @@
 
 #include "engine/core/Dictionary.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class Building;
 
-class BuildLogic : public BaseLogic {
+class BuildLogic : public BaseLogic, public Singleton<BuildLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static BuildLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // Stores the record in the own furniture under its server id and tells the change tracker that a
     // save finished.
@@ -25,6 +24,7 @@ public:
     bool loaded = false;
 
 private:
+    friend class Singleton<BuildLogic>;
     BuildLogic();
     ~BuildLogic() override = default;
 

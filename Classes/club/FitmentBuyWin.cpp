@@ -24,8 +24,3 @@ engine::SEL_CCControlHandler FitmentBuyWin::onResolveCCBCCControlSelector(engine
 
 bool FitmentBuyWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-FitmentBuyWinLoader* FitmentBuyWinLoader::loader() {
-    auto* l = new FitmentBuyWinLoader();
-    l->autorelease();
-    return l;
-}

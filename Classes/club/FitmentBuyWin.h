@@ -18,7 +18,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class FitmentBuyWinLoader : public engine::ClassLoader<FitmentBuyWin, engine::LayerLoader> {
-public:
-    static FitmentBuyWinLoader* loader();
-};
+class FitmentBuyWinLoader : public engine::ClassLoader<FitmentBuyWinLoader, FitmentBuyWin, engine::LayerLoader> {};

@@ -39,8 +39,3 @@ engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engin
 
 bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-FitmentRootWinLoader* FitmentRootWinLoader::loader() {
-    auto* l = new FitmentRootWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -33,7 +33,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWin, engine::LayerLoader> {
-public:
-    static FitmentRootWinLoader* loader();
-};
+class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWinLoader, FitmentRootWin, engine::LayerLoader> {};

@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler FitmentStorageWin::onResolveCCBCCControlSelector(en
 
 bool FitmentStorageWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-FitmentStorageWinLoader* FitmentStorageWinLoader::loader() {
-    auto* l = new FitmentStorageWinLoader();
-    l->autorelease();
-    return l;
-}

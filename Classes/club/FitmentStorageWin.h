@@ -16,7 +16,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class FitmentStorageWinLoader : public engine::ClassLoader<FitmentStorageWin, engine::LayerLoader> {
-public:
-    static FitmentStorageWinLoader* loader();
-};
+class FitmentStorageWinLoader
+    : public engine::ClassLoader<FitmentStorageWinLoader, FitmentStorageWin, engine::LayerLoader> {};

@@ -217,8 +217,7 @@ void GameMap::replaceWall(Building* building, bool preview) {
 
 void GameMap::pack(Building* building) {
     if (!building) return;
-    engine::RefPtr<Building> stored(new Building());
-    stored->release();  // the handle holds the only reference
+    engine::RefPtr<Building> stored = engine::adopt(new Building());
     stored->id = building->id;
     stored->pack = 1;
     stored->config = building->config;
@@ -235,8 +234,7 @@ void GameMap::pack(Building* building) {
 
 void GameMap::sale(Building* building) {
     if (!building) return;
-    engine::RefPtr<Building> sold(new Building());
-    sold->release();
+    engine::RefPtr<Building> sold = engine::adopt(new Building());
     sold->id = building->id;
     sold->del = 1;
     sold->config = building->config;

@@ -11,8 +11,3 @@ engine::SEL_CCControlHandler ItemAnimationLayer::onResolveCCBCCControlSelector(e
     return nullptr;
 }
 
-ItemAnimationsLoader* ItemAnimationsLoader::loader() {
-    auto* l = new ItemAnimationsLoader();
-    l->autorelease();
-    return l;
-}

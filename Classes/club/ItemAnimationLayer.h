@@ -13,7 +13,5 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
-class ItemAnimationsLoader : public engine::ClassLoader<ItemAnimationLayer, engine::LayerLoader> {
-public:
-    static ItemAnimationsLoader* loader();
-};
+class ItemAnimationsLoader
+    : public engine::ClassLoader<ItemAnimationsLoader, ItemAnimationLayer, engine::LayerLoader> {};

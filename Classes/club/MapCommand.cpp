@@ -8,19 +8,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
-namespace {
-MapCommand* g_instance = nullptr;
-}  // namespace
-
-MapCommand* MapCommand::create() {
-    if (!g_instance) g_instance = new MapCommand();
-    return g_instance;
-}
-
-void MapCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapCommand* MapCommand::create() { return instance(); }
 
 MapCommand::MapCommand() {
     auto* center = engine::NotificationCenter::getInstance();

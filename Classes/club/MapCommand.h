@@ -2,13 +2,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class MapCommand : public engine::Ref {
+class MapCommand : public engine::Ref, public Singleton<MapCommand> {
 public:
     // The one instance of the run, built on first call; it observes its three names from then on.
     static MapCommand* create();
-    // Drops the instance and its observers (tests).
-    static void destroyInstance();
 
     // "MapCommand_LOADBUILD_OVER" (array): the change tracker rebuilds the item layer.
     void loadBuildOver(engine::Ref* object);
@@ -18,6 +17,7 @@ public:
     void clickStar(engine::Ref* object);
 
 private:
+    friend class Singleton<MapCommand>;
     MapCommand();
     ~MapCommand() override;
 };

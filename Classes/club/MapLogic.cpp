@@ -24,8 +24,6 @@
 
 namespace {
 
-MapLogic* g_instance = nullptr;
-
 constexpr int kClubSizeTask = 4;
 
 void setText(engine::Dictionary* d, int value, const char* key) {
@@ -40,15 +38,7 @@ bool isCovering(const std::string& type) {
 
 }  // namespace
 
-MapLogic* MapLogic::create() {
-    if (!g_instance) g_instance = new MapLogic();
-    return g_instance;
-}
-
-void MapLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+MapLogic* MapLogic::create() { return instance(); }
 
 void MapLogic::setMyBar(Bar* bar) {
     if (bar == m_bar.get()) {
@@ -77,8 +67,7 @@ Bar* MapLogic::getPartyBar(const engine::Dictionary* reply) const {
             engine::log(engine::LogLevel::Warn, "party room item without a furniture row left out: \"%s\"", code.c_str());
             continue;
         }
-        engine::RefPtr<Building> building(new Building());
-        building->release();
+        engine::RefPtr<Building> building = engine::adopt(new Building());
         building->code = code;
         building->config = *row;
         building->pack = ReplyValues::integer(item, "pack");

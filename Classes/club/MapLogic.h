@@ -3,12 +3,13 @@
 
 #include "club/Bar.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class MapLogic : public BaseLogic {
+class MapLogic : public BaseLogic, public Singleton<MapLogic> {
 public:
     static constexpr const char* kEnlargeConfirmFormat = "是否花费%d钞票扩建地块到%d*%d吗？";
     static constexpr const char* kLandAtMaximumText = "已经达到最高级无法扩建";
@@ -28,8 +29,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static MapLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     Bar* getMyBar() const { return m_bar.get(); }
     // Takes over the caller's reference to the new record and releases the record held before.
@@ -56,6 +55,7 @@ public:
     bool landLevelUpPending = false;
 
 private:
+    friend class Singleton<MapLogic>;
     MapLogic() = default;
     ~MapLogic() override = default;
 

@@ -3,19 +3,7 @@
 
 #include "engine/core/NotificationCenter.h"
 
-namespace {
-Mediator* g_instance = nullptr;
-}  // namespace
-
-Mediator* Mediator::create() {
-    if (!g_instance) g_instance = new Mediator();
-    return g_instance;
-}
-
-void Mediator::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+Mediator* Mediator::create() { return instance(); }
 
 Mediator::Mediator() {
     auto* center = engine::NotificationCenter::getInstance();

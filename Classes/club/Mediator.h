@@ -2,13 +2,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class Mediator : public engine::Ref {
+class Mediator : public engine::Ref, public Singleton<Mediator> {
 public:
     // The one instance of the run, built on first call; it observes its three names from then on.
     static Mediator* create();
-    // Drops the instance and its observers (tests).
-    static void destroyInstance();
 
     // "CLEAR_GARBAGE_SUCCESS1" (garbage record): the club scene drops that garbage marker.
     void clearGarbageObject(engine::Ref* object);
@@ -18,6 +17,7 @@ public:
     void repairBuilding(engine::Ref* object);
 
 private:
+    friend class Singleton<Mediator>;
     Mediator();
     ~Mediator() override;
 };

@@ -9,8 +9,3 @@ engine::SEL_CCControlHandler RoleAnimations::onResolveCCBCCControlSelector(engin
     return nullptr;
 }
 
-RoleLoader* RoleLoader::loader() {
-    auto* l = new RoleLoader();
-    l->autorelease();
-    return l;
-}

@@ -13,7 +13,4 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
-class RoleLoader : public engine::ClassLoader<RoleAnimations, engine::LayerLoader> {
-public:
-    static RoleLoader* loader();
-};
+class RoleLoader : public engine::ClassLoader<RoleLoader, RoleAnimations, engine::LayerLoader> {};

@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler UIFitmentBuyLayer::onResolveCCBCCControlSelector(en
 
 bool UIFitmentBuyLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIFitmentBuyLayerLoader* UIFitmentBuyLayerLoader::loader() {
-    auto* l = new UIFitmentBuyLayerLoader();
-    l->autorelease();
-    return l;
-}

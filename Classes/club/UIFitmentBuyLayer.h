@@ -16,7 +16,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIFitmentBuyLayerLoader : public engine::ClassLoader<UIFitmentBuyLayer, engine::LayerLoader> {
-public:
-    static UIFitmentBuyLayerLoader* loader();
-};
+class UIFitmentBuyLayerLoader
+    : public engine::ClassLoader<UIFitmentBuyLayerLoader, UIFitmentBuyLayer, engine::LayerLoader> {};

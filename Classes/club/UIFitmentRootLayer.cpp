@@ -19,8 +19,3 @@ engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(e
 
 bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIFitmentRootLayerLoader* UIFitmentRootLayerLoader::loader() {
-    auto* l = new UIFitmentRootLayerLoader();
-    l->autorelease();
-    return l;
-}

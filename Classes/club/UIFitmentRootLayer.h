@@ -18,7 +18,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIFitmentRootLayerLoader : public engine::ClassLoader<UIFitmentRootLayer, engine::LayerLoader> {
-public:
-    static UIFitmentRootLayerLoader* loader();
-};
+class UIFitmentRootLayerLoader
+    : public engine::ClassLoader<UIFitmentRootLayerLoader, UIFitmentRootLayer, engine::LayerLoader> {};

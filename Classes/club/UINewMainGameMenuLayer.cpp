@@ -85,8 +85,3 @@ bool UINewMainGameMenuLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 void UINewMainGameMenuLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-UINewMainGameMenuLayerLoader* UINewMainGameMenuLayerLoader::loader() {
-    auto* l = new UINewMainGameMenuLayerLoader();
-    l->autorelease();
-    return l;
-}

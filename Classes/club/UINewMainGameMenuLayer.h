@@ -41,7 +41,5 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class UINewMainGameMenuLayerLoader : public engine::ClassLoader<UINewMainGameMenuLayer, engine::LayerLoader> {
-public:
-    static UINewMainGameMenuLayerLoader* loader();
-};
+class UINewMainGameMenuLayerLoader
+    : public engine::ClassLoader<UINewMainGameMenuLayerLoader, UINewMainGameMenuLayer, engine::LayerLoader> {};

@@ -61,8 +61,3 @@ engine::SEL_CCControlHandler ViewMain::onResolveCCBCCControlSelector(engine::Ref
 
 bool ViewMain::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewMainLoader* ViewMainLoader::loader() {
-    auto* l = new ViewMainLoader();
-    l->autorelease();
-    return l;
-}

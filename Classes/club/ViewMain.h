@@ -43,7 +43,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class ViewMainLoader : public engine::ClassLoader<ViewMain, engine::LayerLoader> {
-public:
-    static ViewMainLoader* loader();
-};
+class ViewMainLoader : public engine::ClassLoader<ViewMainLoader, ViewMain, engine::LayerLoader> {};

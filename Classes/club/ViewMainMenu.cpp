@@ -28,8 +28,3 @@ bool ViewMainMenu::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::
 
 void ViewMainMenu::completedAnimationSequenceNamed(const char*) {}
 
-ViewMainMenuLoader* ViewMainMenuLoader::loader() {
-    auto* l = new ViewMainMenuLoader();
-    l->autorelease();
-    return l;
-}

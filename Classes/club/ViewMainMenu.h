@@ -24,7 +24,4 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 };
 
-class ViewMainMenuLoader : public engine::ClassLoader<ViewMainMenu, engine::LayerLoader> {
-public:
-    static ViewMainMenuLoader* loader();
-};
+class ViewMainMenuLoader : public engine::ClassLoader<ViewMainMenuLoader, ViewMainMenu, engine::LayerLoader> {};

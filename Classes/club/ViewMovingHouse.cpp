@@ -138,8 +138,3 @@ void ViewMovingHouse::on_btn_Close(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
 }
 
-ViewMovingHouseLoader* ViewMovingHouseLoader::loader() {
-    auto* l = new ViewMovingHouseLoader();
-    l->autorelease();
-    return l;
-}

@@ -64,7 +64,5 @@ private:
     engine::RefPtr<engine::Array> m_rows;  // SceneConfig rows in table order
 };
 
-class ViewMovingHouseLoader : public engine::ClassLoader<ViewMovingHouse, engine::LayerLoader> {
-public:
-    static ViewMovingHouseLoader* loader();
-};
+class ViewMovingHouseLoader
+    : public engine::ClassLoader<ViewMovingHouseLoader, ViewMovingHouse, engine::LayerLoader> {};

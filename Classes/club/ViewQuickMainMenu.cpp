@@ -28,8 +28,3 @@ engine::SEL_CCControlHandler ViewQuickMainMenu::onResolveCCBCCControlSelector(en
 
 bool ViewQuickMainMenu::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewQuickMainMenuLoader* ViewQuickMainMenuLoader::loader() {
-    auto* l = new ViewQuickMainMenuLoader();
-    l->autorelease();
-    return l;
-}

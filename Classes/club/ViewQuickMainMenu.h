@@ -19,7 +19,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class ViewQuickMainMenuLoader : public engine::ClassLoader<ViewQuickMainMenu, engine::LayerLoader> {
-public:
-    static ViewQuickMainMenuLoader* loader();
-};
+class ViewQuickMainMenuLoader
+    : public engine::ClassLoader<ViewQuickMainMenuLoader, ViewQuickMainMenu, engine::LayerLoader> {};

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -51,8 +52,7 @@ ConfigDownloader::ConfigDownloader(ResultListener onResult, IdleListener onIdle)
     : m_shared(std::make_shared<Shared>()) {
     m_shared->onResult = std::move(onResult);
     m_shared->onIdle = std::move(onIdle);
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    engine::initCurl();
 }
 
 ConfigDownloader::~ConfigDownloader() {

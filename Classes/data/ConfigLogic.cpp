@@ -40,6 +40,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
 #include "login/NewCheckVersionScene.h"
@@ -51,8 +52,6 @@
 #include "shell/util/TimeUtil.h"
 
 namespace {
-
-ConfigLogic* s_instance = nullptr;
 
 template <class T>
 T* rowAt(const engine::Dictionary* table, std::string_view key) {
@@ -85,15 +84,7 @@ engine::RefPtr<engine::Array> listRows(const engine::Dictionary* table, Keep kee
 
 using configTables::joinKey;
 
-ConfigLogic* ConfigLogic::create() {
-    if (!s_instance) s_instance = new ConfigLogic();
-    return s_instance;
-}
-
-void ConfigLogic::destroyInstance() {
-    ConfigLogic* instance = std::exchange(s_instance, nullptr);
-    if (instance) instance->release();
-}
+ConfigLogic* ConfigLogic::create() { return instance(); }
 
 ConfigLogic::ConfigLogic() : m_fileList{kBundleName}, m_tables(std::make_unique<Tables>()) {
     // Observed until the OK side of a retry box is answered.
@@ -117,16 +108,26 @@ void ConfigLogic::downAllConfig() {
     if (!m_downloader) {
         m_downloader = std::make_unique<ConfigDownloader>(
             [](const ConfigDownloader::Result& r) {
-                if (s_instance) s_instance->onDownloadResult(r.ok, r.fileName, r.error);
+                if (ConfigLogic* logic = existing()) logic->onDownloadResult(r.ok, r.fileName, r.error);
             },
             [] {
-                if (s_instance) s_instance->onDownloadsIdle();
+                if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
             });
     }
-    m_downloadFailed = false;
-    const std::string folder = writableFolder();
-    for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
+    if (address.empty()) {
+        engine::log(engine::LogLevel::Info, "ConfigLogic: no configuration address yet, nothing to fetch");
+    } else {
+        m_downloadFailed = false;
+        const std::string folder = writableFolder();
+        for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
+    }
     engine::NotificationCenter::getInstance()->postNotification("startProgress");
+}
+
+void ConfigLogic::afterDownload(std::function<void(bool ok)> then) {
+    if (!then) return;
+    if (pendingDownloads() == 0) return then(m_lastDownloadOk);
+    m_afterDownload.push_back(std::move(then));
 }
 
 int ConfigLogic::pendingDownloads() const { return m_downloader ? m_downloader->pending() : 0; }
@@ -138,7 +139,13 @@ void ConfigLogic::onDownloadResult(bool ok, const std::string& fileName, const s
     engine::log(engine::LogLevel::Warn, "ConfigLogic: download of %s failed: %s", fileName.c_str(), error.c_str());
 }
 
-void ConfigLogic::onDownloadsIdle() { m_lastDownloadOk = !m_downloadFailed; }
+void ConfigLogic::onDownloadsIdle() {
+    m_lastDownloadOk = !m_downloadFailed;
+    // A waiter may queue another round and wait again.
+    auto waiting = std::move(m_afterDownload);
+    m_afterDownload.clear();
+    for (auto& then : waiting) then(m_lastDownloadOk);
+}
 
 void ConfigLogic::toSence() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -237,7 +244,7 @@ void ConfigLogic::show_retry_message_box(const std::string& text) {
 
 void ConfigLogic::presentRetryBox(const std::string& text) {
     engine::log(engine::LogLevel::Warn, "ConfigLogic retry box: %s", text.c_str());
-    m_shownRetryBoxes.push_back(text);
+    engine::appendRecent(m_shownRetryBoxes, text);
     Global::showMessageBox(CommonMessage::createWithMessage(text, kRetryOk, kRetryCancel));
 }
 

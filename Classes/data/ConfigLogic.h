@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class BuildConfig;
 class ConfigDownloader;
@@ -41,7 +43,7 @@ class VipConfig;
 // The shop discount switch of the hub never changes a stored price: a list that passes a row whose
 // price follows the switch sets the row's discounted flag to the switch, and the shop reads the price
 // through BuildConfig::currentPrice and FashionConfig::currentCash.
-class ConfigLogic : public BaseLogic {
+class ConfigLogic : public BaseLogic, public Singleton<ConfigLogic> {
 public:
     static constexpr const char* kBundleName = "all.json";
     static constexpr const char* kRetryOk = "CHECK_VERSION_RETRY_OK";
@@ -50,14 +52,16 @@ public:
 
     // The singleton, built on the first call.
     static ConfigLogic* create();
-    // Drops the singleton with its tables and stops a running download (tests; the game never does).
-    static void destroyInstance();
 
     // ---- download and loading ----
 
     // Queues every file of the file list for download from the hub's configuration address into the
-    // writable folder, then reports that the start-up progress may begin ("startProgress").
+    // writable folder, then reports that the start-up progress may begin ("startProgress"). With no
+    // address yet (the start, before the gate has answered) nothing is queued.
     void downAllConfig();
+    // Runs then(ok) once on the main thread when the downloads now queued have all ended, ok when every
+    // one arrived; at once with the last result when none is queued.
+    void afterDownload(std::function<void(bool ok)> then);
     // Calls downAllConfig 1.5 s later, timed on the running scene.
     void toSence();
     // The "version" reply: its "v" becomes the hub's resource version, then toSence. Nobody waits on the
@@ -164,10 +168,11 @@ public:
     // Clears the owned flag of every outfit row (at each login).
     void clealFashions();
 
-    // The texts of the retry boxes shown so far, oldest first (tests).
+    // The texts of the retry boxes shown so far, oldest first, up to the newest engine::kRecentRecordLimit (tests).
     const std::vector<std::string>& shownRetryBoxes() const { return m_shownRetryBoxes; }
 
 private:
+    friend class Singleton<ConfigLogic>;
     struct Tables;
 
     ConfigLogic();
@@ -222,5 +227,6 @@ private:
     std::unique_ptr<ConfigDownloader> m_downloader;
     bool m_lastDownloadOk = false;
     bool m_downloadFailed = false;
+    std::vector<std::function<void(bool ok)>> m_afterDownload;
     std::vector<std::string> m_shownRetryBoxes;
 };

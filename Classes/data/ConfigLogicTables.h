@@ -11,12 +11,7 @@
 
 namespace configTables {
 
-inline engine::RefPtr<engine::Dictionary> newTable() {
-    auto* table = new engine::Dictionary();
-    engine::RefPtr<engine::Dictionary> held(table);
-    table->release();
-    return held;
-}
+inline engine::RefPtr<engine::Dictionary> newTable() { return engine::adopt(new engine::Dictionary()); }
 
 inline std::string joinKey(int a, int b) { return std::to_string(a) + "_" + std::to_string(b); }
 

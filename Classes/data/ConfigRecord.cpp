@@ -10,10 +10,7 @@
 #include "net/JsonDictCodec.h"
 
 engine::RefPtr<engine::Array> ConfigRecord::newList() {
-    auto* list = new engine::Array();
-    engine::RefPtr<engine::Array> held(list);
-    list->release();
-    return held;
+    return engine::adopt(new engine::Array());
 }
 
 int ConfigRecord::intOf(const engine::Dictionary* row, std::string_view key) {

@@ -37,8 +37,6 @@
 
 namespace {
 
-ItemLogic* s_instance = nullptr;
-
 bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (code == c) return true;
@@ -102,15 +100,7 @@ constexpr UseRefusal kUseRefusals[] = {
 
 }  // namespace
 
-ItemLogic* ItemLogic::create() {
-    if (!s_instance) s_instance = new ItemLogic();
-    return s_instance;
-}
-
-void ItemLogic::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
+ItemLogic* ItemLogic::create() { return instance(); }
 
 void ItemLogic::replaceItemCallBack() {
     if (m_refreshItemsListener) m_refreshItemsListener->replaceItemCallBack();
@@ -410,8 +400,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             auto* entry = dynamic_cast<engine::Dictionary*>(object);
             const std::string code = ReplyValues::text(entry, "code");
             if (code.empty()) continue;
-            engine::RefPtr<Building> building(new Building());
-            building->release();
+            engine::RefPtr<Building> building = engine::adopt(new Building());
             building->id = ReplyValues::integer(entry, "id");
             building->code = code;
             building->pack = 1;

@@ -7,11 +7,12 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
+#include "shell/hub/Singleton.h"
 
 class RefreshItem;
 
 // Main thread only. The listener is not owned; a window that registers itself clears it before it goes.
-class ItemLogic : public engine::Ref {
+class ItemLogic : public engine::Ref, public Singleton<ItemLogic> {
 public:
     static constexpr const char* kBoughtFormat = "%s 购买成功!";
     static constexpr const char* kSellTooManyText = "出售数量超过拥有数量";
@@ -23,8 +24,6 @@ public:
 
     // The singleton, built on the first call (not autoreleased).
     static ItemLogic* create();
-    // Drops the singleton (tests; the game never does).
-    static void destroyInstance();
 
     void setRefreshItems(RefreshItem* listener) { m_refreshItemsListener = listener; }
     RefreshItem* getRefreshItems() const { return m_refreshItemsListener; }
@@ -54,6 +53,7 @@ public:
     engine::Array* changeItemByArray(const engine::Array* entries);
 
 private:
+    friend class Singleton<ItemLogic>;
     ItemLogic() = default;
     ~ItemLogic() override = default;
 

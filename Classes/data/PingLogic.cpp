@@ -36,8 +36,6 @@
 
 namespace {
 
-PingLogic* g_instance = nullptr;
-
 // Counter bounds: a check runs on the first tick at which its counter passes the bound.
 constexpr int kPhotoEvery = 15;
 constexpr int kTaskEvery = 180;
@@ -70,17 +68,7 @@ bool hasOpenTask(engine::Array* tasks) {
 
 }  // namespace
 
-PingLogic* PingLogic::create() {
-    if (!g_instance) g_instance = new PingLogic();
-    return g_instance;
-}
-
-void PingLogic::destroyInstance() {
-    if (!g_instance) return;
-    g_instance->overUpdate();
-    g_instance->release();
-    g_instance = nullptr;
-}
+PingLogic* PingLogic::create() { return instance(); }
 
 PingLogic::PingLogic() = default;
 

@@ -6,9 +6,10 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 // Main thread only; the ticks come from the engine scheduler, the replies from the request layer.
-class PingLogic : public engine::Ref {
+class PingLogic : public engine::Ref, public Singleton<PingLogic> {
 public:
     static constexpr float kTickSeconds = 1.0f;
     static constexpr float kTipsSeconds = 15.0f;
@@ -18,8 +19,6 @@ public:
 
     // The instance of the run, built on the first call (not autoreleased).
     static PingLogic* create();
-    // Drops the instance and its schedules (tests; the game never does).
-    static void destroyInstance();
 
     // Schedules the 1 s tick and the 15 s tips poll (once each, however often called).
     void startUpdate();
@@ -46,6 +45,7 @@ public:
     const std::string& getTipIds() const { return m_tipIds; }
 
 private:
+    friend class Singleton<PingLogic>;
     PingLogic();
     ~PingLogic() override;
 

@@ -31,8 +31,6 @@ using namespace playerLogic;
 
 namespace {
 
-PlayerLogic* g_instance = nullptr;
-
 // The system assistants every friend table holds.
 constexpr int kAssistantCount = 3;
 
@@ -41,16 +39,7 @@ enum RewardType { kRewardItem = 2, kRewardGold = 4, kRewardPartyPoints = 5, kRew
 
 }  // namespace
 
-PlayerLogic* PlayerLogic::create() {
-    if (!g_instance) g_instance = new PlayerLogic();
-    return g_instance;
-}
-
-void PlayerLogic::destroyInstance() {
-    // Both bases count from one; the singleton is never shared, so it goes directly.
-    delete g_instance;
-    g_instance = nullptr;
-}
+PlayerLogic* PlayerLogic::create() { return instance(); }
 
 PlayerLogic::PlayerLogic() : sentRequestTable(engine::Dictionary::create()) {}
 
@@ -60,9 +49,7 @@ int PlayerLogic::getNeighborNum() const {
 }
 
 engine::RefPtr<PlayerRes> PlayerLogic::dict2Res(const engine::Dictionary* dict) const {
-    auto* made = new PlayerRes();
-    engine::RefPtr<PlayerRes> res(made);
-    made->release();
+    engine::RefPtr<PlayerRes> res = engine::adopt(new PlayerRes());
     res->hotMax = 1000;
     res->readDelta(dict);
     return res;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class CreateSuperCustomer;
 class Email_letters_accept;
@@ -25,7 +26,7 @@ class RefreshItem;
 // and searches), PlayerLogicRewards.cpp (profile, recharge, outfits and rewards).
 // Main thread only. Never put on screen: the scene base only gives it an object lifetime. The
 // listeners are not owned; a window that registers itself clears its slot before it goes.
-class PlayerLogic : public engine::Scene, public BaseLogic {
+class PlayerLogic : public engine::Scene, public BaseLogic, public Singleton<PlayerLogic> {
 public:
     static constexpr const char* kLevelRewardText = "升级奖励已经放入包裹，请查收";
     static constexpr const char* kLevelShareFormat =
@@ -48,8 +49,6 @@ public:
 
     // The singleton, built on the first call (not autoreleased).
     static PlayerLogic* create();
-    // Drops the singleton with its tables (tests; the game never does).
-    static void destroyInstance();
 
     void update(float) override {}
 
@@ -226,6 +225,7 @@ public:
     void importFriendsByPhoneOK(const engine::Dictionary*) {}
 
 private:
+    friend class Singleton<PlayerLogic>;
     PlayerLogic();
     ~PlayerLogic() override = default;
 

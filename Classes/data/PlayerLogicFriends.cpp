@@ -35,9 +35,7 @@ using namespace playerLogic;
 namespace {
 
 engine::RefPtr<Neighbor> builtInStaff(int id, const char* nickName, const char* picture, const char* attire) {
-    auto* made = new Neighbor();
-    engine::RefPtr<Neighbor> staff(made);
-    made->release();
+    engine::RefPtr<Neighbor> staff = engine::adopt(new Neighbor());
     staff->id = id;
     staff->level = Global::instance()->ownPlayer.res.level;
     staff->nickName = nickName;
@@ -276,8 +274,7 @@ namespace {
 
 // A letter of one item entry from the own player: type 1 gives the item, type 2 asks for it.
 engine::RefPtr<NeighborRequest> itemLetter(int receiver, const engine::String* code, int kind, int type) {
-    engine::RefPtr<NeighborRequest> letter(new NeighborRequest());
-    letter->release();
+    engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
     letter->sender = Global::instance()->ownPlayer.id;
     letter->receiver = receiver;
     letter->type = type;

@@ -216,8 +216,7 @@ void creditItem(std::string& text, const std::string& code, int num) {
 
 void creditBuilding(std::string& text, const std::string& code, int id) {
     if (code.empty()) return;
-    engine::RefPtr<Building> building(new Building());
-    building->release();
+    engine::RefPtr<Building> building = engine::adopt(new Building());
     building->id = id;
     building->code = code;
     building->pack = 1;

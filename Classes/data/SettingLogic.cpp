@@ -4,18 +4,9 @@
 #include "data/SaveUserInfo.h"
 
 namespace {
-SettingLogic* s_instance = nullptr;
 }
 
-SettingLogic* SettingLogic::create() {
-    if (!s_instance) s_instance = new SettingLogic();
-    return s_instance;
-}
-
-void SettingLogic::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
+SettingLogic* SettingLogic::create() { return instance(); }
 
 void SettingLogic::setEnvEffectState(bool on) {
     m_setting.sceneEffects = on;

@@ -3,13 +3,12 @@
 
 #include "data/Setting.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class SettingLogic : public engine::Ref {
+class SettingLogic : public engine::Ref, public Singleton<SettingLogic> {
 public:
     // The one instance of the run (not autoreleased).
     static SettingLogic* create();
-    // Drops the instance (tests simulate a restart with it).
-    static void destroyInstance();
 
     bool getMusicFriendState() const { return m_setting.musicForFriends; }
     void setMusicFriendState(bool on) { m_setting.musicForFriends = on; }
@@ -32,6 +31,7 @@ public:
     void setFriendHint(bool on);
 
 private:
+    friend class Singleton<SettingLogic>;
     SettingLogic() = default;
 
     Setting m_setting;

@@ -6,10 +6,7 @@
 namespace {
 
 engine::RefPtr<engine::Dictionary> newDictionary() {
-    auto* d = new engine::Dictionary();
-    engine::RefPtr<engine::Dictionary> held(d);
-    d->release();
-    return held;
+    return engine::adopt(new engine::Dictionary());
 }
 
 }  // namespace

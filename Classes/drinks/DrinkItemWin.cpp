@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler DrinkItemWin::onResolveCCBCCControlSelector(engine:
 
 bool DrinkItemWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-DrinkItemWinLoader* DrinkItemWinLoader::loader() {
-    auto* l = new DrinkItemWinLoader();
-    l->autorelease();
-    return l;
-}

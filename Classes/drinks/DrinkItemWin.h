@@ -18,7 +18,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class DrinkItemWinLoader : public engine::ClassLoader<DrinkItemWin, engine::LayerLoader> {
-public:
-    static DrinkItemWinLoader* loader();
-};
+class DrinkItemWinLoader : public engine::ClassLoader<DrinkItemWinLoader, DrinkItemWin, engine::LayerLoader> {};

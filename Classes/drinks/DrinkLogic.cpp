@@ -40,8 +40,6 @@
 
 namespace {
 
-DrinkLogic* g_instance = nullptr;
-
 // A drink the guide hands out before the player owns any: open, stocked and at level 4.
 constexpr int kGuideStock = 100;
 constexpr int kGuideLevel = 4;
@@ -86,15 +84,7 @@ void takeId(Drink* drink, int id) {
 
 }  // namespace
 
-DrinkLogic* DrinkLogic::create() {
-    if (!g_instance) g_instance = new DrinkLogic();
-    return g_instance;
-}
-
-void DrinkLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+DrinkLogic* DrinkLogic::create() { return instance(); }
 
 DrinkLogic::DrinkLogic() : m_drinks(engine::Dictionary::create()), m_upgradingDrinks(engine::Dictionary::create()) {}
 
@@ -184,8 +174,7 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
                 drink = found->second;
                 drink->open = true;
             } else {
-                drink = engine::RefPtr<Drink>(new Drink());
-                drink->release();
+                drink = engine::adopt(new Drink());
                 drink->code = code;
                 if (guide) {
                     drink->open = true;

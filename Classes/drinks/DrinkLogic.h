@@ -7,12 +7,13 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "shell/hub/BaseLogic.h"
+#include "shell/hub/Singleton.h"
 
 class Drink;
 
 // Main thread only. Replies change records only on "ret" 0; the codes each reply names keep their own
 // box, any other code shows "系统错误(错误码%d)" (the heartbeat's end report only logs it).
-class DrinkLogic : public BaseLogic {
+class DrinkLogic : public BaseLogic, public Singleton<DrinkLogic> {
 public:
     static constexpr const char* kBuyAtLeastOneText = "至少购买一瓶饮品";
     static constexpr const char* kCapacityFullText = "饮品容量不足";
@@ -35,8 +36,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static DrinkLogic* create();
-    // Drops the instance (tests start from an empty drink list with it).
-    static void destroyInstance();
 
     // Unless loaded: "loadDrinks" with the own player's id; the reply goes to loadDrinksOk.
     void loadDrinks();
@@ -104,6 +103,7 @@ public:
     bool loaded = false;
 
 private:
+    friend class Singleton<DrinkLogic>;
     DrinkLogic();
     ~DrinkLogic() override = default;
 

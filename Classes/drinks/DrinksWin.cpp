@@ -22,8 +22,3 @@ bool DrinksWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Nod
 
 void DrinksWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-DrinksWinLoader* DrinksWinLoader::loader() {
-    auto* l = new DrinksWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -18,7 +18,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class DrinksWinLoader : public engine::ClassLoader<DrinksWin, engine::LayerLoader> {
-public:
-    static DrinksWinLoader* loader();
-};
+class DrinksWinLoader : public engine::ClassLoader<DrinksWinLoader, DrinksWin, engine::LayerLoader> {};

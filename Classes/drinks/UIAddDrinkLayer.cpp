@@ -198,8 +198,3 @@ bool UIAddDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                         name, node);
 }
 
-UIAddDrinkLayerLoader* UIAddDrinkLayerLoader::loader() {
-    auto* l = new UIAddDrinkLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -84,7 +84,5 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UIAddDrinkLayerLoader : public engine::ClassLoader<UIAddDrinkLayer, engine::LayerLoader> {
-public:
-    static UIAddDrinkLayerLoader* loader();
-};
+class UIAddDrinkLayerLoader
+    : public engine::ClassLoader<UIAddDrinkLayerLoader, UIAddDrinkLayer, engine::LayerLoader> {};

@@ -322,8 +322,3 @@ bool UIDrinkItemBar::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 void UIDrinkItemBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) { setEnabled(m_iconButton.get(), false); }
 
-UIDrinkItemBarLoader* UIDrinkItemBarLoader::loader() {
-    auto* l = new UIDrinkItemBarLoader();
-    l->autorelease();
-    return l;
-}

@@ -126,7 +126,4 @@ private:
     bool m_extendAllowed = true;
 };
 
-class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBar, engine::LayerLoader> {
-public:
-    static UIDrinkItemBarLoader* loader();
-};
+class UIDrinkItemBarLoader : public engine::ClassLoader<UIDrinkItemBarLoader, UIDrinkItemBar, engine::LayerLoader> {};

@@ -263,8 +263,3 @@ void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     menuSelect(std::clamp(drinkType, 0, kTabs - 1) + 1);
 }
 
-UIDrinksLayerLoader* UIDrinksLayerLoader::loader() {
-    auto* l = new UIDrinksLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -118,7 +118,4 @@ int getExtendNum();
 // Whether a new capacity extension may start while the shown tab is up.
 bool getExtend();
 
-class UIDrinksLayerLoader : public engine::ClassLoader<UIDrinksLayer, engine::LayerLoader> {
-public:
-    static UIDrinksLayerLoader* loader();
-};
+class UIDrinksLayerLoader : public engine::ClassLoader<UIDrinksLayerLoader, UIDrinksLayer, engine::LayerLoader> {};

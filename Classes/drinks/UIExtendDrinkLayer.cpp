@@ -168,9 +168,3 @@ bool UIExtendDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
                             .add("require2", m_require2),
                         name, node);
 }
-
-UIExtendDrinkLayerLoader* UIExtendDrinkLayerLoader::loader() {
-    auto* l = new UIExtendDrinkLayerLoader();
-    l->autorelease();
-    return l;
-}

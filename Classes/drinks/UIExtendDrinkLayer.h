@@ -74,7 +74,4 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UIExtendDrinkLayerLoader : public engine::ClassLoader<UIExtendDrinkLayer, engine::LayerLoader> {
-public:
-    static UIExtendDrinkLayerLoader* loader();
-};
+class UIExtendDrinkLayerLoader : public engine::ClassLoader<UIExtendDrinkLayerLoader, UIExtendDrinkLayer, engine::LayerLoader> {};

@@ -212,9 +212,3 @@ bool UILevelUpDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
                             .add("cashIcon", m_cashIcon),
                         name, node);
 }
-
-UILevelUpDrinkLayerLoader* UILevelUpDrinkLayerLoader::loader() {
-    auto* l = new UILevelUpDrinkLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -86,7 +86,4 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UILevelUpDrinkLayerLoader : public engine::ClassLoader<UILevelUpDrinkLayer, engine::LayerLoader> {
-public:
-    static UILevelUpDrinkLayerLoader* loader();
-};
+class UILevelUpDrinkLayerLoader : public engine::ClassLoader<UILevelUpDrinkLayerLoader, UILevelUpDrinkLayer, engine::LayerLoader> {};

@@ -2,22 +2,22 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class ActivityLogic : public engine::Ref {
+class ActivityLogic : public engine::Ref, public Singleton<ActivityLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static ActivityLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // Builds the month's sign-in record from the load reply's "marker" and "constValueMap".
     void cacheActivityInfo(const engine::Dictionary* marker, const engine::Dictionary* constants);
 
 private:
+    friend class Singleton<ActivityLogic>;
     ActivityLogic() = default;
     ~ActivityLogic() override = default;
 };

@@ -14,8 +14,3 @@ void EventActionMainWin::onExit() {
 
 EventActionMainWin* EventActionMainWin::create() { return engine::createAutoreleased<EventActionMainWin>(); }
 
-EventActionMainWinLoader* EventActionMainWinLoader::loader() {
-    auto* l = new EventActionMainWinLoader();
-    l->autorelease();
-    return l;
-}

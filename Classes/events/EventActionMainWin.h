@@ -12,7 +12,5 @@ public:
     static EventActionMainWin* create();
 };
 
-class EventActionMainWinLoader : public engine::ClassLoader<EventActionMainWin, engine::LayerLoader> {
-public:
-    static EventActionMainWinLoader* loader();
-};
+class EventActionMainWinLoader
+    : public engine::ClassLoader<EventActionMainWinLoader, EventActionMainWin, engine::LayerLoader> {};

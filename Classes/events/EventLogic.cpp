@@ -6,19 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "events/EventTitle.h"
 
-namespace {
-EventLogic* g_instance = nullptr;
-}  // namespace
-
-EventLogic* EventLogic::create() {
-    if (!g_instance) g_instance = new EventLogic();
-    return g_instance;
-}
-
-void EventLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+EventLogic* EventLogic::create() { return instance(); }
 
 EventLogic::EventLogic() : m_titles(engine::Array::create()) {}
 

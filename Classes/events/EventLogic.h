@@ -3,13 +3,12 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class EventLogic : public engine::Ref {
+class EventLogic : public engine::Ref, public Singleton<EventLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static EventLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // Rebuilds the title list from the load reply's entries ("countValue", "name", "describe",
     // "openTimeStr", "closeTimeStr"), in their order.
@@ -22,6 +21,7 @@ public:
     static constexpr const char* kEventPage = "stc_event_select_event_callback";
 
 private:
+    friend class Singleton<EventLogic>;
     EventLogic();
     ~EventLogic() override = default;
 

@@ -6,23 +6,10 @@
 #include "engine/core/Log.h"
 #include "shell/hub/Global.h"
 
-namespace {
-OnlineRewardLogic* g_instance = nullptr;
-}  // namespace
-
-OnlineRewardLogic* OnlineRewardLogic::create() {
-    if (!g_instance) g_instance = new OnlineRewardLogic();
-    return g_instance;
-}
-
-void OnlineRewardLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+OnlineRewardLogic* OnlineRewardLogic::create() { return instance(); }
 
 void OnlineRewardLogic::updateOnlineReward(int index, int status) {
-    engine::RefPtr<OnlineReward> reward(new OnlineReward());
-    reward->release();  // the handle holds the one reference
+    engine::RefPtr<OnlineReward> reward = engine::adopt(new OnlineReward());
     m_reward = reward;
     if (index < 0) {
         reward->state = OnlineReward::kAllTaken;

@@ -3,13 +3,12 @@
 
 #include "engine/core/Ref.h"
 #include "events/OnlineReward.h"
+#include "shell/hub/Singleton.h"
 
-class OnlineRewardLogic : public engine::Ref {
+class OnlineRewardLogic : public engine::Ref, public Singleton<OnlineRewardLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static OnlineRewardLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // Replaces the record: an index below 0 means every reward was taken; status 0 starts the countdown
     // of the row's minutes (also kept as the own player's online-reward time), status 1 marks it ready.
@@ -18,6 +17,7 @@ public:
     OnlineReward* getOnlineRewardInfo() const { return m_reward.get(); }
 
 private:
+    friend class Singleton<OnlineRewardLogic>;
     OnlineRewardLogic() = default;
     ~OnlineRewardLogic() override = default;
 

@@ -16,8 +16,3 @@ engine::SEL_CCControlHandler UICarnivalLayer::onResolveCCBCCControlSelector(engi
 
 bool UICarnivalLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UICarnivalLayerLoader* UICarnivalLayerLoader::loader() {
-    auto* l = new UICarnivalLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -19,7 +19,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UICarnivalLayerLoader : public engine::ClassLoader<UICarnivalLayer, engine::LayerLoader> {
-public:
-    static UICarnivalLayerLoader* loader();
-};
+class UICarnivalLayerLoader
+    : public engine::ClassLoader<UICarnivalLayerLoader, UICarnivalLayer, engine::LayerLoader> {};

@@ -25,8 +25,3 @@ engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelecto
 
 bool UILoginRewardsBgLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UILoginRewardsBgLayerLoader* UILoginRewardsBgLayerLoader::loader() {
-    auto* l = new UILoginRewardsBgLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -20,7 +20,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UILoginRewardsBgLayerLoader : public engine::ClassLoader<UILoginRewardsBgLayer, engine::LayerLoader> {
-public:
-    static UILoginRewardsBgLayerLoader* loader();
-};
+class UILoginRewardsBgLayerLoader
+    : public engine::ClassLoader<UILoginRewardsBgLayerLoader, UILoginRewardsBgLayer, engine::LayerLoader> {};

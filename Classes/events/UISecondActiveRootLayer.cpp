@@ -23,8 +23,3 @@ engine::SEL_CCControlHandler UISecondActiveRootLayer::onResolveCCBCCControlSelec
 
 bool UISecondActiveRootLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UISecondActiveRootLayerLoader* UISecondActiveRootLayerLoader::loader() {
-    auto* l = new UISecondActiveRootLayerLoader();
-    l->autorelease();
-    return l;
-}

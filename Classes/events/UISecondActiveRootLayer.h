@@ -18,7 +18,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UISecondActiveRootLayerLoader : public engine::ClassLoader<UISecondActiveRootLayer, engine::LayerLoader> {
-public:
-    static UISecondActiveRootLayerLoader* loader();
-};
+class UISecondActiveRootLayerLoader
+    : public engine::ClassLoader<UISecondActiveRootLayerLoader, UISecondActiveRootLayer, engine::LayerLoader> {};

@@ -4,14 +4,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
 
-namespace {
-GuideDataLogic* g_instance = nullptr;
-}  // namespace
-
-GuideDataLogic* GuideDataLogic::create() {
-    if (!g_instance) g_instance = new GuideDataLogic();
-    return g_instance;
-}
+GuideDataLogic* GuideDataLogic::create() { return instance(); }
 
 void GuideDataLogic::startGuideData() {
     // No "p": only the assistants and the guide friend.

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class GuideDataLogic : public engine::Ref {
+class GuideDataLogic : public engine::Ref, public Singleton<GuideDataLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static GuideDataLogic* create();
@@ -15,6 +16,7 @@ public:
     bool busy = false;
 
 private:
+    friend class Singleton<GuideDataLogic>;
     GuideDataLogic() = default;
     ~GuideDataLogic() override = default;
 };

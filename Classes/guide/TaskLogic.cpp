@@ -23,8 +23,6 @@
 
 namespace {
 
-TaskLogic* g_instance = nullptr;
-
 // Goal kinds whose progress is read from the game state rather than reported.
 constexpr int kKindDrinkOpen = 0;
 constexpr int kKindDrinkCapacity = 2;
@@ -104,15 +102,7 @@ engine::Array* entriesOf(const engine::Dictionary* reply) {
 
 }  // namespace
 
-TaskLogic* TaskLogic::create() {
-    if (!g_instance) g_instance = new TaskLogic();
-    return g_instance;
-}
-
-void TaskLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+TaskLogic* TaskLogic::create() { return instance(); }
 
 TaskLogic::TaskLogic() : m_running(engine::Dictionary::create()), m_daily(engine::Dictionary::create()) {}
 

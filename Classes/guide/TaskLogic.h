@@ -6,6 +6,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Node.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class String;
@@ -13,7 +14,7 @@ class String;
 
 class Task;
 
-class TaskLogic : public engine::Node {
+class TaskLogic : public engine::Node, public Singleton<TaskLogic> {
 public:
     static constexpr const char* kHooliganWarning = "请注意！夜店有流氓闯入";
     // Main tasks that run at once; later ones wait until earlier ones are claimed.
@@ -23,8 +24,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static TaskLogic* create();
-    // Drops the instance (tests start from empty tables with it).
-    static void destroyInstance();
 
     // A new array (autoreleased) of the first five running main tasks in table order.
     engine::Array* getRuningTask();
@@ -48,6 +47,7 @@ public:
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
 
 private:
+    friend class Singleton<TaskLogic>;
     TaskLogic();
     ~TaskLogic() override = default;
 

@@ -29,8 +29,3 @@ engine::SEL_CCControlHandler TaskRootWin::onResolveCCBCCControlSelector(engine::
 
 bool TaskRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-TaskRootWinLoader* TaskRootWinLoader::loader() {
-    auto* l = new TaskRootWinLoader();
-    l->autorelease();
-    return l;
-}

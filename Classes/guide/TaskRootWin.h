@@ -21,7 +21,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class TaskRootWinLoader : public engine::ClassLoader<TaskRootWin, engine::LayerLoader> {
-public:
-    static TaskRootWinLoader* loader();
-};
+class TaskRootWinLoader : public engine::ClassLoader<TaskRootWinLoader, TaskRootWin, engine::LayerLoader> {};

@@ -30,8 +30,3 @@ bool AutoUpdateLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engin
 
 void AutoUpdateLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-AutoUpdateLayerLoader* AutoUpdateLayerLoader::loader() {
-    auto* l = new AutoUpdateLayerLoader();
-    l->autorelease();
-    return l;
-}

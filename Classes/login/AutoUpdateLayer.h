@@ -23,7 +23,5 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class AutoUpdateLayerLoader : public engine::ClassLoader<AutoUpdateLayer, engine::LayerLoader> {
-public:
-    static AutoUpdateLayerLoader* loader();
-};
+class AutoUpdateLayerLoader
+    : public engine::ClassLoader<AutoUpdateLayerLoader, AutoUpdateLayer, engine::LayerLoader> {};

@@ -43,8 +43,3 @@ bool CreateRoleInfoLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, e
 
 void CreateRoleInfoLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-CreateRoleInfoLayerLoader* CreateRoleInfoLayerLoader::loader() {
-    auto* l = new CreateRoleInfoLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -30,7 +30,5 @@ private:
     void enableInputs();
 };
 
-class CreateRoleInfoLayerLoader : public engine::ClassLoader<CreateRoleInfoLayer, engine::LayerLoader> {
-public:
-    static CreateRoleInfoLayerLoader* loader();
-};
+class CreateRoleInfoLayerLoader
+    : public engine::ClassLoader<CreateRoleInfoLayerLoader, CreateRoleInfoLayer, engine::LayerLoader> {};

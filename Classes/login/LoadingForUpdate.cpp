@@ -10,8 +10,3 @@ void LoadingForUpdate::updateTest(float) {
 
 void LoadingForUpdate::completedAnimationSequenceNamed(const char*) {}
 
-LoadingForUpdateLoader* LoadingForUpdateLoader::loader() {
-    auto* l = new LoadingForUpdateLoader();
-    l->autorelease();
-    return l;
-}

@@ -16,7 +16,5 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 };
 
-class LoadingForUpdateLoader : public engine::ClassLoader<LoadingForUpdate, engine::LayerLoader> {
-public:
-    static LoadingForUpdateLoader* loader();
-};
+class LoadingForUpdateLoader
+    : public engine::ClassLoader<LoadingForUpdateLoader, LoadingForUpdate, engine::LayerLoader> {};

@@ -13,8 +13,3 @@ void LoadingToScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
 void LoadingToScene::completedAnimationSequenceNamed(const char*) {}
 
-LoadingToSceneLoader* LoadingToSceneLoader::loader() {
-    auto* l = new LoadingToSceneLoader();
-    l->autorelease();
-    return l;
-}

@@ -19,7 +19,4 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 };
 
-class LoadingToSceneLoader : public engine::ClassLoader<LoadingToScene, engine::LayerLoader> {
-public:
-    static LoadingToSceneLoader* loader();
-};
+class LoadingToSceneLoader : public engine::ClassLoader<LoadingToSceneLoader, LoadingToScene, engine::LayerLoader> {};

@@ -13,8 +13,3 @@ bool LoadingWaitWin::onAssignCCBMemberVariable(engine::Ref*, const char* memberN
     return BIND_MEMBERS(m_bindings, memberName, node);
 }
 
-LoadingWaitWinLoader* LoadingWaitWinLoader::loader() {
-    auto* l = new LoadingWaitWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -22,7 +22,4 @@ private:
     MemberBindings m_bindings;
 };
 
-class LoadingWaitWinLoader : public engine::ClassLoader<LoadingWaitWin, engine::LayerLoader> {
-public:
-    static LoadingWaitWinLoader* loader();
-};
+class LoadingWaitWinLoader : public engine::ClassLoader<LoadingWaitWinLoader, LoadingWaitWin, engine::LayerLoader> {};

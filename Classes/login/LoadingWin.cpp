@@ -37,8 +37,3 @@ void LoadingWin::onExit() {
     setAnimationManager(nullptr);
 }
 
-LoadingWinLoader* LoadingWinLoader::loader() {
-    auto* l = new LoadingWinLoader();
-    l->autorelease();
-    return l;
-}

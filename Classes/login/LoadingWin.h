@@ -27,7 +27,4 @@ private:
     engine::RefPtr<engine::Scene> m_nextScene;
 };
 
-class LoadingWinLoader : public engine::ClassLoader<LoadingWin, engine::LayerLoader> {
-public:
-    static LoadingWinLoader* loader();
-};
+class LoadingWinLoader : public engine::ClassLoader<LoadingWinLoader, LoadingWin, engine::LayerLoader> {};

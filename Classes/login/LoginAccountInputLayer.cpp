@@ -17,8 +17,7 @@ void LoginAccountInputLayer::ShowLoginCreateCharacterLayer() {
     if (!running) return;
     engine::RefPtr<engine::NodeLoaderLibrary> library(engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
     library->registerNodeLoader("LoginCreateCharacterLayer", LoginCreateRoleWinLoader::loader());
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library.get()));
-    reader->release();  // the handle holds the one reference
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library.get()));
     auto* window = dynamic_cast<LoginCreateRoleWin*>(reader->readNodeGraphFromFile("frm_LoginCreateCharacter.ccbi"));
     if (!window) {
         engine::logText(engine::LogLevel::Error, "frm_LoginCreateCharacter.ccbi: " + reader->getLastError());
@@ -42,8 +41,3 @@ void LoginAccountInputLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
 void LoginAccountInputLayer::completedAnimationSequenceNamed(const char*) {}
 
-LoginAccountInputLayerLoader* LoginAccountInputLayerLoader::loader() {
-    auto* l = new LoginAccountInputLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -25,7 +25,5 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 };
 
-class LoginAccountInputLayerLoader : public engine::ClassLoader<LoginAccountInputLayer, engine::LayerLoader> {
-public:
-    static LoginAccountInputLayerLoader* loader();
-};
+class LoginAccountInputLayerLoader
+    : public engine::ClassLoader<LoginAccountInputLayerLoader, LoginAccountInputLayer, engine::LayerLoader> {};

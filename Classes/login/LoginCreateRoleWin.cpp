@@ -17,8 +17,3 @@ void LoginCreateRoleWin::onExit() {
 
 void LoginCreateRoleWin::completedAnimationSequenceNamed(const char*) {}
 
-LoginCreateRoleWinLoader* LoginCreateRoleWinLoader::loader() {
-    auto* l = new LoginCreateRoleWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -19,7 +19,5 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class LoginCreateRoleWinLoader : public engine::ClassLoader<LoginCreateRoleWin, engine::LayerLoader> {
-public:
-    static LoginCreateRoleWinLoader* loader();
-};
+class LoginCreateRoleWinLoader
+    : public engine::ClassLoader<LoginCreateRoleWinLoader, LoginCreateRoleWin, engine::LayerLoader> {};

@@ -9,9 +9,10 @@ void LoginMainWin::setAnimationManager(engine::AnimationManager* manager) {
     if (manager) manager->setDelegate(this);
 }
 
-void LoginMainWin::setGateInfo(GateInfo*) {
-    // Waits for the window's labels and its update panel (the packs still to download), which the
-    // window does not bind yet.
+void LoginMainWin::setGateInfo(GateInfo* info) {
+    m_gateInfo = info;
+    // The server label and the update panel over the window, for a result that lists packs, wait for the
+    // login window's own issue.
 }
 
 void LoginMainWin::onExit() {
@@ -22,8 +23,3 @@ void LoginMainWin::onExit() {
 
 void LoginMainWin::completedAnimationSequenceNamed(const char*) {}
 
-LoginMainWinLoader* LoginMainWinLoader::loader() {
-    auto* l = new LoginMainWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,17 +2,19 @@
 #include "login/LogoWin.h"
 
 #include "data/ConfigLogic.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "login/ProgressBarScene.h"
+#include "shell/hub/Global.h"
 
 LogoWin* LogoWin::create() { return engine::createAutoreleased<LogoWin>(); }
 
 engine::Scene* LogoWin::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    // Reading the window from "frm_LoginHeader.ccbi" (class "LoginHeaderLayer") waits for that layout
-    // file, which does not ship yet; until then the scene holds the bare window.
-    scene->addChild(LogoWin::create());
+    // The reader hands the window the layout's animation manager, whose timeline leads on when it ends.
+    if (!Global::openSubUI(kLayoutFile, kClassName, LogoWinLoader::loader(), scene))
+        engine::log(engine::LogLevel::Error, "the logo window cannot be shown");
     return scene;
 }
 
@@ -23,6 +25,9 @@ void LogoWin::setAnimationManager(engine::AnimationManager* manager) {
 }
 
 void LogoWin::completedAnimationSequenceNamed(const char*) {
+    // The first timeline to end leads on; a chained one ending before the scene changes does not.
+    if (m_leaving) return;
+    m_leaving = true;
     engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
     // Queues the configuration files and posts "startProgress", which the new gate-connect layer already
     // observes.
@@ -41,8 +46,3 @@ engine::SEL_CCControlHandler LogoWin::onResolveCCBCCControlSelector(engine::Ref*
 
 bool LogoWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-LogoWinLoader* LogoWinLoader::loader() {
-    auto* l = new LogoWinLoader();
-    l->autorelease();
-    return l;
-}

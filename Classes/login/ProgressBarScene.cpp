@@ -1,13 +1,23 @@
 // The gate-connect layer: sends the gate request when "startProgress" is posted.
 #include "login/ProgressBarScene.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "login/BarMsg.h"
 #include "login/GateLogic.h"
+#include "login/LoadOnLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/widgets/ProgressBar.h"
 
-ProgressBarScene::ProgressBarScene() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ProgressBarScene::start),
-                                                           "startProgress", nullptr);
+ProgressBarScene::ProgressBarScene() : m_bar(ProgressBar::create()) {
+    setKeypadEnabled(true);
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::run), "testtest", nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::tologin), "tologin", nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::pushFile), "addDownloadFile", nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::start), "startProgress", nullptr);
 }
 
 ProgressBarScene::~ProgressBarScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -22,11 +32,40 @@ engine::Scene* ProgressBarScene::scene() {
     return scene;
 }
 
+ProgressBarScene* ProgressBarScene::layerOf(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<ProgressBarScene*>(child)) return layer;
+    return nullptr;
+}
+
 bool ProgressBarScene::init() {
     if (!engine::Layer::init()) return false;
-    // Reading "frm_LoginConnectGate.ccbi" ("LoginConnectGeteLayer") into the layer waits for its loader
-    // (LoadOnLayerLoader) and the layout file.
+    // Without its layout the layer still leads on to the gate; only the tip is missing.
+    Global::openSubUI(LoadOnLayer::kLayoutFile, LoadOnLayer::kClassName, LoadOnLayerLoader::loader(), this);
     return true;
 }
 
-void ProgressBarScene::start(engine::Ref*) { GateLogic::create()->takeGateInfo(); }
+void ProgressBarScene::start(engine::Ref*) {
+    if (m_gateAsked) return;
+    m_gateAsked = true;
+    GateLogic::create()->takeGateInfo();
+}
+
+void ProgressBarScene::tologin(engine::Ref*) {
+    runAction(engine::Sequence::createWithTwoActions(
+        engine::DelayTime::create(1.0f), engine::CallFunc::create(this, callfunc_selector(ProgressBarScene::toScene))));
+}
+
+void ProgressBarScene::toScene() { Global::toLogin(nullptr); }
+
+void ProgressBarScene::run(engine::Ref* record) {
+    auto* progress = dynamic_cast<BarMsg*>(record);
+    if (!progress) return;
+    m_bar->setTotal(progress->totalSize);
+    m_bar->run(progress->doneSize);
+}
+
+void ProgressBarScene::pushFile(engine::Ref*) {}
+
+void ProgressBarScene::keyBackClicked() { engine::Director::getInstance()->end(); }

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "login/FileInfo.h"
 #include "net/FileUtil.h"
@@ -29,12 +30,6 @@ std::mutex g_timingMutex;
 download_manager::timing g_timing;
 
 constexpr double kProgressIntervalMs = 500;
-
-void initCurlOnce() {
-    // libcurl's global set-up must not race a transfer starting.
-    static std::once_flag ready;
-    std::call_once(ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct CurlCleanup {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
@@ -150,7 +145,7 @@ Transfer transferPack(const std::string& url, std::FILE* file, long long offset,
 
 // Fetches into path with no progress; the old file is gone first and the new one appears only whole.
 bool fetchSmallFile(const std::string& url, const std::string& path, const download_manager::timing& limits) {
-    initCurlOnce();
+    engine::initCurl();
     std::remove(path.c_str());
     std::printf("download remote file: %s\n", url.c_str());
     const std::string partial = path + ".part";
@@ -237,7 +232,7 @@ bool download_manager::start_new(const vect_file_info* files, int mode, const ch
         engine::log(engine::LogLevel::Error, "download_manager::start_new without an owner to tell its end");
         return false;
     }
-    initCurlOnce();
+    engine::initCurl();
     m_files = files;
     auto job = std::make_unique<ST_DOWNLOAD_FILES_INFO>();
     job->pump = m_pump;
@@ -344,7 +339,7 @@ bool download_manager::start_download_remote_file_asynchronous(int id, const std
         engine::log(engine::LogLevel::Error, "download_manager::start_download_remote_file_asynchronous without a pump");
         return false;
     }
-    initCurlOnce();
+    engine::initCurl();
     m_in_progress = true;
     SimpleAsyncEventPump* pump = m_pump;
     const timing limits = get_timing();
@@ -381,7 +376,7 @@ bool download_manager::get_remote_file(const std::string& url, const std::string
 }
 
 long long download_manager::get_remote_file_size(const std::string& url) {
-    initCurlOnce();
+    engine::initCurl();
     CurlHandle curl(curl_easy_init());
     if (!curl) return -1;
     const timing limits = get_timing();

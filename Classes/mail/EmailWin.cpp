@@ -22,8 +22,3 @@ void EmailWin::email_start() {
     // Waits for the letter rows of the mailbox.
 }
 
-EmailWinLoader* EmailWinLoader::loader() {
-    auto* l = new EmailWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -16,7 +16,4 @@ public:
     void email_start() override;
 };
 
-class EmailWinLoader : public engine::ClassLoader<EmailWin, engine::LayerLoader> {
-public:
-    static EmailWinLoader* loader();
-};
+class EmailWinLoader : public engine::ClassLoader<EmailWinLoader, EmailWin, engine::LayerLoader> {};

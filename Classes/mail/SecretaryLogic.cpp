@@ -16,8 +16,6 @@
 
 namespace {
 
-SecretaryLogic* g_instance = nullptr;
-
 // Task goal kind of the secretary's level.
 constexpr int kTaskSecretaryLevel = 37;
 
@@ -31,15 +29,7 @@ int workingCode(const Secretary* secretary) {
 
 }  // namespace
 
-SecretaryLogic* SecretaryLogic::create() {
-    if (!g_instance) g_instance = new SecretaryLogic();
-    return g_instance;
-}
-
-void SecretaryLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+SecretaryLogic* SecretaryLogic::create() { return instance(); }
 
 void SecretaryLogic::cacheSecretaryInfo() {
     m_levels = ConfigLogic::create()->getSecretaryConfig();
@@ -57,8 +47,7 @@ int SecretaryLogic::getSecMaxLevel() {
 }
 
 void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
-    engine::RefPtr<Secretary> record(new Secretary());
-    record->release();  // the handle holds the one reference
+    engine::RefPtr<Secretary> record = engine::adopt(new Secretary());
     record->workingEnd = nonNegative(ReplyValues::truncatedDecimal(dict, "workingEnd"));
     record->working = ReplyValues::text(dict, "working");
     record->exp = nonNegative(ReplyValues::truncatedDecimal(dict, "exp"));

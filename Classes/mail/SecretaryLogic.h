@@ -3,18 +3,17 @@
 
 #include "engine/core/Ref.h"
 #include "mail/Secretary.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class SecretaryLogic : public engine::Ref {
+class SecretaryLogic : public engine::Ref, public Singleton<SecretaryLogic> {
 public:
     static constexpr const char* kLevelUpFormat = "老板～恭喜您的小秘书升级到%d级";
     // The one instance of the run, built on first call (not autoreleased).
     static SecretaryLogic* create();
-    // Drops the instance (tests start from no record with it).
-    static void destroyInstance();
 
     // Takes the secretary level table and asks the server for the secretary ("getSecretary").
     void cacheSecretaryInfo();
@@ -33,6 +32,7 @@ public:
     int getSecMaxLevel();
 
 private:
+    friend class Singleton<SecretaryLogic>;
     SecretaryLogic() = default;
     ~SecretaryLogic() override = default;
 

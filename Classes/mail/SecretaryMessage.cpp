@@ -17,8 +17,3 @@ bool SecretaryMessage::onAssignCCBMemberVariable(engine::Ref*, const char*, engi
 
 void SecretaryMessage::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-SecretaryMessageLoader* SecretaryMessageLoader::loader() {
-    auto* l = new SecretaryMessageLoader();
-    l->autorelease();
-    return l;
-}

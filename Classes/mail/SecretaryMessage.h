@@ -23,7 +23,5 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class SecretaryMessageLoader : public engine::ClassLoader<SecretaryMessage, engine::LayerLoader> {
-public:
-    static SecretaryMessageLoader* loader();
-};
+class SecretaryMessageLoader
+    : public engine::ClassLoader<SecretaryMessageLoader, SecretaryMessage, engine::LayerLoader> {};

@@ -21,8 +21,3 @@ engine::SEL_CCControlHandler UIEmailLettersLayer::onResolveCCBCCControlSelector(
 
 bool UIEmailLettersLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIEmailLettersLayerLoader* UIEmailLettersLayerLoader::loader() {
-    auto* l = new UIEmailLettersLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -21,7 +21,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIEmailLettersLayerLoader : public engine::ClassLoader<UIEmailLettersLayer, engine::LayerLoader> {
-public:
-    static UIEmailLettersLayerLoader* loader();
-};
+class UIEmailLettersLayerLoader
+    : public engine::ClassLoader<UIEmailLettersLayerLoader, UIEmailLettersLayer, engine::LayerLoader> {};

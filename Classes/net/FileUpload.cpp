@@ -11,6 +11,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
@@ -51,9 +52,7 @@ void FileUpload::setCompletionObserver(CompletionObserver observer) {
 }
 
 void FileUpload::startUpload(const std::string& fileName, Completion done) {
-    // libcurl's global set-up is not safe to race with a transfer starting; do it here, once.
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    engine::initCurl();
 
     Job job{fileName, FileUtil::pathInFolder(Global::instance()->writablePath, fileName),
             RequestSession::current().uploadUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};

@@ -11,7 +11,11 @@ Request::Request(std::string name, engine::Ref* params, engine::Ref* echo, const
 
 engine::Ref* Request::parseResponse(engine::Dictionary* reply) { return reply; }
 
-HttpRequset* Request::returnHttpRequset() { return HttpRequset::create(m_name, m_params.get(), url()); }
+HttpRequset* Request::returnHttpRequset() {
+    HttpRequset* descriptor = HttpRequset::create(m_name, m_params.get(), url());
+    descriptor->setTag(tag());
+    return descriptor;
+}
 
 std::string Request::url() const { return RequestSession::current().gameServerUrl; }
 

@@ -59,6 +59,8 @@ protected:
     virtual void handle(engine::Dictionary* reply) = 0;
     // Where the request goes: the game server's address unless a request says otherwise.
     virtual std::string url() const;
+    // The engine request's tag: the request name unless a request says otherwise (one with an empty name).
+    virtual std::string tag() const { return m_name; }
 
     const std::string& name() const { return m_name; }
     engine::Ref* params() const { return m_params.get(); }

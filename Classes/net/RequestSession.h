@@ -3,10 +3,11 @@
 
 #include <string>
 
-// The hub's fields of the same names (gameServerUrl, uploadUrl, configUrl, sessionText, loginValue) are
+// The hub's fields of the same names (gateUrl, gameServerUrl, uploadUrl, configUrl, sessionText, loginValue) are
 // references to the one instance, so the gate, the version file and the login reply fill it through the
 // hub and the request layer reads it without knowing the hub. A new hub starts it empty.
 struct RequestSession {
+    std::string gateUrl;        // the gate requests, ending "/gate/"
     std::string gameServerUrl;  // every game request
     std::string uploadUrl;      // picture uploads
     std::string configUrl;      // configuration files and "version.json", ending "/"

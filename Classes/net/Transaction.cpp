@@ -94,13 +94,14 @@ void Transaction::commit() {
     HttpRequset* descriptor = returnHttpRequset();
     if (!descriptor) return;
     const std::string name = descriptor->getName();
+    const std::string tag = descriptor->getTag();
 
     auto* request = engine::HttpRequest::create();
     request->setUrl(descriptor->getUrl());
     request->setRequestType(engine::HttpRequest::Type::Post);
     request->setHeaders({kContentType});
     request->setRequestData(formBody(name, paramsJson(descriptor->getParams())));
-    request->setTag(name);
+    request->setTag(tag);
     // The engine request holds this object as its target until the reply has been delivered.
     request->setResponseCallback(this, [this](engine::HttpResponse* response) {
         onCompleted(response ? response->getHttpRequest() : nullptr, response);

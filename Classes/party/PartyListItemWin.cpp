@@ -15,8 +15,3 @@ engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(eng
 
 bool PartyListItemWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-PartyListItemWinLoader* PartyListItemWinLoader::loader() {
-    auto* l = new PartyListItemWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -16,7 +16,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class PartyListItemWinLoader : public engine::ClassLoader<PartyListItemWin, engine::LayerLoader> {
-public:
-    static PartyListItemWinLoader* loader();
-};
+class PartyListItemWinLoader
+    : public engine::ClassLoader<PartyListItemWinLoader, PartyListItemWin, engine::LayerLoader> {};

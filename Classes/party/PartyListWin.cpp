@@ -20,8 +20,3 @@ engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine:
 
 bool PartyListWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-PartyListWinLoader* PartyListWinLoader::loader() {
-    auto* l = new PartyListWinLoader();
-    l->autorelease();
-    return l;
-}

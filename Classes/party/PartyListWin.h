@@ -16,7 +16,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class PartyListWinLoader : public engine::ClassLoader<PartyListWin, engine::LayerLoader> {
-public:
-    static PartyListWinLoader* loader();
-};
+class PartyListWinLoader : public engine::ClassLoader<PartyListWinLoader, PartyListWin, engine::LayerLoader> {};

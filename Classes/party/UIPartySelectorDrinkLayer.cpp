@@ -29,8 +29,3 @@ void UIPartySelectorDrinkLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 
 void UIPartySelectorDrinkLayer::completedAnimationSequenceNamed(const char*) {}
 
-UIPartySelectorDrinkLayerLoader* UIPartySelectorDrinkLayerLoader::loader() {
-    auto* l = new UIPartySelectorDrinkLayerLoader();
-    l->autorelease();
-    return l;
-}

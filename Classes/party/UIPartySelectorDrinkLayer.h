@@ -28,7 +28,5 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class UIPartySelectorDrinkLayerLoader : public engine::ClassLoader<UIPartySelectorDrinkLayer, engine::LayerLoader> {
-public:
-    static UIPartySelectorDrinkLayerLoader* loader();
-};
+class UIPartySelectorDrinkLayerLoader
+    : public engine::ClassLoader<UIPartySelectorDrinkLayerLoader, UIPartySelectorDrinkLayer, engine::LayerLoader> {};

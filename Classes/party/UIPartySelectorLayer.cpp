@@ -25,8 +25,3 @@ bool UIPartySelectorLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, 
 
 void UIPartySelectorLayer::completedAnimationSequenceNamed(const char*) {}
 
-UIPartySelectorLayerLoader* UIPartySelectorLayerLoader::loader() {
-    auto* l = new UIPartySelectorLayerLoader();
-    l->autorelease();
-    return l;
-}

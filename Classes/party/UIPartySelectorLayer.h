@@ -26,7 +26,5 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class UIPartySelectorLayerLoader : public engine::ClassLoader<UIPartySelectorLayer, engine::LayerLoader> {
-public:
-    static UIPartySelectorLayerLoader* loader();
-};
+class UIPartySelectorLayerLoader
+    : public engine::ClassLoader<UIPartySelectorLayerLoader, UIPartySelectorLayer, engine::LayerLoader> {};

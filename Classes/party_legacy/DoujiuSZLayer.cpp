@@ -17,8 +17,3 @@ bool DoujiuSZLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine:
 
 void DoujiuSZLayer::completedAnimationSequenceNamed(const char*) {}
 
-DoujiuSZLayerLoader* DoujiuSZLayerLoader::loader() {
-    auto* l = new DoujiuSZLayerLoader();
-    l->autorelease();
-    return l;
-}

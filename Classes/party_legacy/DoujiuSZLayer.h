@@ -23,7 +23,4 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class DoujiuSZLayerLoader : public engine::ClassLoader<DoujiuSZLayer, engine::LayerLoader> {
-public:
-    static DoujiuSZLayerLoader* loader();
-};
+class DoujiuSZLayerLoader : public engine::ClassLoader<DoujiuSZLayerLoader, DoujiuSZLayer, engine::LayerLoader> {};

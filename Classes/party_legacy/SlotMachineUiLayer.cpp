@@ -17,8 +17,3 @@ bool SlotMachineUiLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, en
 
 void SlotMachineUiLayer::completedAnimationSequenceNamed(const char*) {}
 
-SlotMachineUiLayerLoader* SlotMachineUiLayerLoader::loader() {
-    auto* l = new SlotMachineUiLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -23,7 +23,5 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class SlotMachineUiLayerLoader : public engine::ClassLoader<SlotMachineUiLayer, engine::LayerLoader> {
-public:
-    static SlotMachineUiLayerLoader* loader();
-};
+class SlotMachineUiLayerLoader
+    : public engine::ClassLoader<SlotMachineUiLayerLoader, SlotMachineUiLayer, engine::LayerLoader> {};

@@ -20,8 +20,3 @@ engine::SEL_CCControlHandler ClothingWin::onResolveCCBCCControlSelector(engine::
 
 bool ClothingWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ClothingWinLoader* ClothingWinLoader::loader() {
-    auto* l = new ClothingWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -17,7 +17,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class ClothingWinLoader : public engine::ClassLoader<ClothingWin, engine::LayerLoader> {
-public:
-    static ClothingWinLoader* loader();
-};
+class ClothingWinLoader : public engine::ClassLoader<ClothingWinLoader, ClothingWin, engine::LayerLoader> {};

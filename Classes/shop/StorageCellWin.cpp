@@ -19,8 +19,3 @@ engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engin
 
 bool StorageCellWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-StorageCellWinLoader* StorageCellWinLoader::loader() {
-    auto* l = new StorageCellWinLoader();
-    l->autorelease();
-    return l;
-}

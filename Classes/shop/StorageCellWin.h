@@ -19,7 +19,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class StorageCellWinLoader : public engine::ClassLoader<StorageCellWin, engine::LayerLoader> {
-public:
-    static StorageCellWinLoader* loader();
-};
+class StorageCellWinLoader : public engine::ClassLoader<StorageCellWinLoader, StorageCellWin, engine::LayerLoader> {};

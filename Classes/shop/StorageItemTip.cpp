@@ -15,8 +15,3 @@ engine::SEL_CCControlHandler StorageItemTip::onResolveCCBCCControlSelector(engin
 
 bool StorageItemTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-StorageItemTipLoader* StorageItemTipLoader::loader() {
-    auto* l = new StorageItemTipLoader();
-    l->autorelease();
-    return l;
-}

@@ -17,7 +17,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class StorageItemTipLoader : public engine::ClassLoader<StorageItemTip, engine::LayerLoader> {
-public:
-    static StorageItemTipLoader* loader();
-};
+class StorageItemTipLoader : public engine::ClassLoader<StorageItemTipLoader, StorageItemTip, engine::LayerLoader> {};

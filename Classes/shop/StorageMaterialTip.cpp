@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler StorageMaterialTip::onResolveCCBCCControlSelector(e
 
 bool StorageMaterialTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-StorageMaterialTipLoader* StorageMaterialTipLoader::loader() {
-    auto* l = new StorageMaterialTipLoader();
-    l->autorelease();
-    return l;
-}

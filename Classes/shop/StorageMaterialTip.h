@@ -19,7 +19,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class StorageMaterialTipLoader : public engine::ClassLoader<StorageMaterialTip, engine::LayerLoader> {
-public:
-    static StorageMaterialTipLoader* loader();
-};
+class StorageMaterialTipLoader
+    : public engine::ClassLoader<StorageMaterialTipLoader, StorageMaterialTip, engine::LayerLoader> {};

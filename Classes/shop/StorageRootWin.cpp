@@ -28,8 +28,3 @@ bool StorageRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine
 
 void StorageRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-StorageRootWinLoader* StorageRootWinLoader::loader() {
-    auto* l = new StorageRootWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -26,7 +26,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class StorageRootWinLoader : public engine::ClassLoader<StorageRootWin, engine::LayerLoader> {
-public:
-    static StorageRootWinLoader* loader();
-};
+class StorageRootWinLoader : public engine::ClassLoader<StorageRootWinLoader, StorageRootWin, engine::LayerLoader> {};

@@ -22,8 +22,3 @@ bool StoreLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::No
 
 void StoreLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-StoreLayerLoader* StoreLayerLoader::loader() {
-    auto* l = new StoreLayerLoader();
-    l->autorelease();
-    return l;
-}

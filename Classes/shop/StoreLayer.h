@@ -21,7 +21,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class StoreLayerLoader : public engine::ClassLoader<StoreLayer, engine::LayerLoader> {
-public:
-    static StoreLayerLoader* loader();
-};
+class StoreLayerLoader : public engine::ClassLoader<StoreLayerLoader, StoreLayer, engine::LayerLoader> {};

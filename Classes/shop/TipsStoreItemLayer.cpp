@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler TipsStoreItemLayer::onResolveCCBCCControlSelector(e
 
 bool TipsStoreItemLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-TipsStoreItemLayerLoader* TipsStoreItemLayerLoader::loader() {
-    auto* l = new TipsStoreItemLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -19,7 +19,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class TipsStoreItemLayerLoader : public engine::ClassLoader<TipsStoreItemLayer, engine::LayerLoader> {
-public:
-    static TipsStoreItemLayerLoader* loader();
-};
+class TipsStoreItemLayerLoader
+    : public engine::ClassLoader<TipsStoreItemLayerLoader, TipsStoreItemLayer, engine::LayerLoader> {};

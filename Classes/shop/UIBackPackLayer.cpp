@@ -15,8 +15,3 @@ engine::SEL_CCControlHandler UIBackPackLayer::onResolveCCBCCControlSelector(engi
 
 bool UIBackPackLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIBackPackLayerLoader* UIBackPackLayerLoader::loader() {
-    auto* l = new UIBackPackLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -21,7 +21,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIBackPackLayerLoader : public engine::ClassLoader<UIBackPackLayer, engine::LayerLoader> {
-public:
-    static UIBackPackLayerLoader* loader();
-};
+class UIBackPackLayerLoader
+    : public engine::ClassLoader<UIBackPackLayerLoader, UIBackPackLayer, engine::LayerLoader> {};

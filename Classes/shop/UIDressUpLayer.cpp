@@ -21,8 +21,3 @@ engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engin
 
 bool UIDressUpLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIDressUpLayerLoader* UIDressUpLayerLoader::loader() {
-    auto* l = new UIDressUpLayerLoader();
-    l->autorelease();
-    return l;
-}

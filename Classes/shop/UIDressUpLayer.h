@@ -23,7 +23,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayer, engine::LayerLoader> {
-public:
-    static UIDressUpLayerLoader* loader();
-};
+class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayerLoader, UIDressUpLayer, engine::LayerLoader> {};

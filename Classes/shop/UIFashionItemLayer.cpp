@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler UIFashionItemLayer::onResolveCCBCCControlSelector(e
 
 bool UIFashionItemLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIFashionItemLayerLoader* UIFashionItemLayerLoader::loader() {
-    auto* l = new UIFashionItemLayerLoader();
-    l->autorelease();
-    return l;
-}

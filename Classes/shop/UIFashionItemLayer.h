@@ -21,7 +21,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIFashionItemLayerLoader : public engine::ClassLoader<UIFashionItemLayer, engine::LayerLoader> {
-public:
-    static UIFashionItemLayerLoader* loader();
-};
+class UIFashionItemLayerLoader
+    : public engine::ClassLoader<UIFashionItemLayerLoader, UIFashionItemLayer, engine::LayerLoader> {};

@@ -21,8 +21,3 @@ engine::SEL_CCControlHandler UIMallDjBuyLayer::onResolveCCBCCControlSelector(eng
 
 bool UIMallDjBuyLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIMallDjBuyLayerLoader* UIMallDjBuyLayerLoader::loader() {
-    auto* l = new UIMallDjBuyLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -36,7 +36,5 @@ private:
     bool m_flag = false;
 };
 
-class UIMallDjBuyLayerLoader : public engine::ClassLoader<UIMallDjBuyLayer, engine::LayerLoader> {
-public:
-    static UIMallDjBuyLayerLoader* loader();
-};
+class UIMallDjBuyLayerLoader
+    : public engine::ClassLoader<UIMallDjBuyLayerLoader, UIMallDjBuyLayer, engine::LayerLoader> {};

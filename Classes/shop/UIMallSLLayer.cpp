@@ -8,9 +8,3 @@ void UIMallSLLayer::init(ItemConfig* item, int kind, int ask) {
     m_kind = kind;
     m_ask = ask;
 }
-
-UIMallSLLayerLoader* UIMallSLLayerLoader::loader() {
-    auto* l = new UIMallSLLayerLoader();
-    l->autorelease();
-    return l;
-}

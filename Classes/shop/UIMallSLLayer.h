@@ -25,7 +25,4 @@ private:
     int m_ask = 0;
 };
 
-class UIMallSLLayerLoader : public engine::ClassLoader<UIMallSLLayer, engine::LayerLoader> {
-public:
-    static UIMallSLLayerLoader* loader();
-};
+class UIMallSLLayerLoader : public engine::ClassLoader<UIMallSLLayerLoader, UIMallSLLayer, engine::LayerLoader> {};

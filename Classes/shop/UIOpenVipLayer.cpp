@@ -18,8 +18,3 @@ engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engin
 
 bool UIOpenVipLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIOpenVipLayerLoader* UIOpenVipLayerLoader::loader() {
-    auto* l = new UIOpenVipLayerLoader();
-    l->autorelease();
-    return l;
-}

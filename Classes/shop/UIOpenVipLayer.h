@@ -15,7 +15,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayer, engine::LayerLoader> {
-public:
-    static UIOpenVipLayerLoader* loader();
-};
+class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayerLoader, UIOpenVipLayer, engine::LayerLoader> {};

@@ -9,8 +9,3 @@ engine::SEL_CCControlHandler ViewRecharge::onResolveCCBCCControlSelector(engine:
 
 bool ViewRecharge::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewRechargeLoader* ViewRechargeLoader::loader() {
-    auto* l = new ViewRechargeLoader();
-    l->autorelease();
-    return l;
-}

@@ -14,7 +14,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class ViewRechargeLoader : public engine::ClassLoader<ViewRecharge, engine::LayerLoader> {
-public:
-    static ViewRechargeLoader* loader();
-};
+class ViewRechargeLoader : public engine::ClassLoader<ViewRechargeLoader, ViewRecharge, engine::LayerLoader> {};

@@ -17,8 +17,3 @@ engine::SEL_CCControlHandler CellFriendListItemWin::onResolveCCBCCControlSelecto
 
 bool CellFriendListItemWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-CellFriendListItemWinLoader* CellFriendListItemWinLoader::loader() {
-    auto* l = new CellFriendListItemWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -16,7 +16,5 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class CellFriendListItemWinLoader : public engine::ClassLoader<CellFriendListItemWin, engine::LayerLoader> {
-public:
-    static CellFriendListItemWinLoader* loader();
-};
+class CellFriendListItemWinLoader
+    : public engine::ClassLoader<CellFriendListItemWinLoader, CellFriendListItemWin, engine::LayerLoader> {};

@@ -22,8 +22,3 @@ bool FriendsWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::No
 
 void FriendsWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-FriendsWinLoader* FriendsWinLoader::loader() {
-    auto* l = new FriendsWinLoader();
-    l->autorelease();
-    return l;
-}

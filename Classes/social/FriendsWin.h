@@ -18,7 +18,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class FriendsWinLoader : public engine::ClassLoader<FriendsWin, engine::LayerLoader> {
-public:
-    static FriendsWinLoader* loader();
-};
+class FriendsWinLoader : public engine::ClassLoader<FriendsWinLoader, FriendsWin, engine::LayerLoader> {};

@@ -15,8 +15,3 @@ bool MsgBoxForShareMessage::onAssignCCBMemberVariable(engine::Ref*, const char*,
 
 void MsgBoxForShareMessage::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-MsgBoxForShareMessageLoader* MsgBoxForShareMessageLoader::loader() {
-    auto* l = new MsgBoxForShareMessageLoader();
-    l->autorelease();
-    return l;
-}

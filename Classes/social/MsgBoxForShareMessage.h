@@ -18,7 +18,5 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class MsgBoxForShareMessageLoader : public engine::ClassLoader<MsgBoxForShareMessage, engine::LayerLoader> {
-public:
-    static MsgBoxForShareMessageLoader* loader();
-};
+class MsgBoxForShareMessageLoader
+    : public engine::ClassLoader<MsgBoxForShareMessageLoader, MsgBoxForShareMessage, engine::LayerLoader> {};

@@ -14,6 +14,7 @@
 #include "data/SaveUserInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/io/HttpClient.h"
 #include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
 #include "shell/hub/Global.h"
@@ -76,8 +77,7 @@ bool PhotoDown::isDownloading() {
 }
 
 void PhotoDown::startDown() {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    engine::initCurl();
 
     Global* hub = Global::instance();
     Job job{{}, hub->writablePath, hub->photoUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};

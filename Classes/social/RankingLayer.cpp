@@ -20,8 +20,3 @@ engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine:
 
 bool RankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-RankingLayerLoader* RankingLayerLoader::loader() {
-    auto* l = new RankingLayerLoader();
-    l->autorelease();
-    return l;
-}

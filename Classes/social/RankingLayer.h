@@ -17,7 +17,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class RankingLayerLoader : public engine::ClassLoader<RankingLayer, engine::LayerLoader> {
-public:
-    static RankingLayerLoader* loader();
-};
+class RankingLayerLoader : public engine::ClassLoader<RankingLayerLoader, RankingLayer, engine::LayerLoader> {};

@@ -5,19 +5,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 
-namespace {
-ScrollLabelCommand* g_instance = nullptr;
-}  // namespace
-
-ScrollLabelCommand* ScrollLabelCommand::create() {
-    if (!g_instance) g_instance = new ScrollLabelCommand();
-    return g_instance;
-}
-
-void ScrollLabelCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+ScrollLabelCommand* ScrollLabelCommand::create() { return instance(); }
 
 ScrollLabelCommand::ScrollLabelCommand() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ScrollLabelCommand::showOver),

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class ScrollLabelCommand : public engine::Ref {
+class ScrollLabelCommand : public engine::Ref, public Singleton<ScrollLabelCommand> {
 public:
     // Tag of the marquee on the running scene.
     static constexpr int kMarqueeTag = 1122;
@@ -22,8 +23,6 @@ public:
     // The one instance of the run, built on first call (not autoreleased); it observes
     // "SCROLL_LABEL_FINISH" from then on.
     static ScrollLabelCommand* create();
-    // Drops the instance and its observers (tests).
-    static void destroyInstance();
 
     // Queues a broadcast for display.
     void addLabel(const std::string& text, int type, const std::string& extra, bool own);
@@ -36,6 +35,7 @@ public:
     bool isShowing() const { return m_showing; }
 
 private:
+    friend class Singleton<ScrollLabelCommand>;
     ScrollLabelCommand();
     ~ScrollLabelCommand() override;
 

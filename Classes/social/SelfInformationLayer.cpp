@@ -51,8 +51,3 @@ bool SelfInformationLayer::onAssignCCBMemberVariable(engine::Ref*, const char* m
     return BIND_MEMBERS(m_bindings, memberName, node);
 }
 
-SelfInformationLayerLoader* SelfInformationLayerLoader::loader() {
-    auto* l = new SelfInformationLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -35,7 +35,5 @@ private:
     MemberBindings m_bindings;
 };
 
-class SelfInformationLayerLoader : public engine::ClassLoader<SelfInformationLayer, engine::LayerLoader> {
-public:
-    static SelfInformationLayerLoader* loader();
-};
+class SelfInformationLayerLoader
+    : public engine::ClassLoader<SelfInformationLayerLoader, SelfInformationLayer, engine::LayerLoader> {};

@@ -5,19 +5,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 
-namespace {
-SocialLogic* g_instance = nullptr;
-}  // namespace
-
-SocialLogic* SocialLogic::create() {
-    if (!g_instance) g_instance = new SocialLogic();
-    return g_instance;
-}
-
-void SocialLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+SocialLogic* SocialLogic::create() { return instance(); }
 
 SocialLogic::SocialLogic() {
     auto* center = engine::NotificationCenter::getInstance();

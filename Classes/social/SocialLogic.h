@@ -4,18 +4,17 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class SocialLogic : public engine::Ref {
+class SocialLogic : public engine::Ref, public Singleton<SocialLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased); it observes the party
     // invitation answers from then on.
     static SocialLogic* create();
-    // Drops the instance and its observers (tests).
-    static void destroyInstance();
 
     // "PARTYINVITE" (the invitation {"id", "partyID"}): ends the invitation and joins the party.
     void partyInvite(engine::Ref* object);
@@ -34,6 +33,7 @@ public:
     bool partyInviteOpen = false;
 
 private:
+    friend class Singleton<SocialLogic>;
     SocialLogic();
     ~SocialLogic() override;
 };

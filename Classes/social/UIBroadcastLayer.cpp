@@ -18,8 +18,3 @@ engine::SEL_CCControlHandler UIBroadcastLayer::onResolveCCBCCControlSelector(eng
 
 bool UIBroadcastLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIBroadcastLayerLoader* UIBroadcastLayerLoader::loader() {
-    auto* l = new UIBroadcastLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -23,7 +23,5 @@ private:
     int m_type = -1;
 };
 
-class UIBroadcastLayerLoader : public engine::ClassLoader<UIBroadcastLayer, engine::LayerLoader> {
-public:
-    static UIBroadcastLayerLoader* loader();
-};
+class UIBroadcastLayerLoader
+    : public engine::ClassLoader<UIBroadcastLayerLoader, UIBroadcastLayer, engine::LayerLoader> {};

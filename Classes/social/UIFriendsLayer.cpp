@@ -13,8 +13,3 @@ bool UIFriendsLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine
 
 void UIFriendsLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
 
-UIFriendsLayerLoader* UIFriendsLayerLoader::loader() {
-    auto* l = new UIFriendsLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -21,7 +21,4 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
-class UIFriendsLayerLoader : public engine::ClassLoader<UIFriendsLayer, engine::LayerLoader> {
-public:
-    static UIFriendsLayerLoader* loader();
-};
+class UIFriendsLayerLoader : public engine::ClassLoader<UIFriendsLayerLoader, UIFriendsLayer, engine::LayerLoader> {};

@@ -20,8 +20,3 @@ engine::SEL_CCControlHandler UISeneMessageBoxLayer::onResolveCCBCCControlSelecto
 
 bool UISeneMessageBoxLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UISeneMessageBoxLayerLoader* UISeneMessageBoxLayerLoader::loader() {
-    auto* l = new UISeneMessageBoxLayerLoader();
-    l->autorelease();
-    return l;
-}

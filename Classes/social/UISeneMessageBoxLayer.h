@@ -35,7 +35,5 @@ private:
     Neighbor* m_neighbor = nullptr;
 };
 
-class UISeneMessageBoxLayerLoader : public engine::ClassLoader<UISeneMessageBoxLayer, engine::LayerLoader> {
-public:
-    static UISeneMessageBoxLayerLoader* loader();
-};
+class UISeneMessageBoxLayerLoader
+    : public engine::ClassLoader<UISeneMessageBoxLayerLoader, UISeneMessageBoxLayer, engine::LayerLoader> {};

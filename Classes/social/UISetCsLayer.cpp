@@ -34,8 +34,3 @@ bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
                         memberName, node);
 }
 
-UISetCsLayerLoader* UISetCsLayerLoader::loader() {
-    auto* l = new UISetCsLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -31,7 +31,4 @@ private:
     engine::RefPtr<engine::LabelTTF> m_email;     // "m_pEmailLabel"
 };
 
-class UISetCsLayerLoader : public engine::ClassLoader<UISetCsLayer, engine::LayerLoader> {
-public:
-    static UISetCsLayerLoader* loader();
-};
+class UISetCsLayerLoader : public engine::ClassLoader<UISetCsLayerLoader, UISetCsLayer, engine::LayerLoader> {};

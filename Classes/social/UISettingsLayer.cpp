@@ -51,8 +51,3 @@ bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                         memberName, node);
 }
 
-UISettingsLayerLoader* UISettingsLayerLoader::loader() {
-    auto* l = new UISettingsLayerLoader();
-    l->autorelease();
-    return l;
-}

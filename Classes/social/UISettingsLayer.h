@@ -33,7 +33,5 @@ private:
     engine::RefPtr<engine::Sprite> m_switchLayer;       // "switchLayer": the switches, tags 1 to 5
 };
 
-class UISettingsLayerLoader : public engine::ClassLoader<UISettingsLayer, engine::LayerLoader> {
-public:
-    static UISettingsLayerLoader* loader();
-};
+class UISettingsLayerLoader
+    : public engine::ClassLoader<UISettingsLayerLoader, UISettingsLayer, engine::LayerLoader> {};

@@ -20,8 +20,3 @@ engine::SEL_CCControlHandler ViewExchange::onResolveCCBCCControlSelector(engine:
 
 bool ViewExchange::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewExchangeLoader* ViewExchangeLoader::loader() {
-    auto* l = new ViewExchangeLoader();
-    l->autorelease();
-    return l;
-}

@@ -30,7 +30,4 @@ private:
     Neighbor* m_neighbor = nullptr;
 };
 
-class ViewExchangeLoader : public engine::ClassLoader<ViewExchange, engine::LayerLoader> {
-public:
-    static ViewExchangeLoader* loader();
-};
+class ViewExchangeLoader : public engine::ClassLoader<ViewExchangeLoader, ViewExchange, engine::LayerLoader> {};

@@ -30,8 +30,3 @@ engine::SEL_CCControlHandler ViewPhoto::onResolveCCBCCControlSelector(engine::Re
 
 bool ViewPhoto::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-ViewPhotoLoader* ViewPhotoLoader::loader() {
-    auto* l = new ViewPhotoLoader();
-    l->autorelease();
-    return l;
-}

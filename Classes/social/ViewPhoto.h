@@ -31,7 +31,4 @@ private:
     int m_selectedSlot = -1;
 };
 
-class ViewPhotoLoader : public engine::ClassLoader<ViewPhoto, engine::LayerLoader> {
-public:
-    static ViewPhotoLoader* loader();
-};
+class ViewPhotoLoader : public engine::ClassLoader<ViewPhotoLoader, ViewPhoto, engine::LayerLoader> {};

@@ -14,8 +14,3 @@ void HireWin::onExit() {
 
 HireWin* HireWin::create() { return engine::createAutoreleased<HireWin>(); }
 
-HireWinLoader* HireWinLoader::loader() {
-    auto* l = new HireWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -12,7 +12,4 @@ public:
     static HireWin* create();
 };
 
-class HireWinLoader : public engine::ClassLoader<HireWin, engine::LayerLoader> {
-public:
-    static HireWinLoader* loader();
-};
+class HireWinLoader : public engine::ClassLoader<HireWinLoader, HireWin, engine::LayerLoader> {};

@@ -36,20 +36,10 @@
 
 namespace {
 
-StarCardLogic* g_instance = nullptr;
-
 constexpr const char* kNoCardText = "没有找到对应的卡牌!";
 constexpr const char* kMaterialsShortText = "升级材料不足!";
 constexpr int kQualityMaterialsShort = 120;
 constexpr int kLevelUpTaskKind = 35;
-
-// Takes over the one reference a creator handed out.
-template <class T>
-engine::RefPtr<T> adopt(T* object) {
-    engine::RefPtr<T> held(object);
-    if (object) object->release();
-    return held;
-}
 
 bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
@@ -102,15 +92,7 @@ void applyItemChanges(const engine::Array* changes) { ItemLogic::create()->chang
 
 }  // namespace
 
-StarCardLogic* StarCardLogic::create() {
-    if (!g_instance) g_instance = new StarCardLogic();
-    return g_instance;
-}
-
-void StarCardLogic::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+StarCardLogic* StarCardLogic::create() { return instance(); }
 
 StarCardLogic::StarCardLogic() : m_cards(engine::Dictionary::create()) {}
 
@@ -204,7 +186,7 @@ void StarCardLogic::cacheStarCardInfo() {
             const auto* row = static_cast<StarCardConfig*>(entry.getObject());
             if (m_cards->objectForKey(row->code)) continue;
             // A code whose table lacks the row of (code, 0, 1) gets no card.
-            if (auto card = adopt(createStarCard(row->code, 0, 0, 1, 0, false))) putCard(card.get());
+            if (auto card = engine::adopt(createStarCard(row->code, 0, 0, 1, 0, false))) putCard(card.get());
         }
     }
     Transaction::send<StarCardTran>();
@@ -226,9 +208,9 @@ void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
         const int rest = ReplyValues::integer(entry, "cdTime");
         engine::log(engine::LogLevel::Info, "%s === %d ", code.c_str(), rest);
         if (!getStarCardByCode(code)) continue;
-        auto card =
-            adopt(createStarCard(code, ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "hire"),
-                                 ReplyValues::integer(entry, "rank"), std::max(0, rest), true));
+        auto card = engine::adopt(createStarCard(code, ReplyValues::integer(entry, "level"),
+                                                 ReplyValues::integer(entry, "hire"),
+                                                 ReplyValues::integer(entry, "rank"), std::max(0, rest), true));
         if (card)
             putCard(card.get());
         else
@@ -240,7 +222,7 @@ void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
 // ---- level-up, quality rise and break ----
 
 void StarCardLogic::upgradeCard(engine::String* code) {
-    const auto held = adopt(code);
+    const auto held = engine::adopt(code);
     const StarCard* card = getStarCardByCode(code);
     if (!card || !card->owned) return Global::showMsgBox(kNoCardText);
     if (!holdsMaterials(card->config ? card->config->item.get() : nullptr))
@@ -267,7 +249,7 @@ void StarCardLogic::serv_upgradeCard(engine::Dictionary* reply, const std::strin
 }
 
 void StarCardLogic::qualityUp(engine::String* code, int type) {
-    const auto held = adopt(code);
+    const auto held = engine::adopt(code);
     const StarCard* card = getStarCardByCode(code);
     if (!card || !card->owned) return Global::showMsgBox(kNoCardText);
     if (type == kQualityByItems && !holdsMaterials(card->rankConfig ? card->rankConfig->item.get() : nullptr))
@@ -343,7 +325,7 @@ void StarCardLogic::resolveOver(engine::Dictionary* reply, const std::string& co
 // ---- cards won elsewhere and the hire state ----
 
 void StarCardLogic::addCard(const std::string& code, int rank) {
-    if (auto card = adopt(createStarCard(code, 0, 0, rank, 0, true))) putCard(card.get());
+    if (auto card = engine::adopt(createStarCard(code, 0, 0, rank, 0, true))) putCard(card.get());
 }
 
 void StarCardLogic::activityGetCard(engine::Dictionary* p) {
@@ -352,7 +334,7 @@ void StarCardLogic::activityGetCard(engine::Dictionary* p) {
     const int rank = ReplyValues::integer(won, "rank");
     engine::RefPtr<engine::Array> changes(engine::Array::create());
     if (engine::Dictionary* cost = change(p ? p->objectForKey("costItem") : nullptr)) changes->addObject(cost);
-    auto card = adopt(
+    auto card = engine::adopt(
         createStarCard(code, ReplyValues::integer(won, "level"), ReplyValues::integer(won, "hire"), rank, 0, true));
     if (!card)
         engine::log(engine::LogLevel::Warn, "activity star card %s of rank %d has no row; not stored", code.c_str(),
@@ -452,12 +434,12 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     if (ReplyValues::has(p, "cashDrawNum")) m_cashDrawNum = ReplyValues::integer(p, "cashDrawNum");
     const int level = ReplyValues::integer(drawn, "level");
     const int rank = ReplyValues::integer(drawn, "rank");
-    auto card = adopt(createStarCard(code, level, ReplyValues::integer(drawn, "hire"), rank, 0, true));
+    auto card = engine::adopt(createStarCard(code, level, ReplyValues::integer(drawn, "hire"), rank, 0, true));
     if (!card) {
         engine::log(engine::LogLevel::Warn, "drawn star card %s has no row for level %d, rank %d; not stored",
                     code.c_str(), level, rank);
         // Shown by its code, level and rank only.
-        card = adopt(new StarCard());
+        card = engine::adopt(new StarCard());
         card->code = code;
         card->level = level;
         card->rank = rank;
@@ -473,7 +455,7 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         putCard(card.get());
         if (old) result->setObject(old.get(), "oldCard");
     } else if (status == kDrawBroken) {
-        auto text = adopt(ItemLogic::create()->takeReward(ReplyValues::dictAt(p, "obj"), false));
+        auto text = engine::adopt(ItemLogic::create()->takeReward(ReplyValues::dictAt(p, "obj"), false));
         result->setObject(text.get(), "resolveMsg");
         engine::log(engine::LogLevel::Info, "分解的品质为：%d  , 奖励：%s", rank, text->getCString());
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class String;
@@ -17,7 +18,7 @@ class StarCard;
 
 // Main thread only. Every request answers into one handler below; only "ret" 0 changes a card, the
 // counters or the owner's items.
-class StarCardLogic : public engine::Ref {
+class StarCardLogic : public engine::Ref, public Singleton<StarCardLogic> {
 public:
     // Draw types, also the "type" of "drawStarCard".
     enum TURNTYPE { kFreeDraw = 1, kPaidDraw = 2 };
@@ -31,8 +32,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static StarCardLogic* create();
-    // Drops the instance (tests).
-    static void destroyInstance();
 
     // ---- the collection ----
 
@@ -119,6 +118,7 @@ public:
     void modifyRankByShowItem(ShowItem* record, int rank) const;
 
 private:
+    friend class Singleton<StarCardLogic>;
     StarCardLogic();
     ~StarCardLogic() override = default;
 

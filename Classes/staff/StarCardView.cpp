@@ -14,8 +14,3 @@ void StarCardView::onExit() {
 
 StarCardView* StarCardView::create() { return engine::createAutoreleased<StarCardView>(); }
 
-StarCardViewLoader* StarCardViewLoader::loader() {
-    auto* l = new StarCardViewLoader();
-    l->autorelease();
-    return l;
-}

@@ -12,7 +12,4 @@ public:
     static StarCardView* create();
 };
 
-class StarCardViewLoader : public engine::ClassLoader<StarCardView, engine::LayerLoader> {
-public:
-    static StarCardViewLoader* loader();
-};
+class StarCardViewLoader : public engine::ClassLoader<StarCardViewLoader, StarCardView, engine::LayerLoader> {};

@@ -9,8 +9,3 @@ engine::SEL_CCControlHandler UIEmployLayer::onResolveCCBCCControlSelector(engine
 
 bool UIEmployLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
 
-UIEmployLayerLoader* UIEmployLayerLoader::loader() {
-    auto* l = new UIEmployLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -17,7 +17,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
-class UIEmployLayerLoader : public engine::ClassLoader<UIEmployLayer, engine::LayerLoader> {
-public:
-    static UIEmployLayerLoader* loader();
-};
+class UIEmployLayerLoader : public engine::ClassLoader<UIEmployLayerLoader, UIEmployLayer, engine::LayerLoader> {};

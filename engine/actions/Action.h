@@ -11,6 +11,9 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
+    // Makes sure the director has the action manager that will run this action.
+    Action();
+
     virtual bool isDone() const { return true; }
     // Binds the action to a target and resets its progress; called again for every restart.
     virtual void startWithTarget(Node* target) { m_originalTarget = m_target = target; }

@@ -4,9 +4,20 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+ActionManager* ActionManager::shared() {
+    // Never destroyed, like the director that runs it; the director's reset empties it.
+    static ActionManager* manager = [] {
+        auto* m = new ActionManager();
+        Director::getInstance()->setActionManager(m);
+        return m;
+    }();
+    return manager;
+}
 
 ActionManager::~ActionManager() { removeAllActions(); }
 

@@ -5,35 +5,39 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine {
 
 class Action;
 class Node;
 
-class ActionManager : public Ref {
+class ActionManager : public Ref, public ActionRunner {
 public:
+    // The manager the director runs, made and handed to the director when the first action is made.
+    static ActionManager* shared();
+
     ActionManager() = default;
     ~ActionManager() override;
 
     // Starts the action on the target (retaining both while it runs).
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAllActions();
-    void removeAllActionsFromTarget(Node* target);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    Action* getActionByTag(int tag, const Node* target) const;
-    unsigned int numberOfRunningActionsInTarget(const Node* target) const;
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
-    std::size_t numberOfTargets() const { return m_order.size(); }
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAllActions() override;
+    void removeAllActionsFromTarget(Node* target) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(int tag, Node* target) override;
+    Action* getActionByTag(int tag, const Node* target) const override;
+    unsigned int numberOfRunningActionsInTarget(const Node* target) const override;
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
+    std::size_t numberOfTargets() const override { return m_order.size(); }
 
     // Steps each running action; actions that finish are stopped and dropped. Actions added during
     // the step first run in the next one.
     void update(float dt) override;
     // True while the action being stepped has been removed during its own step (its target was
     // cleaned up, or it was stopped by one of its callbacks); combinators then run nothing more of it.
-    bool isSteppingActionCancelled() const { return m_steppingCancelled; }
+    bool isSteppingActionCancelled() const override { return m_steppingCancelled; }
 
 private:
     struct Element {

@@ -71,6 +71,15 @@ private:
     T* m_ptr = nullptr;
 };
 
+// Holds a new object without a second reference: `RefPtr<T> held = adopt(new T(...))` takes over the one
+// reference new gave it, where `RefPtr<T> held(new T(...))` would keep it alive for ever.
+template <class T>
+RefPtr<T> adopt(T* fresh) {
+    RefPtr<T> held(fresh);
+    if (fresh) fresh->release();
+    return held;
+}
+
 // Runs new T, init(args...) and autorelease; null when init fails.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {

@@ -1,7 +1,8 @@
-// Frame scheduler with catch-up timers: a large step fires a timer once per elapsed interval.
+// Frame scheduler with bounded catch-up: a large step fires a timer once per elapsed interval, up to a cap.
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -216,7 +217,9 @@ void Scheduler::update(float rawDt) {
         if (t->dead || t->paused || t->fresh) continue;
         // Keeps the target alive while its own callback may unschedule it.
         RefPtr<Ref> guard(t->retained ? t->target : nullptr);
+        unsigned int firedThisStep = 0;
         auto fire = [&](double arg) {
+            ++firedThisStep;
             if (t->selector)
                 (t->target->*(t->selector))(static_cast<float>(arg));
             else
@@ -241,6 +244,11 @@ void Scheduler::update(float rawDt) {
             continue;
         }
         while (!t->dead && !t->paused && t->elapsed + kEpsilon >= t->interval) {
+            if (firedThisStep >= kMaxTimerFiresPerStep) {
+                // The rest of the backlog is dropped; the timer keeps its phase within the interval.
+                t->elapsed = std::fmod(t->elapsed, t->interval);
+                break;
+            }
             t->elapsed -= t->interval;
             fire(t->interval);
         }

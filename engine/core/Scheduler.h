@@ -12,6 +12,11 @@
 namespace engine {
 
 constexpr unsigned int kRepeatForever = 0xfffffffe;
+// The most times one timer fires in one step. A step longer than this many intervals (the app back from the
+// background, a stalled frame) fires the timer this often and drops the rest of the missed intervals, keeping
+// the timer's phase, rather than firing once per missed interval (a cap on the catch-up per step, as game
+// engines cap their fixed steps per frame).
+constexpr unsigned int kMaxTimerFiresPerStep = 8;
 
 class Scheduler {
 public:
@@ -55,7 +60,9 @@ public:
     // Drops what was queued without running it (the director's reset).
     void discardMainThreadQueue();
 
-    // Advances every timer and update by dt (scaled). Timers added during the tick fire from the next tick.
+    // Advances every timer and update by dt (scaled): updates run first, by priority, then the timers in the
+    // order they were scheduled. A timer fires once per interval that elapsed, at most kMaxTimerFiresPerStep
+    // times in one step (its delayed first firing counts). Timers added during the tick fire from the next tick.
     void update(float dt);
 
 private:

@@ -244,9 +244,7 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     std::vector<RefPtr<Touch>> batch;
     for (const TouchPoint& p : points) {
         if (Touch* old = findTouch(p.id)) cancelTouch(old);
-        Touch* raw = new Touch();
-        RefPtr<Touch> t(raw);
-        raw->release();
+        RefPtr<Touch> t = adopt(new Touch());
         t->start(p.id, p.inView, p.inDesign);
         m_touches.push_back(t);
         batch.push_back(t);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/RecentRecord.h"
+
 namespace engine {
 namespace {
 
@@ -29,7 +31,7 @@ void AudioEngine::end() {
     instance() = nullptr;
 }
 
-void AudioEngine::record(std::string line) { m_calls.push_back(std::move(line)); }
+void AudioEngine::record(std::string line) { appendRecent(m_calls, std::move(line)); }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) { record("preloadBackgroundMusic " + file); }
 

@@ -55,7 +55,8 @@ public:
     // Looped effects still playing (or paused), by id.
     const std::map<unsigned int, PlayingEffect>& playingEffects() const { return m_effects; }
     bool isEffectLoaded(const std::string& file) const { return m_loaded.count(file) != 0; }
-    // One line per call, e.g. "playBackgroundMusic gmusic1.mp3 loop", "playEffect 3 coins.mp3".
+    // One line per call, e.g. "playBackgroundMusic gmusic1.mp3 loop", "playEffect 3 coins.mp3"; the newest
+    // kRecentRecordLimit calls (engine/core/RecentRecord.h), oldest first.
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/scene/Director.h"
+#include "engine/core/DeliveryServices.h"
 
 namespace engine {
 
@@ -169,9 +169,13 @@ void HttpClient::Impl::run() {
     if (curl) curl_easy_cleanup(curl);
 }
 
+void initCurl() {
+    static std::once_flag done;
+    std::call_once(done, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 HttpClient::HttpClient() : m_impl(new Impl) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    initCurl();
     m_impl->worker = std::thread([impl = m_impl] { impl->run(); });
 }
 
@@ -188,8 +192,7 @@ HttpClient::~HttpClient() {
 HttpClient* HttpClient::getInstance() {
     if (!s_instance) {
         s_instance = new HttpClient();
-        Director::getInstance()->registerDeliveryService(&HttpClient::dispatchPending,
-                                                         &HttpClient::destroyInstance);
+        DeliveryServices::add(&HttpClient::dispatchPending, &HttpClient::destroyInstance);
     }
     return s_instance;
 }

@@ -11,6 +11,11 @@ namespace engine {
 
 class HttpResponse;
 
+// Sets libcurl up for the process on the first call; later calls return at once. Its set-up must not
+// race with a transfer, so every user of libcurl (this client, uploads, picture, configuration and
+// resource-pack downloads) calls it before starting its first one. Safe from any thread.
+void initCurl();
+
 class HttpRequest : public Ref {
 public:
     enum class Type { Get, Post, Head };
@@ -68,7 +73,7 @@ private:
 class HttpClient {
 public:
     static HttpClient* getInstance();
-    // Joins the worker and drops pending work without delivering it (Director::reset calls it).
+    // Joins the worker and drops pending work without delivering it (the director's reset, via DeliveryServices).
     static void destroyInstance();
     // Called by the director's step: delivers finished responses, in commit order, on the main thread.
     // After its callback the request lets go of the target.

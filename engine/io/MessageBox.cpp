@@ -2,6 +2,7 @@
 #include "engine/io/MessageBox.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RecentRecord.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ std::vector<ShownMessageBox>& boxes() {
 }  // namespace
 
 void messageBox(const std::string& text, const std::string& title) {
-    boxes().push_back({text, title});
+    appendRecent(boxes(), ShownMessageBox{text, title});
     log(LogLevel::Warn, "message box [%s] %s", title.c_str(), text.c_str());
 }
 

@@ -12,6 +12,7 @@ struct ShownMessageBox {
 };
 
 void messageBox(const std::string& text, const std::string& title);
+// The newest kRecentRecordLimit boxes shown (engine/core/RecentRecord.h), oldest first.
 const std::vector<ShownMessageBox>& shownMessageBoxes();
 void clearShownMessageBoxes();
 

@@ -25,13 +25,6 @@ using namespace layoutvalues;
 
 namespace {
 
-template <class L>
-L* autoreleased() {
-    auto* l = new L();
-    l->autorelease();
-    return l;
-}
-
 constexpr const char* kBool = "true or false";
 
 bool readState(const std::string& key, ControlState& state) {
@@ -45,8 +38,6 @@ bool readState(const std::string& key, ControlState& state) {
 }  // namespace
 
 // Menu
-
-MenuLoader* MenuLoader::loader() { return autoreleased<MenuLoader>(); }
 
 Node* MenuLoader::createNode(Node*, LayoutReader*) {
     Menu* menu = Menu::create();
@@ -93,8 +84,6 @@ bool MenuItemLoader::onHandleMenuHandler(Node* node, Ref* target, SEL_MenuHandle
 
 // MenuItemSprite and MenuItemImage
 
-MenuItemSpriteLoader* MenuItemSpriteLoader::loader() { return autoreleased<MenuItemSpriteLoader>(); }
-
 Node* MenuItemSpriteLoader::createNode(Node*, LayoutReader*) { return createAutoreleased<MenuItemSprite>(); }
 
 bool MenuItemSpriteLoader::appliesFirst(const std::string& name) const {
@@ -118,13 +107,9 @@ bool MenuItemSpriteLoader::onHandleProp(Node* node, Node* parent, const std::str
     return true;
 }
 
-MenuItemImageLoader* MenuItemImageLoader::loader() { return autoreleased<MenuItemImageLoader>(); }
-
 Node* MenuItemImageLoader::createNode(Node*, LayoutReader*) { return MenuItemImage::create(); }
 
 // MenuItemLabel
-
-MenuItemLabelLoader* MenuItemLabelLoader::loader() { return autoreleased<MenuItemLabelLoader>(); }
 
 Node* MenuItemLabelLoader::createNode(Node*, LayoutReader*) { return createAutoreleased<MenuItemLabel>(); }
 
@@ -171,8 +156,6 @@ void MenuItemLabelLoader::onAddChild(Node* node, Node* child, std::size_t index,
 
 // MenuItemToggle
 
-MenuItemToggleLoader* MenuItemToggleLoader::loader() { return autoreleased<MenuItemToggleLoader>(); }
-
 Node* MenuItemToggleLoader::createNode(Node*, LayoutReader*) { return MenuItemToggle::create(); }
 
 bool MenuItemToggleLoader::onHandleProp(Node* node, Node* parent, const std::string& name, const Json& value,
@@ -201,8 +184,6 @@ void MenuItemToggleLoader::onAddChild(Node* node, Node* child, std::size_t index
 }
 
 // ControlButton
-
-ControlButtonLoader* ControlButtonLoader::loader() { return autoreleased<ControlButtonLoader>(); }
 
 Node* ControlButtonLoader::createNode(Node*, LayoutReader*) { return ControlButton::create(); }
 
@@ -309,8 +290,6 @@ bool ControlButtonLoader::onHandleControlHandler(Node* node, Ref* target, SEL_CC
 
 // EditBox
 
-EditBoxLoader* EditBoxLoader::loader() { return autoreleased<EditBoxLoader>(); }
-
 Node* EditBoxLoader::createNode(Node*, LayoutReader*) {
     // An empty background until "backgroundSpriteFrame" gives one.
     return EditBox::create(Size(200, 40), Scale9Sprite::create());
@@ -395,8 +374,6 @@ bool EditBoxLoader::onHandleProp(Node* node, Node* parent, const std::string& na
 }
 
 // TextFieldTTF
-
-TextFieldTTFLoader* TextFieldTTFLoader::loader() { return autoreleased<TextFieldTTFLoader>(); }
 
 Node* TextFieldTTFLoader::createNode(Node*, LayoutReader*) {
     return TextFieldTTF::textFieldWithPlaceHolder("", "Helvetica", 12);

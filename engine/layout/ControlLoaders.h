@@ -8,9 +8,8 @@ namespace engine {
 
 // "handlerPriority", "enabled"; and the layer properties. Like any node it sits where "position" says
 // (the origin by default), not at the window's centre as Menu::create puts it.
-class MenuLoader : public LayerLoader {
+class MenuLoader : public LoaderFactory<MenuLoader, LayerLoader> {
 public:
-    static MenuLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -26,26 +25,23 @@ public:
 
 // "normalSpriteFrame", "selectedSpriteFrame", "disabledSpriteFrame" (frames of the sprite-frame cache)
 // or "normalFile", "selectedFile", "disabledFile" (picture files), applied first.
-class MenuItemSpriteLoader : public MenuItemLoader {
+class MenuItemSpriteLoader : public LoaderFactory<MenuItemSpriteLoader, MenuItemLoader> {
 public:
-    static MenuItemSpriteLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
     bool appliesFirst(const std::string& name) const override;
 };
 
-class MenuItemImageLoader : public MenuItemSpriteLoader {
+class MenuItemImageLoader : public LoaderFactory<MenuItemImageLoader, MenuItemSpriteLoader> {
 public:
-    static MenuItemImageLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
 };
 
 // The label is the first child (a LabelTTF, LabelAtlas or LabelBMFont entry) or, without children, a TTF
 // label made from "string", "fontName" and "fontSize"; "disabledColor".
-class MenuItemLabelLoader : public MenuItemLoader {
+class MenuItemLabelLoader : public LoaderFactory<MenuItemLabelLoader, MenuItemLoader> {
 public:
-    static MenuItemLabelLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -53,9 +49,8 @@ public:
 };
 
 // The children are the sub-items, in order; "selectedIndex".
-class MenuItemToggleLoader : public MenuItemLoader {
+class MenuItemToggleLoader : public LoaderFactory<MenuItemToggleLoader, MenuItemLoader> {
 public:
-    static MenuItemToggleLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -67,9 +62,8 @@ public:
 // "2": "OK!"}, "backgroundSpriteFrameForState", ...), "preferredSize", "labelAnchorPoint",
 // "zoomOnTouchDown", "adjustBackgroundImage", "margins", "enabled", "selected"; and the layer
 // properties. Control handlers are added as targets for the entry's events.
-class ControlButtonLoader : public LayerLoader {
+class ControlButtonLoader : public LoaderFactory<ControlButtonLoader, LayerLoader> {
 public:
-    static ControlButtonLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -79,18 +73,16 @@ public:
 // "text", "placeholder", "fontName", "fontSize", "fontColor", "placeholderFontColor", "maxLength",
 // "inputMode", "inputFlag", "returnType"; the box's size is its "preferredSize" (also "contentSize"),
 // its background "backgroundSpriteFrame"; and the control button's.
-class EditBoxLoader : public ControlButtonLoader {
+class EditBoxLoader : public LoaderFactory<EditBoxLoader, ControlButtonLoader> {
 public:
-    static EditBoxLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
 };
 
 // "placeholder", "placeholderColor"; "string" is the entered text; and the TTF label's.
-class TextFieldTTFLoader : public LabelTTFLoader {
+class TextFieldTTFLoader : public LoaderFactory<TextFieldTTFLoader, LabelTTFLoader> {
 public:
-    static TextFieldTTFLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;

@@ -15,13 +15,6 @@ using namespace layoutvalues;
 
 namespace {
 
-template <class L>
-L* autoreleased() {
-    auto* l = new L();
-    l->autorelease();
-    return l;
-}
-
 bool readHAlignment(const Json& v, TextHAlignment& out) {
     return readChoice(
         v, {{"left", TextHAlignment::Left}, {"center", TextHAlignment::Center}, {"right", TextHAlignment::Right}}, out);
@@ -32,8 +25,6 @@ constexpr const char* kHAlignments = "\"left\", \"center\" or \"right\"";
 }  // namespace
 
 // LabelTTF
-
-LabelTTFLoader* LabelTTFLoader::loader() { return autoreleased<LabelTTFLoader>(); }
 
 Node* LabelTTFLoader::createNode(Node*, LayoutReader*) { return LabelTTF::create(); }
 
@@ -80,8 +71,6 @@ bool LabelTTFLoader::onHandleProp(Node* node, Node* parent, const std::string& n
 
 // LabelAtlas
 
-LabelAtlasLoader* LabelAtlasLoader::loader() { return autoreleased<LabelAtlasLoader>(); }
-
 Node* LabelAtlasLoader::createNode(Node*, LayoutReader*) {
     // Without a picture until "charMapFile" comes.
     return createAutoreleased<LabelAtlas>();
@@ -127,8 +116,6 @@ bool LabelAtlasLoader::onHandleProp(Node* node, Node* parent, const std::string&
 }
 
 // LabelBMFont
-
-LabelBMFontLoader* LabelBMFontLoader::loader() { return autoreleased<LabelBMFontLoader>(); }
 
 Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
     LabelBMFont* label = LabelBMFont::create();

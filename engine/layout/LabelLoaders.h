@@ -7,9 +7,8 @@ namespace engine {
 
 // "string", "fontName", "fontSize", "dimensions", "horizontalAlignment", "verticalAlignment",
 // "fontColor"; the sprite properties of a TTF label are not taken.
-class LabelTTFLoader : public NodeLoader {
+class LabelTTFLoader : public LoaderFactory<LabelTTFLoader, NodeLoader> {
 public:
-    static LabelTTFLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -17,9 +16,8 @@ public:
 
 // "charMapFile" with "itemWidth", "itemHeight" and "startChar" (read together, applied first),
 // "string".
-class LabelAtlasLoader : public NodeLoader {
+class LabelAtlasLoader : public LoaderFactory<LabelAtlasLoader, NodeLoader> {
 public:
-    static LabelAtlasLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -27,9 +25,8 @@ public:
 };
 
 // "fntFile" (applied first), "string", "width", "alignment".
-class LabelBMFontLoader : public NodeLoader {
+class LabelBMFontLoader : public LoaderFactory<LabelBMFontLoader, NodeLoader> {
 public:
-    static LabelBMFontLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;

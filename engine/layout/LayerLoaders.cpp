@@ -16,13 +16,6 @@ using namespace layoutvalues;
 
 namespace {
 
-template <class L>
-L* autoreleased() {
-    auto* l = new L();
-    l->autorelease();
-    return l;
-}
-
 // [r, g, b] or [r, g, b, a]; hasAlpha tells which.
 bool readColor(const Json& v, Color3B& rgb, bool& hasAlpha, unsigned char& alpha) {
     Color4B c4;
@@ -38,8 +31,6 @@ bool readColor(const Json& v, Color3B& rgb, bool& hasAlpha, unsigned char& alpha
 }  // namespace
 
 // LayerColor
-
-LayerColorLoader* LayerColorLoader::loader() { return autoreleased<LayerColorLoader>(); }
 
 Node* LayerColorLoader::createNode(Node*, LayoutReader*) { return LayerColor::create(); }
 
@@ -67,8 +58,6 @@ bool LayerColorLoader::onHandleProp(Node* node, Node* parent, const std::string&
 }
 
 // LayerGradient
-
-LayerGradientLoader* LayerGradientLoader::loader() { return autoreleased<LayerGradientLoader>(); }
 
 Node* LayerGradientLoader::createNode(Node*, LayoutReader*) { return LayerGradient::create(); }
 
@@ -108,8 +97,6 @@ bool LayerGradientLoader::onHandleProp(Node* node, Node* parent, const std::stri
 }
 
 // ScrollView
-
-ScrollViewLoader* ScrollViewLoader::loader() { return autoreleased<ScrollViewLoader>(); }
 
 Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::create(); }
 
@@ -161,8 +148,6 @@ void ScrollViewLoader::onAddChild(Node* node, Node* child, std::size_t index, La
 }
 
 // TableView
-
-TableViewLoader* TableViewLoader::loader() { return autoreleased<TableViewLoader>(); }
 
 Node* TableViewLoader::createNode(Node*, LayoutReader*) { return TableView::create(nullptr, Size(200, 200)); }
 

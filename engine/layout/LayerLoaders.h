@@ -6,9 +6,8 @@
 namespace engine {
 
 // "color" also as [r, g, b, a] (the alpha is the opacity), "blendFunc"; and the layer properties.
-class LayerColorLoader : public LayerLoader {
+class LayerColorLoader : public LoaderFactory<LayerColorLoader, LayerLoader> {
 public:
-    static LayerColorLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -16,9 +15,8 @@ public:
 
 // "startColor", "endColor" ([r, g, b] or [r, g, b, a]), "startOpacity", "endOpacity", "vector",
 // "compressedInterpolation"; and the colour layer's.
-class LayerGradientLoader : public LayerColorLoader {
+class LayerGradientLoader : public LoaderFactory<LayerGradientLoader, LayerColorLoader> {
 public:
-    static LayerGradientLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -27,9 +25,8 @@ public:
 // "viewSize" (also "contentSize" / "percentContentSize": the node's size is the view's), "direction",
 // "bounce", "clippingToBounds", "stealTouchesOnDrag"; the first child becomes the container, later
 // children go into it.
-class ScrollViewLoader : public LayerLoader {
+class ScrollViewLoader : public LoaderFactory<ScrollViewLoader, LayerLoader> {
 public:
-    static ScrollViewLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -37,9 +34,8 @@ public:
 };
 
 // "fillOrder" and the scroll view's; the window gives the data source.
-class TableViewLoader : public ScrollViewLoader {
+class TableViewLoader : public LoaderFactory<TableViewLoader, ScrollViewLoader> {
 public:
-    static TableViewLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;

@@ -75,8 +75,7 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner)
     auto rootEntry = doc.find("root");
     if (rootEntry == doc.end() || !rootEntry->is_object()) return fail("layout has no root");
 
-    m_animationManager = RefPtr<AnimationManager>(new AnimationManager());
-    m_animationManager->release();  // the RefPtr holds the only reference
+    m_animationManager = adopt(new AnimationManager());
     Node* root = readNode(*rootEntry, nullptr, nullptr);
     if (!root) return nullptr;
     m_animationManager->setRootNode(root);

@@ -126,19 +126,7 @@ bool NodeLoader::onHandleMenuHandler(Node*, Ref*, SEL_MenuHandler) { return fals
 
 bool NodeLoader::onHandleControlHandler(Node*, Ref*, SEL_CCControlHandler, ControlEvent) { return false; }
 
-NodeNodeLoader* NodeNodeLoader::loader() {
-    auto* l = new NodeNodeLoader();
-    l->autorelease();
-    return l;
-}
-
 Node* NodeNodeLoader::createNode(Node*, LayoutReader*) { return Node::create(); }
-
-LayerLoader* LayerLoader::loader() {
-    auto* l = new LayerLoader();
-    l->autorelease();
-    return l;
-}
 
 Node* LayerLoader::createNode(Node*, LayoutReader*) { return Layer::create(); }
 

@@ -52,26 +52,37 @@ protected:
     static SpriteFrame* pictureProp(LayoutReader* reader, const std::string& name, const nlohmann::ordered_json& value);
 };
 
-// Loader of a plain node.
-class NodeNodeLoader : public NodeLoader {
+// Gives a loader class its static loader(): a new autoreleased instance, as registerNodeLoader takes it.
+// Every loader derives through it: `class XLoader : public LoaderFactory<XLoader, BaseLoader> { ... };`.
+template <class Derived, class BaseLoader>
+class LoaderFactory : public BaseLoader {
 public:
-    static NodeNodeLoader* loader();
+    static Derived* loader() {
+        auto* made = new Derived();
+        made->autorelease();
+        return made;
+    }
+};
+
+// Loader of a plain node.
+class NodeNodeLoader : public LoaderFactory<NodeNodeLoader, NodeLoader> {
+public:
     Node* createNode(Node* parent, LayoutReader* reader) override;
 };
 
 // Loader of a layer: touch, keypad and accelerometer settings.
-class LayerLoader : public NodeLoader {
+class LayerLoader : public LoaderFactory<LayerLoader, NodeLoader> {
 public:
-    static LayerLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
 };
 
-// Loader for a class T whose static create() makes the node, with the properties of BaseLoader.
-// Game windows declare `class XLoader : public ClassLoader<X, LayerLoader> { ... loader() ... }`.
-template <class T, class BaseLoader>
-class ClassLoader : public BaseLoader {
+// Loader named Derived for a class T whose static create() makes the node, with the properties of
+// BaseLoader. Game windows declare `class XLoader : public engine::ClassLoader<XLoader, X, engine::LayerLoader> {};`
+// and register `XLoader::loader()`.
+template <class Derived, class T, class BaseLoader>
+class ClassLoader : public LoaderFactory<Derived, BaseLoader> {
 public:
     Node* createNode(Node*, LayoutReader*) override { return T::create(); }
 };

@@ -18,20 +18,11 @@ using namespace layoutvalues;
 
 namespace {
 
-template <class L>
-L* autoreleased() {
-    auto* l = new L();
-    l->autorelease();
-    return l;
-}
-
 bool isPictureProp(const std::string& name) { return name == "spriteFrame" || name == "file"; }
 
 }  // namespace
 
 // Sprite
-
-SpriteLoader* SpriteLoader::loader() { return autoreleased<SpriteLoader>(); }
 
 Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); }
 
@@ -68,8 +59,6 @@ bool SpriteLoader::onHandleProp(Node* node, Node* parent, const std::string& nam
 
 // Scale9Sprite
 
-Scale9SpriteLoader* Scale9SpriteLoader::loader() { return autoreleased<Scale9SpriteLoader>(); }
-
 Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) { return Scale9Sprite::create(); }
 
 bool Scale9SpriteLoader::appliesFirst(const std::string& name) const { return isPictureProp(name); }
@@ -99,8 +88,6 @@ bool Scale9SpriteLoader::onHandleProp(Node* node, Node* parent, const std::strin
 }
 
 // ProgressTimer
-
-ProgressTimerLoader* ProgressTimerLoader::loader() { return autoreleased<ProgressTimerLoader>(); }
 
 Node* ProgressTimerLoader::createNode(Node*, LayoutReader*) {
     // Without its sprite yet: the picture properties give it.
@@ -145,8 +132,6 @@ bool ProgressTimerLoader::onHandleProp(Node* node, Node* parent, const std::stri
 }
 
 // ParticleSystem
-
-ParticleSystemLoader* ParticleSystemLoader::loader() { return autoreleased<ParticleSystemLoader>(); }
 
 Node* ParticleSystemLoader::createNode(Node*, LayoutReader*) { return ParticleSystem::createWithTotalParticles(0); }
 
@@ -193,8 +178,6 @@ bool ParticleSystemLoader::onHandleProp(Node* node, Node* parent, const std::str
 }
 
 // DrawNode
-
-DrawNodeLoader* DrawNodeLoader::loader() { return autoreleased<DrawNodeLoader>(); }
 
 Node* DrawNodeLoader::createNode(Node*, LayoutReader*) { return DrawNode::create(); }
 

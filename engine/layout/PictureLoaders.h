@@ -6,9 +6,8 @@
 namespace engine {
 
 // "spriteFrame" / "file" (applied first), "textureRect", "flipX", "flipY", "blendFunc".
-class SpriteLoader : public NodeLoader {
+class SpriteLoader : public LoaderFactory<SpriteLoader, NodeLoader> {
 public:
-    static SpriteLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -16,9 +15,8 @@ public:
 };
 
 // "spriteFrame" / "file" (applied first), "capInsets", "preferredSize".
-class Scale9SpriteLoader : public NodeLoader {
+class Scale9SpriteLoader : public LoaderFactory<Scale9SpriteLoader, NodeLoader> {
 public:
-    static Scale9SpriteLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -27,9 +25,8 @@ public:
 
 // "spriteFrame" / "file" (the sprite shown; applied first), "type", "midpoint", "barChangeRate",
 // "percentage", "reverseDirection".
-class ProgressTimerLoader : public NodeLoader {
+class ProgressTimerLoader : public LoaderFactory<ProgressTimerLoader, NodeLoader> {
 public:
-    static ProgressTimerLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -38,9 +35,8 @@ public:
 
 // "plistFile" (applied first), "positionType", "duration", "totalParticles", "emissionRate",
 // "autoRemoveOnFinish".
-class ParticleSystemLoader : public NodeLoader {
+class ParticleSystemLoader : public LoaderFactory<ParticleSystemLoader, NodeLoader> {
 public:
-    static ParticleSystemLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     bool onHandleProp(Node* node, Node* parent, const std::string& name, const nlohmann::ordered_json& value,
                       LayoutReader* reader) override;
@@ -48,9 +44,8 @@ public:
 };
 
 // The node properties only: code draws into it.
-class DrawNodeLoader : public NodeLoader {
+class DrawNodeLoader : public LoaderFactory<DrawNodeLoader, NodeLoader> {
 public:
-    static DrawNodeLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
 };
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "engine/input/Accelerometer.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/input/KeypadDispatcher.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Accelerometer.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ActionRunner.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -55,7 +55,6 @@ Director* Director::getInstance() {
 
 Director::Director() {
     m_scheduler = new Scheduler();
-    m_actionManager = new ActionManager();
     m_touchDispatcher = new TouchDispatcher();
     m_keypadDispatcher = new KeypadDispatcher();
     m_accelerometer = new Accelerometer();
@@ -65,8 +64,7 @@ Director::~Director() = default;
 
 void Director::reset() {
     Director* d = getInstance();
-    for (const Service& s : d->m_services)
-        if (s.shutdown) s.shutdown();
+    DeliveryServices::shutdownAll();
     if (Scene* running = d->m_runningScene) {
         running->onExitTransitionDidStart();
         running->onExit();
@@ -84,7 +82,7 @@ void Director::reset() {
     d->m_keypadDispatcher->removeAllDelegates();
     d->m_accelerometer->removeAllDelegates();
     d->m_accelerometer->setAccelerometerInterval(1.0f / 60.0f);
-    d->m_actionManager->removeAllActions();
+    if (d->m_actionManager) d->m_actionManager->removeAllActions();
     d->m_scheduler->unscheduleAll();
     d->m_scheduler->discardMainThreadQueue();
     AutoreleasePool::getInstance()->clear();
@@ -175,12 +173,6 @@ Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize()
 
 Point Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Point(); }
 
-void Director::registerDeliveryService(ServiceFunction deliver, ServiceFunction shutdown) {
-    for (const Service& s : m_services)
-        if (s.deliver == deliver) return;
-    m_services.push_back({deliver, shutdown});
-}
-
 bool Director::enableRetinaDisplay(bool enabled) {
     if (!m_retinaSupported) return false;
     m_contentScale = enabled ? 2.0f : 1.0f;
@@ -192,9 +184,9 @@ void Director::step(float dt) {
     if (m_nextScene) setNextScene();
     // Input is dispatched by whoever feeds touches (tests and the host) before the step.
     m_scheduler->update(dt);
-    m_actionManager->update(dt * m_scheduler->getTimeScale());
+    if (m_actionManager) m_actionManager->update(dt * m_scheduler->getTimeScale());
     m_scheduler->drainMainThreadQueue();
-    for (std::size_t i = 0; i < m_services.size(); ++i) m_services[i].deliver();
+    DeliveryServices::deliverAll();
     m_totalTime += dt;
     ++m_totalFrames;
     AutoreleasePool::getInstance()->clear();

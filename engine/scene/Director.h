@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DeliveryServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Accelerometer;
-class ActionManager;
+class ActionRunner;
 class KeypadDispatcher;
 class Scene;
 class Scheduler;
@@ -89,9 +90,11 @@ public:
     void end() { m_ended = true; }
     bool isEnded() const { return m_ended; }
 
-    // One frame, in this order: scene change, input, scheduler (timers, updates, actions), the
+    // One frame, in this order: scene change, input, scheduler (updates, then timers), actions, the
     // main-thread queue, the delivery services (HTTP replies), then the autorelease drain (anything released earlier in
     // the frame may still be in use until then). Does nothing while the animation is stopped.
+    // A long step (after a pause or a slow frame) fires a repeating timer at most kMaxTimerFiresPerStep times
+    // (engine/core/Scheduler.h) and drops the rest of its missed intervals; actions simply advance by dt.
     void step(float dt);
     // Steps frames of the animation interval until pred() holds or maxFrames ran; returns pred().
     template <class Pred>
@@ -104,14 +107,20 @@ public:
     unsigned long getTotalFrames() const { return m_totalFrames; }
 
     // A service delivering worker results each frame after the main-thread queue, in registration
-    // order; reset() calls its shutdown. The HTTP client registers itself when first used.
-    using ServiceFunction = void (*)();
-    void registerDeliveryService(ServiceFunction deliver, ServiceFunction shutdown);
+    // order; reset() calls its shutdown. The same as DeliveryServices::add, where layers below the director
+    // register (the HTTP client registers itself when first used).
+    using ServiceFunction = DeliveryServices::Function;
+    void registerDeliveryService(ServiceFunction deliver, ServiceFunction shutdown) {
+        DeliveryServices::add(deliver, shutdown);
+    }
 
     Scheduler* getScheduler() const { return m_scheduler; }
-    ActionManager* getActionManager() const { return m_actionManager; }
+    // The runner of node actions, handed over by the action layer when the first action is made (null before:
+    // no node has an action then).
+    ActionRunner* getActionManager() const { return m_actionManager; }
+    void setActionManager(ActionRunner* runner) { m_actionManager = runner; }
     // Input dispatchers; reset() drops their handlers and the touches in flight. Input reaches them through
-    // the input driver (engine/InputDriver.h), never through step().
+    // the input driver (engine/ui/InputDriver.h), never through step().
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
     KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
     Accelerometer* getAccelerometer() const { return m_accelerometer; }
@@ -131,7 +140,7 @@ private:
     bool m_sendCleanupToScene = false;
     std::vector<Scene*> m_sceneStack;
     Scheduler* m_scheduler = nullptr;
-    ActionManager* m_actionManager = nullptr;
+    ActionRunner* m_actionManager = nullptr;
     TouchDispatcher* m_touchDispatcher = nullptr;
     KeypadDispatcher* m_keypadDispatcher = nullptr;
     Accelerometer* m_accelerometer = nullptr;
@@ -143,11 +152,6 @@ private:
     double m_totalTime = 0;
     unsigned long m_totalFrames = 0;
     std::vector<std::string> m_glOperations;
-    struct Service {
-        ServiceFunction deliver;
-        ServiceFunction shutdown;
-    };
-    std::vector<Service> m_services;
 };
 
 }  // namespace engine

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
@@ -16,7 +15,9 @@
 namespace engine {
 namespace {
 unsigned long g_arrival = 0;
-}
+// Null until the first action is made; without it no node has an action to stop, find, pause or resume.
+ActionRunner* actions() { return Director::getInstance()->getActionManager(); }
+}  // namespace
 
 Node::Node() = default;
 
@@ -243,30 +244,41 @@ void Node::unscheduleAllSelectors() {
 
 void Node::pauseSchedulerAndActions() {
     Director::getInstance()->getScheduler()->pauseTarget(this);
-    Director::getInstance()->getActionManager()->pauseTarget(this);
+    if (ActionRunner* runner = actions()) runner->pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
     Director::getInstance()->getScheduler()->resumeTarget(this);
-    Director::getInstance()->getActionManager()->resumeTarget(this);
+    if (ActionRunner* runner = actions()) runner->resumeTarget(this);
 }
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
-    Director::getInstance()->getActionManager()->addAction(action, this, !m_running);
+    ActionRunner* runner = actions();
+    if (!action || !runner) return nullptr;
+    runner->addAction(action, this, !m_running);
     return action;
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (ActionRunner* runner = actions()) runner->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    if (ActionRunner* runner = actions()) runner->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    if (ActionRunner* runner = actions()) runner->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return Director::getInstance()->getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    ActionRunner* runner = actions();
+    return runner ? runner->getActionByTag(tag, this) : nullptr;
+}
 
 unsigned int Node::numberOfRunningActions() const {
-    return Director::getInstance()->getActionManager()->numberOfRunningActionsInTarget(this);
+    ActionRunner* runner = actions();
+    return runner ? runner->numberOfRunningActionsInTarget(this) : 0;
 }
 
 void Node::visit() {

@@ -17,7 +17,7 @@ constexpr ControlState kControlStateHighlighted = 2;
 constexpr ControlState kControlStateDisabled = 4;
 constexpr ControlState kControlStateSelected = 8;
 
-// Control events (engine/Selectors.h's ControlEvent), a bit mask; several may be given at once.
+// Control events (engine/core/Selectors.h's ControlEvent), a bit mask; several may be given at once.
 constexpr ControlEvent kControlEventTouchDown = 1;
 constexpr ControlEvent kControlEventTouchDragInside = 2;
 constexpr ControlEvent kControlEventTouchDragOutside = 4;

@@ -44,7 +44,7 @@ public:
     // stepped by stepDt after each move, so frames pass while the finger travels.
     static void drag(const Point& from, const Point& to, int steps, float stepDt = 0.0f, int id = 0);
 
-    // Text entry through the input-method stand-in (engine/IMEDispatcher.h), to the attached text field or
+    // Text entry through the input-method stand-in (engine/input/IMEDispatcher.h), to the attached text field or
     // edit box; each returns false when nothing is attached. typeText takes UTF-8 ("\n" is the return key).
     static bool typeText(std::string_view utf8);
     static bool pressReturn();

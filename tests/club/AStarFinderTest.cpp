@@ -10,6 +10,7 @@
 #include "club/MapLogic.h"
 #include "club/TilePoint.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -18,15 +19,13 @@ class AStarFinderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
-        MapLogic::destroyInstance();
+        Singletons::resetAll();
         map = GameMap::create();
     }
     void TearDown() override {
         map = nullptr;
         engine::AutoreleasePool::getInstance()->clear();
-        MapLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 

@@ -24,6 +24,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "events/UISecondActiveRootLayer.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "shop/UIDressUpLayer.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ViewPhoto.h"
@@ -35,11 +36,11 @@ class ClubRegistryTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 };

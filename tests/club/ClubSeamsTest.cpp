@@ -26,16 +26,6 @@ namespace {
 
 class ClubSeamsTest : public PlayerSessionTest {
 protected:
-    void SetUp() override {
-        PlayerSessionTest::SetUp();
-        // A router left by an earlier test may have lost its observations to a notification reset.
-        MapCommand::destroyInstance();
-    }
-    void TearDown() override {
-        MapCommand::destroyInstance();
-        PlayerSessionTest::TearDown();
-    }
-
     static engine::Dictionary* star(const char* big) {
         auto* params = engine::Dictionary::create();
         for (auto [key, value] : {std::pair{"code", "Ex_NPC_3"}, {"id", "12"}, {"level", "1"}, {"big", big}})

@@ -16,6 +16,7 @@
 #include "engine/core/String.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 
@@ -26,20 +27,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        // Routers made by an earlier test's hub lost their observations with the reset.
-        MapCommand::destroyInstance();
-        Mediator::destroyInstance();
-        Global::destroyInstance();
+        // Routers made by an earlier test's hub lost their observations with the reset: all go.
+        Singletons::resetAll();
         Global::instance();  // its construction asks the platform for its version
         platform::clearSentMessages();
     }
     void TearDown() override {
-        MapCommand::destroyInstance();
-        Mediator::destroyInstance();
-        BuildLogic::destroyInstance();
-        MapLogic::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
         EngineTest::TearDown();
     }
 };
@@ -123,8 +118,7 @@ TEST_F(ClubServicesTest, HooligansGoOntoTheItemLayerUnderSuccessiveTags) {
 
 TEST_F(ClubServicesTest, OwnFurnitureIsKeptByServerId) {
     BuildLogic* logic = BuildLogic::create();
-    engine::RefPtr<Building> chair(new Building());
-    chair->release();
+    engine::RefPtr<Building> chair = engine::adopt(new Building());
     chair->id = 4711;
     chair->code = "chair01";
     logic->putBuild(chair.get());

@@ -28,17 +28,10 @@ class GameMapTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        MapLogic::destroyInstance();
-        ConfigLogic::destroyInstance();
         Global::instance()->writablePath = files.writable();
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
                                                                           testsupport::kClubBundle));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
-    }
-    void TearDown() override {
-        MapLogic::destroyInstance();
-        ConfigLogic::destroyInstance();
-        HubTest::TearDown();
     }
 
     // The shown club: columns are the map's y extent, rows its x extent.
@@ -232,10 +225,8 @@ TEST_F(GameMapTest, CoveringPreviewsAndStorageBookTheirMoneyAndLuxury) {
     setBar(10, 10);
     engine::RefPtr<GameMap> map(shippedMap());
     ASSERT_TRUE(map);
-    engine::RefPtr<FitmentRootWin> window(new FitmentRootWin());
-    window->release();
-    engine::RefPtr<ItemObjectManager> tracker(new ItemObjectManager());
-    tracker->release();
+    engine::RefPtr<FitmentRootWin> window = engine::adopt(new FitmentRootWin());
+    engine::RefPtr<ItemObjectManager> tracker = engine::adopt(new ItemObjectManager());
     map->initFloorFromServer(building("fl_c", 30));  // the club's floor, luxury 3
 
     struct Step {
@@ -302,8 +293,7 @@ TEST_F(GameMapTest, AVipPlayersGoldRefundIsEightyPercent) {
     setBar(10, 10);
     engine::RefPtr<GameMap> map(shippedMap());
     ASSERT_TRUE(map);
-    engine::RefPtr<FitmentRootWin> window(new FitmentRootWin());
-    window->release();
+    engine::RefPtr<FitmentRootWin> window = engine::adopt(new FitmentRootWin());
     Global::instance()->ownPlayer.vip = 2;
     map->replaceFloor(building("fl_b", 1), true);
     map->replaceFloor(building("fl_a", 2), true);

@@ -22,10 +22,7 @@ class MapLogicTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        MapLogic::destroyInstance();
-        // A router left by an earlier hub lost its observations with the centre's reset.
-        MapCommand::destroyInstance();
-        MapCommand::create();
+        MapCommand::create();  // the map router, observing from now on
         ASSERT_TRUE(loadConfig(testsupport::kClubBundle));
         Global* hub = Global::instance();
         hub->ownUserId = "42";
@@ -34,11 +31,6 @@ protected:
         hub->ownPlayer.res.level = 12;
         setBar(10, 10, 1);
         engine::clearShownMessageBoxes();
-    }
-    void TearDown() override {
-        MapCommand::destroyInstance();
-        MapLogic::destroyInstance();
-        SessionTest::TearDown();
     }
 
     static Bar* setBar(int columns, int rows, int level) {

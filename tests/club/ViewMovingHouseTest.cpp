@@ -30,18 +30,12 @@ class ViewMovingHouseTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        MapLogic::destroyInstance();
         useBundle(testsupport::kClubBundle);
         PlayerRes& own = Global::instance()->ownPlayer.res;
         own.level = 12;
         own.degree = 500;
         own.coins = 6000;
         setBar(1);
-    }
-    void TearDown() override {
-        MapLogic::destroyInstance();
-        ConfigLogic::destroyInstance();
-        HubTest::TearDown();
     }
     void useBundle(const std::string& bundle) {
         ConfigLogic::destroyInstance();

@@ -19,6 +19,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -34,16 +35,14 @@ protected:
         engine::NotificationCenter::getInstance()->reset();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "startProgress",
                                                                [this](engine::Ref*) { ++startProgressPosts; });
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         ASSERT_GT(server.start(), 0);
         Global::instance()->writablePath = files.writable();
         // As the version file sets it: the server address followed by "json/".
         Global::instance()->configUrl = server.baseUrl() + "/json/";
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         server.stop();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();

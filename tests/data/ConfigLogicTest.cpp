@@ -38,9 +38,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/core/String.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -119,13 +121,11 @@ protected:
         EngineTest::SetUp();
         engine::clearShownMessageBoxes();
         engine::NotificationCenter::getInstance()->reset();
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance()->writablePath = files.writable();
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 
@@ -429,6 +429,15 @@ TEST_F(ConfigLogicTest, PartyDrinksComeFromThePartyRowsAndTheirPayLists) {
     ASSERT_EQ(drinks->count(), 3u);
     EXPECT_EQ(static_cast<PartyDrink*>(drinks->objectAtIndex(2))->name, "wine") << "no lang row: the code";
     EXPECT_EQ(static_cast<PartyDrink*>(drinks->objectAtIndex(1))->id, 300002);
+}
+
+TEST_F(ConfigLogicTest, RetryBoxRecordKeepsOnlyTheNewestTexts) {
+    ConfigLogic* config = ConfigLogic::create();
+    const std::size_t total = engine::kRecentRecordLimit + 25;
+    for (std::size_t i = 0; i < total; ++i) config->show_retry_message_box("失败 " + std::to_string(i));
+    ASSERT_EQ(config->shownRetryBoxes().size(), engine::kRecentRecordLimit);
+    EXPECT_EQ(config->shownRetryBoxes().front(), "失败 25");
+    EXPECT_EQ(config->shownRetryBoxes().back(), "失败 " + std::to_string(total - 1));
 }
 
 TEST_F(ConfigLogicTest, RetryBoxTextsAndAnswers) {

@@ -25,13 +25,6 @@ namespace {
 
 class ConfigRecords2Test : public EngineTest {};
 
-template <class T>
-engine::RefPtr<T> adopt(T* record) {
-    engine::RefPtr<T> held(record);
-    record->release();
-    return held;
-}
-
 const engine::Dictionary* empty() { return engine::Dictionary::create(); }
 
 // "code" texts of a parsed reward list's entries, joined by ",".
@@ -49,43 +42,43 @@ std::string textAt(const engine::Dictionary* d, std::intptr_t key) { return d->v
 }  // namespace
 
 TEST_F(ConfigRecords2Test, EveryRecordReadsItsKeys) {
-    auto ev = adopt(EventCf::create(replyDict({
+    auto ev = engine::adopt(EventCf::create(replyDict({
         {"eventid", "7"}, {"title", "t"}, {"icon", "i"}, {"content", "c"}, {"award", "a"}, {"start", "s"},
         {"ent", "e"}, {"forever", "1"},
     })));
-    auto e3 = adopt(Event3Config::create(replyDict({
+    auto e3 = engine::adopt(Event3Config::create(replyDict({
         {"day", "2024-05-02"}, {"cash1", "1"}, {"reward1", R"([{"code":"a"}])"}, {"cash2", "2"},
         {"reward2", "[]"}, {"cash3", "3"}, {"reward3", R"([{"code":"c"},{"code":"d"}])"},
     })));
-    auto e7 = adopt(Event7Config::create(replyDict({
+    auto e7 = engine::adopt(Event7Config::create(replyDict({
         {"day", "3"}, {"reward1", R"([{"code":"r1"}])"}, {"reward", R"([{"code":"r"}])"}, {"taskdesc1", "t1"},
         {"taskdesc2", "t2"}, {"taskdesc3", "t3"}, {"rewardDesc1", "d1"}, {"rewardDesc2", "d2"},
         {"rewardDesc3", "d3"}, {"rewardDesc", "d"},
     })));
-    auto lr = adopt(LoginRewardConfig::create(replyDict({
+    auto lr = engine::adopt(LoginRewardConfig::create(replyDict({
         {"day", "4"}, {"reward", R"([{"code":"item1","type":"2","num":"5"},{"code":"n01","type":"7","num":"1"}])"},
     })));
-    auto line = adopt(LineRewardConfig::create(replyDict({{"index", "2"}, {"time", "600"}, {"reward", "[]"}})));
-    auto lv = adopt(LvReward::create(replyDict({{"lv", "10"}, {"reward", R"([{"type":"6","num":"100"}])"}})));
-    auto task = adopt(TaskConfig::create(replyDict({
+    auto line = engine::adopt(LineRewardConfig::create(replyDict({{"index", "2"}, {"time", "600"}, {"reward", "[]"}})));
+    auto lv = engine::adopt(LvReward::create(replyDict({{"lv", "10"}, {"reward", R"([{"type":"6","num":"100"}])"}})));
+    auto task = engine::adopt(TaskConfig::create(replyDict({
         {"code", "t1"}, {"type", "2"}, {"unlock", "3"}, {"parent", "t0"}, {"name", "n"}, {"desc", "d"},
         {"reward", "r"}, {"rewarddesc", "rd"}, {"goaltype", "gt"}, {"goalcode", "gc"}, {"gpay", "4"},
         {"goalnum", "5"}, {"xp", "6"}, {"coins", "7"},
     }), 9));
-    auto vip = adopt(VipConfig::create(replyDict({
+    auto vip = engine::adopt(VipConfig::create(replyDict({
         {"lv", "1"}, {"fightTime", "2"}, {"addDrink", "3"}, {"employeeTime", "4"}, {"effectParty", "5"},
         {"vipBuild", "6"}, {"vipFashion", "7"}, {"partyTold", "8"}, {"kingSound", "9"}, {"protect", "10"},
         {"everProtect", "11"}, {"taskRefresh", "12"}, {"partyDrink", "13"}, {"cdDrink", "0.75"},
         {"onepoint", "14"}, {"exp", "15"}, {"desc", R"(["每日免费","加速"])"},
     })));
-    auto sec = adopt(SecretaryConfig::create(replyDict({
+    auto sec = engine::adopt(SecretaryConfig::create(replyDict({
         {"level", "2"}, {"skin", "mishu2"}, {"exp", "120.9"}, {"degree", "1.5"}, {"secAdd", "0.25"},
         {"secFlow", "2e-1"},
     })));
-    auto work = adopt(SecWorkConfig::create(replyDict({
+    auto work = engine::adopt(SecWorkConfig::create(replyDict({
         {"work", "w1"}, {"coins", "10.5"}, {"time", "3600.2"}, {"min", "1.9"}, {"max", "5"}, {"unlock", "3"},
     })));
-    auto card = adopt(StarCardConfig::create(replyDict({
+    auto card = engine::adopt(StarCardConfig::create(replyDict({
         {"code", "star1"}, {"sex", "1"}, {"name", "星"}, {"skin", "xk_1"}, {"rank", "2"}, {"lang", "l1"},
         {"lv", "99"}, {"icon", "card-row-icon"},
     })));
@@ -93,7 +86,7 @@ TEST_F(ConfigRecords2Test, EveryRecordReadsItsKeys) {
         {"code", "star1"}, {"lv", "3"}, {"icon", "xk_i3"}, {"rank", "4"}, {"starlight", "50"},
         {"attribute", R"([{"attr":"1","num":"12"},{"attr":"3","num":"0.5"}])"}, {"item", R"([{"code":"item2"}])"},
     }));
-    auto rank = adopt(StarCardRankConfig::create(replyDict({
+    auto rank = engine::adopt(StarCardRankConfig::create(replyDict({
         {"rank", "3"}, {"starlight", "100"}, {"resolveItem", R"([{"code":"item5"}])"},
         {"item", R"([{"code":"item6"},{"code":"item7"}])"}, {"coins", "800"},
     })));
@@ -147,19 +140,19 @@ TEST_F(ConfigRecords2Test, EveryRecordReadsItsKeys) {
 }
 
 TEST_F(ConfigRecords2Test, MissingKeysGiveZeroEmptyTextAndEmptyLists) {
-    auto ev = adopt(EventCf::create(empty()));
-    auto e3 = adopt(Event3Config::create(empty()));
-    auto e7 = adopt(Event7Config::create(empty()));
-    auto lr = adopt(LoginRewardConfig::create(empty()));
-    auto line = adopt(LineRewardConfig::create(empty()));
-    auto lv = adopt(LvReward::create(empty()));
-    auto task = adopt(TaskConfig::create(empty(), 0));
-    auto vip = adopt(VipConfig::create(empty()));
-    auto sec = adopt(SecretaryConfig::create(empty()));
-    auto work = adopt(SecWorkConfig::create(empty()));
-    auto card = adopt(StarCardConfig::create(empty()));
+    auto ev = engine::adopt(EventCf::create(empty()));
+    auto e3 = engine::adopt(Event3Config::create(empty()));
+    auto e7 = engine::adopt(Event7Config::create(empty()));
+    auto lr = engine::adopt(LoginRewardConfig::create(empty()));
+    auto line = engine::adopt(LineRewardConfig::create(empty()));
+    auto lv = engine::adopt(LvReward::create(empty()));
+    auto task = engine::adopt(TaskConfig::create(empty(), 0));
+    auto vip = engine::adopt(VipConfig::create(empty()));
+    auto sec = engine::adopt(SecretaryConfig::create(empty()));
+    auto work = engine::adopt(SecWorkConfig::create(empty()));
+    auto card = engine::adopt(StarCardConfig::create(empty()));
     card->completeWithLevel(empty());
-    auto rank = adopt(StarCardRankConfig::create(empty()));
+    auto rank = engine::adopt(StarCardRankConfig::create(empty()));
 
     const Field fields[] = {
         {"Event numbers", joined({ev->eventid, ev->forever}), "0,0"},

@@ -32,19 +32,12 @@ protected:
     }
 };
 
-template <class T>
-engine::RefPtr<T> adopt(T* record) {
-    engine::RefPtr<T> held(record);
-    record->release();
-    return held;
-}
-
 const engine::Dictionary* empty() { return engine::Dictionary::create(); }
 
 }  // namespace
 
 TEST_F(ConfigRecordsTest, EveryRecordReadsItsKeys) {
-    auto b = adopt(BuildConfig::create(replyDict({
+    auto b = engine::adopt(BuildConfig::create(replyDict({
         {"code", "b1"}, {"width", "2"}, {"height", "3"}, {"skincode", "sk"}, {"icon", "ic"}, {"price", "7"},
         {"sellPrice", "4"}, {"type", "chair"}, {"degree", "5"}, {"buytype", "1"}, {"sit", "6"}, {"effect", "fx"},
         {"pointNum", "8"}, {"x1", "9"}, {"y1", "10"}, {"x2", "11"}, {"y2", "12"}, {"unlock", "13"},
@@ -52,29 +45,29 @@ TEST_F(ConfigRecordsTest, EveryRecordReadsItsKeys) {
         {"acts", R"([{"x":"1","y":"2","d":"3"},"junk",{"x":4,"y":5,"d":0}])"}, {"vip", "17"}, {"luxury", "18"},
         {"onwall", "1"},
     })));
-    auto d = adopt(DrinkCf::create(replyDict({
+    auto d = engine::adopt(DrinkCf::create(replyDict({
         {"code", "d1"}, {"icon", "di"}, {"rank", "2"}, {"level", "3"}, {"unlock", "4"}, {"buyPrice", "5"},
         {"sellPrice", "6"}, {"sellTime", "7"}, {"specNum", "8"}, {"type", "1"}, {"spec", "item9"},
     })));
-    auto r = adopt(DrinkRank::create(replyDict(
+    auto r = engine::adopt(DrinkRank::create(replyDict(
         {{"rank", "2"}, {"cups", "30"}, {"level", "3"}, {"coins", "400"}, {"cd", "60"}, {"cash", "5"}})));
-    auto c = adopt(DrinkConfig::create(replyDict({{"rank", "2"}, {"level", "3"}, {"coins", "1.5e4"}})));
-    auto i = adopt(ItemConfig::create(replyDict({
+    auto c = engine::adopt(DrinkConfig::create(replyDict({{"rank", "2"}, {"level", "3"}, {"coins", "1.5e4"}})));
+    auto i = engine::adopt(ItemConfig::create(replyDict({
         {"code", "item11"}, {"skin", "s"}, {"icon", "i"}, {"buytype", "1"}, {"price", "2"}, {"sellprice", "3"},
         {"type", "4"}, {"sale", "1"}, {"used", "5"}, {"card", "6"}, {"vip", "7"}, {"hot", "1"}, {"discount", "8"},
         {"commend", "1"}, {"json", R"({"a":1})"}, {"box", "1"},
     })));
-    auto f = adopt(FashionConfig::create(replyDict({
+    auto f = engine::adopt(FashionConfig::create(replyDict({
         {"code", "n01"}, {"icon", "fi"}, {"charm", "2"}, {"sex", "1"}, {"cash", "9"}, {"coins", "3"},
         {"card", "4"}, {"sale", "1"}, {"vip", "5"},
     })));
-    auto e = adopt(EmployeeConfig::create(replyDict({{"level", "3"}, {"degree", "40"}})));
-    auto l = adopt(LandConfig::create(replyDict({{"col", "20"}, {"row", "22"}, {"coins", "2500.9"}, {"flow", "3"}})));
-    auto s = adopt(SceneConfig::create(replyDict({
+    auto e = engine::adopt(EmployeeConfig::create(replyDict({{"level", "3"}, {"degree", "40"}})));
+    auto l = engine::adopt(LandConfig::create(replyDict({{"col", "20"}, {"row", "22"}, {"coins", "2500.9"}, {"flow", "3"}})));
+    auto s = engine::adopt(SceneConfig::create(replyDict({
         {"level", "2"}, {"col", "30"}, {"row", "32"}, {"unlock", "10"}, {"degree", "300"}, {"coins", "-4.7"},
         {"x", "-12"}, {"y", "8"}, {"add", "5"}, {"name", "二楼"},
     })));
-    auto g = adopt(Lang::create(replyDict({{"code", "item11"}, {"name", "体力药水"}, {"desc", "恢复体力"}})));
+    auto g = engine::adopt(Lang::create(replyDict({{"code", "item11"}, {"name", "体力药水"}, {"desc", "恢复体力"}})));
 
     ASSERT_EQ(b->acts->count(), 2u);  // the entry that is no object is skipped
     const auto* act0 = static_cast<ActConfig*>(b->acts->objectAtIndex(0));
@@ -134,16 +127,16 @@ TEST_F(ConfigRecordsTest, EveryRecordReadsItsKeys) {
 }
 
 TEST_F(ConfigRecordsTest, MissingKeysGiveZeroEmptyTextAndEmptyLists) {
-    auto b = adopt(BuildConfig::create(empty()));
-    auto d = adopt(DrinkCf::create(empty()));
-    auto r = adopt(DrinkRank::create(empty()));
-    auto c = adopt(DrinkConfig::create(empty()));
-    auto i = adopt(ItemConfig::create(empty()));
-    auto f = adopt(FashionConfig::create(empty()));
-    auto e = adopt(EmployeeConfig::create(empty()));
-    auto l = adopt(LandConfig::create(empty()));
-    auto s = adopt(SceneConfig::create(empty()));
-    auto g = adopt(Lang::create(empty()));
+    auto b = engine::adopt(BuildConfig::create(empty()));
+    auto d = engine::adopt(DrinkCf::create(empty()));
+    auto r = engine::adopt(DrinkRank::create(empty()));
+    auto c = engine::adopt(DrinkConfig::create(empty()));
+    auto i = engine::adopt(ItemConfig::create(empty()));
+    auto f = engine::adopt(FashionConfig::create(empty()));
+    auto e = engine::adopt(EmployeeConfig::create(empty()));
+    auto l = engine::adopt(LandConfig::create(empty()));
+    auto s = engine::adopt(SceneConfig::create(empty()));
+    auto g = engine::adopt(Lang::create(empty()));
     const std::string zeros = joined({b->width, b->height, b->price, b->sellPrice, b->degree, b->buytype, b->sit,
                                       b->pointNum, b->x1, b->y1, b->x2, b->y2, b->unlock, b->rectWidth,
                                       b->rectHeight, b->rectOrgin, b->sale, b->vip, b->luxury, b->onwall});
@@ -186,14 +179,14 @@ TEST_F(ConfigRecordsTest, NumbersReadAsThePartsConvertThem) {
         {"", 0, 0},        {"9e99", 9, 2147483647}, {"-9e99", -9, -2147483647 - 1}, {"nan", 0, 0},
     };
     for (const Case& k : cases) {
-        auto land = adopt(LandConfig::create(replyDict({{"col", k.text}, {"coins", k.text}})));
+        auto land = engine::adopt(LandConfig::create(replyDict({{"col", k.text}, {"coins", k.text}})));
         EXPECT_EQ(land->col, k.asInt) << k.text;
         EXPECT_EQ(land->coins, k.asDecimal) << k.text;
     }
 }
 
 TEST_F(ConfigRecordsTest, CopiesShareListsAndCarryTheDiscountFlag) {
-    auto source = adopt(BuildConfig::create(replyDict({{"code", "b1"}, {"price", "7"}, {"acts", R"([{"x":"1"}])"}})));
+    auto source = engine::adopt(BuildConfig::create(replyDict({{"code", "b1"}, {"price", "7"}, {"acts", R"([{"x":"1"}])"}})));
     source->discounted = true;
     BuildConfig copy(*source);
     EXPECT_EQ(copy.code, "b1");
@@ -205,19 +198,19 @@ TEST_F(ConfigRecordsTest, CopiesShareListsAndCarryTheDiscountFlag) {
     EXPECT_EQ(assigned.acts.get(), source->acts.get());
     EXPECT_EQ(source->retainCount(), 1u);
 
-    auto bare = adopt(BuildConfig::create(empty()));
+    auto bare = engine::adopt(BuildConfig::create(empty()));
     BuildConfig bareCopy(*bare);
     ASSERT_TRUE(bareCopy.acts);
     EXPECT_EQ(bareCopy.acts->count(), 0u);
 
-    auto item = adopt(ItemConfig::create(replyDict({{"code", "item3"}, {"price", "5"}, {"json", R"([1,"x"])"},
+    auto item = engine::adopt(ItemConfig::create(replyDict({{"code", "item3"}, {"price", "5"}, {"json", R"([1,"x"])"},
                                                     {"box", "1"}, {"discount", "2"}})));
     ItemConfig embedded;
     embedded = *item;
     EXPECT_EQ(embedded.code + "|" + embedded.json, "item3|[1,\"x\"]");
     EXPECT_EQ(joined({embedded.price, embedded.box, embedded.discount}), "5,1,2");
 
-    auto level = adopt(DrinkConfig::create(replyDict({{"coins", "10"}})));
+    auto level = engine::adopt(DrinkConfig::create(replyDict({{"coins", "10"}})));
     DrinkConfig levelCopy;
     levelCopy = *level;
     EXPECT_EQ(levelCopy.items.get(), level->items.get());
@@ -225,8 +218,8 @@ TEST_F(ConfigRecordsTest, CopiesShareListsAndCarryTheDiscountFlag) {
 }
 
 TEST_F(ConfigRecordsTest, DiscountedPriceIsDerivedAndTheStoredPriceStays) {
-    auto b = adopt(BuildConfig::create(replyDict({{"price", "7"}})));
-    auto f = adopt(FashionConfig::create(replyDict({{"cash", "-5"}})));
+    auto b = engine::adopt(BuildConfig::create(replyDict({{"price", "7"}})));
+    auto f = engine::adopt(FashionConfig::create(replyDict({{"cash", "-5"}})));
     for (int round = 0; round < 3; ++round) {
         b->discounted = f->discounted = true;
         EXPECT_EQ(b->currentPrice(), 3);
@@ -240,7 +233,7 @@ TEST_F(ConfigRecordsTest, DiscountedPriceIsDerivedAndTheStoredPriceStays) {
 }
 
 TEST_F(ConfigRecordsTest, AnUnparsableListGivesAnEmptyListAndTheBridgeReport) {
-    auto b = adopt(BuildConfig::create(replyDict({{"code", "b1"}, {"acts", "[{\"x\":1"}, {"vip", "2"}})));
+    auto b = engine::adopt(BuildConfig::create(replyDict({{"code", "b1"}, {"acts", "[{\"x\":1"}, {"vip", "2"}})));
     EXPECT_EQ(b->acts->count(), 0u);
     EXPECT_EQ(b->vip, 2) << "the row's other fields are read";
     ASSERT_EQ(engine::shownMessageBoxes().size(), 1u);

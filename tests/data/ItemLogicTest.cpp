@@ -32,12 +32,7 @@ class ItemLogicTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        ItemLogic::destroyInstance();
         ASSERT_TRUE(loginAndLoadOwnClub());
-    }
-    void TearDown() override {
-        ItemLogic::destroyInstance();
-        PlayerSessionTest::TearDown();
     }
 
     static engine::String* str(const std::string& text) { return engine::String::create(text); }

@@ -103,6 +103,18 @@ TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
     EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::json::parse(R"({"ids":""})"));
 }
 
+TEST_F(HeartbeatTest, AMinuteLongStepSendsOnePingThenTheBeatGoesOn) {
+    // The app back from a minute in the background: one frame step covers all of it.
+    director()->step(60.0f);
+    ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    EXPECT_EQ(sent("ping"), 1u);
+    // Eight ticks ran (the scheduler's cap per step), the fifth sent the ping: two more seconds bring the next.
+    tick();
+    EXPECT_EQ(sent("ping"), 1u);
+    tick();
+    EXPECT_EQ(sent("ping"), 2u);
+}
+
 TEST_F(HeartbeatTest, DuringTheGuideOnlyTheClockRuns) {
     Global* hub = Global::instance();
     hub->inGuide = true;

@@ -55,8 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerLettersTest, LettersRefusedLocallySendNothing) {
-    engine::RefPtr<NeighborRequest> invite(new NeighborRequest());
-    invite->release();
+    engine::RefPtr<NeighborRequest> invite = engine::adopt(new NeighborRequest());
     invite->sender = 10001;
     invite->receiver = 40404;
     server.script("sendRequset", R"({"ret":"0"})");
@@ -64,8 +63,7 @@ TEST_F(PlayerLettersTest, LettersRefusedLocallySendNothing) {
     EXPECT_EQ(server.requestsNamed("sendRequset")[0].params()["receiver"], "40404");
     closeBox();
 
-    engine::RefPtr<NeighborRequest> toFriend(new NeighborRequest());
-    toFriend->release();
+    engine::RefPtr<NeighborRequest> toFriend = engine::adopt(new NeighborRequest());
     toFriend->receiver = 20912;
     engine::RefPtr<engine::String> cake(engine::String::create("item11"));
     struct Case {

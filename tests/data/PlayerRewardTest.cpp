@@ -203,9 +203,15 @@ TEST_F(PlayerRewardTest, LoginCalendarAndMenuStates) {
     for (engine::Ref* object : *days) {
         const auto* day = dynamic_cast<LoginRewardConfig*>(object);
         ASSERT_NE(day, nullptr);
-        if (day->type == 6) EXPECT_EQ(day->icon, "i_0030");
-        if (day->type == 4) EXPECT_EQ(day->name, "金币");
-        if (day->type == 7) EXPECT_EQ(day->name, ConfigLogic::create()->getLangByCode("n" + day->code)->name);
+        if (day->type == 6) {
+            EXPECT_EQ(day->icon, "i_0030");
+        }
+        if (day->type == 4) {
+            EXPECT_EQ(day->name, "金币");
+        }
+        if (day->type == 7) {
+            EXPECT_EQ(day->name, ConfigLogic::create()->getLangByCode("n" + day->code)->name);
+        }
     }
     days->release();
     engine::Array* states = PlayerLogic::create()->getUIs();

@@ -7,6 +7,7 @@
 #include "engine/io/SecureStore.h"
 #include "engine/io/UserDefault.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -20,11 +21,10 @@ class SaveUserInfoTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SettingLogic::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        SettingLogic::destroyInstance();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     static void restart() {

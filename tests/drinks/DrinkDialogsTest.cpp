@@ -65,8 +65,6 @@ class DrinkDialogsTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        DrinkLogic::destroyInstance();
-        PlayerLogic::destroyInstance();
         config = std::make_unique<testsupport::LoadedConfig>(kBundle);
         // The bundle's fresh files forgot where the layouts are.
         engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
@@ -85,8 +83,6 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_keeper);
         HubTest::TearDown();
-        DrinkLogic::destroyInstance();
-        PlayerLogic::destroyInstance();
         config.reset();
     }
 

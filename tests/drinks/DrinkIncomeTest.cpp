@@ -18,6 +18,7 @@
 #include "guide/TaskLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "shell/widgets/NumAction.h"
 #include "social/Neighbor.h"
 #include "support/EngineTest.h"
@@ -44,7 +45,7 @@ class DrinkIncomeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dropSingletons();
+        Singletons::resetAll();
         platform::clearSentMessages();
         for (const char* name : {"ADD_DRINK_OK", "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND"})
             engine::NotificationCenter::getInstance()->addObserver(nullptr, name, [this, name](engine::Ref* object) {
@@ -53,15 +54,8 @@ protected:
     }
     void TearDown() override {
         engine::Clock::setUtcOffsetSeconds(0);
-        dropSingletons();
+        Singletons::resetAll();
         EngineTest::TearDown();
-    }
-    static void dropSingletons() {
-        DrinkLogic::destroyInstance();
-        PlayerLogic::destroyInstance();
-        MapLogic::destroyInstance();
-        TaskLogic::destroyInstance();
-        Global::destroyInstance();
     }
     static DrinkLogic* logic() { return DrinkLogic::create(); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 
@@ -38,8 +39,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "ADD_DRINK_OK", [this](engine::Ref* object) {
             auto* code = static_cast<engine::String*>(object);
             // An observer finds the drink it is told of.
@@ -47,8 +47,7 @@ protected:
         });
     }
     void TearDown() override {
-        DrinkLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }
@@ -135,8 +134,7 @@ TEST_F(DrinkLogicTest, GuideOpensEveryDrinkNobodyOwnsAtLevelFour) {
 }
 
 TEST_F(DrinkLogicTest, PutKeepsTheOrderOfTheRecordAlreadyThere) {
-    engine::RefPtr<Drink> a(new Drink()), b(new Drink()), c(new Drink());
-    for (auto* d : {a.get(), b.get(), c.get()}) d->release();
+    engine::RefPtr<Drink> a = engine::adopt(new Drink()), b = engine::adopt(new Drink()), c = engine::adopt(new Drink());
     a->code = "a";
     b->code = "b";
     c->code = "b";

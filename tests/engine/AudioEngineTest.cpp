@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/RecentRecord.h"
 #include "engine/io/AudioEngine.h"
 
 using engine::AudioEngine;
@@ -100,4 +101,15 @@ TEST_F(AudioEngineTest, VolumesAreClampedAndEndStartsAfresh) {
     EXPECT_TRUE(audio()->playingEffects().empty());
     EXPECT_TRUE(audio()->calls().empty());
     EXPECT_EQ(audio()->getBackgroundMusicVolume(), 1.0f);
+}
+
+TEST_F(AudioEngineTest, TenThousandEffectsKeepOnlyTheNewestCallsRecorded) {
+    unsigned int last = 0;
+    for (int i = 0; i < 10000; ++i) last = audio()->playEffect("coins.mp3");
+    EXPECT_EQ(last, 10000u);  // every effect still played and got its id
+    ASSERT_EQ(audio()->calls().size(), engine::kRecentRecordLimit);
+    EXPECT_EQ(audio()->calls().back(), "playEffect 10000 coins.mp3");
+    EXPECT_EQ(audio()->calls().front(),
+              "playEffect " + std::to_string(10000 - engine::kRecentRecordLimit + 1) + " coins.mp3");
+    EXPECT_TRUE(audio()->playingEffects().empty());
 }

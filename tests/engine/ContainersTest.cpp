@@ -1,4 +1,4 @@
-// Dictionary order, arrays, text conversions and the autorelease pool.
+// Dictionary order, arrays, text conversions, the autorelease pool and adopted references.
 #include <gtest/gtest.h>
 
 #include "engine/core/Array.h"
@@ -117,4 +117,15 @@ TEST(AutoreleasePool, FreesUnretainedAndKeepsRetained) {
     EXPECT_EQ(Probe::alive, 1);
     kept->release();
     EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST(RefPtr, AdoptHoldsTheOneReferenceOfANewObject) {
+    {
+        RefPtr<Probe> held = adopt(new Probe());
+        EXPECT_EQ(held->retainCount(), 1u);
+        RefPtr<Probe> copy = held;
+        EXPECT_EQ(held->retainCount(), 2u);
+    }
+    EXPECT_EQ(Probe::alive, 0);  // freed with the last handle, nothing left behind
+    EXPECT_FALSE(adopt<Probe>(nullptr));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/TouchCatcher.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -18,21 +19,6 @@ namespace {
 using Events = std::vector<ControlEvent>;
 
 // Claims every touch at its priority, as a modal window does.
-struct Catcher : Layer {
-    int began = 0;
-    static Catcher* make(int priority) {
-        auto* c = createAutoreleased<Catcher>();
-        c->setTouchMode(TouchMode::OneByOne);
-        c->setTouchPriority(priority);
-        c->setTouchEnabled(true);
-        return c;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-};
-
 // A target with a member handler, as windows have.
 struct Window : Ref {
     Events events;
@@ -109,7 +95,7 @@ TEST_F(ControlButtonTest, EventsFollowWhereTheFingerGoesAndEnds) {
 }
 
 TEST_F(ControlButtonTest, DisabledOrHiddenButtonsTakeNoTouchAndSendNothing) {
-    Catcher* below = Catcher::make(2);
+    auto* below = testsupport::TouchCatcher::create(2);
     scene()->addChild(below);
 
     button->setEnabled(false);
@@ -248,8 +234,7 @@ TEST_F(ControlButtonTest, TitlesColoursSizesAndBackgroundsPerStateFallBackToNorm
 }
 
 TEST_F(ControlButtonTest, TargetsAreCalledPerEventAndMayBeRemovedOrCloseTheButton) {
-    RefPtr<Window> window(new Window());
-    window->release();
+    RefPtr<Window> window = adopt(new Window());
     SEL_CCControlHandler handler = cccontrol_selector(Window::onButton);
     button->addTargetWithActionForControlEvents(window.get(), handler,
                                                 kControlEventTouchDown | kControlEventTouchUpInside);
@@ -312,7 +297,7 @@ TEST_F(ControlButtonTest, RegistrationPrioritiesDecideWhichButtonIsAsked) {
     // A message box claims every touch at -1 and registers its button again after itself: the button
     // still answers, the screen below does not.
     events.clear();
-    Catcher* box = Catcher::make(-1);
+    auto* box = testsupport::TouchCatcher::create(-1);
     scene()->addChild(box);
     dispatcher()->removeDelegate(top);
     dispatcher()->addTargetedDelegate(top, -1, true);

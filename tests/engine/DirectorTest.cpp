@@ -1,4 +1,7 @@
-// Scene changes, the life cycle order, the autorelease drain and the view's design resolution.
+// Scene changes, the life cycle order, the frame order, the autorelease drain and the view's design resolution.
+#include "engine/actions/ActionInstant.h"
+#include "engine/core/DeliveryServices.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -74,6 +77,47 @@ TEST_F(DirectorTest, UnretainedNodeIsFreedAfterTheFrameRetainedOneSurvives) {
     (void)loose;
     kept->release();
     EXPECT_EQ(log.back(), "kept.deleted");
+}
+
+// A delivery service registered below the director, as the HTTP client registers itself.
+std::vector<std::string>* g_frameTrace = nullptr;
+void traceDelivery() {
+    if (g_frameTrace) g_frameTrace->push_back("delivery");
+}
+void traceShutdown() {
+    if (g_frameTrace) g_frameTrace->push_back("shutdown");
+}
+
+TEST_F(DirectorTest, OneStepRunsUpdatesTimersActionsQueueThenDeliveries) {
+    struct Ticker : Layer {
+        std::vector<std::string>* trace = nullptr;
+        void update(float) override { trace->push_back("update"); }
+        void tick(float) { trace->push_back("timer"); }
+    };
+    g_frameTrace = &log;
+    DeliveryServices::add(&traceDelivery, &traceShutdown);
+    DeliveryServices::add(&traceDelivery, &traceShutdown);  // once only
+    Scene* scene = Scene::create();
+    auto* ticker = new Ticker();
+    ticker->init();
+    ticker->autorelease();
+    ticker->trace = &log;
+    scene->addChild(ticker);
+    director()->runWithScene(scene);
+    step(0);
+    log.clear();
+
+    ticker->scheduleUpdate();
+    ticker->schedule(schedule_selector(Ticker::tick), 0);
+    ticker->runAction(CallFunc::create([this] { log.push_back("action"); }));
+    director()->getScheduler()->performFunctionInMainThread([this] { log.push_back("queue"); });
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "timer", "action", "queue", "delivery"}));
+
+    log.clear();
+    Director::reset();
+    EXPECT_EQ(log, std::vector<std::string>{"shutdown"});
+    g_frameTrace = nullptr;
 }
 
 TEST_F(DirectorTest, StoppedAnimationFreezesTime) {

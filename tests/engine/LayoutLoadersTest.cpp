@@ -40,8 +40,7 @@ protected:
     }
     // Reads the layout with the default library; the reader is kept for its error.
     Node* read(const LayoutNode& root) {
-        m_reader = RefPtr<LayoutReader>(new LayoutReader(NodeLoaderLibrary::newDefaultNodeLoaderLibrary()));
-        m_reader->release();
+        m_reader = adopt(new LayoutReader(NodeLoaderLibrary::newDefaultNodeLoaderLibrary()));
         return m_reader->readNodeGraphFromString(layoutText(root));
     }
     const std::string& error() const { return m_reader->getLastError(); }

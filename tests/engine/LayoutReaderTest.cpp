@@ -57,7 +57,7 @@ public:
     }
 };
 
-class RecordingWinLoader : public ClassLoader<RecordingWin, LayerLoader> {};
+class RecordingWinLoader : public ClassLoader<RecordingWinLoader, RecordingWin, LayerLoader> {};
 
 std::string sampleLayout() {
     LayoutNode root("RecordingWin", "Layer");
@@ -92,8 +92,7 @@ protected:
     }
     RecordingWin* read(const std::string& text, LayoutReader** out = nullptr) {
         NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-        lib->registerNodeLoader("RecordingWin", new RecordingWinLoader());
-        lib->getNodeLoader("RecordingWin")->release();
+        lib->registerNodeLoader("RecordingWin", RecordingWinLoader::loader());
         auto* reader = new LayoutReader(lib);
         reader->autorelease();
         if (out) *out = reader;
@@ -193,10 +192,8 @@ TEST_F(LayoutReaderTest, BrokenInputsFailWithAClearError) {
 TEST_F(LayoutReaderTest, ReadsFilesThroughTheFileUtilitiesAndReportsAMissingOne) {
     FileUtils::getInstance()->writeFileAtomically(m_files.writable() + "win.ccbi", sampleLayout());
     NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    lib->registerNodeLoader("RecordingWin", new RecordingWinLoader());
-    lib->getNodeLoader("RecordingWin")->release();
-    RefPtr<LayoutReader> reader(new LayoutReader(lib));
-    reader->release();
+    lib->registerNodeLoader("RecordingWin", RecordingWinLoader::loader());
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib));
     EXPECT_NE(reader->readNodeGraphFromFile("win.ccbi"), nullptr);
     EXPECT_EQ(reader->readNodeGraphFromFile("missing.ccbi"), nullptr);
     EXPECT_NE(reader->getLastError().find("missing.ccbi: file not found"), std::string::npos);

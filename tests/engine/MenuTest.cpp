@@ -9,26 +9,12 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/TouchCatcher.h"
 #include "support/UiTest.h"
 
 using namespace engine;
 
 namespace {
-
-struct Catcher : Layer {
-    int began = 0;
-    static Catcher* make(int priority) {
-        auto* c = createAutoreleased<Catcher>();
-        c->setTouchMode(TouchMode::OneByOne);
-        c->setTouchPriority(priority);
-        c->setTouchEnabled(true);
-        return c;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-};
 
 struct Window : Ref {
     std::vector<Ref*> senders;
@@ -51,11 +37,7 @@ protected:
         menu = Menu::create(a, b, nullptr);
         scene()->addChild(menu);
     }
-    RefPtr<Window> window{adopt(new Window())};
-    static Window* adopt(Window* w) {
-        w->autorelease();
-        return w;
-    }
+    RefPtr<Window> window = adopt(new Window());
     MenuItem* a = nullptr;
     MenuItem* b = nullptr;
     Menu* menu = nullptr;
@@ -113,7 +95,7 @@ TEST_F(MenuTest, AnItemActivatesOnlyWhenReleasedOnIt) {
 }
 
 TEST_F(MenuTest, ASwallowingMenuHidesItsTouchesFromLayersBelow) {
-    Catcher* below = Catcher::make(0);
+    auto* below = testsupport::TouchCatcher::create(0);
     scene()->addChild(below);
     InputDriver::tap(190, 160);
     EXPECT_EQ(log.size(), 1u);

@@ -59,7 +59,8 @@ TEST_F(SchedulerTest, TimersFireByIntervalRepeatAndDelay) {
         int expected;
     } cases[] = {
         {0.1f, kRepeatForever, 0, 0.1f, 10, 10},   // one per step
-        {0.1f, kRepeatForever, 0, 1.0f, 1, 10},    // one large step catches up
+        {0.1f, kRepeatForever, 0, 0.8f, 1, 8},     // one larger step catches up
+        {0.1f, kRepeatForever, 0, 1.0f, 1, 8},     // ... at most kMaxTimerFiresPerStep times
         {0.04f, kRepeatForever, 0, 1.0f / 60, 60, 25},
         {1.0f, 2, 0, 1.0f, 10, 3},                 // repeat 2 = three firings
         {0.5f, kRepeatForever, 2.0f, 0.5f, 4, 1},  // the delay firing only
@@ -74,6 +75,32 @@ TEST_F(SchedulerTest, TimersFireByIntervalRepeatAndDelay) {
         EXPECT_EQ(counter->ticks, c.expected) << "interval " << c.interval << " delay " << c.delay;
         counter->removeFromParent();
     }
+}
+
+TEST_F(SchedulerTest, ALongStepFiresEachTimerAtMostTheCapAndKeepsItsPhase) {
+    static_assert(kMaxTimerFiresPerStep == 8);
+    Counter* everySecond = addCounter();
+    Counter* delayed = addCounter();
+    Counter* limited = addCounter();
+    everySecond->schedule(schedule_selector(Counter::tick), 1.0f);
+    delayed->schedule(schedule_selector(Counter::tick), 1.0f, kRepeatForever, 30.0f);
+    limited->schedule(schedule_selector(Counter::tick), 1.0f, 9, 0);  // ten firings in all
+
+    step(60.5f);  // back from the background
+    EXPECT_EQ(everySecond->ticks, 8);
+    EXPECT_EQ(delayed->ticks, 8);  // the delayed firing counts towards the cap
+    EXPECT_EQ(limited->ticks, 8);
+    EXPECT_EQ(everySecond->args, std::vector<float>(8, 1.0f));
+
+    // Half an interval was left over: the next half second completes it.
+    step(0.4f);
+    EXPECT_EQ(everySecond->ticks, 8);
+    step(0.1f);
+    EXPECT_EQ(everySecond->ticks, 9);
+    EXPECT_EQ(delayed->ticks, 9);
+    step(1.0f, 3);
+    EXPECT_EQ(everySecond->ticks, 12);
+    EXPECT_EQ(limited->ticks, 10);  // its repeat count still ends it
 }
 
 TEST_F(SchedulerTest, SchedulingTwiceLeavesOneTimer) {

@@ -8,6 +8,7 @@
 #include "events/OnlineRewardLogic.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 #include "support/ReplyDict.h"
@@ -18,14 +19,10 @@ class EventServicesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
-        EventLogic::destroyInstance();
-        OnlineRewardLogic::destroyInstance();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        EventLogic::destroyInstance();
-        OnlineRewardLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 };

@@ -9,6 +9,7 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "staff/StarCardLogic.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
@@ -37,8 +38,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        TaskLogic::destroyInstance();
-        Global::destroyInstance();
+        Singletons::resetAll();
         config = std::make_unique<testsupport::LoadedConfig>(kBundle);
         Player& own = Global::instance()->ownPlayer;
         own.tasks = ",t0,";
@@ -47,10 +47,8 @@ protected:
                                                                [this](engine::Ref*) { ++newTaskPosts; });
     }
     void TearDown() override {
-        TaskLogic::destroyInstance();
-        StarCardLogic::destroyInstance();
+        Singletons::resetAll();
         config.reset();
-        Global::destroyInstance();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "net/SimpleAsyncEventPump.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -80,7 +81,7 @@ class DownloadManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance()->writablePath = files.writable();
         ASSERT_GT(server.start(), 0);
         download_manager::timing limits;
@@ -100,7 +101,7 @@ protected:
         download_manager::set_timing({});
         WorkerThread::setStartGateForTests(nullptr);
         server.stop();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 

@@ -34,8 +34,7 @@ protected:
     }
     // A manager with the two timelines the window plays, rooted at the window.
     static engine::RefPtr<engine::AnimationManager> timelines(engine::Node* root) {
-        engine::RefPtr<engine::AnimationManager> manager(new engine::AnimationManager());
-        manager->release();
+        engine::RefPtr<engine::AnimationManager> manager = engine::adopt(new engine::AnimationManager());
         manager->setRootNode(root);
         for (const char* name : {"Default Timeline", "Quit Timeline"}) {
             engine::AnimationManager::Sequence sequence;

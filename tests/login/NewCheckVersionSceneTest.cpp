@@ -10,6 +10,7 @@
 #include "login/NewCheckVersionScene.h"
 #include "net/MainThreadEventPump.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LoadedConfig.h"
@@ -21,12 +22,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
+        Singletons::resetAll();
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
         EngineTest::TearDown();
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
+        Singletons::resetAll();
     }
     static NewCheckVersionScene* layerOf(engine::Scene* scene) {
         return scene && scene->getChildrenCount() ? dynamic_cast<NewCheckVersionScene*>(scene->getChildren()[0])
@@ -82,7 +83,6 @@ TEST_F(NewCheckVersionSceneTest, RetryBoxAnswersCountOnlyWhileOnScreen) {
 
 TEST_F(NewCheckVersionSceneTest, VersionFileGivesTheHubItsAddresses) {
     testsupport::FreshFiles files;
-    Global::destroyInstance();
     Global* hub = Global::instance();
     hub->writablePath = files.writable();
     hub->serverState = 0;
@@ -106,8 +106,6 @@ TEST_F(NewCheckVersionSceneTest, VersionFileGivesTheHubItsAddresses) {
         engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "version.json", R"({"res": []})"));
     layerOf(scene.get())->on_version_file_download_finished();
     EXPECT_EQ(hub->gameServerUrl, "http://game.example/app/zorv.mb");
-    ConfigLogic::destroyInstance();
-    Global::destroyInstance();
 }
 
 TEST_F(NewCheckVersionSceneTest, GoesToTheLoginOnlyWhenTheConfigurationLoads) {

@@ -13,6 +13,7 @@
 #include "net/SimpleAsyncEventPump.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -175,12 +176,12 @@ class UnzipManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance()->writablePath = files.writable();
     }
     void TearDown() override {
         WorkerThread::setStartGateForTests(nullptr);
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     // Waits for the job's one result, then a little longer to see that no second one comes.

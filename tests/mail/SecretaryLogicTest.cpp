@@ -10,6 +10,7 @@
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/LoadedConfig.h"
 #include "support/LogCapture.h"
@@ -27,16 +28,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        SecretaryLogic::destroyInstance();
-        TaskLogic::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->addObserver(nullptr, "SEC_WORK_OVER", [this](engine::Ref* object) {
             auto* text = dynamic_cast<engine::String*>(object);
             workOver.push_back(text ? text->getString() : "<none>");
         });
     }
     void TearDown() override {
-        SecretaryLogic::destroyInstance();
-        TaskLogic::destroyInstance();
+        Singletons::resetAll();
         engine::NotificationCenter::getInstance()->reset();
         EngineTest::TearDown();
     }

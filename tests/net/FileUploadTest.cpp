@@ -11,6 +11,7 @@
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         FileUpload::setCompletionObserver(nullptr);
         FileUpload::setTimeouts(30000, 60000);
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         server.stop();
         EngineTest::TearDown();
     }

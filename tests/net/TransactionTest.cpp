@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,11 +181,16 @@ TEST_F(RequestLayerTest, ValuesReachTheServerUnchangedAndAddNoField) {
 }
 
 TEST_F(RequestLayerTest, OneAtATimeInCommitOrderAndHandledInThatOrder) {
-    std::atomic<int> inFlight{0}, most{0};
-    server.setHandler("*", [&](const RecordedRequest& request) {
-        most = std::max(most.load(), ++inFlight);
+    // Owned by the handler rather than the test's stack: only the replies over the socket order the server
+    // threads' last writes before the test ends, and ThreadSanitizer cannot see that.
+    struct Counts {
+        std::atomic<int> inFlight{0}, most{0};
+    };
+    const auto counts = std::make_shared<Counts>();
+    server.setHandler("*", [counts](const RecordedRequest& request) {
+        counts->most = std::max(counts->most.load(), ++counts->inFlight);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        --inFlight;
+        --counts->inFlight;
         return Reply::json(R"({"ret":0,"n":")" + request.params().value("n", "") + R"("})");
     });
     constexpr int kCount = 12;
@@ -198,7 +204,7 @@ TEST_F(RequestLayerTest, OneAtATimeInCommitOrderAndHandledInThatOrder) {
         EXPECT_EQ(requests[i].name, i % 2 ? "odd" : "even");
         EXPECT_EQ(handled[i]->valueForKey("n")->getString(), std::to_string(i));
     }
-    EXPECT_EQ(most.load(), 1);
+    EXPECT_EQ(counts->most.load(), 1);
 }
 
 TEST_F(RequestLayerTest, RefusedConnectionIsATransportFailure) {

@@ -1,8 +1,9 @@
-// The outward message channel: order, the text-given flag, the observer, and senders on other threads.
+// The outward message channel: order, the text-given flag, the observer, senders on other threads, the bounded record.
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "engine/core/RecentRecord.h"
 #include "platform/PlatformChannel.h"
 
 using platform::PlatformMessage;
@@ -50,11 +51,12 @@ TEST_F(PlatformChannelTest, SendersOnSeveralThreadsLoseNothing) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
-            for (int i = 0; i < 200; ++i) sendPlatformMessage("mapTouches", std::to_string(t * 1000 + i));
+            for (int i = 0; i < 100; ++i) sendPlatformMessage("mapTouches", std::to_string(t * 1000 + i));
         });
     for (auto& th : threads) th.join();
     auto sent = platform::sentMessages();
-    ASSERT_EQ(sent.size(), 800u);
+    static_assert(400 <= engine::kRecentRecordLimit);
+    ASSERT_EQ(sent.size(), 400u);
     // Each sender's own messages keep their order.
     std::vector<int> last(4, -1);
     for (const auto& m : sent) {
@@ -62,4 +64,16 @@ TEST_F(PlatformChannelTest, SendersOnSeveralThreadsLoseNothing) {
         EXPECT_GT(v % 1000, last[v / 1000]);
         last[v / 1000] = v % 1000;
     }
+}
+
+TEST_F(PlatformChannelTest, ALongRunKeepsOnlyTheNewestMessagesRecordedAndTellsTheObserverOfAll) {
+    int observed = 0;
+    platform::setMessageObserver([&](const PlatformMessage&) { ++observed; });
+    const int total = static_cast<int>(engine::kRecentRecordLimit) * 3;
+    for (int i = 0; i < total; ++i) sendPlatformMessage("mapTouches", std::to_string(i));
+    EXPECT_EQ(observed, total);
+    auto sent = platform::sentMessages();
+    ASSERT_EQ(sent.size(), engine::kRecentRecordLimit);
+    EXPECT_EQ(sent.front().text, std::to_string(total - static_cast<int>(engine::kRecentRecordLimit)));
+    EXPECT_EQ(sent.back().text, std::to_string(total - 1));
 }

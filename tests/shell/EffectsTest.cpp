@@ -30,6 +30,7 @@
 #include "support/LogCapture.h"
 #include "support/Pictures.h"
 #include "support/SceneTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -66,8 +67,7 @@ protected:
 Node* readWith(const std::string& file, const char* className, NodeLoader* loader) {
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader(className, loader);
-    RefPtr<LayoutReader> reader(new LayoutReader(library));
-    reader->release();
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(library));
     return reader->readNodeGraphFromFile(file);
 }
 
@@ -79,16 +79,8 @@ TEST_F(EffectsTest, ArrowLayoutReadsAsAnArrowThatTakesNoTouches) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_FALSE(arrow->isTouchEnabled());
 
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create();
     scene()->addChild(below);
-    below->release();
     arrow->setPosition(100, 100);
     scene()->addChild(arrow);
     InputDriver::tap(100, 100);

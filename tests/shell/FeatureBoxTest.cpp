@@ -79,7 +79,7 @@ protected:
 
 TEST_F(FeatureBoxTest, HiringHintOpensHiringInTheFrameAndEachBoxKeepsItsOwnType) {
     // The hiring window's own layout is not shipped here; a bare one stands in.
-    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(m_files.writable() + "frm_Hire.ccbi",
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "frm_Hire.ccbi",
                                                               layoutText(LayoutNode("HireLayer", "Layer"))));
     MsgBoxBySecretary* hiring = secretaryHint("先雇佣一名调酒师吧", MsgBoxBySecretary::kTypeHire);
     MsgBoxBySecretary* plain = secretaryHint("今天的酒水卖完了", 0);
@@ -230,7 +230,7 @@ TEST_F(FeatureBoxTest, HooliganResultShowsTheWinningsAndReportsBackOnce) {
     EXPECT_EQ(dispatcher()->getPriority(ok), 1);
     box->onOkButtonClicked(nullptr, 0);
     box->onOkButtonClicked(nullptr, 0);
-    EXPECT_EQ(m_posts.size(), 1u);
+    EXPECT_EQ(posts().size(), 1u);
     EXPECT_TRUE(childrenOf<MsgBoxDefend>(club()).empty());
 
     MsgBoxDefend* lost = open<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", club());
@@ -439,7 +439,7 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
                      .prop("position", {512, 200})
                      .prop("preferredSize", {160, 64})
                      .prop("title", "确定"));
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(m_files.writable() + file, layoutText(root)));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + file, layoutText(root)));
     };
     writeBox("drinks_open.ccbi", "MsgBoxDrinksOpen", "m_pDrinkIconSprite", "m_pDrinkNameLabel");
     writeBox("map_add.ccbi", "MsgBoxMapAdd", "m_pIconSprite", "m_pSizeLabel");
@@ -472,7 +472,7 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
     for (const Case* each : all) {
         const Case& c = *each;
         SCOPED_TRACE(c.name);
-        m_posts.clear();
+        forgetPosts();
         Global::showMessageBoxNotGuider(
             CommonMessage::createWithMessage("确定吗？", "GENERAL_OK", "", nullptr, nullptr));
         std::vector<MsgBoxWin*> general = childrenOf<MsgBoxWin>(club());
@@ -489,12 +489,12 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
         EXPECT_EQ(dispatcher()->getPriority(ok), c.buttonPriority);
 
         tapNode(generalOk.get());
-        EXPECT_TRUE(m_posts.empty());
+        EXPECT_TRUE(posts().empty());
         EXPECT_EQ(general[0]->getParent(), club());
         if (feature->getParent()) tapNode(ok);
         EXPECT_EQ(feature->getParent(), nullptr);
         tapNode(generalOk.get());
-        EXPECT_EQ(m_posts.size(), 1u);
+        EXPECT_EQ(posts().size(), 1u);
         EXPECT_TRUE(childrenOf<MsgBoxWin>(club()).empty());
     }
 }

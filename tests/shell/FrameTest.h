@@ -1,58 +1,32 @@
-// Fixture for the frame and box tests: a 1024 x 768 club scene that is running, the shipped layouts,
-// fresh files, caches, hub and secretary, and helpers to open layouts, tap nodes and watch notifications.
+// Fixture for the frame and box tests: the hub's fixture running a club scene, with hub scales of 1,
+// and helpers to open layouts and make sprite frames.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "club/GameScene.h"
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/ui/InputDriver.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/io/MessageBox.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/input/TouchDispatcher.h"
-#include "mail/SecretaryLogic.h"
-#include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
-#include "support/EngineTest.h"
-#include "support/FreshCaches.h"
-#include "support/FreshFiles.h"
+#include "support/HubTest.h"
 #include "support/Pictures.h"
 
-class FrameTest : public EngineTest {
+class FrameTest : public HubTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::GLView* view = engine::GLView::shared();
-        view->setFrameSize(1024, 768);
-        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ShowAll);
-        director()->setOpenGLView(view);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(LUMIVANE_RESOURCES);
-        files->addSearchPath("ccbi");
-        engine::clearShownMessageBoxes();
-        platform::clearSentMessages();
-        Global::destroyInstance();
-        SecretaryLogic::destroyInstance();
+    void TearDown() override {
+        HubTest::TearDown();
+        Global::wScale = Global::hScale = Global::scale = 1.0f;
+    }
+    // The running scene is a club scene, made once the hub scales are 1 (it reads them).
+    engine::Scene* makeScene() override {
         Global::wScale = Global::hScale = Global::scale = 1.0f;
         Global::addFriendHand = false;
         m_club = GameScene::create();
-        director()->runWithScene(m_club);
-        step(1.0f / 60);
-    }
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(&m_watcher);
-        EngineTest::TearDown();  // scenes first: the club scene's destructor reaches the hub
-        engine::AutoreleasePool::getInstance()->clear();
-        Global::destroyInstance();
-        SecretaryLogic::destroyInstance();
-        platform::clearSentMessages();
-        Global::wScale = Global::hScale = Global::scale = 1.0f;
+        return m_club;
     }
 
     GameScene* club() const { return m_club; }
@@ -64,27 +38,19 @@ protected:
     static T* open(const char* file, const char* className, engine::Node* parent, int z = 0) {
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
         library->registerNodeLoader(className, Loader::loader());
-        engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-        reader->release();
+        engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
         engine::Node* root = reader->readNodeGraphFromFile(file, parent);
         EXPECT_NE(root, nullptr) << file << ": " << reader->getLastError();
         if (root && parent) parent->addChild(root, z);
         return dynamic_cast<T*>(root);
     }
 
-    // Taps the centre of a node.
-    static void tapNode(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        engine::InputDriver::tap(centre.x, centre.y);
-    }
-
     // Frames of those names in the sprite-frame cache, each a picture of its own.
     void addFrames(const std::vector<std::string>& names) {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
+        engine::FileUtils* utils = engine::FileUtils::getInstance();
         for (const std::string& name : names) {
-            std::string file = m_files.writable() + "frame_" + std::to_string(m_frameFiles++) + ".png";
-            ASSERT_TRUE(files->writeFileAtomically(file, testsupport::pngBytes(8, 8)));
+            std::string file = files.writable() + "frame_" + std::to_string(m_frameFiles++) + ".png";
+            ASSERT_TRUE(utils->writeFileAtomically(file, testsupport::pngBytes(8, 8)));
             engine::SpriteFrame* frame = engine::SpriteFrame::create(file, engine::Rect(0, 0, 8, 8));
             ASSERT_NE(frame, nullptr);
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
@@ -94,24 +60,7 @@ protected:
         return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     }
 
-    // Every post of the name from now on.
-    void watch(const std::string& name) {
-        engine::NotificationCenter::getInstance()->addObserver(&m_watcher, name, [this, name](engine::Ref* object) {
-            m_posts.push_back({name, object});
-        });
-    }
-    struct Post {
-        std::string name;
-        engine::Ref* object;
-    };
-    std::vector<Post> m_posts;
-
-    testsupport::FreshFiles m_files;
-    testsupport::FreshCaches m_caches;
-
 private:
-    struct Watcher : engine::Ref {};
-    Watcher m_watcher;
     GameScene* m_club = nullptr;
     int m_frameFiles = 0;
 };

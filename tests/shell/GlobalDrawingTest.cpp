@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ class GlobalDrawingTest : public UiTest {
 protected:
     void TearDown() override {
         UiTest::TearDown();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     void TearDown() override {
         ShellSettings::reset();
         platform::clearSentMessages();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
 };

@@ -46,14 +46,7 @@ public:
     static SampleRoot* create() { return engine::createAutoreleased<SampleRoot>(); }
 };
 
-class SampleRootLoader : public engine::ClassLoader<SampleRoot, engine::LayerLoader> {
-public:
-    static SampleRootLoader* loader() {
-        auto* l = new SampleRootLoader();
-        l->autorelease();
-        return l;
-    }
-};
+class SampleRootLoader : public engine::ClassLoader<SampleRootLoader, SampleRoot, engine::LayerLoader> {};
 
 // A parent that is also the layout's owner.
 class OwnerLayer : public engine::Layer, public engine::MemberVariableAssigner {
@@ -282,7 +275,6 @@ TEST_F(HubWindowsTest, FloatingTextsRiseOnTheRunningSceneInTheirStyle) {
 }
 
 TEST_F(HubWindowsTest, NoticesGoToTheNoticeManager) {
-    NoticeManager::purgeManager();
     GameScene* club = runClub();
     (void)club;
     engine::Dictionary* row = engine::Dictionary::create();
@@ -298,15 +290,13 @@ TEST_F(HubWindowsTest, NoticesGoToTheNoticeManager) {
     EXPECT_EQ(NoticeManager::shareManager()->getWaitList()->count(), 1u);
     Global::showTextNoticeBoard("tip");
     EXPECT_EQ(NoticeManager::shareManager()->getTextList()->count(), 1u);
-    NoticeManager::purgeManager();
 }
 
 TEST_F(HubWindowsTest, InputWindowsOpenWhereTheHubPutsThemAndMarkTheBroadcastOpen) {
     GameScene* club = runClub();
     Node* party = Node::create();
     club->addChild(party);
-    engine::RefPtr<Neighbor> buddy(new Neighbor());
-    buddy->release();
+    engine::RefPtr<Neighbor> buddy = engine::adopt(new Neighbor());
 
     struct Case {
         const char* name;

@@ -66,7 +66,7 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        m_posts.clear();
+        forgetPosts();
         ItemObjectLayer* items = ItemObjectLayer::create();
         club()->addChild(items);
         MsgBoxLevelUp* box = openBox(c.level, 20 + c.level);
@@ -83,7 +83,7 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
             ASSERT_NE(effect, nullptr);
             EXPECT_TRUE(effect->getMenuSprite()->isFrameDisplayed(frameNamed(c.frame)));
             EXPECT_EQ(effect->getNameLabel()->getString(), c.name);
-            EXPECT_EQ(m_posts.size(), 1u);
+            EXPECT_EQ(posts().size(), 1u);
             // It blocks ordinary touches for three seconds, then goes.
             EXPECT_EQ(dispatcher()->getPriority(effect), -1);
             step(0.1f, 29);
@@ -92,7 +92,7 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
             EXPECT_EQ(childOf<MenuUnlockEffect>(club()), nullptr);
         } else {
             EXPECT_EQ(effect, nullptr);
-            EXPECT_TRUE(m_posts.empty());
+            EXPECT_TRUE(posts().empty());
         }
         MsgBoxWin* notice = childOf<MsgBoxWin>(club());
         EXPECT_EQ(items->getChildByTag(ItemObjectLayer::kRoleControllTag) != nullptr, c.secretary);
@@ -114,7 +114,7 @@ TEST_F(LevelUpBoxTest, OutsideTheClubTheUnlockIsStillAnnounced) {
     Global::instance()->gameScene = nullptr;  // a party room: no club scene, no item layer
     box->onOkBtnClicked(nullptr, 0);
     EXPECT_EQ(childOf<MenuUnlockEffect>(club()), nullptr);
-    EXPECT_EQ(m_posts.size(), 1u);
+    EXPECT_EQ(posts().size(), 1u);
 
     box = openBox(10, 30);
     ASSERT_NE(box, nullptr);

@@ -16,26 +16,12 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/UIMessageBoxLayer.h"
 #include "support/HubTest.h"
+#include "support/TouchCatcher.h"
 
 using engine::Node;
 using engine::RefPtr;
 
 namespace {
-
-// The screen below: an ordinary window taking touches at priority 1.
-class Below : public engine::Layer {
-public:
-    static Below* create() { return engine::createAutoreleased<Below>(); }
-    bool init() override {
-        engine::Layer::init();
-        setTouchMode(engine::TouchMode::OneByOne);
-        setTouchPriority(1);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return ++began, true; }
-    int began = 0;
-};
 
 engine::Dictionary* dictWith(const char* value) {
     engine::Dictionary* d = engine::Dictionary::create();
@@ -47,14 +33,9 @@ class MessageBoxTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        SecretaryLogic::destroyInstance();
-        below = Below::create();
+        below = testsupport::TouchCatcher::create(1);  // the screen below: an ordinary window
         scene()->addChild(below);
         for (const char* name : {"N0", "N1", "N2", "OK", "CANCEL", "A", "B"}) watch(name);
-    }
-    void TearDown() override {
-        HubTest::TearDown();
-        SecretaryLogic::destroyInstance();
     }
 
     MsgBoxWin* openBox() const {
@@ -64,7 +45,7 @@ protected:
     // Lets the opening timeline finish, so buttons sit where the layout puts them.
     void settle() { step(0.1f, 4); }
 
-    Below* below = nullptr;
+    testsupport::TouchCatcher* below = nullptr;
 };
 
 }  // namespace

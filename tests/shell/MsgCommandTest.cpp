@@ -49,11 +49,7 @@ class MsgCommandFixture : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance,
-                          PlayerLogic::destroyInstance})
-            drop();
-        // The tables are read once for the suite: they do not change under the commands.
-        if (!ConfigLogic::create()->getItemConfig("exp")) loadConfiguration();
+        loadConfiguration();
         MsgCommand::create();
         // The commands that send a request send it here.
         ASSERT_GT(server.start(), 0);
@@ -65,11 +61,7 @@ protected:
     void TearDown() override {
         HubTest::TearDown();  // the director's reset drops the HTTP client before the server goes
         server.stop();
-        for (auto drop : {MapLogic::destroyInstance, DrinkLogic::destroyInstance, MsgCommand::destroyInstance,
-                          PlayerLogic::destroyInstance})
-            drop();
     }
-    static void TearDownTestSuite() { ConfigLogic::destroyInstance(); }
 
     // The shipped tables with an "exp" item, whose icon the visit reward shows.
     void loadConfiguration() {
@@ -333,11 +325,7 @@ TEST_F(MsgCommandFlowTest, LoadOverInAFriendsClubShowsTheVisitReward) {
 }
 
 TEST_F(MsgCommandFlowTest, TheHubCreatesTheObserversOnceItIsInPlace) {
-    Global::destroyInstance();
-    InitCommand::destroyInstance();
-    MsgCommand::destroyInstance();
-    MapCommand::destroyInstance();
-    Mediator::destroyInstance();
+    Singletons::resetAll();
     engine::NotificationCenter::getInstance()->reset();
     {
         Global plain;  // construction alone reaches for no instance

@@ -46,12 +46,7 @@ class NoticeManagerTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        NoticeManager::purgeManager();
         Global::instance()->serverTime = 1000;
-    }
-    void TearDown() override {
-        SceneTest::TearDown();  // scenes go first: what is on screen tells the manager it leaves
-        NoticeManager::purgeManager();
     }
     static NoticeManager* manager() { return NoticeManager::shareManager(); }
     static void tick() { step(0.1f); }

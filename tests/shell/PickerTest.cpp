@@ -23,6 +23,7 @@
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -170,8 +171,7 @@ TEST_F(PickerTest, BirthdayWheelsPickDay31ThenMonth4GivesDayOne) {
         .add(LayoutNode("Node").prop("tag", 102).prop("position", {240, 160}).member("anything"));
     RefPtr<NodeLoaderLibrary> lib(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
     lib->registerNodeLoader("BirthdayPicker", BirthdayPickerLoader::loader());
-    RefPtr<LayoutReader> reader(new LayoutReader(lib.get()));
-    reader->release();
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib.get()));
     auto* picker = dynamic_cast<BirthdayPicker*>(reader->readNodeGraphFromString(layoutText(root)));
     ASSERT_NE(picker, nullptr);
     scene()->addChild(picker);
@@ -311,17 +311,8 @@ TEST_F(FromPickerTest, AProvinceWithoutCitiesAnswersWithItsOwnNameAndBackCancels
 }
 
 TEST_F(FromPickerTest, WindowSwallowsTouchesButItsWheelsStillTurn) {
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchPriority(1);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create(1);
     scene()->addChild(below);
-    below->release();
     FromPicker* picker = open();
     InputDriver::drag(Point(140, 160), Point(140, 120), 6);
     settle();
@@ -358,8 +349,7 @@ protected:
     Window* read(const char* file, const char* className) {
         RefPtr<NodeLoaderLibrary> library(NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
         library->registerNodeLoader(className, Loader::loader());
-        RefPtr<LayoutReader> reader(new LayoutReader(library.get()));
-        reader->release();
+        RefPtr<LayoutReader> reader = adopt(new LayoutReader(library.get()));
         auto* window = dynamic_cast<Window*>(reader->readNodeGraphFromFile(file));
         EXPECT_NE(window, nullptr) << reader->getLastError();
         return window;

@@ -9,6 +9,7 @@
 #include "net/FileUpload.h"
 #include "shell/hub/Global.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "shell/hub/Singleton.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ViewPhoto.h"
 #include "support/EngineTest.h"
@@ -22,7 +23,7 @@ class PictureReplacedTest : public EngineTest {
 protected:
     void TearDown() override {
         EngineTest::TearDown();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
     }
 };
 

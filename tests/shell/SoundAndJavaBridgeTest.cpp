@@ -10,6 +10,7 @@
 #include "net/FileUpload.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformChannel.h"
+#include "shell/hub/Singleton.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/sound/CFRecorder.h"
 #include "shell/hub/Global.h"
@@ -40,9 +41,8 @@ protected:
 
     void fresh() {
         engine::Director::reset();
-        AudioSingle::destroyInstance();
+        Singletons::resetAll();
         engine::AudioEngine::end();
-        Singleton<Global>::destroyInstance();
         Global::instance()->writablePath = files.writable();
         platform::clearSentMessages();
         LocationCpp::callIOSLocation()->setLocation(0, 0);
@@ -57,9 +57,8 @@ protected:
     void TearDown() override {
         FileUpload::setCompletionObserver(nullptr);
         JavaCallbacks::uninstall();
-        AudioSingle::destroyInstance();
+        Singletons::resetAll();
         engine::AudioEngine::end();
-        Singleton<Global>::destroyInstance();
         platform::clearSentMessages();
         EngineTest::TearDown();
     }

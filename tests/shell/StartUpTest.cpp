@@ -4,6 +4,7 @@
 
 #include "data/ConfigLogic.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "login/LogoWin.h"
@@ -11,6 +12,7 @@
 #include "login/SwipeScene.h"
 #include "shell/hub/GameApplication.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "shell/hub/StartUp.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
@@ -23,12 +25,13 @@ class StartUpTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         Application::setTargetPlatform(TargetPlatform::Android);
+        // The first scenes are read from the shipped layouts.
+        FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
     }
     void TearDown() override {
-        ConfigLogic::destroyInstance();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         Application::setTargetPlatform(TargetPlatform::Android);
         AudioEngine::end();
         EngineTest::TearDown();
@@ -36,7 +39,7 @@ protected:
     // Runs the launch on a fresh director and hub for a surface of w x h.
     void launch(float w, float h, int choice = 1) {
         Director::reset();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         GLView::shared()->setFrameSize(w, h);
         director()->setOpenGLView(GLView::shared());
         Singleton<Global>::instance()->resolutionChoice = choice;
@@ -96,7 +99,7 @@ TEST_F(StartUpTest, IPadKeepsTheHubScalesAndIPhoneTriesDoubleDensity) {
     EXPECT_EQ(hub()->resourcePacks, (std::vector<std::string>{"BASE", "HD"}));
 
     Director::reset();
-    Singleton<Global>::destroyInstance();
+    Singletons::resetAll();
     GLView::shared()->setFrameSize(960, 640);
     director()->setOpenGLView(GLView::shared());
     director()->setRetinaSupported(true);
@@ -115,7 +118,7 @@ TEST_F(StartUpTest, FirstSceneFollowsTheStartUpFlagAndTheChannel) {
     } cases[] = {{false, 2, "splash"}, {false, 1, "logo"}, {true, 2, "gate"}};
     for (const Case& c : cases) {
         Director::reset();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         GLView::shared()->setFrameSize(1280, 720);
         director()->setOpenGLView(GLView::shared());
         hub()->startWithConfigDownload = c.configFirst;
@@ -131,7 +134,6 @@ TEST_F(StartUpTest, FirstSceneFollowsTheStartUpFlagAndTheChannel) {
         EXPECT_EQ(splash, std::string(c.expected) == "splash");
         EXPECT_EQ(gate, std::string(c.expected) == "gate");
         EXPECT_EQ(logo, std::string(c.expected) == "logo");
-        ConfigLogic::destroyInstance();
     }
 }
 

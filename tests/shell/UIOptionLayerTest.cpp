@@ -15,6 +15,7 @@
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -130,17 +131,8 @@ TEST_F(UIOptionLayerTest, AccountCentreSendsOneMessagePerPressAndLeavesThePage) 
 }
 
 TEST_F(UIOptionLayerTest, TheWindowSwallowsTouchesAndCloseRemovesItWithItsPage) {
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchPriority(1);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create(1);
     scene()->addChild(below);
-    below->release();
     UIOptionLayer* w = open();
     InputDriver::tap(10, 10);
     EXPECT_EQ(below->began, 0);

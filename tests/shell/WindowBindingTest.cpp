@@ -11,6 +11,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
 #include "support/InputTest.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -33,17 +34,14 @@ public:
     void onClose(Ref*) { ++closes; }
 };
 
-class SampleWinLoader : public ClassLoader<SampleWin, LayerLoader> {};
+class SampleWinLoader : public ClassLoader<SampleWinLoader, SampleWin, LayerLoader> {};
 
 SampleWin* readSample(const LayoutNode& back) {
     LayoutNode root("SampleWin", "Layer");
     root.add(LayoutNode("Layer").member("lay_Body")).add(back).add(LayoutNode("Node").member("lab_Unknown"));
     NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    auto* loader = new SampleWinLoader();
-    lib->registerNodeLoader("SampleWin", loader);
-    loader->release();
-    RefPtr<LayoutReader> reader(new LayoutReader(lib));
-    reader->release();
+    lib->registerNodeLoader("SampleWin", SampleWinLoader::loader());
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib));
     return static_cast<SampleWin*>(reader->readNodeGraphFromString(layoutText(root)));
 }
 
@@ -97,16 +95,8 @@ TEST_F(WindowBindingTest, HandlersResolveByNameAndUnknownNamesResolveToNothing) 
 }
 
 TEST_F(WindowBindingTest, PlainTemplateWindowClaimsNoTouchesItself) {
-    struct Below : Layer {
-        int began = 0;
-        bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
-    };
-    auto* below = new Below();
-    below->init();
-    below->setTouchMode(TouchMode::OneByOne);
-    below->setTouchEnabled(true);
+    auto* below = testsupport::TouchCatcher::create();
     scene()->addChild(below);
-    below->release();
     CommonCCBI* win = CommonCCBI::create();
     scene()->addChild(win);
     EXPECT_TRUE(win->isTouchEnabled());

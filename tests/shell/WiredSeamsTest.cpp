@@ -43,7 +43,6 @@ class WiredSeamsTest : public SessionTest {
 protected:
     void TearDown() override {
         TipsCCNode::clear();
-        EventLogic::destroyInstance();
         SessionTest::TearDown();
     }
 

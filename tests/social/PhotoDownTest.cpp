@@ -5,6 +5,7 @@
 #include "data/SaveUserInfo.h"
 #include "engine/io/FileUtils.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "social/PhotoDown.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
@@ -18,7 +19,7 @@ class PhotoDownTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Global::destroyInstance();
+        Singletons::resetAll();
         ASSERT_GT(server.start(), 0);
         Global* hub = Global::instance();
         hub->writablePath = files.writable();
@@ -28,7 +29,7 @@ protected:
         // No worker may outlive the test's folder and server.
         pumpUntil([] { return !PhotoDown::isDownloading(); });
         server.stop();
-        Global::destroyInstance();
+        Singletons::resetAll();
         EngineTest::TearDown();
     }
     // Waits for the worker, then lets the main thread record what it downloaded.

@@ -13,6 +13,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "shell/hub/Singleton.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ShowNoticeLayer.h"
@@ -33,18 +34,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
+        Singletons::resetAll();
         Global::instance();  // its construction asks the platform for its version
         platform::clearSentMessages();
         SelfInformationLayer::s_bReplaceIcon = false;
     }
     void TearDown() override {
-        SocialLogic::destroyInstance();
-        ScrollLabelCommand::destroyInstance();
+        Singletons::resetAll();
         MangerCropperIconAndroid::refreshPicture(false);
         SelfInformationLayer::s_bReplaceIcon = false;
         engine::NotificationCenter::getInstance()->reset();
-        Global::destroyInstance();
         EngineTest::TearDown();
     }
     // A 1024 x 768 window.

@@ -57,9 +57,7 @@ protected:
         ASSERT_TRUE(settle(server.requestCount()));
     }
     static engine::RefPtr<StarCard> built(const std::string& code, int level, int rank, long rest = 0) {
-        engine::RefPtr<StarCard> card(logic()->createStarCard(code, level, 0, rank, rest, true));
-        if (card) card->release();
-        return card;
+        return engine::adopt(logic()->createStarCard(code, level, 0, rank, rest, true));
     }
     static std::vector<int> ranksOf(const engine::Array* list, unsigned from) {
         std::vector<int> ranks;
@@ -101,7 +99,9 @@ TEST_F(StarCardLogicTest, RecordBoundsNextLevelRowAndRestEnd) {
         EXPECT_EQ(card->restEnd, c.restStored);
         StarCardConfig* next = card->getNextLvConfig();
         EXPECT_EQ(next ? next->lv : -1, c.nextLevel);
-        if (next) EXPECT_EQ(next->rank, c.rank);
+        if (next) {
+            EXPECT_EQ(next->rank, c.rank);
+        }
     }
     EXPECT_EQ(StarCard::configKey("star_07", 5, 4), "star_07_5_4");
     StarCard cleared;

@@ -1,5 +1,5 @@
 // Test fixture for the hub's windows: a 1024 x 768 design with a running scene, the shipped layouts,
-// fresh files, caches and hub, and helpers to tap nodes and watch notifications.
+// fresh files, caches and singletons (the hub among them), and helpers to tap nodes and watch notifications.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -32,8 +33,8 @@ protected:
         files->addSearchPath("ccbi");
         engine::clearShownMessageBoxes();
         platform::clearSentMessages();
-        Global::destroyInstance();
-        m_scene = engine::Scene::create();
+        Singletons::resetAll();
+        m_scene = makeScene();
         director()->runWithScene(m_scene);
         step(1.0f / 60);
     }
@@ -42,7 +43,7 @@ protected:
         // Scenes go first: the club scene's destructor reaches the hub.
         EngineTest::TearDown();
         engine::AutoreleasePool::getInstance()->clear();
-        Global::destroyInstance();
+        Singletons::resetAll();
         platform::clearSentMessages();
     }
 
@@ -67,6 +68,7 @@ public:
         });
     }
     const std::vector<Post>& posts() const { return m_posts; }
+    void forgetPosts() { m_posts.clear(); }
 
     // The first node of the tree (the node itself included) that is a label showing the text, or null.
     static engine::LabelTTF* findLabel(engine::Node* node, const std::string& text) {
@@ -86,6 +88,9 @@ public:
     }
 
 protected:
+    // The scene the fixture runs; a plain one unless a fixture needs another kind.
+    virtual engine::Scene* makeScene() { return engine::Scene::create(); }
+
     testsupport::FreshFiles files;
     testsupport::FreshCaches caches;
 

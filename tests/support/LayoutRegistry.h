@@ -81,8 +81,7 @@ inline testing::AssertionResult layoutMatches(const LayoutExpectation& e) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     if (e.prepare) e.prepare(library);
     detail::BindingRecorder recorder;
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library, &recorder, &recorder));
-    reader->release();
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library, &recorder, &recorder));
     engine::RefPtr<engine::Node> root(reader->readNodeGraphFromFile(e.file));
     if (!root) return testing::AssertionFailure() << e.file << ": " << reader->getLastError();
     if (dynamic_cast<engine::MemberVariableAssigner*>(root.get()) ||

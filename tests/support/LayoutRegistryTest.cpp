@@ -20,14 +20,14 @@ namespace {
 struct HintArrow : Sprite {
     static HintArrow* create() { return createAutoreleased<HintArrow>(); }
 };
-class HintArrowLoader : public ClassLoader<HintArrow, SpriteLoader> {};
+class HintArrowLoader : public ClassLoader<HintArrowLoader, HintArrow, SpriteLoader> {};
 
 // A window that binds its own members.
 struct SampleWin : Layer, MemberVariableAssigner {
     static SampleWin* create() { return createAutoreleased<SampleWin>(); }
     bool onAssignCCBMemberVariable(Ref*, const char*, Node*) override { return true; }
 };
-class SampleWinLoader : public ClassLoader<SampleWin, LayerLoader> {};
+class SampleWinLoader : public ClassLoader<SampleWinLoader, SampleWin, LayerLoader> {};
 
 class LayoutRegistryTest : public SpriteTestBase {
 protected:
@@ -50,9 +50,7 @@ protected:
         e.controlHandlers = {"on_btn_OK"};
         e.prepare = [](NodeLoaderLibrary* library) {
             SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist");
-            auto* loader = new HintArrowLoader();
-            library->registerNodeLoader("HintArrow", loader);
-            loader->release();
+            library->registerNodeLoader("HintArrow", HintArrowLoader::loader());
         };
         return e;
     }
@@ -102,9 +100,7 @@ TEST_F(LayoutRegistryTest, UnreadableLayoutsAndWindowRootsFailClearly) {
     auto prepare = e.prepare;
     e.prepare = [prepare](NodeLoaderLibrary* library) {
         prepare(library);
-        auto* loader = new SampleWinLoader();
-        library->registerNodeLoader("SampleWin", loader);
-        loader->release();
+        library->registerNodeLoader("SampleWin", SampleWinLoader::loader());
     };
     EXPECT_NE(message(layoutMatches(e)).find("the root was read as the window itself"), std::string::npos);
 }

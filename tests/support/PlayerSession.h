@@ -30,7 +30,6 @@ class PlayerSessionTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        dropMoreSingletons();
         ASSERT_TRUE(loadConfig(dataFile("files/json/all.json")));
         // The role-creation window's layout, so that opening it shows on the running scene.
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
@@ -51,14 +50,6 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_keeper);
         SessionTest::TearDown();
-        dropMoreSingletons();
-    }
-
-    static void dropMoreSingletons() {
-        MapLogic::destroyInstance();
-        OnlineRewardLogic::destroyInstance();
-        ActivityLogic::destroyInstance();
-        EventLogic::destroyInstance();
     }
 
     // A file under tools/data, or "" when it cannot be read.

@@ -1,9 +1,10 @@
-// Test fixture: a 1024 x 768 design on a frame of that size, a running scene, a fresh hub and hub scales of 1.
+// Test fixture: a 1024 x 768 design on a frame of that size, a running scene, fresh singletons (the hub among them) and hub scales of 1.
 #pragma once
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
 
 class SceneTest : public EngineTest {
@@ -14,7 +15,7 @@ protected:
         view->setFrameSize(1024, 768);
         view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::NoBorder);
         director()->setOpenGLView(view);
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
         Global::instance();
         Global::wScale = Global::hScale = Global::scale = 1.0f;
         m_scene = engine::Scene::create();
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Singleton<Global>::destroyInstance();
+        Singletons::resetAll();
     }
     engine::Scene* scene() const { return m_scene; }
 

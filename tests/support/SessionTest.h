@@ -30,7 +30,6 @@ class SessionTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        dropSingletons();
         ASSERT_GT(server.start(), 0);
         Global::instance()->gameServerUrl = server.gameUrl();
     }
@@ -38,22 +37,6 @@ protected:
         // The director's reset drops the HTTP client before the server goes.
         HubTest::TearDown();
         server.stop();
-        dropSingletons();
-    }
-
-    static void dropSingletons() {
-        PingLogic::destroyInstance();
-        PlayerLogic::destroyInstance();
-        DrinkLogic::destroyInstance();
-        BuildLogic::destroyInstance();
-        TaskLogic::destroyInstance();
-        StarCardLogic::destroyInstance();
-        SocialLogic::destroyInstance();
-        ScrollLabelCommand::destroyInstance();
-        SecretaryLogic::destroyInstance();
-        ConfigLogic::destroyInstance();
-        NoticeManager::purgeManager();
-        Global::destroyInstance();
     }
 
     // Delivers replies without advancing any timer until pred() holds.

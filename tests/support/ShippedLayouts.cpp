@@ -10,7 +10,9 @@
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/LoadOnLayer.h"
 #include "login/LoginMainWin.h"
+#include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
@@ -152,6 +154,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "MsgBoxSystemOpen"),
         // Windows of the later subsystems that the hub opens.
         registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin"),
+        registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
+        registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",

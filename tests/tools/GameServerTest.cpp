@@ -212,3 +212,49 @@ TEST_F(GameServerTest, AFileBodyCanBeCutShortOrStallOnce) {
     server->stop();  // cuts the held body short
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
+
+TEST_F(GameServerTest, TheGateOffersPacksToAClientBehindItsResourceVersion) {
+    write(dir / "replies" / "check_version.json",
+          R"({"ret":0,"state":1,"res":["a"],"curRes":"1.0.1","note":"n","assetUrl":"{{baseUrl}}/assets"})");
+    auto ask = [&](const std::string& json) {
+        auto res = client->Post("/gate/check_version.mb", "fn=&s=&json=" + json, "application/x-www-form-urlencoded");
+        return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+    };
+    const nlohmann::json fresh = ask(R"({"verRes":"0.0.0"})");
+    EXPECT_EQ(fresh["state"], 1);
+    EXPECT_EQ(fresh["res"], nlohmann::json::array({"a"}));
+    EXPECT_EQ(fresh["assetUrl"], server->baseUrl() + "/assets");
+    EXPECT_EQ(ask("")["state"], 1) << "no parameters";
+    const nlohmann::json current = ask(R"({"verRes":"1.0.1"})");
+    EXPECT_EQ(current["state"], 3);
+    EXPECT_EQ(current["res"], nlohmann::json::array());
+    EXPECT_EQ(current["curRes"], "1.0.1");
+    // A scripted reply still goes first.
+    server->script("check_version", R"({"ret":0,"state":0})");
+    EXPECT_EQ(ask(R"({"verRes":"1.0.1"})")["state"], 0);
+}
+
+TEST_F(GameServerTest, PackFoldersAreServedAsRealZips) {
+    fs::create_directories(dir / "packs" / "lights" / "sub");
+    write(dir / "packs" / "lights" / "sub" / "one.txt", "first file");
+    write(dir / "packs" / "lights" / "two.json", R"({"k":2})");
+    auto res = client->Get("/assets/lights/lights.zip");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "application/zip");
+    const std::string zip = res->body;
+    ASSERT_GT(zip.size(), 22u);
+    EXPECT_EQ(zip.substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_NE(zip.find("sub/one.txt"), std::string::npos);
+    EXPECT_NE(zip.find("two.json"), std::string::npos);
+    auto again = client->Get("/assets/lights/lights.zip");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, zip) << "the same bytes every time";
+    auto head = client->Head("/assets/lights/lights.zip");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(zip.size()));
+    for (const char* path : {"/assets/lights/other.zip", "/assets/none/none.zip", "/assets/../packs/lights.zip"}) {
+        auto miss = client->Get(path);
+        EXPECT_TRUE(!miss || miss->status == 404) << path;
+    }
+}

@@ -12,6 +12,10 @@
 #include <optional>
 #include <sstream>
 
+#include <minizip/zip.h>
+#include <unistd.h>
+#include <zlib.h>
+
 namespace {
 
 // Set by our handler so the logger can tell requests the HTTP layer answered on its own.
@@ -74,6 +78,48 @@ std::string contentTypeFor(const std::string& path) {
 void replaceAll(std::string& text, std::string_view from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// A real zip of every file under dir (entries by relative path, sorted, stored with a fixed date so the
+// bytes are the same on every run); empty when minizip or the temporary file refused.
+std::string zipFolder(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::string tmpl = (fs::temp_directory_path(ec) / "lumivane-pack-XXXXXX").string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    bool ok = false;
+    if (zipFile zip = zipOpen64(tmpl.c_str(), APPEND_STATUS_CREATE)) {
+        ok = true;
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            const std::string content = bytes.str();
+            const std::string name = fs::relative(file, dir, ec).generic_string();
+            zip_fileinfo info{};
+            ok = ok && zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                             Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
+            ok = ok && (content.empty() || zipWriteInFileInZip(zip, content.data(),
+                                                               static_cast<unsigned>(content.size())) == ZIP_OK);
+            ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
+        }
+        ok = zipClose(zip, nullptr) == ZIP_OK && ok;
+    }
+    std::string out;
+    if (ok) {
+        std::ifstream in(tmpl, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        out = bytes.str();
+    }
+    fs::remove(tmpl, ec);
+    return out;
 }
 
 std::optional<unsigned long long> parseNumber(std::string_view text) {
@@ -420,10 +466,51 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
             handler = any->second;
     }
     if (handler) return handler(request);
+    if (request.name == "check_version") return gateReply(request);
     std::string text;
     if (isSafeName(request.name) && readDataFile(m_dataDir + "/replies/" + request.name + ".json", text))
         return Reply::json(std::move(text));
     return Reply::json(R"({"ret":0})");
+}
+
+Reply GameServer::gateReply(const RecordedRequest& request) {
+    std::string text;
+    if (!readDataFile(m_dataDir + "/replies/check_version.json", text)) return Reply::json(R"({"ret":0})");
+    nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+    if (!reply.is_object()) return Reply::json(std::move(text));
+    // A client that has the current resources goes straight on; any other is offered the packs.
+    const nlohmann::json params = request.params();
+    const bool upToDate = params.is_object() && params.contains("verRes") && reply.contains("curRes") &&
+                          params["verRes"] == reply["curRes"];
+    if (upToDate) {
+        reply["state"] = 3;
+        reply["res"] = nlohmann::json::array();
+        reply["note"] = "";
+    }
+    return Reply::json(reply.dump());
+}
+
+bool GameServer::packFile(const std::string& path, std::string& out) {
+    // "/assets/<pack>/<pack>.zip", the pack being a folder under <data>/packs.
+    static const std::string prefix = "/assets/";
+    if (!path.starts_with(prefix)) return false;
+    const std::string rest = path.substr(prefix.size());
+    const auto slash = rest.find('/');
+    if (slash == std::string::npos) return false;
+    const std::string pack = rest.substr(0, slash);
+    if (!isSafeName(pack) || rest.substr(slash + 1) != pack + ".zip") return false;
+    std::lock_guard<std::mutex> lock(m_packMutex);
+    if (auto it = m_packs.find(pack); it != m_packs.end()) {
+        out = it->second;
+        return true;
+    }
+    const std::filesystem::path dir = std::filesystem::path(m_dataDir) / "packs" / pack;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return false;
+    std::string zip = zipFolder(dir);
+    if (zip.empty()) return false;
+    out = m_packs[pack] = std::move(zip);
+    return true;
 }
 
 bool GameServer::readDataFile(const std::string& path, std::string& out) const {
@@ -456,6 +543,7 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
             it->second.pop_front();
         }
     }
+    if (!found) found = packFile(req.path, content);
     if (!found && isSafeFilePath(req.path)) found = readDataFile(root + req.path, content);
     if (!found) return send(Reply::raw(404, "not found\n"), res);
 

@@ -89,8 +89,11 @@ struct Reply {
 //   The reply for a name is, first found: the next reply scripted for it, its handler, the "*" handler,
 //   the data file <data>/replies/<name>.json, else {"ret":0}.
 // - Upload: any POST with a multipart/form-data body; parts recorded; answers {"ret":0}.
-// - Files: GET and HEAD of any other path, from files put in memory, else from the file root; single byte
-//   ranges give 206, an unsatisfiable or malformed one 416.
+// - Gate: "check_version" (when nothing is scripted and no handler is set) answers from
+//   <data>/replies/check_version.json, going straight on for a client whose "verRes" is its "curRes".
+// - Files: GET and HEAD of any other path, from files put in memory, else a resource pack zipped from
+//   <data>/packs/<name> at "/assets/<name>/<name>.zip", else from the file root; single byte ranges give
+//   206, an unsatisfiable or malformed one 416.
 // - scriptPath(path, reply) answers the next request to that exact path with that reply, before all above.
 // Handlers run on a server thread.
 class GameServer {
@@ -155,6 +158,11 @@ private:
     void handle(const httplib::Request& req, httplib::Response& res);
     void recordUnrouted(const httplib::Request& req);
     Reply gameReply(const RecordedRequest& request);
+    // The gate's version check: the data file as it is, or, for a client whose "verRes" is the file's
+    // "curRes", the same reply going straight on (state 3, no packs).
+    Reply gateReply(const RecordedRequest& request);
+    // The zip of a pack folder <data>/packs/<name> for "/assets/<name>/<name>.zip", made once.
+    bool packFile(const std::string& path, std::string& out);
     void serveFile(const httplib::Request& req, httplib::Response& res);
     bool readDataFile(const std::string& path, std::string& out) const;
     void record(RecordedRequest request);
@@ -180,4 +188,6 @@ private:
         std::chrono::milliseconds hold{0};
     };
     std::map<std::string, std::deque<BodyFault>> m_bodyFaults;
+    std::mutex m_packMutex;  // held while a pack is zipped
+    std::map<std::string, std::string> m_packs;
 };

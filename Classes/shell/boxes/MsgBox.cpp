@@ -54,8 +54,3 @@ void MsgBox::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 void MsgBox::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxLoader* MsgBoxLoader::loader() {
-    auto* l = new MsgBoxLoader();
-    l->autorelease();
-    return l;
-}

@@ -45,7 +45,4 @@ private:
     int m_mode = 0;
 };
 
-class MsgBoxLoader : public engine::ClassLoader<MsgBox, engine::LayerLoader> {
-public:
-    static MsgBoxLoader* loader();
-};
+class MsgBoxLoader : public engine::ClassLoader<MsgBoxLoader, MsgBox, engine::LayerLoader> {};

@@ -43,8 +43,3 @@ void MsgBoxAddMoney::initInfo(int amount) {
 
 void MsgBoxAddMoney::clear() { close(); }
 
-MsgBoxAddMoneyLoader* MsgBoxAddMoneyLoader::loader() {
-    auto* l = new MsgBoxAddMoneyLoader();
-    l->autorelease();
-    return l;
-}

@@ -38,7 +38,4 @@ private:
     int m_amount = 0;
 };
 
-class MsgBoxAddMoneyLoader : public engine::ClassLoader<MsgBoxAddMoney, engine::LayerLoader> {
-public:
-    static MsgBoxAddMoneyLoader* loader();
-};
+class MsgBoxAddMoneyLoader : public engine::ClassLoader<MsgBoxAddMoneyLoader, MsgBoxAddMoney, engine::LayerLoader> {};

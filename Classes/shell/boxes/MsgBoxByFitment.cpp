@@ -45,8 +45,3 @@ void MsgBoxByFitment::initInfo(int luxury, int coins, int cash) {
 
 void MsgBoxByFitment::on_btn_OK(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxByFitmentLoader* MsgBoxByFitmentLoader::loader() {
-    auto* l = new MsgBoxByFitmentLoader();
-    l->autorelease();
-    return l;
-}

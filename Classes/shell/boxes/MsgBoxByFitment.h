@@ -39,7 +39,5 @@ private:
     engine::RefPtr<engine::Sprite> m_secretary;
 };
 
-class MsgBoxByFitmentLoader : public engine::ClassLoader<MsgBoxByFitment, engine::LayerLoader> {
-public:
-    static MsgBoxByFitmentLoader* loader();
-};
+class MsgBoxByFitmentLoader
+    : public engine::ClassLoader<MsgBoxByFitmentLoader, MsgBoxByFitment, engine::LayerLoader> {};

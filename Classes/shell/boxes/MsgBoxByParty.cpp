@@ -37,8 +37,3 @@ engine::LabelTTF* MsgBoxByParty::getLabel(int index) const {
 
 void MsgBoxByParty::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxByPartyLoader* MsgBoxByPartyLoader::loader() {
-    auto* l = new MsgBoxByPartyLoader();
-    l->autorelease();
-    return l;
-}

@@ -31,7 +31,4 @@ private:
     engine::RefPtr<engine::LabelTTF> m_labels[4];
 };
 
-class MsgBoxByPartyLoader : public engine::ClassLoader<MsgBoxByParty, engine::LayerLoader> {
-public:
-    static MsgBoxByPartyLoader* loader();
-};
+class MsgBoxByPartyLoader : public engine::ClassLoader<MsgBoxByPartyLoader, MsgBoxByParty, engine::LayerLoader> {};

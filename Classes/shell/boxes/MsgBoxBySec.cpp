@@ -53,8 +53,3 @@ void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
 
 void MsgBoxBySec::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxBySecLoader* MsgBoxBySecLoader::loader() {
-    auto* l = new MsgBoxBySecLoader();
-    l->autorelease();
-    return l;
-}

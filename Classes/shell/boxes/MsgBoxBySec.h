@@ -41,7 +41,4 @@ private:
     int m_mode = -1;
 };
 
-class MsgBoxBySecLoader : public engine::ClassLoader<MsgBoxBySec, engine::LayerLoader> {
-public:
-    static MsgBoxBySecLoader* loader();
-};
+class MsgBoxBySecLoader : public engine::ClassLoader<MsgBoxBySecLoader, MsgBoxBySec, engine::LayerLoader> {};

@@ -110,8 +110,3 @@ void MsgBoxBySecretary::openHiring() {
         frame->close();  // an empty frame would only block the club
 }
 
-MsgBoxBySecretaryLoader* MsgBoxBySecretaryLoader::loader() {
-    auto* l = new MsgBoxBySecretaryLoader();
-    l->autorelease();
-    return l;
-}

@@ -51,7 +51,5 @@ private:
     int m_type = 0;
 };
 
-class MsgBoxBySecretaryLoader : public engine::ClassLoader<MsgBoxBySecretary, engine::LayerLoader> {
-public:
-    static MsgBoxBySecretaryLoader* loader();
-};
+class MsgBoxBySecretaryLoader
+    : public engine::ClassLoader<MsgBoxBySecretaryLoader, MsgBoxBySecretary, engine::LayerLoader> {};

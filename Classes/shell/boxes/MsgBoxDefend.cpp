@@ -75,8 +75,3 @@ void MsgBoxDefend::onOkButtonClicked(engine::Ref*, engine::ControlEvent) {
     close();
 }
 
-MsgBoxDefendLoader* MsgBoxDefendLoader::loader() {
-    auto* l = new MsgBoxDefendLoader();
-    l->autorelease();
-    return l;
-}

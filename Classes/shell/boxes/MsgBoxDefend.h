@@ -53,7 +53,4 @@ private:
     bool m_showItem = false;
 };
 
-class MsgBoxDefendLoader : public engine::ClassLoader<MsgBoxDefend, engine::LayerLoader> {
-public:
-    static MsgBoxDefendLoader* loader();
-};
+class MsgBoxDefendLoader : public engine::ClassLoader<MsgBoxDefendLoader, MsgBoxDefend, engine::LayerLoader> {};

@@ -34,8 +34,3 @@ void MsgBoxDrinksOpen::initInfo(const std::string& drinkName, const std::string&
 
 void MsgBoxDrinksOpen::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxDrinksOpenLoader* MsgBoxDrinksOpenLoader::loader() {
-    auto* l = new MsgBoxDrinksOpenLoader();
-    l->autorelease();
-    return l;
-}

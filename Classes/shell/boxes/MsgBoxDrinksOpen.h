@@ -38,7 +38,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_ok;
 };
 
-class MsgBoxDrinksOpenLoader : public engine::ClassLoader<MsgBoxDrinksOpen, engine::LayerLoader> {
-public:
-    static MsgBoxDrinksOpenLoader* loader();
-};
+class MsgBoxDrinksOpenLoader
+    : public engine::ClassLoader<MsgBoxDrinksOpenLoader, MsgBoxDrinksOpen, engine::LayerLoader> {};

@@ -50,8 +50,3 @@ void MsgBoxExtension::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);  // may release this
 }
 
-MsgBoxExtensionLoader* MsgBoxExtensionLoader::loader() {
-    auto* l = new MsgBoxExtensionLoader();
-    l->autorelease();
-    return l;
-}

@@ -36,7 +36,5 @@ private:
     bool m_closed = false;
 };
 
-class MsgBoxExtensionLoader : public engine::ClassLoader<MsgBoxExtension, engine::LayerLoader> {
-public:
-    static MsgBoxExtensionLoader* loader();
-};
+class MsgBoxExtensionLoader
+    : public engine::ClassLoader<MsgBoxExtensionLoader, MsgBoxExtension, engine::LayerLoader> {};

@@ -36,8 +36,3 @@ void MsgBoxForHelper::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     close();
 }
 
-MsgBoxForHelperLoader* MsgBoxForHelperLoader::loader() {
-    auto* l = new MsgBoxForHelperLoader();
-    l->autorelease();
-    return l;
-}

@@ -49,7 +49,5 @@ private:
     MsgBoxDelegate* m_delegate = nullptr;
 };
 
-class MsgBoxForHelperLoader : public engine::ClassLoader<MsgBoxForHelper, engine::LayerLoader> {
-public:
-    static MsgBoxForHelperLoader* loader();
-};
+class MsgBoxForHelperLoader
+    : public engine::ClassLoader<MsgBoxForHelperLoader, MsgBoxForHelper, engine::LayerLoader> {};

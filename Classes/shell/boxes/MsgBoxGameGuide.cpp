@@ -46,8 +46,3 @@ void MsgBoxGameGuide::removeSelf(engine::Ref*, engine::ControlEvent) {
     }
 }
 
-MsgBoxGameGuideLoader* MsgBoxGameGuideLoader::loader() {
-    auto* l = new MsgBoxGameGuideLoader();
-    l->autorelease();
-    return l;
-}

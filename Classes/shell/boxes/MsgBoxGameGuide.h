@@ -41,7 +41,5 @@ private:
     int m_guideNumber = 0;
 };
 
-class MsgBoxGameGuideLoader : public engine::ClassLoader<MsgBoxGameGuide, engine::LayerLoader> {
-public:
-    static MsgBoxGameGuideLoader* loader();
-};
+class MsgBoxGameGuideLoader
+    : public engine::ClassLoader<MsgBoxGameGuideLoader, MsgBoxGameGuide, engine::LayerLoader> {};

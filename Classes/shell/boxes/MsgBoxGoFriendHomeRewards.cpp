@@ -55,8 +55,3 @@ void MsgBoxGoFriendHomeRewards::initInfo(const engine::Dictionary* reward) {
 
 void MsgBoxGoFriendHomeRewards::clear() { close(); }
 
-MsgBoxGoFriendHomeRewardsLoader* MsgBoxGoFriendHomeRewardsLoader::loader() {
-    auto* l = new MsgBoxGoFriendHomeRewardsLoader();
-    l->autorelease();
-    return l;
-}

@@ -37,7 +37,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_count;
 };
 
-class MsgBoxGoFriendHomeRewardsLoader : public engine::ClassLoader<MsgBoxGoFriendHomeRewards, engine::LayerLoader> {
-public:
-    static MsgBoxGoFriendHomeRewardsLoader* loader();
-};
+class MsgBoxGoFriendHomeRewardsLoader
+    : public engine::ClassLoader<MsgBoxGoFriendHomeRewardsLoader, MsgBoxGoFriendHomeRewards, engine::LayerLoader> {};

@@ -84,8 +84,3 @@ void MsgBoxLevelUp::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     }
 }
 
-MsgBoxLevelUpLoader* MsgBoxLevelUpLoader::loader() {
-    auto* l = new MsgBoxLevelUpLoader();
-    l->autorelease();
-    return l;
-}

@@ -52,7 +52,4 @@ private:
     bool m_closed = false;
 };
 
-class MsgBoxLevelUpLoader : public engine::ClassLoader<MsgBoxLevelUp, engine::LayerLoader> {
-public:
-    static MsgBoxLevelUpLoader* loader();
-};
+class MsgBoxLevelUpLoader : public engine::ClassLoader<MsgBoxLevelUpLoader, MsgBoxLevelUp, engine::LayerLoader> {};

@@ -37,8 +37,3 @@ void MsgBoxMapAdd::initInfo(int columns, int rows, const std::string& picture) {
 
 void MsgBoxMapAdd::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxMapAddLoader* MsgBoxMapAddLoader::loader() {
-    auto* l = new MsgBoxMapAddLoader();
-    l->autorelease();
-    return l;
-}

@@ -38,7 +38,4 @@ private:
     engine::RefPtr<engine::Sprite> m_icon;
 };
 
-class MsgBoxMapAddLoader : public engine::ClassLoader<MsgBoxMapAdd, engine::LayerLoader> {
-public:
-    static MsgBoxMapAddLoader* loader();
-};
+class MsgBoxMapAddLoader : public engine::ClassLoader<MsgBoxMapAddLoader, MsgBoxMapAdd, engine::LayerLoader> {};

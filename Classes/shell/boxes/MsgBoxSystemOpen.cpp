@@ -21,8 +21,3 @@ engine::SEL_CCControlHandler MsgBoxSystemOpen::onResolveCCBCCControlSelector(eng
 
 void MsgBoxSystemOpen::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-MsgBoxSystemOpenLoader* MsgBoxSystemOpenLoader::loader() {
-    auto* l = new MsgBoxSystemOpenLoader();
-    l->autorelease();
-    return l;
-}

@@ -34,7 +34,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_ok;
 };
 
-class MsgBoxSystemOpenLoader : public engine::ClassLoader<MsgBoxSystemOpen, engine::LayerLoader> {
-public:
-    static MsgBoxSystemOpenLoader* loader();
-};
+class MsgBoxSystemOpenLoader
+    : public engine::ClassLoader<MsgBoxSystemOpenLoader, MsgBoxSystemOpen, engine::LayerLoader> {};

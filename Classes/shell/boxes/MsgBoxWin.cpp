@@ -146,8 +146,3 @@ void MsgBoxWin::answer(const std::string& name, engine::Ref* object) {
     removeFromParentAndCleanup(true);
 }
 
-MsgBoxWinLoader* MsgBoxWinLoader::loader() {
-    auto* l = new MsgBoxWinLoader();
-    l->autorelease();
-    return l;
-}

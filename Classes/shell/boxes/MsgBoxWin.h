@@ -80,7 +80,4 @@ private:
     bool m_answered = false;
 };
 
-class MsgBoxWinLoader : public engine::ClassLoader<MsgBoxWin, engine::LayerLoader> {
-public:
-    static MsgBoxWinLoader* loader();
-};
+class MsgBoxWinLoader : public engine::ClassLoader<MsgBoxWinLoader, MsgBoxWin, engine::LayerLoader> {};

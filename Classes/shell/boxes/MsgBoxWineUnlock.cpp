@@ -46,8 +46,3 @@ void MsgBoxWineUnlock::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);  // may release this
 }
 
-MsgBoxWineUnlockLoader* MsgBoxWineUnlockLoader::loader() {
-    auto* l = new MsgBoxWineUnlockLoader();
-    l->autorelease();
-    return l;
-}

@@ -38,7 +38,5 @@ private:
     bool m_closed = false;
 };
 
-class MsgBoxWineUnlockLoader : public engine::ClassLoader<MsgBoxWineUnlock, engine::LayerLoader> {
-public:
-    static MsgBoxWineUnlockLoader* loader();
-};
+class MsgBoxWineUnlockLoader
+    : public engine::ClassLoader<MsgBoxWineUnlockLoader, MsgBoxWineUnlock, engine::LayerLoader> {};

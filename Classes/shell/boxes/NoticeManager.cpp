@@ -12,33 +12,11 @@
 #include "social/SystemNocie.h"
 
 namespace {
-NoticeManager* s_manager = nullptr;
-
 long long longOf(const engine::Dictionary* record, const char* key) {
     const engine::String* value = record->valueForKey(key);
     return value ? value->longValue() : 0;
 }
 }  // namespace
-
-NoticeManager* NoticeManager::shareManager() {
-    if (!s_manager) {
-        s_manager = new NoticeManager();
-        s_manager->init();
-    }
-    return s_manager;
-}
-
-void NoticeManager::purgeManager() {
-    NoticeManager* manager = s_manager;
-    s_manager = nullptr;
-    if (!manager) return;
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(manager);
-    manager->release();
-}
-
-NoticeManager::~NoticeManager() {
-    if (s_manager == this) s_manager = nullptr;
-}
 
 bool NoticeManager::init() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();

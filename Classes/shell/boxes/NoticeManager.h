@@ -5,23 +5,24 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Node;
 }
 
-class NoticeManager : public engine::Ref {
+class NoticeManager : public engine::Ref, public Singleton<NoticeManager> {
 public:
     static constexpr int kNoticeZOrder = 999999999;
     static constexpr float kTickInterval = 0.1f;
 
     // The one manager; the first call builds it and starts its two 0.1 s ticks.
-    static NoticeManager* shareManager();
+    static NoticeManager* shareManager() { return instance(); }
     // Drops the manager and its ticks (tests and an orderly shutdown; the game keeps it for the whole run).
-    static void purgeManager();
-    ~NoticeManager() override;
+    static void purgeManager() { destroyInstance(); }
 
     bool init();
+    void onInstanceReady() { init(); }
     // Queues each entry that is a system notice record; other entries are skipped.
     void loadWaitNotice(engine::Array* notices);
     // Queues a band for a system notice record whose end time has not passed.
@@ -45,7 +46,9 @@ public:
     engine::Array* getTextList() const { return m_textList.get(); }
 
 private:
+    friend class Singleton<NoticeManager>;
     NoticeManager() = default;
+    ~NoticeManager() override = default;
 
     bool m_systemNoticeShowing = false;
     bool m_textNoticeShowing = false;

@@ -86,8 +86,3 @@ void UIMessageBoxLayer::answer(const std::string& name, engine::Ref* object) {
     removeFromParentAndCleanup(true);
 }
 
-UIMessageBoxLayerLoader* UIMessageBoxLayerLoader::loader() {
-    auto* l = new UIMessageBoxLayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -65,7 +65,5 @@ private:
     bool m_answered = false;
 };
 
-class UIMessageBoxLayerLoader : public engine::ClassLoader<UIMessageBoxLayer, engine::LayerLoader> {
-public:
-    static UIMessageBoxLayerLoader* loader();
-};
+class UIMessageBoxLayerLoader
+    : public engine::ClassLoader<UIMessageBoxLayerLoader, UIMessageBoxLayer, engine::LayerLoader> {};

@@ -3,8 +3,3 @@
 
 CommonCCBI* CommonCCBI::create() { return engine::createAutoreleased<CommonCCBI>(); }
 
-CommonCCBILoader* CommonCCBILoader::loader() {
-    auto* l = new CommonCCBILoader();
-    l->autorelease();
-    return l;
-}

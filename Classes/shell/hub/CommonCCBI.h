@@ -8,7 +8,4 @@ public:
     static CommonCCBI* create();
 };
 
-class CommonCCBILoader : public engine::ClassLoader<CommonCCBI, engine::LayerLoader> {
-public:
-    static CommonCCBILoader* loader();
-};
+class CommonCCBILoader : public engine::ClassLoader<CommonCCBILoader, CommonCCBI, engine::LayerLoader> {};

@@ -54,8 +54,3 @@ void CommonTitleLayer::on_btn_Close(engine::Ref*, engine::ControlEvent) { remove
 
 void CommonTitleLayer::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {}
 
-CommonTitleLayerLoader* CommonTitleLayerLoader::loader() {
-    auto* l = new CommonTitleLayerLoader();
-    l->autorelease();
-    return l;
-}

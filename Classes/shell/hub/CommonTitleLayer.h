@@ -39,7 +39,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_points;
 };
 
-class CommonTitleLayerLoader : public engine::ClassLoader<CommonTitleLayer, engine::LayerLoader> {
-public:
-    static CommonTitleLayerLoader* loader();
-};
+class CommonTitleLayerLoader
+    : public engine::ClassLoader<CommonTitleLayerLoader, CommonTitleLayer, engine::LayerLoader> {};

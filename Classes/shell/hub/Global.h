@@ -319,7 +319,7 @@ public:
     std::string photoUrl;
     std::string updateUrl;
     std::string assetUrl;
-    std::string gateUrl;                 // built-in gate base address, ending "/gate/"
+    std::string& gateUrl = RequestSession::current().gateUrl;  // built-in gate base address, ending "/gate/"
     std::string versionCheckUrl;         // built-in version-file address
     int serverState = 0;                 // version file's first server "state"
     int channelId = 2;

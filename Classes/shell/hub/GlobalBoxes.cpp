@@ -137,8 +137,7 @@ engine::Node* Global::openSubUI(const char* file, const char* className, engine:
                                 engine::Node* parent) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     if (className && loader) library->registerNodeLoader(className, loader);
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
     // The reader logs why a file could not be read.
     engine::Node* root = reader->readNodeGraphFromFile(file ? file : "", parent);
     if (!root) return nullptr;
@@ -151,8 +150,7 @@ engine::Node* Global::openNode(const char* file, engine::Ref* owner, engine::Nod
                                engine::AnimationManager** manager) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     if (loader) library->registerNodeLoader("RoleAnimations", loader);
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));
-    reader->release();
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
     engine::Node* root = reader->readNodeGraphFromFile(file ? file : "", owner);
     if (manager) *manager = root ? reader->getAnimationManager() : nullptr;
     return root;
@@ -499,6 +497,11 @@ LoginMainWin* Global::toLogin(GateInfo* gateInfo) {
 }
 
 void Global::toGate() {
-    engine::Director::getInstance()->replaceScene(ProgressBarScene::scene());
-    GateLogic::create()->takeGateInfo();
+    engine::Scene* scene = ProgressBarScene::scene();
+    engine::Director::getInstance()->replaceScene(scene);
+    // Asked through the new layer, so that it sends no second request on a later "startProgress".
+    if (ProgressBarScene* layer = ProgressBarScene::layerOf(scene))
+        layer->start(nullptr);
+    else
+        GateLogic::create()->takeGateInfo();
 }

@@ -88,8 +88,3 @@ void Help::setInfo() {
     }
 }
 
-HelpLoader* HelpLoader::loader() {
-    auto* l = new HelpLoader();
-    l->autorelease();
-    return l;
-}

@@ -41,7 +41,4 @@ private:
     engine::RefPtr<engine::ScrollView> m_textArea;
 };
 
-class HelpLoader : public engine::ClassLoader<Help, engine::LayerLoader> {
-public:
-    static HelpLoader* loader();
-};
+class HelpLoader : public engine::ClassLoader<HelpLoader, Help, engine::LayerLoader> {};

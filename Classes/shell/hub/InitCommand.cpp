@@ -19,8 +19,6 @@
 
 namespace {
 
-InitCommand* g_instance = nullptr;
-
 // "t": the server clock. A clock beyond the int range is no clock of this server: it is left alone
 // rather than wrapped, and 0 (or no number) changes nothing.
 void takeServerTime(engine::Ref* value) {
@@ -63,15 +61,7 @@ void joinRequestLayer() {
 
 }  // namespace
 
-InitCommand* InitCommand::create() {
-    if (!g_instance) g_instance = new InitCommand();
-    return g_instance;
-}
-
-void InitCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
+InitCommand* InitCommand::create() { return instance(); }
 
 InitCommand::InitCommand() {
     MapCommand::create();

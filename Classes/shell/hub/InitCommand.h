@@ -2,16 +2,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
-class InitCommand : public engine::Ref {
+class InitCommand : public engine::Ref, public Singleton<InitCommand> {
 public:
     // The one instance, created on the first call together with MapCommand and MsgCommand; never
     // destroyed by the game.
     static InitCommand* create();
-    // Forgets the instance (tests): the next create() creates the observers again where they are gone.
-    static void destroyInstance();
     ~InitCommand() override = default;
 
 private:
+    friend class Singleton<InitCommand>;
     InitCommand();
 };

@@ -24,8 +24,6 @@
 
 namespace {
 
-MsgCommand* g_instance = nullptr;
-
 constexpr int kMallBuyTag = 1002;
 
 struct Observation {
@@ -59,17 +57,7 @@ const Observation kObservations[] = {
 
 }  // namespace
 
-MsgCommand* MsgCommand::create() {
-    if (!g_instance) g_instance = new MsgCommand();
-    return g_instance;
-}
-
-void MsgCommand::destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
-
-bool MsgCommand::exists() { return g_instance != nullptr; }
+MsgCommand* MsgCommand::create() { return instance(); }
 
 MsgCommand::MsgCommand() {
     for (const Observation& o : kObservations)

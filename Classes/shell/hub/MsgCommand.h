@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;
@@ -15,13 +16,10 @@ class UIMallDjBuyLayer;
 // reference it has to give back: an object posted with a name is kept alive by its poster (a box
 // holds the object it posts until the box is destroyed), and whatever a handler hands on is held by
 // its receiver.
-class MsgCommand : public engine::Ref {
+class MsgCommand : public engine::Ref, public Singleton<MsgCommand> {
 public:
     // The shared instance, created on first use and kept for the run.
     static MsgCommand* create();
-    // Drops the instance and its observations (tests; the game never does).
-    static void destroyInstance();
-    static bool exists();
 
     // Handlers, called by the notification centre only.
     void exitGame(engine::Ref* object);
@@ -55,6 +53,7 @@ public:
     static UIMallDjBuyLayer* openMallBuy();
 
 private:
+    friend class Singleton<MsgCommand>;
     MsgCommand();
     ~MsgCommand() override;
     // The purchase box for the row of an item code, with the extra data handed on; an unknown code

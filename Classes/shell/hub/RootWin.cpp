@@ -201,8 +201,3 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }
 
-RootWinLoader* RootWinLoader::loader() {
-    auto* l = new RootWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -93,7 +93,4 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
-class RootWinLoader : public engine::ClassLoader<RootWin, engine::LayerLoader> {
-public:
-    static RootWinLoader* loader();
-};
+class RootWinLoader : public engine::ClassLoader<RootWinLoader, RootWin, engine::LayerLoader> {};

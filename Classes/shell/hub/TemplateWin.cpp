@@ -24,8 +24,3 @@ void TemplateWin::registerAsModal(int priority) {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
-TemplateWinLoader* TemplateWinLoader::loader() {
-    auto* l = new TemplateWinLoader();
-    l->autorelease();
-    return l;
-}

@@ -25,7 +25,4 @@ protected:
     void registerAsModal(int priority = 1);
 };
 
-class TemplateWinLoader : public engine::ClassLoader<TemplateWin, engine::LayerLoader> {
-public:
-    static TemplateWinLoader* loader();
-};
+class TemplateWinLoader : public engine::ClassLoader<TemplateWinLoader, TemplateWin, engine::LayerLoader> {};

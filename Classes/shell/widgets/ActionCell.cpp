@@ -31,8 +31,3 @@ void ActionCell::setIconInfo(const std::string& iconName, engine::FiniteTimeActi
 
 void ActionCell::completeCallback(engine::Node*) { removeFromParentAndCleanup(true); }
 
-ActionCellLoader* ActionCellLoader::loader() {
-    auto* l = new ActionCellLoader();
-    l->autorelease();
-    return l;
-}

@@ -36,7 +36,4 @@ private:
     engine::RefPtr<engine::Sprite> m_icon;  // "img_Icon"
 };
 
-class ActionCellLoader : public engine::ClassLoader<ActionCell, engine::LayerLoader> {
-public:
-    static ActionCellLoader* loader();
-};
+class ActionCellLoader : public engine::ClassLoader<ActionCellLoader, ActionCell, engine::LayerLoader> {};

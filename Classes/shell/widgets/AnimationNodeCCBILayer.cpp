@@ -13,8 +13,3 @@ engine::SEL_CCControlHandler AnimationNodeCCBILayer::onResolveCCBCCControlSelect
     return nullptr;
 }
 
-AnimationNodeCCBILayerLoader* AnimationNodeCCBILayerLoader::loader() {
-    auto* l = new AnimationNodeCCBILayerLoader();
-    l->autorelease();
-    return l;
-}

@@ -15,7 +15,5 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
-class AnimationNodeCCBILayerLoader : public engine::ClassLoader<AnimationNodeCCBILayer, engine::LayerLoader> {
-public:
-    static AnimationNodeCCBILayerLoader* loader();
-};
+class AnimationNodeCCBILayerLoader
+    : public engine::ClassLoader<AnimationNodeCCBILayerLoader, AnimationNodeCCBILayer, engine::LayerLoader> {};

@@ -122,8 +122,3 @@ void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {
         removeFromParentAndCleanup(true);
 }
 
-BirthdayPickerLoader* BirthdayPickerLoader::loader() {
-    auto* loader = new BirthdayPickerLoader();
-    loader->autorelease();
-    return loader;
-}

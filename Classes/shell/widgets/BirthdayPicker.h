@@ -48,7 +48,4 @@ private:
     engine::Node* m_bar = nullptr;
 };
 
-class BirthdayPickerLoader : public engine::ClassLoader<BirthdayPicker, engine::LayerLoader> {
-public:
-    static BirthdayPickerLoader* loader();
-};
+class BirthdayPickerLoader : public engine::ClassLoader<BirthdayPickerLoader, BirthdayPicker, engine::LayerLoader> {};

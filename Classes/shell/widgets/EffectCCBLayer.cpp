@@ -22,8 +22,3 @@ void EffectCCBLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void EffectCCBLayer::autoCloseSelf(float) { removeFromParentAndCleanup(true); }
 
-EffectCCBLayerLoader* EffectCCBLayerLoader::loader() {
-    auto* l = new EffectCCBLayerLoader();
-    l->autorelease();
-    return l;
-}

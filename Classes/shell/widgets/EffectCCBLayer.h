@@ -26,7 +26,4 @@ public:
     void autoCloseSelf(float dt = 0);
 };
 
-class EffectCCBLayerLoader : public engine::ClassLoader<EffectCCBLayer, engine::LayerLoader> {
-public:
-    static EffectCCBLayerLoader* loader();
-};
+class EffectCCBLayerLoader : public engine::ClassLoader<EffectCCBLayerLoader, EffectCCBLayer, engine::LayerLoader> {};

@@ -115,8 +115,3 @@ void FromPicker::onBack(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
 }
 
-FromPickerLoader* FromPickerLoader::loader() {
-    auto* loader = new FromPickerLoader();
-    loader->autorelease();
-    return loader;
-}

@@ -44,7 +44,4 @@ private:
     engine::RefPtr<engine::Sprite> m_selection;   // "xzSprite": the wheels take its height
 };
 
-class FromPickerLoader : public engine::ClassLoader<FromPicker, engine::LayerLoader> {
-public:
-    static FromPickerLoader* loader();
-};
+class FromPickerLoader : public engine::ClassLoader<FromPickerLoader, FromPicker, engine::LayerLoader> {};

@@ -14,7 +14,4 @@ public:
     bool init() override;
 };
 
-class HintArrowLoader : public engine::ClassLoader<HintArrow, engine::LayerLoader> {
-public:
-    static HintArrowLoader* loader();
-};
+class HintArrowLoader : public engine::ClassLoader<HintArrowLoader, HintArrow, engine::LayerLoader> {};

@@ -53,8 +53,3 @@ void MenuUnlockEffect::initMenu() {
 
 void MenuUnlockEffect::removeEffect() { removeFromParentAndCleanup(true); }
 
-MenuUnlockEffectLoader* MenuUnlockEffectLoader::loader() {
-    auto* l = new MenuUnlockEffectLoader();
-    l->autorelease();
-    return l;
-}

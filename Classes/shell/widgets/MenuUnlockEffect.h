@@ -42,7 +42,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_name;
 };
 
-class MenuUnlockEffectLoader : public engine::ClassLoader<MenuUnlockEffect, engine::LayerLoader> {
-public:
-    static MenuUnlockEffectLoader* loader();
-};
+class MenuUnlockEffectLoader
+    : public engine::ClassLoader<MenuUnlockEffectLoader, MenuUnlockEffect, engine::LayerLoader> {};

@@ -13,8 +13,3 @@ engine::SEL_CCControlHandler ParticleEffectsCCBILayer::onResolveCCBCCControlSele
     return nullptr;
 }
 
-ParticleEffectsCCBILayerLoader* ParticleEffectsCCBILayerLoader::loader() {
-    auto* l = new ParticleEffectsCCBILayerLoader();
-    l->autorelease();
-    return l;
-}

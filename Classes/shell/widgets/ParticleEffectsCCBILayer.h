@@ -15,7 +15,5 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
-class ParticleEffectsCCBILayerLoader : public engine::ClassLoader<ParticleEffectsCCBILayer, engine::LayerLoader> {
-public:
-    static ParticleEffectsCCBILayerLoader* loader();
-};
+class ParticleEffectsCCBILayerLoader
+    : public engine::ClassLoader<ParticleEffectsCCBILayerLoader, ParticleEffectsCCBILayer, engine::LayerLoader> {};

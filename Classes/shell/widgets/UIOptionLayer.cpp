@@ -141,8 +141,3 @@ void UIOptionLayer::onCloseButton(engine::Ref*, engine::ControlEvent) { removeFr
 
 void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
 
-UIOptionLayerLoader* UIOptionLayerLoader::loader() {
-    auto* l = new UIOptionLayerLoader();
-    l->autorelease();
-    return l;
-}

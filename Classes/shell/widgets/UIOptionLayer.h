@@ -62,7 +62,4 @@ private:
     engine::RefPtr<engine::ScrollView> m_scrollView;
 };
 
-class UIOptionLayerLoader : public engine::ClassLoader<UIOptionLayer, engine::LayerLoader> {
-public:
-    static UIOptionLayerLoader* loader();
-};
+class UIOptionLayerLoader : public engine::ClassLoader<UIOptionLayerLoader, UIOptionLayer, engine::LayerLoader> {};

@@ -1,0 +1,38 @@
+// The gate-connect layout's layer: the one tip label that says what the start is waiting for.
+#pragma once
+
+#include <string>
+
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "shell/hub/MemberBindings.h"
+
+class LoadOnLayer : public engine::Layer,
+                    public engine::SelectorResolver,
+                    public engine::MemberVariableAssigner,
+                    public engine::NodeLoaderListener {
+public:
+    static constexpr const char* kLayoutFile = "frm_LoginConnectGate.ccbi";
+    static constexpr const char* kClassName = "LoginConnectGeteLayer";
+
+    LoadOnLayer();
+    static LoadOnLayer* create();
+
+    // Shows the text on the tip label; nothing while the layout gave no label.
+    void setLoadText(const std::string& text);
+    engine::LabelTTF* getTipLabel() const { return m_tip.get(); }
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    // "loadingTipLabel" must be a text label (else the "Assert error" box); other names are ignored.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_tip;  // "loadingTipLabel"
+    MemberBindings m_bindings;
+};
+
+class LoadOnLayerLoader : public engine::ClassLoader<LoadOnLayerLoader, LoadOnLayer, engine::LayerLoader> {};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the test binary under ThreadSanitizer (the tsan preset) and runs the tests that use threads; any report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+# Suites whose code runs on worker threads: the HTTP client and the request layer, the party socket, uploads,
+# the event pumps, downloads and unzipping (configuration, photos, resource packs), the platform channel and
+# native callbacks, the scheduler's main-thread queue, the test servers. A new suite named after one of these
+# (for example "PackDownloadTest" or "UnzipTest") is picked up without editing this list.
+threaded='^([A-Za-z0-9_]+/)?([A-Za-z0-9_]*(HttpClient|ODSocket|Upload|EventPump|Download|Unzip|Thread)|PhotoDown|NativeCallbacks|PlatformChannel|RequestLayer|Scheduler|SoundAndJavaBridge|GameServer)[A-Za-z0-9_]*\.'
+
+jobs="${LUMIVANE_BUILD_JOBS:-$(nproc)}"
+cmake --preset tsan
+# Only the test binary: the host, tools and benchmarks add nothing to this pass.
+cmake --build --preset tsan -j "$jobs" --target lumivane_tests
+# The tsan test preset sets TSAN_OPTIONS: stop at the first report, and the suppressions in tests/tsan.supp.
+ctest --preset tsan -j 8 --output-on-failure --no-tests=error -R "$threaded"
