@@ -7,7 +7,7 @@
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
-BuildLogic::BuildLogic() : m_ownBuildings(engine::Dictionary::create()) {}
+BuildLogic::BuildLogic() : m_ownBuildings(engine::Dictionary::create()), m_shownBuildings(engine::Dictionary::create()) {}
 
 void BuildLogic::putBuild(Building* building) {
     if (!building) return;
@@ -16,6 +16,14 @@ void BuildLogic::putBuild(Building* building) {
 }
 
 Building* BuildLogic::getBuildByID(int id) const { return static_cast<Building*>(m_ownBuildings->objectForKey(id)); }
+
+Building* BuildLogic::getFrientBuildByID(int id) const {
+    return dynamic_cast<Building*>(m_shownBuildings->objectForKey(id));
+}
+
+void BuildLogic::putFrinedBuild(Building* building) {
+    if (building) m_shownBuildings->setObject(building, building->id);
+}
 
 void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A reply without the furniture list changes nothing more.

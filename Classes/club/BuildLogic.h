@@ -17,6 +17,10 @@ public:
     void putBuild(Building* building);
     // The own furniture record of a server id, or null.
     Building* getBuildByID(int id) const;
+    // The placed furniture record of a server id in the club on screen, or null.
+    Building* getFrientBuildByID(int id) const;
+    // Stores the record back into the placed furniture of the club on screen under its server id.
+    void putFrinedBuild(Building* building);
     // The reply to reading a club's furniture; in the own club it shows the login money once.
     void initBuilds(const engine::Dictionary* reply);
 
@@ -29,4 +33,6 @@ private:
     ~BuildLogic() override = default;
 
     engine::RefPtr<engine::Dictionary> m_ownBuildings;  // server id -> Building
+    // server id -> Building; filling it when a club's furniture list is read waits for those records.
+    engine::RefPtr<engine::Dictionary> m_shownBuildings;
 };

@@ -1,11 +1,27 @@
-// The marker of a damaged furniture item: smoke and, for the owner, a repair button.
+// The broken-furniture marker: smoke, the repair button and the repair request.
 #include "club/DestroyObject.h"
 
+#include "club/GameScene.h"
+#include "club/ItemObjectLayer.h"
 #include "engine/layout/AnimationManager.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
+#include "social/SocialLogic.h"
 
-DestroyObject* DestroyObject::create() { return engine::createAutoreleased<DestroyObject>(); }
+DestroyObject* DestroyObject::make(Building* building) {
+    ItemObjectLayer* layer = building ? itemLayer() : nullptr;
+    if (!layer) return nullptr;
+    auto* marker = new DestroyObject();
+    marker->autorelease();
+    marker->m_building = building;
+    marker->initPosition(engine::Point(building->x, building->y));
+    marker->initWithType(building->repairable);
+    marker->addToItemLayer(layer, building->x, building->y);
+    if (GameScene* club = Global::instance()->gameScene) club->addDestroyObject(marker);
+    return marker;
+}
+
+void DestroyObject::makeButton() { makeItemMenu("img_RepairBuilder.png", 0); }
 
 void DestroyObject::makeAnimation() {
     engine::Node* smoke = Global::openSubUI(kSmokeLayout, ParticleEffectsCCBILayer::kClassName,
@@ -13,4 +29,9 @@ void DestroyObject::makeAnimation() {
     if (!smoke) return;
     if (auto* manager = dynamic_cast<engine::AnimationManager*>(smoke->getUserObject()))
         manager->runAnimationsForSequenceNamed(kSmokeTimeline);
+}
+
+void DestroyObject::onClickedCallBack(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->loginRewardsOpen || !m_building) return;
+    SocialLogic::create()->fixBuild(m_building->id);
 }

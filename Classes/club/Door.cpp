@@ -1,6 +1,7 @@
 // The club's door on the map and its covering.
 #include "club/Door.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
@@ -8,13 +9,47 @@
 Door::Door() {
     Global::instance()->door = this;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("door.plist");
-    // Without the sheet the door has no picture; the record and the registry work all the same.
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(skin + ".png")) {
-        sprite = engine::Sprite::createWithSpriteFrame(frame);
-        addChild(sprite);
-    }
+    showFrame();
 }
 
 Door::~Door() { Global::clearEntry(Global::instance()->door, this); }
 
 Door* Door::create() { return engine::createAutoreleased<Door>(); }
+
+void Door::showFrame() {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(skin + ".png");
+    if (!frame) {
+        // The door stays as it was; the record and the registry work all the same.
+        engine::log(engine::LogLevel::Error, "door: no frame \"%s.png\"", skin.c_str());
+        return;
+    }
+    if (sprite) {
+        sprite->setDisplayFrame(frame);
+    } else {
+        sprite = engine::Sprite::createWithSpriteFrame(frame);
+        addChild(sprite);
+    }
+}
+
+void Door::showSkin(const Building* building) {
+    if (building->config.skincode.empty()) return;
+    skin = building->config.skincode;
+    showFrame();
+}
+
+void Door::initFromServer(Building* building) {
+    if (!building) return;
+    m_slot.takeFromServer(building);
+    showSkin(building);
+}
+
+void Door::replace(Building* building, bool preview) {
+    if (!building) return;
+    engine::RefPtr<Building> keep(building);
+    m_slot.replace(building, preview);
+    showSkin(building);
+}
+
+void Door::pack(Building* building) { CoveringSlot::pack(building); }
+
+void Door::sale(Building* building) { CoveringSlot::sale(building); }

@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "club/Bar.h"
-#include "club/FitmentRootWin.h"
-#include "club/ItemObjectManager.h"
 #include "club/MapLogic.h"
 #include "club/MapRootLayer.h"
 #include "engine/core/Log.h"
@@ -154,8 +152,7 @@ void GameMap::showCovering(Covering c, Building* building) {
 
 void GameMap::initFromServer(Covering c, Building* building) {
     if (!building) return;
-    c.current = building;
-    c.pending = nullptr;
+    c.slot.takeFromServer(building);
     showCovering(c, building);
 }
 
@@ -163,47 +160,10 @@ void GameMap::initFloorFromServer(Building* building) { initFromServer(floorCove
 
 void GameMap::initWallFromServer(Building* building) { initFromServer(wallCovering(), building); }
 
-void GameMap::givePendingBack(Covering c) {
-    if (!c.pending) return;
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) {
-        const BuildConfig& row = c.pending->config;
-        window->setTempCostlyDegree(-row.degree);
-        if (row.buytype == 0) window->setTempMoney(row.currentPrice());
-        else if (row.buytype == 1) window->setTempGold(row.currentPrice());
-    }
-    c.pending = nullptr;
-}
-
 void GameMap::replace(Covering c, Building* building, bool preview) {
     if (!building) return;
     engine::RefPtr<Building> keep(building);
-    FitmentRootWin* window = Global::instance()->fitmentRootWin;
-    auto bookLuxury = [window](int amount) {
-        if (window) window->setTempCostlyDegree(amount);
-    };
-    if (preview) {
-        givePendingBack(c);
-        c.pending = building;
-        bookLuxury(building->config.degree);
-        if (c.current && c.current->pack != 1) {
-            bookLuxury(-c.current->config.degree);
-            pack(c.current.get());
-            c.current = nullptr;
-        }
-    } else {
-        if (c.current) {
-            bookLuxury(-c.current->config.degree);
-            pack(c.current.get());
-        } else {
-            givePendingBack(c);
-        }
-        c.pending = nullptr;
-        building->pack = 0;
-        if (ItemObjectManager* tracker = Global::instance()->itemObjectManager)
-            tracker->recordChangedSpecialOldItemObject(building);
-        c.current = building;
-        bookLuxury(building->config.degree);
-    }
+    c.slot.replace(building, preview);
     showCovering(c, building);
 }
 
@@ -215,37 +175,9 @@ void GameMap::replaceWall(Building* building, bool preview) {
         if (MapRootLayer* root = Global::instance()->mapRootLayer) root->setWallRimVisible();
 }
 
-void GameMap::pack(Building* building) {
-    if (!building) return;
-    engine::RefPtr<Building> stored = engine::adopt(new Building());
-    stored->id = building->id;
-    stored->pack = 1;
-    stored->config = building->config;
-    stored->x = building->x;
-    stored->y = building->y;
-    stored->dire = building->dire;
-    stored->del = building->del;
-    stored->code = building->code;
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) {
-        tracker->recordChangedSpecialOldItemObject(stored.get());
-        tracker->storageList->addObject(stored.get());
-    }
-}
+void GameMap::pack(Building* building) { CoveringSlot::pack(building); }
 
-void GameMap::sale(Building* building) {
-    if (!building) return;
-    engine::RefPtr<Building> sold = engine::adopt(new Building());
-    sold->id = building->id;
-    sold->del = 1;
-    sold->config = building->config;
-    sold->x = building->x;
-    sold->y = building->y;
-    sold->dire = building->dire;
-    sold->pack = building->pack;
-    sold->code = building->code;
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->recordChangedSpecialOldItemObject(sold.get());
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->setTempMoney(building->config.sellPrice);
-}
+void GameMap::sale(Building* building) { CoveringSlot::sale(building); }
 
 void GameMap::extensionHouse() {
     if (m_yExtent < m_xExtent) {

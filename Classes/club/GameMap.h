@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/Building.h"
+#include "club/CoveringSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/TMXTiledMap.h"
 
@@ -63,10 +64,10 @@ public:
     const std::string& getWallLayerName() const { return m_wallName; }
     engine::TMXLayer* getFloorLayer() const { return m_floorLayer; }
     engine::TMXLayer* getWallLayer() const { return m_wallLayer; }
-    Building* getCurrentFloor() const { return m_floor.get(); }
-    Building* getPendingFloor() const { return m_pendingFloor.get(); }
-    Building* getCurrentWall() const { return m_wall.get(); }
-    Building* getPendingWall() const { return m_pendingWall.get(); }
+    Building* getCurrentFloor() const { return m_floor.current(); }
+    Building* getPendingFloor() const { return m_floor.pending(); }
+    Building* getCurrentWall() const { return m_wall.current(); }
+    Building* getPendingWall() const { return m_wall.pending(); }
     // -1 before any request, 0 when x grows, 1 when y grows.
     int getDirection() const { return m_direction; }
 
@@ -79,12 +80,11 @@ private:
     struct Covering {
         std::string& name;
         engine::TMXLayer*& layer;
-        engine::RefPtr<Building>& current;
-        engine::RefPtr<Building>& pending;
+        CoveringSlot& slot;
         const char* fallback;
     };
-    Covering floorCovering() { return {m_floorName, m_floorLayer, m_floor, m_pendingFloor, "floor0"}; }
-    Covering wallCovering() { return {m_wallName, m_wallLayer, m_wall, m_pendingWall, "wall0"}; }
+    Covering floorCovering() { return {m_floorName, m_floorLayer, m_floor, "floor0"}; }
+    Covering wallCovering() { return {m_wallName, m_wallLayer, m_wall, "wall0"}; }
 
     void extraInit();
     void initMapInfoWithItem();
@@ -96,8 +96,6 @@ private:
     void showCovering(Covering c, Building* building);
     void initFromServer(Covering c, Building* building);
     void replace(Covering c, Building* building, bool preview);
-    // Gives a pending covering's price and luxury back and clears it.
-    void givePendingBack(Covering c);
     // Restores the shown layers' tiles at (x, y) from the saved ids.
     void restoreTile(int x, int y);
     int mapWidth() const { return static_cast<int>(getMapSize().width); }
@@ -111,9 +109,7 @@ private:
     std::map<std::string, std::vector<std::uint32_t>, std::less<>> m_savedTiles;
     int m_xExtent = 0;
     int m_yExtent = 0;
-    engine::RefPtr<Building> m_floor;
-    engine::RefPtr<Building> m_pendingFloor;
-    engine::RefPtr<Building> m_wall;
-    engine::RefPtr<Building> m_pendingWall;
+    CoveringSlot m_floor;
+    CoveringSlot m_wall;
     int m_direction = -1;
 };

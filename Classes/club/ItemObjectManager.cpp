@@ -2,6 +2,8 @@
 #include "club/ItemObjectManager.h"
 
 #include "club/Building.h"
+#include "club/GameScene.h"
+#include "club/ItemObjectLayer.h"
 #include "shell/hub/Global.h"
 
 ItemObjectManager::ItemObjectManager()
@@ -25,4 +27,10 @@ void ItemObjectManager::recordChangedSpecialOldItemObject(Building* building) {
         }
     }
     changedSpecialBuilds->addObject(building);
+}
+
+void ItemObjectManager::requsetGetOver(engine::Array*) {
+    Global* hub = Global::instance();
+    if (hub->gameScene) hub->gameScene->forgetMarkers();
+    if (hub->itemObjectLayer) hub->itemObjectLayer->removeAllChildrenWithCleanup(true);
 }

@@ -16,6 +16,12 @@ public:
     void recoverItemObject();
     // Keeps a changed wall, floor or door record for the save: replaces the one of the same id, or appends.
     void recordChangedSpecialOldItemObject(Building* building);
+    // The club's furniture was read: the item layer drops everything on it, markers included (the club
+    // scene forgets them). Building the item nodes from the records and bringing the people back wait
+    // for the furniture item nodes.
+    void requsetGetOver(engine::Array* builds);
+    // The step the map root runs every 0.1 s; nothing to do between decoration changes.
+    void update() {}
 
     // Stored records as the storage windows show them, coverings stored in this decoration included.
     engine::RefPtr<engine::Array> storageList;

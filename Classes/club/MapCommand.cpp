@@ -1,12 +1,14 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/ItemObjectManager.h"
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
 
 MapCommand* MapCommand::create() { return instance(); }
 
@@ -19,8 +21,10 @@ MapCommand::MapCommand() {
 
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-void MapCommand::loadBuildOver(engine::Ref*) {
-    // Waits for ItemObjectManager::requsetGetOver, the change tracker's rebuild of the item layer.
+void MapCommand::loadBuildOver(engine::Ref* object) {
+    auto* builds = dynamic_cast<engine::Array*>(object);
+    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    if (builds && tracker) tracker->requsetGetOver(builds);
 }
 
 void MapCommand::landLevelUpOK(engine::Ref* object) {

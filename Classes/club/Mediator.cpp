@@ -1,7 +1,12 @@
 // The garbage and repair notification router.
 #include "club/Mediator.h"
 
+#include "club/Building.h"
+#include "club/GameScene.h"
+#include "club/Garbage.h"
+#include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "shell/hub/Global.h"
 
 Mediator* Mediator::create() { return instance(); }
 
@@ -14,14 +19,16 @@ Mediator::Mediator() {
 
 Mediator::~Mediator() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-void Mediator::clearGarbageObject(engine::Ref*) {
-    // Waits for the club scene's garbage markers.
+// The results arrive while a club is shown; without a club scene there is no marker to change.
+void Mediator::clearGarbageObject(engine::Ref* object) {
+    if (GameScene* club = Global::instance()->gameScene) club->clearGarbageObject(dynamic_cast<Garbage*>(object));
 }
 
-void Mediator::loadGarbageObject(engine::Ref*) {
-    // Waits for the club scene's garbage markers.
+void Mediator::loadGarbageObject(engine::Ref* object) {
+    auto* records = dynamic_cast<engine::Array*>(object);
+    if (GameScene* club = Global::instance()->gameScene; club && records) club->loadGarbageObject(records);
 }
 
-void Mediator::repairBuilding(engine::Ref*) {
-    // Waits for the club scene's damage markers.
+void Mediator::repairBuilding(engine::Ref* object) {
+    if (GameScene* club = Global::instance()->gameScene) club->repairBuilding(dynamic_cast<Building*>(object));
 }

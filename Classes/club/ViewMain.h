@@ -2,6 +2,7 @@
 #pragma once
 
 #include "club/PlayerResoureChange.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -35,12 +36,19 @@ public:
     // "open_menu_button": refreshes its badge or buttons.
     void levelUpCallback(engine::Ref* object);
 
+    // The layout's animation manager, kept for the screen's timelines.
+    void setAnimationManager(engine::AnimationManager* manager) { m_animationManager = manager; }
+    engine::AnimationManager* getAnimationManager() const { return m_animationManager.get(); }
+
     // Set by the head-picture replacement; the screen redraws the head picture in the next frame.
     bool headPictureReplaced = false;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
 };
 
 class ViewMainLoader : public engine::ClassLoader<ViewMainLoader, ViewMain, engine::LayerLoader> {};

@@ -13,6 +13,7 @@ class String;
 }
 
 class Task;
+class TipTask;
 
 class TaskLogic : public engine::Node, public Singleton<TaskLogic> {
 public:
@@ -45,6 +46,10 @@ public:
     void loadDailyTasksOk(const engine::Dictionary* reply);
     // Applies the reply to claiming the task of that code.
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
+    // The one listener told when a running task reaches its goal (not retained; null for none). Telling
+    // it waits for the main screens' task hints.
+    void setTipTask(TipTask* listener) { m_tipTask = listener; }
+    TipTask* getTipTask() const { return m_tipTask; }
 
 private:
     friend class Singleton<TaskLogic>;
@@ -58,4 +63,5 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_running;  // code -> Task, in insertion order
     engine::RefPtr<engine::Dictionary> m_daily;    // code -> Task, in insertion order
+    TipTask* m_tipTask = nullptr;
 };

@@ -1,14 +1,65 @@
 // The social service's party invitations and the operations other subsystems reach.
 #include "social/SocialLogic.h"
 
+#include <cstdio>
+
+#include "club/BuildLogic.h"
+#include "club/Building.h"
+#include "club/GameScene.h"
+#include "club/Garbage.h"
+#include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "guide/TaskLogic.h"
+#include "net/LogTran.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/Global.h"
+#include "shell/sound/SoundEffects.h"
+#include "social/ClearGarbageTran.h"
+#include "social/FixBuildTran.h"
+#include "social/LoadGarbageTran.h"
+
+namespace {
+
+// Task kinds and sound effects of cleaning and repairing.
+constexpr int kClearGarbageTask = 24;
+constexpr int kRepairTask = 25;
+constexpr int kClearGarbageSound = 8;
+constexpr int kRepairSound = 11;
+
+bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
+
+std::string decimal(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+void setText(engine::Dictionary* dict, const std::string& text, const char* key) {
+    dict->setObject(engine::String::create(text), key);
+}
+
+int ownId() { return Player::idOfText(Global::instance()->ownUserId); }
+
+// The club on screen is the own one or a friend's or neighbour's.
+bool friendsClub() {
+    const Global* hub = Global::instance();
+    return hub->isHome() || PlayerLogic::create()->getNeighborByID(hub->shownOwnerId);
+}
+
+void markDropper(Garbage* garbage) { garbage->droppedByOther = garbage->dropID != ownId() ? 1 : 0; }
+
+}  // namespace
 
 SocialLogic* SocialLogic::create() { return instance(); }
 
-SocialLogic::SocialLogic() {
+SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), "START_FIX_BUILD", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), "PARTYINVITE", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), "PARTYINVITE_CANCEL", nullptr);
 }
@@ -42,4 +93,133 @@ void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
 
 void SocialLogic::getRandApple() {
     // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+}
+
+void SocialLogic::loadGarage(int ownerId) {
+    auto* params = engine::Dictionary::create();
+    setText(params, decimal(ownerId), "id");
+    Transaction::send<LoadGarbageTran>(params);
+}
+
+void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
+    if (!succeeded(reply)) {
+        engine::log(engine::LogLevel::Warn, "garbage list refused with code %d", ReplyValues::integer(reply, "ret"));
+        return;
+    }
+    engine::RefPtr<engine::Dictionary> table(engine::Dictionary::create());
+    if (const engine::Array* entries = ReplyValues::arrayIn(reply, "p")) {
+        for (engine::Ref* object : *entries) {
+            Garbage* garbage = Garbage::create(dynamic_cast<const engine::Dictionary*>(object));
+            if (!garbage) continue;
+            markDropper(garbage);
+            table->setObject(garbage, garbage->id);
+        }
+    }
+    m_garbage = table;
+    if (GameScene* club = Global::instance()->gameScene) club->addGarBageObjectAgain();
+}
+
+engine::Array* SocialLogic::getAllGarage() {
+    auto* all = engine::Array::create();
+    for (const auto& entry : *m_garbage) {
+        auto* garbage = dynamic_cast<Garbage*>(entry.getObject());
+        if (!garbage) continue;
+        markDropper(garbage);
+        all->addObject(garbage);
+    }
+    return all;
+}
+
+bool SocialLogic::clearGarage(int id) {
+    if (!friendsClub()) {
+        Global::showMsgBox(kNotFriendClearText);
+        return false;
+    }
+    auto* params = engine::Dictionary::create();
+    setText(params, decimal(Global::instance()->shownOwnerId), "uid");
+    setText(params, decimal(id), "id");
+    Global::openWaitWin();
+    Transaction::send<ClearGarbageTran>(params, id);
+    return true;
+}
+
+void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
+    Global::closeWaitWin();
+    Global* hub = Global::instance();
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (ret == kGarbageLimitCode) Global::showErrorMsgWithLabel(kClearLimitText);
+        else Transaction::showUnknownCode(ret);
+        if (hub->gameScene) hub->gameScene->clearGarbageRefused(id);
+        return;
+    }
+    ++hub->ownPlayer.res.clearTimes;
+    const int cleared = ReplyValues::integer(reply, "p");
+    engine::RefPtr<Garbage> garbage(dynamic_cast<Garbage*>(m_garbage->objectForKey(cleared)));
+    if (!garbage) return;
+    m_garbage->removeObjectForKey(cleared);
+    TaskLogic::create()->checkTask(kClearGarbageTask, nullptr, 1);
+    // The record lives on in the handle until every observer has seen it.
+    engine::NotificationCenter::getInstance()->postNotification("CLEAR_GARBAGE_SUCCESS1", garbage.get());
+    SoundEffects::create()->play(kClearGarbageSound);
+}
+
+void SocialLogic::fixBuild(int id) {
+    Global* hub = Global::instance();
+    if (hub->isInGuide()) return;
+    if (!friendsClub()) return Global::showMsgBox(kNotFriendRepairText);
+    if (hub->ownPlayer.res.coins < kRepairCoinsNeeded) return Global::showErrorMsgWithLabel(kRepairCoinsText);
+    const Building* broken = BuildLogic::create()->getFrientBuildByID(id);
+    if (broken && broken->destroyerId == ownId()) return Global::showMsgBox(kOwnDamageText);
+    Global::showMessageBox(CommonMessage::createWithMessage(hub->isHome() ? kRepairOwnText : kRepairFriendText,
+                                                            "START_FIX_BUILD", "", engine::String::create(decimal(id))));
+}
+
+void SocialLogic::startFixBuild(engine::Ref* idText) {
+    auto* text = dynamic_cast<engine::String*>(idText);
+    if (!text) return;
+    const int id = text->intValue();
+    auto* params = engine::Dictionary::create();
+    setText(params, decimal(Global::instance()->shownOwnerId), "uid");
+    setText(params, decimal(id), "id");
+    Global::openWaitWin();
+    Transaction::send<FixBuildTran>(params, id);
+}
+
+void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
+    Global::closeWaitWin();
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (ret == kRepairLimitCode) return Global::showMsgBox(kRepairLimitText);
+        if (ret != kRepairedAlreadyCode) return Transaction::showUnknownCode(ret);
+        // Repaired by someone else: mended all the same.
+        Global::showMsgBox(kRepairedAlreadyText);
+    }
+    ++Global::instance()->ownPlayer.res.fixTimes;
+    BuildLogic* builds = BuildLogic::create();
+    engine::RefPtr<Building> repaired(builds->getFrientBuildByID(id));
+    if (repaired) {
+        repaired->destroyerId = -1;
+        repaired->broken = 0;
+        builds->putFrinedBuild(repaired.get());
+    } else {
+        // A record the furniture list does not hold still names the marker to clear.
+        repaired = engine::adopt(new Building());
+        repaired->id = id;
+    }
+    TaskLogic::create()->checkTask(kRepairTask, nullptr, 1);
+    engine::NotificationCenter::getInstance()->postNotification("REPAIR_BUILD_SUCCESS", repaired.get());
+    SoundEffects::create()->play(kRepairSound);
+}
+
+void SocialLogic::log(const std::string& type) {
+    const Global* hub = Global::instance();
+    auto* params = engine::Dictionary::create();
+    setText(params, type, "type");
+    setText(params, hub->resourceVersion, "version");
+    setText(params, hub->ownPlayer.nickname, "name");
+    setText(params, "android", "device");
+    setText(params, decimal(hub->systemVersion), "system");
+    setText(params, decimal(hub->channelId), "platform");
+    Transaction::send<LogTran>(params);
 }

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/Singleton.h"
 
 namespace engine {
-class Dictionary;
+class Array;
 }
 
 class SocialLogic : public engine::Ref, public Singleton<SocialLogic> {
@@ -29,6 +30,46 @@ public:
     // Uses a wishing card on the bonus machine ("takeApple").
     void getRandApple();
 
+    // ---- garbage and broken decorations of the club on screen ----
+    static constexpr int kGarbageLimitCode = 128;    // "clearGarbage": the day's cleanings are used up
+    static constexpr int kRepairLimitCode = 130;     // "fixBuild": the day's repairs are used up
+    static constexpr int kRepairedAlreadyCode = 136; // "fixBuild": someone repaired it first
+    static constexpr int kRepairCoinsNeeded = 1000;
+    static constexpr const char* kNotFriendClearText = "不是自己的好友，不能清理垃圾";
+    static constexpr const char* kClearLimitText = "一天最多可以帮自己清扫30次";
+    static constexpr const char* kNotFriendRepairText = "不是自己的好友，不能修理装饰";
+    static constexpr const char* kRepairCoinsText = "金钱不足无法修理";
+    static constexpr const char* kOwnDamageText = "不允许修理自己损坏的家具";
+    static constexpr const char* kRepairFriendText = "是否花费1500钞票修理该装饰?";
+    static constexpr const char* kRepairOwnText = "是否花费1000钞票修理该装饰?";
+    static constexpr const char* kRepairLimitText = "一天最多可以修理自己的装饰30次";
+    static constexpr const char* kRepairedAlreadyText = "您晚了一步，该装饰已经被其他人修理过了！";
+
+    // Asks for the garbage of the club of that owner ("getGarbages"); no wait window.
+    void loadGarage(int ownerId);
+    // A successful reply replaces the garbage table and the club scene's garbage markers; a refusal
+    // changes nothing (logged).
+    void loadGarageOver(const engine::Dictionary* reply);
+    // A new array (autoreleased) of every garbage record, each marked as dropped by another player or not.
+    engine::Array* getAllGarage();
+    int getGaragesCount() const { return static_cast<int>(m_garbage->count()); }
+    // Sends "clearGarbage" for the garbage behind the wait window; outside the own club only in a friend's
+    // club. True when the request went out.
+    bool clearGarage(int id);
+    // Counts the cleaning, drops the record and posts "CLEAR_GARBAGE_SUCCESS1" with it; a refusal gives
+    // the marker its button back.
+    void clearGarageOver(const engine::Dictionary* reply, int id);
+    // Offers the repair of a broken decoration for its price, after the local refusals; the box's OK
+    // posts "START_FIX_BUILD" with the id as text.
+    void fixBuild(int id);
+    // "START_FIX_BUILD" (the decoration id as text): sends "fixBuild" behind the wait window.
+    void startFixBuild(engine::Ref* idText);
+    // Counts the repair, mends the record and posts "REPAIR_BUILD_SUCCESS" with it.
+    void fixBuildOver(const engine::Dictionary* reply, int id);
+
+    // Reports a client event of that type ("log"); nothing waits for the reply.
+    void log(const std::string& type);
+
     // Set while a party invitation box waits for an answer; no further box is shown meanwhile.
     bool partyInviteOpen = false;
 
@@ -36,4 +77,6 @@ private:
     friend class Singleton<SocialLogic>;
     SocialLogic();
     ~SocialLogic() override;
+
+    engine::RefPtr<engine::Dictionary> m_garbage;  // garbage id -> Garbage of the club on screen
 };

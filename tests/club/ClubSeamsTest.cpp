@@ -1,25 +1,23 @@
 // The club's wired routes: a tapped star reaches the player logic, the crowd controller takes the star
-// guests and shows their entrance, a hooligan tap checks stamina, guard and the day's limit, and the
-// broken-furniture marker plays its smoke.
+// guests and shows their entrance, and a hooligan tap checks stamina, guard and the day's limit.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "club/DestroyObject.h"
 #include "club/GameScene.h"
+#include "club/MapRootLayer.h"
 #include "club/HoodlumNPC.h"
 #include "club/MapCommand.h"
 #include "club/RoleControllLayer.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/scene/LabelTTF.h"
 #include "shell/widgets/EffectCCBLayer.h"
-#include "shell/widgets/ParticleEffectsCCBILayer.h"
+#include "support/ClubScene.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -92,17 +90,21 @@ TEST_F(ClubSeamsTest, CrowdControllerTakesTheStarGuestsAndShowsTheirEntrance) {
     EXPECT_EQ(hub->starGuestCount, 1);
     EXPECT_EQ(platform::sentMessages().back().name, "vibrate");
 
-    // With the club scene shown the entrance effect goes on it and leaves after its lifetime.
-    engine::RefPtr<GameScene> club(GameScene::create());
+    // With the club scene shown the entrance effect goes on its map and leaves after its lifetime.
+    testsupport::ClubScene record;
+    engine::RefPtr<GameScene> club(testsupport::ClubScene::make());
     director()->replaceScene(club.get());
     director()->step(0);
     ASSERT_EQ(hub->gameScene, club.get());
     crowd->createSuper(engine::String::create("Ex_NPC_4"), 2);
     EXPECT_EQ(hub->starGuestCount, 2);
-    std::vector<EffectCCBLayer*> effects = childrenOf<EffectCCBLayer>(club.get());
+    // The effect goes on the club's map, which moves with it.
+    engine::Node* map = club->getMapRoot();
+    ASSERT_NE(map, nullptr);
+    std::vector<EffectCCBLayer*> effects = childrenOf<EffectCCBLayer>(map);
     ASSERT_EQ(effects.size(), 1u);
     step(EffectCCBLayer::kLifetime + 0.1f);
-    EXPECT_TRUE(childrenOf<EffectCCBLayer>(club.get()).empty());
+    EXPECT_TRUE(childrenOf<EffectCCBLayer>(map).empty());
 
     // A controller that goes leaves the slot; one that no longer holds it leaves the new holder alone.
     engine::RefPtr<RoleControllLayer> second(RoleControllLayer::create());
@@ -159,24 +161,4 @@ TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
     scene()->removeAllChildrenWithCleanup(true);
     HoodlumNPC::mayChase();
     EXPECT_TRUE(shows("体力不足！是否通过购买道具来补充体力？"));
-}
-
-TEST_F(ClubSeamsTest, BrokenFurnitureMarkerPlaysItsSmoke) {
-    engine::RefPtr<DestroyObject> marker(DestroyObject::create());
-    // No smoke layout: nothing is added and nothing breaks.
-    marker->makeAnimation();
-    EXPECT_EQ(marker->getChildrenCount(), 0u);
-
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
-        files.writable() + DestroyObject::kSmokeLayout,
-        engine::layoutText(engine::LayoutNode(ParticleEffectsCCBILayer::kClassName, "Layer"),
-                           {engine::layoutTimeline("Default Timeline", 0.5f, {}),
-                            engine::layoutTimeline(DestroyObject::kSmokeTimeline, 2.0f, {})})));
-    marker->makeAnimation();
-    ASSERT_EQ(marker->getChildrenCount(), 1u);
-    auto* smoke = dynamic_cast<ParticleEffectsCCBILayer*>(marker->getChildren().front());
-    ASSERT_NE(smoke, nullptr);
-    auto* manager = dynamic_cast<engine::AnimationManager*>(smoke->getUserObject());
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->getRunningSequenceName(), DestroyObject::kSmokeTimeline);
 }

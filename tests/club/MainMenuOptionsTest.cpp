@@ -3,6 +3,7 @@
 #include "club/GameScene.h"
 #include "club/UINewMainGameMenuLayer.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 
 using namespace engine;
@@ -29,8 +30,9 @@ TEST_F(MainMenuOptionsTest, SettingsButtonOpensOptionsUnlessHeldBack) {
         {true, true, false, 1},  // the guide's own press has no sender
         {false, false, true, 0},
     };
+    testsupport::ClubScene record;
     for (const Case& c : cases) {
-        RefPtr<GameScene> club(GameScene::create());
+        RefPtr<GameScene> club(testsupport::ClubScene::make());
         RefPtr<UINewMainGameMenuLayer> menu(UINewMainGameMenuLayer::create());
         Global* hub = Global::instance();
         hub->inGuide = c.inGuide;

@@ -26,6 +26,7 @@
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
+#include "support/ClubScene.h"
 #include "support/ReplyDict.h"
 #include "support/SessionTest.h"
 
@@ -546,7 +547,8 @@ TEST_F(HeartbeatTest, TipIdsAccumulateForEveryPoll) {
 }
 
 TEST_F(HeartbeatTest, TipsBecomeTextNoticesOverTheClub) {
-    engine::RefPtr<GameScene> club(GameScene::create());
+    testsupport::ClubScene record;
+    engine::RefPtr<GameScene> club(testsupport::ClubScene::make());
     server.script("tips", R"({"ret":0,"p":[{"id":"4","msg":"a"},{"id":"9","msg":"b"}]})");
     tick(15);
     EXPECT_EQ(NoticeManager::shareManager()->getTextList()->count(), 2u);

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "club/GameScene.h"
+#include "support/ClubScene.h"
 #include "club/DefendMessage.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "shell/boxes/MsgBox.h"
@@ -62,11 +63,12 @@ TEST_F(FeatureBoxOpenersTest, EachOpenerPutsItsBoxOnItsParentAtItsOrder) {
          true, 99998},
         {"money", [] { Global::showMsgWithMoneyAdd(500); }, isA<MsgBoxAddMoney>, true, 100004},
     };
+    testsupport::ClubScene record;
     for (const Case& c : cases) {
         RefPtr<GameScene> club;
         Node* parent = scene();
         if (c.onClub) {
-            club = GameScene::create();
+            club = testsupport::ClubScene::make();
             parent = club.get();
         }
         c.open();

@@ -196,7 +196,7 @@ TEST_F(FeatureBoxTest, SummaryBoxesShowTheirNumbers) {
     wine->initInfo("玛格丽特");
     EXPECT_EQ(wine->getWineLabel()->getString(), "玛格丽特");
     wine->on_btn_OK(nullptr, 0);
-    EXPECT_EQ(club()->getChildrenCount(), 0u);
+    EXPECT_EQ(club()->getChildrenCount(), kClubChildren);
 }
 
 TEST_F(FeatureBoxTest, HooliganResultShowsTheWinningsAndReportsBackOnce) {

@@ -1,7 +1,8 @@
-// Fixture for the frame and box tests: the hub's fixture running a club scene, with hub scales of 1,
-// and helpers to open layouts and make sprite frames.
+// Fixture for the frame and box tests: the hub's fixture running a club scene (support/ClubScene.h), with
+// hub scales of 1, and helpers to open layouts and make sprite frames.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 #include "support/Pictures.h"
 
@@ -19,17 +21,21 @@ class FrameTest : public HubTest {
 protected:
     void TearDown() override {
         HubTest::TearDown();
+        m_clubRecord.reset();
         Global::wScale = Global::hScale = Global::scale = 1.0f;
     }
     // The running scene is a club scene, made once the hub scales are 1 (it reads them).
     engine::Scene* makeScene() override {
         Global::wScale = Global::hScale = Global::scale = 1.0f;
         Global::addFriendHand = false;
-        m_club = GameScene::create();
+        m_clubRecord.emplace();
+        m_club = testsupport::ClubScene::make();
         return m_club;
     }
 
     GameScene* club() const { return m_club; }
+    // The children of the club scene before a window opens over it.
+    static constexpr unsigned int kClubChildren = testsupport::ClubScene::kOwnChildren;
     static engine::TouchDispatcher* dispatcher() { return director()->getTouchDispatcher(); }
 
     // Reads a layout with the loader under the class name, adds the root to the parent at z (when there
@@ -61,6 +67,7 @@ protected:
     }
 
 private:
+    std::optional<testsupport::ClubScene> m_clubRecord;
     GameScene* m_club = nullptr;
     int m_frameFiles = 0;
 };

@@ -2,6 +2,8 @@
 // markers, the input windows and leaving the session.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/ViewExchange.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 
 using engine::Node;
@@ -68,6 +71,7 @@ protected:
     }
     void TearDown() override {
         HubTest::TearDown();
+        m_clubRecord.reset();
         dropLogic();
     }
     static void dropLogic() {
@@ -85,11 +89,14 @@ protected:
 
     // A club scene on screen.
     GameScene* runClub() {
-        GameScene* club = GameScene::create();
+        if (!m_clubRecord) m_clubRecord.emplace();
+        GameScene* club = testsupport::ClubScene::make();
         director()->replaceScene(club);
         step(1.0f / 60);
         return club;
     }
+
+    std::optional<testsupport::ClubScene> m_clubRecord;
 
     static int childrenTagged(const Node* node, int tag) {
         int n = 0;

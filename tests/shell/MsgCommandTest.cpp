@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/ViewRecharge.h"
 #include "staff/UIEmployLayer.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 #include "support/Pump.h"
 
@@ -54,13 +56,15 @@ protected:
         // The commands that send a request send it here.
         ASSERT_GT(server.start(), 0);
         Global::instance()->gameServerUrl = server.gameUrl();
-        club = GameScene::create();
+        clubRecord.emplace();
+        club = testsupport::ClubScene::make();
         director()->replaceScene(club);
         step(1.0f / 60);
     }
     void TearDown() override {
         HubTest::TearDown();  // the director's reset drops the HTTP client before the server goes
         server.stop();
+        clubRecord.reset();
     }
 
     // The shipped tables with an "exp" item, whose icon the visit reward shows.
@@ -87,6 +91,7 @@ public:
         return found.size() == 1 ? found[0] : nullptr;
     }
 
+    std::optional<testsupport::ClubScene> clubRecord;
     // The request of that name once it has arrived and its reply has been handled.
     bool requestArrived(const char* name) {
         const bool arrived = server.waitForRequests(1) &&
@@ -142,7 +147,9 @@ const Case kCases[] = {
      }},
     {"LogOut", "MsgCommand_LOGINOUT", nullptr, [](MsgCommandFixture&, engine::Ref*) { expectGateScene(); }},
     {"LoadOverAtHome", "loadingwin_loadover", nullptr,
-     [](MsgCommandFixture& t, engine::Ref*) { EXPECT_EQ(t.club->getChildrenCount(), 1u); }},
+     [](MsgCommandFixture& t, engine::Ref*) {
+         EXPECT_EQ(t.club->getChildrenCount(), testsupport::ClubScene::kOwnChildren + 1);
+     }},
     {"SystemError", "MsgCommand_SYSTEM_ERROR", nullptr, [](MsgCommandFixture&, engine::Ref*) { expectGateScene(); }},
     {"CoinsNotEnough", "MsgCommand_COINS_NOTENOUGH", nullptr,
      [](MsgCommandFixture&, engine::Ref*) {
@@ -182,7 +189,7 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref*) { expectBuyOffer(t, "item25"); }},
     {"Cancel", "MsgCommand_CANCEL", nullptr,
      [](MsgCommandFixture& t, engine::Ref*) {
-         EXPECT_EQ(t.club->getChildrenCount(), 1u);  // only the wait window
+         EXPECT_EQ(t.club->getChildrenCount(), testsupport::ClubScene::kOwnChildren + 1);  // and the wait window
          EXPECT_NE(Global::instance()->waitWindow.get(), nullptr);
      }},
     {"OpenHiring", "OPEN_GUYONG", nullptr,

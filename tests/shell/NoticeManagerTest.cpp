@@ -1,6 +1,7 @@
 // The notice queue: one band and one text notice at a time, the repeat arithmetic, scene changes, no club scene.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "club/GameScene.h"
@@ -13,6 +14,7 @@
 #include "shell/widgets/UIColorLayer.h"
 #include "social/ShowNoticeLayer.h"
 #include "social/SystemNocie.h"
+#include "support/ClubScene.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
@@ -48,6 +50,10 @@ protected:
         SceneTest::SetUp();
         Global::instance()->serverTime = 1000;
     }
+    void TearDown() override {
+        SceneTest::TearDown();
+        m_clubRecord.reset();
+    }
     static NoticeManager* manager() { return NoticeManager::shareManager(); }
     static void tick() { step(0.1f); }
     // The bands and text notices on the running scene, by kind.
@@ -64,10 +70,12 @@ protected:
         return out;
     }
     void clubScene() {
-        director()->replaceScene(GameScene::create());
+        if (!m_clubRecord) m_clubRecord.emplace();
+        director()->replaceScene(testsupport::ClubScene::make());
         step(1.0f / 60);
     }
     testsupport::LogCapture m_log;  // the notice picture is not loaded here
+    std::optional<testsupport::ClubScene> m_clubRecord;
 };
 
 }  // namespace

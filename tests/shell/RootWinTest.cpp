@@ -99,7 +99,7 @@ TEST_F(RootWinTest, ContentStackAddsChangesAndGoesBack) {
     frame->back();
     step(1.0f / 60);
     EXPECT_EQ(Global::instance()->rootWin, nullptr);
-    EXPECT_EQ(club()->getChildrenCount(), 0u);
+    EXPECT_EQ(club()->getChildrenCount(), kClubChildren);
 }
 
 TEST_F(RootWinTest, CloseEmptiesTheStackAndTheFrameTakesEveryTouch) {
@@ -252,7 +252,7 @@ TEST_F(RootWinTest, TitleBarShowsMoneyAndGoesOnBackOrClose) {
     bar->on_btn_Recharge(nullptr, 0);
     EXPECT_EQ(bar->getParent(), club());
     bar->on_btn_Close(nullptr, 0);
-    EXPECT_EQ(club()->getChildrenCount(), 0u);
+    EXPECT_EQ(club()->getChildrenCount(), kClubChildren);
 }
 
 TEST_F(RootWinTest, FeatureWindowsSelectTheirHelpPageWhileTheyAreShown) {

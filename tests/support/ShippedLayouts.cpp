@@ -1,5 +1,6 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinkItemBar.h"
@@ -51,6 +52,7 @@
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewFriendHome.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -171,6 +173,11 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
+                                                         "ViewFriendHome"),
+        registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
+            "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
         // The newer drinks window, its rows and dialogs, and the task hand over a row.
         registered<UIDrinksLayer, UIDrinksLayerLoader>("jiushuiui.ccbi", "UIDrinksLayer", "UIDrinksLayer"),
         registered<UIDrinkItemBar, UIDrinkItemBarLoader>("jiushuibar.ccbi", "UIDrinkItemBar", "UIDrinkItemBar"),

@@ -6,11 +6,15 @@
 #include <cstdint>
 
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/ui/ControlButton.h"
 
 engine::Dictionary* EngineUtility::pointToObject(const engine::Point& point) {
     engine::Dictionary* object = engine::Dictionary::create();
@@ -80,4 +84,15 @@ engine::Color3B EngineUtility::charToColor(std::string_view text) {
     if (negative) bits = 0u - bits;
     return {static_cast<unsigned char>((bits >> 16) & 0xFF), static_cast<unsigned char>((bits >> 8) & 0xFF),
             static_cast<unsigned char>(bits & 0xFF)};
+}
+
+engine::ControlButton* EngineUtility::frameButton(const std::string& frameName) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) {
+        engine::log(engine::LogLevel::Error, "no frame \"%s\" for a button", frameName.c_str());
+        return nullptr;
+    }
+    engine::ControlButton* button = engine::ControlButton::create(engine::Scale9Sprite::createWithSpriteFrame(frame));
+    if (button) button->setPreferredSize(frame->getOriginalSize());
+    return button;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class ControlButton;
 class Dictionary;
 }
 
@@ -37,4 +38,7 @@ public:
     // Reads the text as sscanf "%X" would (blanks and "0x" allowed): bits 16-23 red, 8-15 green,
     // 0-7 blue; black when the text holds no hexadecimal number.
     static engine::Color3B charToColor(std::string_view text);
+    // An autoreleased button whose background is the frame of the sprite-frame cache, stretched to the
+    // frame's own size; null (logged) when the cache has no such frame.
+    static engine::ControlButton* frameButton(const std::string& frameName);
 };

@@ -1,0 +1,49 @@
+// The visiting overlay over a friend's club: who the club belongs to, and the visitor's buttons.
+#pragma once
+
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+// Read from "frm_FriendVisitHome.ccbi" under "FriendVisitHomeLayer". The buttons (go home, drop garbage,
+// break a decoration, like) and the strip of the player's friends wait for the visiting logic.
+class ViewFriendHome : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static constexpr int kTag = 911;
+
+    ViewFriendHome();
+    ~ViewFriendHome() override;
+    static ViewFriendHome* create();
+    // Touches on, taken as an ordinary receiver that swallows nothing and does nothing with them.
+    bool init() override;
+    void onEnter() override;
+
+    // Shows the visited player's level, name, head picture and luxury, as the hub holds them.
+    void setInfo();
+    // "DESTROY_BUILD_SUCCESS" (the broken furniture): puts the broken marker on it.
+    void destoryBuildSuccessedCallBack(engine::Ref* object);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+    engine::LabelTTF* getLevelLabel() const { return m_level.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_level;   // "lab_FriendLevel"
+    engine::RefPtr<engine::LabelTTF> m_name;    // "lab_FriendName"
+    engine::RefPtr<engine::Sprite> m_head;      // "img_FriendHeadPic"
+    engine::RefPtr<engine::LabelTTF> m_luxury;  // "lab_Luxirous"
+    int m_levelValue = 0;
+    int m_degree = 0;
+};
+
+class ViewFriendHomeLoader : public engine::ClassLoader<ViewFriendHomeLoader, ViewFriendHome, engine::LayerLoader> {};
