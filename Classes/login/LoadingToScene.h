@@ -11,8 +11,17 @@ class LoadingToScene : public engine::Layer,
                        public engine::AnimationManagerDelegate,
                        public engine::NodeLoaderListener {
 public:
-    static LoadingToScene* create();
+    // The label that shows the tip.
+    static constexpr int kTipTag = 100;
 
+    static LoadingToScene* create();
+    // Takes touches one by one at priority 1 and claims each, so nothing under the box reacts.
+    bool init() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Shows a random tip of the configuration ("" when there is none) in the tag-100 label.
+    void onEnter() override;
+
+    // The box binds nothing of its layout.
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -3,11 +3,27 @@
 
 #include <string_view>
 
+#include "data/ConfigLogic.h"
 #include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 
+LoadingWin::LoadingWin() { m_bindings.add("lab_SmallHint", m_tip); }
+
 LoadingWin* LoadingWin::create() { return engine::createAutoreleased<LoadingWin>(); }
+
+bool LoadingWin::onAssignCCBMemberVariable(engine::Ref*, const char* memberName, engine::Node* node) {
+    return BIND_MEMBERS(m_bindings, memberName, node);
+}
+
+void LoadingWin::initInfo() {
+    if (m_tip) m_tip->setString(ConfigLogic::create()->getRandTip());
+}
+
+void LoadingWin::onEnter() {
+    TemplateWin::onEnter();
+    initInfo();
+}
 
 void LoadingWin::setAnimationManager(engine::AnimationManager* manager) {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);

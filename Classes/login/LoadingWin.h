@@ -3,6 +3,8 @@
 
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/LabelTTF.h"
+#include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -11,7 +13,12 @@ class Scene;
 
 class LoadingWin : public TemplateWin, public engine::AnimationManagerDelegate {
 public:
+    LoadingWin();
     static LoadingWin* create();
+
+    // Shows a random tip of the configuration ("" when there is none) in "lab_SmallHint".
+    void initInfo();
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     // Keeps the layout's animation manager (releasing an earlier one) and becomes its delegate.
     void setAnimationManager(engine::AnimationManager* manager);
@@ -20,11 +27,14 @@ public:
     // At the end of "Quit Timeline": leaves its parent, shows the kept scene and posts
     // "loadingwin_loadover"; other timelines change nothing.
     void completedAnimationSequenceNamed(const char* name) override;
+    void onEnter() override;
     void onExit() override;
 
 private:
+    engine::RefPtr<engine::LabelTTF> m_tip;  // "lab_SmallHint"
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     engine::RefPtr<engine::Scene> m_nextScene;
+    MemberBindings m_bindings;
 };
 
 class LoadingWinLoader : public engine::ClassLoader<LoadingWinLoader, LoadingWin, engine::LayerLoader> {};

@@ -7,10 +7,21 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
+#include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
 #include "social/SystemNocie.h"
 
 PartySceneLayer* PartySceneLayer::create() { return engine::createAutoreleased<PartySceneLayer>(); }
+
+engine::Scene* PartySceneLayer::getPartyScene(const std::string& address, int port, int partyId) {
+    PartySceneLayer* room = create();
+    room->m_address = address;
+    room->m_port = port;
+    room->m_partyId = partyId;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(room);
+    return scene;
+}
 
 void PartySceneLayer::setPartyDianGeGDT(engine::Dictionary* message) {
     engine::RefPtr<engine::Dictionary> fields(engine::Dictionary::create());

@@ -355,6 +355,9 @@ public:
     int firstReplyValue = -1;
     bool partyDataReady = false;
     bool partyConnected = false;
+    // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
+    bool kickedOutOfParty = false;
+    bool partyNetworkFailure = false;
     bool sceneLevelUpPending = false;
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;
