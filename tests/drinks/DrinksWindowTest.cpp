@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "club/GameScene.h"
 #include "club/ViewMain.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
@@ -40,6 +41,10 @@ protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
+        // The loading scene leads on to the own club, where the window is opened.
+        for (int i = 0; i < 400 && !dynamic_cast<GameScene*>(director()->getRunningScene()); ++i) step(0.05f);
+        ASSERT_NE(dynamic_cast<GameScene*>(director()->getRunningScene()), nullptr);
+        ASSERT_EQ(UIDrinksLayer::uiRoot(), director()->getRunningScene());
         // The heartbeat is stepped by hand.
         PingLogic::create()->overUpdate();
         keep({"ADD_DRINK_OK", "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND", "LEVELUP_DRINK_OK", "PAUSE_UPDATE"});
@@ -118,7 +123,9 @@ protected:
 
 TEST_F(DrinksWindowTest, RestockRoadRunsFromTheRowsButtonToTheUpdatedRow) {
     Global* hub = Global::instance();
-    engine::RefPtr<ViewMain> screen(ViewMain::create());
+    // The club's main screen.
+    ViewMain* screen = hub->viewMain;
+    ASSERT_NE(screen, nullptr);
     screen->shownDrinkTime = -1;
     // A running daily task that counts restocks of beer, one short of its goal.
     auto* daily = static_cast<Task*>(TaskLogic::create()->getDailyTasks()->objectAtIndex(0));
