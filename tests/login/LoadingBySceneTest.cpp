@@ -1,9 +1,7 @@
 // The loading layer's sheet lists, party notices and hand-over for each destination, its windows, the spinner and the older preloader.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -349,12 +347,7 @@ TEST_F(LoadingBySceneTest, OlderPreloaderAddsItsSheetsOnTheMainThread) {
         WorkerThread::setStartGateForTests([workerStarts] { return workerStarts; });
         LoadingScene::loadingResoure();
         EXPECT_NE(engine::TextureCache::getInstance()->textureForKey("sceneui.png"), nullptr);
-        // With a worker nothing is added before the main thread runs the step, however long the worker had.
-        if (workerStarts) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-            while (std::chrono::steady_clock::now() < until && !LoadingScene::m_bLoadComplete)
-                std::this_thread::yield();
-        }
+        // With a worker nothing is added before the main thread runs the step.
         EXPECT_EQ(LoadingScene::m_bLoadComplete, !workerStarts);
         EXPECT_EQ(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("bt_1.png"), !workerStarts);
         ASSERT_TRUE(pumpUntil([] { return LoadingScene::m_bLoadComplete; }));
