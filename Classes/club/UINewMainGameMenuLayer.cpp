@@ -1,30 +1,125 @@
 // The second design of the main screen over the player's own club.
 #include "club/UINewMainGameMenuLayer.h"
 
-#include "club/GameScene.h"
-#include "engine/core/NotificationCenter.h"
-#include "shell/hub/Global.h"
-#include "shell/widgets/UIOptionLayer.h"
+#include <cstdio>
+#include <map>
+#include <string>
 
-UINewMainGameMenuLayer::UINewMainGameMenuLayer() {
-    Global::instance()->mainGameMenuLayer = this;
-    Global::instance()->clubMode = 1;
-    Global::instance()->mainMenuShown = true;
+#include "club/FitmentRootWin.h"
+#include "club/GameScene.h"
+#include "club/UIMusicLayer.h"
+#include "data/PlayerLogic.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/DrinksWin.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "events/UISecondActiveRootLayer.h"
+#include "guide/TaskLogic.h"
+#include "guide/TaskRootWin.h"
+#include "mail/UIEmailRootLayer.h"
+#include "party/PartyLogic.h"
+#include "party/UIPartyLayer.h"
+#include "shell/hub/CommonTitleLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "shell/widgets/UIOptionLayer.h"
+#include "shop/ClothingWin.h"
+#include "shop/StorageRootWin.h"
+#include "shop/StoreLayer.h"
+#include "shop/UIFirstRechargeRootLayer.h"
+#include "shop/UIMallLayer.h"
+#include "shop/UIVipInfoLayer.h"
+#include "social/FriendsWin.h"
+#include "social/SelfInformationLayer.h"
+#include "social/UIRankingLayer.h"
+#include "staff/HireWin.h"
+
+namespace {
+
+const char* const kButtons[] = {"m_TaskButton",   "m_SetButton",         "m_DrinkButton",        "m_StarButton",
+                                "m_DressUpButton", "m_PartyButton",       "m_EmployButton",       "m_FriendsButton",
+                                "m_FitmentButton", "m_StorageButton",     "m_pPlayerInfoBtn",     "m_MusicButton",
+                                "m_EmailButton",   "m_ShopButton",        "m_pSalesPromotionBtn", "partyBtn",
+                                "m_pMenuControlButton", "m_pFirstRechargeButton", "m_pHeartButton"};
+const char* const kSprites[] = {"m_PlayerIcon", "m_pVipSprite", "m_taskCompleteSprite", "m_pHaveTaskSprite",
+                                "m_pNewTaskSprite", "m_pEmailCountSprite", "m_EXPProgressBar", "m_MPProgressBar",
+                                "m_HOTProgressBar", "m_pParentA", "m_pParentB", "m_pAddMoneyPercentSprite",
+                                "m_pHeartAnimationSprite", "m_pActiveBtnAnimationSprite", "m_pGetRewardHintSprite"};
+const char* const kLabels[] = {"m_Level", "m_Mp", "m_CostlyDegree", "m_Money", "m_Gold", "m_DrinkIncomeOneHour",
+                               "m_PassengerPerHour", "m_DrinkSalingOfHour", "m_DrinkSalingOfMinutes",
+                               "m_pHotValueLabel", "m_pEmailCountLabel", "m_pGoodCountLabel"};
+// Unlock index to button.
+const char* const kUnlockButtons[] = {"m_SetButton",     "m_StorageButton", "m_TaskButton",
+                                      "m_DrinkButton",   "m_FriendsButton", "m_EmployButton",
+                                      "m_FitmentButton", "m_PartyButton",   "m_DressUpButton"};
+// Saved position index to node: ten buttons, then the mail badge.
+const char* const kSlidNodes[] = {"m_DrinkButton",  "m_EmployButton",  "m_FitmentButton", "m_DressUpButton",
+                                  "m_PartyButton",  "m_StorageButton", "m_SetButton",     "m_FriendsButton",
+                                  "m_EmailButton",  "m_StarButton",    "m_pEmailCountSprite"};
+
+std::string decimal(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+std::string fraction(int a, int b) { return decimal(a) + "/" + decimal(b); }
+
+// From 100000 on, in units of ten thousand.
+std::string money(int value) { return value < 100000 ? decimal(value) : decimal(value / 10000) + "万"; }
+
+// A share of a whole that may be zero (a missing level row, a hot threshold not yet read).
+float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
+
+bool guideHolds(engine::Ref* sender) { return Global::instance()->isInGuide() && sender; }
+bool menuLocked() { return !Global::instance()->menuEnabled; }
+
+}  // namespace
+
+struct UINewMainGameMenuLayer::Members {
+    std::map<std::string, engine::RefPtr<engine::ControlButton>> buttons;
+    std::map<std::string, engine::RefPtr<engine::Sprite>> sprites;
+    std::map<std::string, engine::RefPtr<engine::LabelTTF>> labels;
+    engine::RefPtr<engine::ParticleSystem> effect;  // "m_pEffect"
+    engine::LabelTTF* label(const char* name) { return labels[name].get(); }
+    engine::Sprite* sprite(const char* name) { return sprites[name].get(); }
+};
+
+UINewMainGameMenuLayer::UINewMainGameMenuLayer() : m(std::make_unique<Members>()) {
+    Global* hub = Global::instance();
+    hub->mainGameMenuLayer = this;
+    hub->clubMode = 1;
+    hub->mainMenuShown = true;
+    PlayerLogic::create()->setPlayerResoureChange(this);
+    TaskLogic::create()->setTipTask(this);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback), "SHOW_EMAIL_COUNT",
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::setVip), "CHANGE_VIP_LEVEL", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::getRewardHint), "GET_ACTIVE_REWARD", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::openFirstRecharge), "OPEN_FIRST_RECHARGE",
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::openActive), "OPEN_ACTIVE", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::haveTaskHintCallback), "HAVE_TASK", nullptr);
-    center->addObserver(this, callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess),
-                        "FIRST_RECHARGE_SUCCESS", nullptr);
+    const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
+        {"SHOW_EMAIL_COUNT", callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback)},
+        {"CHANGE_VIP_LEVEL", callfuncO_selector(UINewMainGameMenuLayer::setVip)},
+        {"GET_ACTIVE_REWARD", callfuncO_selector(UINewMainGameMenuLayer::getRewardHint)},
+        {"OPEN_FIRST_RECHARGE", callfuncO_selector(UINewMainGameMenuLayer::openFirstRecharge)},
+        {"OPEN_ACTIVE", callfuncO_selector(UINewMainGameMenuLayer::openActive)},
+        {"SHOW_NEW_TASK", callfuncO_selector(UINewMainGameMenuLayer::showNewTaskHint)},
+        {"COMPLETE_TASK", callfuncO_selector(UINewMainGameMenuLayer::completeTaskHint)},
+        {"HAVE_TASK", callfuncO_selector(UINewMainGameMenuLayer::haveTaskHintCallback)},
+        {"FIRST_RECHARGE_SUCCESS", callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess)},
+    };
+    for (const auto& [name, selector] : observed) center->addObserver(this, selector, name, nullptr);
 }
 
 UINewMainGameMenuLayer::~UINewMainGameMenuLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (TaskLogic* tasks = TaskLogic::existing(); tasks && tasks->getTipTask() == this) tasks->setTipTask(nullptr);
+    if (PlayerLogic* players = PlayerLogic::existing(); players && players->getPlayerResoureChange() == this)
+        players->setPlayerResoureChange(nullptr);
     Global::instance()->mainMenuShown = false;
     Global::clearEntry(Global::instance()->mainGameMenuLayer, this);
 }
@@ -33,55 +128,482 @@ UINewMainGameMenuLayer* UINewMainGameMenuLayer::create() {
     return engine::createAutoreleased<UINewMainGameMenuLayer>();
 }
 
-void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
-    // Waits for the screen's labels and bars.
+bool UINewMainGameMenuLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
 }
 
-void UINewMainGameMenuLayer::onSetBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+engine::ControlButton* UINewMainGameMenuLayer::button(const char* name) const {
+    auto it = m->buttons.find(name);
+    return it == m->buttons.end() ? nullptr : it->second.get();
+}
+
+engine::Node* UINewMainGameMenuLayer::member(const char* name) const {
+    if (engine::ControlButton* b = button(name)) return b;
+    if (auto it = m->sprites.find(name); it != m->sprites.end()) return it->second.get();
+    if (auto it = m->labels.find(name); it != m->labels.end()) return it->second.get();
+    return std::string(name) == "m_pEffect" ? m->effect.get() : nullptr;
+}
+
+engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) {
+    return resolveHandler<engine::SEL_MenuHandler>(name, {});
+}
+
+engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
+    using L = UINewMainGameMenuLayer;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onStarBtnClicked", cccontrol_selector(L::onStarBtnClicked)},
+               {"onHeartBtnClicked", cccontrol_selector(L::onHeartBtnClicked)},
+               {"onSalesPromotionBtnClicked", cccontrol_selector(L::onSalesPromotionBtnClicked)},
+               {"onFirstRechargeBtnClicked", cccontrol_selector(L::onFirstRechargeBtnClicked)},
+               {"onTalkBtnClicked", cccontrol_selector(L::onTalkBtnClicked)},
+               {"onOpenVipBtnClicked", cccontrol_selector(L::onOpenVipBtnClicked)},
+               {"onMenuControlBtnClicked", cccontrol_selector(L::onMenuControlBtnClicked)},
+               {"onRechargeBtnClicked", cccontrol_selector(L::onRechargeBtnClicked)},
+               {"onExChangeBtnClicked", cccontrol_selector(L::onExChangeBtnClicked)},
+               {"onShopBtnClicked", cccontrol_selector(L::onShopBtnClicked)},
+               {"onMusicBtnClicked", cccontrol_selector(L::onMusicBtnClicked)},
+               {"onEmailBtnClicked", cccontrol_selector(L::onEmailBtnClicked)},
+               {"onRankingBtnClicked", cccontrol_selector(L::onRankingBtnClicked)},
+               {"onGoToMyParty", cccontrol_selector(L::onGoToMyParty)},
+               {"onTaskBtnClicked", cccontrol_selector(L::onTaskBtnClicked)},
+               {"onSetBtnClicked", cccontrol_selector(L::onSetBtnClicked)},
+               {"onDressUpBtnClicked", cccontrol_selector(L::onDressUpBtnClicked)},
+               {"onPartyBtnClicked", cccontrol_selector(L::onPartyBtnClicked)},
+               {"onDrinksBtnClicked", cccontrol_selector(L::onDrinksBtnClicked)},
+               {"onFriendsBtnClicked", cccontrol_selector(L::onFriendsBtnClicked)},
+               {"onEmployBtnClicked", cccontrol_selector(L::onEmployBtnClicked)},
+               {"onFitmentBtnClicked", cccontrol_selector(L::onFitmentBtnClicked)},
+               {"onStorageBtnClicked", cccontrol_selector(L::onStorageBtnClicked)},
+               {"onPlayerInfoBtnClicked", cccontrol_selector(L::onPlayerInfoBtnClicked)}});
+}
+
+bool UINewMainGameMenuLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    MemberBindings table;
+    for (const char* b : kButtons) table.add(b, m->buttons[b]);
+    for (const char* s : kSprites) table.add(s, m->sprites[s]);
+    for (const char* l : kLabels) table.add(l, m->labels[l]);
+    table.add("m_pEffect", m->effect);
+    return BIND_MEMBERS(table, name, node);
+}
+
+void UINewMainGameMenuLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (Global::instance()->ownPartyId > 0) return;
+    if (engine::ControlButton* party = button("partyBtn")) {
+        party->setVisible(false);
+        party->setTouchEnabled(false);
+    }
+}
+
+void UINewMainGameMenuLayer::onEnter() {
+    engine::Layer::onEnter();
     Global* hub = Global::instance();
-    // In the guide only the guide's own (sender-less) presses get through.
-    if ((hub->isInGuide() && sender) || !hub->menuEnabled) return;
-    if (!hub->gameScene) return;
-    Global::openSubUI("shezhi.ccbi", "UIOptionLayer", UIOptionLayerLoader::loader(), hub->gameScene);
+    const PlayerRes& own = hub->ownPlayer.res;
+    const bool grown = own.level >= 10;
+    for (const char* b : {"m_pHeartButton", "m_pSalesPromotionBtn"})
+        if (engine::ControlButton* btn = button(b)) {
+            btn->setVisible(grown);
+            btn->setEnabled(grown);
+        }
+    for (const char* s : {"m_pHeartAnimationSprite", "m_pActiveBtnAnimationSprite"})
+        if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(grown);
+    if (engine::Sprite* hint = m->sprite("m_pGetRewardHintSprite")) hint->setVisible(false);
+    if (engine::ControlButton* first = button("m_pFirstRechargeButton")) {
+        const bool offer = hub->ownPlayer.billed == 0 && grown;
+        first->setVisible(offer);
+        first->setEnabled(offer);
+    }
+    if (engine::Sprite* bonus = m->sprite("m_pAddMoneyPercentSprite")) bonus->setVisible(own.good > 19);
+    if (engine::LabelTTF* mp = m->label("m_Mp"); mp && m->sprite("m_pParentA"))
+        if (mp->getParent() == m->sprite("m_pParentA")) mp->getParent()->reorderChild(mp, 100);
+    if (engine::LabelTTF* hot = m->label("m_pHotValueLabel"); hot && m->sprite("m_pParentB"))
+        if (hot->getParent() == m->sprite("m_pParentB")) hot->getParent()->reorderChild(hot, 100);
+    initProgressTimer();
+    m_entered = true;
+    DrinkLogic::create()->calDrinkIncome();
+    for (const char* s : {"m_pEmailCountSprite", "m_taskCompleteSprite", "m_pHaveTaskSprite", "m_pNewTaskSprite"})
+        if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(false);
+    initState();
+    setLevel();
+    setPlayerInfo();
+    m_buttonsShown = true;
+    for (size_t i = 0; i < m_saved.size(); ++i)
+        if (engine::Node* node = member(kSlidNodes[i])) m_saved[i] = node->getPosition();
+    setVip();
+    setPlayerResoureData();
 }
 
-void UINewMainGameMenuLayer::showEmailCountCallback(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+void UINewMainGameMenuLayer::initProgressTimer() {
+    const struct {
+        const char* picture;
+        const char* backing;
+    } bars[] = {{"m_EXPProgressBar", "m_pParentA"}, {"m_MPProgressBar", "m_pParentA"}, {"m_HOTProgressBar", "m_pParentB"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Sprite* picture = m->sprite(bars[i].picture);
+        engine::Sprite* backing = m->sprite(bars[i].backing);
+        if (!picture || !backing || m_bars[i]) continue;
+        engine::Sprite* copy = picture->getTexture()
+                                   ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
+                                   : engine::Sprite::create();
+        engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
+        timer->setType(engine::ProgressTimerType::Bar);
+        timer->setMidpoint(engine::Point(0, 0));
+        timer->setBarChangeRate(engine::Point(1, 0));
+        timer->setScale(1);
+        timer->setPosition(picture->getPosition());
+        backing->addChild(timer);
+        picture->setVisible(false);
+        m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);
+    }
+    if (m->effect && m->sprite("m_pParentB") && m->effect->getParent() == m->sprite("m_pParentB"))
+        m->effect->getParent()->reorderChild(m->effect.get(), 100);
+}
+
+void UINewMainGameMenuLayer::initState() {
+    engine::RefPtr<engine::Array> states = engine::adopt(PlayerLogic::create()->getUIs());
+    if (!states) return;
+    for (unsigned int i = 0; i < states->count(); ++i) {
+        auto* state = dynamic_cast<engine::String*>(states->objectAtIndex(i));
+        if (state && state->getString() == "1")
+            open(static_cast<int>(i));
+        else
+            lock(static_cast<int>(i));
+    }
+}
+
+engine::ControlButton* UINewMainGameMenuLayer::buttonOfIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(std::size(kUnlockButtons))) return nullptr;
+    return button(kUnlockButtons[index]);
+}
+
+void UINewMainGameMenuLayer::open(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kUnlockButtons))) return;
+    Global::instance()->openWindows.setObject(engine::String::create("open"), index);
+    if (engine::ControlButton* b = buttonOfIndex(index)) b->setEnabled(true);
+}
+
+void UINewMainGameMenuLayer::lock(int index) {
+    if (engine::ControlButton* b = buttonOfIndex(index)) b->setEnabled(false);
+}
+
+void UINewMainGameMenuLayer::initData() {
+    const Player& own = Global::instance()->ownPlayer;
+    m_income = own.drinkIncome;
+    m_guests = own.passenger;
+    m_hot = own.res.hot;
+    m_hotThreshold = own.res.hotMax;
+    m_saleHours = own.drinkTime / 3600;
+    m_saleMinutes = own.drinkTime / 60 % 60;
+    m_coins = own.res.coins;
+    m_gold = own.res.cash;
+    m_partyPoints = own.res.partyPoint;
+    m_luxury = own.res.degree;
+    m_exp = own.res.xp;
+    m_expNeeded = own.config.xp;
+    m_stamina = own.res.hp;
+    m_staminaCap = own.config.cp;
+}
+
+void UINewMainGameMenuLayer::setPlayerResoureData() {
+    Global* hub = Global::instance();
+    if (hub->clubMode == 2 || !m_entered || !hub->isHome() || hub->inParty || !hub->mainMenuShown) return;
+    for (const char* l : {"m_Mp", "m_CostlyDegree", "m_Money", "m_Gold", "m_DrinkIncomeOneHour", "m_pGoodCountLabel",
+                          "m_PassengerPerHour", "m_DrinkSalingOfHour", "m_DrinkSalingOfMinutes", "m_pHotValueLabel"})
+        if (!m->label(l)) return;
+    for (const engine::RefPtr<engine::ProgressTimer>& b : m_bars)
+        if (!b) return;
+    initData();
+    m->label("m_Mp")->setString(fraction(m_stamina, m_staminaCap));
+    m->label("m_CostlyDegree")->setString(decimal(m_luxury));
+    m->label("m_Money")->setString(money(m_coins));
+    m->label("m_Gold")->setString(money(m_gold));
+    m->label("m_pHotValueLabel")->setString(fraction(m_hot, m_hotThreshold));
+    m->label("m_DrinkIncomeOneHour")->setString(decimal(m_income));
+    m->label("m_PassengerPerHour")->setString(decimal(m_guests));
+    m->label("m_DrinkSalingOfHour")->setString(decimal(m_saleHours));
+    m->label("m_DrinkSalingOfMinutes")->setString(decimal(m_saleMinutes));
+    m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
+    m_bars[1]->setPercentage(percent(m_stamina, m_staminaCap));
+    m_bars[2]->setPercentage(percent(m_hot, m_hotThreshold));
+    m->label("m_pGoodCountLabel")->setString(decimal(hub->ownPlayer.res.good));
+}
+
+void UINewMainGameMenuLayer::setLevel() {
+    m_levelShown = Global::instance()->ownPlayer.res.level;
+    if (engine::LabelTTF* level = m->label("m_Level")) level->setString(decimal(m_levelShown));
+}
+
+void UINewMainGameMenuLayer::setPlayerInfo() {
+    const std::string& icon = Global::instance()->ownPlayer.icon;
+    if (!icon.empty()) Global::changeSpriteWithPlist(icon, m->sprite("m_PlayerIcon"));
 }
 
 void UINewMainGameMenuLayer::setVip(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    const int vip = Global::instance()->ownPlayer.vip;
+    Global::changeSpriteWithPlist("vip_" + decimal(vip > 0 ? vip : 11) + ".png", m->sprite("m_pVipSprite"));
 }
 
-void UINewMainGameMenuLayer::getRewardHint(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+void UINewMainGameMenuLayer::setLabelTTF(engine::LabelTTF*, int tag, const engine::Color3B&) {
+    if (getChildByTag(tag)) removeChildByTag(tag, true);
+}
+
+void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
+    if (Global::instance()->clubMode == 2) return;
+    setPlayerResoureData();
+    setLevel();
+}
+
+void UINewMainGameMenuLayer::notificationTask(Task* task) {
+    if (engine::Sprite* done = m->sprite("m_taskCompleteSprite")) done->setVisible(true);
+    engine::NotificationCenter::getInstance()->postNotification("GUIDE_TASK_NEXT", reinterpret_cast<engine::Ref*>(task));
+}
+
+// ---- notifications ----
+
+void UINewMainGameMenuLayer::showEmailCountCallback(engine::Ref* object) {
+    auto* count = dynamic_cast<engine::String*>(object);
+    const bool some = count && count->getString() != "0" && !count->getString().empty();
+    if (engine::Sprite* badge = m->sprite("m_pEmailCountSprite")) badge->setVisible(some);
+    if (some)
+        if (engine::LabelTTF* label = m->label("m_pEmailCountLabel")) label->setString(count->getString());
+}
+
+void UINewMainGameMenuLayer::getRewardHint(engine::Ref* object) {
+    auto* count = dynamic_cast<engine::String*>(object);
+    if (engine::Sprite* hint = m->sprite("m_pGetRewardHintSprite"))
+        hint->setVisible(count && count->getString() != "0" && !count->getString().empty());
 }
 
 void UINewMainGameMenuLayer::openFirstRecharge(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    if (engine::ControlButton* b = button("m_pFirstRechargeButton")) {
+        b->setVisible(true);
+        b->setEnabled(true);
+    }
 }
 
 void UINewMainGameMenuLayer::openActive(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    for (const char* name : {"m_pHeartButton", "m_pSalesPromotionBtn"})
+        if (engine::ControlButton* b = button(name)) {
+            b->setVisible(true);
+            b->setEnabled(true);
+        }
+    for (const char* name : {"m_pHeartAnimationSprite", "m_pActiveBtnAnimationSprite"})
+        if (engine::Sprite* s = m->sprite(name)) s->setVisible(true);
+}
+
+void UINewMainGameMenuLayer::showNewTaskHint(engine::Ref*) {
+    if (engine::Sprite* s = m->sprite("m_pNewTaskSprite")) s->setVisible(true);
+}
+
+void UINewMainGameMenuLayer::completeTaskHint(engine::Ref*) {
+    if (engine::Sprite* s = m->sprite("m_taskCompleteSprite")) s->setVisible(false);
 }
 
 void UINewMainGameMenuLayer::haveTaskHintCallback(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    if (engine::Sprite* s = m->sprite("m_pHaveTaskSprite")) s->setVisible(true);
 }
 
 void UINewMainGameMenuLayer::firstRechargeSuccess(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    if (engine::ControlButton* b = button("m_pFirstRechargeButton")) {
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
 }
 
-engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
+// ---- sliding ----
+
+void UINewMainGameMenuLayer::showButton() {
+    if (engine::ControlButton* control = button("m_pMenuControlButton")) {
+        Global::changeButtonWithPlist("zjm_095.png", control, 1);
+        Global::changeButtonWithPlist("zjm_096.png", control, 2);
+        Global::changeButtonWithPlist("zjm_096.png", control, 4);
+    }
+    for (size_t i = 0; i < m_saved.size(); ++i)
+        if (engine::Node* node = member(kSlidNodes[i]))
+            node->runAction(engine::MoveTo::create(kSlideSeconds, m_saved[i]));
 }
 
-engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+void UINewMainGameMenuLayer::hideButton() {
+    if (engine::ControlButton* control = button("m_pMenuControlButton")) {
+        Global::changeButtonWithPlist("zjm_097.png", control, 1);
+        Global::changeButtonWithPlist("zjm_098.png", control, 2);
+        Global::changeButtonWithPlist("zjm_098.png", control, 4);
+    }
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    for (int i = 0; i < 10; ++i) {
+        engine::Node* node = member(kSlidNodes[i]);
+        if (!node) continue;
+        // Indexes 0 to 5 leave to the right, 6 to 9 downwards.
+        const engine::Point to = i < 6 ? engine::Point(width + 200, m_saved[0].y) : engine::Point(m_saved[8].x, -200);
+        node->runAction(engine::MoveTo::create(kSlideSeconds, to));
+    }
+    if (engine::Node* badge = member(kSlidNodes[10]))
+        badge->runAction(engine::MoveTo::create(kSlideSeconds, engine::Point(m_saved[10].x, 21)));
 }
 
-bool UINewMainGameMenuLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+// ---- buttons ----
 
-void UINewMainGameMenuLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
+engine::Node* UINewMainGameMenuLayer::sceneNode() const { return Global::instance()->gameScene; }
 
+engine::Node* UINewMainGameMenuLayer::openFramed(engine::Node* parent, const char* file, const char* className,
+                                                 engine::NodeLoader* loader, int tag) {
+    if (!parent) return nullptr;
+    auto* frame = dynamic_cast<RootWin*>(
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), parent));
+    if (!frame) return nullptr;
+    if (tag >= 0) frame->setTag(tag);
+    engine::Node* content = Global::openSubUI(file, className, loader, nullptr);
+    if (!content) {
+        frame->close();  // an empty frame would only block the club
+        return nullptr;
+    }
+    frame->addContent(content);
+    return content;
+}
+
+void UINewMainGameMenuLayer::onStarBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked()) return;
+    createCards();
+}
+
+void UINewMainGameMenuLayer::onHeartBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    if (auto* w = dynamic_cast<UISecondActiveRootLayer*>(Global::openSubUI(
+            "huodong2_bg.ccbi", "UISecondActiveRootLayer", UISecondActiveRootLayerLoader::loader(), sceneNode()))) {
+        w->setOpenMode(0);
+        w->createCell();
+    }
+}
+
+void UINewMainGameMenuLayer::onSalesPromotionBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    if (auto* w = dynamic_cast<UISecondActiveRootLayer*>(Global::openSubUI(
+            "huodong2_bg.ccbi", "UISecondActiveRootLayer", UISecondActiveRootLayerLoader::loader(), sceneNode()))) {
+        w->setOpenMode(1);
+        w->createCell();
+    }
+}
+
+void UINewMainGameMenuLayer::onFirstRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::openSubUI("huodong2_chongzhi.ccbi", "UIFirstRechargeRootLayer", UIFirstRechargeRootLayerLoader::loader(),
+                      this);
+}
+
+void UINewMainGameMenuLayer::onTalkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (!Global::instance()->broadcastOpen) Global::openBroadcast();
+}
+
+void UINewMainGameMenuLayer::onOpenVipBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::openSubUI("vip.ccbi", "UIVipInfoLayer", UIVipInfoLayerLoader::loader(), this);
+}
+
+void UINewMainGameMenuLayer::onMenuControlBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide()) return;
+    if (m_buttonsShown)
+        hideButton();
+    else
+        showButton();
+    m_buttonsShown = !m_buttonsShown;
+}
+
+void UINewMainGameMenuLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    if (auto* mall = dynamic_cast<UIMallLayer*>(
+            Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), sceneNode())))
+        mall->onRechargeBtnClicked(nullptr);
+}
+
+void UINewMainGameMenuLayer::onExChangeBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide()) return;
+    Global::openExChangeBroadcast();
+}
+
+void UINewMainGameMenuLayer::onShopBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    engine::Node* bar = Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", CommonTitleLayerLoader::loader(),
+                                          sceneNode());
+    if (bar) Global::openSubUI("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader(), bar);
+}
+
+void UINewMainGameMenuLayer::onMusicBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->isInGuide()) return;
+    if (!hub->employeeTable || !hub->employeeTable->objectForKey(1)) {
+        Global::showMsgBoxBySecretary("进行音乐操作需要雇佣DJ", 3);
+        return;
+    }
+    if (sceneNode()) Global::openSubUI("yinyue_bd.ccbi", "UIMusicLayer", UIMusicLayerLoader::loader(), sceneNode());
+}
+
+void UINewMainGameMenuLayer::onEmailBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    Global::openSubUI("email_root.ccbi", "UIEmailRootLayer", UIEmailRootLayerLoader::loader(), sceneNode());
+}
+
+void UINewMainGameMenuLayer::onRankingBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !sceneNode()) return;
+    Global::openSubUI("ranking.ccbi", "UIRankingLayer", UIRankingLayerLoader::loader(), sceneNode());
+}
+
+void UINewMainGameMenuLayer::onGoToMyParty(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide()) return;
+    PartyLogic::create()->joinParty("", Global::instance()->ownPartyId);
+}
+
+void UINewMainGameMenuLayer::onTaskBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked()) return;
+    for (const char* s : {"m_pNewTaskSprite", "m_pHaveTaskSprite"})
+        if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(false);
+    openFramed(this, "frm_QuestFrame.ccbi", "QuestFrameLayer", TaskRootWinLoader::loader(), kFrameTag);
+    if (auto* node = dynamic_cast<engine::Node*>(sender)) Global::removeHand(node);
+}
+
+void UINewMainGameMenuLayer::onSetBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
+    Global::openSubUI("shezhi.ccbi", "UIOptionLayer", UIOptionLayerLoader::loader(), sceneNode());
+}
+
+void UINewMainGameMenuLayer::onDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {
+    openFramed(sceneNode(), "frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader());
+}
+
+void UINewMainGameMenuLayer::onPartyBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
+    Global::openSubUI("paidui_ui.ccbi", "UIPartyLayer", UIPartyLayerLoader::loader(), sceneNode());
+}
+
+void UINewMainGameMenuLayer::onDrinksBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked()) return;
+    openFramed(sceneNode(), "frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader());
+}
+
+void UINewMainGameMenuLayer::onFriendsBtnClicked(engine::Ref*, engine::ControlEvent) {
+    openFramed(sceneNode(), "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
+}
+
+void UINewMainGameMenuLayer::onEmployBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (menuLocked()) return;
+    openFramed(sceneNode(), "frm_Hire.ccbi", "HireLayer", HireWinLoader::loader());
+}
+
+void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
+    // Clearing the map's garbage, hiding the map buttons and stopping the crowd before decoration wait
+    // for those operations of the club scene, its map root and its item layer.
+    Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), sceneNode());
+    // The decoration window takes over; this layer goes and is not touched after.
+    removeFromParentAndCleanup(true);
+}
+
+void UINewMainGameMenuLayer::onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked()) return;
+    openFramed(this, "frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader(), kFrameTag);
+}
+
+void UINewMainGameMenuLayer::onPlayerInfoBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
+    Global::openSubUI("frm_SelfInformation.ccbi", "SelfInformationLayer", SelfInformationLayerLoader::loader(),
+                      sceneNode());
+}

@@ -13,9 +13,18 @@ public:
     ~UISecondActiveRootLayer() override;
     static UISecondActiveRootLayer* create();
 
+    // 0 opened from the activities button, 1 from the sales-promotion buttons.
+    void setOpenMode(int mode) { m_openMode = mode; }
+    int getOpenMode() const { return m_openMode; }
+    // The five activity buttons wait for the activity subsystem's cells.
+    void createCell() {}
+
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    int m_openMode = 0;
 };
 
 class UISecondActiveRootLayerLoader

@@ -7,6 +7,7 @@
 #include "club/Building.h"
 #include "club/GameScene.h"
 #include "club/Garbage.h"
+#include "club/Music.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "engine/core/Array.h"
@@ -93,6 +94,16 @@ void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
 
 void SocialLogic::getRandApple() {
     // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
+}
+
+engine::Array* SocialLogic::getAllMusic() const {
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("名称"), "name");
+    row->setObject(engine::String::create("作者"), "author");
+    row->setObject(engine::String::create("1000"), "time");
+    engine::Array* list = engine::Array::create();
+    list->addObject(Music::createMusicDict(row));
+    return list;
 }
 
 void SocialLogic::loadGarage(int ownerId) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Array;
+class Dictionary;
 }
 
 class SocialLogic : public engine::Ref, public Singleton<SocialLogic> {
@@ -29,6 +30,8 @@ public:
     void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
     // Uses a wishing card on the bonus machine ("takeApple").
     void getRandApple();
+    // The online song list: one placeholder song until songs are served online. Autoreleased.
+    engine::Array* getAllMusic() const;
 
     // ---- garbage and broken decorations of the club on screen ----
     static constexpr int kGarbageLimitCode = 128;    // "clearGarbage": the day's cleanings are used up

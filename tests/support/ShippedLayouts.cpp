@@ -1,7 +1,11 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/UIMusicLayer.h"
+#include "club/UIMusicSellLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
+#include "drinks/DrinkButton.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
@@ -15,6 +19,7 @@
 #include "login/LoginMainWin.h"
 #include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
+#include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -173,6 +178,15 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
+        registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
+        registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
+                                                             "UIMusicSellLayer"),
+        registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
+                                                                         "UINewMainGameMenuLayer"),
+        // The party room's drink button and its recipe box.
+        registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
+        registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
+                                                     "PartyBuyWine"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),

@@ -1,0 +1,4 @@
+// The newer mailbox.
+#include "mail/UIEmailRootLayer.h"
+
+UIEmailRootLayer* UIEmailRootLayer::create() { return engine::createAutoreleased<UIEmailRootLayer>(); }

@@ -1,0 +1,4 @@
+// The party window.
+#include "party/UIPartyLayer.h"
+
+UIPartyLayer* UIPartyLayer::create() { return engine::createAutoreleased<UIPartyLayer>(); }

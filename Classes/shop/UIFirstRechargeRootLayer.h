@@ -1,0 +1,13 @@
+// The first-recharge offer window.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+
+// Read from "huodong2_chongzhi.ccbi" (layout class "UIFirstRechargeRootLayer"). Its offer and buttons wait for the recharge subsystem and for its layout.
+class UIFirstRechargeRootLayer : public engine::Layer {
+public:
+    static UIFirstRechargeRootLayer* create();
+};
+
+class UIFirstRechargeRootLayerLoader : public engine::ClassLoader<UIFirstRechargeRootLayerLoader, UIFirstRechargeRootLayer, engine::LayerLoader> {};

@@ -1,0 +1,13 @@
+// The newer VIP window.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+
+// Read from "vip.ccbi" (layout class "UIVipInfoLayer"). Its pages wait for the VIP subsystem and for its layout.
+class UIVipInfoLayer : public engine::Layer {
+public:
+    static UIVipInfoLayer* create();
+};
+
+class UIVipInfoLayerLoader : public engine::ClassLoader<UIVipInfoLayerLoader, UIVipInfoLayer, engine::LayerLoader> {};
