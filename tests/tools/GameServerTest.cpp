@@ -122,12 +122,16 @@ TEST_F(GameServerTest, FilesAnswerHeadAndRanges) {
         {"/%2E%2E/secret.txt", "", 404, "not found\n", ""},
         {"/packs/none.zip", "", 404, "not found\n", ""},
     };
+    std::size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.range);
         httplib::Headers headers;
         if (*c.range) headers.emplace("Range", c.range);
         auto res = client->Get(c.path, headers);
         ASSERT_TRUE(res);
+        // A request refused before routing is recorded after its answer is written: wait for it, so the next
+        // request cannot be recorded ahead of it.
+        ASSERT_TRUE(server->waitForRequests(++sent));
         EXPECT_EQ(res->status, c.status);
         EXPECT_EQ(res->body, c.body);
         EXPECT_EQ(res->get_header_value("Content-Range"), c.contentRange);
