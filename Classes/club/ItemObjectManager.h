@@ -8,17 +8,19 @@ class Building;
 
 class ItemObjectManager : public engine::Ref {
 public:
+    // Registers in the hub and reads the shown club's furniture.
     ItemObjectManager();
     ~ItemObjectManager() override;
 
     // Packs every item placed during this decoration that may be taken back into storage and drops it
     // from the hub's misplaced items.
     void recoverItemObject();
+    // Reads the shown club's furniture (from the kept records for the own club once read).
+    void requsetGetItemObjectInfoFromServer();
     // Keeps a changed wall, floor or door record for the save: replaces the one of the same id, or appends.
     void recordChangedSpecialOldItemObject(Building* building);
     // The club's furniture was read: the item layer drops everything on it, markers included (the club
-    // scene forgets them). Building the item nodes from the records and bringing the people back wait
-    // for the furniture item nodes.
+    // scene forgets them), and gets one item node per unstored record.
     void requsetGetOver(engine::Array* builds);
     // The step the map root runs every 0.1 s; nothing to do between decoration changes.
     void update() {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "club/Bar.h"
+#include "club/BuildLogic.h"
 #include "club/Building.h"
 #include "club/GameScene.h"
 #include "club/MapCommand.h"
@@ -32,6 +33,9 @@ protected:
         // The map routers observe from their creation on, after the fixture's fresh notification centre.
         MapCommand::create();
         Mediator::create();
+        // The own club's furniture counts as read (none), so showing it sends no "getBuilds"; a test
+        // of reading furniture clears the flag.
+        BuildLogic::create()->loaded = true;
     }
     void TearDown() override {
         SessionTest::TearDown();
@@ -41,6 +45,7 @@ protected:
         MapCommand::destroyInstance();
         Mediator::destroyInstance();
         MapLogic::destroyInstance();
+        BuildLogic::destroyInstance();
         AudioSingle::destroyInstance();
         engine::AudioEngine::end();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "club/Bar.h"
+#include "club/BuildLogic.h"
 #include "club/GameScene.h"
 #include "club/MapLogic.h"
 #include "engine/io/FileUtils.h"
@@ -29,8 +30,14 @@ public:
         bar->row = kRows;
         bar->sceneLevel = 1;
         MapLogic::create()->setMyBar(bar);
+        // The own furniture counts as read (none), so the club shows without a "getBuilds".
+        BuildLogic::destroyInstance();
+        BuildLogic::create()->loaded = true;
     }
-    ~ClubScene() { MapLogic::destroyInstance(); }
+    ~ClubScene() {
+        MapLogic::destroyInstance();
+        BuildLogic::destroyInstance();
+    }
     ClubScene(const ClubScene&) = delete;
     ClubScene& operator=(const ClubScene&) = delete;
 

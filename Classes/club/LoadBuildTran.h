@@ -1,0 +1,12 @@
+// Request "getBuilds": reads the furniture of the club of one owner.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends "id" (the owner's user id). BuildLogic::initBuilds reads "p" (the records "i", "c", "p", "x", "y",
+// "d", "n", "di").
+class LoadBuildTran : public Request {
+public:
+    explicit LoadBuildTran(engine::Dictionary* params) : Request("getBuilds", params) {}
+    void handle(engine::Dictionary* reply) override;
+};

@@ -1,0 +1,102 @@
+// The furniture logic: reading a club's furniture over "getBuilds" into its records, the coverings and the
+// candidates a visitor may damage, and the own club shown again without a request.
+#include <gtest/gtest.h>
+
+#include "club/BuildLogic.h"
+#include "club/ItemObjectManager.h"
+#include "club/ItemObject.h"
+#include "club/ItemObjectLayer.h"
+#include "support/ClubFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class BuildLogicTest : public ClubFixture {
+protected:
+    void SetUp() override {
+        ClubFixture::SetUp();
+        BuildLogic::create()->loaded = false;
+    }
+};
+
+constexpr const char* kClub = R"({"ret":"0","p":[
+ {"i":"1","c":"fl_a","p":"0","x":"0","y":"0","d":"0","n":"0","di":"-1"},
+ {"i":"2","c":"wa_a","p":"0","x":"0","y":"0","d":"0","n":"0","di":"-1"},
+ {"i":"3","c":"do_a","p":"0","x":"0","y":"0","d":"0","n":"0","di":"-1"},
+ {"i":"4","c":"wa_b","p":"1","x":"0","y":"0","d":"0","n":"0","di":"-1"},
+ {"i":"5","c":"ch_a","p":"0","x":"4","y":"5","d":"1","n":"0","di":"-1"},
+ {"i":"6","c":"ch_a","p":"0","x":"6","y":"5","d":"0","n":"1","di":"10001"},
+ {"i":"7","c":"ch_a","p":"0","x":"7","y":"5","d":"0","n":"1","di":"30003"},
+ {"i":"8","c":"ch_a","p":"1","x":"0","y":"0","d":"0","n":"0","di":"-1"}]})";
+
+}  // namespace
+
+TEST_F(BuildLogicTest, ReadingTheOwnClubFillsRecordsCoveringsAndCandidates) {
+    BuildLogic* logic = BuildLogic::create();
+    server.script("getBuilds", kClub);
+    logic->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(1));
+    const auto sent = server.requestsNamed("getBuilds");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params(), nlohmann::json({{"id", "10001"}}));
+
+    EXPECT_TRUE(logic->loaded);
+    EXPECT_EQ(logic->ownCount(), 8);
+    Bar* bar = MapLogic::create()->getMyBar();
+    ASSERT_TRUE(bar->floor && bar->wall && bar->door);
+    EXPECT_EQ(bar->floor->id, 1);
+    EXPECT_EQ(bar->wall->id, 2);
+    EXPECT_EQ(bar->door->id, 3);
+    // A stored wall is an item, not the covering.
+    ASSERT_NE(logic->getFrientBuildByID(4), nullptr);
+    EXPECT_EQ(logic->getFrientBuildByID(1), nullptr);
+    Building* chair = logic->getFrientBuildByID(5);
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->config.type, "chair");
+    EXPECT_EQ(chair->x, 4);
+    EXPECT_EQ(chair->y, 5);
+    EXPECT_EQ(chair->dire, 1);
+    // Damaged items count once each and are no candidates; the viewer's own damage is not repairable.
+    EXPECT_EQ(logic->getBrokenCount(), 2);
+    EXPECT_EQ(logic->candidateCount(), 1);
+    EXPECT_EQ(logic->getFrientBuildByID(6)->repairable, 0);
+    EXPECT_EQ(logic->getFrientBuildByID(7)->repairable, 1);
+    EXPECT_EQ(logic->getFrientBuildByID(7)->destroyerId, 30003);
+
+    // Shown again: no request, records from memory with oldPack reset.
+    logic->getBuildByID(5)->pack = 1;
+    logic->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(0));
+    EXPECT_EQ(server.requestsNamed("getBuilds").size(), 1u);
+    EXPECT_EQ(logic->getBuildByID(5)->oldPack, 1);
+}
+
+TEST_F(BuildLogicTest, AReplyWithoutTheListLeavesTheClubUnread) {
+    BuildLogic* logic = BuildLogic::create();
+    server.script("getBuilds", R"({"ret":"0"})");
+    logic->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(logic->loaded);
+    EXPECT_EQ(logic->ownCount(), 0);
+    EXPECT_EQ(logic->candidateCount(), 0);
+}
+
+TEST_F(BuildLogicTest, TheBundledReplyHoldsTheReturningPlayersClub) {
+    BuildLogic* logic = BuildLogic::create();
+    logic->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(1));
+    EXPECT_TRUE(logic->loaded);
+    EXPECT_EQ(logic->ownCount(), 15);
+    EXPECT_EQ(logic->getBrokenCount(), 1);
+}
+
+TEST_F(BuildLogicTest, TheOwnClubShowsItsFurnitureOnTheItemLayer) {
+    testsupport::LogCapture log;
+    server.script("getBuilds", kClub);
+    showClub();
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(server.requestsNamed("getBuilds").size(), 1u);
+    // Three chairs stand in the club: the stored wall and chair stay in the depot, the coverings go to the club.
+    EXPECT_TRUE(log.contains("item layer: 3 items placed"));
+    EXPECT_EQ(childrenOf<ItemObject>(Global::instance()->itemObjectLayer).size(), 3u);
+}
