@@ -147,22 +147,32 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     if (!response) return;
     // The engine request lets go of this object only after this call returns.
     const std::string name = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
-    if (!response->isSucceed()) return transportFailed(name);
+    if (!response->isSucceed()) {
+        transportFailed(name);
+        return onNoAnswer();
+    }
     // Anything but one JSON object (a proxy's page, a cut-off body) is no answer from the game server.
     engine::Dictionary* reply = JsonDictCodec::deserializeObject(response->getResponseData());
-    if (!reply) return transportFailed(name);
+    if (!reply) {
+        transportFailed(name);
+        return onNoAnswer();
+    }
 
     const int ret = ReplyValues::integer(reply, "ret");
     switch (ret) {
         case -1:
         case -2:
-            return sessionRefused(name, ret);
+            sessionRefused(name, ret);
+            return onNoAnswer();
         case 105:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+            return onNoAnswer();
         case 106:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+            return onNoAnswer();
         case 121:
-            return engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+            return onNoAnswer();
         default:
             break;
     }

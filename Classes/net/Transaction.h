@@ -34,6 +34,10 @@ public:
     virtual HttpRequset* returnHttpRequset() = 0;
     // Hands the parsed reply to the logic.
     virtual void callBack(engine::Ref* data) = 0;
+    // Told, after the layer's own box, when the reply will never reach callBack: no usable reply, a
+    // refused session or a shared shortage code. A request whose owner holds a claim while it waits (a
+    // busy flag) lets go of it here. Nothing by default.
+    virtual void onNoAnswer() {}
 
     // Posts "fn=NAME&s=SESSION&json=JSON[&lt=N]", every value percent-encoded, to the descriptor's URL.
     void commit();

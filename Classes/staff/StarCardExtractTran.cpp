@@ -7,3 +7,5 @@
 void StarCardExtractTran::handle(engine::Dictionary* reply) {
     StarCardLogic::create()->serv_extractCard(reply, ReplyValues::integer(paramDict(), "type"));
 }
+
+void StarCardExtractTran::onNoAnswer() { StarCardLogic::create()->extractCardFailed(); }

@@ -4,9 +4,11 @@
 #include "net/Request.h"
 
 // Sends "type" (1 free, 2 paid). StarCardLogic::serv_extractCard reads "ret" and "p" ("status", "cashDrawNum",
-// "drawCard", "obj", "recoveryTime"); it also gets the type, read back from the parameters.
+// "drawCard", "obj", "recoveryTime"); it also gets the type, read back from the parameters. A reply that never
+// reaches it goes to StarCardLogic::extractCardFailed.
 class StarCardExtractTran : public Request {
 public:
     explicit StarCardExtractTran(engine::Dictionary* params) : Request("drawStarCard", params) {}
     void handle(engine::Dictionary* reply) override;
+    void onNoAnswer() override;
 };

@@ -422,12 +422,18 @@ void StarCardLogic::extractCard(int type) {
 
 void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) return Global::showMsgBox("抽卡超过次数!");
+    if (!succeeded(reply)) {
+        Global::showMsgBox("抽卡超过次数!");
+        return extractCardFailed();
+    }
     engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     const engine::Dictionary* drawn = ReplyValues::dictAt(p, "drawCard");
     const std::string& code = ReplyValues::text(drawn, "code");
     // A draw that names no card grants nothing the client could show or store.
-    if (code.empty()) return Transaction::showUnknownCode(0);
+    if (code.empty()) {
+        Transaction::showUnknownCode(0);
+        return extractCardFailed();
+    }
 
     if (type == kFreeDraw) ++m_curTimeNum;
     const int status = ReplyValues::integer(p, "status");
@@ -476,6 +482,11 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     result->setObject(cards, "cardArray");
     result->setObject(engine::String::createWithFormat("%d", status), "status");
     post("STARCARD_DRAW", result);
+}
+
+void StarCardLogic::extractCardFailed() {
+    Global::closeWaitWin();
+    post(kDrawFailed);
 }
 
 ShowItem* StarCardLogic::randomShowItem() const {

@@ -108,8 +108,12 @@ public:
     // Sends "drawStarCard" for a free or a paid draw; any other type shows "明星卡牌参数错误!".
     void extractCard(int type);
     // Applies the draw and posts "STARCARD_DRAW" with the result ("status", "cardArray", and
-    // "oldCard" or "resolveMsg").
+    // "oldCard" or "resolveMsg"); a refused draw goes to extractCardFailed.
     void serv_extractCard(engine::Dictionary* reply, int type);
+    // A draw that brought no result (refused, or no usable reply): the wait window closes and
+    // kDrawFailed is posted without object, so a draw window waiting on it is ready again.
+    void extractCardFailed();
+    static constexpr const char* kDrawFailed = "STARCARD_DRAW_FAILED";
     // Append four display cards to the list: ranks 1, 2, 3 and 2-or-3 for a free draw; for a paid draw
     // ranks 2 to 4 that show the ranks just above and below the drawn card's.
     void freeRandomOtherCard(engine::Array* list, const StarCard* drawn) const;

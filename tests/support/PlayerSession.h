@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "club/GameScene.h"
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
@@ -81,6 +82,17 @@ protected:
     bool loginAndLoadOwnClub() {
         return exchange([] { PlayerLogic::create()->login(account("lumi_night", "pw-lumi-2023")); }) &&
                exchange([] { PlayerLogic::create()->load(Global::instance()->ownUserId); });
+    }
+
+    // Then through the loading scene, which loads its sheets on a timer, until the club scene runs: the
+    // scene windows open over once the player is at home.
+    bool loginAndEnterOwnClub() {
+        if (!loginAndLoadOwnClub()) return false;
+        for (int frame = 0; frame < 600; ++frame) {
+            if (dynamic_cast<GameScene*>(director()->getRunningScene())) return true;
+            director()->step(0.1f);
+        }
+        return false;
     }
 
     // Every post of the names from now on, with its object kept alive past the frame.

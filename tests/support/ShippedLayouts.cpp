@@ -58,6 +58,10 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "staff/StarCardTips.h"
+#include "staff/StarCardTurnOverEffect.h"
+#include "staff/StarCardView.h"
+#include "staff/TurnCard.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -201,6 +205,14 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer",
                                                                    "UILevelUpDrinkLayer"),
         registered<ItemAnimationLayer, ItemAnimationsLoader>("shou.ccbi", "ItemAnimationLayer", "ItemAnimationLayer"),
+        // The star-card windows.
+        registered<StarCardView, StarCardViewLoader>(StarCardView::kLayoutFile, StarCardView::kClassName,
+                                                     "StarCardView"),
+        registered<StarCardTips, StarCardTipsLoader>(StarCardTips::kLayoutFile, StarCardTips::kClassName,
+                                                     "StarCardTips"),
+        registered<StarCardTurnOverEffect, StarCardTurnOverEffectLoader>(
+            StarCardTurnOverEffect::kLayoutFile, StarCardTurnOverEffect::kClassName, "StarCardTurnOverEffect"),
+        registered<TurnCard, TurnCardLoader>(TurnCard::kLayoutFile, TurnCard::kClassName, "TurnCard"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
