@@ -35,6 +35,8 @@ const char* hostUsage() {
            "  --trace-notifications   print every notification posted\n"
            "  --background-at S       send the application to the background at S seconds of host time\n"
            "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
+           "  --script FILE           play scripted input (taps, typing, waits); see app/returning-player.script\n"
+           "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
            "  --help                  this text\n";
 }
 
@@ -68,6 +70,15 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             double& target = arg == "--seconds" ? o.seconds : arg == "--background-at" ? o.backgroundAt : o.foregroundAt;
             if (!parseSeconds(v, target)) {
                 error = std::string(arg) + " wants a number of seconds, got: " + std::string(v);
+                return std::nullopt;
+            }
+        } else if (arg == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.scriptPath = std::string(v);
+        } else if (arg == "--channel") {
+            if (!value(v)) return std::nullopt;
+            if (!parseInt(v, o.channel) || o.channel < 0) {
+                error = "--channel wants a channel id (a number), got: " + std::string(v);
                 return std::nullopt;
             }
         } else if (arg == "--server") {

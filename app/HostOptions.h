@@ -13,6 +13,8 @@ struct HostOptions {
     bool traceNotifications = false;
     double backgroundAt = -1;      // host time at which the application goes to the background; negative: never
     double foregroundAt = -1;      // host time at which it comes back; negative: never
+    std::string scriptPath;        // scripted input (app/returning-player.script is the default one); empty: none
+    int channel = 2;               // the channel id the game runs as
     bool help = false;
 };
 

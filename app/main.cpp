@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "HostOptions.h"
+#include "HostScript.h"
 #include "HostTrace.h"
 #include "engine/scene/Application.h"
 #include "engine/io/FileUtils.h"
 #include "shell/bridge/JavaCallbacks.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/StartUp.h"
 #include "engine/io/HttpClient.h"
@@ -111,6 +113,8 @@ void startGame(const HostOptions& options, const std::string& serverUrl) {
     }
     JavaCallbacks::install();
     onRendererInit(options.width, options.height);
+    // The launch sets the built-in channel; the host plays the one asked for.
+    Global::instance()->channelId = options.channel;
 }
 
 // Going to the background and coming back are the application delegate's.
@@ -138,6 +142,15 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+
+    std::optional<HostScript> script;
+    if (!options.scriptPath.empty()) {
+        script = HostScript::load(options.scriptPath, options.channel, error);
+        if (!script) {
+            std::fprintf(stderr, "lumivane-host: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     HostTrace& trace = HostTrace::get();
     engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
@@ -218,6 +231,9 @@ int main(int argc, char** argv) {
         });
 
         engine::Director* director = engine::Director::getInstance();
+        if (script)
+            trace.line("host", "script " + options.scriptPath + ", " + std::to_string(script->steps().size()) +
+                                   " steps for channel " + std::to_string(options.channel));
         trace.line("host", "surface " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                                (options.fast ? ", fast" : ", real time"));
         startGame(options, serverUrl);
@@ -255,6 +271,7 @@ int main(int argc, char** argv) {
             }
 
             java.pump(hostTime);
+            if (script) script->play(hostTime);
             director->step(static_cast<float>(interval));
 
             traceRequests();

@@ -119,6 +119,10 @@ void GateLogic::takeGateInfoOver(engine::Dictionary* reply) {
 
 void GateLogic::goOn() {
     Global::toLogin(nullptr);
+    downloadConfig();
+}
+
+void GateLogic::downloadConfig() {
     // The configuration lives beside the game server, as the version file has it.
     Global* hub = Global::instance();
     const std::string address = configAddressOf(hub->gameServerUrl);
@@ -264,7 +268,10 @@ void GateLogic::unpack(const UnpackJob& job) {
         if (path.empty() || !ZipUtils::unzip(path, job.folder)) {
             engine::log(engine::LogLevel::Warn, "gate: resource pack %s did not unpack", pack.c_str());
             // The version stays, so the next gate request offers the packs again.
-            onMainThread([] { Global::showMsgBox(kUnzipFailedText, kBackToGate); });
+            onMainThread([] {
+                engine::NotificationCenter::getInstance()->postNotification(kDownloadFailed);
+                Global::showMsgBox(kUnzipFailedText, kBackToGate);
+            });
             return;
         }
         std::remove(path.c_str());

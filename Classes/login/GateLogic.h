@@ -31,6 +31,8 @@ public:
     static constexpr const char* kNetworkErrorText = "网络错误，请稍后重试";
     static constexpr const char* kUnzipFailedText = "文件解压失败";
     static constexpr const char* kBackToGate = "MsgCommand_SYSTEM_ERROR";
+    // Posted on the main thread when the packs did not unpack, so that the update panel offers its way back.
+    static constexpr const char* kDownloadFailed = "download_file_fail";
     // The package hand-over waits this long after the new version code went to the Java side.
     static constexpr float kHandOverDelay = 3.0f;
     static constexpr long long kBytesPerMegabyte = 1048576;
@@ -56,6 +58,11 @@ public:
     // becomes the offered one only when every pack unpacked; the first that does not stops the step with
     // the notice "文件解压失败", whose answer leads back to the gate. Reports reach the main thread.
     void startUnzip();
+
+    // Fetches the configuration files from beside the game server and reads the tables once they are in;
+    // the retry box when the address is unusable or a file does not arrive. The plain way on runs it, and
+    // the update panel when the packs are in.
+    void downloadConfig();
 
     // Sends the server-list request "takeServerList.mb".
     void takeServers();

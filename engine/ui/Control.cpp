@@ -73,6 +73,12 @@ std::size_t Control::getTargetCount(ControlEvent event) const {
         std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.event == event; }));
 }
 
+bool Control::hasTargetWithAction(const Ref* target, SEL_CCControlHandler action, ControlEvent event) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        return e.event == event && e.target == target && e.action == action;
+    });
+}
+
 void Control::sendActionsForControlEvents(ControlEvent events) {
     // A handler may close the window holding this control: keep it alive until the loop is done.
     RefPtr<Control> self(this);

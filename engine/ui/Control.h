@@ -63,6 +63,8 @@ public:
     void removeHandler(int id);
     // Number of entries (targets and functions) registered for one event.
     std::size_t getTargetCount(ControlEvent event) const;
+    // Whether target and action are registered for the event (drivers find a window's button by its handler).
+    bool hasTargetWithAction(const Ref* target, SEL_CCControlHandler action, ControlEvent event) const;
 
     // Calls everything registered for each event set, lowest event bit first and in registration order
     // within an event. A handler may remove the control or change its targets; entries removed during

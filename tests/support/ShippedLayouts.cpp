@@ -16,7 +16,12 @@
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
 #include "login/LoadOnLayer.h"
+#include "login/LoadingForUpdate.h"
 #include "login/LoginMainWin.h"
+#include "login/LoginRegisterWin.h"
+#include "login/LoginSelectServersCell.h"
+#include "login/LoginSelectServersWin.h"
+#include "login/LoginWin.h"
 #include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "party/PartyBuyWine.h"
@@ -164,7 +169,21 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<MsgBoxSystemOpen, MsgBoxSystemOpenLoader>("tishi_xitong_kaifang.ccbi", "MsgBoxSystemOpen",
                                                              "MsgBoxSystemOpen"),
         // Windows of the later subsystems that the hub opens.
-        registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin"),
+        registered<LoginMainWin, LoginMainWinLoader>("frm_LoginMain.ccbi", "LoginMainLayer", "LoginMainWin",
+                                                     {"Default Timeline", "Quit Timeline", "BackNormal Timeline"}),
+        registered<LoadingForUpdate, LoadingForUpdateLoader>(
+            LoadingForUpdate::kLayoutFile, LoadingForUpdate::kClassName, "LoadingForUpdate",
+            {"Default Timeline", "Update Timeline", "UpdateComplete Timeline"}),
+        registered<LoginWin, LoginWinLoader>(LoginWin::kLayoutFile, LoginWin::kClassName, "LoginWin",
+                                             {"Default Timeline", "Quit Timeline"}),
+        registered<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
+                                                             LoginRegisterWin::kClassName, "LoginRegisterWin",
+                                                             {"Default Timeline", "Quit Timeline"}),
+        registered<LoginSelectServersWin, LoginSelectServersWinLoader>(
+            LoginSelectServersWin::kLayoutFile, LoginSelectServersWin::kClassName, "LoginSelectServersWin",
+            {"Default Timeline", "Quit Timeline"}),
+        registered<LoginSelectServersCell, LoginSelectServersCellLoader>(
+            LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",

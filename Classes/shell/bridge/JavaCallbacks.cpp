@@ -6,6 +6,7 @@
 #include "shell/hub/Global.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "login/ServiceSDK.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
@@ -23,10 +24,17 @@ void JavaCallbacks::install() {
     });
     platform::setCallbackHandler(Callback::PictureReplaced,
                                  [](const CallbackArgs& a) { MangerCropperIconAndroid::refreshPicture(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelInitResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelInitResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelLoginResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelLoginResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelSessionId,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelSessionId(a.text); });
 }
 
 void JavaCallbacks::uninstall() {
     for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-                          Callback::LocationServiceState, Callback::PictureReplaced})
+                          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ChannelInitResult,
+                          Callback::ChannelLoginResult, Callback::ChannelSessionId})
         platform::setCallbackHandler(kind, nullptr);
 }

@@ -1,0 +1,68 @@
+// The registration window: a new account by hand or with one tap, and back.
+#pragma once
+
+#include "engine/core/Dictionary.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/EditBox.h"
+#include "shell/hub/NamedEditBoxes.h"
+#include "shell/hub/TemplateWin.h"
+
+namespace engine {
+class LabelTTF;
+}
+
+// Built from "frm_LoginAccountRegister.ccbi" (layout class "LoginAccountRegisterLayer").
+class LoginRegisterWin : public TemplateWin,
+                 public engine::AnimationManagerDelegate,
+                 public engine::EditBoxDelegate,
+                 public NamedEditBoxes {
+public:
+    static constexpr const char* kLayoutFile = "frm_LoginAccountRegister.ccbi";
+    static constexpr const char* kClassName = "LoginAccountRegisterLayer";
+    enum Pending { kIdle = 0, kOneKeySent = 1, kRegisterSent = 2, kBack = 3 };
+
+    LoginRegisterWin();
+    ~LoginRegisterWin() override;
+    static LoginRegisterWin* create();
+
+    void setAnimationManager(engine::AnimationManager* manager);
+    void initEditBox();
+
+    void onExit() override;
+    void registerWithTouchDispatcher() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+    void registerCompleteCallBack(engine::Ref* object);
+    void onekeyCompleteCallBack(engine::Ref* object);
+    void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_QuickRegister(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
+
+    // "lab_NameInput" or "lab_PasswordInput".
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override;
+
+    int getPending() const { return m_pending; }
+    engine::EditBox* getAccountBox() const { return m_account.get(); }
+    engine::EditBox* getPasswordBox() const { return m_password.get(); }
+
+private:
+    void showBoxes(bool shown);
+    void quit();
+
+    engine::RefPtr<engine::EditBox> m_account;
+    engine::RefPtr<engine::EditBox> m_password;
+    int m_pending = kIdle;
+    engine::RefPtr<engine::AnimationManager> m_animationManager;
+    // The one-tap reply's "name" and "pw", held only until the login window takes them.
+    engine::RefPtr<engine::Dictionary> m_oneKeyInfo;
+    engine::RefPtr<engine::LabelTTF> m_nameLabel;      // "lab_NameInput"
+    engine::RefPtr<engine::LabelTTF> m_passwordLabel;  // "lab_PasswordInput"
+};
+
+class LoginRegisterWinLoader
+    : public engine::ClassLoader<LoginRegisterWinLoader, LoginRegisterWin, engine::LayerLoader> {};

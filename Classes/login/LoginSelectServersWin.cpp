@@ -1,0 +1,143 @@
+// The server choice window: the gate's servers as a grid; the chosen one serves the next login.
+#include "login/LoginSelectServersWin.h"
+
+#include <string_view>
+
+#include "data/SaveUserInfo.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "login/LoginSelectServersCell.h"
+#include "login/ServerInfo.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+
+LoginSelectServersWin* LoginSelectServersWin::create() { return engine::createAutoreleased<LoginSelectServersWin>(); }
+
+void LoginSelectServersWin::setAnimationManager(engine::AnimationManager* manager) {
+    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    m_animationManager = manager;
+    if (manager) manager->setDelegate(this);
+}
+
+void LoginSelectServersWin::registerWithTouchDispatcher() { registerAsModal(1); }
+
+void LoginSelectServersWin::onExit() {
+    TemplateWin::onExit();
+    setAnimationManager(nullptr);
+}
+
+std::vector<LoginSelectServersCell*> LoginSelectServersWin::cells() const {
+    std::vector<LoginSelectServersCell*> out;
+    if (m_area && m_area->getContainer())
+        for (engine::Node* child : m_area->getContainer()->getChildren())
+            if (auto* cell = dynamic_cast<LoginSelectServersCell*>(child)) out.push_back(cell);
+    return out;
+}
+
+void LoginSelectServersWin::initSelectServersInfo(engine::Array* servers) {
+    m_servers = servers;
+    const std::string name = SaveUserInfo::loadServerName();
+    if (m_current) {
+        m_current->setTitleForState(name, engine::kControlStateNormal);
+        m_current->setTitleForState(name, engine::kControlStateHighlighted);
+    }
+    if (!m_area) return;
+    const int rememberedId = SaveUserInfo::loadServerID();
+    std::vector<engine::RefPtr<LoginSelectServersCell>> built;
+    for (unsigned int i = 0; servers && i < servers->count(); ++i) {
+        auto* info = dynamic_cast<ServerInfo*>(servers->objectAtIndex(i));
+        if (!info) continue;
+        auto* cell = dynamic_cast<LoginSelectServersCell*>(Global::openSubUI(
+            LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName,
+            LoginSelectServersCellLoader::loader(), nullptr));
+        if (!cell) continue;
+        cell->setServerInfo(info);
+        cell->setSelected(info->id == rememberedId);
+        cell->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        cell->ignoreAnchorPointForPosition(false);
+        built.emplace_back(cell);
+    }
+    const engine::Size view = m_area->getViewSize();
+    const int n = static_cast<int>(built.size());
+    // An empty list leaves an empty grid of the view's size; no cell gives no measures to divide by.
+    float content = view.height;
+    if (n > 0) {
+        const engine::Size cellSize = built.front()->getContentSize();
+        const float w = cellSize.width, h = cellSize.height;
+        const int columns = view.width > 3 * w + 8 ? 3 : 2;
+        const float gapX = (view.width - columns * w) / (columns + 1);
+        const float gapY = (view.height - 4 * h) / 5;
+        const int rows = (n + columns - 1) / columns;
+        if (n >= kScrollFrom) content = (rows + 1) * gapY + rows * h;
+        for (int i = 0; i < n; ++i) {
+            const float x = gapX + (i % columns) * (w + gapX) + w / 2;
+            const float y = content - (gapY + (i / columns) * (h + gapY) + h / 2);
+            built[static_cast<std::size_t>(i)]->setPosition(engine::Point(x, y));
+            m_area->getContainer()->addChild(built[static_cast<std::size_t>(i)].get());
+        }
+    }
+    m_area->setContentSize(engine::Size(view.width, content));
+    m_area->setContentOffset(engine::Point(0, view.height - content), false);
+    m_area->setTouchEnabled(n >= kScrollFrom);
+}
+
+void LoginSelectServersWin::quit() {
+    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+}
+
+void LoginSelectServersWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
+    if (m_pending == kConfirming) return;
+    m_pending = kConfirming;
+    for (LoginSelectServersCell* cell : cells()) {
+        ServerInfo* info = cell->getServerInfo();
+        if (!cell->isSelected() || !info) continue;
+        Global* hub = Global::instance();
+        hub->serverName = info->name;
+        hub->gameServerUrl = info->serverHost + "zorv.mb";
+        SaveUserInfo::saveServerID(info->id);
+        SaveUserInfo::saveServerName(info->name);
+        quit();
+        return;
+    }
+    Global::showMsgBoxError("至少选择一个服务器");
+    m_pending = kIdle;
+}
+
+void LoginSelectServersWin::on_btn_ServerItem(engine::Ref*, engine::ControlEvent) {
+    if (m_pending == kCurrent) return;
+    m_pending = kCurrent;
+    quit();
+}
+
+void LoginSelectServersWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
+    if (m_pending == kBack) return;
+    m_pending = kBack;
+    quit();
+}
+
+void LoginSelectServersWin::completedAnimationSequenceNamed(const char* name) {
+    if (std::string_view(name) != "Quit Timeline") return;
+    engine::RefPtr<LoginSelectServersWin> self(this);
+    engine::NotificationCenter::getInstance()->postNotification("ctc_login_goto_loginmain");
+    removeFromParentAndCleanup(true);
+}
+
+engine::SEL_MenuHandler LoginSelectServersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler LoginSelectServersWin::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                  const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(LoginSelectServersWin::on_btn_OK)},
+                       {"on_btn_Back", cccontrol_selector(LoginSelectServersWin::on_btn_Back)},
+                       {"on_btn_ServerItem", cccontrol_selector(LoginSelectServersWin::on_btn_ServerItem)}});
+}
+
+bool LoginSelectServersWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                      engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("scr_ServerItemArea", m_area).add("btn_ServerItem", m_current),
+                        memberName, node);
+}
