@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <tuple>
 
 #include "engine/scene/Director.h"
@@ -21,6 +22,9 @@ struct ConfigDownloader::Shared {
     int pending = 0;
     ResultListener onResult;
     IdleListener onIdle;
+    Check check;  // set before the worker starts, then only read
+    long deadlineSeconds = kDefaultDeadlineSeconds;    // under the mutex
+    long lowSpeedSeconds = kDefaultLowSpeedSeconds;    // under the mutex
 };
 
 namespace {
@@ -41,6 +45,18 @@ size_t writeBody(char* ptr, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Notes whether the body comes in chunks (the last chunk then tells that it is whole).
+size_t readHeader(char* data, size_t size, size_t count, void* user) {
+    const size_t n = size * count;
+    std::string line(data, n);
+    for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (line.rfind("transfer-encoding:", 0) == 0 && line.find("chunked") != std::string::npos)
+        *static_cast<bool*>(user) = true;
+    // A new response (after a redirect) starts afresh.
+    if (line.rfind("http/", 0) == 0) *static_cast<bool*>(user) = false;
+    return n;
+}
+
 // Lets the destructor cut a transfer short instead of waiting out its time-out.
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
@@ -48,10 +64,11 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-ConfigDownloader::ConfigDownloader(ResultListener onResult, IdleListener onIdle)
+ConfigDownloader::ConfigDownloader(ResultListener onResult, IdleListener onIdle, Check check)
     : m_shared(std::make_shared<Shared>()) {
     m_shared->onResult = std::move(onResult);
     m_shared->onIdle = std::move(onIdle);
+    m_shared->check = std::move(check);
     engine::initCurl();
 }
 
@@ -67,6 +84,12 @@ ConfigDownloader::~ConfigDownloader() {
 }
 
 int ConfigDownloader::pending() const { return m_shared->pending; }
+
+void ConfigDownloader::setTimeouts(long deadlineSeconds, long lowSpeedSeconds) {
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->deadlineSeconds = deadlineSeconds;
+    m_shared->lowSpeedSeconds = lowSpeedSeconds;
+}
 
 void ConfigDownloader::push(const std::string& url, const std::string& folder) {
     ++m_shared->pending;
@@ -96,6 +119,13 @@ ConfigDownloader::Result ConfigDownloader::fetch(Shared& shared, const std::stri
         return result;
     }
     Body body;
+    bool chunked = false;
+    long deadline, lowSpeed;
+    {
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        deadline = shared.deadlineSeconds;
+        lowSpeed = shared.lowSpeedSeconds;
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     // The address comes from the version file; never let it reach local files or other schemes.
@@ -106,9 +136,13 @@ ConfigDownloader::Result ConfigDownloader::fetch(Shared& shared, const std::stri
     curl_easy_setopt(curl, CURLOPT_AUTOREFERER, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled transfer fails instead of hanging: less than 1 byte/s for 30 s.
+    // A stalled transfer fails instead of hanging (less than 1 byte/s for the low-speed time), and one
+    // that drips faster than that still ends at the deadline.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeed);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, deadline);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &chunked);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
@@ -118,12 +152,21 @@ ConfigDownloader::Result ConfigDownloader::fetch(Shared& shared, const std::stri
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t announced = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     curl_easy_cleanup(curl);
 
+    std::string problem;
     if (code != CURLE_OK) {
         result.error = body.tooLarge ? std::string("file too large") : (errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     } else if (status != 200) {
         result.error = "HTTP status " + std::to_string(status);
+    } else if (announced >= 0 && static_cast<curl_off_t>(body.data.size()) != announced) {
+        result.error = "the body is not as long as announced";
+    } else if (announced < 0 && !chunked) {
+        result.error = "the server did not say where the body ends";
+    } else if (shared.check && !(problem = shared.check(result.fileName, body.data)).empty()) {
+        result.error = "not taken: " + problem;
     } else if (!engine::FileUtils::getInstance()->writeFileAtomically(folder + result.fileName, body.data)) {
         result.error = "could not write the file";
     } else {

@@ -8,12 +8,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 // Each address is saved under its last path segment in the folder given with it. A file is
-// written beside its target and renamed over it only once the whole body arrived with status 200, so a
-// reader never takes a partial or failed transfer for the file, and a failed transfer leaves the old
-// file as it was. Results are handed to the main thread through the scheduler's main-thread queue.
+// written beside its target and renamed over it only once the whole body arrived with status 200 (as
+// long as its announced length, or a chunked body with its last chunk: a body whose end the server did
+// not announce cannot be told whole and is refused) and the check given for it finds nothing wrong, so a
+// reader never takes a partial, failed or foreign transfer for the file, and a failed one leaves the old
+// file as it was. A transfer has an overall deadline and fails when it moves less than 1 byte a second
+// for the low-speed time. Results are handed to the main thread through the scheduler's main-thread queue.
 class ConfigDownloader {
 public:
     struct Result {
@@ -25,8 +29,10 @@ public:
     // Both run on the main thread: one call per address, then one when the queue ran empty.
     using ResultListener = std::function<void(const Result&)>;
     using IdleListener = std::function<void()>;
+    // Why a whole body may not become the file ("" when it may); run on the worker thread.
+    using Check = std::function<std::string(const std::string& fileName, std::string_view body)>;
 
-    ConfigDownloader(ResultListener onResult, IdleListener onIdle);
+    ConfigDownloader(ResultListener onResult, IdleListener onIdle, Check check = nullptr);
     // Cuts a running transfer short and joins the worker; results not yet delivered are dropped.
     ~ConfigDownloader();
     ConfigDownloader(const ConfigDownloader&) = delete;
@@ -36,6 +42,10 @@ public:
     void push(const std::string& url, const std::string& folder);
     // Addresses queued or in transfer (main-thread view: counts down as results are delivered).
     int pending() const;
+    // The overall deadline and the low-speed time of transfers started from now on.
+    void setTimeouts(long deadlineSeconds, long lowSpeedSeconds);
+    static constexpr long kDefaultDeadlineSeconds = 120;
+    static constexpr long kDefaultLowSpeedSeconds = 30;
 
     // Largest body accepted; a larger one fails the transfer.
     static constexpr std::size_t kMaxBytes = 64u << 20;

@@ -112,8 +112,13 @@ void ConfigLogic::downAllConfig() {
             },
             [] {
                 if (ConfigLogic* logic = existing()) logic->onDownloadsIdle();
+            },
+            // The bundle replaces the one in place only when it is one that can be read.
+            [](const std::string& fileName, std::string_view body) {
+                return fileName == kBundleName ? bundleProblem(body) : std::string();
             });
     }
+    m_downloader->setTimeouts(m_downloadDeadline, m_downloadLowSpeed);
     if (address.empty()) {
         engine::log(engine::LogLevel::Info, "ConfigLogic: no configuration address yet, nothing to fetch");
     } else {
@@ -122,6 +127,11 @@ void ConfigLogic::downAllConfig() {
         for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
     }
     engine::NotificationCenter::getInstance()->postNotification("startProgress");
+}
+
+void ConfigLogic::setDownloadTimeouts(long deadlineSeconds, long lowSpeedSeconds) {
+    m_downloadDeadline = deadlineSeconds;
+    m_downloadLowSpeed = lowSpeedSeconds;
 }
 
 void ConfigLogic::afterDownload(std::function<void(bool ok)> then) {
@@ -193,6 +203,17 @@ std::string ConfigLogic::readFile(const std::string& name) {
 
 // ---- loading ----
 
+std::string ConfigLogic::bundleProblem(std::string_view text) {
+    const auto kinds = JsonDictCodec::memberKinds(text, JsonDictCodec::Limits{});
+    if (!kinds) return "not one JSON object";
+    for (const char* section : kRequiredSections) {
+        const auto found = kinds->find(section);
+        if (found == kinds->end()) return std::string("no \"") + section + "\" section";
+        if (found->second != JsonDictCodec::Kind::Array) return std::string("the \"") + section + "\" section is no list";
+    }
+    return {};
+}
+
 bool ConfigLogic::readAllConfig() {
     if (m_loaded) return true;
     const std::string text = readFile(kBundleName);
@@ -202,6 +223,15 @@ bool ConfigLogic::readAllConfig() {
         show_retry_message_box(kDefaultRetryText);
         return false;
     }
+    // A bundle without what every club needs would leave the game running on empty tables.
+    for (const char* section : kRequiredSections) {
+        if (!dynamic_cast<const engine::Array*>(bundle->objectForKey(section))) {
+            engine::log(engine::LogLevel::Error, "ConfigLogic: the bundle lacks its \"%s\" list", section);
+            show_retry_message_box(kDefaultRetryText);
+            return false;
+        }
+    }
+    ConfigRecord::ReadReport report;
     auto fresh = std::make_unique<Tables>();
     Tables& t = *fresh;
     readBuildConfig(bundle.get(), t);

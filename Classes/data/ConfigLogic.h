@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Array.h"
@@ -49,6 +50,15 @@ public:
     static constexpr const char* kRetryOk = "CHECK_VERSION_RETRY_OK";
     static constexpr const char* kRetryCancel = "CHECK_VERSION_RETRY_CANCEL";
     static constexpr const char* kDefaultRetryText = "配置文件下载失败";
+    // The sections a bundle must hold, each a list, to be taken: without them no club can be shown.
+    static constexpr const char* kRequiredSections[] = {"build", "scene", "drinks", "item", "lang", "player"};
+    // The overall deadline of one bundle download (a server that drips bytes fails it).
+    static constexpr long kDownloadDeadlineSeconds = 120;
+
+    // Why a bundle text cannot be taken ("" when it can): not one JSON object within the reader's limits,
+    // or a required section missing or no list. Safe on any thread; the download checks with it before
+    // the file replaces the one in place.
+    static std::string bundleProblem(std::string_view text);
 
     // The singleton, built on the first call.
     static ConfigLogic* create();
@@ -73,8 +83,9 @@ public:
     // The whole named file of the writable folder; "" (and a log line) when it cannot be read.
     std::string readFile(const std::string& name);
     // Reads "all.json" into the tables once; true at once when already loaded. A missing, damaged or
-    // empty bundle shows the retry box and returns false, and the tables stay as they were: the
-    // sections are read into fresh tables that replace the old ones only when the whole read is done.
+    // empty bundle, or one without a required section, shows the retry box and returns false, and the
+    // tables stay as they were: the sections are read into fresh tables that replace the old ones only
+    // when the whole read is done. Fields of the wrong kind are reported once for the read.
     bool readAllConfig();
     bool isLoaded() const { return m_loaded; }
     // Shows the configuration retry box; an empty text is replaced by the default text.
@@ -83,10 +94,12 @@ public:
     void on_retry_confirm_cancel(engine::Ref* sender);
 
     // Download state (main thread): addresses still on their way, and whether every address of the
-    // last download arrived. A finished download posts nothing: the reading is left to the start-up
+    // last download arrived whole and was taken. A finished download posts nothing: the reading is left to the start-up
     // flow, which calls readAllConfig when it moves on to login.
     int pendingDownloads() const;
     bool lastDownloadSucceeded() const { return m_lastDownloadOk; }
+    // The overall deadline and low-speed time of later downloads (tests shorten them).
+    void setDownloadTimeouts(long deadlineSeconds, long lowSpeedSeconds);
 
     // ---- row lookups (null when absent) ----
     BuildConfig* getBuildConfigByCode(const std::string& code) const;
@@ -225,6 +238,8 @@ private:
     std::unique_ptr<Tables> m_tables;
     bool m_loaded = false;
     std::unique_ptr<ConfigDownloader> m_downloader;
+    long m_downloadDeadline = kDownloadDeadlineSeconds;
+    long m_downloadLowSpeed = 30;
     bool m_lastDownloadOk = false;
     bool m_downloadFailed = false;
     std::vector<std::function<void(bool ok)>> m_afterDownload;

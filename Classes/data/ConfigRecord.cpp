@@ -1,27 +1,69 @@
-// Field conversions shared by the configuration row records.
+// Field conversions shared by the configuration row records, and the one report of mistyped fields per read.
 #include "data/ConfigRecord.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "data/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/String.h"
+#include "engine/io/MessageBox.h"
 #include "net/JsonDictCodec.h"
+
+namespace {
+
+ConfigRecord::ReadReport* s_report = nullptr;
+
+// A container where a text or a number belongs.
+bool holdsContainer(const engine::Dictionary* row, std::string_view key) {
+    if (!row) return false;
+    const engine::Ref* value = row->objectForKey(key);
+    return dynamic_cast<const engine::Dictionary*>(value) || dynamic_cast<const engine::Array*>(value);
+}
+
+}  // namespace
+
+ConfigRecord::ReadReport::ReadReport() : m_outer(s_report) { s_report = this; }
+
+ConfigRecord::ReadReport::~ReadReport() {
+    s_report = m_outer;
+    if (m_counts.empty()) return;
+    for (const auto& [key, rows] : m_counts)
+        engine::log(engine::LogLevel::Error, "configuration field \"%s\" of the wrong kind in %d rows", key.c_str(), rows);
+    char text[512];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", __FILE__, "readAllConfig", __LINE__);
+    engine::messageBox(text, "Assert error");
+}
+
+bool ConfigRecord::noteWrongKind(std::string_view key) {
+    if (!s_report) return false;
+    for (auto& [known, rows] : s_report->m_counts)
+        if (known == key) {
+            ++rows;
+            return true;
+        }
+    s_report->m_counts.emplace_back(std::string(key), 1);
+    return true;
+}
 
 engine::RefPtr<engine::Array> ConfigRecord::newList() {
     return engine::adopt(new engine::Array());
 }
 
 int ConfigRecord::intOf(const engine::Dictionary* row, std::string_view key) {
+    if (holdsContainer(row, key)) noteWrongKind(key);
     return ReplyValues::integer(row, key);
 }
 
 int ConfigRecord::decimalIntOf(const engine::Dictionary* row, std::string_view key) {
+    if (holdsContainer(row, key)) noteWrongKind(key);
     return ReplyValues::truncatedDecimal(row, key);
 }
 
 double ConfigRecord::doubleOf(const engine::Dictionary* row, std::string_view key) {
+    if (holdsContainer(row, key)) noteWrongKind(key);
     return std::strtod(ReplyValues::text(row, key).c_str(), nullptr);
 }
 
@@ -30,13 +72,24 @@ float ConfigRecord::floatOf(const engine::Dictionary* row, std::string_view key)
 }
 
 std::string ConfigRecord::textOf(const engine::Dictionary* row, std::string_view key) {
+    if (holdsContainer(row, key)) noteWrongKind(key);
     return ReplyValues::text(row, key);
 }
 
 engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row, std::string_view key) {
     if (!row) return newList();
-    if (auto* list = dynamic_cast<engine::Array*>(row->objectForKey(key))) return engine::RefPtr<engine::Array>(list);
-    return parseList(row->valueForKey(key)->getString());
+    engine::Ref* value = row->objectForKey(key);
+    if (auto* list = dynamic_cast<engine::Array*>(value)) return engine::RefPtr<engine::Array>(list);
+    if (dynamic_cast<engine::Dictionary*>(value)) {
+        noteWrongKind(key);
+        return newList();
+    }
+    const std::string& text = row->valueForKey(key)->getString();
+    if (text.empty() || !s_report) return parseList(text);
+    // Inside a read: no box per row; the field is counted and reported once.
+    if (engine::Array* parsed = JsonDictCodec::deserializeArray(text)) return engine::RefPtr<engine::Array>(parsed);
+    noteWrongKind(key);
+    return newList();
 }
 
 engine::RefPtr<engine::Array> ConfigRecord::parseList(const std::string& text) {

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -30,8 +32,30 @@ public:
     // The same for a text on its own.
     static engine::RefPtr<engine::Array> parseList(const std::string& text);
 
+    // While one exists (the reading of the bundle), a field of the wrong kind (a list text that is no
+    // JSON array, a container where a text or number belongs) reads as empty without a box of its own
+    // and is counted; when the read ends it is reported once: one log line per field and one
+    // "Assert error" box for the whole read, however many rows had it. Main thread only.
+    class ReadReport {
+    public:
+        ReadReport();
+        ~ReadReport();
+        ReadReport(const ReadReport&) = delete;
+        ReadReport& operator=(const ReadReport&) = delete;
+        // Fields of the wrong kind so far and the rows that had each.
+        int wrongFields() const { return static_cast<int>(m_counts.size()); }
+
+    private:
+        friend class ConfigRecord;
+        std::vector<std::pair<std::string, int>> m_counts;  // field name, rows, in the order first met
+        ReadReport* m_outer;
+    };
+
 protected:
     ConfigRecord() = default;
+    // Counts a field of the wrong kind in the running read; false when no read runs (the caller then
+    // reports it its own way).
+    static bool noteWrongKind(std::string_view key);
     // A copy is a new object: its fields come from the source, its reference count starts afresh.
     ConfigRecord(const ConfigRecord&) : engine::Ref() {}
     ConfigRecord& operator=(const ConfigRecord&) { return *this; }

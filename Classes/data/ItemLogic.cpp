@@ -301,7 +301,7 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         const std::string& drinkCode = ReplyValues::text(p, "code");
         if (Drink* drink = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode)) {
             engine::RefPtr<Drink> held(drink);
-            drink->upgradeTime = ReplyValues::integer(p, "upgradeTime");
+            drink->upgradeTime = ReplyValues::seconds(p, "upgradeTime");
             drinks->putDrink(drink, drinkCode);
         }
     } else if (code == "item25") {
@@ -310,7 +310,8 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
         for (engine::Ref* object : *open) {
             auto* drink = dynamic_cast<Drink*>(object);
             if (!drink) continue;
-            const int missing = drink->capacity - drink->num;
+            // Both come from outside (the bundle, a reply): the difference must not overflow.
+            const int missing = ReplyValues::sum(drink->capacity, -static_cast<long long>(drink->num));
             if (missing > 0) checkTask(1, drink->code, missing);
             drink->num = drink->capacity;
             drinks->putDrink(drink, drink->code);
@@ -462,11 +463,11 @@ void ItemLogic::learnRecipe(const engine::Dictionary* p) {
     if (const DrinkCf* row = config->getDrinkCf(drinkCode, drink->level)) {
         drink->drinkCf = *row;
         const DrinkRank* current = config->getDrinkRank(row->rank, drink->tankage);
-        const DrinkRank* next = config->getDrinkRank(row->rank, drink->tankage + 1);
+        const DrinkRank* next = config->getDrinkRank(row->rank, ReplyValues::sum(drink->tankage, 1));
         drink->capacity = current ? current->cups : 0;
         drink->nextCapacity = next ? next->cups : drink->capacity;
         if (next) drink->nextTankageRank = *next;
-        if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+        if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *levelUp;
     }
     drinks->putDrink(drink.get(), drinkCode);
 }

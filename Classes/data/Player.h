@@ -1,6 +1,7 @@
 // One club owner's record as the client keeps it: profile, resources, level row and club state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/PlayerConfig.h"
@@ -44,7 +45,7 @@ public:
     PlayerConfig config;          // the level row of res.level
     int drinkIncome = 0;          // drink income per hour
     int passenger = 0;            // guests per hour: columns x rows x 8
-    int drinkTime = 0;            // seconds until the stocked drinks sell out
+    std::int64_t drinkTime = 0;   // seconds until the stocked drinks sell out
     std::string attires;          // "dyn" "attires": ",code1,code2,"
     std::string attire;           // "info" "attire": worn outfit
     std::string tasks;            // "dyn" "tasks"
@@ -52,11 +53,11 @@ public:
     int takeLogin = 0;            // "p" "takeLogin": 1 once today's login reward is taken
     int tutorial = 0;             // "p" "tutorial": guide step kept by the server
     int type = 0;                 // "p" "type": account type
-    int djRewardTime = 0;         // staff reward due times, server seconds; 0 when none
-    int bartenderRewardTime = 0;
-    int dancerRewardTime = 0;
-    int bodyguardRewardTime = 0;
-    int waiterRewardTime = 0;
+    std::int64_t djRewardTime = 0;  // staff reward due times, server seconds; 0 when none
+    std::int64_t bartenderRewardTime = 0;
+    std::int64_t dancerRewardTime = 0;
+    std::int64_t bodyguardRewardTime = 0;
+    std::int64_t waiterRewardTime = 0;
     std::string events = "[]";    // "p" "events": JSON array text of the running events' ids
     int vip = 0;                  // "res" "vip": VIP level
     int billed = 0;               // "p" "billed": 1 once the player has recharged
@@ -65,7 +66,7 @@ public:
     std::string event8;           // "dyn" "event8"
     int canTake = 0;              // "p" "canTake": cash-back state, 1 can be claimed, 2 claimed
     int backCash = 0;             // "p" "backCash": cash-back amount
-    int onlineRewardTime = 0;     // server time at which the online-time reward falls due
+    std::int64_t onlineRewardTime = 0;  // server time at which the online-time reward falls due
     int titleLevel = 0;           // title level over a party avatar; 0 shows none
     int tbCount = 0;              // "p" "tbCount": treasure-bowl count reported by the server
     int tbClicks = 0;             // treasure-bowl taps not yet reported

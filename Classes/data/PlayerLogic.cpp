@@ -61,19 +61,20 @@ void PlayerLogic::resourceChange(const PlayerRes* delta) {
     Player& own = hub->ownPlayer;
     PlayerRes& res = own.res;
 
-    res.hp += delta->hp;
-    res.level += delta->level;
-    res.coins += delta->coins;
-    res.cash += delta->cash;
-    res.degree += delta->degree;
-    res.xp += delta->xp;
-    res.hot += delta->hot;
-    res.partyPoint += delta->partyPoint;
-    own.vip += delta->vip;
-    res.addCash += delta->addCash;
-    res.vipjf += delta->vipjf;
-    res.useCash += delta->useCash;
-    res.starlight += delta->starlight;
+    // Each change comes from a reply: a total saturates rather than wrapping round.
+    res.hp = ReplyValues::sum(res.hp, delta->hp);
+    res.level = ReplyValues::sum(res.level, delta->level);
+    res.coins = ReplyValues::sum(res.coins, delta->coins);
+    res.cash = ReplyValues::sum(res.cash, delta->cash);
+    res.degree = ReplyValues::sum(res.degree, delta->degree);
+    res.xp = ReplyValues::sum(res.xp, delta->xp);
+    res.hot = ReplyValues::sum(res.hot, delta->hot);
+    res.partyPoint = ReplyValues::sum(res.partyPoint, delta->partyPoint);
+    own.vip = ReplyValues::sum(own.vip, delta->vip);
+    res.addCash = ReplyValues::sum(res.addCash, delta->addCash);
+    res.vipjf = ReplyValues::sum(res.vipjf, delta->vipjf);
+    res.useCash = ReplyValues::sum(res.useCash, delta->useCash);
+    res.starlight = ReplyValues::sum(res.starlight, delta->starlight);
     if (res.starlightMax < res.starlight) res.starlight = res.starlightMax;
 
     if (delta->vip > 0) post("CHANGE_VIP_LEVEL");
@@ -117,7 +118,7 @@ void PlayerLogic::creditLevelReward(int level) {
         const int num = ReplyValues::integer(entry, "num");
         switch (ReplyValues::integer(entry, "type")) {
             case kRewardCoins:
-                own.res.coins += num;
+                own.res.coins = ReplyValues::sum(own.res.coins, num);
                 break;
             case kRewardItem: {
                 const std::string& code = ReplyValues::text(entry, "code");
@@ -128,10 +129,10 @@ void PlayerLogic::creditLevelReward(int level) {
                 break;
             }
             case kRewardPartyPoints:
-                own.res.partyPoint += num;
+                own.res.partyPoint = ReplyValues::sum(own.res.partyPoint, num);
                 break;
             case kRewardGold:
-                own.res.cash += num;
+                own.res.cash = ReplyValues::sum(own.res.cash, num);
                 break;
             default:
                 break;

@@ -192,7 +192,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     if (ReplyValues::integer(session, "setted") != 0) {
         hub->inGuide = false;
         hub->setCustomerState(4);
-        if (const int time = ReplyValues::integer(reply, "t"); time != 0) hub->serverTime = time;
+        if (const std::int64_t time = ReplyValues::seconds(reply, "t"); time != 0) hub->serverTime = time;
         PingLogic::create()->startUpdate();
         SecretaryLogic* secretary = SecretaryLogic::create();
         secretary->cacheSecretaryInfo();
@@ -243,7 +243,7 @@ void PlayerLogic::readEmployees(const std::string& employeeInfo, Player& player)
     engine::RefPtr<engine::String> text(engine::String::create(employeeInfo));
     engine::Array* entries = JsonDictCodec::deserializeAsStrForArray(text.get());
     if (!entries) return;
-    int* rewardTimes[kLastJob + 1] = {nullptr,
+    std::int64_t* rewardTimes[kLastJob + 1] = {nullptr,
                                       &player.djRewardTime,
                                       &player.bartenderRewardTime,
                                       &player.waiterRewardTime,
@@ -253,13 +253,13 @@ void PlayerLogic::readEmployees(const std::string& employeeInfo, Player& player)
         auto* entry = dynamic_cast<engine::Dictionary*>(object);
         if (!entry || ReplyValues::integer(entry, "id") == -1) continue;
         // A hire that has ended is no staff any more.
-        if (ReplyValues::truncatedDecimal(entry, "time") <= hub->serverTime) continue;
+        if (ReplyValues::decimalSeconds(entry, "time") <= hub->serverTime) continue;
         const int job = ReplyValues::integer(entry, "job");
         if (job < kFirstJob || job > kLastJob) {
             engine::log(engine::LogLevel::Warn, "staff entry of unknown post %d left out", job);
             continue;
         }
-        *rewardTimes[job] = ReplyValues::truncatedDecimal(entry, "tt");
+        *rewardTimes[job] = ReplyValues::decimalSeconds(entry, "tt");
         hub->employeeTable->setObject(entry, job);
     }
 }
@@ -269,7 +269,7 @@ void PlayerLogic::takeOwnRecord(const Player& loaded, const engine::Dictionary* 
     // What this client keeps for the own player beside the server's record survives the copy: the
     // star-light cap, the online-reward time set at login and the treasure-bowl taps not yet sent.
     const int starlightMax = own.res.starlightMax;
-    const int onlineRewardTime = own.onlineRewardTime;
+    const std::int64_t onlineRewardTime = own.onlineRewardTime;
     const int tbClicks = own.tbClicks;
     const bool tbDropPending = own.tbDropPending;
     const engine::RefPtr<engine::Dictionary> tbDrop = own.tbDrop;

@@ -122,7 +122,7 @@ Neighbor* PlayerLogic::getNeighborByID(int id) const {
 }
 
 engine::Array* PlayerLogic::getNeighbors() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     return neighborsWhere(friendTable, [now](Neighbor& n) {
         if (n.id < 0) return false;
         if (n.hiredTime <= now) n.employerID = -1;
@@ -135,12 +135,12 @@ engine::Array* PlayerLogic::getNeighborsNotSystem() const {
 }
 
 engine::Array* PlayerLogic::getNeighborsNotHire() const {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     return neighborsWhere(friendTable, [now](const Neighbor& n) { return n.id >= 1 && n.hiredTime <= now; });
 }
 
 engine::Array* PlayerLogic::getCanHireNeighbors() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     const int own = Global::instance()->ownPlayer.id;
     return neighborsWhere(friendTable, [now, own](Neighbor& n) {
         if (n.id < 0) return true;
@@ -150,7 +150,7 @@ engine::Array* PlayerLogic::getCanHireNeighbors() {
 }
 
 engine::Array* PlayerLogic::getAllNeighbors() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     const int level = Global::instance()->ownPlayer.res.level;
     return neighborsWhere(friendTable, [now, level](Neighbor& n) {
         if (n.hiredTime <= now || n.id < 0) n.employerID = -1;

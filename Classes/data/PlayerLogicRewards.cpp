@@ -252,7 +252,7 @@ void PlayerLogic::takeLoginRewardOK(engine::Dictionary* reply) {
                 case 3:
                     if (const engine::Array* ids = ReplyValues::arrayIn(entry, "wos"))
                         for (engine::Ref* id : *ids)
-                            if (auto* value = dynamic_cast<engine::String*>(id)) creditBuilding(text, code, std::atoi(value->getCString()));
+                            if (auto* value = dynamic_cast<engine::String*>(id)) creditBuilding(text, code, ReplyValues::integerOf(value->getString()));
                     break;
                 case 7: creditAttire(text, ReplyValues::text(entry, "attire"), false); break;
                 default: break;

@@ -173,7 +173,7 @@ const char* assistantCard(int id) {
     }
 }
 
-int* rewardTimeOfPost(Player& player, int job) {
+std::int64_t* rewardTimeOfPost(Player& player, int job) {
     switch (job) {
         case 1: return &player.djRewardTime;
         case 2: return &player.bartenderRewardTime;
@@ -305,8 +305,8 @@ void PlayerLogic::hireFriendOver(engine::Dictionary* reply) {
 
     Neighbor* hired = getNeighborByID(friendId);
     if (hired) hired->employerID = Player::idOfText(hub->ownUserId);
-    if (int* rewardTime = rewardTimeOfPost(hub->ownPlayer, job)) *rewardTime = ReplyValues::truncatedDecimal(p, "tt");
-    const int end = ReplyValues::truncatedDecimal(p, "ht");
+    if (std::int64_t* rewardTime = rewardTimeOfPost(hub->ownPlayer, job)) *rewardTime = ReplyValues::decimalSeconds(p, "tt");
+    const std::int64_t end = ReplyValues::decimalSeconds(p, "ht");
     if (hired) hired->hiredTime = end;
     setText(held.get(), std::to_string(end), "time");
 
@@ -400,7 +400,7 @@ void PlayerLogic::fireStarOver(engine::Dictionary* reply) {
     auto* entry = dynamic_cast<engine::Dictionary*>(employeeTable()->objectForKey(job));
     if (!entry) return;
     engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(entry, "id")));
-    StarCardLogic::create()->updateStarStatus(code.get(), 0, ReplyValues::truncatedDecimal(ReplyValues::dictAt(reply, "p"), "cdTime"));
+    StarCardLogic::create()->updateStarStatus(code.get(), 0, ReplyValues::decimalSeconds(ReplyValues::dictAt(reply, "p"), "cdTime"));
     setText(entry, std::to_string(job), "job");
     setText(entry, "-1", "id");
     setText(entry, "0", "level");
@@ -414,7 +414,7 @@ void PlayerLogic::checkEmployee() {
     // Dismissals rewrite entries while we walk: walk a snapshot of the posts.
     std::vector<std::intptr_t> jobs;
     for (const auto& element : *table) jobs.push_back(element.getIntKey());
-    const int now = hub->serverTime;
+    const std::int64_t now = hub->serverTime;
     for (std::intptr_t key : jobs) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(table->objectForKey(key));
         if (!entry) continue;
@@ -422,12 +422,12 @@ void PlayerLogic::checkEmployee() {
         const int id = ReplyValues::integer(entry, "id");
         const int type = ReplyValues::integer(entry, "type");
         if (type == 2) {
-            if (now >= ReplyValues::truncatedDecimal(entry, "time")) fireStar(job);
+            if (now >= ReplyValues::decimalSeconds(entry, "time")) fireStar(job);
             continue;
         }
         if (type != 1 || id == -1) continue;
         const std::string level = ReplyValues::text(entry, "level");
-        const bool ended = now >= ReplyValues::truncatedDecimal(entry, "time");
+        const bool ended = now >= ReplyValues::decimalSeconds(entry, "time");
         bool dismiss = assistantCard(id) && ended;
         if (!dismiss) {
             // The friend's own record also tells when the hire ended or another player took the friend.
@@ -443,6 +443,6 @@ void PlayerLogic::checkEmployee() {
         }
         table->setObject(emptyPost(job, level, true), job);
         deleteWorker(job);
-        fireFriend(id, job, std::atoi(level.c_str()));
+        fireFriend(id, job, ReplyValues::integerOf(level));
     }
 }

@@ -40,6 +40,8 @@ void SaveUserInfo::movePlainPassword() {
     std::string plain = store()->getStringForKey(kPassword);
     if (plain.empty()) return;
     engine::SecureStore* secure = engine::SecureStore::getInstance();
+    // While the protected store cannot be read, an empty answer says nothing: the move waits.
+    if (!secure->isReadable()) return;
     // A password saved since then in the protected store is the newer one.
     if (secure->getStringForKey(kPassword).empty()) {
         secure->setStringForKey(kPassword, plain);

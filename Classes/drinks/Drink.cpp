@@ -9,7 +9,7 @@ Drink* Drink::create(const engine::Dictionary* row) {
     d->id = ReplyValues::integer(row, "id");
     d->tankage = ReplyValues::integer(row, "tankage");
     d->num = ReplyValues::integer(row, "num");
-    d->upgradeTime = ReplyValues::integer(row, "upgradeTime");
+    d->upgradeTime = ReplyValues::seconds(row, "upgradeTime");
     d->objIDOfPlayer = ReplyValues::integer(row, "objIDOfPlayer");
     d->code = ReplyValues::text(row, "code");
     return d;

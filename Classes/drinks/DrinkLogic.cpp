@@ -94,7 +94,7 @@ void DrinkLogic::refreshCapacity(Drink* drink, bool withNextCapacity) {
     ConfigLogic* config = ConfigLogic::create();
     const int rank = drink->drinkCf.rank;
     const DrinkRank* current = config->getDrinkRank(rank, drink->tankage);
-    const DrinkRank* next = config->getDrinkRank(rank, drink->tankage + 1);
+    const DrinkRank* next = config->getDrinkRank(rank, ReplyValues::sum(drink->tankage, 1));
     drink->capacity = current ? current->cups : 0;
     if (next) drink->nextTankageRank = *next;
     if (withNextCapacity) drink->nextCapacity = next ? next->cups : drink->capacity;
@@ -106,12 +106,12 @@ bool DrinkLogic::refreshRows(Drink* drink, bool withNextCapacity) {
     if (!row) return false;
     drink->drinkCf = *row;
     refreshCapacity(drink, withNextCapacity);
-    if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, drink->level + 1)) drink->nextLevelConfig = *levelUp;
+    if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *levelUp;
     return true;
 }
 
 void DrinkLogic::refreshSpecItem(Drink* drink) {
-    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(drink->code, drink->level + 1);
+    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(drink->code, ReplyValues::sum(drink->level, 1));
     ItemObj* item = ItemObj::createForCode(drink->drinkCf.spec, -1);
     item->num = next ? next->specNum : 0;
     drink->specItem = item;
@@ -202,7 +202,7 @@ void DrinkLogic::buyDrink(int drinkId, const std::string& code, int amount) {
         Drink* drink = getDrinkByCode(code);
         if (!drink) return;
         drink->id = drinkId;
-        drink->num += amount;
+        drink->num = ReplyValues::sum(drink->num, amount);
         drink->open = true;
         putDrink(drink, code);
         post("ADD_DRINK_OK", code);
@@ -218,7 +218,7 @@ void DrinkLogic::buyDrink(int drinkId, const std::string& code, int amount) {
         text({{"drinkID", std::to_string(drinkId)}, {"num", std::to_string(amount)}, {"code", code}}), amount);
 }
 
-int DrinkLogic::reminderSeconds(int sellOutSeconds, int serverTime) {
+std::int64_t DrinkLogic::reminderSeconds(std::int64_t sellOutSeconds, std::int64_t serverTime) {
     const std::string hour = TimeUtil::timeFormat("%H", static_cast<std::time_t>(serverTime) + sellOutSeconds);
     const int h = std::atoi(hour.c_str());
     return h < kReminderHour ? sellOutSeconds + (kReminderHour - h) * 3600 : sellOutSeconds;
@@ -254,8 +254,8 @@ void DrinkLogic::tankageUp(int drinkId, const std::string& code) {
     if (hub->isInGuide()) {
         if (!drink) return;
         drink->id = drinkId;
-        const DrinkRank* next = ConfigLogic::create()->getDrinkRank(drink->drinkCf.rank, drink->tankage + 1);
-        drink->upgradeTime = hub->serverTime + (next ? next->cd : 0);
+        const DrinkRank* next = ConfigLogic::create()->getDrinkRank(drink->drinkCf.rank, ReplyValues::sum(drink->tankage, 1));
+        drink->upgradeTime = ReplyValues::sum64(hub->serverTime, next ? next->cd : 0);
         putDrink(drink, code);
         m_upgradingDrinks->setObject(drink, code);
         post("EXTEND_DRINK_OK", code);
@@ -304,13 +304,13 @@ void DrinkLogic::tankageUpOK(const engine::Dictionary* reply) {
     drink->upgradeTime = granted->upgradeTime;
     putDrink(drink, code);
     m_upgradingDrinks->setObject(drink, code);
-    drink->upgradeDuration = drink->upgradeTime - hub->serverTime;
+    drink->upgradeDuration = ReplyValues::difference64(drink->upgradeTime, hub->serverTime);
     post("EXTEND_DRINK_OK", code);
     Global::showMsgWithLabel(kExtensionStartedText);
 }
 
 void DrinkLogic::checkTankageUp() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     // The report changes the records, so the due ones are collected first.
     std::vector<engine::RefPtr<Drink>> due;
     for (const auto& entry : *m_upgradingDrinks) {
@@ -325,7 +325,7 @@ void DrinkLogic::tankageUpOver(int drinkId, const std::string& code) {
     auto held = m_reportHeld.find(code);
     if (held != m_reportHeld.end() && Global::instance()->serverTime < held->second) return;
     // Held while the report is on its way.
-    m_reportHeld[code] = std::numeric_limits<int>::max();
+    m_reportHeld[code] = std::numeric_limits<std::int64_t>::max();
     Transaction::send<TankageOverTran>(text({{"drinkID", std::to_string(drinkId)}}), text({{"code", code}}));
 }
 
@@ -345,7 +345,7 @@ void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     // A background report: a refusal keeps the end time, and the report is made again a little later.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
         engine::log(engine::LogLevel::Warn, "tankAgeLevelUpOver: 系统错误(错误码%d)", ret);
-        m_reportHeld[code] = Global::instance()->serverTime + kReportRetrySeconds;
+        m_reportHeld[code] = ReplyValues::sum64(Global::instance()->serverTime, kReportRetrySeconds);
         return;
     }
     Drink* drink = getDrinkByCode(code);
@@ -459,19 +459,27 @@ void DrinkLogic::applySales(const engine::Array* sales) {
     Global* hub = Global::instance();
     PlayerRes& own = hub->ownPlayer.res;
     int total = 0;
+    int refused = 0;
     for (engine::Ref* item : *sales) {
         const auto* sale = dynamic_cast<const engine::Dictionary*>(item);
         if (!sale) continue;
         const int coins = ReplyValues::integer(sale, "coins");
-        own.coins += coins;
-        total += coins;
+        const int sold = ReplyValues::integer(sale, "num");
+        // A sale takes coins in and drinks out; one that would take coins away or put drinks back is
+        // no sale, and the whole entry is refused.
+        if (coins < 0 || sold < 0) {
+            ++refused;
+            continue;
+        }
+        own.coins = ReplyValues::sum(own.coins, coins);
+        total = ReplyValues::sum(total, coins);
         const std::string& code = ReplyValues::text(sale, "code");
         if (Drink* drink = getDrinkByCode(code)) {
-            drink->num -= ReplyValues::integer(sale, "num");
-            if (drink->num < 0) drink->num = 0;
+            drink->num = drink->num > sold ? drink->num - sold : 0;
             putDrink(drink, code);
         }
     }
+    if (refused > 0) engine::log(engine::LogLevel::Warn, "drink sales: %d entries with a negative amount refused", refused);
     if (hub->awaitingFirstReply) {
         hub->firstReplyValue = total;
         hub->awaitingFirstReply = false;
@@ -493,7 +501,8 @@ void DrinkLogic::calDrinkIncome() {
     const int likes = own.res.good;
     percent += likes >= 100 ? 30 : likes >= 50 ? 20 : likes >= 20 ? 10 : 0;
     // Space and friends make a unit sell faster.
-    const int speed = (bar ? bar->col * bar->row * 8 : 0) + 10 * static_cast<int>(PlayerLogic::create()->getNeighbors()->count());
+    const int speed = ReplyValues::sum(bar ? ReplyValues::product(ReplyValues::product(bar->col, bar->row), 8) : 0,
+                                       10LL * PlayerLogic::create()->getNeighbors()->count());
     const double a = percent / 100.0;
     const double b = own.res.degree / 1000000.0;
 
@@ -511,6 +520,6 @@ void DrinkLogic::calDrinkIncome() {
         sellOut = std::max(sellOut, static_cast<std::int64_t>(drink->num) * row.sellTime);
     }
     own.drinkIncome = clampToInt(income);
-    own.drinkTime = clampToInt(sellOut);
+    own.drinkTime = sellOut;
     if (hub->viewMain) hub->viewMain->setPlayerResoureData();
 }

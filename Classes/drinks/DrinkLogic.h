@@ -1,6 +1,7 @@
 // The club's drinks: the record of every drink of the game, open or not, and what is done with them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -83,7 +84,7 @@ public:
     void applySales(const engine::Array* sales);
     // The seconds until the stock sells out as the reminder takes them: a sell-out before 08:00 local
     // time is moved to the same minute past 08:00.
-    static int reminderSeconds(int sellOutSeconds, int serverTime);
+    static std::int64_t reminderSeconds(std::int64_t sellOutSeconds, std::int64_t serverTime);
 
     // Opens a drink granted by the server (VIP grants, recipes, rewards): a drink not owned before takes
     // its id and stock from the entry and its rows from the tables.
@@ -116,5 +117,5 @@ private:
     engine::RefPtr<engine::Dictionary> m_upgradingDrinks;  // code -> Drink whose extension was started
     bool m_extensionRunning = false;  // a capacity extension runs
     // Code -> server second before which its end is not reported (on its way, or refused lately).
-    std::map<std::string, int> m_reportHeld;
+    std::map<std::string, std::int64_t> m_reportHeld;
 };

@@ -3,6 +3,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/LineRewardConfig.h"
+#include "data/ReplyValues.h"
 #include "engine/core/Log.h"
 #include "shell/hub/Global.h"
 
@@ -22,10 +23,11 @@ void OnlineRewardLogic::updateOnlineReward(int index, int status) {
         if (!reward->row) return;
         Global* hub = Global::instance();
         reward->state = OnlineReward::kCountingDown;
-        reward->waitSeconds = reward->row->time * 60;
-        reward->dueTime = hub->serverTime + reward->waitSeconds;
+        // The minutes come from the bundle: 64-bit seconds, so no row can wrap the due time round.
+        reward->waitSeconds = static_cast<std::int64_t>(reward->row->time) * 60;
+        reward->dueTime = ReplyValues::sum64(hub->serverTime, reward->waitSeconds);
         hub->ownPlayer.onlineRewardTime = reward->dueTime;
-        engine::log(engine::LogLevel::Debug, "%d", hub->serverTime);
+        engine::log(engine::LogLevel::Debug, "%lld", static_cast<long long>(hub->serverTime));
     } else if (status == 1) {
         reward->state = OnlineReward::kReady;
     }

@@ -79,9 +79,10 @@ bool clubSizeReached(const Task* task) {
     const std::size_t star = task->goalcode.find('*');
     const Bar* bar = MapLogic::create()->getMyBar();
     if (star == std::string::npos || !bar) return false;
-    const long a = std::strtol(task->goalcode.c_str(), nullptr, 10);
-    const long b = std::strtol(task->goalcode.c_str() + star + 1, nullptr, 10);
-    return static_cast<long>(bar->col) * bar->row >= a * b;
+    // Both sides saturate: a goal code or a map size from outside cannot overflow the comparison.
+    const int a = ReplyValues::integerOf(task->goalcode);
+    const int b = ReplyValues::integerOf(std::string_view(task->goalcode).substr(star + 1));
+    return ReplyValues::product(bar->col, bar->row) >= ReplyValues::product(a, b);
 }
 
 // Posts 1 to 5 are all held ("id" not -1), by stars only when starsOnly.

@@ -24,7 +24,7 @@ int nonNegative(int value) { return value == -1 ? 0 : value; }
 
 // The running work's code read as an integer; 0 when idle or without a record.
 int workingCode(const Secretary* secretary) {
-    return secretary ? static_cast<int>(std::strtol(secretary->working.c_str(), nullptr, 10)) : 0;
+    return secretary ? ReplyValues::integerOf(secretary->working) : 0;
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ int SecretaryLogic::getSecMaxLevel() {
 
 void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
     engine::RefPtr<Secretary> record = engine::adopt(new Secretary());
-    record->workingEnd = nonNegative(ReplyValues::truncatedDecimal(dict, "workingEnd"));
+    record->workingEnd = ReplyValues::decimalSeconds(dict, "workingEnd");
+    if (record->workingEnd == -1) record->workingEnd = 0;
     record->working = ReplyValues::text(dict, "working");
     record->exp = nonNegative(ReplyValues::truncatedDecimal(dict, "exp"));
     record->level = ReplyValues::integer(dict, "level");

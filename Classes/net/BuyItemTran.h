@@ -9,4 +9,6 @@ class BuyItemTran : public Request {
 public:
     BuyItemTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("buyItem", params, echo) {}
     void handle(engine::Dictionary* reply) override;
+    // The handler does not judge "ret": a reply without one goes to it.
+    bool judgesResult() const override { return false; }
 };

@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
+#include <string_view>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -51,14 +53,27 @@ void FileUpload::setCompletionObserver(CompletionObserver observer) {
     g_observer = std::move(observer);
 }
 
+bool FileUpload::isWebAddress(const std::string& url) {
+    const auto schemeIs = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size() + 3) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return url.compare(scheme.size(), 3, "://") == 0;
+    };
+    return schemeIs("http") || schemeIs("https");
+}
+
 void FileUpload::startUpload(const std::string& fileName, Completion done) {
     engine::initCurl();
 
     Job job{fileName, FileUtil::pathInFolder(Global::instance()->writablePath, fileName),
             RequestSession::current().uploadUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
-    if (job.path.empty() || job.url.empty()) {
+    if (job.path.empty() || !isWebAddress(job.url)) {
         if (job.path.empty()) engine::log(engine::LogLevel::Warn, "upload refused: not a plain file name");
-        if (job.url.empty()) engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
+        if (job.url.empty())
+            engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
+        else if (!isWebAddress(job.url))
+            engine::log(engine::LogLevel::Warn, "upload refused: not an http or https address");
         completeLater(fileName, Result::Refused, std::move(done));
         return;
     }
@@ -95,6 +110,11 @@ FileUpload::Result FileUpload::uploadFile(const Job& job) {
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
 
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    // Checked before the worker started; libcurl is told too, so no redirect or other path leaves http.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, form);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);

@@ -10,7 +10,7 @@ public:
         Uploaded,     // the server answered with a 2xx status
         Failed,       // no connection, a time-out, a transport error or another status
         FileMissing,  // the file could not be read
-        Refused,      // the name is not a plain file name, or no upload address is known
+        Refused,      // the name is not a plain file name, or no http or https upload address is known
     };
     static const char* resultName(Result result);
 
@@ -36,6 +36,11 @@ public:
 
     // Time-outs of later uploads: connection and the whole transfer (default 30 s and 60 s).
     static void setTimeouts(long connectTimeoutMs, long totalTimeoutMs);
+    // An upload that moves less than 1 byte a second for this long fails (default 15 s).
+    static constexpr long kLowSpeedSeconds = 15;
+    // The address comes from a gate reply: only an http or https address is used (no file, ftp, smtp,
+    // or any other protocol libcurl speaks).
+    static bool isWebAddress(const std::string& url);
 
     // Told of every completion on the main thread, after the starter's own steps (tests and the host).
     using CompletionObserver = Completion;

@@ -9,4 +9,6 @@ class FireTran : public Request {
 public:
     FireTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("fire", params, echo) {}
     void handle(engine::Dictionary* reply) override;
+    // The handler does not judge "ret": a reply without one goes to it.
+    bool judgesResult() const override { return false; }
 };

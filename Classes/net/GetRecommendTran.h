@@ -8,4 +8,6 @@ class GetRecommendTran : public Request {
 public:
     GetRecommendTran() : Request("getRecommend") {}
     void handle(engine::Dictionary* reply) override;
+    // The handler does not judge "ret": a reply without one goes to it.
+    bool judgesResult() const override { return false; }
 };

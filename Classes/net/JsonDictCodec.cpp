@@ -84,20 +84,33 @@ bool scalarText(ondemand::json_type type, std::string_view token, std::string_vi
     }
 }
 
-// Builders own one reference to what they make; a failed read releases everything it made, so a
-// caller never sees part of a document. A null target only validates (what follows a member with an
-// empty name, the elements of an array read as a dictionary).
-bool readValue(ondemand::value& value, int depth, engine::Ref** out);
+// What one read may build: nesting and the number of values, counted as they are made, so that a
+// hostile text fails before it costs seconds or gigabytes.
+struct Budget {
+    int maxDepth;
+    std::size_t valuesLeft;
+    bool take() {
+        if (valuesLeft == 0) return false;
+        --valuesLeft;
+        return true;
+    }
+};
 
-bool readMembers(ondemand::object& object, int depth, engine::Dictionary* into) {
+// Builders own one reference to what they make; a failed read releases everything it made, so a
+// caller never sees part of a document. A null target only validates (the elements of an array read
+// as a dictionary).
+bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** out);
+
+bool readMembers(ondemand::object& object, int depth, Budget& budget, engine::Dictionary* into) {
     for (auto item : object) {
         ondemand::field field;
         if (std::move(item).get(field) != simdjson::SUCCESS) return false;
         std::string_view key;
         if (field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
-        if (key.empty()) into = nullptr;  // members stop at the first empty name
+        // Every member is kept, one with an empty name too (under the empty key): it must not hide the
+        // members after it.
         engine::Ref* child = nullptr;
-        if (!readValue(field.value(), depth, into ? &child : nullptr)) return false;
+        if (!readValue(field.value(), depth, budget, into ? &child : nullptr)) return false;
         if (into) {
             into->setObject(child, key);
             child->release();
@@ -106,14 +119,14 @@ bool readMembers(ondemand::object& object, int depth, engine::Dictionary* into) 
     return true;
 }
 
-bool readMemberValues(ondemand::object& object, int depth, engine::Array* into) {
+bool readMemberValues(ondemand::object& object, int depth, Budget& budget, engine::Array* into) {
     for (auto item : object) {
         ondemand::field field;
         if (std::move(item).get(field) != simdjson::SUCCESS) return false;
         std::string_view key;
         if (field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
         engine::Ref* child = nullptr;
-        if (!readValue(field.value(), depth, into ? &child : nullptr)) return false;
+        if (!readValue(field.value(), depth, budget, into ? &child : nullptr)) return false;
         if (into) {
             into->addObject(child);
             child->release();
@@ -122,12 +135,12 @@ bool readMemberValues(ondemand::object& object, int depth, engine::Array* into) 
     return true;
 }
 
-bool readElements(ondemand::array& array, int depth, engine::Array* into) {
+bool readElements(ondemand::array& array, int depth, Budget& budget, engine::Array* into) {
     for (auto item : array) {
         ondemand::value element;
         if (std::move(item).get(element) != simdjson::SUCCESS) return false;
         engine::Ref* child = nullptr;
-        if (!readValue(element, depth, into ? &child : nullptr)) return false;
+        if (!readValue(element, depth, budget, into ? &child : nullptr)) return false;
         if (into) {
             into->addObject(child);
             child->release();
@@ -147,9 +160,13 @@ bool readContainer(engine::Ref** out, Fill fill) {
     return true;
 }
 
-bool readValue(ondemand::value& value, int depth, engine::Ref** out) {
-    if (depth > JsonDictCodec::kMaxDepth) {
-        engine::log(engine::LogLevel::Error, "JSON nesting deeper than %d", JsonDictCodec::kMaxDepth);
+bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** out) {
+    if (depth > budget.maxDepth) {
+        engine::log(engine::LogLevel::Error, "JSON nesting deeper than %d", budget.maxDepth);
+        return false;
+    }
+    if (!budget.take()) {
+        engine::log(engine::LogLevel::Error, "JSON text holds too many values");
         return false;
     }
     ondemand::json_type type;
@@ -159,13 +176,13 @@ bool readValue(ondemand::value& value, int depth, engine::Ref** out) {
             ondemand::object object;
             if (value.get_object().get(object) != simdjson::SUCCESS) return false;
             return readContainer<engine::Dictionary>(
-                out, [&](engine::Dictionary* d) { return readMembers(object, depth + 1, d); });
+                out, [&](engine::Dictionary* d) { return readMembers(object, depth + 1, budget, d); });
         }
         case ondemand::json_type::array: {
             ondemand::array array;
             if (value.get_array().get(array) != simdjson::SUCCESS) return false;
-            return readContainer<engine::Array>(out,
-                                                [&](engine::Array* a) { return readElements(array, depth + 1, a); });
+            return readContainer<engine::Array>(
+                out, [&](engine::Array* a) { return readElements(array, depth + 1, budget, a); });
         }
         case ondemand::json_type::string: {
             std::string_view text;
@@ -184,8 +201,9 @@ bool readValue(ondemand::value& value, int depth, engine::Ref** out) {
 
 enum class Want { Dictionary, Array, ObjectOnly };
 
-// Reads a whole document into a new container (one owned reference); null when the text is not JSON.
-engine::Ref* readDocument(std::string_view text, Want want) {
+// Reads a whole document into a new container (one owned reference); null when the text is not JSON
+// or goes past the limits.
+engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec::Limits& limits) {
     // Files saved by some editors start with a UTF-8 byte order mark, which JSON readers may skip.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     thread_local ondemand::parser parser;
@@ -197,25 +215,27 @@ engine::Ref* readDocument(std::string_view text, Want want) {
 
     if (want == Want::ObjectOnly && type != ondemand::json_type::object) return nullptr;
 
+    Budget budget{limits.maxDepth, limits.maxValues};
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
         ondemand::object object;
         if (doc.get_object().get(object) != simdjson::SUCCESS) return nullptr;
         if (want != Want::Array)
-            ok = readContainer<engine::Dictionary>(&result,
-                                                   [&](engine::Dictionary* d) { return readMembers(object, 2, d); });
+            ok = readContainer<engine::Dictionary>(
+                &result, [&](engine::Dictionary* d) { return readMembers(object, 2, budget, d); });
         else
-            ok = readContainer<engine::Array>(&result,
-                                              [&](engine::Array* a) { return readMemberValues(object, 2, a); });
+            ok = readContainer<engine::Array>(
+                &result, [&](engine::Array* a) { return readMemberValues(object, 2, budget, a); });
     } else if (type == ondemand::json_type::array) {
         ondemand::array array;
         if (doc.get_array().get(array) != simdjson::SUCCESS) return nullptr;
         if (want == Want::Array) {
-            ok = readContainer<engine::Array>(&result, [&](engine::Array* a) { return readElements(array, 2, a); });
+            ok = readContainer<engine::Array>(&result,
+                                              [&](engine::Array* a) { return readElements(array, 2, budget, a); });
         } else {
             // Array elements have no names: an empty dictionary, once the text proved to be JSON.
-            ok = readElements(array, 2, nullptr);
+            ok = readElements(array, 2, budget, nullptr);
             if (ok) result = new engine::Dictionary();
         }
     } else {
@@ -241,6 +261,35 @@ engine::Ref* readDocument(std::string_view text, Want want) {
         return nullptr;
     }
     return result;
+}
+
+std::optional<std::map<std::string, JsonDictCodec::Kind>> readKinds(std::string_view text,
+                                                                     const JsonDictCodec::Limits& limits) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    thread_local ondemand::parser parser;
+    simdjson::padded_string padded(text);
+    ondemand::document doc;
+    if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return std::nullopt;
+    ondemand::json_type type;
+    if (doc.type().get(type) != simdjson::SUCCESS || type != ondemand::json_type::object) return std::nullopt;
+    ondemand::object object;
+    if (doc.get_object().get(object) != simdjson::SUCCESS) return std::nullopt;
+    Budget budget{limits.maxDepth, limits.maxValues};
+    std::map<std::string, JsonDictCodec::Kind> kinds;
+    for (auto item : object) {
+        ondemand::field field;
+        if (std::move(item).get(field) != simdjson::SUCCESS) return std::nullopt;
+        std::string_view key;
+        if (field.unescaped_key().get(key) != simdjson::SUCCESS) return std::nullopt;
+        ondemand::json_type kind;
+        if (field.value().type().get(kind) != simdjson::SUCCESS) return std::nullopt;
+        if (!readValue(field.value(), 2, budget, nullptr)) return std::nullopt;
+        kinds[std::string(key)] = kind == ondemand::json_type::object  ? JsonDictCodec::Kind::Object
+                                  : kind == ondemand::json_type::array ? JsonDictCodec::Kind::Array
+                                                                       : JsonDictCodec::Kind::Scalar;
+    }
+    if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
+    return kinds;
 }
 
 template <class Container>
@@ -336,24 +385,36 @@ std::string JsonDictCodec::serializeDictionary(const engine::Array* array) {
 }
 
 engine::Dictionary* JsonDictCodec::deserializeAsStr(const engine::String* text) {
-    engine::Ref* read = text ? readDocument(text->getString(), Want::Dictionary) : nullptr;
+    engine::Ref* read = text ? readDocument(text->getString(), Want::Dictionary, Limits{}) : nullptr;
     if (!read) LUMIVANE_JSON_ASSERT_BOX("deserializeAsStr");
     return finish<engine::Dictionary>(read);
 }
 
 engine::Dictionary* JsonDictCodec::deserializeAsConstChar(const char* text) {
-    engine::Ref* read = text ? readDocument(std::string_view(text), Want::Dictionary) : nullptr;
+    engine::Ref* read = text ? readDocument(std::string_view(text), Want::Dictionary, Limits{}) : nullptr;
     if (!read) LUMIVANE_JSON_ASSERT_BOX("deserializeAsConstChar");
     return finish<engine::Dictionary>(read);
 }
 
 engine::Array* JsonDictCodec::deserializeAsStrForArray(const engine::String* text) {
-    engine::Ref* read = text ? readDocument(text->getString(), Want::Array) : nullptr;
+    engine::Ref* read = text ? readDocument(text->getString(), Want::Array, Limits{}) : nullptr;
     if (!read) LUMIVANE_JSON_ASSERT_BOX("deserializeAsStrForArray");
     return finish<engine::Array>(read);
 }
 
-engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) {
-    engine::Ref* read = readDocument(text, Want::ObjectOnly);
+std::optional<std::map<std::string, JsonDictCodec::Kind>> JsonDictCodec::memberKinds(std::string_view text,
+                                                                                       const Limits& limits) {
+    return readKinds(text, limits);
+}
+
+engine::Array* JsonDictCodec::deserializeArray(std::string_view text) {
+    engine::Ref* read = readDocument(text, Want::Array, Limits{});
+    return read ? finish<engine::Array>(read) : nullptr;
+}
+
+engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) { return deserializeObject(text, Limits{}); }
+
+engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text, const Limits& limits) {
+    engine::Ref* read = readDocument(text, Want::ObjectOnly, limits);
     return read ? finish<engine::Dictionary>(read) : nullptr;
 }

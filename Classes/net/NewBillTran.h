@@ -8,4 +8,6 @@ class NewBillTran : public RequestWith<int> {
 public:
     NewBillTran(engine::Dictionary* params, int amount) : RequestWith("newBill", params, amount) {}
     void handle(engine::Dictionary* reply) override;
+    // The handler does not judge "ret": a reply without one goes to it.
+    bool judgesResult() const override { return false; }
 };

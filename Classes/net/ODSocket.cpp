@@ -33,10 +33,11 @@ ODSocket& ODSocket::operator=(int fd) {
     return *this;
 }
 
-ODSocket::ODSocket(const ODSocket& other) : m_descriptor(other.current()) {}
+ODSocket::ODSocket(const ODSocket& other) : m_descriptor(other.current()), m_readTimeoutMs(other.m_readTimeoutMs.load()) {}
 
 ODSocket& ODSocket::operator=(const ODSocket& other) {
     if (this == &other) return *this;
+    m_readTimeoutMs = other.m_readTimeoutMs.load();
     std::shared_ptr<Descriptor> next = other.current();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_descriptor.swap(next);
@@ -141,53 +142,127 @@ int ODSocket::SendRecrod(const char* header, int headerLength, const char* body,
     return sendAll(d->fd, frame, flags) ? static_cast<int>(frame.size()) : -1;
 }
 
+std::chrono::steady_clock::time_point ODSocket::deadlineFromNow() const {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(m_readTimeoutMs.load());
+}
+
+namespace {
+
+// Waits until the descriptor is readable or the deadline passed: 1 readable, 0 timed out, -1 error.
+int waitReadable(int fd, bool hasDeadline, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        int wait = -1;
+        if (hasDeadline) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return 0;
+            wait = left > 1000000 ? 1000000 : static_cast<int>(left);
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, wait);
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc < 0) return -1;
+        if (rc > 0) return 1;  // data, end of stream, hang-up or error: the receive tells which
+    }
+}
+
+}  // namespace
+
 int ODSocket::Recv(char* buffer, int length, int flags) {
     if (length < 0 || (length > 0 && buffer == nullptr)) return -1;
     const auto d = current();
     if (!d) return -1;
+    const bool hasDeadline = m_readTimeoutMs.load() > 0;
+    const int ready = waitReadable(d->fd, hasDeadline, deadlineFromNow());
+    if (ready == 0) errno = EAGAIN;
+    if (ready <= 0) return -1;
+    if (flags & MSG_WAITALL) {
+        // Waiting for the whole length is done here, so the deadline holds for all of it; what came
+        // before the peer closed or the time ran out is returned, as the flag does on an interruption.
+        const auto deadline = deadlineFromNow();
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(length);
+        while (got < wanted) {
+            const int wait = got == 0 ? 1 : waitReadable(d->fd, hasDeadline, deadline);
+            if (wait <= 0) {
+                if (got > 0) break;
+                if (wait == 0) errno = EAGAIN;
+                return -1;
+            }
+            const ssize_t n = ::recv(d->fd, buffer + got, wanted - got, flags & ~MSG_WAITALL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (got == 0) return n == 0 && !d->closed.load() ? 0 : -1;
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        if (d->closed.load()) return -1;
+        return static_cast<int>(got);
+    }
     ssize_t n;
     do {
         n = ::recv(d->fd, buffer, static_cast<std::size_t>(length), flags);
     } while (n < 0 && errno == EINTR);
+    // A local close shuts the connection down, which reads as the end of the stream: it is a failure of
+    // this receive, not the peer closing.
+    if (n <= 0 && d->closed.load()) return -1;
     return static_cast<int>(n);
 }
 
-int ODSocket::recvAll(int fd, char* buffer, std::size_t length) {
+ODSocket::Read ODSocket::recvAll(int fd, char* buffer, std::size_t length, bool hasDeadline,
+                                 std::chrono::steady_clock::time_point deadline) {
     std::size_t got = 0;
     while (got < length) {
+        const int ready = waitReadable(fd, hasDeadline, deadline);
+        if (ready == 0) return got == 0 ? Read::TimedOutBefore : Read::TimedOutInside;
+        if (ready < 0) return Read::Error;
         const ssize_t n = ::recv(fd, buffer + got, length - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return -1;
-        if (n == 0) return got == 0 ? 0 : -2;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) return Read::Error;
+        if (n == 0) return got == 0 ? Read::ClosedBefore : Read::ClosedInside;
         got += static_cast<std::size_t>(n);
     }
-    return 1;
+    return Read::All;
 }
 
 ODSocket::RecvStatus ODSocket::RecvFrame(FrameForm form, Frame& frame) {
     const auto d = current();
     if (!d) return RecvStatus::Failed;
     const int fd = d->fd;
-    // Maps a read inside the frame: the peer closing there cuts the frame short.
-    auto inside = [](int rc) { return rc == 0 || rc == -2 ? RecvStatus::Truncated : RecvStatus::Failed; };
+    const bool hasDeadline = m_readTimeoutMs.load() > 0;
+    const auto deadline = deadlineFromNow();
     auto refuse = [fd] {
         ::shutdown(fd, SHUT_RDWR);
         return RecvStatus::ProtocolError;
     };
+    // What a read that did not get all its bytes means; inside tells whether part of the frame came.
+    auto failed = [&](Read r, bool inside) {
+        // Close on any copy shuts the connection down, which looks like the peer closing.
+        if (d->closed.load()) return RecvStatus::Failed;
+        switch (r) {
+            case Read::ClosedBefore: return inside ? RecvStatus::Truncated : RecvStatus::Closed;
+            case Read::ClosedInside: return RecvStatus::Truncated;
+            case Read::TimedOutBefore:
+            case Read::TimedOutInside:
+                // Part of a frame is gone from the stream: what follows cannot be read any more.
+                if (inside || r == Read::TimedOutInside) ::shutdown(fd, SHUT_RDWR);
+                return RecvStatus::TimedOut;
+            default: return RecvStatus::Failed;
+        }
+    };
 
     unsigned char field[4];
-    int rc = recvAll(fd, reinterpret_cast<char*>(field), sizeof field);
-    if (rc == 0) return RecvStatus::Closed;
-    if (rc == -2) return RecvStatus::Truncated;
-    if (rc < 0) return RecvStatus::Failed;
+    Read rc = recvAll(fd, reinterpret_cast<char*>(field), sizeof field, hasDeadline, deadline);
+    if (rc != Read::All) return failed(rc, false);
     const std::int32_t total = getInt(field, true);
     if (total < 0) return refuse();
 
     std::int32_t headerLength = total;
     std::int32_t bodyLength = 0;
     if (form == FrameForm::Voice) {
-        rc = recvAll(fd, reinterpret_cast<char*>(field), sizeof field);
-        if (rc != 1) return inside(rc);
+        rc = recvAll(fd, reinterpret_cast<char*>(field), sizeof field, hasDeadline, deadline);
+        if (rc != Read::All) return failed(rc, true);
         headerLength = getInt(field, true);
         if (headerLength < 0 || headerLength > total) return refuse();
         bodyLength = total - headerLength;
@@ -196,8 +271,10 @@ ODSocket::RecvStatus ODSocket::RecvFrame(FrameForm form, Frame& frame) {
 
     std::string header(static_cast<std::size_t>(headerLength), '\0');
     std::string body(static_cast<std::size_t>(bodyLength), '\0');
-    if (headerLength > 0 && (rc = recvAll(fd, header.data(), header.size())) != 1) return inside(rc);
-    if (bodyLength > 0 && (rc = recvAll(fd, body.data(), body.size())) != 1) return inside(rc);
+    if (headerLength > 0 && (rc = recvAll(fd, header.data(), header.size(), hasDeadline, deadline)) != Read::All)
+        return failed(rc, true);
+    if (bodyLength > 0 && (rc = recvAll(fd, body.data(), body.size(), hasDeadline, deadline)) != Read::All)
+        return failed(rc, true);
     frame.header = std::move(header);
     frame.body = std::move(body);
     return RecvStatus::Ok;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,8 @@
 // closed once every copy has let go of it (at its next call, or when it is destroyed), never while a call
 // is using it, so a late call never reaches a reused descriptor number.
 // One thread may block in a receive while another sends; the small lock guards only the shared handle.
+// Every receive has a deadline (setReadTimeout), so a peer that goes silent cannot hold the receive
+// thread for ever.
 class ODSocket {
 public:
     static constexpr int kNoSocket = -1;
@@ -23,6 +26,7 @@ public:
     static constexpr std::int32_t kMaxHeaderLength = 64 * 1024;     // JSON of a message frame or a voice header
     static constexpr std::int32_t kMaxBodyLength = 2 * 1024 * 1024;  // audio of a voice frame
     static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr int kDefaultReadTimeoutMs = 60000;
 
     // Takes over a descriptor (kNoSocket for none).
     ODSocket(int fd = kNoSocket);
@@ -51,8 +55,13 @@ public:
     // Sends a voice frame; returns 8 + headerLength + bodyLength, or -1 as Send does.
     int SendRecrod(const char* header, int headerLength, const char* body, int bodyLength, int flags = 0);
 
-    // One receive call: bytes read, 0 when the peer closed, -1 on error.
+    // One receive call: bytes read, 0 when the peer closed, -1 on error, when nothing arrived within the
+    // read time-out (errno EAGAIN) and when this or another copy closed the connection.
     int Recv(char* buffer, int length, int flags = 0);
+    // How long a receive waits: Recv for its bytes, RecvFrame for the whole frame; 0 waits without end.
+    // Copies made afterwards take the value with them.
+    void setReadTimeout(int timeoutMs) { m_readTimeoutMs = timeoutMs < 0 ? 0 : timeoutMs; }
+    int readTimeout() const { return m_readTimeoutMs; }
 
     enum class FrameForm { Message, Voice };
     struct Frame {
@@ -63,8 +72,11 @@ public:
         Ok,             // a whole frame is in the out parameter
         Closed,         // the peer closed between frames
         Truncated,      // the peer closed inside a frame; the part read is dropped
-        Failed,         // the receive failed (including a shutdown by Close from another thread)
+        Failed,         // the receive failed (including a shutdown by Close on this or another copy)
         ProtocolError,  // a length was negative, over its cap, or a header longer than its total
+        TimedOut,       // no whole frame within the read time-out: with nothing of it read the connection
+                        // stays as it was and the call may be repeated; with part of it read the
+                        // connection is shut down, as the rest of the stream cannot be read any more
     };
     // Reads one whole frame of the given form, however the peer split or joined its writes. On a
     // protocol error the connection is shut down (the peer sees it end); the descriptor stays until Close,
@@ -91,9 +103,13 @@ private:
     // The shared descriptor while it is open; a call holds it for its whole length.
     std::shared_ptr<Descriptor> current() const;
     static bool sendAll(int fd, const std::string& bytes, int flags);
-    // 1 when all read, 0 when the peer closed before the first byte, -2 when it closed after it, -1 on error.
-    static int recvAll(int fd, char* buffer, std::size_t length);
+    enum class Read { All, ClosedBefore, ClosedInside, Error, TimedOutBefore, TimedOutInside };
+    // Reads exactly length bytes before the deadline (a time_point of steady_clock; none when disabled).
+    static Read recvAll(int fd, char* buffer, std::size_t length, bool hasDeadline,
+                        std::chrono::steady_clock::time_point deadline);
+    std::chrono::steady_clock::time_point deadlineFromNow() const;
 
     mutable std::mutex m_mutex;
     mutable std::shared_ptr<Descriptor> m_descriptor;
+    std::atomic<int> m_readTimeoutMs{kDefaultReadTimeoutMs};
 };

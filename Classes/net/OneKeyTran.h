@@ -8,4 +8,6 @@ class OneKeyTran : public Request {
 public:
     explicit OneKeyTran(engine::Dictionary* params) : Request("oneKeyRegisted", params) {}
     void handle(engine::Dictionary* reply) override;
+    // The handler does not judge "ret": a reply without one goes to it.
+    bool judgesResult() const override { return false; }
 };

@@ -2,6 +2,7 @@
 #include "net/Transaction.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "data/ReplyValues.h"
@@ -151,14 +152,30 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
         transportFailed(name);
         return onNoAnswer();
     }
-    // Anything but one JSON object (a proxy's page, a cut-off body) is no answer from the game server.
-    engine::Dictionary* reply = JsonDictCodec::deserializeObject(response->getResponseData());
+    // Anything but one JSON object of bounded size and shape (a proxy's page, a cut-off body, a flood)
+    // is no answer from the game server.
+    const std::string& body = response->getResponseData();
+    engine::Dictionary* reply =
+        body.size() > kMaxReplyBytes
+            ? nullptr
+            : JsonDictCodec::deserializeObject(body, JsonDictCodec::Limits{kMaxReplyDepth, kMaxReplyValues});
     if (!reply) {
         transportFailed(name);
         return onNoAnswer();
     }
 
-    const int ret = ReplyValues::integer(reply, "ret");
+    // Only an integer is a result; "E106" or 1.5 read by their leading digits would pass as success.
+    const std::optional<int> code = ReplyValues::exactInteger(reply, "ret");
+    const bool present = ReplyValues::has(reply, "ret");
+    if (!code && (present || judgesResult())) {
+        engine::log(engine::LogLevel::Warn, "request %s: protocol error (%s), handed on as code %d", name.c_str(),
+                    present ? "\"ret\" is no integer" : "no \"ret\"", kProtocolErrorCode);
+        // Nothing of a broken reply is applied; its handler meets a code it does not know and fails the
+        // way it fails for any such code (the failure box, or a log line where nobody waits).
+        reply->setObject(engine::String::create(std::to_string(kProtocolErrorCode)), "ret");
+        return callBack(parseResponse(reply));
+    }
+    const int ret = code.value_or(0);
     switch (ret) {
         case -1:
         case -2:

@@ -10,6 +10,10 @@ void readRequired(const engine::Dictionary* dict, const char* key, int& field) {
     if (ReplyValues::has(dict, key)) field = ReplyValues::integer(dict, key);
 }
 
+void readRequired(const engine::Dictionary* dict, const char* key, std::int64_t& field) {
+    if (ReplyValues::has(dict, key)) field = ReplyValues::seconds(dict, key);
+}
+
 }  // namespace
 
 Neighbor* Neighbor::create(const engine::Dictionary* dict) {
@@ -26,7 +30,7 @@ Neighbor* Neighbor::create(const engine::Dictionary* dict) {
     n->city = ReplyValues::text(dict, "city");
     n->province = ReplyValues::text(dict, "province");
     if (ReplyValues::has(dict, "attire")) n->attire = ReplyValues::text(dict, "attire");
-    n->loginTime = ReplyValues::integer(dict, "loginTime");
+    n->loginTime = ReplyValues::seconds(dict, "loginTime");
     n->dis = ReplyValues::integer(dict, "dis");
     n->vip = ReplyValues::integer(dict, "vip");
     n->visited = ReplyValues::integer(dict, "visited");

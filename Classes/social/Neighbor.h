@@ -1,6 +1,7 @@
 // Another player as a friend, neighbour, hired employee or search result.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -31,12 +32,12 @@ public:
     std::string headIcon;    // a copy of icon made by create
     int coins = 0;           // "coins"
     int employerID = -1;     // "employerID": the player who hired this one; -1 when none
-    int hiredTime = 0;       // "hiredTime": end of the hire, server seconds
+    std::int64_t hiredTime = 0;  // "hiredTime": end of the hire, server seconds
     int gender = 0;          // "gender": 1 man, 0 woman
     std::string city;        // "city"
     std::string province;    // "province"
     std::string attire;      // "attire": read only when present
-    int loginTime = 0;       // "loginTime": last login, server seconds; 0 never
+    std::int64_t loginTime = 0;  // "loginTime": last login, server seconds; 0 never
     int dis = 0;             // "dis": distance in metres
     int origin = 0;          // set by the finder: 3 recommended, 1 nearby, 2 shaken, 0 otherwise
     int vip = 0;             // "vip"

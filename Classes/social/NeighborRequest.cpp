@@ -14,7 +14,7 @@ NeighborRequest* NeighborRequest::create(const engine::Dictionary* dict) {
     r->receiver = ReplyValues::integer(dict, "receiver");
     r->type = ReplyValues::integer(dict, "type");
     r->msg = ReplyValues::text(dict, "msg");
-    r->createTime = ReplyValues::integer(dict, "createTime");
+    r->createTime = ReplyValues::seconds(dict, "createTime");
     r->itemsText = ReplyValues::text(dict, "items");
     if (r->itemsText.empty()) r->itemsText = "[]";
     r->items = engine::Array::create();

@@ -1,6 +1,7 @@
 // A letter between players: friend request, gift or request for an item.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -26,7 +27,7 @@ public:
     int receiver = -1;        // "receiver"
     int type = 0;             // "type": 0 friend request, 1 gift, 2 request for an item
     std::string msg;          // "msg"
-    int createTime = 0;       // "createTime": server seconds
+    std::int64_t createTime = 0;  // "createTime": server seconds
     engine::RefPtr<engine::Array> items;  // at most one dictionary {"code", "type"}
     std::string itemsText;    // "items" as JSON text
     int giftReturn = 0;       // "giftReturn": sent back unchanged

@@ -27,7 +27,7 @@ void SelfInformationLayer::on_btn_ChangeHead(engine::Ref*, engine::ControlEvent)
     const std::string old = FileUtil::pathInFolder(hub->writablePath, own.icon);
     if (!old.empty()) engine::FileUtils::getInstance()->removeFile(old);
     char name[64];
-    std::snprintf(name, sizeof name, "head_%d_%d.png", own.id, hub->serverTime);
+    std::snprintf(name, sizeof name, "head_%d_%lld.png", own.id, static_cast<long long>(hub->serverTime));
     own.icon = name;
     if (!MangerCropperIconAndroid::replacePicture(MangerCropperIconAndroid::kHeadPicture, own.icon)) return;
     s_bReplaceIcon = true;

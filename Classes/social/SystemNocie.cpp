@@ -8,7 +8,7 @@ SystemNocie* SystemNocie::create(const engine::Dictionary* dict) {
     record->id = ReplyValues::integer(dict, "id");
     record->msg = ReplyValues::text(dict, "msg");
     record->color = ReplyValues::text(dict, "color");
-    record->time = ReplyValues::integer(dict, "time");
+    record->time = ReplyValues::seconds(dict, "time");
     record->diff = ReplyValues::integer(dict, "diff");
     record->repeat = 1;
     return record;

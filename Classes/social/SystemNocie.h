@@ -1,6 +1,7 @@
 // One system notice of the notice marquee: its text and colour, until when it shows and how often.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -22,7 +23,7 @@ public:
     int id = 0;         // "id"
     std::string msg;    // "msg": the notice text
     std::string color;  // "color": the text colour as a hexadecimal RGB text
-    int time = 0;       // "time": server seconds until which the notice is shown and repeated
+    std::int64_t time = 0;  // "time": server seconds until which the notice is shown and repeated
     int diff = 0;       // "diff": seconds of pause after a showing before the next
     int repeat = 0;     // passes per showing
 };

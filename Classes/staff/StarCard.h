@@ -1,6 +1,7 @@
 // One star card as the player holds it: owned or not, level, quality rank, hire state and rest.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -34,6 +35,6 @@ public:
     StarCardConfig* config = nullptr;          // the row of (code, level, rank); a stored row, not owned
     int hireState = 0;                         // 1 while the card works in a staff post
     int rank = 0;                              // quality 1 to 4
-    long restEnd = 0;                          // server seconds until which the star rests; 0 none
+    std::int64_t restEnd = 0;                  // server seconds until which the star rests; 0 none
     StarCardRankConfig* rankConfig = nullptr;  // the row of the rank; null for a rank of 0 or less
 };

@@ -57,7 +57,7 @@ engine::Dictionary* params(std::initializer_list<std::pair<const char*, std::str
 int attributeOne(const StarCardConfig* row) {
     if (!row || !row->attributes) return 0;
     const auto* text = dynamic_cast<const engine::String*>(row->attributes->objectForKey(std::intptr_t{1}));
-    return text ? std::atoi(text->getCString()) : 0;
+    return text ? ReplyValues::integerOf(text->getString()) : 0;
 }
 
 // Whether the player holds every {"code", "num"} entry of the list in that number.
@@ -98,7 +98,7 @@ StarCardLogic::StarCardLogic() : m_cards(engine::Dictionary::create()) {}
 
 // ---- the collection ----
 
-StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd,
+StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank, std::int64_t restEnd,
                                         bool owned) const {
     if (!StarCard::inBounds(level, rank)) return nullptr;
     ConfigLogic* config = ConfigLogic::create();
@@ -111,7 +111,7 @@ StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int 
     card->config = row;
     card->hireState = hireState;
     card->rank = rank;
-    card->restEnd = std::max(0L, restEnd);
+    card->restEnd = std::max<std::int64_t>(0, restEnd);
     card->rankConfig = config->getStarCardRankConfigByRank(rank);
     return card;
 }
@@ -198,19 +198,20 @@ void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
     m_todayNum = ReplyValues::integer(p, "todayNum");
     m_curTimeNum = ReplyValues::integer(p, "curTimeNum");
     m_cashDrawNum = ReplyValues::integer(p, "cashDrawNum");
-    m_recoveryTime = ReplyValues::integer(p, "recoveryTime");
-    engine::log(engine::LogLevel::Info, "初始化明星卡片数据   次数：%d  恢复时间：%d", m_curTimeNum, m_recoveryTime);
+    m_recoveryTime = ReplyValues::seconds(p, "recoveryTime");
+    engine::log(engine::LogLevel::Info, "初始化明星卡片数据   次数：%d  恢复时间：%lld", m_curTimeNum,
+                static_cast<long long>(m_recoveryTime));
     const engine::Array* list = ReplyValues::arrayAt(p, "starCardList");
     if (!list) return;
     for (engine::Ref* object : *list) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
         const std::string& code = ReplyValues::text(entry, "code");
-        const int rest = ReplyValues::integer(entry, "cdTime");
-        engine::log(engine::LogLevel::Info, "%s === %d ", code.c_str(), rest);
+        const std::int64_t rest = ReplyValues::seconds(entry, "cdTime");
+        engine::log(engine::LogLevel::Info, "%s === %lld ", code.c_str(), static_cast<long long>(rest));
         if (!getStarCardByCode(code)) continue;
         auto card = engine::adopt(createStarCard(code, ReplyValues::integer(entry, "level"),
                                                  ReplyValues::integer(entry, "hire"),
-                                                 ReplyValues::integer(entry, "rank"), std::max(0, rest), true));
+                                                 ReplyValues::integer(entry, "rank"), std::max<std::int64_t>(0, rest), true));
         if (card)
             putCard(card.get());
         else
@@ -373,11 +374,11 @@ void StarCardLogic::activityGetCard(engine::Dictionary* p) {
     Global::showMsgBox(text);
 }
 
-void StarCardLogic::updateStarStatus(engine::String* code, int hireState, int restEnd) {
+void StarCardLogic::updateStarStatus(engine::String* code, int hireState, std::int64_t restEnd) {
     StarCard* card = getStarCardByCode(code);
     if (!card) return;
     card->hireState = hireState;
-    card->restEnd = std::max(0, restEnd);
+    card->restEnd = std::max<std::int64_t>(0, restEnd);
 }
 
 // ---- free-draw recovery ----
@@ -387,7 +388,7 @@ void StarCardLogic::recoveryDrawNum() {
     Transaction::send<RecoveryDrawNumTran>();
 }
 
-void StarCardLogic::checkRecovery(int serverTime) {
+void StarCardLogic::checkRecovery(std::int64_t serverTime) {
     if (serverTime >= m_recoveryTime && m_recoveryAskedFor != m_recoveryTime) recoveryDrawNum();
 }
 
@@ -402,14 +403,15 @@ void StarCardLogic::recoveryDrawNumOver(engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "recoveryDrawNum: reply without \"dscc\" and \"drt\"; counters kept");
         return;
     }
-    updateData(ReplyValues::integer(p, "dscc"), ReplyValues::truncatedDecimal(p, "drt"));
+    updateData(ReplyValues::integer(p, "dscc"), ReplyValues::decimalSeconds(p, "drt"));
 }
 
-void StarCardLogic::updateData(int used, int recoveryTime) {
+void StarCardLogic::updateData(int used, std::int64_t recoveryTime) {
     m_curTimeNum = used;
     m_recoveryTime = recoveryTime;
     post("time_out_callback");
-    engine::log(engine::LogLevel::Info, "更新明星卡片数据   次数：%d  恢复时间：%d", m_curTimeNum, m_recoveryTime);
+    engine::log(engine::LogLevel::Info, "更新明星卡片数据   次数：%d  恢复时间：%lld", m_curTimeNum,
+                static_cast<long long>(m_recoveryTime));
 }
 
 // ---- draws ----
@@ -471,9 +473,9 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     if (type == kFreeDraw) {
         freeRandomOtherCard(cards, card.get());
         if (ReplyValues::has(p, "recoveryTime")) {
-            if (const int time = ReplyValues::truncatedDecimal(p, "recoveryTime"); time >= 0) {
+            if (const std::int64_t time = ReplyValues::decimalSeconds(p, "recoveryTime"); time >= 0) {
                 m_recoveryTime = time;
-                engine::log(engine::LogLevel::Info, "更新明星卡片数据   恢复时间：%d", m_recoveryTime);
+                engine::log(engine::LogLevel::Info, "更新明星卡片数据   恢复时间：%lld", static_cast<long long>(m_recoveryTime));
             }
         }
     } else if (type == kPaidDraw) {

@@ -1,6 +1,7 @@
 // The player's star cards: one card per catalogue star, the free and paid draws and the server requests on cards.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,7 +39,7 @@ public:
     // A new card (one reference, for the caller) with the configuration row of (code, level, rank) and,
     // for a rank above 0, the rank's row; null, building nothing, when the table has no such row or the
     // level or rank is out of bounds. A negative rest end is stored as 0.
-    StarCard* createStarCard(const std::string& code, int level, int hireState, int rank, long restEnd,
+    StarCard* createStarCard(const std::string& code, int level, int hireState, int rank, std::int64_t restEnd,
                              bool owned) const;
     // A new (autoreleased) display record of kind 2 of the card; a card without a row gives only its
     // code, level, rank and count.
@@ -61,7 +62,7 @@ public:
     int getExtractCardTimesTotal() const { return m_todayNum - m_curTimeNum; }
     int getExtractCardCoins() const { return m_cashDrawNum; }
     // The server-clock second at which the next used free draw comes back; 0 when none is pending.
-    int getRecoveryTime() const { return m_recoveryTime; }
+    std::int64_t getRecoveryTime() const { return m_recoveryTime; }
 
     // ---- changes ----
 
@@ -90,7 +91,7 @@ public:
     // Applies a star card won in an activity (the reward's "p") and shows what it became.
     void activityGetCard(engine::Dictionary* p);
     // Sets the hire state and the rest end (server seconds) of the card of that code; nothing without one.
-    void updateStarStatus(engine::String* code, int hireState, int restEnd);
+    void updateStarStatus(engine::String* code, int hireState, std::int64_t restEnd);
 
     // ---- free-draw recovery ----
 
@@ -98,10 +99,10 @@ public:
     void recoveryDrawNum();
     // The heartbeat's check: asks once the server clock has reached the recovery time, once for each
     // recovery time stored (also 0), so a server that keeps a time never sees a request every beat.
-    void checkRecovery(int serverTime);
+    void checkRecovery(std::int64_t serverTime);
     void recoveryDrawNumOver(engine::Dictionary* reply);
     // Stores the recovery reply's counters and posts "time_out_callback".
-    void updateData(int used, int recoveryTime);
+    void updateData(int used, std::int64_t recoveryTime);
 
     // ---- draws ----
 
@@ -130,12 +131,12 @@ private:
     void putCard(StarCard* card);
     // A random card of the whole collection as a display record; null when the collection is empty.
     ShowItem* randomShowItem() const;
-    void setRecoveryTime(int time);
+    void setRecoveryTime(std::int64_t time);
 
     int m_todayNum = 0;                          // free draws per day
     int m_curTimeNum = 0;                        // free draws used that have not come back yet
     int m_cashDrawNum = 0;                       // gold price of one paid draw
     engine::RefPtr<engine::Dictionary> m_cards;  // code -> StarCard
-    int m_recoveryTime = 0;
-    std::optional<int> m_recoveryAskedFor;  // the recovery time already asked for, if any
+    std::int64_t m_recoveryTime = 0;
+    std::optional<std::int64_t> m_recoveryAskedFor;  // the recovery time already asked for, if any
 };

@@ -36,7 +36,7 @@ struct Job {
     HttpRequest::Type type;
     std::string url, body;
     std::vector<std::string> headers;
-    long connectTimeout, readTimeout;
+    long connectTimeout, readTimeout, lowSpeedTimeout;
 };
 
 struct Result {
@@ -101,6 +101,10 @@ Result HttpClient::Impl::perform(CURL* curl, const Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job.connectTimeout);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, job.readTimeout);
+    if (job.lowSpeedTimeout > 0) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job.lowSpeedTimeout);
+    }
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
@@ -206,7 +210,7 @@ void HttpClient::destroyInstance() {
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     Job job{request->getRequestType(), request->getUrl(), request->getRequestData(), request->getHeaders(),
-            m_connectTimeout, m_readTimeout};
+            m_connectTimeout, m_readTimeout, m_lowSpeedTimeout};
     m_impl->inFlight.emplace_back(request);
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);

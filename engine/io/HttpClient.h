@@ -88,6 +88,10 @@ public:
     int getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(int seconds) { m_readTimeout = seconds; }
     int getTimeoutForRead() const { return m_readTimeout; }
+    // A transfer that moves less than 1 byte a second for this long fails (a silent server cannot hold
+    // the one worker for the whole read time-out); 0 turns it off.
+    void setLowSpeedTimeout(int seconds) { m_lowSpeedTimeout = seconds; }
+    int getLowSpeedTimeout() const { return m_lowSpeedTimeout; }
     // Requests sent and not yet delivered.
     std::size_t pendingCount() const;
 
@@ -100,6 +104,7 @@ private:
     Impl* m_impl;
     int m_connectTimeout = 30;
     int m_readTimeout = 60;
+    int m_lowSpeedTimeout = 15;
 };
 
 }  // namespace engine

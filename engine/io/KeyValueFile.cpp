@@ -2,6 +2,9 @@
 #include "engine/io/KeyValueFile.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -110,34 +113,71 @@ bool KeyValueFile::parse(std::string_view text, const std::string& rootName, Ent
 }
 
 void KeyValueFile::ensureLoaded() {
-    if (m_loaded) return;
-    m_loaded = true;
+    if (m_state != State::Unread) return;
     FileUtils* files = FileUtils::getInstance();
-    m_path = files->getWritablePath() + m_fileName;
-    files->removeStaleTemporaries(m_path);
+    if (m_path.empty()) {
+        m_path = files->getWritablePath() + m_fileName;
+        files->removeStaleTemporaries(m_path);
+    }
 
     struct stat st {};
-    if (::lstat(m_path.c_str(), &st) != 0) return;  // first run: nothing stored yet
+    if (::lstat(m_path.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
+            m_state = State::Loaded;  // first run: nothing stored yet
+            m_removed.clear();
+            return;
+        }
+        if (!m_reportedUnreadable) log(LogLevel::Error, "%s cannot be looked at: %s", m_fileName.c_str(), std::strerror(errno));
+        m_reportedUnreadable = true;
+        return;
+    }
     if (S_ISREG(st.st_mode) && (st.st_mode & 07777 & ~m_mode) != 0) ::chmod(m_path.c_str(), st.st_mode & m_mode & 07777);
 
     std::optional<std::string> text = files->getFileData(m_path);
-    if (text && parse(*text, m_rootName, m_entries)) return;
-    m_entries.clear();
-    if (text)
-        log(LogLevel::Error, "%s is damaged; starting empty", m_fileName.c_str());
-    else
-        log(LogLevel::Error, "%s cannot be read; starting empty", m_fileName.c_str());
-    keepAside();
+    if (!text) {
+        // Not read is not damaged: what it holds is kept, and the next call tries again.
+        if (!m_reportedUnreadable) log(LogLevel::Error, "%s cannot be read now; trying again later", m_fileName.c_str());
+        m_reportedUnreadable = true;
+        return;
+    }
+    m_reportedUnreadable = false;
+    Entries stored;
+    if (parse(*text, m_rootName, stored)) {
+        // Changes made while the file could not be read win over what it holds.
+        for (auto& [key, value] : m_entries) stored.insert_or_assign(key, std::move(value));
+        for (const std::string& key : m_removed)
+            if (auto it = stored.find(key); it != stored.end() && !m_entries.count(key)) stored.erase(it);
+        m_entries = std::move(stored);
+        m_removed.clear();
+        m_state = State::Loaded;
+        return;
+    }
+    log(LogLevel::Error, "%s is damaged; starting empty", m_fileName.c_str());
+    m_removed.clear();
+    m_state = keepAside() ? State::Loaded : State::Blocked;
 }
 
-void KeyValueFile::keepAside() {
-    std::string aside = m_path + ".damaged";
-    struct stat st {};
-    for (int n = 2; n <= 100 && ::lstat(aside.c_str(), &st) == 0; ++n) aside = m_path + ".damaged-" + std::to_string(n);
-    if (std::rename(m_path.c_str(), aside.c_str()) == 0)
-        log(LogLevel::Error, "kept the damaged file aside as %s", baseName(aside).c_str());
-    else
-        log(LogLevel::Error, "cannot keep %s aside: %s", m_fileName.c_str(), std::strerror(errno));
+bool KeyValueFile::keepAside() {
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        const std::string aside = m_path + (n == 1 ? ".damaged" : ".damaged-" + std::to_string(n));
+        // Never over an earlier copy: the rename itself refuses an existing name.
+        int rc = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without that rename: a new name that fails when taken, then the old one goes.
+            rc = ::link(m_path.c_str(), aside.c_str());
+            if (rc == 0 && ::unlink(m_path.c_str()) != 0) {
+                ::unlink(aside.c_str());
+                rc = -1;
+            }
+        }
+        if (rc == 0) {
+            log(LogLevel::Error, "kept the damaged file aside as %s", baseName(aside).c_str());
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    log(LogLevel::Error, "cannot keep %s aside; it is not written over", m_fileName.c_str());
+    return false;
 }
 
 std::optional<std::string> KeyValueFile::get(std::string_view key) {
@@ -151,6 +191,7 @@ std::optional<std::string> KeyValueFile::get(std::string_view key) {
 void KeyValueFile::set(std::string_view key, std::string value) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ensureLoaded();
+    if (auto removed = m_removed.find(key); removed != m_removed.end()) m_removed.erase(removed);
     auto it = m_entries.find(key);
     if (it != m_entries.end())
         it->second = std::move(value);
@@ -163,14 +204,33 @@ void KeyValueFile::remove(std::string_view key) {
     ensureLoaded();
     auto it = m_entries.find(key);
     if (it != m_entries.end()) m_entries.erase(it);
+    if (m_state == State::Unread) m_removed.emplace(key);
 }
 
 bool KeyValueFile::flush() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ensureLoaded();
+    if (m_state == State::Unread) {
+        // Writing now would replace the stored values with only the changes since.
+        log(LogLevel::Error, "%s was not saved: the stored file could not be read", m_fileName.c_str());
+        return false;
+    }
+    if (m_state == State::Blocked) {
+        if (!keepAside()) {
+            log(LogLevel::Error, "%s was not saved", m_fileName.c_str());
+            return false;
+        }
+        m_state = State::Loaded;
+    }
     if (FileUtils::getInstance()->writeFileAtomically(m_path, serialize(m_entries, m_rootName), m_mode)) return true;
     log(LogLevel::Error, "%s was not saved", m_fileName.c_str());
     return false;
+}
+
+bool KeyValueFile::isRead() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ensureLoaded();
+    return m_state != State::Unread;
 }
 
 std::string KeyValueFile::path() {

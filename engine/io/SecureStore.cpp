@@ -33,6 +33,7 @@ std::string SecureStore::getStringForKey(std::string_view key, std::string_view 
 void SecureStore::setStringForKey(std::string_view key, std::string_view value) { m_file.set(key, std::string(value)); }
 void SecureStore::deleteValueForKey(std::string_view key) { m_file.remove(key); }
 bool SecureStore::flush() { return m_file.flush(); }
+bool SecureStore::isReadable() { return m_file.isRead(); }
 std::string SecureStore::getFilePath() { return m_file.path(); }
 
 }  // namespace engine

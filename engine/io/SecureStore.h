@@ -23,6 +23,8 @@ public:
     void setStringForKey(std::string_view key, std::string_view value);
     void deleteValueForKey(std::string_view key);
     bool flush();
+    // False while the stored file exists but cannot be read: a value read now is not what it holds.
+    bool isReadable();
     std::string getFilePath();
 
 private:

@@ -20,6 +20,7 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "support/ClubBundle.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         Global::instance()->writablePath = files.writable();
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
-                                                                          testsupport::kClubBundle));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+            files.writable() + "all.json", testsupport::withRequiredSections(testsupport::kClubBundle)));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
     }
 

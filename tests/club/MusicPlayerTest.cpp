@@ -17,6 +17,7 @@
 #include "shell/sound/AudioSingle.h"
 #include "social/SocialLogic.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 
 using namespace engine;
 
@@ -50,7 +51,8 @@ protected:
     void useSongs(int count) {
         ConfigLogic::destroyInstance();
         Global::instance()->writablePath = files.writable();
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", bundleWith(count)));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
+                                                                  testsupport::withRequiredSections(bundleWith(count))));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
         RefPtr<Array> songs(ConfigLogic::create()->getAllMuscis());
         std::vector<Music*> sorted;

@@ -13,6 +13,7 @@
 #include "engine/ui/ControlButton.h"
 #include "support/ClubBundle.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ protected:
     void useBundle(const std::string& bundle) {
         ConfigLogic::destroyInstance();
         Global::instance()->writablePath = files.writable();
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", bundle));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
+                                                                          testsupport::withRequiredSections(bundle)));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
     }
     static void setBar(int level, int columns = 10, int rows = 10) {

@@ -1,6 +1,8 @@
 // The configuration download over HTTP from the test game server, and the bundle the server ships.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,4 +169,63 @@ TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
                 << card->code;
     }
     EXPECT_EQ(config->getAllStarCardConfig()->count(), 288u);
+}
+
+// Only a whole transfer of a bundle that can be read replaces the file in place: a page that is no
+// bundle, a body cut short (by a dropped connection, by a wrong announced length, inside a chunked body)
+// or one whose end the server never announced leaves the good file and counts as a failed download.
+TEST_F(ConfigDownloadTest, OnlyAWholeReadableBundleReplacesTheGoodFile) {
+    const std::string good = R"({"build": [], "scene": [], "drinks": [], "item": [{"code": "i1"}], "lang": [], "player": []})";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", good));
+    const std::string path = "/json/all.json";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an HTML page", [&] { server.scriptPath(path, Reply::raw(200, "<html>busy</html>", "text/html")); },
+         "not taken: not one JSON object"},
+        {"a JSON error", [&] { server.scriptPath(path, Reply::json(R"({"error":"maintenance"})")); },
+         "not taken: no \"build\" section"},
+        {"a list", [&] { server.scriptPath(path, Reply::json("[1,2]")); }, "not taken: not one JSON object"},
+        {"dropped after 1000 bytes", [&] { server.cutPath(path, 1000); }, "download of all.json failed"},
+        {"announced 1000 bytes", [&] { server.announcePath(path, 1000); }, "not taken: not one JSON object"},
+        {"chunks cut after 1000 bytes", [&] { server.chunkedPath(path, 1000); }, "download of all.json failed"},
+        {"end never announced", [&] { server.unannouncedPath(path); }, "the server did not say where the body ends"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        c.spoil();
+        ConfigLogic* config = ConfigLogic::create();
+        config->downAllConfig();
+        ASSERT_TRUE(pumpUntil(downloaded));
+        EXPECT_FALSE(config->lastDownloadSucceeded());
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        EXPECT_EQ(bundleOnDisk(), good);
+    }
+    // A whole chunked body is taken.
+    server.chunkedPath(path);
+    ConfigLogic* config = ConfigLogic::create();
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded));
+    EXPECT_TRUE(config->lastDownloadSucceeded());
+    EXPECT_NE(bundleOnDisk(), good);
+    ASSERT_TRUE(config->readAllConfig());
+    EXPECT_NE(config->getPlayerConfigByLevel(1), nullptr);
+}
+
+// A server that drips the bundle fast enough for the low-speed limit still fails at the overall deadline.
+TEST_F(ConfigDownloadTest, ADrippingServerFailsAtTheDeadline) {
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", "{}"));
+    server.dripPath("/json/all.json", 64, std::chrono::milliseconds(20));  // 3 KB/s: about 40 s for the bundle
+    testsupport::LogCapture log;
+    ConfigLogic* config = ConfigLogic::create();
+    config->setDownloadTimeouts(1, 30);
+    config->downAllConfig();
+    ASSERT_TRUE(pumpUntil(downloaded, 20));
+    EXPECT_FALSE(config->lastDownloadSucceeded());
+    EXPECT_TRUE(log.contains("download of all.json failed"));
+    EXPECT_EQ(bundleOnDisk(), "{}");
 }

@@ -203,6 +203,11 @@ TEST_F(ConfigLogicTest, MissingOrDamagedBundleShowsTheRetryBoxAndLoadsNothing) {
     const Case cases[] = {
         {"absent", nullptr},         {"empty file", ""},          {"cut short", R"({"item": [{"code": "i1")"},
         {"no members", "{}"},        {"not an object", "[1, 2]"}, {"garbage", "\x01\x02not json"},
+        // JSON objects, but not bundles the game can run on.
+        {"no required section", R"({"vip": [{"lv": "1"}], "event": []})"},
+        {"a required section that is no list",
+         R"({"build": "[]", "scene": [], "drinks": [], "item": [], "lang": [], "player": []})"},
+        {"an error page in JSON", R"({"error": "maintenance", "ret": "503"})"},
     };
     for (const Case& c : cases) {
         ConfigLogic::destroyInstance();
@@ -473,6 +478,34 @@ TEST_F(ConfigLogicTest, ReadFileAndTheLocalVersion) {
     EXPECT_EQ(config->readFile("version.txt"), "0.0") << "and is created";
     Global::instance()->resourceVersion = "1.2.0";
     EXPECT_TRUE(config->readVersion());
+}
+
+// A field of the wrong kind is reported once for the whole read, however many rows have it: a bundle of
+// 2,000 rows with a broken list text opens one "Assert error" box, not 2,000.
+TEST_F(ConfigLogicTest, AFieldOfTheWrongKindIsReportedOncePerRead) {
+    ordered_json bundle = smallBundle();
+    ordered_json& builds = bundle["build"];
+    for (int i = 0; i < 2000; ++i)
+        builds.push_back({{"code", "x" + std::to_string(i)}, {"type", "chair"}, {"acts", "not a list"},
+                          {"price", {{"a", "1"}}}});
+    testsupport::LogCapture log;
+    ConfigLogic* config = loaded(bundle);
+    ASSERT_EQ(engine::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::shownMessageBoxes()[0].title, "Assert error");
+    EXPECT_NE(engine::shownMessageBoxes()[0].text.find("function:readAllConfig"), std::string::npos);
+    EXPECT_TRUE(log.contains("configuration field \"acts\" of the wrong kind in 2000 rows"));
+    EXPECT_TRUE(log.contains("configuration field \"price\" of the wrong kind in 2000 rows"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
+    // The rows themselves are taken, the broken fields empty.
+    ASSERT_NE(config->getBuildConfigByCode("x1999"), nullptr);
+    EXPECT_EQ(config->getBuildConfigByCode("x1999")->acts->count(), 0u);
+    EXPECT_EQ(config->getBuildConfigByCode("x1999")->price, 0);
+    EXPECT_EQ(config->getBuildConfigByCode("b1")->acts->count(), 1u);
+
+    // Outside a read a broken list text is the bridge's own box, as before.
+    engine::clearShownMessageBoxes();
+    ConfigRecord::parseList("not a list");
+    EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
 }
 
 TEST_F(ConfigLogicTest, DrinkLevelMaterialsAreOwnedItemRecordsWithTheirItemRows) {

@@ -168,7 +168,7 @@ TEST_F(ItemLogicTest, UseRepliesSpendOnlyOnSuccess) {
         {"item11", R"({"ret":"152"})", 6, "饮品已经开启或人物等级不够"},
         {"item11", R"({"ret":"140"})", 6, "数量不足,是否立即购买？"},
         {"item11", R"({"ret":"7"})", 6, "系统错误(错误码7)"},
-        {"item11", R"({"ret":"oops"})", 5, ""},  // a non-number reads as 0
+        {"item11", R"({"ret":"oops"})", 6, "系统错误(错误码9001)"},  // no result code: nothing is spent
     };
     own("item11", 6);
     for (const Case& c : cases) {

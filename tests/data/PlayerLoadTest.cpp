@@ -268,7 +268,7 @@ TEST_F(PlayerLoadTest, RefusedOrEmptyLoadChangesNothing) {
     const std::size_t scenePosts = keptNamed("CHANGE_SCENE").size();
     const std::pair<const char*, const char*> cases[] = {
         {R"({"ret":7,"p":{"id":"20001"}})", "系统错误(错误码7)"},
-        {R"({"p":{"id":"20001"}})", "系统错误(错误码0)"},
+        {R"({"p":{"id":"20001"}})", "系统错误(错误码9001)"},  // no result code at all
         {R"({"ret":"0"})", "系统错误(错误码0)"},
         {R"({"ret":"0","p":{"infoOfPlayer":{"nickname":"x"}}})", "系统错误(错误码0)"},
     };

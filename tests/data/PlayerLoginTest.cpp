@@ -129,7 +129,7 @@ TEST_F(PlayerLoginTest, OnlyCodeZeroLogsInAndEveryRefusalLetsTheNextLoginGo) {
         {R"({"ret":103})", PlayerLogic::kAccountFormText},
         {R"({"ret":104})", PlayerLogic::kAccountFormText},
         {R"({"ret":7,"p":{"s":"S","lt":"1","id":"5","setted":"1"}})", "系统错误(错误码7)"},
-        {R"({"p":{"s":"S","lt":"1","id":"5","setted":"1"}})", "系统错误(错误码0)"},
+        {R"({"p":{"s":"S","lt":"1","id":"5","setted":"1"}})", "系统错误(错误码9001)"},  // no result code at all
         {R"({"ret":"0"})", "系统错误(错误码0)"},
         {R"({"ret":"0","p":{"s":"","id":"5","setted":"1"}})", "系统错误(错误码0)"},
     };

@@ -64,7 +64,7 @@ TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
         {R"({"ret":124})", "老板！您的雇佣卡不足", false},
         {R"({"ret":125})", "老板！您的高级雇佣卡不足", false},
         {R"({"ret":"77","p":{"ht":"1700090000","tt":"1700060000"}})", "系统错误(错误码77)", false},
-        {R"({"p":{"ht":"1700090000","tt":"1700060000"}})", "系统错误(错误码0)", false},
+        {R"({"p":{"ht":"1700090000","tt":"1700060000"}})", "系统错误(错误码9001)", false},  // no result code
         {R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})", "", true},
     };
     const std::string loaded = post(3);

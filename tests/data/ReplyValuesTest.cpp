@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "data/ReplyValues.h"
 #include "engine/core/Array.h"
@@ -46,6 +48,46 @@ TEST_F(ReplyValuesTest, MissingKeysNonTextsAndNoDictionary) {
     EXPECT_TRUE(ReplyValues::has(d, "boxed"));
     EXPECT_EQ(ReplyValues::text(d, "boxed"), "");
     EXPECT_EQ(ReplyValues::integer(d, "boxed"), 0);
+}
+
+// Result codes are exact integers; times are 64-bit; totals and ranges saturate instead of wrapping.
+TEST_F(ReplyValuesTest, ExactIntegersTimesAndSaturatingTotals) {
+    struct Case {
+        const char* text;
+        std::optional<int> exact;
+        std::int64_t seconds;
+    } cases[] = {
+        {"0", 0, 0},         {"-2", -2, -2},           {"106", 106, 106},          {"E106", std::nullopt, 0},
+        {"7abc", std::nullopt, 7}, {"1.5", std::nullopt, 1}, {"", std::nullopt, 0}, {"+3", std::nullopt, 3},
+        {" 3", std::nullopt, 3},   {"true", std::nullopt, 0},
+        {"2147483648", std::nullopt, 2147483648LL},
+        {"99999999999999999999", std::nullopt, INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        engine::Dictionary* d = replyDict({{"v", c.text}});
+        EXPECT_EQ(ReplyValues::exactInteger(d, "v"), c.exact) << c.text;
+        EXPECT_EQ(ReplyValues::seconds(d, "v"), c.seconds) << c.text;
+    }
+    engine::Dictionary* d = replyDict({{"a", "1"}});
+    d->setObject(engine::Dictionary::create(), "inner");
+    EXPECT_EQ(ReplyValues::exactInteger(d, "inner"), std::nullopt) << "a container is no integer";
+    EXPECT_EQ(ReplyValues::exactInteger(d, "missing"), std::nullopt);
+    EXPECT_EQ(ReplyValues::exactInteger(nullptr, "a"), std::nullopt);
+
+    EXPECT_EQ(ReplyValues::decimalSeconds(replyDict({{"v", "4.1e9"}}), "v"), 4100000000LL);
+    EXPECT_EQ(ReplyValues::integerIn(replyDict({{"v", "-5"}}), "v", 0, 10), 0);
+    EXPECT_EQ(ReplyValues::integerIn(replyDict({{"v", "99999999999"}}), "v", 0, 10), 10);
+
+    EXPECT_EQ(ReplyValues::sum(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(ReplyValues::sum(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(ReplyValues::sum(100, 2147483647), INT_MAX);
+    EXPECT_EQ(ReplyValues::sum(5, LLONG_MIN), INT_MIN);
+    EXPECT_EQ(ReplyValues::sum(-30, 10), -20);
+    EXPECT_EQ(ReplyValues::sum64(INT64_MAX, 60), INT64_MAX);
+    EXPECT_EQ(ReplyValues::sum64(1700000000, 600), 1700000600);
+    EXPECT_EQ(ReplyValues::product(65536, 65536), INT_MAX);
+    EXPECT_EQ(ReplyValues::product(-65536, 65536), INT_MIN);
+    EXPECT_EQ(ReplyValues::product(24, 30), 720);
 }
 
 TEST_F(ReplyValuesTest, TypedLookupsHandOutOnlyObjectsOfTheirKind) {

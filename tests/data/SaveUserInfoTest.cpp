@@ -1,6 +1,10 @@
 // Local settings: fresh-install defaults, inverted switches, every key across a restart, the password's store.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
 #include "engine/io/FileUtils.h"
@@ -221,4 +225,28 @@ TEST_F(SaveUserInfoTest, AnOldPlainPasswordIsMovedToTheProtectedStore) {
     restart();
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("p"), "");
     EXPECT_FALSE(log.contains("plain-old-pw") || log.contains("stale"));
+}
+
+// While the protected store cannot be read, the plain leftover is not taken for the password: the newer
+// one it holds comes back once it can be read.
+TEST_F(SaveUserInfoTest, AnUnreadableProtectedStoreKeepsItsNewerPassword) {
+    engine::SecureStore::getInstance()->setStringForKey("p", "newer-pw");
+    ASSERT_TRUE(engine::SecureStore::getInstance()->flush());
+    UserDefault::getInstance()->setStringForKey("p", "stale-pw");
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    const std::string path = engine::SecureStore::getInstance()->getFilePath();
+    restart();
+
+    const std::string away = path + ".away";
+    ASSERT_EQ(std::rename(path.c_str(), away.c_str()), 0);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectories(path));
+    EXPECT_EQ(SaveUserInfo::loadPassword(), "");
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("p"), "stale-pw") << "the leftover waits";
+
+    ASSERT_TRUE(engine::FileUtils::getInstance()->removeFile(path) || ::rmdir(path.c_str()) == 0);
+    ASSERT_EQ(std::rename(away.c_str(), path.c_str()), 0);
+    EXPECT_EQ(SaveUserInfo::loadPassword(), "newer-pw");
+    restart();
+    EXPECT_EQ(SaveUserInfo::loadPassword(), "newer-pw");
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("p"), "");
 }

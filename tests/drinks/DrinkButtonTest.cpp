@@ -11,6 +11,7 @@
 #include "engine/ui/ControlButton.h"
 #include "party/PartyBuyWine.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 
 using namespace engine;
 
@@ -28,7 +29,8 @@ protected:
         HubTest::SetUp();
         ConfigLogic::destroyInstance();
         Global::instance()->writablePath = files.writable();
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", kBundle));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
+                                                                  testsupport::withRequiredSections(kBundle)));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
         furniture = Node::create();
         scene()->addChild(furniture);

@@ -179,6 +179,20 @@ TEST_F(HttpClientTest, TransferTimeOutIsApplied) {
     EXPECT_EQ(deliveries[0].transport, CURLE_OPERATION_TIMEDOUT);
 }
 
+// A server that says nothing fails the transfer after the low-speed time, long before the read
+// time-out: the one worker is not held for a minute. The reply would come after 5 s and succeed.
+TEST_F(HttpClientTest, SilentServerFailsAtTheLowSpeedLimit) {
+    // Nothing is sent either (libcurl averages the speed over the last seconds, both ways).
+    server.scriptPath("/silent", Reply::json("{}").after(std::chrono::seconds(5)));
+    HttpClient* client = HttpClient::getInstance();
+    EXPECT_EQ(client->getLowSpeedTimeout(), 15);
+    client->setLowSpeedTimeout(1);
+    client->send(request("silent", server.baseUrl() + "/silent", HttpRequest::Type::Get));
+    ASSERT_TRUE(deliveredAll(1));
+    EXPECT_FALSE(deliveries[0].succeed);
+    EXPECT_EQ(deliveries[0].transport, CURLE_OPERATION_TIMEDOUT);
+}
+
 TEST_F(HttpClientTest, RequestKeepsItsTargetUntilDeliveryThenLetsGo) {
     Probe::alive = 0;
     auto* target = new Probe();

@@ -1,12 +1,20 @@
 // The settings store and the protected store: typed values, restarts, crashes, damaged files and permissions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueFile.h"
 #include "engine/io/SecureStore.h"
 #include "engine/io/UserDefault.h"
 #include "support/FreshFiles.h"
@@ -188,4 +196,100 @@ TEST(SecureStore, OwnerOnlyFileSeparateFromSettingsAndNeverLogged) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_GE(logs.count(engine::LogLevel::Error), 1);
     EXPECT_FALSE(logs.contains("hunter2"));
+}
+
+// A file that exists but cannot be read is not damaged: nothing is moved, the stored values are read once
+// it can be, changes made meanwhile are kept and laid over them, and no flush writes a map without them.
+TEST(UserDefault, AFileThatCannotBeReadIsRetriedNeverMovedAside) {
+    FreshFiles fresh;
+    UserDefault::getInstance()->setStringForKey("u", "alice");
+    UserDefault::getInstance()->setIntegerForKey("gid7", 4);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    FreshFiles::restartStores();
+
+    // A folder where the file should be (a passing fault of the disk looks the same to the store).
+    const std::string path = fresh.writable() + "UserDefault.xml";
+    const std::string away = fresh.folder().path() + "kept.xml";
+    std::filesystem::rename(path, away);
+    std::filesystem::create_directory(path);
+    testsupport::LogCapture logs;
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getStringForKey("u", "none"), "none");
+    store->setStringForKey("serverName", "新服");
+    store->deleteValueForKey("gid7");
+    EXPECT_FALSE(store->flush()) << "would replace alice with only the changes";
+    EXPECT_EQ(store->getStringForKey("serverName"), "新服");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(logs.count(engine::LogLevel::Error), 2) << "one report of the unreadable file, one of the refused save";
+
+    // Readable again: the stored values come back under the changes made meanwhile.
+    std::filesystem::remove(path);
+    std::filesystem::rename(away, path);
+    EXPECT_EQ(store->getStringForKey("u"), "alice");
+    EXPECT_EQ(store->getStringForKey("serverName"), "新服");
+    EXPECT_EQ(store->getIntegerForKey("gid7", -1), -1) << "the removal made meanwhile holds";
+    ASSERT_TRUE(store->flush());
+    FreshFiles::restartStores();
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("u"), "alice");
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("serverName"), "新服");
+}
+
+// With no descriptor left the protected store cannot open its file: the password is not lost.
+TEST(SecureStore, NoDescriptorsLeftKeepsThePassword) {
+    FreshFiles fresh;
+    SecureStore::getInstance()->setStringForKey("p", "s3cret");
+    ASSERT_TRUE(SecureStore::getInstance()->flush());
+    FreshFiles::restartStores();
+    const std::string path = fresh.writable() + "SecureStore.xml";
+    SecureStore* store = SecureStore::getInstance();
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    const int openError = errno;
+    const std::string seen = store->getStringForKey("p", "none");
+    store->setStringForKey("u", "bob");
+    const bool saved = store->flush();
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+
+    EXPECT_EQ(openError, EMFILE);
+    EXPECT_EQ(seen, "none");
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(store->getStringForKey("p"), "s3cret");
+    EXPECT_EQ(store->getStringForKey("u"), "bob");
+    ASSERT_TRUE(store->flush());
+    FreshFiles::restartStores();
+    EXPECT_EQ(SecureStore::getInstance()->getStringForKey("p"), "s3cret");
+}
+
+// A damaged file that cannot be kept aside (every copy name taken) is not written over, and no copy kept
+// aside earlier is replaced; once a copy name is free the file goes there and the store is saved.
+TEST(UserDefault, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
+    FreshFiles fresh;
+    const std::string path = fresh.writable() + "UserDefault.xml";
+    const auto copyName = [&](int n) { return path + (n == 1 ? ".damaged" : ".damaged-" + std::to_string(n)); };
+    for (int n = 1; n <= engine::KeyValueFile::kMaxAsideCopies; ++n) put(copyName(n), "copy " + std::to_string(n));
+    put(path, "<userDefault><entry key=\"u\" value=\"rescue me");
+
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getStringForKey("u", "none"), "none");
+    store->setStringForKey("u", "fresh");
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(slurp(path), "<userDefault><entry key=\"u\" value=\"rescue me");
+    for (int n = 1; n <= engine::KeyValueFile::kMaxAsideCopies; ++n)
+        ASSERT_EQ(slurp(copyName(n)), "copy " + std::to_string(n)) << n;
+
+    std::filesystem::remove(copyName(50));
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(slurp(copyName(50)), "<userDefault><entry key=\"u\" value=\"rescue me");
+    EXPECT_EQ(slurp(copyName(100)), "copy 100");
+    FreshFiles::restartStores();
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("u"), "fresh");
 }

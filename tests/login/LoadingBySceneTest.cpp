@@ -29,6 +29,7 @@
 #include "party/PartySceneLayer.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 #include "support/LogCapture.h"
 #include "support/Pump.h"
 #include "support/TouchCatcher.h"
@@ -75,7 +76,8 @@ protected:
     void writeTips(const std::string& tip) {
         Global::instance()->writablePath = files.writable();
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
-            files.writable() + "all.json", R"({"loadPoint": [{"code": "1", "desc": ")" + tip + R"("}]})"));
+            files.writable() + "all.json",
+            testsupport::withRequiredSections(R"({"loadPoint": [{"code": "1", "desc": ")" + tip + R"("}]})")));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
     }
     static LoadingWin* windowOf(engine::Node* layer) {

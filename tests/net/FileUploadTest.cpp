@@ -144,6 +144,19 @@ TEST_F(FileUploadTest, FailuresAreReportedAsFailuresAndStillComplete) {
         {"name with a slash", "sub/head.png", [] {}, Result::Refused, false},
         {"name climbing out", "../head.png", [] {}, Result::Refused, false},
         {"name holding two dots", "head..png", [] {}, Result::Refused, false},
+        // A gate reply names the address: only http and https are spoken, whatever else libcurl knows.
+        {"gopher address", "head.png",
+         [&] { Global::instance()->uploadUrl = "gopher://127.0.0.1:" + std::to_string(server.port()) + "/upload"; },
+         Result::Refused, false},
+        {"file address", "head.png", [&] { Global::instance()->uploadUrl = "file://" + files.writable() + "out.png"; },
+         Result::Refused, false},
+        {"ftp address", "head.png",
+         [&] { Global::instance()->uploadUrl = "ftp://127.0.0.1:" + std::to_string(server.port()) + "/"; },
+         Result::Refused, false},
+        {"no scheme", "head.png", [&] { Global::instance()->uploadUrl = "127.0.0.1/upload"; }, Result::Refused, false},
+        {"scheme in capitals", "head.png",
+         [&] { Global::instance()->uploadUrl = "HTTP://127.0.0.1:" + std::to_string(server.port()) + "/upload"; },
+         Result::Uploaded, true},
     };
     testsupport::LogCapture log;
     for (const Case& c : cases) {

@@ -57,15 +57,19 @@ TEST_F(JsonDictCodecTest, EveryLeafIsTheTextAsWritten) {
     EXPECT_TRUE(engine::shownMessageBoxes().empty());
 }
 
-TEST_F(JsonDictCodecTest, MembersKeepDocumentOrderAndStopAtAnEmptyName) {
+TEST_F(JsonDictCodecTest, MembersKeepDocumentOrderAndAnEmptyNameHidesNothing) {
     EXPECT_EQ(keysOf(read(R"({"z": "1", "a": "2", "m": "3"})")), (std::vector<std::string>{"z", "a", "m"}));
-    Dictionary* stopped = read(R"({"a": 1, "": 2, "b": 3})");
-    EXPECT_EQ(keysOf(stopped), (std::vector<std::string>{"a"}));
+    // A member with an empty name is kept under the empty key, and the members after it too: a server
+    // cannot hide "ret" or a resource change behind one.
+    Dictionary* all = read(R"({"a": 1, "": 2, "b": 3, "ret": "106"})");
+    EXPECT_EQ(keysOf(all), (std::vector<std::string>{"a", "", "b", "ret"}));
+    EXPECT_EQ(all->valueForKey("")->getString(), "2");
+    EXPECT_EQ(all->valueForKey("ret")->getString(), "106");
     // A later member with the same name replaces the earlier one (and, as in every dictionary, moves last).
     Dictionary* twice = read(R"({"a": "1", "b": "2", "a": "3"})");
     EXPECT_EQ(keysOf(twice), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(twice->valueForKey("a")->getString(), "3");
-    // What follows an empty name is not kept but must still be JSON.
+    // What follows an empty name must be JSON like the rest.
     EXPECT_EQ(read(R"({"a": 1, "": 2, "b": [1, })")->count(), 0u);
     EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
 }
@@ -172,6 +176,29 @@ TEST_F(JsonDictCodecTest, NestingDepthIsBounded) {
     EXPECT_TRUE(engine::shownMessageBoxes().empty());
     testsupport::LogCapture log;
     EXPECT_EQ(read(nested(100000))->count(), 0u);
+    EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
+}
+
+// A read is bounded in values as in depth: a text past either limit is refused whole, with no
+// container of its first part, and a text just within them is read.
+TEST_F(JsonDictCodecTest, ValueCountIsBounded) {
+    const JsonDictCodec::Limits limits{8, 10};
+    auto list = [](int n) {
+        std::string text = R"({"p":[)";
+        for (int i = 0; i < n; ++i) text += (i ? ",0" : "0");
+        return text + "]}";
+    };
+    Dictionary* fits = JsonDictCodec::deserializeObject(list(9), limits);  // the list and its 9 values
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(static_cast<Array*>(fits->objectForKey("p"))->count(), 9u);
+    testsupport::LogCapture log;
+    EXPECT_EQ(JsonDictCodec::deserializeObject(list(10), limits), nullptr);
+    EXPECT_TRUE(log.contains("too many values"));
+    EXPECT_EQ(JsonDictCodec::deserializeObject(R"({"a":[[[[[[[[[]]]]]]]]]})", limits), nullptr) << "too deep";
+    EXPECT_NE(JsonDictCodec::deserializeObject(R"({"a":[[[[[[]]]]]]})", limits), nullptr);
+
+    // The general readers keep their own, larger bound.
+    EXPECT_EQ(read(list(static_cast<int>(JsonDictCodec::kMaxValues)))->count(), 0u);
     EXPECT_EQ(engine::shownMessageBoxes().size(), 1u);
 }
 

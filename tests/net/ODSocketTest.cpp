@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -223,7 +224,7 @@ TEST_F(ODSocketTest, CloseEndsTheConnectionForEveryCopyAndWakesABlockedReader) {
     EXPECT_EQ(static_cast<int>(sock), -1);
     EXPECT_FALSE(sock.isOpen());
     ASSERT_EQ(blocked.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_EQ(blocked.get(), Status::Closed);
+    EXPECT_EQ(blocked.get(), Status::Failed) << "a local close is a failed receive, not the peer closing";
     EXPECT_TRUE(server.waitForClientGone(5));
     // The copy knows too: it converts to -1 and sends nothing.
     EXPECT_EQ(static_cast<int>(copy), -1);
@@ -232,6 +233,61 @@ TEST_F(ODSocketTest, CloseEndsTheConnectionForEveryCopyAndWakesABlockedReader) {
     EXPECT_EQ(sock.Close(), -1);
     EXPECT_EQ(copy.Close(), -1);
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // closed for real once nobody used it any more
+}
+
+// A local close ends a raw receive as a failure too, also one waiting for a whole length.
+TEST_F(ODSocketTest, CloseFailsABlockedRawReceive) {
+    for (int flags : {0, static_cast<int>(MSG_WAITALL)}) {
+        SCOPED_TRACE(flags);
+        ODSocket copy = sock;
+        auto blocked = std::async(std::launch::async, [&copy, flags] {
+            char buffer[8];
+            return copy.Recv(buffer, sizeof buffer, flags);
+        });
+        EXPECT_EQ(blocked.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+        sock.Close();
+        ASSERT_EQ(blocked.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        EXPECT_EQ(blocked.get(), -1);
+        ASSERT_TRUE(server.waitForClientGone(5));
+        ASSERT_TRUE(sock.Create(AF_INET, SOCK_STREAM, 0));
+        ASSERT_TRUE(sock.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
+        ASSERT_TRUE(server.waitForClient(5));
+    }
+}
+
+// Reads have a deadline: a silent peer ends a receive instead of holding its thread. Nothing of a frame
+// read: the connection stays and the next frame comes whole; part of a frame read: the connection ends.
+TEST_F(ODSocketTest, ReadsEndAtTheirDeadline) {
+    EXPECT_EQ(sock.readTimeout(), ODSocket::kDefaultReadTimeoutMs);
+    sock.setReadTimeout(150);
+    ODSocket::Frame f;
+    EXPECT_EQ(sock.RecvFrame(Form::Voice, f), Status::TimedOut);
+    char raw[4];
+    errno = 0;
+    EXPECT_EQ(sock.Recv(raw, sizeof raw), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    ODSocket copy = sock;  // a copy takes the deadline along
+    EXPECT_EQ(copy.readTimeout(), 150);
+
+    const std::string hello = PartyServer::voiceFrame("{\"m\":\"101\"}", "ab");
+    ASSERT_TRUE(server.send(hello));
+    ASSERT_EQ(sock.RecvFrame(Form::Voice, f), Status::Ok);
+    EXPECT_EQ(f.body, "ab");
+
+    const std::string message = PartyServer::messageFrame("{\"m\":\"1\"}");
+    ASSERT_TRUE(server.send(message.substr(0, 6)));
+    f.header = "untouched";
+    EXPECT_EQ(sock.RecvFrame(Form::Message, f), Status::TimedOut);
+    EXPECT_EQ(f.header, "untouched");
+    EXPECT_TRUE(server.waitForClientGone(5)) << "a stream cut inside a frame cannot be read on";
+
+    // A raw whole-length read whose rest never comes returns what came.
+    sock.Close();
+    ASSERT_TRUE(sock.Create(AF_INET, SOCK_STREAM, 0));
+    ASSERT_TRUE(sock.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
+    ASSERT_TRUE(server.waitForClient(5));
+    ASSERT_TRUE(server.send(message.substr(0, 2)));
+    EXPECT_EQ(sock.Recv(raw, sizeof raw, MSG_WAITALL), 2);
 }
 
 TEST(ODSocketConnect, RefusesBadAddressesAndClosedPorts) {

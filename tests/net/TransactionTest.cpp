@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,7 +21,9 @@
 #include "net/GetActiveTran.h"
 #include "net/HireTran.h"
 #include "net/HttpRequset.h"
+#include "net/GetRecommendTran.h"
 #include "net/LoginTran.h"
+#include "net/PingTran.h"
 #include "net/SetSignTextTran.h"
 #include "net/StarHireTran.h"
 #include "net/Transaction.h"
@@ -309,7 +313,7 @@ TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
         const char* body;
         const char* ret;  // as the handler finds it
     };
-    const Case cases[] = {{R"({"ret":99,"x":"1"})", "99"}, {R"({"ret":"7"})", "7"}, {R"({"x":"no ret at all"})", ""}};
+    const Case cases[] = {{R"({"ret":99,"x":"1"})", "99"}, {R"({"ret":"7"})", "7"}, {R"({"ret":"-3"})", "-3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         handled.clear();
@@ -318,6 +322,91 @@ TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
         ASSERT_EQ(handled.size(), 1u);
         EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), c.ret);
         EXPECT_TRUE(PingLogic::create()->isRunning());
+    }
+}
+
+// A "ret" that is no integer, or none where the handler judges it, breaks the protocol: nothing of the
+// reply is applied and the handler gets it with the protocol code, which it takes for a code it does not
+// know. The leading digits of "7abc" or "1.5" are no result code either.
+TEST_F(RequestLayerTest, ResultThatIsNoIntegerIsAProtocolError) {
+    const char* const rets[] = {R"("E106")", "[0]", R"({"a":0})", "true", "1.5", R"("")", R"("7abc")",
+                                R"("99999999999")", nullptr};
+    for (const char* ret : rets) {
+        SCOPED_TRACE(ret ? ret : "no ret");
+        restart();
+        handled.clear();
+        Global::instance()->ownPlayer.res.hp = 0;
+        std::string body = R"({"t":"5000","hp":"4","r":{"coins":"9"})";
+        if (ret) body += std::string(R"(,"ret":)") + ret;
+        server.script("probe", body + "}");
+        roundTrip("probe");
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), "9001");
+        EXPECT_EQ(Global::instance()->serverTime, 0);
+        EXPECT_EQ(Global::instance()->ownPlayer.res.hp, 0);
+        EXPECT_EQ(Global::instance()->ownPlayer.res.coins, 0);
+        EXPECT_TRUE(PingLogic::create()->isRunning()) << "the session stands";
+    }
+
+    // A request the player waits on: its handler shows the failure box with that code.
+    restart();
+    server.script("getItems", R"({"ret":"E106","p":[]})");
+    PlayerLogic::create()->loadItems();
+    ASSERT_TRUE(settle(server.requestCount() + 1));
+    EXPECT_EQ(Global::instance()->waitWindow, nullptr);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(textOf(shown[0]), "系统错误(错误码9001)");
+}
+
+TEST_F(RequestLayerTest, ProtocolErrorsOfBackgroundAndUnjudgedRequestsKeepTheirHandling) {
+    testsupport::LogCapture log;
+    // The heartbeat's poll: only logged, no box.
+    Global::instance()->serverTime = 10;
+    server.script("ping", R"({"ret":"E106","t":"5000"})");
+    auto* params = replyDict({{"ping", "ping"}});
+    Transaction::send<PingTran>(params);
+    ASSERT_TRUE(settle(1));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(Global::instance()->serverTime, 10);
+    EXPECT_TRUE(log.contains("ping: 系统错误(错误码9001)"));
+    EXPECT_NE(Global::instance()->waitWindow, nullptr);
+
+    // A request whose handler does not judge "ret" gets a reply without one as it is; a broken one
+    // with the protocol code.
+    server.script("getRecommend", R"({"p":[]})");
+    server.script("getRecommend", R"({"ret":"x","p":[]})");
+    Transaction::send<Recorded<GetRecommendTran>>(&handled);
+    Transaction::send<Recorded<GetRecommendTran>>(&handled);
+    ASSERT_TRUE(settle(3));
+    ASSERT_EQ(handled.size(), 2u);
+    EXPECT_FALSE(handled[0]->objectForKey("ret"));
+    EXPECT_EQ(handled[1]->valueForKey("ret")->getString(), "9001");
+}
+
+// Replies are bounded before and while they are parsed: a flood is no answer of the game server.
+TEST_F(RequestLayerTest, OversizedRepliesAreNoAnswer) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    std::string many = R"({"ret":0,"t":"5000","p":[0)";
+    for (std::size_t i = 1; i < Transaction::kMaxReplyValues; ++i) many += ",0";
+    many += "]}";
+    std::string deep = R"({"ret":0,"t":"5000","p":)" + std::string(Transaction::kMaxReplyDepth + 1, '[') +
+                       std::string(Transaction::kMaxReplyDepth + 1, ']') + "}";
+    const Case cases[] = {
+        {"past the byte cap", R"({"ret":0,"t":"5000","pad":")" + std::string(Transaction::kMaxReplyBytes, 'x') + R"("})"},
+        {"too many values", many},
+        {"too deep", deep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        server.script("probe", Reply::json(c.body));
+        roundTrip("probe");
+        expectTransportFailure();
+        EXPECT_EQ(Global::instance()->serverTime, 0);
     }
 }
 
@@ -333,12 +422,14 @@ TEST_F(RequestLayerTest, UnknownCodeClosesTheWaitWindowAndSaysWhichCode) {
 TEST_F(RequestLayerTest, ServerTimeTakesOnlyANonZeroNumber) {
     struct Case {
         const char* t;  // the reply's "t" as JSON
-        int expected;
+        std::int64_t expected;
     };
+    // The clock is 64-bit: January 2038 and later are clocks too, not numbers out of range.
     const Case cases[] = {
-        {R"("1700000000")", 1700000000}, {R"("0")", 1234},        {R"("soon")", 1234},
-        {R"("")", 1234},                 {"55", 55},              {R"({"a":"1"})", 1234},
-        {R"("99999999999")", 1234},      {R"("-20")", -20},
+        {R"("1700000000")", 1700000000}, {R"("0")", 1234},          {R"("soon")", 1234},
+        {R"("")", 1234},                 {"55", 55},                {R"({"a":"1"})", 1234},
+        {R"("99999999999")", 99999999999LL}, {R"("-20")", -20},     {"2147483648", 2147483648LL},
+        {"99999999999999999999", INT64_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -409,6 +500,58 @@ TEST_F(RequestLayerTest, DrinkSalesPayAndEmptyTheStock) {
     EXPECT_EQ(hub->firstReplyValue, 47);
     EXPECT_EQ(hub->ownPlayer.res.coins, 65);
     EXPECT_EQ(handled.size(), 2u);
+}
+
+// Totals made from reply numbers saturate: a change of INT_MAX on top of what the player has neither
+// wraps round to a negative balance nor is undefined.
+TEST_F(RequestLayerTest, ResourceTotalsSaturateInsteadOfOverflowing) {
+    Global* hub = Global::instance();
+    PlayerRes& res = hub->ownPlayer.res;
+    res.coins = 100;
+    res.cash = -5;
+    res.hp = 20;
+    res.xp = INT_MAX - 1;
+    res.starlightMax = INT_MAX;
+    res.starlight = 10;
+    server.script("probe", R"({"ret":0,"hp":"2147483647","r":{"coins":"2147483647","cash":"-2147483648",
+        "xp":"99999999999","starlight":"2147483647"}})");
+    roundTrip("probe");
+    EXPECT_EQ(res.coins, INT_MAX);
+    EXPECT_EQ(res.cash, INT_MIN);
+    EXPECT_EQ(res.hp, INT_MAX);
+    EXPECT_EQ(res.xp, INT_MAX);
+    EXPECT_EQ(res.starlight, INT_MAX);
+
+    // Sales on top of a full purse stay full, and so does the first-reply total.
+    hub->awaitingFirstReply = true;
+    server.script("probe", R"({"ret":0,"d":[{"code":"beer","coins":"2147483647","num":"1"},
+        {"code":"beer","coins":"2147483647","num":"1"}]})");
+    roundTrip("probe");
+    EXPECT_EQ(res.coins, INT_MAX);
+    EXPECT_EQ(hub->firstReplyValue, INT_MAX);
+}
+
+// A sale takes coins in and drinks out: an entry with a negative count or coin amount is refused
+// whole, so no reply can empty the purse or refill the stock through a sale.
+TEST_F(RequestLayerTest, SalesWithANegativeCountOrAmountAreRefused) {
+    Global* hub = Global::instance();
+    DrinkLogic* drinks = DrinkLogic::create();
+    auto* beer = new Drink();
+    beer->code = "beer";
+    beer->num = 4;
+    drinks->putDrink(beer, "beer");
+    beer->release();
+    hub->ownPlayer.res.coins = 50;
+    testsupport::LogCapture log;
+    server.script("probe", R"({"ret":0,"d":[
+        {"code":"beer","coins":"10","num":"-6"},
+        {"code":"beer","coins":"-40","num":"1"},
+        {"code":"beer","coins":"3","num":"1"}]})");
+    roundTrip("probe");
+    EXPECT_EQ(hub->ownPlayer.res.coins, 53);
+    EXPECT_EQ(drinks->getDrinkByCode("beer")->num, 3);
+    EXPECT_TRUE(log.contains("2 entries with a negative amount refused"));
+    ASSERT_EQ(handled.size(), 1u) << "the rest of the reply is handled";
 }
 
 // The layer applies what the game registered for a shared field, in the order of registration and before

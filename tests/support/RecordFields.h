@@ -22,9 +22,9 @@ std::string show(const T& value) {
 
 // The numbers with a comma between them (0, 0, 12 gives "0,0,12"), so that no two lists of different
 // numbers read alike.
-inline std::string joined(std::initializer_list<int> numbers) {
+inline std::string joined(std::initializer_list<long long> numbers) {
     std::string text;
-    for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+    for (long long n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
     return text;
 }
 

@@ -24,6 +24,7 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/NoticeManager.h"
 #include "support/HubTest.h"
+#include "support/LoadedConfig.h"
 #include "support/Pump.h"
 
 class SessionTest : public HubTest {
@@ -57,7 +58,8 @@ protected:
     bool loadConfig(const std::string& bundle) {
         Global::instance()->writablePath = files.writable();
         ConfigLogic::destroyInstance();
-        return engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", bundle) &&
+        return engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
+                                                                     testsupport::withRequiredSections(bundle)) &&
                ConfigLogic::create()->readAllConfig();
     }
 

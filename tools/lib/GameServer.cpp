@@ -313,14 +313,33 @@ void GameServer::setRangeSupport(bool on) {
     m_rangeSupport = on;
 }
 
-void GameServer::stallPath(const std::string& path, std::size_t afterBytes, std::chrono::milliseconds hold) {
+void GameServer::addFault(const std::string& path, BodyFault fault) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bodyFaults[path].push_back({afterBytes, hold});
+    m_bodyFaults[path].push_back(fault);
+}
+
+void GameServer::stallPath(const std::string& path, std::size_t afterBytes, std::chrono::milliseconds hold) {
+    addFault(path, {BodyFault::Kind::Stall, afterBytes, hold});
 }
 
 void GameServer::cutPath(const std::string& path, std::size_t afterBytes) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bodyFaults[path].push_back({afterBytes, std::chrono::milliseconds(0)});
+    addFault(path, {BodyFault::Kind::Stall, afterBytes, std::chrono::milliseconds(0)});
+}
+
+void GameServer::dripPath(const std::string& path, std::size_t bytesPerStep, std::chrono::milliseconds every) {
+    addFault(path, {BodyFault::Kind::Drip, std::max<std::size_t>(bytesPerStep, 1), every});
+}
+
+void GameServer::chunkedPath(const std::string& path, std::size_t afterBytes) {
+    addFault(path, {BodyFault::Kind::Chunked, afterBytes, std::chrono::milliseconds(0)});
+}
+
+void GameServer::unannouncedPath(const std::string& path, std::size_t afterBytes) {
+    addFault(path, {BodyFault::Kind::Unannounced, afterBytes, std::chrono::milliseconds(0)});
+}
+
+void GameServer::announcePath(const std::string& path, std::size_t length) {
+    addFault(path, {BodyFault::Kind::Announce, length, std::chrono::milliseconds(0)});
 }
 
 std::vector<RecordedRequest> GameServer::requests() const {
@@ -548,23 +567,63 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
     if (!found) return send(Reply::raw(404, "not found\n"), res);
 
     const std::string type = contentTypeFor(req.path);
-    // The body as httplib would send it, or only its first bytes when a fault is due.
+    // The body as httplib would send it, or spoilt as the fault due says.
     const auto setBody = [&](std::string body) {
         if (!fault) return res.set_content(body, type);
-        const std::size_t length = body.size();
         auto shared = std::make_shared<std::string>(std::move(body));
-        res.set_content_provider(length, type, [this, shared, f = *fault](std::size_t offset, std::size_t,
-                                                                             httplib::DataSink& sink) {
-            if (offset < f.afterBytes && offset < shared->size()) {
-                const std::size_t n = std::min(f.afterBytes, shared->size()) - offset;
-                return sink.write(shared->data() + offset, n);
-            }
-            if (f.hold.count() > 0) {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait_for(lock, f.hold, [&] { return m_stopping; });
-            }
-            return false;  // drops the connection before the announced length
-        });
+        const BodyFault f = *fault;
+        // Waits for d unless the server stops; false when it does.
+        const auto pause = [this](std::chrono::milliseconds d) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            return !m_changed.wait_for(lock, d, [&] { return m_stopping; });
+        };
+        // Sends the body up to end in one write, then ends it (done) or drops the connection.
+        const auto upTo = [shared](std::size_t end) {
+            return [shared, end](std::size_t offset, httplib::DataSink& sink) {
+                const std::size_t last = std::min(end, shared->size());
+                if (offset < last) return sink.write(shared->data() + offset, last - offset);
+                if (end >= shared->size() && sink.done) {
+                    sink.done();
+                    return true;
+                }
+                return false;
+            };
+        };
+        switch (f.kind) {
+            case BodyFault::Kind::Stall:
+                res.set_content_provider(shared->size(), type, [shared, f, pause](std::size_t offset, std::size_t,
+                                                                                    httplib::DataSink& sink) {
+                    if (offset < f.afterBytes && offset < shared->size()) {
+                        const std::size_t n = std::min(f.afterBytes, shared->size()) - offset;
+                        return sink.write(shared->data() + offset, n);
+                    }
+                    if (f.hold.count() > 0) pause(f.hold);
+                    return false;  // drops the connection before the announced length
+                });
+                break;
+            case BodyFault::Kind::Drip:
+                res.set_content_provider(shared->size(), type, [shared, f, pause](std::size_t offset, std::size_t,
+                                                                                    httplib::DataSink& sink) {
+                    if (offset > 0 && !pause(f.hold)) return false;
+                    const std::size_t n = std::min(f.afterBytes, shared->size() - offset);
+                    return sink.write(shared->data() + offset, n);
+                });
+                break;
+            case BodyFault::Kind::Chunked:
+                res.set_chunked_content_provider(type, upTo(f.afterBytes));
+                break;
+            case BodyFault::Kind::Unannounced:
+                res.set_content_provider(type, upTo(f.afterBytes));
+                break;
+            case BodyFault::Kind::Announce:
+                res.set_content_provider(f.afterBytes, type, [shared, f](std::size_t offset, std::size_t,
+                                                                         httplib::DataSink& sink) {
+                    const std::size_t last = std::min(f.afterBytes, shared->size());
+                    if (offset < last) return sink.write(shared->data() + offset, last - offset);
+                    return false;
+                });
+                break;
+        }
     };
     const std::string range = req.get_header_value("Range");
     if (!ranges || range.empty()) {

@@ -141,6 +141,18 @@ public:
                    std::chrono::milliseconds hold = std::chrono::seconds(30));
     // The same, dropping the connection at once: a reply cut short.
     void cutPath(const std::string& path, std::size_t afterBytes);
+    // The next GET of this path sends its whole announced body, bytesPerStep bytes at a time with a pause
+    // of every between them (a server that drips; stop() drops the connection).
+    void dripPath(const std::string& path, std::size_t bytesPerStep, std::chrono::milliseconds every);
+    // The next GET of this path sends its body chunked: whole, or dropped after afterBytes bytes before the
+    // last chunk (a chunked body cut short).
+    void chunkedPath(const std::string& path, std::size_t afterBytes = std::string::npos);
+    // The next GET of this path announces neither a length nor chunks: the body ends when the connection
+    // closes, after afterBytes bytes (or the whole body).
+    void unannouncedPath(const std::string& path, std::size_t afterBytes = std::string::npos);
+    // The next GET of this path announces a Content-Length of length and sends that many bytes of the
+    // body (a wrong length that passes for whole when shorter than the body; a cut when longer).
+    void announcePath(const std::string& path, std::size_t length);
 
     std::vector<RecordedRequest> requests() const;
     // Game requests of that name, in arrival order.
@@ -184,9 +196,11 @@ private:
     std::map<std::string, std::deque<Reply>> m_pathScripts;
     std::map<std::string, std::string> m_files;
     struct BodyFault {
-        std::size_t afterBytes = 0;
-        std::chrono::milliseconds hold{0};
+        enum class Kind { Stall, Drip, Chunked, Unannounced, Announce } kind = Kind::Stall;
+        std::size_t afterBytes = 0;          // bytes sent before the fault (the step of a drip)
+        std::chrono::milliseconds hold{0};  // the stall before dropping; the pause of a drip
     };
+    void addFault(const std::string& path, BodyFault fault);
     std::map<std::string, std::deque<BodyFault>> m_bodyFaults;
     std::mutex m_packMutex;  // held while a pack is zipped
     std::map<std::string, std::string> m_packs;

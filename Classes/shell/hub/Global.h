@@ -327,7 +327,7 @@ public:
     bool startWithConfigDownload = false;
     std::string writablePath;
     bool inParty = false;
-    int serverTime = 0;                  // server seconds, advanced by the heartbeat
+    std::int64_t serverTime = 0;         // server seconds, advanced by the heartbeat
     bool firstBuildLoad = true;
     int hooliganCount = 0;
     int starGuestCount = 0;

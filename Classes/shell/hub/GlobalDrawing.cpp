@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
@@ -57,7 +58,7 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
     } else if (fileName.rfind("head_", 0) == 0) {
         // "head_<player id>_<stamp>": a newer picture than the stored one is fetched; the old file goes.
         std::size_t second = fileName.find('_', 5);
-        int playerId = std::atoi(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5).c_str());
+        int playerId = ReplyValues::integerOf(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5));
         std::string stored = SaveUserInfo::loadHeadName(playerId);
         if (stored != fileName) {
             if (engine::FileUtils::isSafeRelativeName(stored))

@@ -1,14 +1,14 @@
 // Start-up creation of the command observers and of what the request layer does with shared reply fields.
 #include "shell/hub/InitCommand.h"
 
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 #include "club/MapCommand.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "data/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -19,19 +19,19 @@
 
 namespace {
 
-// "t": the server clock. A clock beyond the int range is no clock of this server: it is left alone
-// rather than wrapped, and 0 (or no number) changes nothing.
+// "t": the server clock, in 64-bit seconds; 0 (or no number) changes nothing.
 void takeServerTime(engine::Ref* value) {
     const auto* text = dynamic_cast<const engine::String*>(value);
-    const long time = std::strtol(text ? text->getString().c_str() : "", nullptr, 10);
-    if (time != 0 && time >= std::numeric_limits<int>::min() && time <= std::numeric_limits<int>::max())
-        Global::instance()->serverTime = static_cast<int>(time);
+    const std::int64_t time = ReplyValues::integer64Of(text ? text->getString() : std::string());
+    if (time != 0) Global::instance()->serverTime = time;
 }
 
 // "hp": a change of the own stamina, not a level; the empty text changes nothing.
 void takeStamina(engine::Ref* value) {
     const auto* change = dynamic_cast<const engine::String*>(value);
-    if (change && !change->getString().empty()) Global::instance()->ownPlayer.res.hp += change->intValue();
+    if (!change || change->getString().empty()) return;
+    int& hp = Global::instance()->ownPlayer.res.hp;
+    hp = ReplyValues::sum(hp, ReplyValues::integer64Of(change->getString()));
 }
 
 // "r": resource changes, applied by the player logic.

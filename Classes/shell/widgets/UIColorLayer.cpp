@@ -78,7 +78,7 @@ void UIColorLayer::move() {
 }
 
 void UIColorLayer::passOver() {
-    const int now = Global::instance()->serverTime;
+    const std::int64_t now = Global::instance()->serverTime;
     for (unsigned int i = m_list->count(); i-- > 0;) {
         auto* notice = dynamic_cast<SystemNocie*>(m_list->objectAtIndex(i));
         if (!notice || notice->time < now) m_list->removeObjectAtIndex(i);
