@@ -29,7 +29,10 @@ void ViewMain::playerResoureChangeCallBack() {
 }
 
 void ViewMain::setPlayerResoureData() {
-    // Waits for the screen's labels and bars.
+    const Player& own = Global::instance()->ownPlayer;
+    shownDrinkIncome = own.drinkIncome;
+    shownDrinkTime = own.drinkTime;
+    // Drawing these and the other resource figures waits for the screen's labels and bars.
 }
 
 void ViewMain::showEmailCountCallback(engine::Ref*) {

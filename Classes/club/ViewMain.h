@@ -16,6 +16,11 @@ public:
     ~ViewMain() override;
     static ViewMain* create();
 
+    // The own player's drink figures as the last redraw took them: income per hour and seconds until
+    // the stock sells out.
+    int shownDrinkIncome = 0;
+    int shownDrinkTime = 0;
+
     // After a resource change was applied: refreshes the resource figures.
     void playerResoureChangeCallBack() override;
     // Redraws the resource figures, the drink income and sell-out time among them.

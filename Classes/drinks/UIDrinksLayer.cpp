@@ -1,19 +1,265 @@
 // The newer drinks window: the club's drinks of one kind under three tabs.
 #include "drinks/UIDrinksLayer.h"
 
+#include <algorithm>
+
+#include "club/GameScene.h"
+#include "data/ConfigLogic.h"
+#include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/UIDrinkItemBar.h"
+#include "engine/core/Array.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/util/EngineUtility.h"
 
-UIDrinksLayer::UIDrinksLayer() { Global::instance()->drinksLayer = this; }
+int UIDrinksLayer::drinkType = 0;
 
-UIDrinksLayer::~UIDrinksLayer() { Global::clearEntry(Global::instance()->drinksLayer, this); }
+namespace {
+
+// Shared by the drinks windows of the process.
+int itemNum = 0;                    // drinks of the shown tab
+int extendNum = 0;                  // running capacity extensions, as the window counts them
+const int extendLimit[3] = {1, 1, 1};  // extensions that may run at once while that tab is shown
+
+const char* const kDrinkNotices[] = {"ADD_DRINK_OK", "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND", "LEVELUP_DRINK_OK",
+                                     "PAUSE_UPDATE"};
+
+std::string codeOf(engine::Ref* object) {
+    const auto* text = dynamic_cast<const engine::String*>(object);
+    return text ? text->getString() : std::string();
+}
+
+}  // namespace
+
+int getExtendNum() {
+    DrinkLogic* logic = DrinkLogic::create();
+    itemNum = static_cast<int>(logic->getDrinksByType(UIDrinksLayer::drinkType)->count());
+    int running = 0;
+    for (int type = 0; type < 3; ++type)
+        for (engine::Ref* object : *logic->getDrinksByType(type))
+            if (static_cast<Drink*>(object)->upgradeTime > 0) ++running;
+    return running;
+}
+
+bool getExtend() {
+    const int type = std::clamp(UIDrinksLayer::drinkType, 0, 2);
+    return extendLimit[type] > extendNum;
+}
+
+int UIDrinksLayer::extensionCount() { return extendNum; }
+
+UIDrinksLayer::UIDrinksLayer() {
+    Global::instance()->drinksLayer = this;
+    setTag(kTag);
+    extendNum = 0;
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::addDrinkOk), "ADD_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOk), "EXTEND_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOver), "UPDATE_DRINK_EXTEND", nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::levelUpDrinkOk), "LEVELUP_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::pauseUpdate), "PAUSE_UPDATE", nullptr);
+}
+
+UIDrinksLayer::~UIDrinksLayer() {
+    EngineUtility::removeCacheForPng("ck_001");
+    EngineUtility::removeCacheForPng("zb_lock");
+    EngineUtility::removeCacheForPlist("ckbutton");
+    auto* center = engine::NotificationCenter::getInstance();
+    for (const char* name : kDrinkNotices) center->removeObserver(this, name);
+    Global::clearEntry(Global::instance()->drinksLayer, this);
+}
 
 UIDrinksLayer* UIDrinksLayer::create() { return engine::createAutoreleased<UIDrinksLayer>(); }
 
+bool UIDrinksLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+engine::Node* UIDrinksLayer::uiRoot() {
+    if (GameScene* club = Global::instance()->gameScene) return club;
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+void UIDrinksLayer::resumeScrolling() {
+    engine::NotificationCenter::getInstance()->postNotification("PAUSE_UPDATE", engine::String::create("1"));
+}
+
+void UIDrinksLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
+}
+
+bool UIDrinksLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+engine::ControlButton* UIDrinksLayer::getTab(int tab) const {
+    return tab >= 1 && tab <= kTabs ? m_menus[tab - 1].get() : nullptr;
+}
+
+template <class F>
+void UIDrinksLayer::forEachRow(F&& f) const {
+    if (!m_container) return;
+    for (engine::Node* child : m_container->getChildren())
+        if (auto* row = dynamic_cast<UIDrinkItemBar*>(child)) f(row);
+}
+
+UIDrinkItemBar* UIDrinksLayer::getDrinkItemWithCode(const std::string& code) const {
+    UIDrinkItemBar* found = nullptr;
+    forEachRow([&](UIDrinkItemBar* row) {
+        if (!found && row->getDrink() && row->getDrink()->code == code) found = row;
+    });
+    return found;
+}
+
+// ---- tabs and rows ----
+
+void UIDrinksLayer::menuSelect(int tab) {
+    if (tab < 1 || tab > kTabs) return;
+    if (m_container) m_container->removeAllChildrenWithCleanup(true);
+    m_handRow = 0;
+    m_rowsBuilt = 0;
+    drinkType = tab - 1;
+    extendNum = getExtendNum();
+    for (int i = 1; i <= kTabs; ++i)
+        if (engine::ControlButton* button = getTab(i)) button->setEnabled(i != tab);
+    schedule(schedule_selector(UIDrinksLayer::addDrinks), kBuildInterval);
+}
+
+void UIDrinksLayer::onMenu1Clicked(engine::Ref*, engine::ControlEvent) { menuSelect(1); }
+
+void UIDrinksLayer::onMenu2Clicked(engine::Ref*, engine::ControlEvent) { menuSelect(2); }
+
+void UIDrinksLayer::onMenu3Clicked(engine::Ref*, engine::ControlEvent) { menuSelect(3); }
+
+void UIDrinksLayer::addDrinks(float) {
+    if (!m_scrollView || !m_container) {
+        unschedule(schedule_selector(UIDrinksLayer::addDrinks));
+        return;
+    }
+    const bool allowed = getExtend();
+    const float viewHeight = m_scrollView->getViewSize().height;
+    const int h = static_cast<int>(viewHeight / kRowsPerView);
+    engine::RefPtr<engine::Array> drinks(DrinkLogic::create()->getDrinksByType(drinkType));
+    itemNum = static_cast<int>(drinks->count());
+    m_scrollView->setContentSize(engine::Size(kListWidth, static_cast<float>(itemNum * h)));
+    const int batch = std::max(0, std::min(itemNum - m_rowsBuilt, kRowsPerTick));
+    for (int i = m_rowsBuilt; i < m_rowsBuilt + batch; ++i) {
+        auto* drink = static_cast<Drink*>(drinks->objectAtIndex(i));
+        auto* row = dynamic_cast<UIDrinkItemBar*>(
+            Global::openSubUI("jiushuibar.ccbi", "UIDrinkItemBar", UIDrinkItemBarLoader::loader(), m_container.get()));
+        if (!row) continue;
+        row->setDrink(drink, allowed);
+        row->setPosition(kRowX, static_cast<float>((itemNum - 1 - i) * h));
+        engine::log(engine::LogLevel::Debug, "drinks code : %s", drink->code.c_str());
+        if (taskMode && drink->code == taskDrinkCode) {
+            row->showHand(taskType);
+            m_handRow = i;
+        }
+    }
+    const float contentHeight = static_cast<float>(itemNum * h);
+    if (taskMode && m_handRow != 0)
+        m_scrollView->setContentOffset(engine::Point(0, viewHeight - static_cast<float>((itemNum - m_handRow + 1) * h)),
+                                       false);
+    else
+        m_scrollView->setContentOffset(engine::Point(0, -(contentHeight - viewHeight)), false);
+    m_rowsBuilt += batch;
+    if (m_rowsBuilt >= itemNum) unschedule(schedule_selector(UIDrinksLayer::addDrinks));
+}
+
+void UIDrinksLayer::resetDrinkExtend() {
+    const bool allowed = getExtend();
+    forEachRow([allowed](UIDrinkItemBar* row) { row->setExtend(allowed); });
+}
+
+// ---- notifications ----
+
+void UIDrinksLayer::addDrinkOk(engine::Ref* code) {
+    if (UIDrinkItemBar* row = getDrinkItemWithCode(codeOf(code))) row->addDrinkProgress();
+}
+
+void UIDrinksLayer::extendDrinkOk(engine::Ref* code) {
+    if (UIDrinkItemBar* row = getDrinkItemWithCode(codeOf(code))) row->extendDrinkProgress();
+    ++extendNum;
+    resetDrinkExtend();
+}
+
+void UIDrinksLayer::extendDrinkOver(engine::Ref* code) {
+    if (UIDrinkItemBar* row = getDrinkItemWithCode(codeOf(code))) row->updateDrinkExtend();
+    if (extendNum > 0) --extendNum;
+    resetDrinkExtend();
+}
+
+void UIDrinksLayer::levelUpDrinkOk(engine::Ref* code) {
+    if (UIDrinkItemBar* row = getDrinkItemWithCode(codeOf(code))) row->setDrinkStar();
+}
+
+void UIDrinksLayer::pauseUpdate(engine::Ref* flag) {
+    if (m_scrollView) m_scrollView->setTouchEnabled(flag != nullptr);
+}
+
+// ---- buttons ----
+
+void UIDrinksLayer::onControlButtonClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
+
+void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    const ItemObj* card = PlayerLogic::create()->getItemByCode(kAutoRestockCard);
+    if (card && card->num > 0) {
+        Global::showMessageBox(CommonMessage::createWithMessage(kUseCardText, "MsgCommand_USE_ITEM25", ""));
+        return;
+    }
+    const std::string text = ConfigLogic::create()->getLangByCode(kAutoRestockCard)->name + kNoCardSuffix;
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(text, "MsgCommand_NO_ITEM", "", engine::String::create(kAutoRestockCard)));
+}
+
+void UIDrinksLayer::removeTouchDispatcher() {
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    for (const auto& menu : m_menus)
+        if (menu) dispatcher->removeDelegate(menu.get());
+    if (m_quickAddButton) dispatcher->removeDelegate(m_quickAddButton.get());
+    if (m_closeButton) dispatcher->removeDelegate(m_closeButton.get());
+}
+
+// ---- layout binding ----
+
 engine::SEL_MenuHandler UIDrinksLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler UIDrinksLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler UIDrinksLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onControlButtonClicked", cccontrol_selector(UIDrinksLayer::onControlButtonClicked)},
+               {"onQuickAddDrinkBtnClicked", cccontrol_selector(UIDrinksLayer::onQuickAddDrinkBtnClicked)},
+               {"menu1Clicked", cccontrol_selector(UIDrinksLayer::onMenu1Clicked)},
+               {"menu2Clicked", cccontrol_selector(UIDrinksLayer::onMenu2Clicked)},
+               {"menu3Clicked", cccontrol_selector(UIDrinksLayer::onMenu3Clicked)}});
+}
 
-bool UIDrinksLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+bool UIDrinksLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("closeButton", m_closeButton)
+                            .add("drinkScrollView", m_scrollView)
+                            .add("scrollbar", m_scrollbar)
+                            .add("m_pQuickAddDrinkBtn", m_quickAddButton)
+                            .add("menu1", m_menus[0])
+                            .add("menu2", m_menus[1])
+                            .add("menu3", m_menus[2]),
+                        name, node);
+}
 
-void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
+void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (m_scrollView) m_container = m_scrollView->getContainer();
+    Global::showGameGuide(5, nullptr);
+    menuSelect(std::clamp(drinkType, 0, kTabs - 1) + 1);
+}
 

@@ -6,6 +6,11 @@
 #include "club/ViewMain.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
+#include "drinks/UIAddDrinkLayer.h"
+#include "drinks/UIDrinkItemBar.h"
+#include "drinks/UIDrinksLayer.h"
+#include "drinks/UIExtendDrinkLayer.h"
+#include "drinks/UILevelUpDrinkLayer.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
@@ -50,6 +55,7 @@
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "shell/widgets/UIOptionLayer.h"
 #include "shop/UIMallDjBuyLayer.h"
+#include "shop/UIMallSLLayer.h"
 #include "shop/ViewRecharge.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
@@ -71,6 +77,35 @@
 namespace testsupport {
 
 namespace {
+
+template <class T>
+bool childIs(const engine::Node* node, int tag) {
+    return node && dynamic_cast<T*>(node->getChildByTag(tag)) != nullptr;
+}
+
+bool drinkRowParts(engine::Node* n) {
+    auto* row = static_cast<UIDrinkItemBar*>(n);
+    for (int tag = 1; tag <= UIDrinkItemBar::kStarCount; ++tag)
+        if (!childIs<engine::Sprite>(row->getLevelStar(), tag)) return false;
+    return childIs<engine::LabelTTF>(row->getLevelLimit(), 1);
+}
+
+bool extendDialogParts(engine::Node* n) {
+    auto* dialog = static_cast<UIExtendDrinkLayer*>(n);
+    return childIs<engine::Node>(dialog->getRequire(1), 2) && childIs<engine::LabelTTF>(dialog->getRequire(2), 1) &&
+           childIs<engine::Node>(dialog->getRequire(2), 2);
+}
+
+bool levelUpDialogParts(engine::Node* n) {
+    auto* dialog = static_cast<UILevelUpDrinkLayer*>(n);
+    for (int slot = 1; slot <= UILevelUpDrinkLayer::kSlots; ++slot) {
+        engine::Sprite* s = dialog->getMaterialSlot(slot);
+        if (!childIs<engine::LabelTTF>(s, 1) || !childIs<engine::Sprite>(s, 2) || !childIs<engine::LabelTTF>(s, 3) ||
+            !childIs<engine::ControlButton>(s, 4))
+            return false;
+    }
+    return childIs<engine::Node>(dialog->getCashIcon(), 1);
+}
 
 std::vector<RegisteredLayout> makeRegistry() {
     std::vector<RegisteredLayout> all = {
@@ -165,6 +200,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIEmployLayer, UIEmployLayerLoader>("guyong_one.ccbi", "UIEmployLayer", "UIEmployLayer"),
         registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
                                                              "UIMallDjBuyLayer"),
+        registered<UIMallSLLayer, UIMallSLLayerLoader>("shangcheng_sl.ccbi", "UIMallSLLayer", "UIMallSLLayer"),
         registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         // The club's windows.
@@ -183,6 +219,15 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                          "ViewFriendHome"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
+        // The newer drinks window, its rows and dialogs, and the task hand over a row.
+        registered<UIDrinksLayer, UIDrinksLayerLoader>("jiushuiui.ccbi", "UIDrinksLayer", "UIDrinksLayer"),
+        registered<UIDrinkItemBar, UIDrinkItemBarLoader>("jiushuibar.ccbi", "UIDrinkItemBar", "UIDrinkItemBar"),
+        registered<UIAddDrinkLayer, UIAddDrinkLayerLoader>("jinhuo.ccbi", "UIAddDrinkLayer", "UIAddDrinkLayer"),
+        registered<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer",
+                                                                 "UIExtendDrinkLayer"),
+        registered<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer",
+                                                                   "UILevelUpDrinkLayer"),
+        registered<ItemAnimationLayer, ItemAnimationsLoader>("shou.ccbi", "ItemAnimationLayer", "ItemAnimationLayer"),
         // The star-card windows.
         registered<StarCardView, StarCardViewLoader>(StarCardView::kLayoutFile, StarCardView::kClassName,
                                                      "StarCardView"),
@@ -222,6 +267,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         // The item hint holds the icon its cell shows.
         if (layout.className == "ActionCell")
             layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };
+        // The parts the drink row and dialogs reach by tag.
+        if (layout.className == "UIDrinkItemBar") layout.readsWhole = drinkRowParts;
+        if (layout.className == "UIExtendDrinkLayer") layout.readsWhole = extendDialogParts;
+        if (layout.className == "UILevelUpDrinkLayer") layout.readsWhole = levelUpDialogParts;
     }
     return all;
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
 engine::Dictionary* EngineUtility::pointToObject(const engine::Point& point) {
@@ -53,6 +54,15 @@ float EngineUtility::MoveSpeedForStartPoint(const engine::Point& start, const en
     const float width = engine::Director::getInstance()->getWinSize().width;
     if (!(width > 0) || !(speed > 0)) return 0;
     return start.distance(end) / (width / speed);
+}
+
+void EngineUtility::removeCacheForPng(const std::string& name) {
+    engine::TextureCache::getInstance()->removeTextureForKey(name + ".png");
+}
+
+void EngineUtility::removeCacheForPlist(const std::string& name) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(name + ".plist");
+    engine::TextureCache::getInstance()->removeTextureForKey(name + ".png");
 }
 
 engine::Color3B EngineUtility::charToColor(std::string_view text) {

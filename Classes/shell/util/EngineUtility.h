@@ -31,6 +31,10 @@ public:
     // Duration of a move: distance / (window width / speed); 0 when the width or the speed is not
     // positive, where the division would give an endless or undefined move.
     static float MoveSpeedForStartPoint(const engine::Point& start, const engine::Point& end, float speed);
+    // Drops the cached texture of the picture "<name>.png".
+    static void removeCacheForPng(const std::string& name);
+    // Drops the sheet "<name>.plist": its sprite frames, then its texture "<name>.png".
+    static void removeCacheForPlist(const std::string& name);
     // Reads the text as sscanf "%X" would (blanks and "0x" allowed): bits 16-23 red, 8-15 green,
     // 0-7 blue; black when the text holds no hexadecimal number.
     static engine::Color3B charToColor(std::string_view text);

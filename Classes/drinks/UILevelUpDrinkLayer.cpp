@@ -1,0 +1,214 @@
+// The newer level-up dialog: a drink's recipe against the player's storage, the gold option and the level-up.
+#include "drinks/UILevelUpDrinkLayer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "data/ConfigLogic.h"
+#include "data/DrinkCf.h"
+#include "data/ItemConfig.h"
+#include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/PlayerLogic.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/UIDrinkItemBar.h"
+#include "drinks/UIDrinksLayer.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shop/UIMallSLLayer.h"
+
+namespace {
+
+constexpr int kRareType = 2;
+// Children of a material slot.
+constexpr int kCountTag = 1;
+constexpr int kIconTag = 2;
+constexpr int kNameTag = 3;
+constexpr int kAskTag = 4;
+// The tick of the gold mode, a child of the gold icon.
+constexpr int kTickTag = 1;
+const engine::Color3B kShortColour(255, 50, 50);
+
+}  // namespace
+
+UILevelUpDrinkLayer::UILevelUpDrinkLayer() {
+    setTag(kTag);
+    setTouchEnabled(true);
+}
+
+UILevelUpDrinkLayer* UILevelUpDrinkLayer::create() { return engine::createAutoreleased<UILevelUpDrinkLayer>(); }
+
+engine::Sprite* UILevelUpDrinkLayer::getMaterialSlot(int slot) const {
+    return slot >= 1 && slot <= kSlots ? m_meterials[slot - 1].get() : nullptr;
+}
+
+const ItemObj* UILevelUpDrinkLayer::getMaterial(int index) const {
+    const Drink* drink = m_row ? m_row->getDrink() : nullptr;
+    if (!drink) return nullptr;
+    if (index == kRecipeSlots) return drink->specItem.get();
+    const engine::Array* items = drink->nextLevelConfig.items.get();
+    if (index < 0 || index > kRecipeSlots || !items || static_cast<unsigned>(index) >= items->count()) return nullptr;
+    return dynamic_cast<const ItemObj*>(items->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+void UILevelUpDrinkLayer::init(UIDrinkItemBar* row) {
+    m_row = row;
+    const Drink* drink = row ? row->getDrink() : nullptr;
+    if (m_message) m_message->setString(row ? row->getDrinkName() : std::string());
+    if (!drink) return;
+    if (m_levUpMoney) m_levUpMoney->setString(std::to_string(drink->nextLevelConfig.coins));
+    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(drink->code, drink->level + 1);
+    if (!next) return;
+    // A rare drink's level-up cannot be paid in gold.
+    if (next->type == kRareType) {
+        if (m_cashIcon) m_cashIcon->setVisible(false);
+        if (m_cashButton) m_cashButton->setEnabled(false);
+    }
+    if (m_toMoney) m_toMoney->setString(std::to_string(next->sellPrice));
+    m_cashPrice = 0;
+    m_allMaterials = true;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const ItemObj* material = getMaterial(slot - 1);
+        setMeterial(material, slot, material != nullptr);
+    }
+    if (m_cashTTF) m_cashTTF->setString(std::to_string(m_cashPrice));
+    m_cashMet = Global::instance()->ownPlayer.res.cash >= m_cashPrice;
+    setBuyState();
+}
+
+void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool show) {
+    engine::Sprite* sprite = getMaterialSlot(slot);
+    if (!show || !material) {
+        if (!sprite) return;
+        sprite->setVisible(false);
+        if (auto* ask = dynamic_cast<engine::ControlButton*>(sprite->getChildByTag(kAskTag))) ask->setEnabled(false);
+        return;
+    }
+    const ItemObj* owned = PlayerLogic::create()->getItemByCode(material->code);
+    const int held = owned ? owned->num : 0;
+    const int needed = material->num;
+    // Gold for the missing pieces, kept within an int whatever the tables say.
+    const std::int64_t missing = std::max(0, needed - held);
+    const std::int64_t sum = m_cashPrice + missing * material->config.price;
+    m_cashPrice = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    if (!sprite) {
+        if (held < needed) m_allMaterials = false;
+        return;
+    }
+    auto* count = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kCountTag));
+    if (count) count->setString(std::to_string(held) + "/" + std::to_string(needed));
+    if (held < needed) {
+        if (count) count->setColor(kShortColour);
+        m_allMaterials = false;
+    }
+    if (auto* name = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kNameTag)))
+        name->setString(ConfigLogic::create()->getLangByCode(material->code)->name);
+    Global::changeSpriteWithPlist(material->config.icon + ".png", dynamic_cast<engine::Sprite*>(sprite->getChildByTag(kIconTag)));
+}
+
+void UILevelUpDrinkLayer::setBuyState() {
+    if (m_okButton) m_okButton->setEnabled(m_allMaterials || (m_cashMode && m_cashMet));
+}
+
+void UILevelUpDrinkLayer::selectCashMode() {
+    m_cashMode = !m_cashMode;
+    if (engine::Node* tick = m_cashIcon ? m_cashIcon->getChildByTag(kTickTag) : nullptr) tick->setVisible(m_cashMode);
+    setBuyState();
+}
+
+void UILevelUpDrinkLayer::onEnter() {
+    engine::Layer::onEnter();
+    Global::showGameGuide(15, nullptr);
+}
+
+void UILevelUpDrinkLayer::onExit() {
+    restoreScrolling();
+    engine::Layer::onExit();
+}
+
+void UILevelUpDrinkLayer::restoreScrolling() {
+    if (m_scrollRestored) return;
+    m_scrollRestored = true;
+    UIDrinksLayer::resumeScrolling();
+}
+
+void UILevelUpDrinkLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
+}
+
+bool UILevelUpDrinkLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+void UILevelUpDrinkLayer::onControlOkClicked(engine::Ref*, engine::ControlEvent) {
+    // The dialog stays over the list: the list stays still until it closes.
+    if (m_cashMode && Global::instance()->ownPlayer.res.cash < m_cashPrice) {
+        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+        return;
+    }
+    engine::RefPtr<UILevelUpDrinkLayer> self(this);
+    restoreScrolling();
+    if (const Drink* drink = m_row ? m_row->getDrink() : nullptr) DrinkLogic::create()->drinkUp(drink->id, drink->code);
+    removeFromParentAndCleanup(true);
+}
+
+void UILevelUpDrinkLayer::onControlCancelClicked(engine::Ref*, engine::ControlEvent) {
+    engine::RefPtr<UILevelUpDrinkLayer> self(this);
+    restoreScrolling();
+    removeFromParentAndCleanup(true);
+}
+
+void UILevelUpDrinkLayer::onCashClicked(engine::Ref*, engine::ControlEvent) { selectCashMode(); }
+
+void UILevelUpDrinkLayer::onAskForButton1Clicked(engine::Ref*, engine::ControlEvent) { openAskLayer(0); }
+
+void UILevelUpDrinkLayer::onAskForButton2Clicked(engine::Ref*, engine::ControlEvent) { openAskLayer(1); }
+
+void UILevelUpDrinkLayer::onAskForButton3Clicked(engine::Ref*, engine::ControlEvent) { openAskLayer(2); }
+
+void UILevelUpDrinkLayer::onAskForButton4Clicked(engine::Ref*, engine::ControlEvent) { openAskLayer(3); }
+
+void UILevelUpDrinkLayer::openAskLayer(int index) {
+    const ItemObj* material = getMaterial(index);
+    ItemConfig* row = material ? ConfigLogic::create()->getItemConfig(material->code) : nullptr;
+    if (!row) return;
+    auto* picker = dynamic_cast<UIMallSLLayer*>(
+        Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), UIDrinksLayer::uiRoot()));
+    if (picker) picker->init(row, 1, 1);
+}
+
+engine::SEL_MenuHandler UILevelUpDrinkLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler UILevelUpDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onControlOkClicked", cccontrol_selector(UILevelUpDrinkLayer::onControlOkClicked)},
+               {"onControlCancelClicked", cccontrol_selector(UILevelUpDrinkLayer::onControlCancelClicked)},
+               {"onAskForButton1Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton1Clicked)},
+               {"onAskForButton2Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton2Clicked)},
+               {"onAskForButton3Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton3Clicked)},
+               {"onAskForButton4Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton4Clicked)},
+               {"onCashClicked", cccontrol_selector(UILevelUpDrinkLayer::onCashClicked)}});
+}
+
+bool UILevelUpDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("okButton", m_okButton)
+                            .add("cancelButton", m_cancelButton)
+                            .add("cashButton", m_cashButton)
+                            .add("message", m_message)
+                            .add("levUpMoney", m_levUpMoney)
+                            .add("toMoney", m_toMoney)
+                            .add("cashTTF", m_cashTTF)
+                            .add("meterial1", m_meterials[0])
+                            .add("meterial2", m_meterials[1])
+                            .add("meterial3", m_meterials[2])
+                            .add("meterial4", m_meterials[3])
+                            .add("cashIcon", m_cashIcon),
+                        name, node);
+}
