@@ -5,7 +5,9 @@
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/RoleControllLayer.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "social/Neighbor.h"
 #include "support/ClubFixture.h"
@@ -179,4 +181,28 @@ TEST_F(ItemLayerTest, WithoutBarsStagesOrDesksOnlyTheWaiterAndTheBodyguardAppear
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_EQ(plan[0].look, "fws");
     EXPECT_EQ(plan[1].look, "baoan");
+}
+
+TEST_F(ItemLayerTest, TakingStaffOffRemovesOnlyThatPost) {
+    engine::Node* waiter = engine::Node::create();
+    engine::Node* guard = engine::Node::create();
+    layer->addChild(waiter, 0, ItemObjectLayer::kWaiterTag);
+    layer->addChild(guard, 0, ItemObjectLayer::kBodyguardTag);
+    engine::NotificationCenter::getInstance()->postNotification("HIRE_OVER", engine::String::create("4"));
+    EXPECT_EQ(layer->getChildByTag(ItemObjectLayer::kBodyguardTag), nullptr);
+    EXPECT_NE(layer->getChildByTag(ItemObjectLayer::kWaiterTag), nullptr);
+    layer->deleteWorker(engine::String::create("2"));
+    EXPECT_NE(layer->getChildByTag(ItemObjectLayer::kWaiterTag), nullptr);
+    ItemObject* bar = item("bt01", "bar", 3, 3, 0, 3, 1);
+    bar->skin()->addChild(engine::Node::create(), 0, ItemObjectLayer::kFigureTag);
+    layer->stopRole();
+    EXPECT_EQ(layer->getChildByTag(ItemObjectLayer::kWaiterTag), nullptr);
+    EXPECT_EQ(bar->skin()->getChildByTag(ItemObjectLayer::kFigureTag), nullptr);
+    // Decoration mode brings nobody back.
+    Global::instance()->clubMode = 2;
+    layer->addRole();
+    EXPECT_FALSE(layer->getRoleControll()->isSpawning());
+    Global::instance()->clubMode = 1;
+    layer->addRole();
+    EXPECT_TRUE(layer->getRoleControll()->isSpawning());
 }

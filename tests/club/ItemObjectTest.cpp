@@ -8,6 +8,7 @@
 #include "club/ItemObjectLayer.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
+#include "engine/core/String.h"
 #include "engine/ui/InputDriver.h"
 #include "support/ClubFixture.h"
 
@@ -316,4 +317,43 @@ TEST_F(ItemDecorationTest, LightPatternsReadAMissingNeighbourAsDark) {
     EXPECT_EQ(floor->lastAnimation, "1011");
     floor->updateAnimations({1, 0, 0});
     EXPECT_EQ(floor->lastAnimation, "10");
+}
+
+TEST_F(ItemDecorationTest, ADepotItemComesOutAtTheDoorFloating) {
+    auto b = record("or_x", "ornament", 1, 1, 0, 4, 4, 0);
+    b->id = 95;
+    b->pack = 1;
+    b->oldPack = 1;
+    engine::RefPtr<ItemObject> node(ItemObject::create());
+    node->initialize(b.get(), true, false);
+    EXPECT_EQ(b->pack, 0);
+    EXPECT_EQ(node->state, 0);
+    EXPECT_EQ(node->lastFootprintAnimation, "redleft");
+    EXPECT_TRUE(node->footprint()->isVisible());
+    EXPECT_TRUE(node->inMisplacedList);
+    EXPECT_EQ(map->floorGrid[4][4], 0);  // nothing taken until it is put down
+    ASSERT_EQ(tracker->changedItems->count(), 1u);
+    EXPECT_EQ(node->getParent(), layer.get());
+}
+
+TEST_F(ItemDecorationTest, TheTreasureBowlPaysOutOnATapInTheOwnClub) {
+    Global* hub = Global::instance();
+    hub->clubMode = 1;
+    hub->ownPlayer.res.coins = 500;
+    ItemObject* bowl = placed(ItemObject::kTreasureBowl, "ornament", 1, 1, 6, 6, 96);
+    watch("click_add_money");
+    const int taps = hub->ownPlayer.tbClicks;
+    const engine::Point g = grip(bowl);
+    engine::InputDriver::tap(g.x, g.y);
+    EXPECT_EQ(hub->ownPlayer.tbClicks, taps + 1);
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_EQ(static_cast<engine::String*>(posts()[0].object)->getString(), "10");
+    ASSERT_EQ(bowl->getEffects()->count(), 1u);
+    EXPECT_EQ(bowl->state, 1);  // a tap in normal mode never lifts it
+    // Other items take no touch outside decoration mode.
+    ItemObject* chair = placed("ch_1", "chair", 1, 1, 2, 2, 97);
+    const engine::Point c = grip(chair);
+    engine::InputDriver::touchBegan(1, c.x, c.y);
+    EXPECT_FALSE(hub->itemTouched);
+    engine::InputDriver::touchEnded(1, c.x, c.y);
 }
