@@ -2,6 +2,7 @@
 #include "club/ItemObjectManager.h"
 
 #include <limits>
+#include <vector>
 
 #include "club/BuildLogic.h"
 #include "club/Building.h"
@@ -40,7 +41,24 @@ void ItemObjectManager::requsetGetItemObjectInfoFromServer() {
 ItemObjectManager::~ItemObjectManager() { Global::clearEntry(Global::instance()->itemObjectManager, this); }
 
 void ItemObjectManager::recoverItemObject() {
-    // Waits for the decoration's item nodes.
+    Global* hub = Global::instance();
+    ItemObjectLayer* layer = hub->itemObjectLayer;
+    if (!layer) return;
+    // Storing takes each item off the layer: walk a copy, last child first.
+    std::vector<engine::RefPtr<ItemObject>> items;
+    for (ItemObject* item : layer->items()) items.emplace_back(item);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        ItemObject* item = it->get();
+        if (item->id == Building::kUnsavedId || !item->isRecover()) continue;
+        for (int i = static_cast<int>(hub->movedItems->count()) - 1; i >= 0; --i) {
+            auto* misplaced = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(static_cast<unsigned int>(i)));
+            if (misplaced && misplaced->code == item->code) {
+                misplaced->inMisplacedList = false;
+                hub->movedItems->removeObjectAtIndex(static_cast<unsigned int>(i));
+            }
+        }
+        item->pack();
+    }
 }
 
 void ItemObjectManager::recordChangedSpecialOldItemObject(Building* building) {

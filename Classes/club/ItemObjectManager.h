@@ -20,8 +20,8 @@ public:
     static int takeClientTempId();
     static int clientTempId;
 
-    // Packs every item placed during this decoration that may be taken back into storage and drops it
-    // from the hub's misplaced items.
+    // Stores every saved item that may leave the club (the last essential ones stay), dropping the
+    // misplaced entries of the same code first.
     void recoverItemObject();
     // Reads the shown club's furniture (from the kept records for the own club once read).
     void requsetGetItemObjectInfoFromServer();

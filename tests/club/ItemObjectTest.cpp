@@ -357,3 +357,22 @@ TEST_F(ItemDecorationTest, TheTreasureBowlPaysOutOnATapInTheOwnClub) {
     EXPECT_FALSE(hub->itemTouched);
     engine::InputDriver::touchEnded(1, c.x, c.y);
 }
+
+TEST_F(ItemDecorationTest, RecoverAllLeavesTheLastEssentialItemAndNewPurchases) {
+    ItemObject* first = placed("ch_1", "chair", 1, 1, 3, 3, 101);
+    ItemObject* second = placed("ch_2", "chair", 1, 1, 6, 6, 102);
+    ItemObject* ornament = placed("or_x", "ornament", 1, 1, 9, 9, 103);
+    BuildConfig row;
+    row.code = "or_new";
+    row.type = "ornament";
+    row.width = row.height = 1;
+    engine::RefPtr<ItemObject> bought(ItemObject::create());
+    bought->initialize(row, true);
+    tracker->recoverItemObject();
+    EXPECT_EQ(ornament->state, 2);
+    EXPECT_EQ(second->state, 2);
+    EXPECT_EQ(first->state, 1);
+    EXPECT_EQ(first->getParent(), layer.get());
+    EXPECT_EQ(bought->getParent(), layer.get());
+    EXPECT_EQ(tracker->storageList->count(), 2u);
+}
