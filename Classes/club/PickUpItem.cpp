@@ -74,8 +74,8 @@ void PickUpItem::dealloc() {
         const int amount = m_kind == kDrinkIncome ? 10 + static_cast<int>(engine::Random::next() % 20) : 100;
         NumAction* label = NumAction::create();
         if (label) {
-            engine::String* text = m_kind == kDrinkIncome ? engine::String::createWithFormat("饮品收入 +%d", amount)
-                                                          : engine::String::createWithFormat("小费收入 +%d", amount);
+            engine::String* text =
+                engine::String::createWithFormat(m_kind == kDrinkIncome ? kDrinkIncomeText : kStarCoinsText, amount);
             label->setString(text->getString());
             label->setFontName("Helvetica");
             label->setFontSize(24 * Global::wScale);

@@ -199,7 +199,7 @@ TEST_F(RoleNodeTest, ANewWalkReplacesTheRunningOne) {
     EXPECT_EQ(walker->getPosition(), testsupport::ClubFloor::at(1, 2));
 }
 
-TEST_F(RoleNodeTest, OwnSearchGoesAroundWallsAndTakesTheNewestOfEqualScores) {
+TEST_F(RoleNodeTest, OwnSearchGoesAroundWalls) {
     testsupport::ClubFloor floor({".#...", ".#.#.", "...#."});
     RoleNode* walker = walkerOn(0, 0);
     ASSERT_TRUE(walker->moveToward({4, 0}));
@@ -221,4 +221,17 @@ TEST_F(RoleNodeTest, OwnSearchGoesAroundWallsAndTakesTheNewestOfEqualScores) {
     EXPECT_FALSE(walker->isValidTileCoord({0, -1}));
     EXPECT_TRUE(walker->isWallAtTileCoord({1, 0}));
     EXPECT_EQ(walker->computeHScoreFromCoord({0, 0}, {3, -2}), 5);
+}
+
+TEST_F(RoleNodeTest, OwnSearchTakesTheNewestOfEqualScoresFirst) {
+    testsupport::ClubFloor floor({"...", "...", "..."});
+    RoleNode* walker = walkerOn(0, 0);
+    // From (0, 0) both (0, 1) (inserted first) and (1, 0) (inserted last) score 2: (1, 0) is taken.
+    ASSERT_TRUE(walker->moveToward({1, 1}));
+    EXPECT_EQ(route(walker->getPathSteps()), "(1,1)");
+    step(0.8f);
+    EXPECT_EQ(walker->getPosition(), testsupport::ClubFloor::at(1, 0));
+    step(0.8f);
+    step(1.0f / 60);
+    EXPECT_EQ(counter.tileAtEnd, engine::Point(1, 1));
 }
