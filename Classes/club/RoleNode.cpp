@@ -1,7 +1,7 @@
 // A general animated walker on the club's tile map: its look, tile conversions and path walking.
 #include "club/RoleNode.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "club/AStarFinder.h"
 #include "club/GameMap.h"
