@@ -12,6 +12,11 @@
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/MapRootLayer.h"
+#include "club/PickUpItem.h"
+#include "club/RoleControllLayer.h"
+#include "data/ConfigLogic.h"
+#include "data/ItemConfig.h"
+#include "data/ReplyValues.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -491,18 +496,7 @@ void ItemObject::cancel() {
 
 // ---- geometry ----
 
-engine::Point ItemObject::getTiled(const engine::Point& point) const {
-    Global* hub = Global::instance();
-    const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
-    if (tw <= 0 || th <= 0) return {-1, -1};
-    engine::Rect r(0, 0, hub->mapColumns * tw, hub->mapRows * th);
-    if (GameMap* map = hub->gameMap) r = map->nodeToParentTransform().applyToRect(r);
-    const float lx = r.getMinX(), ly = r.getMinY() + r.size.height / 2;
-    const float a = (point.x - lx) / tw, b = (ly - point.y) / th;
-    const int column = static_cast<int>(std::trunc(a + b));
-    const int rowIndex = (hub->mapRows - 1) - static_cast<int>(std::trunc(a - b));
-    return {static_cast<float>(column), static_cast<float>(rowIndex)};
-}
+engine::Point ItemObject::getTiled(const engine::Point& point) const { return GameMap::tileAtPosition(point); }
 
 void ItemObject::wallItemAutoRotate(const engine::Point& t) {
     const int c = static_cast<int>(t.x), r = static_cast<int>(t.y);
@@ -645,9 +639,22 @@ void ItemObject::postNotifityWithGuide() {
 
 void ItemObject::clickTreasureBowlCallback(engine::Ref* object) {
     auto* payout = dynamic_cast<engine::Dictionary*>(object);
-    if (!payout) return;
-    // Each payout item flies out as a PickUpItem of kind 1 ("%s.png" of its item icon) from the skin on
-    // the crowd controller at depth 999999999; that waits for the pick-up sprites.
+    const engine::Array* codes = payout ? ReplyValues::arrayIn(payout, "items") : nullptr;
+    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+    RoleControllLayer* crowd = layer ? layer->getRoleControll() : nullptr;
+    if (!codes || !crowd || !m_skin) return;
+    const engine::Point start = crowd->convertToNodeSpace(convertToWorldSpace(m_skin->getPosition()));
+    for (engine::Ref* entry : *codes) {
+        auto* code = dynamic_cast<engine::String*>(entry);
+        // Coins, gold and points have no item row: only items fly out.
+        const ItemConfig* row = code ? ConfigLogic::create()->getItemConfig(code->getString()) : nullptr;
+        if (!row) continue;
+        PickUpItem* pick = PickUpItem::createWithItem(row->icon + ".png");
+        if (!pick) continue;
+        pick->setKind(PickUpItem::kStarExperience);
+        crowd->addChild(pick, RoleControllLayer::kRewardZ);
+        pick->actionMoveTo(start);
+    }
 }
 
 void ItemObject::removeTreasureBowlEffect() {

@@ -9,12 +9,15 @@
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
 #include "club/RoleControllLayer.h"
+#include "club/RoleNode.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "club/PickUpItem.h"
+#include "engine/scene/Director.h"
 #include "engine/core/Selectors.h"
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
@@ -204,8 +207,7 @@ std::vector<StaffFigure> ItemObjectLayer::planWorkers() {
         StaffFigure guard;
         guard.kind = StaffFigure::Kind::Bodyguard;
         guard.tag = kBodyguardTag;
-        // Tile (1, 0), at the door.
-        guard.position = engine::Point(1, 0);
+        guard.position = RoleNode::reviseItemPosition(engine::Point(1, 0));
         dress(guard, hire, kPostBodyguard);
         plan.push_back(guard);
     }
@@ -238,8 +240,8 @@ std::vector<StaffFigure> ItemObjectLayer::planDefaultsFor(int post) {
 void ItemObjectLayer::addWorker() {
     for (const StaffFigure& figure : planWorkers()) {
         (void)figure;
-        // Creating the figure (BartenderNPC, DancerNPC, DjRole, WaiterNPC, BodyguardNPC from the look, the
-        // bodyguard placed by RoleNode::reviseItemPosition of its tile) waits for the staff figure classes.
+        // Creating the figure (BartenderNPC, DancerNPC, DjRole, WaiterNPC, BodyguardNPC from the look, with
+        // the friend, its reward timer and the name label) waits for the staff figure classes.
     }
 }
 
@@ -311,15 +313,15 @@ void ItemObjectLayer::updateByCreateMoneySprite(float) {
 }
 
 void ItemObjectLayer::createMoneySprite() {
-    // Each coin flies to a random spot of the window's middle.
-    const long rx = static_cast<long>(engine::Random::next() & 0x7fffffff);
-    const long ry = static_cast<long>(engine::Random::next() & 0x7fffffff);
-    const float x = static_cast<float>(rx % 650 + 150) / 1024.0f;
-    const float y = static_cast<float>(ry % 350 + 200) / 768.0f;
-    (void)x;
-    (void)y;
-    // The coin itself, PickUpItem "i_0030.png" of kind 100 on the crowd controller at depth 999999999
-    // moving to (x, y) of the window, waits for the pick-up sprites.
+    RoleControllLayer* controller = getRoleControll();
+    PickUpItem* coin = controller ? PickUpItem::createWithItem("i_0030.png") : nullptr;
+    if (!coin) return;
+    coin->setKind(PickUpItem::kCoinShower);
+    controller->addChild(coin, RoleControllLayer::kRewardZ);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float x = static_cast<float>(engine::Random::next() % 650 + 150) / 1024 * win.width;
+    const float y = static_cast<float>(engine::Random::next() % 350 + 200) / 768 * win.height;
+    coin->actionMoveTo(engine::Point(x, y));
 }
 
 // ---- depth ----

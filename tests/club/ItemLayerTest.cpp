@@ -151,7 +151,7 @@ TEST_F(ItemLayerTest, StaffFiguresStandOnTheirItemsWithTheirLooks) {
     EXPECT_EQ(plan[3].label, "服务员");
     EXPECT_EQ(plan[4].tag, ItemObjectLayer::kBodyguardTag);
     EXPECT_EQ(plan[4].look, "guard_suit");
-    EXPECT_EQ(plan[4].position, engine::Point(1, 0));  // its tile
+    EXPECT_EQ(plan[4].position, GameMap::positionOfTile(engine::Point(1, 0)));  // at the door
     // The hired bartender ("-2": default look) only on the first bar, then the DJ.
     EXPECT_EQ(plan[5].post, 2);
     EXPECT_EQ(plan[5].item->code, "bt01");

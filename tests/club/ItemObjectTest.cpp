@@ -8,6 +8,10 @@
 #include "club/ItemObjectLayer.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
+#include "club/PickUpItem.h"
+#include "club/RoleControllLayer.h"
+#include "engine/core/NotificationCenter.h"
+#include <nlohmann/json.hpp>
 #include "engine/core/String.h"
 #include "engine/ui/InputDriver.h"
 #include "support/ClubFixture.h"
@@ -375,4 +379,21 @@ TEST_F(ItemDecorationTest, RecoverAllLeavesTheLastEssentialItemAndNewPurchases) 
     EXPECT_EQ(first->getParent(), layer.get());
     EXPECT_EQ(bought->getParent(), layer.get());
     EXPECT_EQ(tracker->storageList->count(), 2u);
+}
+
+TEST_F(ItemDecorationTest, TheBowlsPayoutItemsFlyOutAsPickUps) {
+    nlohmann::json bundle = nlohmann::json::parse(testsupport::kClubBundle);
+    bundle["item"] = {{{"code", "item99"}, {"icon", "i_0026"}, {"name", "x"}}};
+    ASSERT_TRUE(loadConfig(bundle.dump()));
+    Global::instance()->clubMode = 1;
+    ItemObject* bowl = placed(ItemObject::kTreasureBowl, "ornament", 1, 1, 6, 6, 98);
+    (void)bowl;
+    engine::Dictionary* payout = engine::Dictionary::create();
+    engine::Array* items = engine::Array::create();
+    for (const char* code : {"coins", "item99", "nosuch"}) items->addObject(engine::String::create(code));
+    payout->setObject(items, "items");
+    engine::NotificationCenter::getInstance()->postNotification("itemobject_click_drop", payout);
+    const std::vector<PickUpItem*> picks = childrenOf<PickUpItem>(layer->getRoleControll());
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0]->getKind(), PickUpItem::kStarExperience);
 }
