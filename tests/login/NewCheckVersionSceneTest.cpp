@@ -425,3 +425,20 @@ TEST_F(NewCheckVersionSceneTest, OnlyTheLiveSceneHearsThePump) {
     EXPECT_EQ(pump()->get_check_version_scene(), nullptr);
     (void)olderLayer;
 }
+
+TEST_F(NewCheckVersionSceneTest, JavaCallbacksKeepTheFlagAndTellAStartedUpdate) {
+    engine::clearShownMessageBoxes();
+    NewCheckVersionScene::onVersionUpdateStarted(false);
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+    NewCheckVersionScene::onVersionUpdateStarted(true);
+    ASSERT_EQ(engine::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::shownMessageBoxes()[0].text, "开始进行网络更新版本");
+    EXPECT_EQ(engine::shownMessageBoxes()[0].title, "提示");
+    NewCheckVersionScene::onVersionUpdateFlag(true);
+    EXPECT_TRUE(NewCheckVersionScene::versionUpdateFlag());
+    NewCheckVersionScene::onVersionUpdateFlag(false);
+    EXPECT_FALSE(NewCheckVersionScene::versionUpdateFlag());
+    platform::clearSentMessages();
+    NewCheckVersionScene::checkNetworkByAndroid();
+    EXPECT_EQ(platform::sentMessages(), (std::vector<platform::PlatformMessage>{{"checknetwork", "", false}}));
+}
