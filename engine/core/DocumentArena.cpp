@@ -1,0 +1,93 @@
+// Block storage of parsed documents: each object carries a pointer to its block, or null when on the heap.
+#include "engine/core/DocumentArena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace engine {
+namespace {
+
+// Room before every object for its block pointer, keeping the object aligned as new would.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+constexpr std::size_t kMinBlock = 1024;
+constexpr std::size_t kMaxBlock = 64 * 1024;  // below the size the C library maps pages for
+
+struct Block {
+    // Objects alive in the block, plus one while a Scope still fills it. Not atomic: like their
+    // reference counts, a document's objects are used by one thread at a time.
+    std::uint32_t live = 1;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+    unsigned char* data();
+};
+constexpr std::size_t kBlockHead = kHeader * ((sizeof(Block) + kHeader - 1) / kHeader);
+unsigned char* Block::data() { return reinterpret_cast<unsigned char*>(this) + kBlockHead; }
+
+struct Filling {
+    Block* block = nullptr;
+    std::size_t nextSize = 0;
+    int depth = 0;
+};
+// The library is linked into programs, never loaded later, so the cheap thread-local model serves.
+thread_local Filling t_filling __attribute__((tls_model("initial-exec")));
+
+void unref(Block* block) noexcept {
+    if (--block->live == 0) {
+        block->~Block();
+        ::operator delete(block);
+    }
+}
+
+Block* newBlock(std::size_t capacity) {
+    void* raw = ::operator new(kBlockHead + capacity);
+    auto* block = new (raw) Block();
+    block->capacity = capacity;
+    return block;
+}
+
+}  // namespace
+
+DocumentArena::Scope::Scope(std::size_t sizeHint) : m_outermost(t_filling.depth == 0) {
+    ++t_filling.depth;
+    if (m_outermost) t_filling.nextSize = std::clamp(sizeHint, kMinBlock, kMaxBlock);
+}
+
+DocumentArena::Scope::~Scope() {
+    --t_filling.depth;
+    if (!m_outermost) return;
+    if (t_filling.block) unref(t_filling.block);
+    t_filling.block = nullptr;
+}
+
+void* DocumentArena::allocate(std::size_t size) {
+    const std::size_t need = kHeader + (size + kHeader - 1) / kHeader * kHeader;
+    Filling& f = t_filling;
+    if (f.depth == 0 || need > kMaxBlock / 4) {
+        void* raw = ::operator new(need);
+        *static_cast<Block**>(raw) = nullptr;
+        return static_cast<unsigned char*>(raw) + kHeader;
+    }
+    if (!f.block || f.block->used + need > f.block->capacity) {
+        if (f.block) unref(f.block);
+        f.block = newBlock(f.nextSize);
+        f.nextSize = std::min(f.nextSize * 2, kMaxBlock);
+    }
+    unsigned char* raw = f.block->data() + f.block->used;
+    f.block->used += need;
+    ++f.block->live;
+    *reinterpret_cast<Block**>(raw) = f.block;
+    return raw + kHeader;
+}
+
+void DocumentArena::deallocate(void* object) noexcept {
+    if (!object) return;
+    unsigned char* raw = static_cast<unsigned char*>(object) - kHeader;
+    Block* block = *reinterpret_cast<Block**>(raw);
+    if (block)
+        unref(block);
+    else
+        ::operator delete(raw);
+}
+
+}  // namespace engine
