@@ -458,7 +458,6 @@ TEST_F(ActionTest, RemovalsDuringAStepTakeEffectAtOnceAndCompactAfterwards) {
     Node* late = addNode(Node::create());
     std::vector<int> ran(nodes.size(), 0);
     int lateRan = 0;
-    auto* manager = director()->getActionManager();
     for (std::size_t i = 0; i < nodes.size(); ++i)
         nodes[i]->runAction(RepeatForever::create(Sequence::create(
             {DelayTime::create(0.1f), CallFunc::create([&, i] {
@@ -471,6 +470,8 @@ TEST_F(ActionTest, RemovalsDuringAStepTakeEffectAtOnceAndCompactAfterwards) {
                  }
                  if (i == 2 && ran[i] == 1) nodes[2]->stopAllActions();  // itself
              })})));
+    auto* manager = director()->getActionManager();
+    ASSERT_NE(manager, nullptr);
     const std::size_t before = manager->numberOfTargets();
     step(0.1f);
     EXPECT_EQ(ran, (std::vector<int>{1, 1, 1, 0, 1}));
