@@ -2,21 +2,31 @@
 #include "engine/core/DocumentArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A deleted object's bytes stay poisoned while its block lives, so a use after free is still caught.
+#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#else
+#define ARENA_POISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace engine {
 namespace {
 
-// Room before every object for its block pointer, keeping the object aligned as new would.
+// Room before every object for its block pointer and its size, keeping the object aligned as new would.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
+static_assert(kHeader >= sizeof(void*) + sizeof(std::size_t));
 constexpr std::size_t kMinBlock = 1024;
 constexpr std::size_t kMaxBlock = 64 * 1024;  // below the size the C library maps pages for
 
 struct Block {
-    // Objects alive in the block, plus one while a Scope still fills it. Not atomic: like their
-    // reference counts, a document's objects are used by one thread at a time.
-    std::uint32_t live = 1;
+    // Objects alive in the block, plus one while a Scope still fills it. Atomic: two objects of one
+    // document may be released on different threads (a reply parsed on a worker, kept on the main one).
+    std::atomic<std::uint32_t> live{1};
     std::size_t used = 0;
     std::size_t capacity = 0;
     unsigned char* data();
@@ -33,7 +43,7 @@ struct Filling {
 thread_local Filling t_filling __attribute__((tls_model("initial-exec")));
 
 void unref(Block* block) noexcept {
-    if (--block->live == 0) {
+    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
         ::operator delete(block);
     }
@@ -75,8 +85,9 @@ void* DocumentArena::allocate(std::size_t size) {
     }
     unsigned char* raw = f.block->data() + f.block->used;
     f.block->used += need;
-    ++f.block->live;
+    f.block->live.fetch_add(1, std::memory_order_relaxed);
     *reinterpret_cast<Block**>(raw) = f.block;
+    *reinterpret_cast<std::size_t*>(raw + sizeof(Block*)) = need - kHeader;
     return raw + kHeader;
 }
 
@@ -84,10 +95,12 @@ void DocumentArena::deallocate(void* object) noexcept {
     if (!object) return;
     unsigned char* raw = static_cast<unsigned char*>(object) - kHeader;
     Block* block = *reinterpret_cast<Block**>(raw);
-    if (block)
+    if (block) {
+        ARENA_POISON(object, *reinterpret_cast<std::size_t*>(raw + sizeof(Block*)));
         unref(block);
-    else
+    } else {
         ::operator delete(raw);
+    }
 }
 
 }  // namespace engine

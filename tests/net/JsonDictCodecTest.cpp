@@ -359,6 +359,23 @@ TEST_F(JsonDictCodecTest, KeysAndValuesOutliveTheirDocument) {
     EXPECT_EQ(keysOf(copy), keysOf(again));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Values of one document share a block; a released one must still trip the address checker.
+TEST(JsonDictCodecDeathTest, AReleasedValueInALiveDocumentBlockIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Dictionary* doc = JsonDictCodec::deserializeObject(R"({"a":"first value, long enough","b":"second"})");
+            engine::RefPtr<engine::Ref> keep(doc->objectForKey("b"));
+            auto* gone = static_cast<String*>(doc->objectForKey("a"));
+            engine::AutoreleasePool::getInstance()->clear();
+            volatile std::size_t n = gone->getString().size();
+            (void)n;
+        },
+        "use-after-poison|heap-use-after-free");
+}
+#endif
+
 // The writer's text is the text nlohmann writes with the same layout, for every control character,
 // quotes, multi-byte characters and broken UTF-8 (replaced the same way), and reads back.
 TEST_F(JsonDictCodecTest, WriterEscapesAsTheReferenceWriterDoes) {
