@@ -29,6 +29,10 @@ void ItemObjectLayer::deleteWorker(engine::String*) {
     // Waits for the staff figures of the posts.
 }
 
+void ItemObjectLayer::stopRole() {
+    // Waits for the staff figures of the posts and for the guests' walk, which the crowd controller stops.
+}
+
 void ItemObjectLayer::startCreatMoneySprite(int amount) {
     m_coinsLeft = amount < kCoinStep ? 1 : std::min(amount, kCoinCap) / kCoinStep;
     schedule(schedule_selector(ItemObjectLayer::updateByCreateMoneySprite), 0.01f);

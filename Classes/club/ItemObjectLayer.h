@@ -27,6 +27,8 @@ public:
     void addWorker();
     // Takes the figure of a post (its number as text) off the map, or puts the default figure back.
     void deleteWorker(engine::String* post);
+    // Before decoration: the staff figures leave the map and the guests stop.
+    void stopRole();
     // Starts the coin shower of a money gain: the number of coins, then one coin every 0.01 s.
     void startCreatMoneySprite(int amount);
     // One coin of the shower per tick while coins are left.
