@@ -140,6 +140,15 @@ TEST_F(FeatureMenuTest, LevelLocksFollowTheOwnLevelAndTheLevelUpBox) {
     hub->ownPlayer.res.level = 4;
     NotificationCenter::getInstance()->postNotification("open_menu_button");
     EXPECT_EQ(locks(), "17级解锁 15级解锁 11级解锁 9级解锁 8级解锁 7级解锁 + + ");
+    // The pass stops at the first button the level reaches: the ones after it keep their state until the
+    // menu opens again.
+    frameOnScreen()->close();
+    step(1);
+    hub->ownPlayer.res.level = 2;
+    menu = openMenu();
+    hub->ownPlayer.res.level = 4;
+    NotificationCenter::getInstance()->postNotification("open_menu_button");
+    EXPECT_EQ(locks(), "17级解锁 15级解锁 11级解锁 9级解锁 8级解锁 7级解锁 + 3级解锁 ");
 }
 
 TEST_F(FeatureMenuTest, DecorationTakesTheMainScreenAndTheMapButtonsAway) {
