@@ -133,11 +133,13 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
 }
 
 ViewMain::~ViewMain() {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     Global* hub = Global::instance();
+    // A newer screen built before this one went keeps the sheet's frames and the present flag.
+    const bool newest = hub->viewMain == this;
+    if (newest) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     Global::clearEntry(hub->viewMain, this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    hub->mainMenuShown = false;
+    if (newest) hub->mainMenuShown = false;
     // A newer screen may have taken the listeners over already; only this one's own go.
     if (PlayerLogic* players = PlayerLogic::existing(); players && players->getPlayerResoureChange() == this)
         players->setPlayerResoureChange(nullptr);
