@@ -1,6 +1,8 @@
 // The crowd controller of the club on screen: guests, star guests, hooligans and the secretary.
 #include "club/RoleControllLayer.h"
 
+#include <algorithm>
+
 #include "club/GameScene.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
@@ -98,18 +100,27 @@ void RoleControllLayer::openStar(engine::Ref* object) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::Point start = convertToNodeSpace(engine::Point(win.width / 2, win.height / 2));
     start.y -= 20;
-    auto launch = [this, &start](const std::string& frame, int kind, int z) {
+    auto launch = [this, &start](const std::string& frame, int kind, int z, int amount = 0) {
         PickUpItem* item = PickUpItem::createWithItem(frame);
         if (!item) return;
         item->setKind(kind);
+        item->setAmount(amount);
         const float dx = 10.0f - static_cast<float>(engine::Random::next() % 100);
         const float dy = 5.0f - static_cast<float>(engine::Random::next() % 10);
         addChild(item, z);
         item->actionMoveTo(engine::Point(start.x + dx, start.y + dy));
     };
     if (const auto* res = dynamic_cast<const PlayerRes*>(reward->objectForKey("res"))) {
-        if (res->coins > 0)
-            for (int i = 0; i < res->coins / 1000 + 1; ++i) launch("i_0030.png", PickUpItem::kStarCoins, kRewardZ);
+        // One coin per started thousand; each carries up to a thousand of the reward, so their texts
+        // add up to the coins booked.
+        if (res->coins > 0) {
+            int left = res->coins;
+            for (int i = 0; i < res->coins / 1000 + 1; ++i) {
+                const int share = std::min(left, 1000);
+                launch("i_0030.png", PickUpItem::kStarCoins, kRewardZ, share);
+                left -= share;
+            }
+        }
         if (res->xp > 0) launch("i_0026.png", PickUpItem::kStarExperience, kRewardZ);
     }
     if (const auto* items = dynamic_cast<const engine::Array*>(reward->objectForKey("item")))

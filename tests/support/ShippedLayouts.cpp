@@ -5,6 +5,8 @@
 #include "club/UIMusicSellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
+#include "club/ViewMainMenu.h"
+#include "club/ViewQuickMainMenu.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
 #include "drinks/UIAddDrinkLayer.h"
@@ -218,7 +220,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
                                                      "PartyBuyWine"),
-        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
+                                             {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
+        registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
+        registered<ViewQuickMainMenu, ViewQuickMainMenuLoader>("frm_MainUIQuickMenu.ccbi", "MainUIQuickMenuLayer",
+                                                               "ViewQuickMainMenu"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
