@@ -334,6 +334,7 @@ public:
     engine::Dictionary openWindows;      // windows opened from the main menu
     std::vector<std::string> resourcePacks;  // "BASE", then "HD" or "LD"
     bool highDefinition = false;
+    bool firstInstall = false;  // a version road queued the packs of a fresh install
     engine::RefPtr<engine::Dictionary> partyFriendRequests;  // party guests already asked, by player id
     engine::RefPtr<engine::Array> movedItems;  // furniture kept between decoration steps
     bool mainMenuShown = false;
