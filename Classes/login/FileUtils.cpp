@@ -238,7 +238,9 @@ bool FileUtils::progressStep(double now, double toReceive, double received, Prog
     engine::UserDefault* store = engine::UserDefault::getInstance();
     const int stored = store->getIntegerForKey(cur_fileName, 0);
     if (stored == 0) {
-        store->setIntegerForKey(cur_fileName, clampInt(toReceive));
+        // The whole file's size: a resumed transfer receives only the rest, and that alone would never
+        // match the finished file's length.
+        store->setIntegerForKey(cur_fileName, clampInt(startSize + toReceive));
         store->flush();
         return false;
     }

@@ -45,7 +45,8 @@ public:
     static void* start_thread(void* argument);
 
     // What a progress call makes of the stored size S under the file's name, the received count and the
-    // total to receive: false when no record is made (and then, when S was 0, the total is stored).
+    // total to receive: false when no record is made (and then, when S was 0, the file's whole size, the
+    // local length plus the total to receive, is stored).
     // Otherwise the record's fields. Uses and updates the speed values.
     struct Progress {
         double total = 0;
