@@ -24,7 +24,7 @@
 
 namespace {
 
-class OlderVersionCheckTest : public SessionTest {
+class OlderDownloadAndVersionCheckTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
@@ -98,7 +98,7 @@ std::string bytes(std::size_t n, char seed) {
 
 }  // namespace
 
-TEST_F(OlderVersionCheckTest, ProgressRecordsStoreTheWholeSizeFirstAndCarrySpeedAfterASecond) {
+TEST_F(OlderDownloadAndVersionCheckTest, ProgressRecordsStoreTheWholeSizeFirstAndCarrySpeedAfterASecond) {
     FileUtils::cur_fileName = "BASE1.zip";
     FileUtils::startSize = 400;  // resumed from 400 bytes
     FileUtils::perTime = 0;
@@ -123,7 +123,7 @@ TEST_F(OlderVersionCheckTest, ProgressRecordsStoreTheWholeSizeFirstAndCarrySpeed
     }
 }
 
-TEST_F(OlderVersionCheckTest, QueueSkipsCompleteFilesResumesPartOnesAndEndsAtTheScene) {
+TEST_F(OlderDownloadAndVersionCheckTest, QueueSkipsCompleteFilesResumesPartOnesAndEndsAtTheScene) {
     const std::string a = bytes(3000, 'a'), b = bytes(2000, 'B');
     server.putFile("/q/a.bin", a);
     server.putFile("/q/b.bin", b);
@@ -151,7 +151,7 @@ TEST_F(OlderVersionCheckTest, QueueSkipsCompleteFilesResumesPartOnesAndEndsAtThe
     EXPECT_FALSE(networkBoxShown());
 }
 
-TEST_F(OlderVersionCheckTest, EmptyQueuePostsToLoginAndAFailureStopsWithTheRetryBox) {
+TEST_F(OlderDownloadAndVersionCheckTest, EmptyQueuePostsToLoginAndAFailureStopsWithTheRetryBox) {
     watch("tologin");
     ASSERT_TRUE(FileUtils::startDownThread());
     ASSERT_TRUE(deliverUntil([&] { return !posts().empty(); }));
@@ -186,7 +186,7 @@ TEST_F(OlderVersionCheckTest, EmptyQueuePostsToLoginAndAFailureStopsWithTheRetry
     EXPECT_NE(again, first);
 }
 
-TEST_F(OlderVersionCheckTest, UploadSendsNothingWithoutAnAddress) {
+TEST_F(OlderDownloadAndVersionCheckTest, UploadSendsNothingWithoutAnAddress) {
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "build.json", "{\"b\":1}"));
     EXPECT_FALSE(FileUtils::uploadFile());
     engine::UserDefault::getInstance()->setStringForKey(FileUtils::kUploadSetting, "file:///etc/passwd");
@@ -201,7 +201,7 @@ TEST_F(OlderVersionCheckTest, UploadSendsNothingWithoutAnAddress) {
     EXPECT_EQ(all[0].body, "{\"b\":1}");
 }
 
-TEST_F(OlderVersionCheckTest, VersionFileDecidesTheWayOn) {
+TEST_F(OlderDownloadAndVersionCheckTest, VersionFileDecidesTheWayOn) {
     struct Case {
         const char* name;
         const char* file;       // null: none served
@@ -267,7 +267,7 @@ TEST_F(OlderVersionCheckTest, VersionFileDecidesTheWayOn) {
     }
 }
 
-TEST_F(OlderVersionCheckTest, UpgradeQueuesEveryNewerVersionOfEveryPack) {
+TEST_F(OlderDownloadAndVersionCheckTest, UpgradeQueuesEveryNewerVersionOfEveryPack) {
     putVersionFile("10", R"([{"version":"1.0.0"},{"version":"1.0.1"},{"version":"1.0.2","desc":["a","b"]}])");
     engine::UserDefault::getInstance()->setStringForKey("ver_res", "1.0.0");
     CheckVersionScene* check = showScene();
@@ -301,7 +301,7 @@ TEST_F(OlderVersionCheckTest, UpgradeQueuesEveryNewerVersionOfEveryPack) {
     EXPECT_EQ(window->getStateText(), "高清资源 已下载 50%") << "after unpacking began nothing changes";
 }
 
-TEST_F(OlderVersionCheckTest, FreshInstallCountsDownFetchesUnpacksAndSavesTheVersion) {
+TEST_F(OlderDownloadAndVersionCheckTest, FreshInstallCountsDownFetchesUnpacksAndSavesTheVersion) {
     putVersionFile("10", R"([{"version":"1.0.0"},{"version":"1.0.1","desc":["新的酒吧"]}])");
     for (const char* pack : {"BASE", "HD"}) {
         const std::string zip = files.writable() + "src_" + pack + ".zip";
@@ -348,7 +348,7 @@ TEST_F(OlderVersionCheckTest, FreshInstallCountsDownFetchesUnpacksAndSavesTheVer
     EXPECT_NE(runningLayer<LoadingByScene>(), nullptr);
 }
 
-TEST_F(OlderVersionCheckTest, ArchivesThatDoNotUnpackKeepTheOldVersion) {
+TEST_F(OlderDownloadAndVersionCheckTest, ArchivesThatDoNotUnpackKeepTheOldVersion) {
     putVersionFile("10", R"([{"version":"1.0.0"},{"version":"1.0.1"}])");
     engine::UserDefault::getInstance()->setStringForKey("ver_res", "1.0.0");
     server.putFile("/cfg/1.0.1/BASE1.0.1.zip", "not a zip");
