@@ -336,7 +336,7 @@ public:
     bool highDefinition = false;
     bool firstInstall = false;  // a version road queued the packs of a fresh install
     engine::RefPtr<engine::Dictionary> partyFriendRequests;  // party guests already asked, by player id
-    engine::RefPtr<engine::Array> movedItems;  // furniture kept between decoration steps
+    engine::RefPtr<engine::Array> movedItems;  // the misplaced items: furniture nodes floating where they may not stand
     bool mainMenuShown = false;
     bool soundEffectsOn = true;
     int friendHomePage = 0;
