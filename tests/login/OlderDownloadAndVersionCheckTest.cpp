@@ -33,7 +33,7 @@ protected:
         Global* hub = Global::instance();
         hub->writablePath = files.writable();
         hub->configUrl = server.baseUrl() + "/cfg/";
-        hub->versionCheckUrl = server.baseUrl() + "/version.json";
+        hub->versionCheckUrl = server.baseUrl() + "/older/version.json";
         hub->updateUrl = server.baseUrl() + "/apk";
         hub->resourcePacks = {"BASE", "HD"};
         hub->channelId = 2;
@@ -85,7 +85,7 @@ protected:
         return runningLayer<CheckVersionScene>();
     }
     void putVersionFile(const std::string& code, const std::string& res) {
-        server.putFile("/version.json", R"({"code":[{"version":")" + code + R"("}],"res":)" + res + "}");
+        server.putFile("/older/version.json", R"({"code":[{"version":")" + code + R"("}],"res":)" + res + "}");
     }
     static std::string setting(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key); }
 };
@@ -228,8 +228,8 @@ TEST_F(OlderDownloadAndVersionCheckTest, VersionFileDecidesTheWayOn) {
         engine::clearShownMessageBoxes();
         platform::clearSentMessages();
         FileUtils::resetForTests();
-        server.removeFile("/version.json");
-        if (c.file) server.putFile("/version.json", c.file);
+        server.removeFile("/older/version.json");
+        if (c.file) server.putFile("/older/version.json", c.file);
         engine::UserDefault::getInstance()->setStringForKey("ver_res", c.installed);
         Global::instance()->highDefinition = c.hd;
         CheckVersionScene* check = showScene();
