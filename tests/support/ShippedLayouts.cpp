@@ -26,6 +26,14 @@
 #include "login/LoginSelectServersCell.h"
 #include "login/LoginSelectServersWin.h"
 #include "login/LoginWin.h"
+#include "login/CellServerItemLayer.h"
+#include "login/CreateRoleInfoLayer.h"
+#include "login/LoginAccountInputLayer.h"
+#include "login/LoginAccountRegisterLayer.h"
+#include "login/LoginMainLayer.h"
+#include "login/LoginServerChooseLayer.h"
+#include "login/NewLoginLayer.h"
+#include "login/UIVersionUpdate.h"
 #include "login/LogoWin.h"
 #include "mail/SecretaryMessage.h"
 #include "party/PartyBuyWine.h"
@@ -192,6 +200,26 @@ std::vector<RegisteredLayout> makeRegistry() {
             {"Default Timeline", "Quit Timeline"}),
         registered<LoginSelectServersCell, LoginSelectServersCellLoader>(
             LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
+        // The older login generation, beside the live windows on the same files.
+        registered<LoginMainLayer, LoginMainLayerLoader>(LoginMainLayer::kLayoutFile, "LoginMainLayer",
+                                                         "LoginMainLayer", {"Quit Timeline", "BackNormal Timeline"}),
+        registered<LoginAccountInputLayer, LoginAccountInputLayerLoader>(
+            LoginAccountInputLayer::kLayoutFile, LoginAccountInputLayer::kClassName, "LoginAccountInputLayer",
+            {"Default Timeline", "Quit Timeline"}),
+        registered<LoginAccountRegisterLayer, LoginAccountRegisterLayerLoader>(
+            LoginAccountRegisterLayer::kLayoutFile, LoginAccountRegisterLayer::kClassName, "LoginAccountRegisterLayer",
+            {"Default Timeline", "Quit Timeline"}),
+        registered<LoginServerChooseLayer, LoginServerChooseLayerLoader>(
+            LoginServerChooseLayer::kLayoutFile, LoginServerChooseLayer::kClassName, "LoginServerChooseLayer",
+            {"Default Timeline"}),
+        registered<CellServerItemLayer, CellServerItemLayerLoader>(
+            CellServerItemLayer::kLayoutFile, CellServerItemLayer::kClassName, "CellServerItemLayer"),
+        registered<NewLoginLayer, NewLoginLayerLoader>(NewLoginLayer::kLayoutFile, NewLoginLayer::kClassName,
+                                                       "NewLoginLayer"),
+        registered<CreateRoleInfoLayer, CreateRoleInfoLayerLoader>(
+            CreateRoleInfoLayer::kLayoutFile, CreateRoleInfoLayer::kClassName, "CreateRoleInfoLayer"),
+        registered<UIVersionUpdate, UIVersionUpdateLoader>(UIVersionUpdate::kLayoutFile, UIVersionUpdate::kClassName,
+                                                           "UIVersionUpdate"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
