@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
         });
 
         engine::Director* director = engine::Director::getInstance();
+        if (script) script->setChannelPlatform(&java.channel());
         if (script)
             trace.line("host", "script " + options.scriptPath + ", " + std::to_string(script->steps().size()) +
                                    " steps for channel " + std::to_string(options.channel));

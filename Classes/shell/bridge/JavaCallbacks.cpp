@@ -7,6 +7,7 @@
 #include "shell/bridge/LocationCpp.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
 #include "login/ServiceSDK.h"
+#include "login/UUIDLoginLayer.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
@@ -24,17 +25,29 @@ void JavaCallbacks::install() {
     });
     platform::setCallbackHandler(Callback::PictureReplaced,
                                  [](const CallbackArgs& a) { MangerCropperIconAndroid::refreshPicture(a.flag); });
+    platform::setCallbackHandler(Callback::DeviceId,
+                                 [](const CallbackArgs& a) { UUIDLoginLayer::deviceIdReturn(a.text); });
     platform::setCallbackHandler(Callback::ChannelInitResult,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelInitResult(a.flag); });
     platform::setCallbackHandler(Callback::ChannelLoginResult,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelLoginResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelRegisterResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelRegisterResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelLogoutRequest,
+                                 [](const CallbackArgs&) { ServiceSDK::onChannelLogoutRequest(); });
+    platform::setCallbackHandler(Callback::ChannelLogoutResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelLogoutResult(a.flag); });
     platform::setCallbackHandler(Callback::ChannelSessionId,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelSessionId(a.text); });
+    platform::setCallbackHandler(Callback::ChannelSessionAndUserId, [](const CallbackArgs& a) {
+        ServiceSDK::onChannelSessionAndUserId(a.text, a.userId);
+    });
 }
 
 void JavaCallbacks::uninstall() {
     for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-                          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ChannelInitResult,
-                          Callback::ChannelLoginResult, Callback::ChannelSessionId})
+                          Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
+                          Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
+                          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId})
         platform::setCallbackHandler(kind, nullptr);
 }
