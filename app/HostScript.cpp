@@ -155,7 +155,8 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
                 return fail("the answer is success, failure or cancel");
             step.seconds = platform::ChannelPlatform::kDefaultDelay;
             std::string value;
-            if ((words >> value) && !parseNumber(value, step.seconds)) return fail("platform wants a number of seconds");
+            if ((words >> value) && !parseNumber(value, step.seconds))
+                return fail("platform wants a number of seconds");
         } else if (word == "platform-session") {
             step.kind = HostScriptStep::Kind::PlatformSession;
             // name: the session id; window: the user id, when given.

@@ -27,9 +27,10 @@ struct ChannelPlatformTest : EngineTest {
         EngineTest::SetUp();
         platform::clearCallbackHandlers();
         platform::clearSentMessages();
-        for (Callback kind : {Callback::ChannelInitResult, Callback::ChannelLoginResult, Callback::ChannelRegisterResult,
-                              Callback::ChannelLogoutRequest, Callback::ChannelLogoutResult, Callback::ChannelSessionId,
-                              Callback::ChannelSessionAndUserId})
+        for (Callback kind :
+             {Callback::ChannelInitResult, Callback::ChannelLoginResult, Callback::ChannelRegisterResult,
+              Callback::ChannelLogoutRequest, Callback::ChannelLogoutResult, Callback::ChannelSessionId,
+              Callback::ChannelSessionAndUserId})
             platform::setCallbackHandler(kind, [this, kind](const CallbackArgs& a) {
                 heard.push_back({kind, a, std::this_thread::get_id()});
             });
@@ -83,8 +84,9 @@ TEST_F(ChannelPlatformTest, EachMessageIsAnsweredByItsCallbackFromTheJavaThreadA
             EXPECT_TRUE(heard[0].args.flag);
         }
     }
-    EXPECT_EQ(channel.received(),
-              (std::vector<std::string>{"serviceInit", "serviceLogin", "serviceRegister", "serviceLogout", "serviceSID"}));
+    const std::vector<std::string> asked = {"serviceInit", "serviceLogin", "serviceRegister", "serviceLogout",
+                                            "serviceSID"};
+    EXPECT_EQ(channel.received(), asked);
 }
 
 TEST_F(ChannelPlatformTest, QueuedAnswersGoFirstThenTheStandingOne) {

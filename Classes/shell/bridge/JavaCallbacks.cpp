@@ -45,9 +45,10 @@ void JavaCallbacks::install() {
 }
 
 void JavaCallbacks::uninstall() {
-    for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-                          Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
-                          Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
-                          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId})
+    for (Callback kind :
+         {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
+          Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
+          Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
+          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId})
         platform::setCallbackHandler(kind, nullptr);
 }
