@@ -45,8 +45,6 @@ void VantiroLoginLayer::onEnter() {
     scheduleUpdate();
 }
 
-void VantiroLoginLayer::keyBackClicked() { engine::Director::getInstance()->end(); }
-
 void VantiroLoginLayer::returnSid_Uin() { loginWith(ServiceSDK::sid, ServiceSDK::uin); }
 
 void VantiroLoginLayer::initSucceeded() { setStatus("初始化成功，请登陆..."); }

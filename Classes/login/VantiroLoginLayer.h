@@ -28,8 +28,8 @@ public:
     // Logs in with the session id as account code and the user id as password.
     static void returnSid_Uin();
 
+    // The status line and the platform start; the back key ends the program (as on every channel scene).
     void onEnter() override;
-    void keyBackClicked() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
