@@ -16,6 +16,7 @@
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/AutoUpdateLayer.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingForUpdate.h"
 #include "login/LoginMainWin.h"
@@ -201,6 +202,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                        "LoginCCBLayer"),
         registered<NewRegisterLayer, NewRegisterLayerLoader>(NewRegisterLayer::kLayoutFile,
                                                              NewRegisterLayer::kClassName, "NewRegisterLayer"),
+        registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
+        registered<AutoUpdateLayer, AutoUpdateLayerLoader>("newautoupdate.ccbi", "NewAutoupdate", "AutoUpdateLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",

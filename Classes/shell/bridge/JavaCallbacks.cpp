@@ -6,6 +6,7 @@
 #include "shell/hub/Global.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "login/NewCheckVersionScene.h"
 #include "login/ServiceSDK.h"
 #include "login/UUIDLoginLayer.h"
 
@@ -42,6 +43,10 @@ void JavaCallbacks::install() {
     platform::setCallbackHandler(Callback::ChannelSessionAndUserId, [](const CallbackArgs& a) {
         ServiceSDK::onChannelSessionAndUserId(a.text, a.userId);
     });
+    platform::setCallbackHandler(Callback::VersionUpdateFlag,
+                                 [](const CallbackArgs& a) { NewCheckVersionScene::onVersionUpdateFlag(a.flag); });
+    platform::setCallbackHandler(Callback::VersionUpdateStarted,
+                                 [](const CallbackArgs& a) { NewCheckVersionScene::onVersionUpdateStarted(a.flag); });
 }
 
 void JavaCallbacks::uninstall() {
@@ -49,6 +54,7 @@ void JavaCallbacks::uninstall() {
          {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
           Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
           Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
-          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId})
+          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId,
+          Callback::VersionUpdateFlag, Callback::VersionUpdateStarted})
         platform::setCallbackHandler(kind, nullptr);
 }
