@@ -37,6 +37,7 @@ const char* hostUsage() {
            "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
            "  --script FILE           play scripted input (taps, typing, waits); see app/returning-player.script\n"
            "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
+           "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
            "  --help                  this text\n";
 }
 
@@ -81,6 +82,13 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
                 error = "--channel wants a channel id (a number), got: " + std::string(v);
                 return std::nullopt;
             }
+        } else if (arg == "--stop-after-request") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--stop-after-request wants a request name, e.g. getPlayer";
+                return std::nullopt;
+            }
+            o.stopAfterRequest = std::string(v);
         } else if (arg == "--server") {
             if (!value(v)) return std::nullopt;
             if (!(v.starts_with("http://") || v.starts_with("https://")) || v.size() <= 8) {

@@ -35,6 +35,9 @@
 #include "login/NewLoginLayer.h"
 #include "login/UIVersionUpdate.h"
 #include "login/LogoWin.h"
+#include "login/LoginCCBLayer.h"
+#include "login/NewRegisterLayer.h"
+#include "login/VantiroLoginLayer.h"
 #include "mail/SecretaryMessage.h"
 #include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
@@ -222,6 +225,13 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                            "UIVersionUpdate"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
+        // The channel login scenes.
+        registered<VantiroLoginLayer, VantiroLoginLayerLoader>(VantiroLoginLayer::kLayoutFile,
+                                                               VantiroLoginLayer::kClassName, "VantiroLoginLayer"),
+        registered<LoginCCBLayer, LoginCCBLayerLoader>(LoginCCBLayer::kLayoutFile, LoginCCBLayer::kClassName,
+                                                       "LoginCCBLayer"),
+        registered<NewRegisterLayer, NewRegisterLayerLoader>(NewRegisterLayer::kLayoutFile,
+                                                             NewRegisterLayer::kClassName, "NewRegisterLayer"),
         registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
         registered<AutoUpdateLayer, AutoUpdateLayerLoader>("newautoupdate.ccbi", "NewAutoupdate", "AutoUpdateLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
@@ -323,6 +333,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
+        // "denglu.ccbi" also serves the older login layer, which resolves handlers of its own.
+        if (layout.className == "LoginCCBLayer") layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.
         if (layout.className == "ActionCell")
             layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };
