@@ -38,9 +38,7 @@ class OlderDrinksWindowTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
-        ASSERT_TRUE(loginAndLoadOwnClub());
-        for (int i = 0; i < 400 && !dynamic_cast<GameScene*>(director()->getRunningScene()); ++i) step(0.05f);
-        ASSERT_NE(dynamic_cast<GameScene*>(director()->getRunningScene()), nullptr);
+        ASSERT_TRUE(loginAndEnterOwnClub());
         PingLogic::create()->overUpdate();  // the heartbeat is stepped by hand
         keep({"ADD_DRINK_OK", "EXTEND_DRINK_OK", "LEVELUP_DRINK_OK", "SCROLL_ENABLE", "MsgCommand_DRINK_UP"});
     }
@@ -75,13 +73,6 @@ protected:
         std::vector<std::string> out;
         for (const KeptPost& post : keptNamed("SCROLL_ENABLE")) out.push_back(stringOf(post.object.get()));
         return out;
-    }
-    std::size_t sentBy(const std::function<void()>& action) {
-        const std::size_t before = server.requestCount();
-        action();
-        EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
-        director()->step(0);
-        return server.requestCount() - before;
     }
     static void give(const char* code, int num) {
         ItemObj* item = ItemObj::createForCode(code, 10001);
