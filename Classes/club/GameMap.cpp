@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Texture2D.h"
 #include "shell/hub/Global.h"
+#include "shell/util/EngineUtility.h"
 
 namespace {
 
@@ -222,4 +223,21 @@ engine::Point GameMap::openGLCoordConvertrToTileCoord(const engine::Point& p) co
     const Global* hub = Global::instance();
     const float h = getMapSize().height;
     return engine::Point(p.x * hub->mapTileWidth, (h - p.y - 1) * hub->mapTileHeight);
+}
+
+engine::Point GameMap::positionOfTile(const engine::Point& tile) {
+    const Global* hub = Global::instance();
+    const engine::Point origin = hub->gameMap ? hub->gameMap->getPosition() : engine::Point();
+    return EngineUtility::reviseItemPosition(engine::Size(hub->mapTileWidth, hub->mapTileHeight), origin, tile);
+}
+
+engine::Point GameMap::tileAtPosition(const engine::Point& position) {
+    const Global* hub = Global::instance();
+    const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
+    if (!(tw > 0) || !(th > 0)) return {-1, -1};
+    engine::Rect box(0, 0, hub->mapColumns * tw, hub->mapRows * th);
+    if (const GameMap* map = hub->gameMap) box = map->nodeToParentTransform().applyToRect(box);
+    return EngineUtility::getTiled(engine::Size(tw, th), engine::Size(static_cast<float>(hub->mapColumns),
+                                                                      static_cast<float>(hub->mapRows)),
+                                   box, position);
 }

@@ -51,6 +51,15 @@ public:
     // "EXTENSION_HOUSE_SUCCESS": grows the extent the last request asked for and shows its new tiles.
     void extensionHouseSuccessCallBack(engine::Ref* object);
 
+    // The club's one pair of tile conversions for everything that stands on the floor (walkers, guests,
+    // staff, the seat registry), on the hub's tile size, map size and live map. A tile's position is its
+    // centre: x = M.x + tw / 2 (tx - ty), y = M.y - th / 2 (tx + ty) - th / 2, M the map's position. A
+    // point's tile counts from the map's left corner, the rectangle (columns x tw, rows x th) carried
+    // by the map's node-to-parent transform, truncating toward zero. Without a tile size there is no
+    // tile: (-1, -1).
+    static engine::Point positionOfTile(const engine::Point& tile);
+    static engine::Point tileAtPosition(const engine::Point& position);
+
     // Point conversions kept for callers of the hub's tile geometry; nothing calls them.
     engine::Point tileCoordConvertrToOpenGLCoord(const engine::Point& p) const;
     engine::Point openGLCoordConvertrToTileCoord(const engine::Point& p) const;

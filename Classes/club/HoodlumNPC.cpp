@@ -29,7 +29,7 @@ HoodlumNPC* HoodlumNPC::create(const std::string& layout, bool fixedStart) {
 
 bool HoodlumNPC::init(const std::string&, bool) {
     if (!engine::Node::init()) return false;
-    // The walker read from the layout and its start tile wait for the walking figures (RoleNode).
+    // Its RoleNode body read from the layout and its start tile wait for the hooligan's own walk.
     return true;
 }
 

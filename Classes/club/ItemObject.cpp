@@ -1,8 +1,6 @@
 // A furniture item node: footprint, tile geometry and depth on the club map.
 #include "club/ItemObject.h"
 
-#include <cmath>
-
 #include "club/GameMap.h"
 #include "club/ItemObjectLayer.h"
 #include "shell/hub/Global.h"
@@ -49,18 +47,7 @@ void ItemObject::initialize(Building* b) {
     }
 }
 
-engine::Point ItemObject::getTiled(const engine::Point& point) const {
-    Global* hub = Global::instance();
-    const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
-    if (tw <= 0 || th <= 0) return {-1, -1};
-    engine::Rect r(0, 0, hub->mapColumns * tw, hub->mapRows * th);
-    if (GameMap* map = hub->gameMap) r = map->nodeToParentTransform().applyToRect(r);
-    const float lx = r.getMinX(), ly = r.getMinY() + r.size.height / 2;
-    const float a = (point.x - lx) / tw, b = (ly - point.y) / th;
-    const int column = static_cast<int>(std::trunc(a + b));
-    const int rowIndex = (hub->mapRows - 1) - static_cast<int>(std::trunc(a - b));
-    return {static_cast<float>(column), static_cast<float>(rowIndex)};
-}
+engine::Point ItemObject::getTiled(const engine::Point& point) const { return GameMap::tileAtPosition(point); }
 
 void ItemObject::wallItemAutoRotate(const engine::Point& t) {
     const int c = static_cast<int>(t.x), r = static_cast<int>(t.y);

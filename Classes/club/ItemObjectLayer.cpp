@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "club/PickUpItem.h"
 #include "club/RoleControllLayer.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/core/Selectors.h"
 #include "shell/hub/Global.h"
 
@@ -37,5 +40,17 @@ void ItemObjectLayer::startCreatMoneySprite(int amount) {
 void ItemObjectLayer::updateByCreateMoneySprite(float) {
     if (m_coinsLeft < 1) return;
     --m_coinsLeft;
-    // The coin pick-up itself ("i_0030.png" flying to a random point) waits for the pick-ups.
+    createMoneySprite();
+}
+
+void ItemObjectLayer::createMoneySprite() {
+    RoleControllLayer* controller = getRoleControll();
+    PickUpItem* coin = controller ? PickUpItem::createWithItem("i_0030.png") : nullptr;
+    if (!coin) return;
+    coin->setKind(PickUpItem::kCoinShower);
+    controller->addChild(coin, RoleControllLayer::kRewardZ);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float x = static_cast<float>(engine::Random::next() % 650 + 150) / 1024 * win.width;
+    const float y = static_cast<float>(engine::Random::next() % 350 + 200) / 768 * win.height;
+    coin->actionMoveTo(engine::Point(x, y));
 }

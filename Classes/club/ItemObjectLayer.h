@@ -31,6 +31,8 @@ public:
     void startCreatMoneySprite(int amount);
     // One coin of the shower per tick while coins are left.
     void updateByCreateMoneySprite(float dt);
+    // One coin of the shower: a pick-up of kind 100 on the crowd controller, jumping to a random point.
+    void createMoneySprite();
     int getCoinsLeft() const { return m_coinsLeft; }
 
 private:

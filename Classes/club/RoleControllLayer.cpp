@@ -5,9 +5,17 @@
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapRootLayer.h"
+#include "club/PickUpItem.h"
+#include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
+#include "data/PlayerRes.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
@@ -29,6 +37,7 @@ bool RoleControllLayer::init() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(RoleControllLayer::openStar),
                                                            "MapCommand_PLAYER_STAR_OVER", nullptr);
     PlayerLogic::create()->setCreateSuperCustomer(this);
+    setTouchEnabled(true);
     return true;
 }
 
@@ -71,6 +80,42 @@ void RoleControllLayer::addSecretary() {
     // Waits for the walking secretary (WaiterNPC) "Sectrtary_%d" of SecretaryLogic::getSecretaryKey().
 }
 
-void RoleControllLayer::openStar(engine::Ref*) {
-    // Waits for the reward pick-ups (the collectables) that fly the tap's rewards.
+void RoleControllLayer::openStar(engine::Ref* object) {
+    auto* reward = dynamic_cast<engine::Dictionary*>(object);
+    if (!reward) return;
+    // Starting from the tapped guest's sit-down point (its "id") waits for the guest figures; until then
+    // the pick-ups start at the window's centre.
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Point start = convertToNodeSpace(engine::Point(win.width / 2, win.height / 2));
+    start.y -= 20;
+    auto launch = [this, &start](const std::string& frame, int kind, int z) {
+        PickUpItem* item = PickUpItem::createWithItem(frame);
+        if (!item) return;
+        item->setKind(kind);
+        const float dx = 10.0f - static_cast<float>(engine::Random::next() % 100);
+        const float dy = 5.0f - static_cast<float>(engine::Random::next() % 10);
+        addChild(item, z);
+        item->actionMoveTo(engine::Point(start.x + dx, start.y + dy));
+    };
+    if (const auto* res = dynamic_cast<const PlayerRes*>(reward->objectForKey("res"))) {
+        if (res->coins > 0)
+            for (int i = 0; i < res->coins / 1000 + 1; ++i) launch("i_0030.png", PickUpItem::kStarCoins, kRewardZ);
+        if (res->xp > 0) launch("i_0026.png", PickUpItem::kStarExperience, kRewardZ);
+    }
+    if (const auto* items = dynamic_cast<const engine::Array*>(reward->objectForKey("item")))
+        for (engine::Ref* entry : *items)
+            if (const auto* item = dynamic_cast<const ItemObj*>(entry))
+                launch(item->code + ".png", PickUpItem::kStarItem, kItemRewardZ);
+}
+
+void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) {
+    if (touches.empty()) return;
+    engine::Touch* touch = *touches.begin();
+    // A copy: a collected pick-up may leave while the others are asked.
+    const std::vector<engine::Node*> children = getChildren();
+    std::vector<engine::RefPtr<PickUpItem>> items;
+    for (engine::Node* child : children)
+        if (auto* item = dynamic_cast<PickUpItem*>(child)) items.emplace_back(item);
+    for (const engine::RefPtr<PickUpItem>& item : items) item->ccTouchesBegan(touch, event);
+    // Closing the employee popup waits for the popup (GuyongOneBtn).
 }

@@ -13,6 +13,9 @@ public:
 
     // Tag of the first hooligan on the item layer; each next one takes the next tag.
     static constexpr int kHoodlumTagBase = 53200;
+    // Depths of the reward pick-ups: coins and experience, and items above them.
+    static constexpr int kRewardZ = 999999999;
+    static constexpr int kItemRewardZ = 1410065407;
 
     // Also registers the controller as the player logic's star-guest listener; it leaves that slot when it goes.
     bool init() override;
@@ -27,8 +30,12 @@ public:
     void addHoodlum();
     // Creates the walking secretary once per club view.
     void addSecretary();
-    // "MapCommand_PLAYER_STAR_OVER": the rewards of a tapped star fly as pick-ups.
+    // "MapCommand_PLAYER_STAR_OVER": the rewards of a tapped star fly as pick-ups: coins / 1000 + 1 coin
+    // pick-ups for coins above 0, one for experience above 0, one per item ("res" a PlayerRes, "item" an
+    // array of ItemObj; a missing part is skipped), each near the start point lowered by 20.
     void openStar(engine::Ref* object);
+    // Hands the first touch to every reward pick-up.
+    void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
 
 private:
     int m_spawnCount = 0;

@@ -1,6 +1,7 @@
 // splitmix64-seeded xoshiro256** generator, guarded for use from worker threads.
 #include "engine/core/Random.h"
 
+#include <deque>
 #include <mutex>
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace {
 
 struct State {
     std::uint64_t s[4];
+    std::deque<std::uint32_t> script;
     std::mutex mutex;
     State() { reseed(0x4c756d6976616e65ULL); }
     void reseed(std::uint64_t seed) {
@@ -43,16 +45,35 @@ std::uint64_t next64() {
     return state().next();
 }
 
+// The next scripted value, when a test left one.
+bool takeScripted(std::uint32_t& value) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().script.empty()) return false;
+    value = state().script.front();
+    state().script.pop_front();
+    return true;
+}
+
 }  // namespace
 
 void Random::seed(std::uint64_t value) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().reseed(value);
+    state().script.clear();
 }
 
-std::uint32_t Random::next() { return static_cast<std::uint32_t>(next64() >> 32); }
+std::uint32_t Random::next() {
+    std::uint32_t scripted = 0;
+    if (takeScripted(scripted)) return scripted;
+    return static_cast<std::uint32_t>(next64() >> 32);
+}
 
-std::uint64_t Random::nextIndex(std::uint64_t n) { return n == 0 ? 0 : next64() % n; }
+std::uint64_t Random::nextIndex(std::uint64_t n) {
+    if (n == 0) return 0;
+    std::uint32_t scripted = 0;
+    if (takeScripted(scripted)) return scripted % n;
+    return next64() % n;
+}
 
 int Random::nextInt(int low, int high) {
     if (high <= low) return low;
@@ -60,6 +81,25 @@ int Random::nextInt(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(nextIndex(span)));
 }
 
-double Random::nextDouble() { return static_cast<double>(next64() >> 11) * 0x1.0p-53; }
+double Random::nextDouble() {
+    std::uint32_t scripted = 0;
+    if (takeScripted(scripted)) return static_cast<double>(scripted) * 0x1.0p-32;
+    return static_cast<double>(next64() >> 11) * 0x1.0p-53;
+}
+
+void Random::scriptNext(std::initializer_list<std::uint32_t> values) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().script.insert(state().script.end(), values.begin(), values.end());
+}
+
+void Random::clearScript() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().script.clear();
+}
+
+std::uint64_t Random::scriptedLeft() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().script.size();
+}
 
 }  // namespace engine

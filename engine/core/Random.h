@@ -2,9 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace engine {
 
+// Production draws from the seeded generator. A test may script the raw values the next draws return,
+// so that each branch of a "r mod n" choice can be driven: while scripted values are left, each draw
+// takes the next one instead of the generator (next() returns it as it is, nextIndex(n) its value mod n,
+// nextInt(low, high) low plus its value mod the span, nextDouble() its value / 2^32), and the generator
+// does not advance. Once they run out, draws come from the generator again. seed() drops the script.
 class Random {
 public:
     static void seed(std::uint64_t seed);
@@ -16,6 +22,12 @@ public:
     static int nextInt(int low, int high);
     // Uniform in [0, 1).
     static double nextDouble();
+
+    // Tests only: the raw values the next draws return, appended after any still scripted.
+    static void scriptNext(std::initializer_list<std::uint32_t> values);
+    static void clearScript();
+    // Scripted values not drawn yet.
+    static std::uint64_t scriptedLeft();
 };
 
 }  // namespace engine

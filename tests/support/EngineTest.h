@@ -5,6 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 class EngineTest : public testing::Test {
@@ -12,10 +13,12 @@ protected:
     void SetUp() override {
         engine::Director::reset();
         engine::NotificationCenter::getInstance()->reset();
+        engine::Random::clearScript();
     }
     void TearDown() override {
         engine::Director::reset();
         engine::NotificationCenter::getInstance()->reset();
+        engine::Random::clearScript();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
     // Steps n frames of dt seconds.

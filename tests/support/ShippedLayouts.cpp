@@ -1,5 +1,6 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/ItemAnimationLayer.h"
+#include "club/RoleAnimations.h"
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
@@ -290,6 +291,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "fireworks" + std::to_string(n) + ".ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer",
             {"texiao1"}));
+    // The walkers' looks, with the timelines the walkers play.
+    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5"})
+        all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
+                                                             "RoleAnimations",
+                                                             {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
     for (int n = 1; n <= 5; ++n)
         all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
                                                                        EffectCCBLayer::kClassName, "EffectCCBLayer"));
