@@ -487,6 +487,14 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
     if (handler) return handler(request);
     if (request.name == "check_version") return gateReply(request);
     std::string text;
+    // A reply kept per id ("getBuilds" of a friend's club): replies/<name>/<id>.json, for a decimal "id".
+    const nlohmann::json params = request.params();
+    if (isSafeName(request.name) && params.is_object() && params.contains("id") && params["id"].is_string()) {
+        const std::string id = params["id"].get<std::string>();
+        if (!id.empty() && id.size() <= 12 && id.find_first_not_of("0123456789") == std::string::npos &&
+            readDataFile(m_dataDir + "/replies/" + request.name + "/" + id + ".json", text))
+            return Reply::json(std::move(text));
+    }
     if (isSafeName(request.name) && readDataFile(m_dataDir + "/replies/" + request.name + ".json", text))
         return Reply::json(std::move(text));
     return Reply::json(R"({"ret":0})");

@@ -335,7 +335,7 @@ public:
     std::vector<std::string> resourcePacks;  // "BASE", then "HD" or "LD"
     bool highDefinition = false;
     engine::RefPtr<engine::Dictionary> partyFriendRequests;  // party guests already asked, by player id
-    engine::RefPtr<engine::Array> movedItems;  // furniture kept between decoration steps
+    engine::RefPtr<engine::Array> movedItems;  // the misplaced items: furniture nodes floating where they may not stand
     bool mainMenuShown = false;
     bool soundEffectsOn = true;
     int friendHomePage = 0;
