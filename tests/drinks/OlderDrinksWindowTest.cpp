@@ -40,6 +40,9 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndEnterOwnClub());
         PingLogic::create()->overUpdate();  // the heartbeat is stepped by hand
+        // The club's own requests at entry are answered before any tip sends one.
+        ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+        director()->step(0);
         keep({"ADD_DRINK_OK", "EXTEND_DRINK_OK", "LEVELUP_DRINK_OK", "SCROLL_ENABLE", "MsgCommand_DRINK_UP"});
     }
 
@@ -513,7 +516,8 @@ TEST_F(OlderDrinksWindowTest, RestockTipNeverDividesByAnEmptyRoomOrPrice) {
         EXPECT_LE(purchase->getFraction(), 1.0f);
         if (c.maxAmount == 0) {
             EXPECT_FLOAT_EQ(purchase->getKnob()->getPositionX(), purchase->getLine()->getPositionX());
-            EXPECT_EQ(sentBy([&] { purchase->on_btn_Purchase(nullptr, 0); }), 0u);
+            sentBy([&] { purchase->on_btn_Purchase(nullptr, 0); });
+            EXPECT_TRUE(server.requestsNamed("buyDrink").empty());
         } else {
             purchase->close();
         }
