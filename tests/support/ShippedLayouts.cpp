@@ -9,6 +9,12 @@
 #include "club/ViewQuickMainMenu.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
+#include "drinks/DrinkItemWin.h"
+#include "drinks/DrinksWin.h"
+#include "drinks/TipDrinkExtendWin.h"
+#include "drinks/TipDrinkLevelUpWin.h"
+#include "drinks/TipDrinkPurchaseWin.h"
+#include "drinks/TipDrinkWin.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
@@ -78,6 +84,7 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "social/WineNeedFromFriendWin.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
 #include "staff/HireStarCell.h"
@@ -120,6 +127,28 @@ bool levelUpDialogParts(engine::Node* n) {
             return false;
     }
     return childIs<engine::Node>(dialog->getCashIcon(), 1);
+}
+
+bool drinkTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkWin*>(n);
+    for (int tag = 1; tag <= TipDrinkWin::kStarCount; ++tag)
+        if (!childIs<engine::Sprite>(tip->getStars(), tag)) return false;
+    return true;
+}
+
+bool extendTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkExtendWin*>(n);
+    return childIs<engine::LabelTTF>(tip->getCoinsSign(), TipDrinkExtendWin::kLabelTag) &&
+           childIs<engine::LabelTTF>(tip->getCardSign(), TipDrinkExtendWin::kLabelTag);
+}
+
+bool levelUpTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkLevelUpWin*>(n);
+    for (int slot = 1; slot <= TipDrinkLevelUpWin::kSlots; ++slot)
+        if (!childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kNameTag) ||
+            !childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kCountTag))
+            return false;
+    return true;
 }
 
 std::vector<RegisteredLayout> makeRegistry() {
@@ -276,6 +305,18 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer",
                                                                    "UILevelUpDrinkLayer"),
         registered<ItemAnimationLayer, ItemAnimationsLoader>("shou.ccbi", "ItemAnimationLayer", "ItemAnimationLayer"),
+        // The older drinks window, its cells and tips, and the ask-friends window its level-up tip opens.
+        registered<DrinksWin, DrinksWinLoader>("frm_Wine.ccbi", "WineLayer", "DrinksWin"),
+        registered<DrinkItemWin, DrinkItemWinLoader>(DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, "DrinkItemWin"),
+        registered<TipDrinkWin, TipDrinkWinLoader>(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, "TipDrinkWin"),
+        registered<TipDrinkPurchaseWin, TipDrinkPurchaseWinLoader>(
+            TipDrinkPurchaseWin::kLayoutFile, TipDrinkPurchaseWin::kClassName, "TipDrinkPurchaseWin"),
+        registered<TipDrinkExtendWin, TipDrinkExtendWinLoader>(TipDrinkExtendWin::kLayoutFile,
+                                                               TipDrinkExtendWin::kClassName, "TipDrinkExtendWin"),
+        registered<TipDrinkLevelUpWin, TipDrinkLevelUpWinLoader>(TipDrinkLevelUpWin::kLayoutFile,
+                                                                 TipDrinkLevelUpWin::kClassName, "TipDrinkLevelUpWin"),
+        registered<WineNeedFromFriendWin, WineNeedFromFriendWinLoader>(
+            TipDrinkLevelUpWin::kAskLayoutFile, TipDrinkLevelUpWin::kAskClassName, "WineNeedFromFriendWin"),
         // The star-card windows.
         registered<StarCardView, StarCardViewLoader>(StarCardView::kLayoutFile, StarCardView::kClassName,
                                                      "StarCardView"),
@@ -342,6 +383,9 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "UIDrinkItemBar") layout.readsWhole = drinkRowParts;
         if (layout.className == "UIExtendDrinkLayer") layout.readsWhole = extendDialogParts;
         if (layout.className == "UILevelUpDrinkLayer") layout.readsWhole = levelUpDialogParts;
+        if (layout.className == "TipDrinkWin") layout.readsWhole = drinkTipParts;
+        if (layout.className == "TipDrinkExtendWin") layout.readsWhole = extendTipParts;
+        if (layout.className == "TipDrinkLevelUpWin") layout.readsWhole = levelUpTipParts;
     }
     return all;
 }
