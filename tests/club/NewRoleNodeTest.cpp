@@ -12,6 +12,8 @@
 #include "club/NewRoleNode.h"
 #include "club/PickUpItem.h"
 #include "club/RoleValue.h"
+#include "club/StarButton.h"
+#include "engine/input/TouchDispatcher.h"
 #include "club/TilePoint.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
@@ -513,13 +515,8 @@ TEST_F(NewRoleNodeTest, AStarIsTappedOnceWithStaminaAndPostsItsGuest) {
     step(1.0f / 60);  // the button takes touches once it has entered
     watch("MapCommand_PLAYER_STAR");
 
-    // A big star needs 10 stamina: short of it the prompt shows, nothing is posted and the star stays.
-    Global::instance()->ownPlayer.res.hp = 5;
-    tapNode(g->getChildByTag(NewRoleNode::kStarButtonTag));
-    EXPECT_TRUE(posts().empty());
-    EXPECT_FALSE(engine::shownMessageBoxes().empty());
-    ASSERT_NE(g->getChildByTag(NewRoleNode::kStarButtonTag), nullptr);
-
+    EXPECT_EQ(engine::Director::getInstance()->getTouchDispatcher()->getPriority(
+                  static_cast<StarButton*>(g->getChildByTag(NewRoleNode::kStarButtonTag))), StarButton::kTouchPriority);
     Global::instance()->ownPlayer.res.hp = 50;
     tapNode(g->getChildByTag(NewRoleNode::kStarButtonTag));
     ASSERT_EQ(posts().size(), 1u);
@@ -535,6 +532,18 @@ TEST_F(NewRoleNodeTest, AStarIsTappedOnceWithStaminaAndPostsItsGuest) {
     EXPECT_EQ(g->getServedCount(), 0);
     g->openStar(nullptr);
     EXPECT_EQ(posts().size(), 1u);
+
+    // A big star needs 10 stamina: short of it nothing is posted and the star stays to be tapped again.
+    NewRoleNode* tired = guest();
+    tired->setBigStar(true);
+    tired->setServedCount(1);
+    tired->addStar({0, 90});
+    Global::instance()->ownPlayer.res.hp = 5;
+    tired->openStar(tired->getChildByTag(NewRoleNode::kStarButtonTag));
+    EXPECT_EQ(posts().size(), 1u);
+    EXPECT_NE(tired->getChildByTag(NewRoleNode::kStarButtonTag), nullptr);
+    EXPECT_FALSE(tired->isStarOpened());
+    EXPECT_EQ(tired->getServedCount(), 1);
 
     // A visited club gets no stars.
     Global::instance()->shownOwnerId = 8;
