@@ -1,15 +1,25 @@
 // The furniture logic: the club's furniture records by server id and the requests that read furniture.
 #include "club/BuildLogic.h"
 
+#include <cstdio>
+
+#include "club/AddBuildTran.h"
 #include "club/Bar.h"
 #include "club/Building.h"
 #include "club/ItemObjectManager.h"
 #include "club/LoadBuildTran.h"
+#include "club/LoadGuideBuildTran.h"
+#include "club/SaveBuildTran.h"
 #include "club/MapLogic.h"
 #include "data/ConfigLogic.h"
 #include "data/ReplyValues.h"
+#include "data/Lang.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "guide/TaskLogic.h"
+#include "net/Transaction.h"
 #include "shell/hub/Global.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
@@ -30,7 +40,7 @@ void BuildLogic::reset() {
 void BuildLogic::putBuild(Building* building) {
     if (!building) return;
     m_ownBuildings->setObject(building, building->id);
-    // Telling the change tracker (ItemObjectManager::requsetSaveOver) waits for its save steps.
+    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->requsetSaveOver();
 }
 
 Building* BuildLogic::getBuildByID(int id) const { return dynamic_cast<Building*>(m_ownBuildings->objectForKey(id)); }
@@ -103,12 +113,19 @@ void BuildLogic::load(const std::string& ownerId) {
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
+    if (hub->isInGuide()) {
+        params->setObject(engine::String::create("0"), "type");
+        Transaction::send<LoadGuideBuildTran>(params);
+        return;
+    }
     params->setObject(engine::String::create(ownerId), "id");
     Transaction::send<LoadBuildTran>(params);
 }
 
 void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     Global* hub = Global::instance();
+    // A refused read changes nothing; the player waits for the club.
+    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) return Transaction::showUnknownCode(ret);
     const bool home = hub->isHome();
     if (home) m_ownBuildings->removeAllObjects();
     m_candidateBuildings->removeAllObjects();
@@ -135,4 +152,190 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
         hub->firstReplyValue = -1;
     }
+}
+
+namespace {
+
+// A record of the own furniture made from a sent one: tile, storage, facing and code with its row.
+Building* ownRecordFrom(const Building* sent, int id) {
+    auto* b = new Building();
+    b->autorelease();
+    b->id = id;
+    b->x = sent->x;
+    b->y = sent->y;
+    b->pack = sent->pack;
+    b->oldPack = sent->pack;
+    b->dire = sent->dire;
+    b->code = sent->code;
+    if (const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(b->code)) b->config = *row;
+    return b;
+}
+
+void countPurchase(const std::string& code) {
+    TaskLogic::create()->checkTask(8, engine::String::create(code), 1);
+}
+
+}  // namespace
+
+void BuildLogic::reloadFromServer() {
+    loaded = false;
+    Global* hub = Global::instance();
+    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->forgetChanges();
+    load(hub->ownUserId);
+}
+
+void BuildLogic::addBuilds(engine::Array* builds) {
+    if (!builds) return;
+    Global* hub = Global::instance();
+    if (hub->isInGuide()) {
+        // The guide's club lives on the client only.
+        for (unsigned int i = 0; i < builds->count(); ++i) {
+            auto* sent = dynamic_cast<Building*>(builds->objectAtIndex(i));
+            if (!sent) continue;
+            Building* b = ownRecordFrom(sent, sent->id);
+            m_ownBuildings->setObject(b, b->id);
+            if (takeCovering(b)) continue;
+            if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->requsetAddOver();
+        }
+        return;
+    }
+    if (builds->count() == 0) return;
+    engine::Array* params = engine::Array::create();
+    engine::Dictionary* byTmpId = engine::Dictionary::create();
+    for (unsigned int i = 0; i < builds->count(); ++i) {
+        auto* b = dynamic_cast<Building*>(builds->objectAtIndex(i));
+        if (!b) continue;
+        params->addObject(engine::adopt(b->toAddJson()).get());
+        byTmpId->setObject(b, b->tmpID);
+    }
+    Transaction::send<AddBuildTran>(params, byTmpId, 0);
+}
+
+void BuildLogic::buyBuild(const std::string& code) {
+    auto* b = new Building();
+    b->autorelease();
+    b->code = code;
+    b->pack = 1;
+    const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(code);
+    if (row) b->config = *row;
+    if (row && Global::instance()->ownPlayer.res.level < row->unlock) {
+        char text[128];
+        std::snprintf(text, sizeof text, kLevelTooLowText, row->unlock);
+        Global::showMsgBox(text);
+        return;
+    }
+    // A purchase is a new record like any other: its key comes from the one counter.
+    b->tmpID = ItemObjectManager::takeClientTempId();
+    engine::Array* params = engine::Array::create();
+    params->addObject(engine::adopt(b->toAddJson()).get());
+    engine::Dictionary* byTmpId = engine::Dictionary::create();
+    byTmpId->setObject(b, b->tmpID);
+    Transaction::send<AddBuildTran>(params, byTmpId, 1);
+}
+
+void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 153) {
+        Global::showMsgBox(kNoVipText);
+        return reloadFromServer();
+    }
+    if (ret == 105 || ret == 106) {
+        engine::NotificationCenter::getInstance()->postNotification(
+            ret == 105 ? "MsgCommand_COINS_NOTENOUGH" : "MsgCommand_CASH_NOTENOUGH", nullptr);
+        return reloadFromServer();
+    }
+    if (ret != 0) {
+        Transaction::showUnknownCode(ret);
+        return reloadFromServer();
+    }
+    const engine::Dictionary* sent = ReplyValues::dictIn(reply, "oldParm");
+    const engine::Array* saved = ReplyValues::arrayIn(reply, "p");
+    Building* last = nullptr;
+    for (unsigned int i = 0; saved && sent && i < saved->count(); ++i) {
+        auto* element = dynamic_cast<const engine::Dictionary*>(saved->objectAtIndex(i));
+        if (!element) continue;
+        const int tmpId = ReplyValues::integer(element, "tmpID");
+        auto* record = dynamic_cast<const Building*>(sent->objectForKey(tmpId));
+        if (!record) {
+            // Not one of ours: nothing to give the id to.
+            engine::log(engine::LogLevel::Warn, "addBuilds: reply entry for unknown tmpID %d skipped", tmpId);
+            continue;
+        }
+        Building* b = ownRecordFrom(record, ReplyValues::integer(element, "id"));
+        m_ownBuildings->setObject(b, b->id);
+        countPurchase(b->code);
+        takeCovering(b);
+        last = b;
+    }
+    Global* hub = Global::instance();
+    ItemObjectManager* tracker = hub->itemObjectManager;
+    if (ReplyValues::integer(reply, "inShop") == 1) {
+        if (!last) return;
+        const Lang* lang = ConfigLogic::create()->getLangByCode(last->code);
+        const std::string name = lang ? lang->name : last->code;
+        char text[512];
+        std::snprintf(text, sizeof text, kBoughtText, name.c_str());
+        Global::showMsgBox(text);
+        if (tracker) {
+            tracker->storageList->addObject(last);
+            tracker->serverStorageList->addObject(last);
+        }
+        return;
+    }
+    if (tracker) tracker->requsetAddOver();
+}
+
+void BuildLogic::saveBuilds(engine::Array* builds) {
+    if (Global::instance()->isInGuide() || !builds || builds->count() == 0) return;
+    engine::Array* params = engine::Array::create();
+    engine::Array* echo = engine::Array::create();
+    for (unsigned int i = 0; i < builds->count(); ++i) {
+        auto* b = dynamic_cast<Building*>(builds->objectAtIndex(i));
+        if (!b || !m_ownBuildings->objectForKey(b->id)) continue;
+        params->addObject(engine::adopt(b->toSaveJson()).get());
+        echo->addObject(engine::adopt(b->toSaveJson()).get());
+    }
+    Transaction::send<SaveBuildTran>(params, echo);
+}
+
+void BuildLogic::saveBuildsOver(engine::Dictionary* reply) {
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 105 || ret == 106) {
+        engine::NotificationCenter::getInstance()->postNotification(
+            ret == 105 ? "MsgCommand_COINS_NOTENOUGH" : "MsgCommand_CASH_NOTENOUGH", nullptr);
+        return reloadFromServer();
+    }
+    if (ret != 0) {
+        // The server kept none of it: what the records say now is not what it holds.
+        Transaction::showUnknownCode(ret);
+        return reloadFromServer();
+    }
+    const engine::Array* echo = ReplyValues::arrayIn(reply, "oldParm");
+    for (unsigned int i = 0; echo && i < echo->count(); ++i) {
+        auto* entry = dynamic_cast<const engine::Dictionary*>(echo->objectAtIndex(i));
+        if (!entry) continue;
+        const int id = ReplyValues::integer(entry, "id");
+        if (ReplyValues::integer(entry, "del") == 1) {
+            m_ownBuildings->removeObjectForKey(id);
+            continue;
+        }
+        auto* b = dynamic_cast<Building*>(m_ownBuildings->objectForKey(id));
+        if (!b) continue;
+        engine::RefPtr<Building> keep(b);
+        b->x = ReplyValues::integer(entry, "x");
+        b->y = ReplyValues::integer(entry, "y");
+        b->dire = ReplyValues::integer(entry, "dire");
+        b->pack = ReplyValues::integer(entry, "pack");
+        b->oldPack = b->pack;
+        m_ownBuildings->setObject(b, id);
+        takeCovering(b);
+    }
+    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->requsetSaveOver();
+}
+
+int BuildLogic::getBuildCount(const std::string& code) const {
+    int n = 0;
+    for (const auto& e : *m_ownBuildings)
+        if (static_cast<const Building*>(e.getObject())->code == code) ++n;
+    return n;
 }

@@ -36,6 +36,30 @@ public:
     // Walls, floors and doors are structural: an unstored one is the shown club's covering, not an item.
     static bool isStructural(const Building* building);
 
+    // Sends "addBuilds" with the records (in-shop flag 0); while the guide runs they only go into the own
+    // furniture. An empty list sends nothing.
+    void addBuilds(engine::Array* builds);
+    // The mall's purchase of one item into storage: "addBuilds" with one stored entry (in-shop flag 1),
+    // refused below the row's unlock level.
+    void buyBuild(const std::string& code);
+    // The "addBuilds" reply: on "ret" 0 the new records take their server ids; any other code reports and
+    // reads the own club again from the server, so no unsaved item stays on the map.
+    void addBuildsOver(engine::Dictionary* reply);
+    // Sends "saveBuilds" with the records the own furniture knows; nothing while the guide runs or for an
+    // empty list.
+    void saveBuilds(engine::Array* builds);
+    // The "saveBuilds" reply: the echo is applied only on "ret" 0; any other code reports and reads the
+    // own club again from the server.
+    void saveBuildsOver(engine::Dictionary* reply);
+    // Records of the own furniture with the code.
+    int getBuildCount(const std::string& code) const;
+    // A new empty list (autoreleased).
+    engine::Array* getStorage() const { return engine::Array::create(); }
+
+    static constexpr const char* kLevelTooLowText = "需要等级达到%d才能购买";
+    static constexpr const char* kBoughtText = "成功购买，%s已放入装修仓库中请查收！";
+    static constexpr const char* kNoVipText = "未开通vip，无法购买vip装饰";
+
     // Keys of the shown club's undamaged placed items, which a visitor may damage.
     engine::Array* getAllBuildIDs() const;
     int getBrokenCount() const { return m_brokenCount; }
@@ -49,6 +73,9 @@ public:
 
 private:
     friend class Singleton<BuildLogic>;
+    // After a refused write: the own records may hold changes the server never took, so the change
+    // tracker forgets its changes and the own club is read from the server again.
+    void reloadFromServer();
     BuildLogic();
     ~BuildLogic() override = default;
 

@@ -49,6 +49,8 @@ void CoveringSlot::replace(Building* building, bool preview) {
     engine::RefPtr<Building> keep(building);
     if (preview) {
         givePendingBack();
+        // A covering just bought is a new record of "addBuilds": it takes its key from the one counter.
+        if (building->tmpID == 0) building->tmpID = ItemObjectManager::takeClientTempId();
         m_pending = building;
         bookLuxury(building->config.degree);
         if (m_current && m_current->pack != 1) {

@@ -17,6 +17,20 @@ void FitmentRootWin::cancelLogic() {
     // Waits for the decoration's change tracking.
 }
 
+void FitmentRootWin::createItemMenu(const engine::Point&, ItemObject* item) {
+    m_menuItem = item;
+    m_sellEnabled = true;
+    Global::instance()->itemMenuShown = true;
+    // The menu's buttons at the point wait for the window's layout members.
+}
+
+void FitmentRootWin::removeItemMenu() {
+    m_menuItem = nullptr;
+    Global::instance()->itemMenuShown = false;
+}
+
+void FitmentRootWin::sellBtnDisable() { m_sellEnabled = false; }
+
 void FitmentRootWin::setTempMoney(int amount) {
     pendingCoins += amount;
     availableCoins += amount;

@@ -5,6 +5,8 @@
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 
+class ItemObject;
+
 class FitmentRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     FitmentRootWin();
@@ -22,6 +24,14 @@ public:
     void setTempGold(int amount);
     void setTempCostlyDegree(int amount);
 
+    // The action menu (rotate, store, sell) of the item at the point; one menu at a time.
+    void createItemMenu(const engine::Point& point, ItemObject* item);
+    void removeItemMenu();
+    // The open menu offers no sale (the treasure bowl).
+    void sellBtnDisable();
+    ItemObject* getMenuItem() const { return m_menuItem; }
+    bool isSellEnabled() const { return m_sellEnabled; }
+
     int pendingCoins = 0;
     int pendingGold = 0;
     int pendingLuxury = 0;
@@ -31,6 +41,10 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    ItemObject* m_menuItem = nullptr;  // not retained: the item clears it when it closes the menu
+    bool m_sellEnabled = true;
 };
 
 class FitmentRootWinLoader : public engine::ClassLoader<FitmentRootWinLoader, FitmentRootWin, engine::LayerLoader> {};

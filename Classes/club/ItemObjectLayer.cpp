@@ -2,19 +2,113 @@
 #include "club/ItemObjectLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
-#include "club/PickUpItem.h"
+#include "club/HoodlumNPC.h"
+#include "club/ItemObject.h"
 #include "club/RoleControllLayer.h"
+#include "club/RoleNode.h"
+#include "data/BuildConfig.h"
+#include "data/PlayerLogic.h"
+#include "data/ReplyValues.h"
+#include "data/StarCardConfig.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "club/PickUpItem.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Selectors.h"
+#include "engine/core/String.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RetinaTools.h"
+#include "social/Neighbor.h"
+#include "staff/StarCard.h"
+#include "staff/StarCardLogic.h"
 
-ItemObjectLayer::ItemObjectLayer() { Global::instance()->itemObjectLayer = this; }
+namespace {
 
-ItemObjectLayer::~ItemObjectLayer() { Global::clearEntry(Global::instance()->itemObjectLayer, this); }
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+constexpr int kPostDj = 1;
+constexpr int kPostBartender = 2;
+constexpr int kPostWaiter = 3;
+constexpr int kPostBodyguard = 4;
+constexpr int kPostDancer = 5;
+constexpr int kStarType = 2;
+
+std::string dancerLook() {
+    char look[16];
+    std::snprintf(look, sizeof look, "lw%d", engine::Random::nextInt(1, 3));
+    return look;
+}
+
+// The default figure of an item by the first two letters of its code; false for items that hold none.
+bool defaultFigureOf(ItemObject* item, StaffFigure& figure) {
+    const std::string& code = item->code;
+    figure = StaffFigure();
+    figure.item = item;
+    figure.tag = ItemObjectLayer::kFigureTag;
+    bool mirrors = false;
+    if (startsWith(code, "bt")) {
+        figure.kind = StaffFigure::Kind::Bartender;
+        figure.look = "jiubao";
+        figure.z = 0;
+        figure.position = engine::Point(RetinaTools::RetinaScale(23), RetinaTools::RetinaScale(43));
+        mirrors = true;
+    } else if (startsWith(code, "wt")) {
+        figure.kind = StaffFigure::Kind::Dancer;
+        figure.look = dancerLook();
+        figure.z = 2;
+        figure.position = engine::Point(0, RetinaTools::RetinaScale(65));
+    } else if (startsWith(code, "dj")) {
+        figure.kind = StaffFigure::Kind::Dj;
+        figure.look = "dj";
+        figure.z = 2;
+        figure.position = engine::Point(RetinaTools::RetinaScale(16), RetinaTools::RetinaScale(53));
+        mirrors = true;
+    } else {
+        return false;
+    }
+    if (mirrors && item->dire == 0) {
+        figure.position.x = -figure.position.x;
+        figure.scaleX = -1;
+    }
+    return true;
+}
+
+const char* prefixOfPost(int post) {
+    switch (post) {
+        case kPostDj: return "dj";
+        case kPostBartender: return "bt";
+        case kPostDancer: return "wt";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+ItemObjectLayer::ItemObjectLayer() {
+    Global::instance()->itemObjectLayer = this;
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ItemObjectLayer::deleteWorker),
+                                                           "HIRE_OVER", nullptr);
+    fitPatterns();
+}
+
+ItemObjectLayer::~ItemObjectLayer() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, "HIRE_OVER");
+    Global::clearEntry(Global::instance()->itemObjectLayer, this);
+}
 
 ItemObjectLayer* ItemObjectLayer::create() { return engine::createAutoreleased<ItemObjectLayer>(); }
+
+bool ItemObjectLayer::init() {
+    if (!engine::Layer::init()) return false;
+    schedule(schedule_selector(ItemObjectLayer::tick), kLightInterval);
+    getRoleControll();
+    schedule(schedule_selector(ItemObjectLayer::step), kDepthInterval);
+    return true;
+}
 
 RoleControllLayer* ItemObjectLayer::getRoleControll() {
     if (auto* existing = dynamic_cast<RoleControllLayer*>(getChildByTag(kRoleControllTag))) return existing;
@@ -24,23 +118,198 @@ RoleControllLayer* ItemObjectLayer::getRoleControll() {
     return controller;
 }
 
-void ItemObjectLayer::addWorker() {
-    // Waits for the staff figures of the posts (bartender, dancer, DJ, waiter, bodyguard).
+std::vector<ItemObject*> ItemObjectLayer::items() const {
+    std::vector<ItemObject*> out;
+    for (engine::Node* child : getChildren())
+        if (auto* item = dynamic_cast<ItemObject*>(child)) out.push_back(item);
+    return out;
 }
 
-void ItemObjectLayer::deleteWorker(engine::String*) {
-    // Waits for the staff figures of the posts.
+// ---- staff ----
+
+std::string ItemObjectLayer::friendLook(const std::string& outfit, int post) {
+    if (outfit != "-1" && outfit != "-2") return outfit;
+    switch (post) {
+        case kPostWaiter: return "fws";
+        case kPostBodyguard: return "baoan";
+        case kPostBartender: return "jiubao";
+        case kPostDancer: return dancerLook();
+        case kPostDj: return "dj";
+        default: return outfit;
+    }
+}
+
+std::string ItemObjectLayer::starLook(int sex, int rank) {
+    char look[48];
+    std::snprintf(look, sizeof look, "%ssuperstar%d", sex != 0 ? "n" : "v", rank);
+    return look;
+}
+
+namespace {
+
+// Who holds a post: a hired star's card or a hired friend; false for an empty post.
+struct Hire {
+    bool star = false;
+    StarCard* card = nullptr;
+    Neighbor* neighbor = nullptr;
+};
+
+bool hireOf(int post, Hire& hire) {
+    engine::Dictionary* table = Global::instance()->employeeTable.get();
+    auto* entry = table ? dynamic_cast<const engine::Dictionary*>(table->objectForKey(post)) : nullptr;
+    if (!entry) return false;
+    hire = Hire();
+    if (ReplyValues::integer(entry, "type") == kStarType) {
+        hire.star = true;
+        hire.card = StarCardLogic::create()->getStarCardByCode(ReplyValues::text(entry, "id"));
+        return hire.card != nullptr;
+    }
+    const int id = ReplyValues::integer(entry, "id");
+    if (id == -1) return false;
+    hire.neighbor = PlayerLogic::create()->getNeighborByID(id);
+    return hire.neighbor != nullptr;
+}
+
+// Look and label of the post's holder on the figure.
+void dress(StaffFigure& figure, const Hire& hire, int post) {
+    figure.post = post;
+    figure.hired = true;
+    if (hire.star) {
+        const StarCardConfig* row = hire.card->config;
+        figure.look = ItemObjectLayer::starLook(row ? row->sex : 0, hire.card->rank);
+        figure.label = row ? row->name : std::string();
+        return;
+    }
+    figure.look = ItemObjectLayer::friendLook(hire.neighbor->attire, post);
+    figure.label = hire.neighbor->nickName;
+    figure.neighbor = hire.neighbor;
+}
+
+}  // namespace
+
+std::vector<StaffFigure> ItemObjectLayer::planWorkers() {
+    std::vector<StaffFigure> plan;
+    const std::vector<ItemObject*> all = items();
+    for (ItemObject* item : all) {
+        if (item->skin() && item->skin()->getChildByTag(kFigureTag)) continue;
+        StaffFigure figure;
+        if (defaultFigureOf(item, figure)) plan.push_back(figure);
+    }
+    Hire hire;
+    if (hireOf(kPostWaiter, hire)) {
+        StaffFigure waiter;
+        waiter.kind = StaffFigure::Kind::Waiter;
+        waiter.tag = kWaiterTag;
+        dress(waiter, hire, kPostWaiter);
+        plan.push_back(waiter);
+    }
+    if (hireOf(kPostBodyguard, hire)) {
+        StaffFigure guard;
+        guard.kind = StaffFigure::Kind::Bodyguard;
+        guard.tag = kBodyguardTag;
+        guard.position = RoleNode::reviseItemPosition(engine::Point(1, 0));
+        dress(guard, hire, kPostBodyguard);
+        plan.push_back(guard);
+    }
+    for (int post : {kPostBartender, kPostDancer, kPostDj}) {
+        if (!hireOf(post, hire)) continue;
+        for (ItemObject* item : all) {
+            if (!startsWith(item->code, prefixOfPost(post))) continue;
+            StaffFigure figure;
+            defaultFigureOf(item, figure);
+            dress(figure, hire, post);
+            plan.push_back(figure);
+            break;  // only the first such item shows the hired figure
+        }
+    }
+    return plan;
+}
+
+std::vector<StaffFigure> ItemObjectLayer::planDefaultsFor(int post) {
+    std::vector<StaffFigure> plan;
+    const char* prefix = prefixOfPost(post);
+    if (!*prefix) return plan;
+    for (ItemObject* item : items()) {
+        if (!startsWith(item->code, prefix)) continue;
+        StaffFigure figure;
+        if (defaultFigureOf(item, figure)) plan.push_back(figure);
+    }
+    return plan;
+}
+
+void ItemObjectLayer::addWorker() {
+    for (const StaffFigure& figure : planWorkers()) {
+        (void)figure;
+        // Creating the figure (BartenderNPC, DancerNPC, DjRole, WaiterNPC, BodyguardNPC from the look, with
+        // the friend, its reward timer and the name label) waits for the staff figure classes.
+    }
+}
+
+void ItemObjectLayer::deleteWorker(engine::Ref* object) {
+    auto* text = dynamic_cast<engine::String*>(object);
+    if (!text) return;
+    const int post = ReplyValues::integerOf(text->getString());
+    if (post == kPostBodyguard) {
+        if (engine::Node* guard = getChildByTag(kBodyguardTag)) guard->removeFromParentAndCleanup(true);
+        return;
+    }
+    if (post == kPostWaiter) {
+        if (engine::Node* waiter = getChildByTag(kWaiterTag)) waiter->removeFromParentAndCleanup(true);
+        return;
+    }
+    for (const StaffFigure& figure : planDefaultsFor(post)) {
+        (void)figure;
+        // Swapping a hired figure for the default one waits for the staff figure classes, which carry the
+        // hired mark.
+    }
+}
+
+void ItemObjectLayer::deleteAllWorker() {
+    if (engine::Node* guard = getChildByTag(kBodyguardTag)) guard->removeFromParentAndCleanup(true);
+    if (engine::Node* waiter = getChildByTag(kWaiterTag)) waiter->removeFromParentAndCleanup(true);
+    std::vector<engine::RefPtr<engine::Node>> hooligans;
+    for (engine::Node* child : getChildren())
+        if (dynamic_cast<HoodlumNPC*>(child)) hooligans.emplace_back(child);
+    for (auto& hooligan : hooligans) hooligan->removeFromParentAndCleanup(false);
+    for (ItemObject* item : items())
+        if (item->skin())
+            if (engine::Node* figure = item->skin()->getChildByTag(kFigureTag)) figure->removeFromParentAndCleanup(true);
+}
+
+void ItemObjectLayer::addRole() {
+    Global* hub = Global::instance();
+    if (hub->clubMode == 2) return;
+    addWorker();
+    RoleControllLayer* crowd = getRoleControll();
+    if (!crowd) return;
+    crowd->addAIRole();
+    if (hub->ownPlayer.res.level >= 10) crowd->addSecretary();
+}
+
+void ItemObjectLayer::delayAddRole() { scheduleOnce(schedule_selector(ItemObjectLayer::delayAddRoleTick), 1.0f); }
+
+void ItemObjectLayer::delayAddRoleTick(float) { addRole(); }
+
+void ItemObjectLayer::stopRole() {
+    deleteAllWorker();
+    if (RoleControllLayer* crowd = getRoleControll()) crowd->stopAIRole();
+}
+
+// ---- coin shower ----
+
+int ItemObjectLayer::coinCountFor(int amount) {
+    return amount < kCoinStep ? 1 : std::min(amount, kCoinCap) / kCoinStep;
 }
 
 void ItemObjectLayer::startCreatMoneySprite(int amount) {
-    m_coinsLeft = amount < kCoinStep ? 1 : std::min(amount, kCoinCap) / kCoinStep;
+    m_coinsLeft = coinCountFor(amount);
     schedule(schedule_selector(ItemObjectLayer::updateByCreateMoneySprite), 0.01f);
 }
 
 void ItemObjectLayer::updateByCreateMoneySprite(float) {
     if (m_coinsLeft < 1) return;
-    --m_coinsLeft;
     createMoneySprite();
+    --m_coinsLeft;
 }
 
 void ItemObjectLayer::createMoneySprite() {
@@ -53,4 +322,135 @@ void ItemObjectLayer::createMoneySprite() {
     const float x = static_cast<float>(engine::Random::next() % 650 + 150) / 1024 * win.width;
     const float y = static_cast<float>(engine::Random::next() % 350 + 200) / 768 * win.height;
     coin->actionMoveTo(engine::Point(x, y));
+}
+
+// ---- depth ----
+
+void ItemObjectLayer::changeZorder(engine::Node* node, int value) {
+    if (!node || !node->getParent()) return;
+    if (node->getZOrder() + value == kDepthBase) return;
+    node->getParent()->reorderChild(node, kDepthBase - value);
+}
+
+void ItemObjectLayer::step(float) {
+    Global* hub = Global::instance();
+    const double front = hub->mapTileHeight * 1.4142135 * 0.5;
+    // Reordering marks the children dirty; walk a copy.
+    std::vector<engine::RefPtr<engine::Node>> children(getChildren().begin(), getChildren().end());
+    for (auto& child : children) {
+        int value;
+        if (auto* item = dynamic_cast<ItemObject*>(child.get())) {
+            double y = item->skin() ? item->skin()->getPosition().y : 0;
+            if (item->footprintCols == 1 || item->footprintRows == 1) y += front;
+            else y += front * item->footprintRows;
+            value = static_cast<int>(std::trunc(y));
+            if (startsWith(item->code, "wc")) value = kDepthBase;
+        } else {
+            value = static_cast<int>(std::trunc(child->getPosition().y));
+        }
+        changeZorder(child.get(), value);
+    }
+}
+
+// ---- light show ----
+
+void ItemObjectLayer::fitPatterns() {
+    Global* hub = Global::instance();
+    const std::size_t columns = static_cast<std::size_t>(std::max(0, hub->mapColumns));
+    const std::size_t rows = static_cast<std::size_t>(std::max(0, hub->mapRows));
+    if (m_gridPattern.size() != columns || (columns && m_gridPattern[0].size() != rows))
+        m_gridPattern.assign(columns, std::vector<int>(rows, 0));
+}
+
+void ItemObjectLayer::switchAnimationState() {
+    Global* hub = Global::instance();
+    const int columns = hub->mapColumns, rows = hub->mapRows;
+    switch (m_lightMode) {
+        case 0:
+            if (m_idleTicks == kIdleTicks) {
+                m_idleTicks = 0;
+                m_lightMode = 1;
+            }
+            ++m_idleTicks;
+            break;
+        case 1:
+            if (m_columnPos + 1 == columns + m_bandWidth) {
+                m_lightMode = 2;
+                setNormalAnimationFlag();
+            }
+            break;
+        case 2:
+            if (m_columnPos == 0) {
+                m_lightMode = 3;
+                setNormalAnimationFlag();
+            }
+            break;
+        case 3:
+            if (m_diagonalPos + 2 == columns + rows) {
+                m_lightMode = 4;
+                setNormalAnimationFlag();
+            }
+            break;
+        case 4:
+            if (m_diagonalPos == 0) {
+                m_lightMode = 0;
+                setNormalAnimationFlag();
+            }
+            break;
+        default: break;
+    }
+}
+
+void ItemObjectLayer::setAnimation() {
+    if (m_lightMode == 1 || m_lightMode == 2) setMoveTypeWithX();
+    else if (m_lightMode == 3 || m_lightMode == 4) setMoveTypeWithY();
+}
+
+void ItemObjectLayer::setMoveTypeWithX() {
+    const int columns = std::max(0, Global::instance()->mapColumns);
+    const int period = columns + m_bandWidth;
+    if (period > 0) m_columnPos %= period;
+    m_columnPattern.assign(static_cast<std::size_t>(columns), 0);
+    for (int c = m_columnPos; c > m_columnPos - m_bandWidth; --c)
+        if (c >= 0 && c < columns) m_columnPattern[static_cast<std::size_t>(c)] = 1;
+    m_columnPos += m_lightMode == 1 ? 1 : -1;
+}
+
+void ItemObjectLayer::setMoveTypeWithY() {
+    fitPatterns();
+    const int lit = m_diagonalPos % 5;
+    for (std::size_t c = 0; c < m_gridPattern.size(); ++c)
+        for (std::size_t r = 0; r < m_gridPattern[c].size(); ++r) {
+            const int sum = static_cast<int>(c + r);
+            m_gridPattern[c][r] = sum % 5 == lit && sum <= m_diagonalPos ? 1 : 0;
+        }
+    m_diagonalPos += m_lightMode == 3 ? 1 : -1;
+}
+
+void ItemObjectLayer::setNormalAnimationFlag() {
+    for (ItemObject* item : items())
+        if (item->type == BuildConfig::TYPE_DANCE) item->idleEffectPending = true;
+}
+
+void ItemObjectLayer::tick(float) {
+    switchAnimationState();
+    setAnimation();
+    for (ItemObject* item : items()) {
+        if (item->state != 1 || item->type != BuildConfig::TYPE_DANCE || !startsWith(item->code, "wc")) continue;
+        if (m_lightMode == 0) item->update(0);
+        else if (m_lightMode == 1 || m_lightMode == 2) item->updateAnimations(m_columnPattern);
+        else item->updateAnimationsWithY(m_gridPattern);
+    }
+}
+
+int ItemObjectLayer::getItemObjectCountByType(const std::string& type) const {
+    int n = 0;
+    for (ItemObject* item : items()) {
+        if (item->type != type) continue;
+        if (item->id == Building::kUnsavedId && item->state == 0) continue;
+        if (type == BuildConfig::TYPE_DANCE && !startsWith(item->code, "wc")) continue;
+        if (type == BuildConfig::TYPE_SOUND && !startsWith(item->code, "dj")) continue;
+        ++n;
+    }
+    return n;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 class Building;
+class ItemObject;
 
 class ItemObjectManager : public engine::Ref {
 public:
@@ -12,13 +13,30 @@ public:
     ItemObjectManager();
     ~ItemObjectManager() override;
 
-    // Packs every item placed during this decoration that may be taken back into storage and drops it
-    // from the hub's misplaced items.
+    // The temporary id of the next new record sent in "addBuilds" (decoration purchases, mall purchases, new
+    // walls, floors and doors): one counter for all, from -1 down, so no two entries of one request share
+    // the key their server ids come back under. It starts again at -1 with each change tracker; -10000,
+    // the mark of an unsaved item, is skipped.
+    static int takeClientTempId();
+    static int clientTempId;
+
+    // Stores every saved item that may leave the club (the last essential ones stay), dropping the
+    // misplaced entries of the same code first.
     void recoverItemObject();
     // Reads the shown club's furniture (from the kept records for the own club once read).
     void requsetGetItemObjectInfoFromServer();
     // Keeps a changed wall, floor or door record for the save: replaces the one of the same id, or appends.
     void recordChangedSpecialOldItemObject(Building* building);
+    // Keeps a touched item with a server id for the save: replaces the one of the same id, or appends.
+    void recordChangedOldItemObject(ItemObject* item);
+    // "addBuilds" succeeded: the new purchases are saved; the club is read again unless changed items wait
+    // for "saveBuilds".
+    void requsetAddOver();
+    // "saveBuilds" succeeded (or a reward put a record into the own furniture): the recorded changes are
+    // forgotten and the club is read again.
+    void requsetSaveOver();
+    // Forgets every recorded change (new purchases, changed items and coverings).
+    void forgetChanges();
     // The club's furniture was read: the item layer drops everything on it, markers included (the club
     // scene forgets them), and gets one item node per unstored record.
     void requsetGetOver(engine::Array* builds);
@@ -27,6 +45,12 @@ public:
 
     // Stored records as the storage windows show them, coverings stored in this decoration included.
     engine::RefPtr<engine::Array> storageList;
+    // The club's stored records as last read (with mall purchases since).
+    engine::RefPtr<engine::Array> serverStorageList;
     // Changed walls, floors and doors, one per id.
     engine::RefPtr<engine::Array> changedSpecialBuilds;
+    // New purchases of this decoration (item nodes with id -10000), in the order bought.
+    engine::RefPtr<engine::Array> newItems;
+    // Item nodes with a server id that were touched, taken out of storage, stored or sold; one per id.
+    engine::RefPtr<engine::Array> changedItems;
 };

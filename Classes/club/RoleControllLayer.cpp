@@ -78,6 +78,16 @@ void RoleControllLayer::addSupderRole(engine::String* code, int level) {
     if (m_spawnCount > 200) m_spawnCount = 0;
 }
 
+void RoleControllLayer::addAIRole() {
+    m_running = true;
+    // Spawning the guests every guest interval waits for the guest figures (NewRoleNode).
+}
+
+void RoleControllLayer::stopAIRole() {
+    m_running = false;
+    removeAllChildrenWithCleanup(true);
+}
+
 void RoleControllLayer::addHoodlum() {
     ItemObjectLayer* items = Global::instance()->itemObjectLayer;
     if (!items) return;

@@ -26,6 +26,11 @@ public:
     void addSupderRole(engine::String* code, int level);
     // "star_2.ccbi" to "star_5.ccbi" for "Ex_NPC_2" to "Ex_NPC_5", "star_1.ccbi" for any other code.
     static const char* entranceEffectOf(const std::string& code);
+    // Starts the guests on their spawn timer (the hub's guest interval).
+    void addAIRole();
+    // Stops the guests and removes the controller's children.
+    void stopAIRole();
+    bool isSpawning() const { return m_running; }
     // Adds one hooligan ("lm.ccbi") to the club's item layer.
     void addHoodlum();
     // Creates the walking secretary once per club view.

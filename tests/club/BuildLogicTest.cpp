@@ -2,6 +2,9 @@
 // candidates a visitor may damage, and the own club shown again without a request.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "club/BuildLogic.h"
 #include "club/ItemObjectManager.h"
 #include "club/ItemObject.h"
@@ -99,4 +102,25 @@ TEST_F(BuildLogicTest, TheOwnClubShowsItsFurnitureOnTheItemLayer) {
     // Three chairs stand in the club: the stored wall and chair stay in the depot, the coverings go to the club.
     EXPECT_TRUE(log.contains("item layer: 3 items placed"));
     EXPECT_EQ(childrenOf<ItemObject>(Global::instance()->itemObjectLayer).size(), 3u);
+}
+
+TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
+    std::ifstream in(std::string(LUMIVANE_TOOLS_DATA) + "/files/json/all.json");
+    std::ostringstream bundle;
+    bundle << in.rdbuf();
+    ASSERT_TRUE(loadConfig(bundle.str()));
+    BuildLogic* logic = BuildLogic::create();
+    logic->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(1));
+    visitFriend();
+    logic->load(std::to_string(kFriendId));
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(server.requestsNamed("getBuilds")[1].params(), nlohmann::json({{"id", "20001"}}));
+    // The friend's club: seven items stand, one of them damaged by the viewer; the own records stay.
+    EXPECT_EQ(logic->candidateCount(), 6);
+    EXPECT_EQ(logic->getBrokenCount(), 1);
+    ASSERT_NE(logic->getFrientBuildByID(9108), nullptr);
+    EXPECT_EQ(logic->getFrientBuildByID(9108)->repairable, 0);
+    EXPECT_EQ(logic->ownCount(), 15);
+    EXPECT_EQ(MapLogic::create()->getMyBar()->floor->code, "fl03");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/ItemObject.h"
+#include "club/ItemObjectLayer.h"
 #include "club/NewRoleNode.h"
 #include "club/RoleValue.h"
 #include "data/ActConfig.h"
@@ -186,7 +187,9 @@ TEST_F(RoleValueTest, GuestsAndFriendNamesComeAndGoTogether) {
     registry()->deleteAllRole();
     EXPECT_TRUE(registry()->getRoleAray()->empty());
     EXPECT_EQ(registry()->getRoleNames()->count(), 0u);
-    EXPECT_EQ(floor->items()->getChildrenCount(), 0u);
+    // Only the crowd controller, which the item layer makes at once, stays.
+    EXPECT_EQ(floor->items()->getChildrenCount(), 1u);
+    EXPECT_NE(floor->items()->getChildByTag(ItemObjectLayer::kRoleControllTag), nullptr);
 
     // Seat records are replaced in place only inside the list.
     furniture("ch_one", "chair", 1, 1);

@@ -351,8 +351,9 @@ TEST_F(RequestLayerTest, ResultThatIsNoIntegerIsAProtocolError) {
     // A request the player waits on: its handler shows the failure box with that code.
     restart();
     server.script("getItems", R"({"ret":"E106","p":[]})");
+    const std::size_t sent = server.requestCount();
     PlayerLogic::create()->loadItems();
-    ASSERT_TRUE(settle(server.requestCount() + 1));
+    ASSERT_TRUE(settle(sent + 1));
     EXPECT_EQ(Global::instance()->waitWindow, nullptr);
     const auto shown = boxes();
     ASSERT_EQ(shown.size(), 1u);

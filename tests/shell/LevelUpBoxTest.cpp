@@ -69,6 +69,8 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
         forgetPosts();
         ItemObjectLayer* items = ItemObjectLayer::create();
         club()->addChild(items);
+        // The layer makes its crowd controller at once; without it, the box's reaching for it shows.
+        items->removeChildByTag(ItemObjectLayer::kRoleControllTag);
         MsgBoxLevelUp* box = openBox(c.level, 20 + c.level);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getLevelLabel()->getString(), std::to_string(c.level) + "级");

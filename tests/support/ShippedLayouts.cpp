@@ -16,6 +16,7 @@
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/AutoUpdateLayer.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingForUpdate.h"
 #include "login/LoginMainWin.h"
@@ -191,6 +192,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
+        registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
+        registered<AutoUpdateLayer, AutoUpdateLayerLoader>("newautoupdate.ccbi", "NewAutoupdate", "AutoUpdateLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
@@ -260,6 +263,22 @@ std::vector<RegisteredLayout> makeRegistry() {
     for (int n = 1; n <= 5; ++n)
         all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
                                                                        EffectCCBLayer::kClassName, "EffectCCBLayer"));
+    // The furniture skins and footprints, and the treasure bowl's money hint.
+    for (const char* skin : {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08",
+                             "sk_or01", "sk_or02", "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08",
+                             "sk_so01", "sk_so02", "sk_so03", "sk_so04", "sk_so05", "sk_ba01", "sk_ba02", "sk_ba03",
+                             "sk_ba04", "sk_ba05"})
+        all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
+            std::string(skin) + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
+            {"left1", "right1", "left2", "right2", "efx1"}));
+    for (int n = 1; n <= 5; ++n)
+        all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
+            "sk_da0" + std::to_string(n) + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
+            {"left1", "right1", "left2", "right2", "efx1", "00", "11", "0000", "1111"}));
+    for (const char* footprint : {"1x1.ccbi", "1x2.ccbi", "3x1.ccbi", "3x3.ccbi"})
+        all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
+            footprint, "ItemAnimationLayer", "ItemAnimationLayer", {"greenleft", "greenright", "redleft", "redright"}));
+    all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_Money.ccbi", "HintMoneyLayer", "CommonCCBI"));
     // The general box binds what its mode's layout holds.
     const std::pair<const char*, std::vector<std::string>> boxParts[] = {
         {"msgbox_AlertOKCancel.ccbi", {"lab_Msg", "btn_OK", "btn_Cancel", "on_btn_OK", "on_btn_Cancel"}},

@@ -95,6 +95,21 @@ TEST_F(GameServerTest, GameRepliesComeFromScriptThenHandlerThenDataFileThenDefau
     EXPECT_EQ(server->scriptedLeft("login"), 0u);
 }
 
+TEST_F(GameServerTest, ARequestWithADecimalIdMayHaveAReplyOfItsOwn) {
+    write(dir / "replies" / "getBuilds.json", R"({"ret":0,"who":"default"})");
+    fs::create_directories(dir / "replies" / "getBuilds");
+    write(dir / "replies" / "getBuilds" / "20001.json", R"({"ret":0,"who":"20001"})");
+    write(dir / "secret.json", R"({"ret":0,"who":"secret"})");
+    struct Case { const char* json; const char* who; };
+    for (const Case& c : {Case{"%7B%22id%22%3A%2220001%22%7D", "20001"}, Case{"%7B%22id%22%3A%2210001%22%7D", "default"},
+                          Case{"%7B%22id%22%3A%22..%2F..%2Fsecret%22%7D", "default"}, Case{"%7B%22id%22%3A20001%7D", "default"},
+                          Case{"", "default"}}) {
+        EXPECT_EQ(postGame("/zorv.mb", std::string("fn=getBuilds&s=&json=") + c.json),
+                  std::string(R"(200 {"ret":0,"who":")") + c.who + R"("})")
+            << c.json;
+    }
+}
+
 TEST_F(GameServerTest, FilesAnswerHeadAndRanges) {
     server->putFile("/packs/a.zip", "0123456789");
     write(dir / "files" / "packs" / "b.txt", "from disk");

@@ -487,6 +487,14 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
     if (handler) return handler(request);
     if (request.name == "check_version") return gateReply(request);
     std::string text;
+    // A reply kept per id ("getBuilds" of a friend's club): replies/<name>/<id>.json, for a decimal "id".
+    const nlohmann::json params = request.params();
+    if (isSafeName(request.name) && params.is_object() && params.contains("id") && params["id"].is_string()) {
+        const std::string id = params["id"].get<std::string>();
+        if (!id.empty() && id.size() <= 12 && id.find_first_not_of("0123456789") == std::string::npos &&
+            readDataFile(m_dataDir + "/replies/" + request.name + "/" + id + ".json", text))
+            return Reply::json(std::move(text));
+    }
     if (isSafeName(request.name) && readDataFile(m_dataDir + "/replies/" + request.name + ".json", text))
         return Reply::json(std::move(text));
     return Reply::json(R"({"ret":0})");
@@ -546,6 +554,8 @@ bool GameServer::readDataFile(const std::string& path, std::string& out) const {
 }
 
 void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) {
+    // The host's version-check address ("/check_version?server_id=..") names the version file.
+    const std::string path = req.path == "/check_version" ? std::string("/version.json") : req.path;
     std::string content, root;
     bool found = false, ranges = true;
     std::optional<BodyFault> fault;
@@ -553,6 +563,9 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         std::lock_guard<std::mutex> lock(m_mutex);
         if (auto it = m_files.find(req.path); it != m_files.end()) {
             content = it->second;
+            found = true;
+        } else if (auto named = m_files.find(path); named != m_files.end()) {
+            content = named->second;
             found = true;
         }
         root = m_fileRoot;
@@ -563,10 +576,10 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         }
     }
     if (!found) found = packFile(req.path, content);
-    if (!found && isSafeFilePath(req.path)) found = readDataFile(root + req.path, content);
+    if (!found && isSafeFilePath(path)) found = readDataFile(root + path, content);
     if (!found) return send(Reply::raw(404, "not found\n"), res);
 
-    const std::string type = contentTypeFor(req.path);
+    const std::string type = contentTypeFor(path);
     // The body as httplib would send it, or spoilt as the fault due says.
     const auto setBody = [&](std::string body) {
         if (!fault) return res.set_content(body, type);

@@ -335,7 +335,7 @@ public:
     std::vector<std::string> resourcePacks;  // "BASE", then "HD" or "LD"
     bool highDefinition = false;
     engine::RefPtr<engine::Dictionary> partyFriendRequests;  // party guests already asked, by player id
-    engine::RefPtr<engine::Array> movedItems;  // furniture kept between decoration steps
+    engine::RefPtr<engine::Array> movedItems;  // the misplaced items: furniture nodes floating where they may not stand
     bool mainMenuShown = false;
     bool soundEffectsOn = true;
     int friendHomePage = 0;
@@ -349,6 +349,7 @@ public:
     int resolutionChoice = 1;            // 1 always high definition, 2 by frame height
     bool fitmentBuyShown = false;
     bool tipGameWon = false;
+    bool firstInstall = false;          // the version-file road found nothing installed
     std::string serverName;
     float guestInterval = 2.0f;          // seconds between arriving guests
     bool awaitingFirstReply = false;

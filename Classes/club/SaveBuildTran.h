@@ -1,0 +1,14 @@
+// Request "saveBuilds": changed furniture records (moved, turned, stored, sold).
+#pragma once
+
+#include "engine/core/Array.h"
+#include "net/Request.h"
+
+// Sends an array of entries "id", "x", "y", "dire", "pack", "oldPack", "del", "code", "partyNum". Gives the
+// handler a second, identical array under "oldParm" (not sent). BuildLogic::saveBuildsOver reads "ret"
+// (0, 105, 106).
+class SaveBuildTran : public Request {
+public:
+    SaveBuildTran(engine::Array* params, engine::Array* echo) : Request("saveBuilds", params, echo) {}
+    void handle(engine::Dictionary* reply) override;
+};
