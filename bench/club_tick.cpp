@@ -23,6 +23,11 @@
 #include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
 
+// The benchmarks are built without the tests' resource path: run them from the repository's root.
+#ifndef LUMIVANE_RESOURCES
+#define LUMIVANE_RESOURCES "Resources"
+#endif
+
 namespace {
 
 constexpr int kGuests = 100;
