@@ -2,6 +2,7 @@
 // frame step of a scene with the same number of nodes and no guests.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "club/Bar.h"
@@ -47,7 +48,7 @@ struct Club {
 
     explicit Club(engine::Scene* scene) {
         engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(LUMIVANE_RESOURCES);
+        files->setResourceRoot(std::filesystem::absolute(LUMIVANE_RESOURCES).string());
         files->addSearchPath("ccbi");
         auto* bar = new Bar();
         bar->col = 16;
