@@ -7,6 +7,8 @@
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapRootLayer.h"
+#include "club/NewRoleNode.h"
+#include "club/RoleValue.h"
 #include "club/PickUpItem.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
@@ -53,7 +55,7 @@ const char* RoleControllLayer::entranceEffectOf(const std::string& code) {
     return "star_1.ccbi";
 }
 
-void RoleControllLayer::addSupderRole(engine::String* code, int) {
+void RoleControllLayer::addSupderRole(engine::String* code, int level) {
     sendPlatformMessage("vibrate", "100");
     Global* hub = Global::instance();
     ++hub->starGuestCount;
@@ -63,7 +65,18 @@ void RoleControllLayer::addSupderRole(engine::String* code, int) {
     if (parent)
         Global::openSubUI(entranceEffectOf(code ? code->getString() : std::string()), EffectCCBLayer::kClassName,
                           EffectCCBLayerLoader::loader(), parent);
-    // The star guest's own figure waits for the guest figures (NewRoleNode::createWithForSuperRole).
+    const std::string name = code ? code->getString() : std::string();
+    if (ItemObjectLayer* items = hub->itemObjectLayer) {
+        if (NewRoleNode* guest = NewRoleNode::createWithForSuperRole(name)) {
+            guest->setNPCAndLevel(name, level);
+            guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
+            guest->setSerialNumber(m_spawnCount);
+            guest->setRoleDirection(RoleDirectionLeft);
+            items->addChild(guest);
+            guest->actionPhase();
+            RoleValue::myValue()->addRole(guest);
+        }
+    }
     if (m_spawnCount > 200) m_spawnCount = 0;
 }
 
@@ -95,10 +108,17 @@ void RoleControllLayer::addSecretary() {
 void RoleControllLayer::openStar(engine::Ref* object) {
     auto* reward = dynamic_cast<engine::Dictionary*>(object);
     if (!reward) return;
-    // Starting from the tapped guest's sit-down point (its "id") waits for the guest figures; until then
-    // the pick-ups start at the window's centre.
+    // From the tapped guest's sit-down point; a guest that has left meanwhile leaves the window's centre.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::Point start = convertToNodeSpace(engine::Point(win.width / 2, win.height / 2));
+    if (reward->objectForKey("id")) {
+        const int id = reward->valueForKey("id")->intValue();
+        for (engine::Ref* role : *RoleValue::myValue()->getRoleAray())
+            if (auto* guest = dynamic_cast<NewRoleNode*>(role); guest && guest->getSerialNumber() == id) {
+                start = guest->getRoleSitDownPoint();
+                break;
+            }
+    }
     start.y -= 20;
     auto launch = [this, &start](const std::string& frame, int kind, int z, int amount = 0) {
         PickUpItem* item = PickUpItem::createWithItem(frame);

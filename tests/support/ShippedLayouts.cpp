@@ -339,7 +339,9 @@ std::vector<RegisteredLayout> makeRegistry() {
             "fireworks" + std::to_string(n) + ".ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer",
             {"texiao1"}));
     // The walkers' looks, with the timelines the walkers play.
-    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5"})
+    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5",
+                             "nxgk1", "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3",
+                             "Ex_NPC_4", "Ex_NPC_5"})
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
