@@ -376,8 +376,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
-        // "denglu.ccbi" also serves the older login layer, which resolves handlers of its own.
-        if (layout.className == "LoginCCBLayer") layout.allowOtherHandlers = true;
+        // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
+        if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer") layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.
         if (layout.className == "ActionCell")
             layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };
