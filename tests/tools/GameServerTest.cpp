@@ -224,7 +224,7 @@ TEST_F(GameServerTest, AFileBodyCanBeCutShortOrStallOnce) {
 
     // Counted within a range; the connection stays open without a byte until the hold ends.
     server->stallPath("/packs/a.zip", 2, std::chrono::minutes(1));
-    client->set_read_timeout(0, 300 * 1000);
+    client->set_read_timeout(2, 0);  // room for a slow machine; the hold is a minute
     EXPECT_FALSE(get({{"Range", "bytes=5-"}}, got));
     EXPECT_EQ(got, "56");
     const auto before = std::chrono::steady_clock::now();
