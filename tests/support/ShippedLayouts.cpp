@@ -17,6 +17,7 @@
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
+#include "login/AutoUpdateLayer.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingForUpdate.h"
 #include "login/LoginMainWin.h"
@@ -192,6 +193,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
+        registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
+        registered<AutoUpdateLayer, AutoUpdateLayerLoader>("newautoupdate.ccbi", "NewAutoupdate", "AutoUpdateLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
                                                              "UIBroadcastLayer"),
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",

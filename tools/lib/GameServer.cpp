@@ -554,6 +554,8 @@ bool GameServer::readDataFile(const std::string& path, std::string& out) const {
 }
 
 void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) {
+    // The host's version-check address ("/check_version?server_id=..") names the version file.
+    const std::string path = req.path == "/check_version" ? std::string("/version.json") : req.path;
     std::string content, root;
     bool found = false, ranges = true;
     std::optional<BodyFault> fault;
@@ -561,6 +563,9 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         std::lock_guard<std::mutex> lock(m_mutex);
         if (auto it = m_files.find(req.path); it != m_files.end()) {
             content = it->second;
+            found = true;
+        } else if (auto named = m_files.find(path); named != m_files.end()) {
+            content = named->second;
             found = true;
         }
         root = m_fileRoot;
@@ -571,10 +576,10 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         }
     }
     if (!found) found = packFile(req.path, content);
-    if (!found && isSafeFilePath(req.path)) found = readDataFile(root + req.path, content);
+    if (!found && isSafeFilePath(path)) found = readDataFile(root + path, content);
     if (!found) return send(Reply::raw(404, "not found\n"), res);
 
-    const std::string type = contentTypeFor(req.path);
+    const std::string type = contentTypeFor(path);
     // The body as httplib would send it, or spoilt as the fault due says.
     const auto setBody = [&](std::string body) {
         if (!fault) return res.set_content(body, type);

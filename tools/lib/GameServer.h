@@ -94,6 +94,7 @@ struct Reply {
 // - Files: GET and HEAD of any other path, from files put in memory, else a resource pack zipped from
 //   <data>/packs/<name> at "/assets/<name>/<name>.zip", else from the file root; single byte ranges give
 //   206, an unsatisfiable or malformed one 416.
+// - Version file: GET and HEAD of "/check_version" (any query) answer "/version.json" as a file.
 // - scriptPath(path, reply) answers the next request to that exact path with that reply, before all above.
 // Handlers run on a server thread.
 class GameServer {

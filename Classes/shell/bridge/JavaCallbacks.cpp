@@ -6,6 +6,7 @@
 #include "shell/hub/Global.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "login/NewCheckVersionScene.h"
 #include "login/ServiceSDK.h"
 
 using platform::Callback;
@@ -30,11 +31,16 @@ void JavaCallbacks::install() {
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelLoginResult(a.flag); });
     platform::setCallbackHandler(Callback::ChannelSessionId,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelSessionId(a.text); });
+    platform::setCallbackHandler(Callback::VersionUpdateFlag,
+                                 [](const CallbackArgs& a) { NewCheckVersionScene::onVersionUpdateFlag(a.flag); });
+    platform::setCallbackHandler(Callback::VersionUpdateStarted,
+                                 [](const CallbackArgs& a) { NewCheckVersionScene::onVersionUpdateStarted(a.flag); });
 }
 
 void JavaCallbacks::uninstall() {
     for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
                           Callback::LocationServiceState, Callback::PictureReplaced, Callback::ChannelInitResult,
-                          Callback::ChannelLoginResult, Callback::ChannelSessionId})
+                          Callback::ChannelLoginResult, Callback::ChannelSessionId, Callback::VersionUpdateFlag,
+                          Callback::VersionUpdateStarted})
         platform::setCallbackHandler(kind, nullptr);
 }

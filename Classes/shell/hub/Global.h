@@ -349,6 +349,7 @@ public:
     int resolutionChoice = 1;            // 1 always high definition, 2 by frame height
     bool fitmentBuyShown = false;
     bool tipGameWon = false;
+    bool firstInstall = false;          // the version-file road found nothing installed
     std::string serverName;
     float guestInterval = 2.0f;          // seconds between arriving guests
     bool awaitingFirstReply = false;
