@@ -8,3 +8,8 @@ void AddBuildTran::handle(engine::Dictionary* reply) {
     reply->setObject(engine::String::createWithFormat("%d", m_inShop), "inShop");
     BuildLogic::create()->addBuildsOver(reply);
 }
+
+void AddBuildTran::onNoAnswer() {
+    // The mall's purchase changed nothing on the map.
+    if (m_inShop == 0) BuildLogic::create()->writeUnanswered();
+}

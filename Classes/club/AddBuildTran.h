@@ -13,6 +13,8 @@ public:
     AddBuildTran(engine::Array* params, engine::Dictionary* sentByTmpId, int inShop)
         : Request("addBuilds", params, sentByTmpId), m_inShop(inShop) {}
     void handle(engine::Dictionary* reply) override;
+    // 105, 106, a forced re-login or no usable reply: a decoration's save stops, so the club is read again.
+    void onNoAnswer() override;
 
 private:
     int m_inShop;

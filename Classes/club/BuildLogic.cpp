@@ -285,8 +285,8 @@ void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
     if (tracker) tracker->requsetAddOver();
 }
 
-void BuildLogic::saveBuilds(engine::Array* builds) {
-    if (Global::instance()->isInGuide() || !builds || builds->count() == 0) return;
+bool BuildLogic::saveBuilds(engine::Array* builds) {
+    if (Global::instance()->isInGuide() || !builds || builds->count() == 0) return false;
     engine::Array* params = engine::Array::create();
     engine::Array* echo = engine::Array::create();
     for (unsigned int i = 0; i < builds->count(); ++i) {
@@ -296,6 +296,7 @@ void BuildLogic::saveBuilds(engine::Array* builds) {
         echo->addObject(engine::adopt(b->toSaveJson()).get());
     }
     Transaction::send<SaveBuildTran>(params, echo);
+    return true;
 }
 
 void BuildLogic::saveBuildsOver(engine::Dictionary* reply) {

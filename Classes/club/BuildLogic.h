@@ -46,11 +46,14 @@ public:
     // reads the own club again from the server, so no unsaved item stays on the map.
     void addBuildsOver(engine::Dictionary* reply);
     // Sends "saveBuilds" with the records the own furniture knows; nothing while the guide runs or for an
-    // empty list.
-    void saveBuilds(engine::Array* builds);
+    // empty list. True when the request went out (its reply finishes the save).
+    bool saveBuilds(engine::Array* builds);
     // The "saveBuilds" reply: the echo is applied only on "ret" 0; any other code reports and reads the
     // own club again from the server.
     void saveBuildsOver(engine::Dictionary* reply);
+    // A write of a decoration's save got no reply its handler sees (the not-enough codes, which the
+    // request layer reports, or a lost reply): the save is over, so the own club is read from the server.
+    void writeUnanswered() { reloadFromServer(); }
     // Records of the own furniture with the code.
     int getBuildCount(const std::string& code) const;
     // A new empty list (autoreleased).

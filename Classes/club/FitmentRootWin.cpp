@@ -1,64 +1,324 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #include "club/FitmentRootWin.h"
 
+#include <cstdio>
+#include <string>
+
+#include "club/FitmentBuyWin.h"
+#include "club/FitmentStorageWin.h"
+#include "club/GameScene.h"
+#include "club/ItemObject.h"
+#include "club/ItemObjectManager.h"
+#include "club/MapRootLayer.h"
+#include "data/ConfigLogic.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "shell/util/EngineUtility.h"
 
-FitmentRootWin::FitmentRootWin() { Global::instance()->fitmentRootWin = this; }
+namespace {
 
-FitmentRootWin::~FitmentRootWin() { Global::clearEntry(Global::instance()->fitmentRootWin, this); }
+constexpr int kBarButtonTags[] = {111, 222, 333, 444};
+constexpr int kItemMenuZ = 100000;
+
+// Money from 100000 on as "%d万" (whole ten-thousands), else as it is.
+std::string moneyText(int value) {
+    char text[32];
+    if (value > 99999) std::snprintf(text, sizeof text, "%d万", value / 10000);
+    else std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+// A pending total: "+n" green above 0, "-n" red below, "0" green.
+void showChange(engine::LabelTTF* label, int total) {
+    if (!label) return;
+    char text[32];
+    if (total > 0) std::snprintf(text, sizeof text, "%s%d", "+", total);
+    else std::snprintf(text, sizeof text, "%d", total);
+    label->setString(text);
+    label->setColor(total < 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(0, 255, 0));
+}
+
+// A button showing the picture (a sheet's frame or a file) at the picture's size.
+engine::ControlButton* pictureButton(const char* picture) {
+    engine::Scale9Sprite* background = nullptr;
+    engine::Size size;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(picture)) {
+        background = engine::Scale9Sprite::createWithSpriteFrame(frame);
+        size = frame->getOriginalSize();
+    } else if (engine::Sprite* probe = engine::Sprite::create(picture)) {
+        background = engine::Scale9Sprite::create(picture);
+        size = probe->getContentSize();
+    }
+    engine::ControlButton* button = background ? engine::ControlButton::create(background) : engine::ControlButton::create();
+    if (button) button->setPreferredSize(size);
+    return button;
+}
+
+}  // namespace
+
+FitmentRootWin::FitmentRootWin() : buyWinData(engine::Dictionary::create()) {
+    Global* hub = Global::instance();
+    hub->fitmentRootWin = this;
+    hub->clubMode = 2;
+    hub->itemTouched = false;
+}
+
+FitmentRootWin::~FitmentRootWin() {
+    Global* hub = Global::instance();
+    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    Global::clearEntry(hub->fitmentRootWin, this);
+    EngineUtility::removeCacheForPlist("ckbutton");
+    EngineUtility::removeCacheForPlist("zhuangxiu");
+    EngineUtility::removeCacheForPng("ck_001");
+    EngineUtility::removeCacheForPng("zb_lock");
+    EngineUtility::removeCacheForPng("wujianicon");
+    hub->clubMode = 1;
+    hub->itemTouched = false;
+}
 
 FitmentRootWin* FitmentRootWin::create() { return engine::createAutoreleased<FitmentRootWin>(); }
 
 void FitmentRootWin::initData() {
-    const PlayerRes& own = Global::instance()->ownPlayer.res;
-    pendingCoins = 0;
-    pendingGold = 0;
-    pendingLuxury = 0;
-    availableCoins = own.coins;
-    availableGold = own.cash;
+    const PlayerRes& res = Global::instance()->ownPlayer.res;
+    startCoins = availableCoins = res.coins;
+    startGold = availableGold = res.cash;
+    startLuxury = res.degree;
+    pendingCoins = pendingGold = pendingLuxury = 0;
+    if (m_coins) m_coins->setString(moneyText(startCoins));
+    if (m_cash) m_cash->setString(moneyText(startGold));
+    if (m_luxury) m_luxury->setString(std::to_string(startLuxury));
+    for (engine::LabelTTF* label : {m_luxuryChange.get(), m_coinsChange.get(), m_cashChange.get()})
+        if (label) label->setString("");
 }
-
-void FitmentRootWin::okLogic() {
-    // Waits for the decoration's change tracking and the hub's message boxes.
-}
-
-void FitmentRootWin::cancelLogic() {
-    // Waits for the decoration's change tracking.
-}
-
-void FitmentRootWin::createItemMenu(const engine::Point&, ItemObject* item) {
-    m_menuItem = item;
-    m_sellEnabled = true;
-    Global::instance()->itemMenuShown = true;
-    // The menu's buttons at the point wait for the window's layout members.
-}
-
-void FitmentRootWin::removeItemMenu() {
-    m_menuItem = nullptr;
-    Global::instance()->itemMenuShown = false;
-}
-
-void FitmentRootWin::sellBtnDisable() { m_sellEnabled = false; }
 
 void FitmentRootWin::setTempMoney(int amount) {
     pendingCoins += amount;
     availableCoins += amount;
-    // Showing the total in the change label waits for the window's layout members.
+    showChange(m_coinsChange.get(), pendingCoins);
 }
 
 void FitmentRootWin::setTempGold(int amount) {
     if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
     pendingGold += amount;
     availableGold += amount;
+    showChange(m_cashChange.get(), pendingGold);
 }
 
-void FitmentRootWin::setTempCostlyDegree(int amount) { pendingLuxury += amount; }
+void FitmentRootWin::setTempCostlyDegree(int amount) {
+    pendingLuxury += amount;
+    showChange(m_luxuryChange.get(), pendingLuxury);
+}
+
+// ---- ending decoration ----
+
+void FitmentRootWin::confirmOr(const char* question, int mode, void (FitmentRootWin::*action)()) {
+    if (anyPending() && !Global::instance()->isInGuide()) {
+        Global::showMsgBoxBySec(question, mode);
+        return;
+    }
+    (this->*action)();
+}
+
+void FitmentRootWin::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    confirmOr(kSaveQuestion, 1, &FitmentRootWin::okLogic);
+}
+
+void FitmentRootWin::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
+    confirmOr(kDiscardQuestion, 2, &FitmentRootWin::cancelLogic);
+}
+
+void FitmentRootWin::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::showMsgBoxBySec(kRecoverQuestion, 0);
+}
+
+void FitmentRootWin::closeDecoration() {
+    Global* hub = Global::instance();
+    if (hub->itemMenuShown || m_itemMenuNode) removeItemMenu();
+    removeFromParentAndCleanup(true);
+    if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(true);
+    if (hub->gameScene) hub->gameScene->createOwnerMainGameUI();
+}
+
+void FitmentRootWin::okLogic() {
+    engine::RefPtr<FitmentRootWin> keep(this);  // leaving the scene may release the window
+    Global* hub = Global::instance();
+    if (hub->movedItems->count() > 0) {
+        Global::showMsgBox(kMisplacedText);
+        auto* first = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(0));
+        if (first && first->skin() && hub->mapRootLayer) {
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            hub->mapRootLayer->switchingLens(first->skin()->getPosition(),
+                                             engine::Point(win.width / 2, win.height / 2));
+        }
+        return;
+    }
+    ItemObjectManager* tracker = hub->itemObjectManager;
+    // The completion box is the tracker's to show: only once the server took the whole save.
+    if (tracker && anyPending()) tracker->showCompletionWhenSaved(pendingLuxury, pendingCoins, pendingGold);
+    closeDecoration();
+    if (tracker) tracker->changeItemObjectLogic();
+    hub->clubMode = 1;
+}
+
+void FitmentRootWin::cancelLogic() {
+    engine::RefPtr<FitmentRootWin> keep(this);
+    Global* hub = Global::instance();
+    for (unsigned int i = 0; i < hub->movedItems->count(); ++i)
+        if (auto* item = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(i))) item->inMisplacedList = false;
+    hub->movedItems->removeAllObjects();
+    closeDecoration();
+    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
+    hub->clubMode = 1;
+}
+
+// ---- shop and depot ----
+
+void FitmentRootWin::createBuyWin(bool jump, const BuildConfig* row) {
+    auto* frame = dynamic_cast<RootWin*>(
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    if (!frame) return;
+    frame->setTag(kBuyFrameTag);
+    auto* shop = dynamic_cast<FitmentBuyWin*>(
+        Global::openSubUI("frm_DecorateBuy.ccbi", "DecorateBuyLayer", FitmentBuyWinLoader::loader(), nullptr));
+    if (!shop) {
+        frame->close();  // an empty frame would only cover the club
+        return;
+    }
+    frame->addContent(shop);
+    // Handing the shop its last category and offsets, and the jump to a row, wait for the decoration
+    // shop's data operations.
+    buyWinOpened = true;
+    (void)jump;
+    (void)row;
+}
+
+void FitmentRootWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) { createBuyWin(false, nullptr); }
+
+void FitmentRootWin::onStorageBtnClicked(engine::Ref*, engine::ControlEvent) {
+    auto* frame = dynamic_cast<RootWin*>(
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    if (!frame) return;
+    frame->setTag(kStorageFrameTag);
+    engine::Node* depot = Global::openSubUI("frm_DecorateDepotList.ccbi", "DecorateDepotListLayer",
+                                            FitmentStorageWinLoader::loader(), nullptr);
+    if (!depot) {
+        frame->close();
+        return;
+    }
+    frame->addContent(depot);
+}
+
+void FitmentRootWin::setButtonTouchState(bool enabled) {
+    for (int tag : kBarButtonTags)
+        if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(tag))) button->setEnabled(enabled);
+}
+
+// ---- item menu ----
+
+void FitmentRootWin::createItemMenu(const engine::Point& point, ItemObject* item) {
+    Global* hub = Global::instance();
+    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    hub->itemMenuShown = true;
+    m_menuItem = item;
+    m_sellEnabled = true;
+    engine::Sprite* base = engine::Sprite::create("tm.png");
+    if (!base) base = engine::Sprite::create();
+    m_itemMenuNode = base;
+    base->setAnchorPoint(engine::Point(0.5f, 1.0f));
+    base->setPosition(point);
+    if (hub->mapRootLayer) hub->mapRootLayer->addChild(base, kItemMenuZ);
+    base->setScale(0);
+    base->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    const float w = base->getTextureRect().size.width;
+    const float h = base->getTextureRect().size.height;
+    const bool bought = item && item->id == Building::kUnsavedId;
+    struct Entry {
+        const char* picture;
+        engine::Point anchor, position;
+        engine::SEL_CCControlHandler handler;
+        int tag;
+    };
+    const Entry entries[] = {
+        {"btn_Decorate_Rotation_1.png", {0.5f, 1.0f}, {w / 2, h}, cccontrol_selector(FitmentRootWin::onRotateBtnClicked), -1},
+        {"btn_Decorate_Recovery_1.png", {1.0f, 1.0f}, {1.2f * w, h}, cccontrol_selector(FitmentRootWin::onPackBtnClicked), -1},
+        {bought ? "btn_Decorate_Return_1.png" : "btn_Decorate_Sell_1.png", {0.0f, 1.0f}, {-0.2f * w, h},
+         cccontrol_selector(FitmentRootWin::onDeleteBtnClicked), kSellButtonTag},
+    };
+    for (const Entry& e : entries) {
+        engine::ControlButton* button = pictureButton(e.picture);
+        if (!button) continue;
+        button->setAnchorPoint(e.anchor);
+        button->setPosition(e.position);
+        button->addTargetWithActionForControlEvents(this, e.handler, engine::kControlEventTouchUpInside);
+        base->addChild(button, 0, e.tag);
+    }
+}
+
+void FitmentRootWin::removeItemMenu() {
+    Global::instance()->itemMenuShown = false;
+    m_menuItem = nullptr;
+    if (m_itemMenuNode) {
+        m_itemMenuNode->removeFromParentAndCleanup(true);
+        m_itemMenuNode = nullptr;
+    }
+}
+
+void FitmentRootWin::sellBtnDisable() {
+    m_sellEnabled = false;
+    if (!m_itemMenuNode) return;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(m_itemMenuNode->getChildByTag(kSellButtonTag))) {
+        button->setEnabled(false);
+        button->setVisible(false);
+    }
+}
+
+void FitmentRootWin::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem) return;
+    if (m_menuItem->onWall == 1) return;
+    m_menuItem->rotate();
+}
+
+void FitmentRootWin::onPackBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem) return;
+    m_menuItem->pack();
+}
+
+void FitmentRootWin::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem) return;
+    if (m_menuItem->id == Building::kUnsavedId) m_menuItem->cancel();
+    else m_menuItem->sale();
+}
+
+// ---- layout binding ----
 
 engine::SEL_MenuHandler FitmentRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_DecorateDepot", cccontrol_selector(FitmentRootWin::onStorageBtnClicked)},
+                       {"on_btn_DecorateSave", cccontrol_selector(FitmentRootWin::onOkBtnClicked)},
+                       {"on_btn_DecorateBack", cccontrol_selector(FitmentRootWin::onCancelBtnClicked)},
+                       {"on_btn_DecorateBuy", cccontrol_selector(FitmentRootWin::onBuyBtnClicked)},
+                       {"on_btn_DecorateQuickRecovery", cccontrol_selector(FitmentRootWin::onAllRecoverBtnClicked)}});
 }
 
-bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
+bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_Luxrious", m_luxury)
+                            .add("lab_CashHas", m_coins)
+                            .add("lab_CoinsHas", m_cash)
+                            .add("lab_LuxriousReduce", m_luxuryChange)
+                            .add("lab_CashReduce", m_coinsChange)
+                            .add("lab_CoinsReduce", m_cashChange),
+                        memberName, node);
+}

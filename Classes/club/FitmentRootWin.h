@@ -1,25 +1,43 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Dictionary.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
 
+namespace engine {
+class LabelTTF;
+class Sprite;
+}
+
+class BuildConfig;
 class ItemObject;
 
 class FitmentRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
+    // Tags of the shop's and the depot's frames on this window.
+    static constexpr int kBuyFrameTag = 123;
+    static constexpr int kStorageFrameTag = 456;
+    static constexpr int kSellButtonTag = 1002;
+    static constexpr const char* kSaveQuestion = "夜店格局发生改变，是否需要保存？";
+    static constexpr const char* kDiscardQuestion = "夜店格局发生改变，是否放弃？";
+    static constexpr const char* kRecoverQuestion = "是否回收全部装饰到仓库？";
+    static constexpr const char* kMisplacedText = "家具摆放不正确";
+
     FitmentRootWin();
     ~FitmentRootWin() override;
     static FitmentRootWin* create();
 
-    // Confirms the decoration: refuses while an item is misplaced, else reports the changes and closes.
+    // The own coins, gold and luxury at opening, in the three labels; called by the opener.
+    void initData();
+
+    // Confirms the decoration: refuses while an item is misplaced, else closes and hands the changes to
+    // the change tracker (the completion box follows once the save went through).
     void okLogic();
     // Abandons the decoration: closes, shows the club's buttons and main screen and undoes the changes.
     void cancelLogic();
-
-    // The counters start from the own coins and gold with nothing pending.
-    void initData();
 
     // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
     // player are 80 % of the amount, truncated toward zero, refunds included.
@@ -34,18 +52,62 @@ public:
     void sellBtnDisable();
     ItemObject* getMenuItem() const { return m_menuItem; }
     bool isSellEnabled() const { return m_sellEnabled; }
+    engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
+
+    // Opens the decoration shop in the shared frame; with jump set, at the row.
+    void createBuyWin(bool jump, const BuildConfig* row);
+    // Enables or disables the four bar buttons (tags 111, 222, 333, 444) together.
+    void setButtonTouchState(bool enabled);
+
+    void onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onAllRecoverBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    // The item menu's buttons.
+    void onRotateBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onPackBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
     int pendingCoins = 0;
     int pendingGold = 0;
     int pendingLuxury = 0;
     int availableCoins = 0;  // own coins at opening plus the pending coins
     int availableGold = 0;   // own gold at opening plus the pending gold
+    int startCoins = 0, startGold = 0, startLuxury = 0;
+    int shopCategory = 0;
+    engine::Point listScrollOffset;
+    bool scrollListToTop = true;
+    bool secondShop = false;
+    engine::Point shopPosition;
+    engine::RefPtr<engine::Dictionary> buyWinData;
+    bool buyWinOpened = false;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
+    engine::LabelTTF* luxuryLabel() const { return m_luxury.get(); }
+    engine::LabelTTF* coinsLabel() const { return m_coins.get(); }
+    engine::LabelTTF* cashLabel() const { return m_cash.get(); }
+    engine::LabelTTF* luxuryChangeLabel() const { return m_luxuryChange.get(); }
+    engine::LabelTTF* coinsChangeLabel() const { return m_coinsChange.get(); }
+    engine::LabelTTF* cashChangeLabel() const { return m_cashChange.get(); }
+
 private:
+    // Asks the secretary box (mode) when a figure changed and the guide is not running; else acts now.
+    void confirmOr(const char* question, int mode, void (FitmentRootWin::*action)());
+    bool anyPending() const { return pendingCoins != 0 || pendingGold != 0 || pendingLuxury != 0; }
+    // Leaves decoration: the window goes, the map buttons and the main screen come back.
+    void closeDecoration();
+
+    engine::RefPtr<engine::LabelTTF> m_luxury;        // "lab_Luxrious"
+    engine::RefPtr<engine::LabelTTF> m_coins;         // "lab_CashHas" shows coins
+    engine::RefPtr<engine::LabelTTF> m_cash;          // "lab_CoinsHas" shows cash
+    engine::RefPtr<engine::LabelTTF> m_luxuryChange;  // "lab_LuxriousReduce"
+    engine::RefPtr<engine::LabelTTF> m_coinsChange;   // "lab_CashReduce" shows the pending coins
+    engine::RefPtr<engine::LabelTTF> m_cashChange;    // "lab_CoinsReduce" shows the pending cash
+    engine::RefPtr<engine::Sprite> m_itemMenuNode;
     ItemObject* m_menuItem = nullptr;  // not retained: the item clears it when it closes the menu
     bool m_sellEnabled = true;
 };

@@ -20,6 +20,30 @@ public:
     static int takeClientTempId();
     static int clientTempId;
 
+    // OK of decoration: drops what goes back unchanged, then "addBuilds", "saveBuilds" and the rebuild as
+    // far as there is something for each; with an essential item left floating it cancels instead.
+    void changeItemObjectLogic();
+    // Cancel of decoration: forgets the changes, puts the storage flags back and rebuilds the club.
+    void cancelItemObjectLogic();
+    // False when confirming would leave the club without its last item of an essential kind.
+    bool isEffective() const;
+    // The steps of a save.
+    void requsetAddNewItemObjectInfoToServer();
+    void requsetSaveOldItemObjectInfoToServer();
+    engine::Array* packagingDataWithAddNewItemObject(engine::Array* items) const;
+    engine::Array* packagingDataWithChangedOldItemObject(engine::Array* items) const;
+    engine::Array* packagingDataWithChangedOldSpeclaiItemObject(engine::Array* builds) const;
+    void setItemObjectList();
+    // The decoration-complete box waits for the end of the save: it is shown once the whole chain
+    // succeeded and dropped when a refusal reloads the club.
+    void showCompletionWhenSaved(int luxury, int coins, int cash);
+    bool isCompletionPending() const { return m_completionPending; }
+    // Builds the map from read records: coverings from the shown club, one node per unstored item, the
+    // stored records into the storage lists.
+    void initItemObjectFromServer(engine::Array* builds);
+    // One node of the load queue per call (nothing fills the queue).
+    void loadItemObject();
+
     // Stores every saved item that may leave the club (the last essential ones stay), dropping the
     // misplaced entries of the same code first.
     void recoverItemObject();
@@ -35,7 +59,8 @@ public:
     // "saveBuilds" succeeded (or a reward put a record into the own furniture): the recorded changes are
     // forgotten and the club is read again.
     void requsetSaveOver();
-    // Forgets every recorded change (new purchases, changed items and coverings).
+    // Forgets every recorded change (new purchases, changed items and coverings) and any completion box
+    // waiting for the save.
     void forgetChanges();
     // The club's furniture was read: the item layer drops everything on it, markers included (the club
     // scene forgets them), and gets one item node per unstored record.
@@ -53,4 +78,14 @@ public:
     engine::RefPtr<engine::Array> newItems;
     // Item nodes with a server id that were touched, taken out of storage, stored or sold; one per id.
     engine::RefPtr<engine::Array> changedItems;
+    engine::RefPtr<engine::Array> loadQueue;
+    bool loadBusy = false;
+    int loadIndex = 0;
+
+private:
+    // The save ended well: the completion box, when one waits.
+    void completeSave();
+
+    bool m_completionPending = false;
+    int m_completionLuxury = 0, m_completionCoins = 0, m_completionCash = 0;
 };

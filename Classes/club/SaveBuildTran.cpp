@@ -4,3 +4,5 @@
 #include "club/BuildLogic.h"
 
 void SaveBuildTran::handle(engine::Dictionary* reply) { BuildLogic::create()->saveBuildsOver(reply); }
+
+void SaveBuildTran::onNoAnswer() { BuildLogic::create()->writeUnanswered(); }

@@ -11,4 +11,6 @@ class SaveBuildTran : public Request {
 public:
     SaveBuildTran(engine::Array* params, engine::Array* echo) : Request("saveBuilds", params, echo) {}
     void handle(engine::Dictionary* reply) override;
+    // 105, 106, a forced re-login or no usable reply: the save stops, so the club is read again.
+    void onNoAnswer() override;
 };

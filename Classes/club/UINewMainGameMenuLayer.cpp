@@ -7,6 +7,9 @@
 
 #include "club/FitmentRootWin.h"
 #include "club/GameScene.h"
+#include "club/ItemObjectLayer.h"
+#include "club/MapRootLayer.h"
+#include "club/ViewMain.h"
 #include "club/UIMusicLayer.h"
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
@@ -590,11 +593,17 @@ void UINewMainGameMenuLayer::onEmployBtnClicked(engine::Ref*, engine::ControlEve
 
 void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
-    // Clearing the map's garbage, hiding the map buttons and stopping the crowd before decoration wait
-    // for those operations of the club scene, its map root and its item layer.
-    Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), sceneNode());
-    // The decoration window takes over; this layer goes and is not touched after.
+    Global* hub = Global::instance();
+    hub->gameScene->removeGarbageObjectAndDestroyObject();
+    if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(false);
+    if (auto* window = dynamic_cast<FitmentRootWin*>(Global::openSubUI(
+            "frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), sceneNode())))
+        window->initData();
+    if (hub->itemObjectLayer) hub->itemObjectLayer->stopRole();
+    // The decoration window takes over: this layer and the main screen go; this is not touched after.
+    engine::RefPtr<UINewMainGameMenuLayer> keep(this);
     removeFromParentAndCleanup(true);
+    if (hub->viewMain) hub->viewMain->removeFromParentAndCleanup(true);
 }
 
 void UINewMainGameMenuLayer::onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent) {

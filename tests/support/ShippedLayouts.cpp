@@ -1,4 +1,5 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
+#include "club/FitmentRootWin.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/RoleAnimations.h"
 #include "club/UIMusicLayer.h"
@@ -279,6 +280,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
+        registered<FitmentRootWin, FitmentRootWinLoader>("frm_DecorateMain.ccbi", "DecorateMainLayer", "FitmentRootWin"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
