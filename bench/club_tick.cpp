@@ -24,11 +24,6 @@
 #include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
 
-// The benchmarks are built without the tests' resource path: run them from the repository's root.
-#ifndef LUMIVANE_RESOURCES
-#define LUMIVANE_RESOURCES "Resources"
-#endif
-
 namespace {
 
 constexpr int kGuests = 100;
@@ -48,7 +43,7 @@ struct Club {
 
     explicit Club(engine::Scene* scene) {
         engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(std::filesystem::absolute(LUMIVANE_RESOURCES).string());
+        files->setResourceRoot(LUMIVANE_RESOURCES);
         files->addSearchPath("ccbi");
         auto* bar = new Bar();
         bar->col = 16;
