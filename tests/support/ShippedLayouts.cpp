@@ -19,6 +19,9 @@
 #include "login/AutoUpdateLayer.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingForUpdate.h"
+#include "login/CreateRoleSexLayer.h"
+#include "login/LoginChooseRoleCell.h"
+#include "login/LoginCreateRoleWin.h"
 #include "login/LoginMainWin.h"
 #include "login/LoginRegisterWin.h"
 #include "login/LoginSelectServersCell.h"
@@ -190,6 +193,13 @@ std::vector<RegisteredLayout> makeRegistry() {
             {"Default Timeline", "Quit Timeline"}),
         registered<LoginSelectServersCell, LoginSelectServersCellLoader>(
             LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
+        registered<LoginCreateRoleWin, LoginCreateRoleWinLoader>(LoginCreateRoleWin::kLayoutFile,
+                                                                 LoginCreateRoleWin::kClassName, "LoginCreateRoleWin",
+                                                                 {"Default Timeline", "Quit Timeline"}),
+        registered<LoginChooseRoleCell, LoginChooseRoleCellLoader>(
+            LoginChooseRoleCell::kLayoutFile, LoginChooseRoleCell::kClassName, "LoginChooseRoleCell"),
+        registered<CreateRoleSexLayer, CreateRoleSexLayerLoader>(CreateRoleSexLayer::kLayoutFile,
+                                                                 CreateRoleSexLayer::kClassName, "CreateRoleSexLayer"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
         registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
