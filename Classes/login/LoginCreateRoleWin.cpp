@@ -12,6 +12,7 @@
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "login/LoginChooseRoleCell.h"
@@ -170,13 +171,15 @@ void LoginCreateRoleWin::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 void LoginCreateRoleWin::move_callback(float) {
     if (!m_settling) return;
     const int count = static_cast<int>(m_cells->count());
-    bool arrived = count == 0;
+    // Settled once every cell rests: the first cell to arrive would leave the others, the chosen one
+    // among them, off their places.
+    bool arrived = true;
     for (int i = 0; i < count; ++i) {
         LoginChooseRoleCell* cell = cellAt(i);
         const float target = static_cast<float>(m_centreY + (m_index - i) * m_step);
         const RoleCarousel::Settle next = RoleCarousel::settleStep(cell->getPositionY(), target);
         cell->setPositionY(next.y);
-        arrived = arrived || next.arrived;
+        arrived = arrived && next.arrived;
         set_Cell_Scale_Depth(cell, count);
     }
     if (arrived) m_settling = false;
@@ -250,4 +253,8 @@ bool LoginCreateRoleWin::onAssignCCBMemberVariable(engine::Ref* target, const ch
                             .add("img_WomanBack", m_womanBack)
                             .add("lab_NameInput", m_nameLabel),
                         memberName, node);
+}
+
+engine::EditBox* LoginCreateRoleWin::editBoxNamed(std::string_view labelName) const {
+    return labelName == "lab_NameInput" ? m_nameBox.get() : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "login/Gender.h"
+#include "shell/hub/NamedEditBoxes.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ class LoginChooseRoleCell;
 
 // Built from "frm_LoginCreateCharacter.ccbi" (layout class "LoginCreateCharacterLayer"): a vertical carousel
 // of sixteen heads of the chosen sex, a name box and the button that sends "setInfo".
-class LoginCreateRoleWin : public TemplateWin, public engine::AnimationManagerDelegate, public engine::EditBoxDelegate {
+class LoginCreateRoleWin : public TemplateWin,
+                           public engine::AnimationManagerDelegate,
+                           public engine::EditBoxDelegate,
+                           public NamedEditBoxes {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginCreateCharacter.ccbi";
     static constexpr const char* kClassName = "LoginCreateCharacterLayer";
@@ -57,6 +61,9 @@ public:
     void on_btn_EnterGame(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Man(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Woman(engine::Ref* sender, engine::ControlEvent event);
+
+    // "lab_NameInput": the name box.
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override;
 
     Gender getSex() const { return m_sex; }
     int getIndex() const { return m_index; }

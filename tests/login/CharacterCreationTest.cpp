@@ -77,8 +77,11 @@ TEST_F(CharacterCreationTest, CarouselShowsTheHeadsOfEachSexAndSettlesOnTheFlung
     ASSERT_TRUE(window->isSettling());
     settle();
     EXPECT_FALSE(window->isSettling());
-    EXPECT_FLOAT_EQ(cell(10)->getPositionY(), window->getCentreY());
+    // Every cell rests one step from the next, the chosen one at the centre.
+    for (unsigned i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(cell(i)->getPositionY(), window->getCentreY() + (10.0f - i) * 62) << i;
     EXPECT_TRUE(cell(10)->getHeadLight()->isVisible());
+    EXPECT_FALSE(cell(9)->getHeadLight()->isVisible());
 
     window->getNameBox()->insertText("夜猫");
     ASSERT_TRUE(exchange([this] { enterGame(); }));
