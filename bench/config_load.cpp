@@ -1,5 +1,8 @@
-// Loads a generated 5 MB "all.json" end to end (file, bridge, records) beside simdjson's own parse of the text.
+// Loads "all.json" end to end (file, bridge, records) beside simdjson's own parse of the same text, for the
+// shipped bundle and for one grown to 4.3 MB, and reports the load's peak memory against the text's size.
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -44,60 +47,75 @@ std::string makeBundle(std::size_t targetBytes) {
     return bundle.dump();
 }
 
-// A writable folder holding the generated bundle, shared by the benchmarks.
+// A writable folder holding a bundle, shared by the benchmarks of one input.
 struct Fixture {
     std::string folder;
     std::string text;
-    Fixture() {
+    explicit Fixture(bool grown) {
         std::string pattern = (std::filesystem::temp_directory_path() / "lumivane-bench-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) folder = std::string(made) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder);
-        Global::instance()->writablePath = folder;
-        text = makeBundle(5 * 1024 * 1024);
+        if (grown) {
+            text = makeBundle(4300 * 1024);
+        } else if (auto shipped = engine::FileUtils::getInstance()->getFileData(LUMIVANE_TOOLS_DATA "/files/json/all.json")) {
+            text = *shipped;
+        }
         engine::FileUtils::getInstance()->writeFileAtomically(folder + "all.json", text);
     }
     ~Fixture() {
         std::error_code ec;
         if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
+    void use() const {
+        engine::FileUtils::getInstance()->setWritablePath(folder);
+        Global::instance()->writablePath = folder;
+    }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+Fixture& fixture(int which) {
+    static Fixture shipped(false);
+    static Fixture grown(true);
+    return which == 0 ? shipped : grown;
 }
 
-void BM_ConfigLoadEndToEnd(benchmark::State& state) {
-    Fixture& f = fixture();
-    if (f.text.empty()) state.SkipWithError("no shipped bundle to grow");
+const char* inputName(int which) { return which == 0 ? "all.json" : "grown_4.3MB"; }
+
+// File, bridge and records; the tables left by the previous round are dropped outside the timing.
+void BM_ConfigLoad(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    Fixture& f = fixture(which);
+    f.use();
+    state.SetLabel(inputName(which));
+    if (f.text.empty()) state.SkipWithError("no shipped bundle");
     for (auto _ : state) {
+        state.PauseTiming();
         ConfigLogic::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
         ConfigLogic* config = ConfigLogic::create();
+        state.ResumeTiming();
         if (!config->readAllConfig()) state.SkipWithError("the bundle did not load");
         benchmark::DoNotOptimize(config->getBuildConfigByCode("ch01"));
-        state.PauseTiming();
-        ConfigLogic::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        state.ResumeTiming();
     }
+    // One more load, untimed, with the allocations counted: everything the load held at its peak (file
+    // text, parse, containers, tables) against the text's size.
+    ConfigLogic::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
+    ConfigLogic* config = ConfigLogic::create();
+    benchmem::start();
+    config->readAllConfig();
+    benchmem::stop();
+    ConfigLogic::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
-    state.counters["bundle_MB"] = static_cast<double>(f.text.size()) / (1024.0 * 1024.0);
+    state.counters["text_KB"] = static_cast<double>(f.text.size()) / 1024.0;
+    state.counters["peak_KB"] = static_cast<double>(benchmem::peak()) / 1024.0;
+    state.counters["peak_per_text"] = static_cast<double>(benchmem::peak()) / static_cast<double>(f.text.size());
 }
 
-void BM_BridgeParseOnly(benchmark::State& state) {
-    Fixture& f = fixture();
-    for (auto _ : state) {
-        engine::Dictionary* d = JsonDictCodec::deserializeAsConstChar(f.text.c_str());
-        benchmark::DoNotOptimize(d->count());
-        state.PauseTiming();
-        engine::AutoreleasePool::getInstance()->clear();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
-}
-
-void BM_SimdjsonDocumentParse(benchmark::State& state) {
-    Fixture& f = fixture();
+// Reference: simdjson's DOM parse of the same text.
+void BM_SimdjsonDom(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    Fixture& f = fixture(which);
+    state.SetLabel(inputName(which));
     simdjson::padded_string padded(f.text);
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -110,8 +128,7 @@ void BM_SimdjsonDocumentParse(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ConfigLoadEndToEnd)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BridgeParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimdjsonDocumentParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

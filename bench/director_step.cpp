@@ -1,8 +1,11 @@
-// Time of one director frame with 10,000 nodes in the running scene and 1,000 running actions.
+// Time of one director frame with 10,110 nodes in the running scene and 1,000 or 10,000 running actions,
+// beside a bare loop stepping the same actions. A frame walks the action list only: the node tree is
+// never walked by a step (there is no drawing), so its nodes cost nothing but the actions' targets.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -73,12 +76,41 @@ void BM_DirectorStep(benchmark::State& state) {
 
     state.counters["nodes"] = static_cast<double>(nodes.size());
     state.counters["actions"] = static_cast<double>(state.range(0));
+    state.counters["targets_walked"] = static_cast<double>(director->getActionManager()->numberOfTargets());
+    state.counters["nodes_walked"] = 0;
     state.counters["calls"] = calls;
+    Director::reset();
+}
+
+// Reference: the same actions on the same nodes stepped by a bare loop over a vector, with no
+// manager, director, scheduler or pool around them.
+void BM_BareActionLoop(benchmark::State& state) {
+    Director::reset();
+    engine::Random::seed(42);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    std::vector<Node*> nodes = buildTree(scene);
+    int calls = 0;
+    addActions(nodes, static_cast<int>(state.range(0)), &calls);
+    Director::getInstance()->step(1 / 60.f);
+    // Take the actions out of the manager into a plain list, then step that list.
+    std::vector<std::pair<RefPtr<Action>, Node*>> actions;
+    ActionRunner* manager = Director::getInstance()->getActionManager();
+    for (Node* n : nodes)
+        for (unsigned int k = 0, count = manager->numberOfRunningActionsInTarget(n); k < count; ++k)
+            if (Action* a = manager->getActionByTag(Action::kInvalidTag, n)) {
+                actions.emplace_back(a, n);
+                manager->removeAction(a);
+            }
+    for (auto _ : state)
+        for (auto& [action, target] : actions) action->step(1 / 60.f);
+    state.counters["actions"] = static_cast<double>(actions.size());
     Director::reset();
 }
 
 }  // namespace
 
-BENCHMARK(BM_DirectorStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectorStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareActionLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,19 +1,26 @@
-// Reads a generated 5 MB configuration-like JSON text through the bridge, simdjson's DOM and nlohmann-json.
+// The JSON bridge beside its references on the same inputs: reading against simdjson's DOM parse, writing
+// against nlohmann's dump of the same containers. Inputs: the shipped "all.json" and a generated 4.3 MB
+// table-shaped text.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <string>
+
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
 #include "net/JsonDictCodec.h"
 
 namespace {
 
 // Tables of records keyed by code, as the configuration bundle holds them: texts, numbers written
-// as the server writes them, lists of codes and small nested reward objects.
-std::string makeConfigText(std::size_t targetBytes) {
+// as the server writes them, lists of codes and small nested reward objects. Seeded: the same text
+// on every run.
+std::string makeTableText(std::size_t targetBytes) {
     engine::Random::seed(2024);
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     const char* tables[] = {"build", "drink", "item", "fashion", "employee", "land", "scene", "task", "vip", "star"};
@@ -36,31 +43,62 @@ std::string makeConfigText(std::size_t targetBytes) {
             row["items"] = list;
             row["reward"] = {{"coins", engine::Random::nextInt(0, 10000)}, {"point", nullptr}};
             rows[code] = row;
-            approx += 420;
         }
         ++n;
+        if (n % 64 == 0) approx = root.dump().size();
     }
     return root.dump();
 }
 
-const std::string& configText() {
-    static const std::string text = makeConfigText(5 * 1024 * 1024);
-    return text;
+std::string shippedText() {
+    auto data = engine::FileUtils::getInstance()->getFileData(LUMIVANE_TOOLS_DATA "/files/json/all.json");
+    return data ? *data : std::string();
 }
 
-void BM_BridgeToEngineContainers(benchmark::State& state) {
-    auto* text = new engine::String(configText());
+const std::string& input(int which) {
+    static const std::string shipped = shippedText();
+    static const std::string table = makeTableText(4300 * 1024);
+    return which == 0 ? shipped : table;
+}
+
+const char* inputName(int which) { return which == 0 ? "all.json" : "table_4.3MB"; }
+
+// The same containers as nlohmann values (every leaf a string), for the writer's reference.
+nlohmann::ordered_json toNlohmann(const engine::Ref* value) {
+    if (const auto* s = dynamic_cast<const engine::String*>(value)) return s->getString();
+    if (const auto* a = dynamic_cast<const engine::Array*>(value)) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const engine::Ref* e : *a) out.push_back(toNlohmann(e));
+        return out;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (const auto* d = dynamic_cast<const engine::Dictionary*>(value))
+        for (const auto& e : *d) out[e.getStrKey()] = toNlohmann(e.getObject());
+    return out;
+}
+
+void setBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["text_KB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+// Text to engine containers and back to nothing: the parse and the freeing of everything it made.
+void BM_BridgeParseAndFree(benchmark::State& state) {
+    const std::string& text = input(static_cast<int>(state.range(0)));
+    state.SetLabel(inputName(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        engine::Dictionary* d = JsonDictCodec::deserializeAsStr(text);
-        benchmark::DoNotOptimize(d->count());
+        engine::Dictionary* d = JsonDictCodec::deserializeObject(text);
+        if (!d) state.SkipWithError("the bridge refused the text");
+        benchmark::DoNotOptimize(d);
         engine::AutoreleasePool::getInstance()->clear();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text->length()));
-    text->release();
+    setBytes(state, text.size());
 }
 
-void BM_SimdjsonDomParser(benchmark::State& state) {
-    const std::string& text = configText();
+// Reference: simdjson's DOM parse of the same text (padded once, outside the loop).
+void BM_SimdjsonDom(benchmark::State& state) {
+    const std::string& text = input(static_cast<int>(state.range(0)));
+    state.SetLabel(inputName(static_cast<int>(state.range(0))));
     simdjson::padded_string padded(text);
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -68,22 +106,46 @@ void BM_SimdjsonDomParser(benchmark::State& state) {
         if (parser.parse(padded).get(doc) != simdjson::SUCCESS) state.SkipWithError("simdjson failed");
         benchmark::DoNotOptimize(doc);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    setBytes(state, text.size());
 }
 
-void BM_NlohmannOrderedParser(benchmark::State& state) {
-    const std::string& text = configText();
+// Engine containers to formatted text.
+void BM_BridgeWrite(benchmark::State& state) {
+    const std::string& text = input(static_cast<int>(state.range(0)));
+    state.SetLabel(inputName(static_cast<int>(state.range(0))));
+    engine::RefPtr<engine::Dictionary> containers(JsonDictCodec::deserializeObject(text));
+    engine::AutoreleasePool::getInstance()->clear();
+    std::size_t written = 0;
     for (auto _ : state) {
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text);
-        benchmark::DoNotOptimize(doc.size());
+        std::string out = JsonDictCodec::serializeDictionary(containers.get());
+        written = out.size();
+        benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    setBytes(state, written);
+}
+
+// Reference: nlohmann's dump, with the same indent, of a tree holding the same containers.
+void BM_NlohmannDump(benchmark::State& state) {
+    const std::string& text = input(static_cast<int>(state.range(0)));
+    state.SetLabel(inputName(static_cast<int>(state.range(0))));
+    engine::RefPtr<engine::Dictionary> containers(JsonDictCodec::deserializeObject(text));
+    engine::AutoreleasePool::getInstance()->clear();
+    const nlohmann::ordered_json tree = toNlohmann(containers.get());
+    std::size_t written = 0;
+    for (auto _ : state) {
+        std::string out = tree.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        written = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    setBytes(state, written);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BridgeToEngineContainers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimdjsonDomParser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NlohmannOrderedParser)->Unit(benchmark::kMillisecond);
+// Each input's bridge and reference run one after the other.
+BENCHMARK(BM_BridgeParseAndFree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BridgeWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannDump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -216,9 +216,12 @@ std::string ConfigLogic::bundleProblem(std::string_view text) {
 
 bool ConfigLogic::readAllConfig() {
     if (m_loaded) return true;
-    const std::string text = readFile(kBundleName);
-    // The parsed bundle is needed only while the tables are filled.
-    engine::RefPtr<engine::Dictionary> bundle(JsonDictCodec::deserializeAsConstChar(text.c_str()));
+    engine::RefPtr<engine::Dictionary> bundle;
+    {
+        // The text is needed only until it is parsed.
+        const std::string text = readFile(kBundleName);
+        bundle = JsonDictCodec::deserializeAsConstChar(text.c_str());
+    }
     if (!bundle || bundle->count() == 0) {
         show_retry_message_box(kDefaultRetryText);
         return false;
@@ -234,33 +237,42 @@ bool ConfigLogic::readAllConfig() {
     ConfigRecord::ReadReport report;
     auto fresh = std::make_unique<Tables>();
     Tables& t = *fresh;
-    readBuildConfig(bundle.get(), t);
-    readSceneConfig(bundle.get(), t);
-    readFashionConfig(bundle.get(), t);
-    readLandConfig(bundle.get(), t);
-    readDrinkCf(bundle.get(), t);
-    readItemConfig(bundle.get(), t);
-    readLangConfig(bundle.get(), t);
-    readDrinkRank(bundle.get(), t);
-    readPlayerConfig(bundle.get(), t);
-    readTaskConfig(bundle.get(), t);
-    readDailyConfig(bundle.get(), t);
-    readPartyConfig(bundle.get(), t);
-    readLoginConfig(bundle.get(), t);
-    readDrinkConfig(bundle.get(), t);
-    readMusicConfig(bundle.get(), t);
-    readLvConfig(bundle.get(), t);
-    readEmployeeConfig(bundle.get(), t);
-    readTipConfig(bundle.get(), t);
-    readEventConfig(bundle.get(), t);
-    readVipConfig(bundle.get(), t);
-    readEvent3Config(bundle.get(), t);
-    readEvent7Config(bundle.get(), t);
-    readSecWorkConfig(bundle.get(), t);
-    readSecretaryConfig(bundle.get(), t);
-    readLineReward(bundle.get(), t);
-    readStarCardConfig(bundle.get(), t);
-    readStarCardRankConfig(bundle.get(), t);
+    // Each reader with the sections it reads, in reading order; a section is let go once read, so the
+    // parsed bundle shrinks while the tables grow.
+    using Reader = void (ConfigLogic::*)(const engine::Dictionary*, Tables&);
+    static const std::pair<Reader, std::vector<const char*>> kReaders[] = {
+        {&ConfigLogic::readBuildConfig, {"build"}},
+        {&ConfigLogic::readSceneConfig, {"scene"}},
+        {&ConfigLogic::readFashionConfig, {"fashion"}},
+        {&ConfigLogic::readLandConfig, {"land"}},
+        {&ConfigLogic::readDrinkCf, {"drinks"}},
+        {&ConfigLogic::readItemConfig, {"item"}},
+        {&ConfigLogic::readLangConfig, {"lang"}},
+        {&ConfigLogic::readDrinkRank, {"drinkRank"}},
+        {&ConfigLogic::readPlayerConfig, {"player"}},
+        {&ConfigLogic::readTaskConfig, {"task"}},
+        {&ConfigLogic::readDailyConfig, {"dailytask"}},
+        {&ConfigLogic::readPartyConfig, {"partyEvent"}},
+        {&ConfigLogic::readLoginConfig, {"loginReward"}},
+        {&ConfigLogic::readDrinkConfig, {"drinkConfig"}},
+        {&ConfigLogic::readMusicConfig, {"music"}},
+        {&ConfigLogic::readLvConfig, {"lvReward"}},
+        {&ConfigLogic::readEmployeeConfig, {"employee"}},
+        {&ConfigLogic::readTipConfig, {"loadPoint"}},
+        {&ConfigLogic::readEventConfig, {"event"}},
+        {&ConfigLogic::readVipConfig, {"vip"}},
+        {&ConfigLogic::readEvent3Config, {"event3"}},
+        {&ConfigLogic::readEvent7Config, {"event7"}},
+        {&ConfigLogic::readSecWorkConfig, {"secWork"}},
+        {&ConfigLogic::readSecretaryConfig, {"secretary"}},
+        {&ConfigLogic::readLineReward, {"lineReward"}},
+        {&ConfigLogic::readStarCardConfig, {"cardLvConfig", "cardConfig"}},
+        {&ConfigLogic::readStarCardRankConfig, {"cardRankConfig"}},
+    };
+    for (const auto& [reader, sections] : kReaders) {
+        (this->*reader)(bundle.get(), t);
+        for (const char* section : sections) bundle->removeObjectForKey(section);
+    }
     m_tables = std::move(fresh);
     m_loaded = true;
     return true;

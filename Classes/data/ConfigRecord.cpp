@@ -20,7 +20,7 @@ ConfigRecord::ReadReport* s_report = nullptr;
 bool holdsContainer(const engine::Dictionary* row, std::string_view key) {
     if (!row) return false;
     const engine::Ref* value = row->objectForKey(key);
-    return dynamic_cast<const engine::Dictionary*>(value) || dynamic_cast<const engine::Array*>(value);
+    return value && (value->refKind() == engine::Ref::Kind::Map || value->refKind() == engine::Ref::Kind::List);
 }
 
 }  // namespace
@@ -52,9 +52,17 @@ engine::RefPtr<engine::Array> ConfigRecord::newList() {
     return engine::adopt(new engine::Array());
 }
 
+const engine::String* ConfigRecord::fieldOf(const engine::Dictionary* row, std::string_view key) {
+    const engine::Ref* value = row ? row->objectForKey(key) : nullptr;
+    if (!value) return engine::emptyString();
+    if (value->refKind() == engine::Ref::Kind::Text) return static_cast<const engine::String*>(value);
+    if (value->refKind() == engine::Ref::Kind::Map || value->refKind() == engine::Ref::Kind::List)
+        noteWrongKind(key);
+    return engine::emptyString();
+}
+
 int ConfigRecord::intOf(const engine::Dictionary* row, std::string_view key) {
-    if (holdsContainer(row, key)) noteWrongKind(key);
-    return ReplyValues::integer(row, key);
+    return ReplyValues::integerOf(fieldOf(row, key)->getString());
 }
 
 int ConfigRecord::decimalIntOf(const engine::Dictionary* row, std::string_view key) {
@@ -63,8 +71,7 @@ int ConfigRecord::decimalIntOf(const engine::Dictionary* row, std::string_view k
 }
 
 double ConfigRecord::doubleOf(const engine::Dictionary* row, std::string_view key) {
-    if (holdsContainer(row, key)) noteWrongKind(key);
-    return std::strtod(ReplyValues::text(row, key).c_str(), nullptr);
+    return std::strtod(fieldOf(row, key)->getCString(), nullptr);
 }
 
 float ConfigRecord::floatOf(const engine::Dictionary* row, std::string_view key) {
@@ -72,8 +79,7 @@ float ConfigRecord::floatOf(const engine::Dictionary* row, std::string_view key)
 }
 
 std::string ConfigRecord::textOf(const engine::Dictionary* row, std::string_view key) {
-    if (holdsContainer(row, key)) noteWrongKind(key);
-    return ReplyValues::text(row, key);
+    return fieldOf(row, key)->getString();
 }
 
 engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row, std::string_view key) {

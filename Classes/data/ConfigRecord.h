@@ -11,6 +11,7 @@
 namespace engine {
 class Array;
 class Dictionary;
+class String;
 }  // namespace engine
 
 class ConfigRecord : public engine::Ref {
@@ -56,6 +57,8 @@ protected:
     // Counts a field of the wrong kind in the running read; false when no read runs (the caller then
     // reports it its own way).
     static bool noteWrongKind(std::string_view key);
+    // The text of a field in one lookup; a container where a text belongs is counted and reads as "".
+    static const engine::String* fieldOf(const engine::Dictionary* row, std::string_view key);
     // A copy is a new object: its fields come from the source, its reference count starts afresh.
     ConfigRecord(const ConfigRecord&) : engine::Ref() {}
     ConfigRecord& operator=(const ConfigRecord&) { return *this; }

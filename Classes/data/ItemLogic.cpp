@@ -409,7 +409,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             BuildLogic::create()->putBuild(building.get());
             counts.setObject(engine::String::create(std::to_string(++tally[code])), code);
         }
-        for (const auto& slot : counts) piece(nameOf(slot.strKey), static_cast<engine::String*>(slot.object)->getString());
+        for (const auto& slot : counts) piece(nameOf(slot.getStrKey()), static_cast<engine::String*>(slot.object)->getString());
     }
     if (show) Global::showMsgBox(text);
     auto* result = engine::String::create(text);

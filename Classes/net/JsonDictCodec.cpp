@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/DocumentArena.h"
 #include "engine/core/Log.h"
 #include "engine/io/MessageBox.h"
 #include "engine/core/String.h"
 
 namespace ondemand = simdjson::ondemand;
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -101,21 +101,46 @@ struct Budget {
 // as a dictionary).
 bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** out);
 
+// Entries and elements of the objects and arrays being read, one scratch list per nesting level, kept
+// between reads so that a container is filled once at its final size.
+struct Scratch {
+    // A deque: growing it for a deeper level leaves the lists of the levels above in place.
+    std::deque<std::vector<engine::Dictionary::Member>> members;
+    std::deque<std::vector<engine::Ref*>> elements;
+    template <class List>
+    static auto& at(List& lists, int depth) {
+        if (lists.size() <= static_cast<std::size_t>(depth)) lists.resize(static_cast<std::size_t>(depth) + 1);
+        return lists[static_cast<std::size_t>(depth)];
+    }
+};
+thread_local Scratch t_scratch;
+
+void releaseAll(std::vector<engine::Dictionary::Member>& built) {
+    for (auto& e : built) e.object->release();
+    built.clear();
+}
+
+void releaseAll(std::vector<engine::Ref*>& built) {
+    for (engine::Ref* r : built) r->release();
+    built.clear();
+}
+
 bool readMembers(ondemand::object& object, int depth, Budget& budget, engine::Dictionary* into) {
+    auto& built = Scratch::at(t_scratch.members, depth);
     for (auto item : object) {
         ondemand::field field;
-        if (std::move(item).get(field) != simdjson::SUCCESS) return false;
         std::string_view key;
-        if (field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
+        engine::Ref* child = nullptr;
         // Every member is kept, one with an empty name too (under the empty key): it must not hide the
         // members after it.
-        engine::Ref* child = nullptr;
-        if (!readValue(field.value(), depth, budget, into ? &child : nullptr)) return false;
-        if (into) {
-            into->setObject(child, key);
-            child->release();
+        if (std::move(item).get(field) != simdjson::SUCCESS || field.unescaped_key().get(key) != simdjson::SUCCESS ||
+            !readValue(field.value(), depth, budget, into ? &child : nullptr)) {
+            releaseAll(built);
+            return false;
         }
+        if (into) built.push_back(engine::Dictionary::Member{key, child});
     }
+    if (into) into->takeMembers(built);
     return true;
 }
 
@@ -136,16 +161,18 @@ bool readMemberValues(ondemand::object& object, int depth, Budget& budget, engin
 }
 
 bool readElements(ondemand::array& array, int depth, Budget& budget, engine::Array* into) {
+    auto& built = Scratch::at(t_scratch.elements, depth);
     for (auto item : array) {
         ondemand::value element;
-        if (std::move(item).get(element) != simdjson::SUCCESS) return false;
         engine::Ref* child = nullptr;
-        if (!readValue(element, depth, budget, into ? &child : nullptr)) return false;
-        if (into) {
-            into->addObject(child);
-            child->release();
+        if (std::move(item).get(element) != simdjson::SUCCESS ||
+            !readValue(element, depth, budget, into ? &child : nullptr)) {
+            releaseAll(built);
+            return false;
         }
+        if (into) built.push_back(child);
     }
+    if (into) into->takeObjects(built);
     return true;
 }
 
@@ -158,6 +185,12 @@ bool readContainer(engine::Ref** out, Fill fill) {
     }
     if (out) *out = container;
     return true;
+}
+
+engine::String* newText(std::string_view text) {
+    auto* s = new engine::String();
+    s->m_string.assign(text);
+    return s;
 }
 
 bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** out) {
@@ -187,13 +220,13 @@ bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** 
         case ondemand::json_type::string: {
             std::string_view text;
             if (value.get_string().get(text) != simdjson::SUCCESS) return false;
-            if (out) *out = new engine::String(std::string(text));
+            if (out) *out = newText(text);
             return true;
         }
         default: {
             std::string_view text;
             if (!scalarText(type, trim(value.raw_json_token()), text)) return false;
-            if (out) *out = new engine::String(std::string(text));
+            if (out) *out = newText(text);
             return true;
         }
     }
@@ -216,6 +249,8 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
     if (want == Want::ObjectOnly && type != ondemand::json_type::object) return nullptr;
 
     Budget budget{limits.maxDepth, limits.maxValues};
+    // The document's containers and texts share blocks that go back to the heap at once.
+    engine::DocumentArena::Scope arena(text.size());
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
@@ -299,89 +334,181 @@ Container* finish(engine::Ref* owned) {
     return container;
 }
 
-// Containers on the path being written: a container inside itself is left out rather than recursed.
-thread_local std::vector<const engine::Ref*> t_writePath;
-
-class WritePath {
+// Writes containers straight to formatted text (four-space indent, as the server logs expect), with no
+// intermediate tree. A container inside itself, or nested past the depth limit, is left out together
+// with its member name; objects of no JSON kind are left out the same way.
+class TextWriter {
 public:
-    explicit WritePath(const engine::Ref* container) {
-        if (t_writePath.size() >= static_cast<std::size_t>(JsonDictCodec::kMaxDepth)) {
-            engine::log(engine::LogLevel::Error, "JSON writer: nesting deeper than %d left out",
-                        JsonDictCodec::kMaxDepth);
-            return;
+    explicit TextWriter(std::string& out) : m_out(out) {}
+
+    // False when the value has no JSON form here (nothing is written).
+    bool value(const engine::Ref* value, int level) {
+        if (const auto* text = dynamic_cast<const engine::String*>(value)) {
+            string(text->getString());
+            return true;
         }
-        if (std::find(t_writePath.begin(), t_writePath.end(), container) != t_writePath.end()) {
-            engine::log(engine::LogLevel::Error, "JSON writer: a container holding itself left out");
-            return;
+        if (const auto* array = dynamic_cast<const engine::Array*>(value)) return this->array(array, level);
+        if (const auto* dictionary = dynamic_cast<const engine::Dictionary*>(value)) return object(dictionary, level);
+        return false;
+    }
+
+    bool object(const engine::Dictionary* dictionary, int level) {
+        if (!enter(dictionary)) return false;
+        const bool intKeys = dictionary->keyType() == engine::Dictionary::KeyType::Int;
+        m_out += '{';
+        bool any = false;
+        for (const auto& element : *dictionary) {
+            if (!writable(element.getObject())) continue;
+            separate(any, level + 1);
+            if (intKeys)
+                string(std::to_string(element.getIntKey()));
+            else
+                string(element.getStrKey());
+            m_out += ": ";
+            value(element.getObject(), level + 1);
         }
-        t_writePath.push_back(container);
-        m_entered = true;
+        close(any, level, '}');
+        return true;
     }
-    ~WritePath() {
-        if (m_entered) t_writePath.pop_back();
+
+    bool array(const engine::Array* array, int level) {
+        if (!enter(array)) return false;
+        m_out += '[';
+        bool any = false;
+        for (const engine::Ref* element : *array) {
+            if (!writable(element)) continue;
+            separate(any, level + 1);
+            value(element, level + 1);
+        }
+        close(any, level, ']');
+        return true;
     }
-    bool entered() const { return m_entered; }
 
 private:
-    bool m_entered = false;
+    // Whether value() would write the value: a text, or a container that may be entered.
+    bool writable(const engine::Ref* value) {
+        if (dynamic_cast<const engine::String*>(value)) return true;
+        if (!dynamic_cast<const engine::Array*>(value) && !dynamic_cast<const engine::Dictionary*>(value))
+            return false;
+        if (m_path.size() >= static_cast<std::size_t>(JsonDictCodec::kMaxDepth)) {
+            engine::log(engine::LogLevel::Error, "JSON writer: nesting deeper than %d left out", JsonDictCodec::kMaxDepth);
+            return false;
+        }
+        if (std::find(m_path.begin(), m_path.end(), value) != m_path.end()) {
+            engine::log(engine::LogLevel::Error, "JSON writer: a container holding itself left out");
+            return false;
+        }
+        return true;
+    }
+
+    // The container stays on the path while it is written; writable() has checked it may be entered.
+    bool enter(const engine::Ref* container) {
+        m_path.push_back(container);
+        return true;
+    }
+
+    void separate(bool& any, int level) {
+        m_out += any ? ",\n" : "\n";
+        any = true;
+        m_out.append(static_cast<std::size_t>(level) * 4, ' ');
+    }
+
+    void close(bool any, int level, char bracket) {
+        m_path.pop_back();
+        if (any) {
+            m_out += '\n';
+            m_out.append(static_cast<std::size_t>(level) * 4, ' ');
+        }
+        m_out += bracket;
+    }
+
+    // A JSON string: quotes, backslashes and control characters escaped, other UTF-8 kept as it is;
+    // an invalid byte sequence becomes U+FFFD (a byte that cannot start a character is dropped, a
+    // sequence broken off is replaced and the byte that broke it read again).
+    void string(std::string_view s) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+        m_out += '"';
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        const std::size_t n = s.size();
+        std::size_t i = 0;
+        while (i < n) {
+            // A run of bytes that need nothing is copied at once.
+            std::size_t run = i;
+            while (run < n && p[run] >= 0x20 && p[run] < 0x80 && p[run] != '"' && p[run] != '\\') ++run;
+            if (run > i) {
+                m_out.append(s.data() + i, run - i);
+                i = run;
+                if (i >= n) break;
+            }
+            const unsigned char c = p[i];
+            if (c < 0x80) {
+                switch (c) {
+                    case '"': m_out += "\\\""; break;
+                    case '\\': m_out += "\\\\"; break;
+                    case '\b': m_out += "\\b"; break;
+                    case '\f': m_out += "\\f"; break;
+                    case '\n': m_out += "\\n"; break;
+                    case '\r': m_out += "\\r"; break;
+                    case '\t': m_out += "\\t"; break;
+                    default: {
+                        const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                        m_out.append(escaped, sizeof escaped);
+                    }
+                }
+                ++i;
+                continue;
+            }
+            std::size_t length = 0;
+            unsigned char low = 0x80, high = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) length = 2;
+            else if (c == 0xE0) length = 3, low = 0xA0;
+            else if (c == 0xED) length = 3, high = 0x9F;
+            else if (c >= 0xE1 && c <= 0xEF) length = 3;
+            else if (c == 0xF0) length = 4, low = 0x90;
+            else if (c == 0xF4) length = 4, high = 0x8F;
+            else if (c >= 0xF1 && c <= 0xF3) length = 4;
+            if (length == 0) {
+                m_out += kReplacement;
+                ++i;
+                continue;
+            }
+            std::size_t k = 1;
+            for (; k < length; ++k) {
+                if (i + k >= n) break;
+                const unsigned char next = p[i + k];
+                if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) break;
+            }
+            if (k == length) {
+                m_out.append(s.data() + i, length);
+                i += length;
+            } else {
+                m_out += kReplacement;
+                if (i + k >= n) break;  // broken off by the end of the text
+                i += k;
+            }
+        }
+        m_out += '"';
+    }
+
+    std::string& m_out;
+    std::vector<const engine::Ref*> m_path;
 };
-
-void addTo(ordered_json& parent, const std::string& name, ordered_json&& node) {
-    if (parent.is_array() || (parent.is_null() && name.empty()))
-        parent.push_back(std::move(node));
-    else
-        parent[name] = std::move(node);
-}
-
-void addValue(ordered_json& parent, const std::string& name, const engine::Ref* value) {
-    if (const auto* text = dynamic_cast<const engine::String*>(value))
-        addTo(parent, name, ordered_json(text->getString()));
-    else if (const auto* array = dynamic_cast<const engine::Array*>(value))
-        JsonDictCodec::serializeArray(array, parent, name);
-    else if (const auto* dictionary = dynamic_cast<const engine::Dictionary*>(value))
-        JsonDictCodec::serializeDictionary(dictionary, parent, name);
-    // Any other object has no JSON form and is left out.
-}
-
-std::string dump(const ordered_json& holder, ordered_json fallback) {
-    const ordered_json& root = holder.empty() ? fallback : holder.front();
-    // Invalid UTF-8 cannot be written as JSON; it becomes U+FFFD instead of failing the whole text.
-    return root.dump(4, ' ', false, ordered_json::error_handler_t::replace);
-}
 
 }  // namespace
 
-void JsonDictCodec::serializeDictionary(const engine::Dictionary* dictionary, ordered_json& parent,
-                                        const std::string& name) {
-    if (!dictionary) return;
-    WritePath path(dictionary);
-    if (!path.entered()) return;
-    ordered_json node = ordered_json::object();
-    const bool intKeys = dictionary->keyType() == engine::Dictionary::KeyType::Int;
-    for (const auto& element : *dictionary)
-        addValue(node, intKeys ? std::to_string(element.getIntKey()) : element.getStrKey(), element.getObject());
-    addTo(parent, name, std::move(node));
-}
-
-void JsonDictCodec::serializeArray(const engine::Array* array, ordered_json& parent, const std::string& name) {
-    if (!array) return;
-    WritePath path(array);
-    if (!path.entered()) return;
-    ordered_json node = ordered_json::array();
-    for (const engine::Ref* element : *array) addValue(node, std::string(), element);
-    addTo(parent, name, std::move(node));
-}
-
 std::string JsonDictCodec::serializeDictionary(const engine::Dictionary* dictionary) {
-    ordered_json holder = ordered_json::array();
-    serializeDictionary(dictionary, holder, std::string());
-    return dump(holder, ordered_json::object());
+    std::string out;
+    TextWriter writer(out);
+    if (!dictionary || !writer.object(dictionary, 0)) out = "{}";
+    return out;
 }
 
 std::string JsonDictCodec::serializeDictionary(const engine::Array* array) {
-    ordered_json holder = ordered_json::array();
-    serializeArray(array, holder, std::string());
-    return dump(holder, ordered_json::array());
+    std::string out;
+    TextWriter writer(out);
+    if (!array || !writer.array(array, 0)) out = "[]";
+    return out;
 }
 
 engine::Dictionary* JsonDictCodec::deserializeAsStr(const engine::String* text) {

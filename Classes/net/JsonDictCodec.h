@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
 class Array;
 class Dictionary;
@@ -32,11 +30,6 @@ public:
     // String objects become JSON strings even when they hold a number; other objects are left out.
     static std::string serializeDictionary(const engine::Dictionary* dictionary);
     static std::string serializeDictionary(const engine::Array* array);
-    // The recursive steps: each adds the converted container to parent, as the member name when the
-    // parent is an object, as the next element when it is an array.
-    static void serializeDictionary(const engine::Dictionary* dictionary, nlohmann::ordered_json& parent,
-                                    const std::string& name);
-    static void serializeArray(const engine::Array* array, nlohmann::ordered_json& parent, const std::string& name);
 
     // Reading: numbers keep their written text ("1.50" stays "1.50"), true and false read as those
     // texts, null as the empty text; every member of an object is kept, one with an empty name under

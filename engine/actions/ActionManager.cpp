@@ -23,22 +23,24 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Element* ActionManager::find(const Node* target) {
     auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : &it->second;
+    return it == m_targets.end() ? nullptr : it->second;
 }
 
 const ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : &it->second;
+    return it == m_targets.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = find(target);
     if (!e) {
-        e = &m_targets[target];
+        m_order.push_back(std::make_unique<Element>());
+        e = m_order.back().get();
+        e->target = target;
         e->paused = paused;
         target->retain();
-        m_order.push_back(target);
+        m_targets.emplace(target, e);
     }
     if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
     action->retain();
@@ -46,31 +48,38 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Node* /*target*/, Element& element, std::size_t index) {
+void ActionManager::removeAt(Element& element, std::size_t index) {
     Action* action = element.actions[index];
     element.actions[index] = nullptr;
-    if (action && action == m_stepping) m_steppingCancelled = true;
-    if (action) action->release();
+    if (!action) return;
+    m_removed = true;
+    if (action == m_stepping) m_steppingCancelled = true;
+    action->release();
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<Node*> targets = m_order;
-    for (Node* t : targets) removeAllActionsFromTarget(t);
+    // Stopping an action may add one elsewhere (appended, and left running); one compaction at the end.
+    const std::size_t targets = m_order.size();
+    for (std::size_t t = 0; t < targets; ++t) {
+        Element& e = *m_order[t];
+        for (std::size_t i = 0; i < e.actions.size(); ++i) removeAt(e, i);
+    }
+    if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) removeAt(target, *e, i);
+    for (std::size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
     if (!m_updating) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& [target, e] : m_targets) {
-        auto it = std::find(e.actions.begin(), e.actions.end(), action);
-        if (it != e.actions.end()) {
-            removeAt(const_cast<Node*>(target), e, static_cast<std::size_t>(it - e.actions.begin()));
+    for (const auto& e : m_order) {
+        auto it = std::find(e->actions.begin(), e->actions.end(), action);
+        if (it != e->actions.end()) {
+            removeAt(*e, static_cast<std::size_t>(it - e->actions.begin()));
             break;
         }
     }
@@ -82,7 +91,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!e) return;
     for (std::size_t i = 0; i < e->actions.size(); ++i) {
         if (e->actions[i] && e->actions[i]->getTag() == tag) {
-            removeAt(target, *e, i);
+            removeAt(*e, i);
             break;
         }
     }
@@ -112,33 +121,33 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::compact() {
+    if (!m_removed) return;
+    m_removed = false;
     // Targets without actions are dropped and released last: releasing may destroy a node whose
     // destructor comes back here.
     std::vector<Node*> released;
-    for (auto& [target, e] : m_targets)
-        e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
-    auto end = std::remove_if(m_order.begin(), m_order.end(), [&](Node* t) {
-        auto it = m_targets.find(t);
-        if (!it->second.actions.empty()) return false;
-        m_targets.erase(it);
-        released.push_back(t);
-        return true;
-    });
-    m_order.erase(end, m_order.end());
+    for (auto& e : m_order) {
+        std::erase(e->actions, nullptr);
+        if (e->actions.empty()) {
+            m_targets.erase(e->target);
+            released.push_back(e->target);
+            e.reset();
+        }
+    }
+    std::erase(m_order, nullptr);
     for (Node* t : released) t->release();
 }
 
 void ActionManager::update(float dt) {
     m_updating = true;
-    std::vector<Node*> targets = m_order;
-    for (Node* target : targets) {
-        Element* e = find(target);
-        if (!e || e->paused) continue;
+    // Targets first given an action during the step are appended and wait for the next step. Nothing
+    // leaves the list before the compaction at the end, so a position and an element stay valid.
+    const std::size_t targets = m_order.size();
+    for (std::size_t t = 0; t < targets; ++t) {
+        Element* e = m_order[t].get();
         // Only the actions present at the start of the step run in it.
-        std::size_t count = e->actions.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            e = find(target);  // an action's callback may add targets and rehash the map
-            if (!e || e->paused) break;
+        const std::size_t count = e->actions.size();
+        for (std::size_t i = 0; i < count && !e->paused; ++i) {
             Action* action = e->actions[i];
             if (!action) continue;
             RefPtr<Action> guard(action);
@@ -147,12 +156,9 @@ void ActionManager::update(float dt) {
             action->step(dt);
             m_stepping = nullptr;
             m_steppingCancelled = false;
-            e = find(target);
-            if (!e) break;
-            if (i < e->actions.size() && e->actions[i] == action && action->isDone()) {
+            if (e->actions[i] == action && action->isDone()) {
                 action->stop();
-                e = find(target);
-                if (e && i < e->actions.size() && e->actions[i] == action) removeAt(target, *e, i);
+                if (e->actions[i] == action) removeAt(*e, i);
             }
         }
     }

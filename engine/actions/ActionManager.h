@@ -1,6 +1,7 @@
 // Runs every node's actions; stepped by the director once per frame after the scheduler.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -41,16 +42,21 @@ public:
 
 private:
     struct Element {
+        Node* target = nullptr;
         std::vector<Action*> actions;  // null marks a removed slot
         bool paused = false;
     };
     Element* find(const Node* target);
     const Element* find(const Node* target) const;
-    void removeAt(Node* target, Element& element, std::size_t index);
+    void removeAt(Element& element, std::size_t index);
+    // Drops removed slots and targets left without actions; only after a removal.
     void compact();
 
-    std::unordered_map<const Node*, Element> m_targets;
-    std::vector<Node*> m_order;  // targets in the order they first got an action
+    // Targets in the order they first got an action; an element stays at its address until compacted,
+    // so a step walks this list by position and never looks a target up.
+    std::vector<std::unique_ptr<Element>> m_order;
+    std::unordered_map<const Node*, Element*> m_targets;
+    bool m_removed = false;  // a slot was emptied since the last compaction
     bool m_updating = false;
     Action* m_stepping = nullptr;
     bool m_steppingCancelled = false;

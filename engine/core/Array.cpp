@@ -50,6 +50,13 @@ void Array::addObjectsFromArray(const Array* other) {
     for (Ref* o : other->m_data) addObject(o);
 }
 
+void Array::takeObjects(std::vector<Ref*>& built) {
+    m_data.reserve(m_data.size() + built.size());
+    for (Ref* o : built)
+        if (o) m_data.push_back(o);
+    built.clear();
+}
+
 void Array::insertObject(Ref* object, unsigned int index) {
     if (!object) return;
     if (index > m_data.size()) index = count();

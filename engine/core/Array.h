@@ -3,15 +3,20 @@
 
 #include <vector>
 
+#include "engine/core/DocumentArena.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Array : public Ref {
 public:
+    // Parsed documents share block storage (see DocumentArena); other objects come from the heap.
+    static void* operator new(std::size_t size) { return DocumentArena::allocate(size); }
+    static void operator delete(void* object) noexcept { DocumentArena::deallocate(object); }
+
     static constexpr unsigned int npos = static_cast<unsigned int>(-1);
 
-    Array() = default;
+    Array() : Ref(Kind::List) {}
     ~Array() override;
     static Array* create();
     static Array* createWithCapacity(unsigned int capacity);
@@ -37,6 +42,9 @@ public:
     void removeAllObjects();
     void exchangeObjectAtIndex(unsigned int a, unsigned int b);
     void reserve(unsigned int n) { m_data.reserve(n); }
+    // Appends objects that each hold one reference moving into this array; `built` is emptied (its
+    // capacity stays for the next use).
+    void takeObjects(std::vector<Ref*>& built);
 
     // Iteration over a snapshot is the caller's business: mutating while iterating is not allowed.
     auto begin() const { return m_data.begin(); }

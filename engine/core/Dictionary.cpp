@@ -7,7 +7,30 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kIndexThreshold = 12;
+// Below this a search compares the stored hashes one by one, which beats building an index for a
+// row read a couple of dozen times.
+constexpr std::size_t kIndexThreshold = 32;
+constexpr std::size_t kShareKeysUpTo = 64;
+constexpr std::uint32_t kTombstone = 0xFFFFFFFFu;
+
+std::size_t hashText(std::string_view key) { return KeyPool::hash(key); }
+
+std::size_t hashInt(std::intptr_t key) {
+    auto x = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(x ^ (x >> 29));
+}
+
+// A power of two that keeps the index at most half full.
+std::size_t slotCountFor(std::size_t entries) {
+    std::size_t n = 16;
+    while (n < entries * 2 + 2) n <<= 1;
+    return n;
+}
+}  // namespace
+
+Dictionary::Element::Element(std::string_view key, std::size_t hash, Ref* object, bool share)
+    : object(object), m_shared(share ? KeyPool::intern(key, hash) : nullptr), m_hash(hash) {
+    if (!m_shared) m_text.assign(key);
 }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
@@ -20,36 +43,65 @@ Dictionary* Dictionary::create() {
 
 Dictionary* Dictionary::clone() const {
     Dictionary* d = create();
+    d->m_entries.reserve(m_live);
     for (const Element& e : *this) {
         e.object->retain();
-        d->append(Element{e.strKey, e.intKey, e.object});
+        d->append(e);
     }
     d->m_keyType = m_keyType;
     return d;
 }
 
+std::size_t Dictionary::hashOf(const Element& e) const {
+    return m_keyType == KeyType::Text ? e.keyHash() : hashInt(e.intKey);
+}
+
 void Dictionary::rebuildIndex() const {
-    m_textIndex.clear();
-    m_intIndex.clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (!m_entries[i].object) continue;
-        if (m_keyType == KeyType::Text)
-            m_textIndex[m_entries[i].strKey] = i;
-        else
-            m_intIndex[m_entries[i].intKey] = i;
-    }
+    m_slots.assign(slotCountFor(m_live), 0);
+    m_slotsUsed = 0;
     m_indexed = true;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].object) indexInsert(i);
+}
+
+// The entry's key is known not to be in the index.
+void Dictionary::indexInsert(std::size_t entry) const {
+    if ((m_slotsUsed + 1) * 2 > m_slots.size()) {
+        rebuildIndex();  // takes the entry too: it is already in place
+        return;
+    }
+    std::size_t i = slotOf(hashOf(m_entries[entry]));
+    while (m_slots[i] != 0 && m_slots[i] != kTombstone) i = (i + 1) & (m_slots.size() - 1);
+    if (m_slots[i] == 0) ++m_slotsUsed;
+    m_slots[i] = static_cast<std::uint32_t>(entry + 1);
+}
+
+void Dictionary::indexErase(std::size_t entry) const {
+    std::size_t i = slotOf(hashOf(m_entries[entry]));
+    while (m_slots[i] != 0) {
+        if (m_slots[i] == entry + 1) {
+            m_slots[i] = kTombstone;
+            return;
+        }
+        i = (i + 1) & (m_slots.size() - 1);
+    }
 }
 
 long Dictionary::findText(std::string_view key) const {
     if (m_keyType != KeyType::Text) return -1;
     if (m_entries.size() >= kIndexThreshold) {
         if (!m_indexed) rebuildIndex();
-        auto it = m_textIndex.find(std::string(key));
-        return it == m_textIndex.end() ? -1 : static_cast<long>(it->second);
+        const std::size_t hash = hashText(key);
+        std::size_t i = slotOf(hash);
+        while (std::uint32_t s = m_slots[i]) {
+            if (s != kTombstone && m_entries[s - 1].hasKey(key, hash)) return static_cast<long>(s - 1);
+            i = (i + 1) & (m_slots.size() - 1);
+        }
+        return -1;
     }
+    const std::size_t hash = hashText(key);
     for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].object && m_entries[i].strKey == key) return static_cast<long>(i);
+        if (m_entries[i].object && m_entries[i].hasKey(key, hash)) return static_cast<long>(i);
     return -1;
 }
 
@@ -57,8 +109,12 @@ long Dictionary::findInt(std::intptr_t key) const {
     if (m_keyType != KeyType::Int) return -1;
     if (m_entries.size() >= kIndexThreshold) {
         if (!m_indexed) rebuildIndex();
-        auto it = m_intIndex.find(key);
-        return it == m_intIndex.end() ? -1 : static_cast<long>(it->second);
+        std::size_t i = slotOf(hashInt(key));
+        while (std::uint32_t s = m_slots[i]) {
+            if (s != kTombstone && m_entries[s - 1].intKey == key) return static_cast<long>(s - 1);
+            i = (i + 1) & (m_slots.size() - 1);
+        }
+        return -1;
     }
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].object && m_entries[i].intKey == key) return static_cast<long>(i);
@@ -68,26 +124,15 @@ long Dictionary::findInt(std::intptr_t key) const {
 void Dictionary::append(Element element) {
     m_entries.push_back(std::move(element));
     ++m_live;
-    if (m_indexed) {
-        const Element& e = m_entries.back();
-        if (m_keyType == KeyType::Text)
-            m_textIndex[e.strKey] = m_entries.size() - 1;
-        else
-            m_intIndex[e.intKey] = m_entries.size() - 1;
-    }
+    if (m_indexed) indexInsert(m_entries.size() - 1);
 }
 
 void Dictionary::eraseAt(std::size_t index) {
     Element& e = m_entries[index];
+    if (m_indexed) indexErase(index);
     Ref* old = e.object;
     e.object = nullptr;
     --m_live;
-    if (m_indexed) {
-        if (m_keyType == KeyType::Text)
-            m_textIndex.erase(e.strKey);
-        else
-            m_intIndex.erase(e.intKey);
-    }
     old->release();
 }
 
@@ -102,6 +147,65 @@ void Dictionary::compactIfSparse() {
     m_indexed = false;
 }
 
+void Dictionary::takeMembers(std::vector<Member>& built) {
+    if (built.empty()) return;
+    if (m_keyType == KeyType::Undefined) m_keyType = KeyType::Text;
+    if (m_keyType != KeyType::Text || !m_entries.empty()) {
+        for (Member& m : built) {
+            setObject(m.object, m.key);
+            m.object->release();
+        }
+        built.clear();
+        return;
+    }
+    // Larger objects are tables keyed by codes that do not come again: their keys stay their own.
+    const bool share = built.size() <= kShareKeysUpTo;
+    m_entries.reserve(built.size());
+    for (const Member& m : built) m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, share);
+    built.clear();
+    m_live = m_entries.size();
+    m_indexed = false;
+    // Equal keys: the earlier entry leaves, the later keeps its place.
+    bool removed = false;
+    const std::size_t n = m_entries.size();
+    if (n < kIndexThreshold) {
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (m_entries[i].sameKey(m_entries[j])) {
+                    m_entries[i].object->release();
+                    m_entries[i].object = nullptr;
+                    --m_live;
+                    removed = true;
+                    break;
+                }
+    } else {
+        m_slots.assign(slotCountFor(n), 0);
+        m_slotsUsed = 0;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t e = 0; e < n; ++e) {
+            std::size_t i = slotOf(m_entries[e].keyHash());
+            while (std::uint32_t s = m_slots[i]) {
+                if (m_entries[s - 1].sameKey(m_entries[e])) break;
+                i = (i + 1) & mask;
+            }
+            if (std::uint32_t s = m_slots[i]) {
+                m_entries[s - 1].object->release();
+                m_entries[s - 1].object = nullptr;
+                --m_live;
+                removed = true;
+            } else {
+                ++m_slotsUsed;
+            }
+            m_slots[i] = static_cast<std::uint32_t>(e + 1);
+        }
+        m_indexed = true;
+    }
+    if (removed) {
+        std::erase_if(m_entries, [](const Element& e) { return !e.object; });
+        m_indexed = false;
+    }
+}
+
 void Dictionary::setObject(Ref* object, std::string_view key) {
     if (!object) return;
     if (m_keyType == KeyType::Undefined) m_keyType = KeyType::Text;
@@ -109,7 +213,7 @@ void Dictionary::setObject(Ref* object, std::string_view key) {
     object->retain();  // before releasing an old value that may be the same object
     long i = findText(key);
     if (i >= 0) eraseAt(static_cast<std::size_t>(i));
-    append(Element{std::string(key), 0, object});
+    append(Element(key, object));
     compactIfSparse();
 }
 
@@ -120,7 +224,7 @@ void Dictionary::setObject(Ref* object, std::intptr_t key) {
     object->retain();
     long i = findInt(key);
     if (i >= 0) eraseAt(static_cast<std::size_t>(i));
-    append(Element{std::string(), key, object});
+    append(Element(key, object));
     compactIfSparse();
 }
 
@@ -134,15 +238,15 @@ Ref* Dictionary::objectForKey(std::intptr_t key) const {
     return i < 0 ? nullptr : m_entries[static_cast<std::size_t>(i)].object;
 }
 
-const String* Dictionary::valueForKey(std::string_view key) const {
-    const auto* s = dynamic_cast<const String*>(objectForKey(key));
-    return s ? s : emptyString();
+namespace {
+const String* textOrEmpty(const Ref* object) {
+    return object && object->refKind() == Ref::Kind::Text ? static_cast<const String*>(object) : emptyString();
 }
+}  // namespace
 
-const String* Dictionary::valueForKey(std::intptr_t key) const {
-    const auto* s = dynamic_cast<const String*>(objectForKey(key));
-    return s ? s : emptyString();
-}
+const String* Dictionary::valueForKey(std::string_view key) const { return textOrEmpty(objectForKey(key)); }
+
+const String* Dictionary::valueForKey(std::intptr_t key) const { return textOrEmpty(objectForKey(key)); }
 
 void Dictionary::removeObjectForKey(std::string_view key) {
     long i = findText(key);
@@ -164,8 +268,8 @@ void Dictionary::removeAllObjects() {
     std::vector<Element> old;
     old.swap(m_entries);
     m_live = 0;
-    m_textIndex.clear();
-    m_intIndex.clear();
+    m_slots.clear();
+    m_slotsUsed = 0;
     m_indexed = false;
     for (Element& e : old)
         if (e.object) e.object->release();
@@ -175,7 +279,7 @@ Array* Dictionary::allKeys() const {
     Array* keys = Array::createWithCapacity(count());
     for (const Element& e : *this) {
         if (m_keyType == KeyType::Text)
-            keys->addObject(String::create(e.strKey));
+            keys->addObject(String::create(e.getStrKey()));
         else
             keys->addObject(Integer::create(static_cast<int>(e.intKey)));
     }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/DocumentArena.h"
+#include "engine/core/KeyPool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,15 +17,46 @@ class String;
 
 class Dictionary : public Ref {
 public:
+    // Parsed documents share block storage (see DocumentArena); other objects come from the heap.
+    static void* operator new(std::size_t size) { return DocumentArena::allocate(size); }
+    static void operator delete(void* object) noexcept { DocumentArena::deallocate(object); }
+
     enum class KeyType { Undefined, Text, Int };
 
-    struct Element {
-        std::string strKey;
-        std::intptr_t intKey = 0;
-        Ref* object = nullptr;  // null marks a removed slot
-        const std::string& getStrKey() const { return strKey; }
+    // One entry: a text key (owned, or shared through KeyPool when a document repeats it) or an int
+    // key, and its object.
+    class Element {
+    public:
+        Element() = default;
+        Element(std::string_view key, Ref* object) : Element(key, KeyPool::hash(key), object, false) {}
+        // share: look the key up in the pool (a key a document repeats) instead of owning a copy.
+        Element(std::string_view key, std::size_t hash, Ref* object, bool share);
+        Element(std::intptr_t key, Ref* object) : intKey(key), object(object) {}
+
+        const std::string& getStrKey() const { return m_shared ? m_shared->text : m_text; }
         std::intptr_t getIntKey() const { return intKey; }
         Ref* getObject() const { return object; }
+        std::size_t keyHash() const { return m_hash; }
+        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && getStrKey() == key; }
+        bool sameKey(const Element& other) const {
+            // Shared keys are unique, so two of them are equal only when they are the same one.
+            if (m_shared && other.m_shared) return m_shared == other.m_shared;
+            return m_hash == other.m_hash && getStrKey() == other.getStrKey();
+        }
+
+        std::intptr_t intKey = 0;
+        Ref* object = nullptr;  // null marks a removed slot
+
+    private:
+        const KeyText* m_shared = nullptr;
+        std::string m_text;  // the key when not shared
+        std::size_t m_hash = 0;
+    };
+
+    // A member read from a document: its key, valid while the document is, and its object.
+    struct Member {
+        std::string_view key;
+        Ref* object;
     };
 
     class Iterator {
@@ -42,7 +74,7 @@ public:
         std::size_t m_i;
     };
 
-    Dictionary() = default;
+    Dictionary() : Ref(Kind::Map) {}
     ~Dictionary() override;
     static Dictionary* create();
     // Same keys and objects in the same order; the objects are shared.
@@ -68,6 +100,14 @@ public:
     Iterator begin() const { return Iterator(&m_entries, 0); }
     Iterator end() const { return Iterator(&m_entries, m_entries.size()); }
 
+    // Filling a dictionary from a parsed document: the members (each object holding one reference
+    // that moves into this dictionary) are appended in document order without a search per member,
+    // then equal keys are settled once: the later member wins and keeps its later place, as a run of
+    // setObject calls would leave them. The keys of a small object (a row: its keys come again in
+    // the next row) are shared through KeyPool. `built` is emptied (its capacity stays for the next
+    // object). An empty dictionary takes them whole; one that holds entries takes them one by one.
+    void takeMembers(std::vector<Member>& built);
+
 private:
     long findText(std::string_view key) const;
     long findInt(std::intptr_t key) const;
@@ -75,13 +115,19 @@ private:
     void append(Element element);
     void compactIfSparse();
     void rebuildIndex() const;
+    void indexInsert(std::size_t entry) const;
+    void indexErase(std::size_t entry) const;
+    std::size_t slotOf(std::size_t hash) const { return hash & (m_slots.size() - 1); }
+    std::size_t hashOf(const Element& e) const;
 
     std::vector<Element> m_entries;
     std::size_t m_live = 0;
     KeyType m_keyType = KeyType::Undefined;
-    // Built only for larger dictionaries; small ones are searched linearly.
-    mutable std::unordered_map<std::string, std::size_t> m_textIndex;
-    mutable std::unordered_map<std::intptr_t, std::size_t> m_intIndex;
+    // Open-addressed index of entry positions, built only for larger dictionaries (small ones are
+    // searched linearly). A slot holds position + 1, 0 when empty, kTombstone when its entry left;
+    // hashing the looked-up view needs no copy of the key.
+    mutable std::vector<std::uint32_t> m_slots;
+    mutable std::size_t m_slotsUsed = 0;  // live and tombstone slots
     mutable bool m_indexed = false;
 };
 

@@ -23,11 +23,18 @@ public:
     // Per-frame hook used by Scheduler::scheduleUpdateForTarget (nodes and singletons alike).
     virtual void update(float /*dt*/) {}
 
+    // Texts and containers say what they are, so that the readers of replies and configuration rows
+    // need no dynamic_cast per field.
+    enum class Kind : unsigned char { Other, Text, List, Map };
+    Kind refKind() const { return m_kind; }
+
 protected:
     Ref() = default;
+    explicit Ref(Kind kind) : m_kind(kind) {}
 
 private:
     unsigned int m_refCount = 1;
+    Kind m_kind = Kind::Other;
 };
 
 // Objects autoreleased on the main thread; the director drains it once per frame, tests on demand.

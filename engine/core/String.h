@@ -4,14 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DocumentArena.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class String : public Ref {
 public:
-    String() = default;
-    explicit String(std::string text) : m_string(std::move(text)) {}
+    // Parsed documents share block storage (see DocumentArena); other objects come from the heap.
+    static void* operator new(std::size_t size) { return DocumentArena::allocate(size); }
+    static void operator delete(void* object) noexcept { DocumentArena::deallocate(object); }
+
+    String() : Ref(Kind::Text) {}
+    explicit String(std::string text) : Ref(Kind::Text), m_string(std::move(text)) {}
 
     static String* create(std::string_view text);
     // Format strings come from our own code only.

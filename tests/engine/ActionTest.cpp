@@ -448,3 +448,39 @@ TEST_F(ActionTest, CombinatorsRejectNullChildren) {
     EXPECT_EQ(s->getDuration(), 3);
     EXPECT_EQ(Spawn::create(DelayTime::create(1), DelayTime::create(2), NULL)->getDuration(), 2);
 }
+
+// Removals made by an action's callback during a step: an action removed later in the list does not
+// run, one removed earlier already ran, the targets left empty are dropped after the step, and a
+// target given its first action during the step waits for the next one.
+TEST_F(ActionTest, RemovalsDuringAStepTakeEffectAtOnceAndCompactAfterwards) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 5; ++i) nodes.push_back(addNode(Node::create()));
+    Node* late = addNode(Node::create());
+    std::vector<int> ran(nodes.size(), 0);
+    int lateRan = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->runAction(RepeatForever::create(Sequence::create(
+            {DelayTime::create(0.1f), CallFunc::create([&, i] {
+                 ++ran[i];
+                 if (i == 1 && ran[i] == 1) {
+                     nodes[0]->stopAllActions();  // already ran in this step
+                     nodes[3]->stopAllActions();  // not reached yet: must not run
+                     late->runAction(RepeatForever::create(Sequence::create(
+                         {DelayTime::create(0.1f), CallFunc::create([&] { ++lateRan; })})));
+                 }
+                 if (i == 2 && ran[i] == 1) nodes[2]->stopAllActions();  // itself
+             })})));
+    auto* manager = director()->getActionManager();
+    ASSERT_NE(manager, nullptr);
+    const std::size_t before = manager->numberOfTargets();
+    step(0.1f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 1, 1, 0, 1}));
+    EXPECT_EQ(lateRan, 0);
+    EXPECT_EQ(manager->numberOfTargets(), before - 3 + 1);
+    step(0.1f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 1, 0, 2}));
+    EXPECT_EQ(lateRan, 1);
+    for (Node* n : {nodes[0], nodes[2], nodes[3]}) EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    manager->removeAllActions();
+    EXPECT_EQ(manager->numberOfTargets(), 0u);
+}

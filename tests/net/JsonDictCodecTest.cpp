@@ -1,5 +1,7 @@
-// JSON bridge: leaf texts, member order, nesting, the written form, round trips and unparsable text.
+// JSON bridge: leaf texts, member order, duplicate keys, nesting, the written form, round trips and unparsable text.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
@@ -294,4 +296,114 @@ TEST_F(JsonDictCodecTest, WriterSurvivesContainersHoldingThemselvesAndInvalidUtf
     bad->setObject(String::create("ok\xff"), "a");
     std::string written = JsonDictCodec::serializeDictionary(bad);
     EXPECT_EQ(read(written)->valueForKey("a")->getString(), "ok\xEF\xBF\xBD");
+}
+
+// A document's equal keys end as a run of setObject calls leaves them: the later value wins and its key
+// moves to the end, in a row-sized object (keys shared), in an indexed one and in a table-sized one
+// (keys of its own).
+TEST_F(JsonDictCodecTest, DuplicateKeysLaterWinsAndMovesToTheEnd) {
+    const std::vector<int> sizes = {3, 11, 40, 100};
+    for (int size : sizes) {
+        SCOPED_TRACE(size);
+        std::vector<std::pair<std::string, std::string>> members;
+        for (int i = 0; i < size; ++i) members.emplace_back("k" + std::to_string(i), std::to_string(i));
+        // The first key again in the middle and at the end, a middle key twice in a row.
+        members.emplace_back("k0", "second");
+        members.emplace_back("k" + std::to_string(size / 2), "mid");
+        members.emplace_back("k" + std::to_string(size / 2), "mid2");
+        members.emplace_back("k0", "third");
+        std::string text = "{";
+        Dictionary* expected = Dictionary::create();
+        for (const auto& [k, v] : members) {
+            text += (text.size() > 1 ? "," : "") + ("\"" + k + "\":\"" + v + "\"");
+            expected->setObject(String::create(v), k);
+        }
+        text += "}";
+        Dictionary* got = read(text);
+        EXPECT_EQ(keysOf(got), keysOf(expected));
+        ASSERT_EQ(got->count(), expected->count());
+        for (const auto& e : *expected) EXPECT_EQ(got->valueForKey(e.getStrKey())->getString(), static_cast<String*>(e.getObject())->getString());
+        // Code that stores under a key read from the document replaces it and moves it last.
+        got->setObject(String::create("code"), "k1");
+        EXPECT_EQ(keysOf(got).back(), "k1");
+        EXPECT_EQ(got->count(), expected->count());
+        got->removeObjectForKey("k0");
+        EXPECT_EQ(got->objectForKey("k0"), nullptr);
+    }
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+}
+
+// Keys shared between documents stay good after the document that first had them is gone, and values
+// kept from a freed document keep their text.
+TEST_F(JsonDictCodecTest, KeysAndValuesOutliveTheirDocument) {
+    const std::string longKey(100, 'x');  // too long to be shared
+    const std::string text = R"({"code":"a1","name":"第一个名字很长很长的文字",")" + longKey + R"(":"long"})";
+    Dictionary* first = JsonDictCodec::deserializeObject(text);
+    ASSERT_NE(first, nullptr);
+    engine::RefPtr<engine::Ref> keptName(first->objectForKey("name"));
+    engine::AutoreleasePool::getInstance()->clear();  // the first document is freed but one value
+    for (int round = 0; round < 3; ++round) {
+        Dictionary* next = JsonDictCodec::deserializeObject(
+            R"({"name":"n)" + std::to_string(round) + R"(","code":"c","filler":")" + std::string(3000, 'f') + R"("})");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(keysOf(next), (std::vector<std::string>{"name", "code", "filler"}));
+        EXPECT_EQ(next->valueForKey("name")->getString(), "n" + std::to_string(round));
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    EXPECT_EQ(static_cast<String*>(keptName.get())->getString(), "第一个名字很长很长的文字");
+    Dictionary* again = JsonDictCodec::deserializeObject(text);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(keysOf(again), (std::vector<std::string>{"code", "name", longKey}));
+    EXPECT_EQ(again->valueForKey(longKey)->getString(), "long");
+    Dictionary* copy = again->clone();
+    EXPECT_EQ(keysOf(copy), keysOf(again));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Values of one document share a block; a released one must still trip the address checker.
+TEST(JsonDictCodecDeathTest, AReleasedValueInALiveDocumentBlockIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Dictionary* doc = JsonDictCodec::deserializeObject(R"({"a":"first value, long enough","b":"second"})");
+            engine::RefPtr<engine::Ref> keep(doc->objectForKey("b"));
+            auto* gone = static_cast<String*>(doc->objectForKey("a"));
+            engine::AutoreleasePool::getInstance()->clear();
+            volatile std::size_t n = gone->getString().size();
+            (void)n;
+        },
+        "use-after-poison|heap-use-after-free");
+}
+#endif
+
+// The writer's text is the text nlohmann writes with the same layout, for every control character,
+// quotes, multi-byte characters and broken UTF-8 (replaced the same way), and reads back.
+TEST_F(JsonDictCodecTest, WriterEscapesAsTheReferenceWriterDoes) {
+    std::string controls;
+    for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+    controls += "\x7f";
+    const std::vector<std::string> texts = {
+        controls, "\"quoted\" \\ back / slash", "中文 and emoji \xF0\x9F\x8E\x89 \xE2\x82\xAC",
+        "overlong \xC0\x80 end", "cut \xE4\xB8", "surrogate \xED\xA0\x80 x", "too high \xF4\x90\x80\x80 y",
+        "lone \x80 cont", "\xE4\xB8\x41 broken then ascii", "\xF0\x9F\x8E", "",
+    };
+    Dictionary* d = Dictionary::create();
+    Array* list = Array::create();
+    nlohmann::ordered_json reference = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        d->setObject(String::create(texts[i]), "k" + std::to_string(i));
+        list->addObject(String::create(texts[i]));
+        reference["k" + std::to_string(i)] = texts[i];
+    }
+    d->setObject(list, "list \"with\" quote");
+    reference["list \"with\" quote"] = texts;
+    d->setObject(Dictionary::create(), "empty");
+    reference["empty"] = nlohmann::ordered_json::object();
+    const std::string written = JsonDictCodec::serializeDictionary(d);
+    EXPECT_EQ(written, reference.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    Dictionary* back = read(written);
+    EXPECT_EQ(back->valueForKey("k0")->getString(), controls);
+    EXPECT_EQ(back->valueForKey("k2")->getString(), texts[2]);
+    EXPECT_EQ(keysOf(back), keysOf(d));
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
 }
