@@ -39,6 +39,7 @@ const char* hostUsage() {
            "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
            "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
            "                          see app/new-player.script\n"
+           "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
            "  --help                  this text\n";
 }
 
@@ -85,6 +86,13 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
                 error = "--channel wants a channel id (a number), got: " + std::string(v);
                 return std::nullopt;
             }
+        } else if (arg == "--stop-after-request") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--stop-after-request wants a request name, e.g. getPlayer";
+                return std::nullopt;
+            }
+            o.stopAfterRequest = std::string(v);
         } else if (arg == "--server") {
             if (!value(v)) return std::nullopt;
             if (!(v.starts_with("http://") || v.starts_with("https://")) || v.size() <= 8) {

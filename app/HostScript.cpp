@@ -16,6 +16,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/InputDriver.h"
+#include "platform/ChannelPlatform.h"
 #include "shell/hub/NamedEditBoxes.h"
 
 namespace {
@@ -81,6 +82,15 @@ std::string describe(const HostScriptStep& s, bool hideText) {
         }
         case HostScriptStep::Kind::WaitShown: return "wait-shown " + s.window;
         case HostScriptStep::Kind::WaitClosed: return "wait-closed " + s.window;
+        case HostScriptStep::Kind::Platform: {
+            std::ostringstream out;
+            out << "platform " << s.name << " " << s.text << " after " << s.seconds << " s";
+            return out.str();
+        }
+        // Session and user ids are credentials: only that they were given.
+        case HostScriptStep::Kind::PlatformSession:
+            return std::string("platform-session (") + (s.window.empty() ? "session id" : "session and user id") +
+                   ", not shown)";
     }
     return "";
 }
@@ -135,6 +145,23 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
         } else if (word == "wait-shown" || word == "wait-closed") {
             step.kind = word == "wait-shown" ? HostScriptStep::Kind::WaitShown : HostScriptStep::Kind::WaitClosed;
             if (!(words >> step.window)) return fail(word + " wants a window");
+        } else if (word == "platform") {
+            step.kind = HostScriptStep::Kind::Platform;
+            if (!(words >> step.name >> step.text)) return fail("platform wants a message and an answer");
+            if (!platform::ChannelPlatform::isChannelMessage(step.name) || step.name == "dreskpay" ||
+                step.name == "exitDreskSdk")
+                return fail("not a channel message with an answer: " + step.name);
+            if (step.text != "success" && step.text != "failure" && step.text != "cancel")
+                return fail("the answer is success, failure or cancel");
+            step.seconds = platform::ChannelPlatform::kDefaultDelay;
+            std::string value;
+            if ((words >> value) && !parseNumber(value, step.seconds))
+                return fail("platform wants a number of seconds");
+        } else if (word == "platform-session") {
+            step.kind = HostScriptStep::Kind::PlatformSession;
+            // name: the session id; window: the user id, when given.
+            if (!(words >> step.name)) return fail("platform-session wants a session id");
+            words >> step.window;
         } else {
             return fail("unknown step: " + word);
         }
@@ -161,6 +188,20 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
     if (step.kind == Kind::Wait) {
         if (now - m_stepStart < step.seconds) return false;
         trace.line("script", where + describe(step, false));
+        return true;
+    }
+    if (step.kind == Kind::Platform || step.kind == Kind::PlatformSession) {
+        trace.line("script", where + describe(step, false));
+        if (!m_channel) return true;
+        if (step.kind == Kind::PlatformSession) {
+            m_channel->setSession({step.name, step.window, !step.window.empty()});
+            return true;
+        }
+        using Outcome = platform::ChannelAnswer::Outcome;
+        const Outcome outcome = step.text == "success"   ? Outcome::Success
+                                : step.text == "failure" ? Outcome::Failure
+                                                         : Outcome::Cancel;
+        m_channel->queueAnswers(step.name, {{outcome, step.seconds}});
         return true;
     }
     engine::Node* window = shownWindow(step.window);

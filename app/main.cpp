@@ -201,13 +201,20 @@ int main(int argc, char** argv) {
     // What the bundled server saw, printed up to now (main thread only).
 #ifdef LUMIVANE_HOST_HAS_GAME_SERVER
     std::size_t seenRequests = 0;
+    bool sawStopRequest = false;
     auto traceRequests = [&] {
         if (!bundled || bundled->requestCount() <= seenRequests) return;
         std::vector<RecordedRequest> all = bundled->requests();
-        for (; seenRequests < all.size(); ++seenRequests) trace.line("request", describe(all[seenRequests]));
+        for (; seenRequests < all.size(); ++seenRequests) {
+            const RecordedRequest& r = all[seenRequests];
+            trace.line("request", describe(r));
+            if (r.kind == RecordedRequest::Kind::Game && r.name == options.stopAfterRequest) sawStopRequest = true;
+        }
     };
+    auto stopRequestSeen = [&] { return sawStopRequest; };
 #else
     auto traceRequests = [] {};
+    auto stopRequestSeen = [] { return false; };
 #endif
     // Replies are shown by their tag, status and size; bodies may hold session values and stay out. The
     // scene that came in with this frame and the requests the server saw come first, so the trace reads in
@@ -235,6 +242,7 @@ int main(int argc, char** argv) {
         });
 
         engine::Director* director = engine::Director::getInstance();
+        if (script) script->setChannelPlatform(&java.channel());
         if (script)
             trace.line("host", "script " + options.scriptPath + ", " + std::to_string(script->steps().size()) +
                                    " steps for channel " + std::to_string(options.channel));
@@ -250,6 +258,10 @@ int main(int argc, char** argv) {
         std::string why = "interrupted";
         for (;;) {
             if (g_interrupted.load()) break;
+            if (stopRequestSeen()) {
+                why = "the server saw " + options.stopAfterRequest;
+                break;
+            }
             if (director->isEnded()) {
                 why = "the game ended";
                 break;

@@ -9,6 +9,15 @@ FitmentRootWin::~FitmentRootWin() { Global::clearEntry(Global::instance()->fitme
 
 FitmentRootWin* FitmentRootWin::create() { return engine::createAutoreleased<FitmentRootWin>(); }
 
+void FitmentRootWin::initData() {
+    const PlayerRes& own = Global::instance()->ownPlayer.res;
+    pendingCoins = 0;
+    pendingGold = 0;
+    pendingLuxury = 0;
+    availableCoins = own.coins;
+    availableGold = own.cash;
+}
+
 void FitmentRootWin::okLogic() {
     // Waits for the decoration's change tracking and the hub's message boxes.
 }

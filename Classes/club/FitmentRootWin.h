@@ -18,6 +18,9 @@ public:
     // Abandons the decoration: closes, shows the club's buttons and main screen and undoes the changes.
     void cancelLogic();
 
+    // The counters start from the own coins and gold with nothing pending.
+    void initData();
+
     // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
     // player are 80 % of the amount, truncated toward zero, refunds included.
     void setTempMoney(int amount);

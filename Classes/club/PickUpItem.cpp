@@ -70,8 +70,9 @@ void PickUpItem::actionOutToScene(const engine::Point& target) {
 void PickUpItem::dealloc() {
     engine::Node* parent = getParent();
     if (!parent) return;
-    if (m_kind == kStarCoins || m_kind == kDrinkIncome) {
-        const int amount = m_kind == kDrinkIncome ? 10 + static_cast<int>(engine::Random::next() % 20) : 100;
+    // A star reward's coins show what they are, not a fixed +100; a share of 0 shows no text.
+    if ((m_kind == kStarCoins && m_amount > 0) || m_kind == kDrinkIncome) {
+        const int amount = m_kind == kDrinkIncome ? 10 + static_cast<int>(engine::Random::next() % 20) : m_amount;
         NumAction* label = NumAction::create();
         if (label) {
             engine::String* text =

@@ -16,7 +16,7 @@ class Touch;
 class PickUpItem : public engine::Sprite {
 public:
     // Kinds and where they fly (window points, taken into the parent's space):
-    static constexpr int kStarCoins = 0;        // (width - 230, height - 50); "小费收入 +%d" with 100
+    static constexpr int kStarCoins = 0;        // (width - 230, height - 50); "小费收入 +%d" with its amount
     static constexpr int kStarExperience = 1;   // (0, height); also items of the party rooms and bowls
     static constexpr int kStarItem = 2;         // (width / 2, 0)
     static constexpr int kDrinkIncome = 99;     // flown by its creator; "饮品收入 +%d" with 10 + r mod 20
@@ -35,6 +35,9 @@ public:
 
     int getKind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
+    // The coins a star-reward pick-up stands for, shown in its income text (none for 0).
+    int getAmount() const { return m_amount; }
+    void setAmount(int amount) { m_amount = amount; }
 
     // Placed at p, it jumps in 1 s to (p.x + dx, p.y) (dx from -80 to 80, height 60 to 120) while growing
     // from scale 0.5 to 1, waits 10 s, then collects itself.
@@ -59,4 +62,5 @@ private:
     engine::Point toParentSpace(const engine::Point& windowPoint) const;
 
     int m_kind = -1;
+    int m_amount = 0;
 };

@@ -1,10 +1,14 @@
 // The crowd controller of the club on screen: guests, star guests, hooligans and the secretary.
 #include "club/RoleControllLayer.h"
 
+#include <algorithm>
+
 #include "club/GameScene.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapRootLayer.h"
+#include "club/NewRoleNode.h"
+#include "club/RoleValue.h"
 #include "club/PickUpItem.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
@@ -51,7 +55,7 @@ const char* RoleControllLayer::entranceEffectOf(const std::string& code) {
     return "star_1.ccbi";
 }
 
-void RoleControllLayer::addSupderRole(engine::String* code, int) {
+void RoleControllLayer::addSupderRole(engine::String* code, int level) {
     sendPlatformMessage("vibrate", "100");
     Global* hub = Global::instance();
     ++hub->starGuestCount;
@@ -61,7 +65,18 @@ void RoleControllLayer::addSupderRole(engine::String* code, int) {
     if (parent)
         Global::openSubUI(entranceEffectOf(code ? code->getString() : std::string()), EffectCCBLayer::kClassName,
                           EffectCCBLayerLoader::loader(), parent);
-    // The star guest's own figure waits for the guest figures (NewRoleNode::createWithForSuperRole).
+    const std::string name = code ? code->getString() : std::string();
+    if (ItemObjectLayer* items = hub->itemObjectLayer) {
+        if (NewRoleNode* guest = NewRoleNode::createWithForSuperRole(name)) {
+            guest->setNPCAndLevel(name, level);
+            guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
+            guest->setSerialNumber(m_spawnCount);
+            guest->setRoleDirection(RoleDirectionLeft);
+            items->addChild(guest);
+            guest->actionPhase();
+            RoleValue::myValue()->addRole(guest);
+        }
+    }
     if (m_spawnCount > 200) m_spawnCount = 0;
 }
 
@@ -93,23 +108,39 @@ void RoleControllLayer::addSecretary() {
 void RoleControllLayer::openStar(engine::Ref* object) {
     auto* reward = dynamic_cast<engine::Dictionary*>(object);
     if (!reward) return;
-    // Starting from the tapped guest's sit-down point (its "id") waits for the guest figures; until then
-    // the pick-ups start at the window's centre.
+    // From the tapped guest's sit-down point; a guest that has left meanwhile leaves the window's centre.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::Point start = convertToNodeSpace(engine::Point(win.width / 2, win.height / 2));
+    if (reward->objectForKey("id")) {
+        const int id = reward->valueForKey("id")->intValue();
+        for (engine::Ref* role : *RoleValue::myValue()->getRoleAray())
+            if (auto* guest = dynamic_cast<NewRoleNode*>(role); guest && guest->getSerialNumber() == id) {
+                start = guest->getRoleSitDownPoint();
+                break;
+            }
+    }
     start.y -= 20;
-    auto launch = [this, &start](const std::string& frame, int kind, int z) {
+    auto launch = [this, &start](const std::string& frame, int kind, int z, int amount = 0) {
         PickUpItem* item = PickUpItem::createWithItem(frame);
         if (!item) return;
         item->setKind(kind);
+        item->setAmount(amount);
         const float dx = 10.0f - static_cast<float>(engine::Random::next() % 100);
         const float dy = 5.0f - static_cast<float>(engine::Random::next() % 10);
         addChild(item, z);
         item->actionMoveTo(engine::Point(start.x + dx, start.y + dy));
     };
     if (const auto* res = dynamic_cast<const PlayerRes*>(reward->objectForKey("res"))) {
-        if (res->coins > 0)
-            for (int i = 0; i < res->coins / 1000 + 1; ++i) launch("i_0030.png", PickUpItem::kStarCoins, kRewardZ);
+        // One coin per started thousand; each carries up to a thousand of the reward, so their texts
+        // add up to the coins booked.
+        if (res->coins > 0) {
+            int left = res->coins;
+            for (int i = 0; i < res->coins / 1000 + 1; ++i) {
+                const int share = std::min(left, 1000);
+                launch("i_0030.png", PickUpItem::kStarCoins, kRewardZ, share);
+                left -= share;
+            }
+        }
         if (res->xp > 0) launch("i_0026.png", PickUpItem::kStarExperience, kRewardZ);
     }
     if (const auto* items = dynamic_cast<const engine::Array*>(reward->objectForKey("item")))

@@ -7,6 +7,7 @@
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/NewRoleNode.h"
 #include "data/ActConfig.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
@@ -109,11 +110,11 @@ void RoleValue::setChairAray(engine::Ref* record, int index) {
     m_chairs->replaceObjectAtIndex(static_cast<unsigned int>(index), record);
 }
 
-void RoleValue::addRole(engine::Node* guest) {
+void RoleValue::addRole(NewRoleNode* guest) {
     if (guest) m_roles->addObject(guest);
 }
 
-void RoleValue::deleteRole(engine::Node* guest) {
+void RoleValue::deleteRole(NewRoleNode* guest) {
     if (guest) m_roles->removeObject(guest);
 }
 

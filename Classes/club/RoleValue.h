@@ -11,9 +11,7 @@
 #include "shell/hub/Singleton.h"
 
 class ActConfig;
-namespace engine {
-class Node;
-}
+class NewRoleNode;
 
 // Place records are dictionaries of texts ("%d" numbers) and point dictionaries
 // (EngineUtility::pointToObject):
@@ -47,8 +45,8 @@ public:
     void setChairAray(engine::Ref* record, int index);
 
     // The guests present (retained).
-    void addRole(engine::Node* guest);
-    void deleteRole(engine::Node* guest);
+    void addRole(NewRoleNode* guest);
+    void deleteRole(NewRoleNode* guest);
     // Empties the friend names, then takes the guests off one at a time from the front, each first
     // removed from its parent with cleanup.
     void deleteAllRole();

@@ -1,63 +1,685 @@
 // The main screen over the player's own club: figures, badges and the buttons to every feature.
 #include "club/ViewMain.h"
 
-#include "engine/core/NotificationCenter.h"
-#include "shell/hub/Global.h"
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
-ViewMain::ViewMain() {
-    Global::instance()->viewMain = this;
-    Global::instance()->clubMode = 1;
-    Global::instance()->mainMenuShown = true;
+#include "club/FitmentRootWin.h"
+#include "club/GameScene.h"
+#include "club/ItemObjectLayer.h"
+#include "club/ViewMainMenu.h"
+#include "club/ViewQuickMainMenu.h"
+#include "data/PlayerLogic.h"
+#include "data/SaveUserInfo.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/DrinksWin.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "events/ActivityLogic.h"
+#include "events/EventActionMainWin.h"
+#include "events/LoginRewardMainWin.h"
+#include "events/OnlineRewardLogic.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
+#include "guide/TaskRootWin.h"
+#include "mail/EmailWin.h"
+#include "party/PartyListWin.h"
+#include "party/PartyLogic.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "shop/ClothingWin.h"
+#include "shop/StorageRootWin.h"
+#include "shop/StoreLayer.h"
+#include "shop/VipInfoWin.h"
+#include "social/FriendsWin.h"
+#include "social/RankingLayer.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/SelfInformationLayer.h"
+#include "staff/HireWin.h"
+#include "staff/StarCardView.h"
+
+const char* const ViewMain::menuSkinNormal[kFunctions] = {
+    "btn_QuickMenu_1.png",     "btn_Main_Wine_1.png",  "btn_Main_Decorate_1.png", "btn_Main_Depot_1.png",
+    "btn_Main_Store_1.png",    "btn_Event_1.png",      "btn_Main_Hire_1.png",     "btn_Main_StarCard_1.png",
+    "btn_Main_Rank_1.png",     "btn_Main_Clothing_1.png", "btn_Main_Party_1.png", "btn_QuickFriend_1.png",
+    "btn_QuickMail_1.png"};
+const char* const ViewMain::menuSkinSelect[kFunctions] = {
+    "btn_QuickMenu_2.png",     "btn_Main_Wine_2.png",  "btn_Main_Decorate_2.png", "btn_Main_Depot_2.png",
+    "btn_Main_Store_2.png",    "btn_Event_2.png",      "btn_Main_Hire_2.png",     "btn_Main_StarCard_2.png",
+    "btn_Main_Rank_2.png",     "btn_Main_Clothing_2.png", "btn_Main_Party_2.png", "btn_QuickFriend_2.png",
+    "btn_QuickMail_2.png"};
+
+namespace {
+
+// How long a slot has been held; one value for every main screen.
+float s_holdSeconds = 0;
+
+const char* const kButtons[] = {"btn_FirstRecharge", "btn_Quest",        "btn_Menu",  "btn_EveryCheckIn",
+                                "btn_OnlineReward",  "btn_ReturnToParty", "btn_HeartReward", "btn_VipLV"};
+const char* const kLabels[] = {"lab_OnlineTime", "lab_Luxrious", "lab_Coins", "lab_Cash",      "lab_Intergral",
+                               "lab_LV",         "lab_HP",       "lab_Exp",   "lab_Hot",       "lab_MailCount"};
+const char* const kSprites[] = {"img_QuestCanDo",    "img_PersonHeadPic",  "img_NewQuest",      "img_QuestComplete",
+                                "img_MailCount",     "img_ExpProgressBar", "img_HotProgressBar", "img_PersonInfoBack",
+                                "img_HotBack",       "img_SuperHead"};
+const char* const kLayers[] = {"lay_QuickMenu", "lay_GuideArea"};
+
+constexpr const char* kActivitiesLock = "11级解锁";
+constexpr int kActivitiesLevel = 11;
+
+std::string decimal(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+std::string fraction(int a, int b) { return decimal(a) + "/" + decimal(b); }
+
+// From 100000 on, in units of ten thousand.
+std::string money(int value) { return value < 100000 ? decimal(value) : decimal(value / 10000) + "万"; }
+
+// A share of a whole that may be zero (no level row yet, a hot threshold not read): an empty bar.
+float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
+
+}  // namespace
+
+struct ViewMain::Members {
+    std::map<std::string, engine::RefPtr<engine::ControlButton>> buttons;
+    std::map<std::string, engine::RefPtr<engine::LabelTTF>> labels;
+    std::map<std::string, engine::RefPtr<engine::Sprite>> sprites;
+    std::map<std::string, engine::RefPtr<engine::Layer>> layers;
+    std::array<engine::RefPtr<engine::ControlButton>, kQuickSlots> quick;
+    engine::ControlButton* button(const char* name) { return find(buttons, name); }
+    engine::LabelTTF* label(const char* name) { return find(labels, name); }
+    engine::Sprite* sprite(const char* name) { return find(sprites, name); }
+    template <class T>
+    static T* find(const std::map<std::string, engine::RefPtr<T>>& table, const char* name) {
+        auto it = table.find(name);
+        return it == table.end() ? nullptr : it->second.get();
+    }
+};
+
+ViewMain::ViewMain() : m(std::make_unique<Members>()) {
+    Global* hub = Global::instance();
+    hub->clubMode = 1;
+    hub->viewMain = this;
+    hub->mainMenuShown = true;
+    PlayerLogic::create()->setPlayerResoureChange(this);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ViewMain::showEmailCountCallback), "SHOW_EMAIL_COUNT", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMain::haveTaskHintCallback), "HAVE_TASK", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMain::setVip), "CHANGE_VIP_LEVEL", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMain::setRechargeBtn), "FIRST_RECHARGE_SUCCESS", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMain::levelUpCallback), "open_menu_button", nullptr);
+    const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
+        {"SHOW_EMAIL_COUNT", callfuncO_selector(ViewMain::showEmailCountCallback)},
+        {"SHOW_NEW_TASK", callfuncO_selector(ViewMain::showNewTaskCallback)},
+        {"COMPLETE_TASK", callfuncO_selector(ViewMain::completeTaskCallback)},
+        {"HAVE_TASK", callfuncO_selector(ViewMain::haveTaskHintCallback)},
+        {"CHANGE_VIP_LEVEL", callfuncO_selector(ViewMain::setVip)},
+        {"online_reward_callback", callfuncO_selector(ViewMain::initOnlineReward)},
+        {"FIRST_RECHARGE_SUCCESS", callfuncO_selector(ViewMain::setRechargeBtn)},
+        {"stc_signin_visitlater_callback", callfuncO_selector(ViewMain::changeSignInEffect)},
+        {"open_menu_button", callfuncO_selector(ViewMain::levelUpCallback)},
+        {"click_add_money", callfuncO_selector(ViewMain::addMoneyView)},
+    };
+    for (const auto& [name, selector] : observed) center->addObserver(this, selector, name, nullptr);
+    TaskLogic::create()->setTipTask(this);
 }
 
 ViewMain::~ViewMain() {
+    Global* hub = Global::instance();
+    // A newer screen built before this one went keeps the sheet's frames and the present flag.
+    const bool newest = hub->viewMain == this;
+    if (newest) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    Global::clearEntry(hub->viewMain, this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::instance()->mainMenuShown = false;
-    Global::clearEntry(Global::instance()->viewMain, this);
+    if (newest) hub->mainMenuShown = false;
+    // A newer screen may have taken the listeners over already; only this one's own go.
+    if (PlayerLogic* players = PlayerLogic::existing(); players && players->getPlayerResoureChange() == this)
+        players->setPlayerResoureChange(nullptr);
+    if (TaskLogic* tasks = TaskLogic::existing(); tasks && tasks->getTipTask() == this) tasks->setTipTask(nullptr);
 }
 
 ViewMain* ViewMain::create() { return engine::createAutoreleased<ViewMain>(); }
 
-void ViewMain::playerResoureChangeCallBack() {
-    // Waits for the screen's labels and bars.
+bool ViewMain::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool ViewMain::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+void ViewMain::setAnimationManager(engine::AnimationManager* manager) { m_animationManager = manager; }
+
+engine::Node* ViewMain::member(const char* name) const {
+    if (engine::Node* n = m->button(name)) return n;
+    if (engine::Node* n = m->label(name)) return n;
+    if (engine::Node* n = m->sprite(name)) return n;
+    return Members::find(m->layers, name);
+}
+
+engine::ControlButton* ViewMain::quickButton(int slot) const {
+    return slot >= 1 && slot <= kQuickSlots ? m->quick[slot - 1].get() : nullptr;
+}
+
+// ---- binding ----
+
+engine::SEL_MenuHandler ViewMain::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) {
+    return resolveHandler<engine::SEL_MenuHandler>(name, {});
+}
+
+engine::SEL_CCControlHandler ViewMain::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"on_btn_FirstRecharge", cccontrol_selector(ViewMain::onRechargeBtnClicked)},
+               {"on_btn_Quest", cccontrol_selector(ViewMain::onTaskBtnClicked)},
+               {"on_btn_HeartReward", cccontrol_selector(ViewMain::onHeartBtnClicked)},
+               {"on_btn_ReturnToParty", cccontrol_selector(ViewMain::onGoToMyParty)},
+               {"on_btn_Menu", cccontrol_selector(ViewMain::onMenuControlBtnClicked)},
+               {"on_btn_VipLV", cccontrol_selector(ViewMain::onOpenVipBtnClicked)},
+               {"on_btn_Person", cccontrol_selector(ViewMain::onPlayerInfoBtnClicked)},
+               {"on_btn_Horn", cccontrol_selector(ViewMain::onTalkBtnClicked)},
+               {"on_btn_Exchange", cccontrol_selector(ViewMain::onExChangeBtnClicked)},
+               {"on_btn_EveryCheckIn", cccontrol_selector(ViewMain::onEveryCheckInBtnClicked)},
+               {"on_btn_OnlineReward", cccontrol_selector(ViewMain::onlineRewardBtnClicked)},
+               {"on_btn_QuickOperate", cccontrol_selector(ViewMain::onQuickBtn)}});
+}
+
+bool ViewMain::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    MemberBindings table;
+    for (const char* b : kButtons) table.add(b, m->buttons[b]);
+    for (const char* l : kLabels) table.add(l, m->labels[l]);
+    for (const char* s : kSprites) table.add(s, m->sprites[s]);
+    for (const char* l : kLayers) table.add(l, m->layers[l]);
+    return BIND_MEMBERS(table, name, node);
+}
+
+// ---- life ----
+
+void ViewMain::onEnter() {
+    engine::Layer::onEnter();
+    Global* hub = Global::instance();
+    setRechargeBtn();
+    if (engine::Sprite* head = m->sprite("img_PersonHeadPic")) m_headScale = head->getScale();
+    if (engine::LabelTTF* exp = m->label("lab_Exp"); exp && exp->getParent() == m->sprite("img_PersonInfoBack"))
+        exp->getParent()->reorderChild(exp, 100);
+    if (engine::Sprite* back = m->sprite("img_HotBack")) {
+        engine::LabelTTF* hot = m->label("lab_Hot");
+        engine::Sprite* badge = m->sprite("img_SuperHead");
+        if (hot && hot->getParent() == back) back->reorderChild(hot, 100);
+        if (badge && badge->getParent() == back) back->reorderChild(badge, 101);
+        if (hot && hot->getParent() == back) back->reorderChild(hot, 102);
+    }
+    if (engine::Sprite* badge = m->sprite("img_MailCount")) badge->setVisible(false);
+    initProgressTimer();
+    m_entered = true;
+    for (const char* s : {"img_QuestComplete", "img_QuestCanDo", "img_NewQuest"})
+        if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(false);
+    if (engine::Sprite* hotBar = m->sprite("img_HotProgressBar")) {
+        m_hotBarWidth = hotBar->getContentSize().width * hotBar->getScaleX();
+        m_hotBarLeft = hotBar->getPositionX() - m_hotBarWidth / 2;
+    }
+    placeSuperHead(0);
+    // Ends in the resource refresh.
+    DrinkLogic::create()->calDrinkIncome();
+    setLevel();
+    setVip();
+    if (hub->ownPartyId < 1)
+        if (engine::ControlButton* party = m->button("btn_ReturnToParty")) {
+            party->setVisible(false);
+            party->setEnabled(false);
+        }
+    initQuickBtn();
+    initOnlineReward();
+    scheduleUpdate();
+    changeSignInEffect();
+    setPlayerIcon();
+    activitiesLock();
+}
+
+void ViewMain::onExit() {
+    m_animationManager = nullptr;
+    engine::Layer::onExit();
+    unscheduleUpdate();
+}
+
+void ViewMain::update(float dt) {
+    if (headPictureReplaced) {
+        setPlayerIcon();
+        headPictureReplaced = false;
+    }
+    if (m_quickHeld) {
+        s_holdSeconds += dt;
+        if (s_holdSeconds < kHoldSeconds) {
+            // The pushed slot grows while it is held, until the quick menu opens.
+            for (const engine::RefPtr<engine::ControlButton>& b : m->quick)
+                if (b && b->isPushed()) b->setScale(b->getScale() + 0.05f);
+            return;
+        }
+        openQuickMenu();
+    } else {
+        s_holdSeconds = 0;
+    }
+    for (const engine::RefPtr<engine::ControlButton>& b : m->quick)
+        if (b) b->setScale(kSlotScale);
+    if (m_onlineCountdown) updataOnlineRewardTime();
+}
+
+// ---- figures ----
+
+void ViewMain::initData() {
+    const Player& own = Global::instance()->ownPlayer;
+    m_exp = own.res.xp;
+    m_expNeeded = own.config.xp;
+    m_stamina = own.res.hp;
+    m_staminaCap = own.config.cp;
+    m_luxury = own.res.degree;
+    m_coins = own.res.coins;
+    m_gold = own.res.cash;
+    m_partyPoints = own.res.partyPoint;
+    m_hot = own.res.hot;
+    m_hotThreshold = own.res.hotMax;
+    shownDrinkIncome = own.drinkIncome;
+    shownDrinkTime = static_cast<int>(own.drinkTime);
 }
 
 void ViewMain::setPlayerResoureData() {
-    const Player& own = Global::instance()->ownPlayer;
-    shownDrinkIncome = own.drinkIncome;
-    shownDrinkTime = own.drinkTime;
-    // Drawing these and the other resource figures waits for the screen's labels and bars.
+    Global* hub = Global::instance();
+    if (hub->clubMode == 2 || !m_entered || !hub->isHome() || hub->inParty || !hub->mainMenuShown) return;
+    for (const char* l : {"lab_Exp", "lab_Luxrious", "lab_Coins", "lab_Cash", "lab_Intergral", "lab_Hot"})
+        if (!m->label(l)) return;
+    if (!m->sprite("img_ExpProgressBar") || !m->sprite("img_HotProgressBar")) return;
+    initData();
+    m->label("lab_Exp")->setString(fraction(m_exp, m_expNeeded));
+    if (engine::LabelTTF* hp = m->label("lab_HP")) hp->setString(fraction(m_stamina, m_staminaCap));
+    m->label("lab_Luxrious")->setString(decimal(m_luxury));
+    m->label("lab_Coins")->setString(money(m_coins));
+    m->label("lab_Cash")->setString(money(m_gold));
+    m->label("lab_Hot")->setString(fraction(m_hot, m_hotThreshold));
+    m->label("lab_Intergral")->setString(decimal(m_partyPoints));
+    if (m_bars[0]) m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
+    const float hot = percent(m_hot, m_hotThreshold);
+    if (m_bars[1]) m_bars[1]->setPercentage(hot);
+    placeSuperHead(hot);
 }
 
-void ViewMain::showEmailCountCallback(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+void ViewMain::placeSuperHead(float percentage) {
+    engine::Sprite* badge = m->sprite("img_SuperHead");
+    if (!badge) return;
+    badge->setPositionX(m_hotBarLeft + m_hotBarWidth * percentage / 100.0f);
+    Global::changeSpriteWithPlist("img_Super_" + decimal(Global::instance()->calSuperLv()) + ".png", badge);
+}
+
+void ViewMain::setLevel() {
+    m_levelShown = Global::instance()->ownPlayer.res.level;
+    if (engine::LabelTTF* level = m->label("lab_LV")) level->setString(decimal(m_levelShown));
+}
+
+void ViewMain::initProgressTimer() {
+    const struct {
+        const char* picture;
+        const char* backing;
+    } bars[] = {{"img_ExpProgressBar", "img_PersonInfoBack"}, {"img_HotProgressBar", "img_HotBack"}};
+    for (int i = 0; i < 2; ++i) {
+        engine::Sprite* picture = m->sprite(bars[i].picture);
+        engine::Sprite* backing = m->sprite(bars[i].backing);
+        if (!picture || !backing) continue;
+        // Each entry makes the bar again; the one of an earlier entry goes.
+        if (m_bars[i]) m_bars[i]->removeFromParentAndCleanup(true);
+        engine::Sprite* copy = picture->getTexture()
+                                   ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
+                                   : engine::Sprite::create();
+        engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
+        timer->setType(engine::ProgressTimerType::Bar);
+        timer->setMidpoint(engine::Point(0, 0));
+        timer->setBarChangeRate(engine::Point(1, 0));
+        timer->setScale(1);
+        timer->setPosition(picture->getPosition());
+        backing->addChild(timer);
+        picture->setVisible(false);
+        m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);
+    }
+}
+
+void ViewMain::playerResoureChangeCallBack() {
+    if (Global::instance()->clubMode == 2) return;
+    setPlayerResoureData();
+    setLevel();
+}
+
+void ViewMain::notificationTask(Task* task) {
+    if (engine::Sprite* done = m->sprite("img_QuestComplete")) done->setVisible(true);
+    engine::NotificationCenter::getInstance()->postNotification("GUIDE_TASK_NEXT", task);
+}
+
+void ViewMain::setPlayerIcon() {
+    const std::string& icon = Global::instance()->ownPlayer.icon;
+    engine::log(engine::LogLevel::Debug, "icon :%s", icon.c_str());
+    if (!icon.empty()) Global::setHead(m->sprite("img_PersonHeadPic"), icon, m_headScale);
+}
+
+// ---- notifications ----
+
+void ViewMain::showEmailCountCallback(engine::Ref* object) {
+    auto* count = dynamic_cast<engine::String*>(object);
+    const std::string text = count ? count->getString() : std::string();
+    const bool some = !text.empty() && text != "0";
+    if (engine::Sprite* badge = m->sprite("img_MailCount")) badge->setVisible(some);
+    if (some)
+        if (engine::LabelTTF* label = m->label("lab_MailCount")) label->setString(text);
+}
+
+void ViewMain::showNewTaskCallback(engine::Ref*) {
+    if (engine::Sprite* s = m->sprite("img_NewQuest")) s->setVisible(true);
+}
+
+void ViewMain::completeTaskCallback(engine::Ref*) {
+    if (engine::Sprite* s = m->sprite("img_QuestComplete")) s->setVisible(false);
 }
 
 void ViewMain::haveTaskHintCallback(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    if (engine::Sprite* s = m->sprite("img_QuestCanDo")) s->setVisible(true);
 }
 
 void ViewMain::setVip(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    engine::ControlButton* vip = m->button("btn_VipLV");
+    if (!vip) return;
+    const std::string name = "img_VIP_Normal_" + decimal(Global::instance()->ownPlayer.vip) + ".png";
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    if (!frame) return;
+    vip->setPreferredSize(frame->getOriginalSize());
+    for (int state : {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
+        Global::changeButtonWithPlist(name, vip, state);
 }
 
 void ViewMain::setRechargeBtn(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+    if (Global::instance()->ownPlayer.billed != 1) return;
+    engine::ControlButton* recharge = m->button("btn_FirstRecharge");
+    Global::changeButtonWithPlist("btn_Main_Recharge_1.png", recharge, engine::kControlStateNormal);
+    Global::changeButtonWithPlist("btn_Main_Recharge_2.png", recharge, engine::kControlStateHighlighted);
+    Global::changeButtonWithPlist("btn_Main_Recharge_2.png", recharge, engine::kControlStateSelected);
 }
 
-void ViewMain::levelUpCallback(engine::Ref*) {
-    // Waits for the screen's badges, labels and buttons.
+void ViewMain::changeSignInEffect(engine::Ref*) {
+    engine::ControlButton* signIn = m->button("btn_EveryCheckIn");
+    if (!signIn) return;
+    const SigninInfo* info = ActivityLogic::create()->getSigninInfo();
+    if (info && info->signedToday)
+        Global::removeEventEffect(signIn);
+    else
+        Global::addEventEffect(signIn);
 }
 
-engine::SEL_MenuHandler ViewMain::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+void ViewMain::activitiesLock() {
+    engine::ControlButton* heart = m->button("btn_HeartReward");
+    if (!heart) return;
+    if (Global::instance()->ownPlayer.res.level < kActivitiesLevel) {
+        heart->setEnabled(false);
+        Global::addLock(heart, kActivitiesLock);
+    } else {
+        heart->setEnabled(true);
+        Global::removeLock(heart);
+    }
+}
 
-engine::SEL_CCControlHandler ViewMain::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+void ViewMain::levelUpCallback(engine::Ref*) { activitiesLock(); }
 
-bool ViewMain::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+void ViewMain::addMoneyView(engine::Ref*) {
+    // The amount of a tap is not the player's (club taps are booked by the heartbeat later): the label
+    // shows the coins the player has, in the label's own form, rather than a sum that reads "万" as 0.
+    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(money(Global::instance()->ownPlayer.res.coins));
+}
 
+// ---- online reward ----
+
+void ViewMain::initOnlineReward(engine::Ref*) {
+    engine::ControlButton* button = m->button("btn_OnlineReward");
+    engine::LabelTTF* time = m->label("lab_OnlineTime");
+    const OnlineReward* reward = OnlineRewardLogic::create()->getOnlineRewardInfo();
+    m_onlineCountdown = true;
+    const std::int64_t wait = reward ? reward->waitSeconds : 0;
+    if (time) time->setString(Global::timeFormat(static_cast<int>(wait)));
+    if (wait == 0) {
+        m_onlineCountdown = false;
+        Global::addEventEffect(button);
+    }
+    switch (reward ? reward->state : 0) {
+        case OnlineReward::kCountingDown:
+            if (button) button->setEnabled(true);
+            if (time) time->setVisible(true);
+            break;
+        case OnlineReward::kReady:
+            if (button) button->setEnabled(true);
+            if (time) time->setVisible(false);
+            break;
+        case OnlineReward::kAllTaken:
+            if (button) button->setEnabled(false);
+            if (time) time->setVisible(false);
+            Global::removeEventEffect(button);
+            break;
+        default:
+            break;
+    }
+}
+
+void ViewMain::updataOnlineRewardTime() {
+    const OnlineReward* reward = OnlineRewardLogic::create()->getOnlineRewardInfo();
+    if (!reward) return;
+    std::int64_t remaining = reward->dueTime - Global::instance()->serverTime;
+    if (remaining < 0) remaining = 0;
+    engine::LabelTTF* time = m->label("lab_OnlineTime");
+    if (time) time->setString(Global::timeFormat(static_cast<int>(remaining)));
+    if (remaining > 0) return;
+    Global::addEventEffect(m->button("btn_OnlineReward"));
+    m_onlineCountdown = false;
+    if (time) time->setVisible(false);
+    OnlineRewardLogic::create()->updateStatus();
+}
+
+// ---- buttons ----
+
+engine::Node* ViewMain::openFramed(const char* file, const char* className, engine::NodeLoader* loader, int tag) {
+    auto* frame = dynamic_cast<RootWin*>(
+        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    if (!frame) return nullptr;
+    if (tag >= 0) frame->setTag(tag);
+    Global::instance()->rootWin = frame;
+    engine::Node* content = Global::openSubUI(file, className, loader, nullptr);
+    if (!content) {
+        engine::log(engine::LogLevel::Error, "main screen: %s could not be read", file);
+        frame->close();  // an empty frame would only cover the club
+        return nullptr;
+    }
+    frame->addContent(content);
+    return content;
+}
+
+void ViewMain::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showRecharge(); }
+
+void ViewMain::onTaskBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (!Global::instance()->menuEnabled) return;
+    engine::ControlButton* quest = m->button("btn_Quest");
+    Global::removeArrow(quest);
+    for (const char* s : {"img_NewQuest", "img_QuestCanDo"})
+        if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(false);
+    openFramed("frm_QuestFrame.ccbi", "QuestFrameLayer", TaskRootWinLoader::loader(), kTaskFrameTag);
+}
+
+void ViewMain::onHeartBtnClicked(engine::Ref*, engine::ControlEvent) {
+    openFramed("evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader());
+}
+
+void ViewMain::onGoToMyParty(engine::Ref*, engine::ControlEvent) {
+    PartyLogic::create()->joinParty("", Global::instance()->ownPartyId);
+}
+
+void ViewMain::onMenuControlBtnClicked(engine::Ref*, engine::ControlEvent) {
+    openFramed("frm_MainMenu.ccbi", "MainMenuLayer", ViewMainMenuLoader::loader());
+}
+
+void ViewMain::onOpenVipBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::openSubUI("frm_VIP.ccbi", "VIPLayer", VipInfoWinLoader::loader(), this);
+}
+
+void ViewMain::onPlayerInfoBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (!hub->menuEnabled || !hub->gameScene) return;
+    Global::openSubUI("frm_SelfInformation.ccbi", "SelfInformationLayer", SelfInformationLayerLoader::loader(),
+                      hub->gameScene);
+}
+
+void ViewMain::onTalkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (!Global::instance()->broadcastOpen) Global::openBroadcast();
+}
+
+void ViewMain::onExChangeBtnClicked(engine::Ref*, engine::ControlEvent) { Global::openExChangeBroadcast(); }
+
+void ViewMain::onEveryCheckInBtnClicked(engine::Ref*, engine::ControlEvent) {
+    openFramed("evt_LoginReward.ccbi", "EventLoginRewardLayer", LoginRewardMainWinLoader::loader());
+}
+
+void ViewMain::onlineRewardBtnClicked(engine::Ref*, engine::ControlEvent) {
+    OnlineRewardLogic* logic = OnlineRewardLogic::create();
+    const OnlineReward* reward = logic->getOnlineRewardInfo();
+    if (!reward) return;
+    if (reward->state == OnlineReward::kCountingDown) {
+        logic->getNextReward();
+    } else if (reward->state == OnlineReward::kReady) {
+        logic->getReward();
+        Global::removeEventEffect(m->button("btn_OnlineReward"));
+    }
+}
+
+// ---- quick slots ----
+
+int ViewMain::slotFunction(int slot) {
+    const int n = SaveUserInfo::getTag(slot);
+    return n >= 0 && n < kFunctions ? n : 0;
+}
+
+void ViewMain::setSlotSkin(engine::ControlButton* button, int n) {
+    if (!button || n < 0 || n >= kFunctions) return;
+    Global::changeButtonWithPlist(menuSkinNormal[n], button, engine::kControlStateNormal);
+    Global::changeButtonWithPlist(menuSkinSelect[n], button, engine::kControlStateHighlighted);
+    Global::changeButtonWithPlist(menuSkinSelect[n], button, engine::kControlStateDisabled);
+}
+
+void ViewMain::initQuickBtn() {
+    engine::Layer* slots = Members::find(m->layers, "lay_QuickMenu");
+    for (int slot = 1; slot <= kQuickSlots; ++slot) {
+        auto* button = slots ? dynamic_cast<engine::ControlButton*>(slots->getChildByTag(slot)) : nullptr;
+        m->quick[slot - 1] = engine::RefPtr<engine::ControlButton>(button);
+        setSlotSkin(button, slotFunction(slot));
+    }
+}
+
+void ViewMain::onQuickBtn(engine::Ref* sender, engine::ControlEvent event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    bool known = false;
+    for (const engine::RefPtr<engine::ControlButton>& b : m->quick) known |= b && b.get() == button;
+    if (!known) return;
+    // A slot's function may take this screen off the scene (decoration).
+    engine::RefPtr<ViewMain> keep(this);
+    m_lastQuickButton = button;
+    if (event == engine::kControlEventTouchDown) {
+        m_quickHeld = true;
+        return;
+    }
+    if (event == engine::kControlEventTouchUpOutside) {
+        m_quickHeld = false;
+        return;
+    }
+    if (event != engine::kControlEventTouchUpInside) return;
+    m_quickHeld = false;
+    const int n = slotFunction(button->getTag());
+    if (n == 0) openQuickMenu();
+    if (!m_quickMenuOpen) menuLogic(n);
+    for (const engine::RefPtr<engine::ControlButton>& b : m->quick)
+        if (b) b->setScale(kSlotScale);
+}
+
+void ViewMain::openQuickMenu() {
+    if (!m_lastQuickButton || m_quickMenuOpen) return;
+    m_quickMenuOpen = true;
+    Global::openSubUI("frm_MainUIQuickMenu.ccbi", "MainUIQuickMenuLayer", ViewQuickMainMenuLoader::loader(), this);
+}
+
+void ViewMain::menuLogic(int n) {
+    Global* hub = Global::instance();
+    switch (n) {
+        case 1:
+            openFramed("frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader());
+            break;
+        case 2: {
+            ScrollLabelCommand::create()->reset();
+            if (hub->gameScene) {
+                hub->gameScene->removeGarbageObjectAndDestroyObject();
+                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(),
+                                  hub->gameScene);
+            }
+            if (hub->fitmentRootWin) hub->fitmentRootWin->initData();
+            // May release this screen; nothing of it is touched after but the hub's item layer.
+            engine::RefPtr<ViewMain> keep(this);
+            removeFromParentAndCleanup(true);
+            if (hub->itemObjectLayer) hub->itemObjectLayer->stopRole();
+            break;
+        }
+        case 3:
+            openFramed("frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader());
+            break;
+        case 4:
+            openFramed("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader());
+            break;
+        case 5:
+            openFramed("evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader());
+            break;
+        case 6:
+            openFramed(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader());
+            break;
+        case 7:
+            openFramed(StarCardView::kLayoutFile, StarCardView::kClassName, StarCardViewLoader::loader());
+            break;
+        case 8:
+            openFramed("frm_Ranking.ccbi", "RankingLayer", RankingLayerLoader::loader());
+            break;
+        case 9:
+            openFramed("frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader());
+            break;
+        case 10:
+            openFramed("frm_PartyList.ccbi", "PartyListLayer", PartyListWinLoader::loader());
+            break;
+        case 11:
+            openFramed("frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
+            break;
+        case 12:
+            openFramed("frm_MailLetter.ccbi", "MailLayer", EmailWinLoader::loader());
+            break;
+        default:
+            break;
+    }
+}
+
+void ViewMain::changeSelectBtn(int n) {
+    m_quickMenuOpen = false;
+    if (n < 0 || n >= kFunctions || !m_lastQuickButton) return;
+    for (int slot = 1; slot <= kQuickSlots; ++slot) {
+        engine::ControlButton* button = quickButton(slot);
+        if (n != 0 && slotFunction(slot) == n && button != m_lastQuickButton) {
+            SaveUserInfo::setTag(slot, 0);
+            setSlotSkin(button, 0);
+            break;
+        }
+    }
+    setSlotSkin(m_lastQuickButton, n);
+    const int slot = m_lastQuickButton->getTag();
+    if (n != slotFunction(slot) && m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamed("QuickButton_" + decimal(slot));
+    SaveUserInfo::setTag(slot, n);
+}

@@ -131,6 +131,19 @@ int SaveUserInfo::loadServerID() { return store()->getIntegerForKey(kServerId, -
 bool SaveUserInfo::saveServerName(std::string_view name) { return saveText(kServerName, name); }
 std::string SaveUserInfo::loadServerName() { return store()->getStringForKey(kServerName, kDefaultServerName); }
 
+namespace {
+std::string quickSlotKey(int slot, int playerId) {
+    return "quick_btn_main_ui" + std::to_string(slot) + std::to_string(playerId);
+}
+}  // namespace
+
+int SaveUserInfo::getTag(int slot) { return getTag(ownPlayerId(), slot); }
+bool SaveUserInfo::setTag(int slot, int function) { return setTag(ownPlayerId(), slot, function); }
+int SaveUserInfo::getTag(int playerId, int slot) { return store()->getIntegerForKey(quickSlotKey(slot, playerId), 0); }
+bool SaveUserInfo::setTag(int playerId, int slot, int function) {
+    return saveInt(quickSlotKey(slot, playerId), function);
+}
+
 bool SaveUserInfo::saveHeadName(int playerId, std::string_view fileName) {
     return saveText(playerKey("head_", playerId), fileName);
 }

@@ -67,6 +67,13 @@ public:
     static bool saveServerName(std::string_view name);
     static std::string loadServerName();
 
+    // "quick_btn_main_ui" + slot + player id: the function a quick slot of the main screen holds, 0
+    // (an empty slot) when absent.
+    static int getTag(int slot);
+    static bool setTag(int slot, int function);
+    static int getTag(int playerId, int slot);
+    static bool setTag(int playerId, int slot, int function);
+
     // "head_" + player id: the local file name of that player's downloaded head picture.
     static bool saveHeadName(int playerId, std::string_view fileName);
     static std::string loadHeadName(int playerId);

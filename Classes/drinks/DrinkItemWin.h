@@ -1,21 +1,81 @@
-// One cell of the older drinks window: a drink with its prices, stock and lock.
+// One cell of the older drinks window: a drink with its prices, stock, lock and running extension.
 #pragma once
 
+#include <string>
+
+#include "drinks/Drink.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "shell/hub/BaseWin.h"
 
+// Read from "cell_WineItem.ccbi" (layout class "WineItemLayer") into the grid's container. Main thread
+// only. The cell keeps its drink alive, so a new drink list (a fresh load) never leaves it pointing at a
+// released record; the new list shows after the next tab change.
 class DrinkItemWin : public BaseWin {
 public:
+    static constexpr const char* kLayoutFile = "cell_WineItem.ccbi";
+    static constexpr const char* kClassName = "WineItemLayer";
+    static constexpr int kArrowTag = 1000;
+    static constexpr const char* kSelectNotice = "DRINK_ITEM_SELECT";
+
     static DrinkItemWin* create();
 
-    // Shows the lock of a drink not yet open by its row's type.
+    void onEnter() override;  // choice mark and extension layer hidden
+
+    // Shows the drink and starts the 1-second extension countdown; allowed is not used by this cell.
+    void setDrink(Drink* drink, bool allowed);
+    void setDrinkMoney();
+    void setDrinkIcon();
+    void setDrinkName();
+    void setDrinkAmount();
+    // Shows the lock of a drink not yet open by the type of its next level's row.
     void setDrinkState();
-    // A tap on the cell opens the drink's info tip.
+    // Once a second: the extension bar and its countdown.
+    void extendDrinkProgress(float dt = 0);
+    void beSelect(bool selected);
+    void setTaskType(int type) { m_taskType = type; }
+    void setExtend(bool) {}
+    std::string getDrinkCode() const { return m_drink ? m_drink->code : std::string(); }
+
+    // A tap (not the end of a drag) opens the drink's info tip beside the cell.
     void on_btn_WineItem(engine::Ref* sender, engine::ControlEvent event);
+
+    Drink* getDrink() const { return m_drink.get(); }
+    int getTaskType() const { return m_taskType; }
+    engine::ProgressTimer* getExtendBar() const { return m_bar.get(); }
+    engine::LabelTTF* getStockLabel() const { return m_stockNow.get(); }
+    engine::LabelTTF* getStockMaxLabel() const { return m_stockMax.get(); }
+    engine::LabelTTF* getSellPriceLabel() const { return m_sellPrice.get(); }
+    engine::LabelTTF* getBuyCostLabel() const { return m_buyCost.get(); }
+    engine::LabelTTF* getLockLabel() const { return m_lockLevel.get(); }
+    engine::LayerColor* getLockShade() const { return m_lockBlack.get(); }
+    engine::Layer* getExtendInfo() const { return m_expandInfo.get(); }
+    engine::Sprite* getChoiceMark() const { return m_choose.get(); }
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::Sprite> m_expandNowTime;
+    engine::RefPtr<engine::LabelTTF> m_buyCost;
+    engine::RefPtr<engine::LabelTTF> m_sellPrice;
+    engine::RefPtr<engine::LabelTTF> m_stockNow;
+    engine::RefPtr<engine::LabelTTF> m_stockMax;
+    engine::RefPtr<engine::LabelTTF> m_name;
+    engine::RefPtr<engine::Sprite> m_icon;
+    engine::RefPtr<engine::LabelTTF> m_lockLevel;
+    engine::RefPtr<engine::LayerColor> m_lockBlack;
+    engine::RefPtr<engine::Layer> m_expandInfo;
+    engine::RefPtr<engine::Sprite> m_choose;
+
+    engine::RefPtr<Drink> m_drink;
+    int m_taskType = 0;
+    engine::RefPtr<engine::ProgressTimer> m_bar;
 };
 
 class DrinkItemWinLoader : public engine::ClassLoader<DrinkItemWinLoader, DrinkItemWin, engine::LayerLoader> {};

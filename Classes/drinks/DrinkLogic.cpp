@@ -444,6 +444,15 @@ engine::Array* DrinkLogic::getDrinksByType(int type) const {
     return found;
 }
 
+int DrinkLogic::runningExtensionCount() const {
+    int running = 0;
+    for (const auto& entry : *m_drinks) {
+        const auto* drink = static_cast<const Drink*>(entry.getObject());
+        if (drink->drinkCf.type >= 0 && drink->drinkCf.type <= 2 && drink->upgradeTime > 0) ++running;
+    }
+    return running;
+}
+
 engine::Array* DrinkLogic::getAllOpenDrinks() const {
     engine::Array* open = engine::Array::create();
     for (const auto& entry : *m_drinks) {

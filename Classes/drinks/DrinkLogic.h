@@ -73,6 +73,8 @@ public:
     void putDrink(Drink* drink, const std::string& code);
     // A new array (autoreleased) of the records, open or not, whose drink row has that type.
     engine::Array* getDrinksByType(int type) const;
+    // Drinks of the three types (normal, VIP, rare) whose capacity extension runs (an end time above 0).
+    int runningExtensionCount() const;
     // A new array (autoreleased) of the open records, in the drink table's order.
     engine::Array* getAllOpenDrinks() const;
     // Recomputes the own player's drink income per hour and the sell-out time of the stock.

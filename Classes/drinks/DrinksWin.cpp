@@ -1,24 +1,255 @@
 // The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
 #include "drinks/DrinksWin.h"
 
+#include <algorithm>
+
+#include "data/ConfigLogic.h"
+#include "data/DrinkCf.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkItemWin.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
+#include "drinks/DrinkTipWin.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
 
-DrinksWin::DrinksWin() {
-    RootWin::selectHelpPage(0);
+int DrinksWin::drinkType = 0;
+const int DrinksWin::drink_extend_Limit[3] = {1, 1, 1};
+int DrinksWin::drinkExtendCount = 0;
+
+namespace {
+
+// Tab 1..3 and the drink type each shows.
+constexpr int kTabTypes[3] = {0, 2, 1};
+
+const char* const kNotices[] = {"ADD_DRINK_OK",      "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND", "LEVELUP_DRINK_OK",
+                                DrinkItemWin::kSelectNotice, DrinkTipWin::kScrollNotice, "PAUSE_UPDATE"};
+
+std::string codeOf(engine::Ref* object) {
+    const auto* text = dynamic_cast<const engine::String*>(object);
+    return text ? text->getString() : std::string();
 }
 
-void DrinksWin::onExit() {
-    RootWin::leaveHelpPage();
-    engine::Layer::onExit();
+int tabOfType(int type) {
+    for (int tab = 1; tab <= 3; ++tab)
+        if (kTabTypes[tab - 1] == type) return tab;
+    return 1;
+}
+
+}  // namespace
+
+bool getDrinkExtend() {
+    const int type = std::clamp(DrinksWin::drinkType, 0, 2);
+    return DrinksWin::drink_extend_Limit[type] > DrinksWin::drinkExtendCount;
+}
+
+int getDrinkExtendNum() { return DrinkLogic::create()->runningExtensionCount(); }
+
+DrinksWin::DrinksWin() {
+    RootWin::selectHelpPage(kHelpPage);
+    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    setTag(kTag);
+    drinkExtendCount = 0;
+    drinkType = 0;
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(DrinksWin::addDrinkOk), "ADD_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOk), "EXTEND_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOver), "UPDATE_DRINK_EXTEND", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::levelUpDrinkOk), "LEVELUP_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::selectCell), DrinkItemWin::kSelectNotice, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::scrollEnable), DrinkTipWin::kScrollNotice, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::pauseUpdate), "PAUSE_UPDATE", nullptr);
+}
+
+DrinksWin::~DrinksWin() {
+    auto* center = engine::NotificationCenter::getInstance();
+    for (const char* name : kNotices) center->removeObserver(this, name);
 }
 
 DrinksWin* DrinksWin::create() { return engine::createAutoreleased<DrinksWin>(); }
 
+void DrinksWin::onExit() {
+    RootWin::leaveHelpPage();
+    unschedule(schedule_selector(DrinksWin::addDrinks));
+    engine::Layer::onExit();
+}
+
+engine::ControlButton* DrinksWin::getTab(int tab) const { return tab >= 1 && tab <= 3 ? m_tabs[tab - 1].get() : nullptr; }
+
+float DrinksWin::lineHeight() const { return RetinaTools::RetinaScale(kLineHeight); }
+
+DrinkItemWin* DrinksWin::getDrinkItemWithCode(const std::string& code) const {
+    if (!m_container) return nullptr;
+    for (engine::Node* child : m_container->getChildren())
+        if (auto* cell = dynamic_cast<DrinkItemWin*>(child); cell && cell->getDrinkCode() == code) return cell;
+    return nullptr;
+}
+
+void DrinksWin::setScrolling(bool on) {
+    if (m_scroll) m_scroll->setTouchEnabled(on && m_tabCount >= kScrollFrom);
+}
+
+// ---- tabs and cells ----
+
+void DrinksWin::menuSelect(int tab) {
+    if (tab < 1 || tab > 3) return;
+    if (m_container) m_container->removeAllChildrenWithCleanup(true);
+    m_selected = nullptr;
+    m_cellsMade = 0;
+    drinkType = kTabTypes[tab - 1];
+    drinkExtendCount = getDrinkExtendNum();
+    for (int i = 1; i <= 3; ++i)
+        if (engine::ControlButton* button = getTab(i)) button->setEnabled(i != tab);
+    m_tabDrinks = DrinkLogic::create()->getDrinksByType(drinkType);
+    m_tabCount = static_cast<int>(m_tabDrinks->count());
+    if (m_scroll) {
+        const engine::Size view = m_scroll->getViewSize();
+        m_columnWidth = static_cast<int>(view.width / kColumns);
+        m_lineCount = m_tabCount / kColumns + (m_tabCount % kColumns ? 1 : 0);
+        m_contentHeight = static_cast<int>(static_cast<float>(m_lineCount) * lineHeight());
+        m_scroll->setContentSize(engine::Size(view.width, static_cast<float>(m_contentHeight)));
+        m_scroll->setContentOffset(engine::Point(0, -(static_cast<float>(m_contentHeight) - view.height)), false);
+    }
+    setScrolling(true);
+    addDrinks();
+    schedule(schedule_selector(DrinksWin::addDrinks), kBuildInterval);
+}
+
+void DrinksWin::on_btn_NormalWine(engine::Ref*, engine::ControlEvent) { menuSelect(1); }
+void DrinksWin::on_btn_RareWine(engine::Ref*, engine::ControlEvent) { menuSelect(2); }
+void DrinksWin::on_btn_VipWine(engine::Ref*, engine::ControlEvent) { menuSelect(3); }
+
+void DrinksWin::addDrinks(float) {
+    if (!m_container || !m_tabDrinks) return;
+    // All cells of a tab at once. The engine's pool is not drained here: the window itself may still be
+    // held only by it while its layout is being read.
+    if (m_cellsMade < m_tabCount) {
+        const bool allowed = getDrinkExtend();
+        for (int i = m_cellsMade; i < m_tabCount; ++i) {
+            auto* cell = dynamic_cast<DrinkItemWin*>(Global::openSubUI(
+                DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, DrinkItemWinLoader::loader(), m_container.get()));
+            if (!cell) continue;
+            cell->setDrink(static_cast<Drink*>(m_tabDrinks->objectAtIndex(static_cast<unsigned>(i))), allowed);
+            cell->setPosition(RetinaTools::RetinaScale(kLeftMargin) + static_cast<float>((i % kColumns) * m_columnWidth),
+                              static_cast<float>(m_lineCount - 1 - i / kColumns) * lineHeight());
+            cell->setTag(i);
+        }
+        m_cellsMade = m_tabCount;
+    }
+    if (m_scrollPending && m_scroll) {
+        const float window = engine::Director::getInstance()->getWinSize().height;
+        float y = m_scroll->getViewSize().height -
+                  (static_cast<float>(m_contentHeight) - static_cast<float>(m_pointed / kColumns) * lineHeight());
+        if (y > 0)
+            y = 0;
+        else
+            y -= 0.05f * window;
+        m_scroll->setContentOffset(engine::Point(0, y), true);
+        m_scrollPending = false;
+    }
+}
+
+void DrinksWin::pointToDrink(const std::string& code, int taskType) {
+    const DrinkCf* row = ConfigLogic::create()->getDrinkCf(code, 1);
+    if (!row) return;
+    if (row->type != drinkType) menuSelect(tabOfType(row->type));
+    m_pointed = -1;
+    if (m_tabDrinks)
+        for (unsigned i = 0; i < m_tabDrinks->count(); ++i) {
+            if (static_cast<Drink*>(m_tabDrinks->objectAtIndex(i))->code != code) continue;
+            m_pointed = static_cast<int>(i);
+            if (DrinkItemWin* cell = getDrinkItemWithCode(code)) {
+                Global::addArrow(cell);
+                if (engine::Node* arrow = cell->getChildByTag(DrinkItemWin::kArrowTag))
+                    arrow->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height);
+                cell->setTaskType(taskType);
+            }
+            break;
+        }
+    m_scrollPending = m_pointed >= 0;
+}
+
+void DrinksWin::update(float) {
+    if (m_downTag && m_scroll) m_downTag->setVisible(m_scroll->getContentOffset().y < -5);
+}
+
+// ---- notifications ----
+
+void DrinksWin::addDrinkOk(engine::Ref* code) {
+    if (DrinkItemWin* cell = getDrinkItemWithCode(codeOf(code))) cell->setDrinkAmount();
+}
+
+void DrinksWin::extendDrinkOk(engine::Ref* code) {
+    if (DrinkItemWin* cell = getDrinkItemWithCode(codeOf(code))) cell->setDrinkAmount();
+    ++drinkExtendCount;
+}
+
+void DrinksWin::extendDrinkOver(engine::Ref* code) {
+    if (DrinkItemWin* cell = getDrinkItemWithCode(codeOf(code))) cell->setDrinkAmount();
+    if (drinkExtendCount > 0) --drinkExtendCount;
+}
+
+void DrinksWin::levelUpDrinkOk(engine::Ref* code) {
+    if (DrinkItemWin* cell = getDrinkItemWithCode(codeOf(code))) cell->setDrinkMoney();
+}
+
+void DrinksWin::selectCell(engine::Ref* object) {
+    auto* cell = dynamic_cast<DrinkItemWin*>(object);
+    if (m_selected) m_selected->beSelect(false);
+    m_selected = cell;
+    if (cell) cell->beSelect(true);
+}
+
+void DrinksWin::scrollEnable(engine::Ref* flag) {
+    m_tabDrinks = DrinkLogic::create()->getDrinksByType(drinkType);
+    m_tabCount = static_cast<int>(m_tabDrinks->count());
+    setScrolling(codeOf(flag) == "1");
+}
+
+void DrinksWin::pauseUpdate(engine::Ref* flag) { setScrolling(flag != nullptr); }
+
+// ---- buttons ----
+
+void DrinksWin::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) { DrinkRules::offerAutoRestockCard(); }
+
+void DrinksWin::onControlButtonClicked(engine::Ref*, engine::ControlEvent) {
+    engine::RefPtr<DrinksWin> self(this);
+    removeFromParentAndCleanup(true);
+}
+
+// ---- layout binding ----
+
 engine::SEL_MenuHandler DrinksWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
-engine::SEL_CCControlHandler DrinksWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler DrinksWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"on_btn_UseAutoCard", cccontrol_selector(DrinksWin::onQuickAddDrinkBtnClicked)},
+               {"on_btn_NormalWine", cccontrol_selector(DrinksWin::on_btn_NormalWine)},
+               {"on_btn_RareWine", cccontrol_selector(DrinksWin::on_btn_RareWine)},
+               {"on_btn_VipWine", cccontrol_selector(DrinksWin::on_btn_VipWine)}});
+}
 
-bool DrinksWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
+bool DrinksWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("scr_WineArea", m_scroll)
+                            .add("btn_UseAutoCard", m_autoCard)
+                            .add("btn_NormalWine", m_tabs[0])
+                            .add("btn_RareWine", m_tabs[1])
+                            .add("btn_VipWine", m_tabs[2])
+                            .add("img_DownTag", m_downTag),
+                        name, node);
+}
 
-void DrinksWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
+void DrinksWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (m_scroll) m_container = m_scroll->getContainer();
+    Global::showGameGuide(5, nullptr);
+    menuSelect(tabOfType(drinkType));
+    scheduleUpdate();
+}

@@ -8,6 +8,7 @@
 #include "data/DrinkCf.h"
 #include "data/Lang.h"
 #include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
@@ -148,19 +149,16 @@ void UIDrinkItemBar::setDrinkStar() {
 
 void UIDrinkItemBar::levelUpLimit() {
     if (!m_drink) return;
-    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(m_drink->code, m_drink->level + 1);
-    if (!next) return;
-    const Player& own = Global::instance()->ownPlayer;
-    const bool vip = next->type == kVipType;
-    const int reached = vip ? own.vip : own.res.level;
-    if (next->unlock <= reached) return;
+    bool vip = false;
+    const int unlock = DrinkRules::levelUpRequirement(m_drink.get(), &vip);
+    if (unlock == 0) return;
     setEnabled(m_levelUpButton.get(), false);
     show(m_levelUpButton.get(), false);
     show(m_levelLimit.get(), true);
-    const std::string unlock = std::to_string(next->unlock);
+    const std::string text = std::to_string(unlock);
     if (m_levelLimit)
         setText(dynamic_cast<engine::LabelTTF*>(m_levelLimit->getChildByTag(kLimitLabelTag)),
-                vip ? "VIP" + unlock + "解锁" : unlock + "级解锁");
+                vip ? "VIP" + text + "解锁" : text + "级解锁");
 }
 
 void UIDrinkItemBar::setExtend(bool allowed) {

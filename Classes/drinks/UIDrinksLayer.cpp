@@ -4,12 +4,9 @@
 #include <algorithm>
 
 #include "club/GameScene.h"
-#include "data/ConfigLogic.h"
-#include "data/ItemObj.h"
-#include "data/Lang.h"
-#include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
@@ -17,7 +14,6 @@
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
@@ -44,11 +40,7 @@ std::string codeOf(engine::Ref* object) {
 int getExtendNum() {
     DrinkLogic* logic = DrinkLogic::create();
     itemNum = static_cast<int>(logic->getDrinksByType(UIDrinksLayer::drinkType)->count());
-    int running = 0;
-    for (int type = 0; type < 3; ++type)
-        for (engine::Ref* object : *logic->getDrinksByType(type))
-            if (static_cast<Drink*>(object)->upgradeTime > 0) ++running;
-    return running;
+    return logic->runningExtensionCount();
 }
 
 bool getExtend() {
@@ -211,16 +203,7 @@ void UIDrinksLayer::pauseUpdate(engine::Ref* flag) {
 
 void UIDrinksLayer::onControlButtonClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
-void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) {
-    const ItemObj* card = PlayerLogic::create()->getItemByCode(kAutoRestockCard);
-    if (card && card->num > 0) {
-        Global::showMessageBox(CommonMessage::createWithMessage(kUseCardText, "MsgCommand_USE_ITEM25", ""));
-        return;
-    }
-    const std::string text = ConfigLogic::create()->getLangByCode(kAutoRestockCard)->name + kNoCardSuffix;
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(text, "MsgCommand_NO_ITEM", "", engine::String::create(kAutoRestockCard)));
-}
+void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) { DrinkRules::offerAutoRestockCard(); }
 
 void UIDrinksLayer::removeTouchDispatcher() {
     engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drinks/DrinkRules.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
@@ -26,9 +27,8 @@ public:
     static constexpr float kBuildInterval = 0.05f;
     static constexpr float kListWidth = 800;
     static constexpr float kRowX = 5;
-    static constexpr const char* kAutoRestockCard = "item25";
-    static constexpr const char* kUseCardText = "是否使用自动进货卡补充所有饮品？";
-    static constexpr const char* kNoCardSuffix = "数量不足,是否立即购买？";
+    static constexpr const char* kAutoRestockCard = DrinkRules::kAutoRestockCard;
+    static constexpr const char* kUseCardText = DrinkRules::kUseCardText;
 
     // The tab shown, 0 normal, 1 VIP, 2 rare drinks; it outlives the window, so a window opens on the
     // tab shown last unless its opener sets another.

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "data/ConfigLogic.h"
-#include "data/ItemObj.h"
-#include "data/PlayerLogic.h"
 #include "data/VipConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
 #include "engine/input/TouchDispatcher.h"
@@ -77,8 +76,7 @@ void UIExtendDrinkLayer::init(UIDrinkItemBar* row) {
         const int needed = next.coins;
         if (auto* label = m_require2 ? dynamic_cast<engine::LabelTTF*>(m_require2->getChildByTag(kCountTag)) : nullptr)
             label->setString(std::to_string(needed));
-        const ItemObj* cards = PlayerLogic::create()->getItemByCode(DrinkLogic::kExtensionCard);
-        if ((cards ? cards->num : 0) < needed) {
+        if (DrinkRules::heldCount(DrinkLogic::kExtensionCard) < needed) {
             showChild(m_require2.get(), kShortTag);
             if (m_okButton) m_okButton->setEnabled(false);
         }

@@ -1,9 +1,6 @@
 // The newer level-up dialog: a drink's recipe against the player's storage, the gold option and the level-up.
 #include "drinks/UILevelUpDrinkLayer.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "data/ConfigLogic.h"
@@ -11,9 +8,9 @@
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
-#include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/NotificationCenter.h"
@@ -49,12 +46,8 @@ engine::Sprite* UILevelUpDrinkLayer::getMaterialSlot(int slot) const {
 }
 
 const ItemObj* UILevelUpDrinkLayer::getMaterial(int index) const {
-    const Drink* drink = m_row ? m_row->getDrink() : nullptr;
-    if (!drink) return nullptr;
-    if (index == kRecipeSlots) return drink->specItem.get();
-    const engine::Array* items = drink->nextLevelConfig.items.get();
-    if (index < 0 || index > kRecipeSlots || !items || static_cast<unsigned>(index) >= items->count()) return nullptr;
-    return dynamic_cast<const ItemObj*>(items->objectAtIndex(static_cast<unsigned>(index)));
+    if (index < 0 || index >= kSlots) return nullptr;
+    return DrinkRules::recipeMaterial(m_row ? m_row->getDrink() : nullptr, index);
 }
 
 void UILevelUpDrinkLayer::init(UIDrinkItemBar* row) {
@@ -90,13 +83,9 @@ void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool sh
         if (auto* ask = dynamic_cast<engine::ControlButton*>(sprite->getChildByTag(kAskTag))) ask->setEnabled(false);
         return;
     }
-    const ItemObj* owned = PlayerLogic::create()->getItemByCode(material->code);
-    const int held = owned ? owned->num : 0;
+    const int held = DrinkRules::heldCount(material->code);
     const int needed = material->num;
-    // Gold for the missing pieces, kept within an int whatever the tables say.
-    const std::int64_t missing = std::max(0, needed - held);
-    const std::int64_t sum = m_cashPrice + missing * material->config.price;
-    m_cashPrice = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    m_cashPrice = DrinkRules::addGold(m_cashPrice, DrinkRules::missingGold(material, held));
     if (!sprite) {
         if (held < needed) m_allMaterials = false;
         return;

@@ -1,6 +1,7 @@
 // The newer level-up dialog: a drink's recipe against the player's storage, the gold option and the level-up.
 #pragma once
 
+#include "drinks/DrinkRules.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
@@ -18,7 +19,7 @@ class UILevelUpDrinkLayer : public engine::Layer, public engine::MemberVariableA
 public:
     static constexpr int kTag = 666;
     static constexpr int kSlots = 4;
-    static constexpr int kRecipeSlots = 3;
+    static constexpr int kRecipeSlots = DrinkRules::kRecipeSlots;
 
     UILevelUpDrinkLayer();
     static UILevelUpDrinkLayer* create();

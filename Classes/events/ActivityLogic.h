@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "events/SigninInfo.h"
 #include "shell/hub/Singleton.h"
 
 namespace engine {
@@ -15,9 +16,13 @@ public:
 
     // Builds the month's sign-in record from the load reply's "marker" and "constValueMap".
     void cacheActivityInfo(const engine::Dictionary* marker, const engine::Dictionary* constants);
+    // The month's sign-in record; null until the records are built.
+    const SigninInfo* getSigninInfo() const { return m_signin.get(); }
 
 private:
     friend class Singleton<ActivityLogic>;
     ActivityLogic() = default;
     ~ActivityLogic() override = default;
+
+    engine::RefPtr<SigninInfo> m_signin;
 };

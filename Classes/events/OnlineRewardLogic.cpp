@@ -32,3 +32,16 @@ void OnlineRewardLogic::updateOnlineReward(int index, int status) {
         reward->state = OnlineReward::kReady;
     }
 }
+
+void OnlineRewardLogic::getNextReward() {
+    // Waits for the reward rows' item lists, which the box names.
+}
+
+void OnlineRewardLogic::getReward() {
+    // Waits for its request class, whose reply adds the reward, reads the next due time and posts
+    // "online_reward_callback".
+}
+
+void OnlineRewardLogic::updateStatus() {
+    // Waits for its request class, whose reply makes the reward ready.
+}

@@ -15,6 +15,12 @@ public:
     void updateOnlineReward(int index, int status);
     // The current record; null before the first update.
     OnlineReward* getOnlineRewardInfo() const { return m_reward.get(); }
+    // A box listing the reward that falls due next.
+    void getNextReward();
+    // Takes the reward that is ready.
+    void getReward();
+    // Asks the server for the state once the countdown ended.
+    void updateStatus();
 
 private:
     friend class Singleton<OnlineRewardLogic>;

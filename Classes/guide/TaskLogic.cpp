@@ -17,6 +17,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/Task.h"
+#include "guide/TipTask.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
 #include "staff/StarCardLogic.h"
@@ -198,6 +199,7 @@ void TaskLogic::checkTask(int type, const engine::String* code, int num) {
             }
             // The local progress moves only when the server confirms the rise.
             if (rise > 0) addTaskNum(task->code, rise, 0);
+            if (rise > 0 && task->completed) tellGoalReached(task);
         } else if (task->type == kKindFriends || task->type == kKindCardsOfRank || task->type == kKindStarPosts ||
                    task->type == kKindCardsAtLevel5 || task->type == kKindSecretaryLevel ||
                    task->type == kKindFilledPosts) {
@@ -223,6 +225,11 @@ void TaskLogic::checkTask(int type, const engine::String* code, int num) {
             if (rise > 0) addTaskNum(task->code, rise, 1);
         }
     }
+}
+
+void TaskLogic::tellGoalReached(Task* task) {
+    const Global* hub = Global::instance();
+    if (m_tipTask && hub->isHome() && !hub->inParty) m_tipTask->notificationTask(task);
 }
 
 engine::Array* TaskLogic::findNewTask() {

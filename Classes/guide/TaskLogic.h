@@ -46,8 +46,8 @@ public:
     void loadDailyTasksOk(const engine::Dictionary* reply);
     // Applies the reply to claiming the task of that code.
     void finishTaskOK(const engine::Dictionary* reply, const std::string& code);
-    // The one listener told when a running task reaches its goal (not retained; null for none). Telling
-    // it waits for the main screens' task hints.
+    // The one listener told when reported progress makes a running task reach its goal while the own
+    // club is shown outside a party (not retained; null for none).
     void setTipTask(TipTask* listener) { m_tipTask = listener; }
     TipTask* getTipTask() const { return m_tipTask; }
 
@@ -58,6 +58,8 @@ private:
 
     // Reads the progress of a goal kind that comes from the game state; true when it is such a kind.
     static bool evaluateState(Task* task);
+    // Tells the task-tip listener, when there is one and the player is at home outside a party.
+    void tellGoalReached(Task* task);
     // Sends the rise of one task's progress ("addTaskNum").
     void addTaskNum(const std::string& code, int num, int daily);
 

@@ -3,31 +3,87 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/EditBox.h"
 
+namespace engine {
+class ControlButton;
+class Dictionary;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+// Read from "rwxx.ccbi" (layout class "CreateRoleInfoLayer"). Each value lives in the label over its box
+// between edits, so a field left untouched sends the label's first text. The region comes from the city
+// picker's "CHOOSE_CITY" (read with the picker's province wheel) or from setFrom.
 class CreateRoleInfoLayer : public engine::Layer,
                             public engine::SelectorResolver,
                             public engine::MemberVariableAssigner,
-                            public engine::NodeLoaderListener {
+                            public engine::NodeLoaderListener,
+                            public engine::EditBoxDelegate {
 public:
+    static constexpr const char* kLayoutFile = "rwxx.ccbi";
+    static constexpr const char* kClassName = "CreateRoleInfoLayer";
+    static constexpr int kNicknameBox = 201;
+    static constexpr int kPhoneBox = 202;
+    static constexpr int kNicknameLabel = 20101;
+    static constexpr int kPhoneLabel = 20201;
+    static constexpr int kRegionLabel = 401;
+    static constexpr int kBirthdayLabel = 402;
+
+    CreateRoleInfoLayer();
+    ~CreateRoleInfoLayer() override;
     static CreateRoleInfoLayer* create();
+    static engine::Scene* scene();
+    bool init() override;
 
     // The birthday picker's answer: removes the picker, writes the date into the birthday field and
-    // enables the form's inputs again.
+    // turns the form's inputs on again.
     void setBirthday(const std::string& text, engine::Node* picker);
-    // The picker was closed without an answer: removes it and enables the form's inputs again.
+    // The picker was closed without an answer: removes it and turns the inputs on again.
     void closePicker(engine::Node* picker);
+    void setFrom(const std::string& city, const std::string& province, engine::Node* picker);
+    void setSex(bool male);
+
+    void onDone(engine::Ref* sender, engine::ControlEvent event);
+    void onSelectFrom(engine::Ref* sender, engine::ControlEvent event);
+    void onSelectBirthday(engine::Ref* sender, engine::ControlEvent event);
+    void onBack(engine::Ref* sender, engine::ControlEvent event);
+    void onCityChosen(engine::Ref* object);
+    void onCityCancelled(engine::Ref* object);
+
+    // What "onDone" sends, or null when a field is missing.
+    engine::Dictionary* payload() const;
+
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
+    const std::string& getProvince() const { return m_province; }
+    const std::string& getCity() const { return m_city; }
+
 private:
-    // The nickname and phone boxes, off while a picker is open.
-    void enableInputs();
+    void inputsOff();
+    void inputsOn();
+    void makeBox(int tag);
+    engine::Node* picker() const;
+    std::string labelText(int tag) const;
+
+    engine::RefPtr<engine::Sprite> m_sex;
+    engine::RefPtr<engine::Sprite> m_nickName;
+    engine::RefPtr<engine::Sprite> m_tel;
+    engine::RefPtr<engine::ControlButton> m_from;
+    engine::RefPtr<engine::ControlButton> m_birthday;
+    std::string m_province;
+    std::string m_city;
+    bool m_male = true;
 };
 
 class CreateRoleInfoLayerLoader

@@ -1,34 +1,11 @@
 // The Dresk platform's login scene (channel 2): starts the platform, logs in with its session id.
 #include "login/DreskLoginLyaer.h"
 
-#include <string_view>
-
-#include "data/PlayerLogic.h"
-#include "engine/core/Dictionary.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
 #include "login/ServiceSDK.h"
-
-namespace {
-
-bool isSuccess(engine::Ref* object) {
-    auto* text = dynamic_cast<engine::String*>(object);
-    return text && std::string_view(text->getCString()) == "1";
-}
-
-}  // namespace
-
-DreskLoginLyaer::DreskLoginLyaer() {
-    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(DreskLoginLyaer::notificationReturnInit), "SERVICE_INIT", nullptr);
-    center->addObserver(this, callfuncO_selector(DreskLoginLyaer::notificationReturnLoginFin), "SERVICE_LOGIN_FIN",
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(DreskLoginLyaer::loginCompleteCallBack), "stc_login_login_complete",
-                        nullptr);
-}
-
-DreskLoginLyaer::~DreskLoginLyaer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 DreskLoginLyaer* DreskLoginLyaer::create() { return engine::createAutoreleased<DreskLoginLyaer>(); }
 
@@ -40,28 +17,30 @@ engine::Scene* DreskLoginLyaer::scene() {
 
 bool DreskLoginLyaer::init() {
     if (!engine::Layer::init()) return false;
+    addBackgroundAndStatus();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+
     ServiceSDK::ServiceInit();
+
+    if (engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrameName("btn_Login_Again_1.png")) {
+        const engine::Size size = frame->getPreferredSize();
+        m_loginAgain = engine::ControlButton::create(frame);
+        m_loginAgain->setAnchorPoint(engine::Point(0.5f, 1.0f));
+        m_loginAgain->setZoomOnTouchDown(true);
+        m_loginAgain->setPreferredSize(size);
+        m_loginAgain->addTargetWithActionForControlEvents(this, cccontrol_selector(DreskLoginLyaer::onLoginBtnClicked),
+                                                          engine::kControlEventTouchUpInside);
+        m_loginAgain->setPosition(engine::Point(win.width / 2, win.height / 5));
+        addChild(m_loginAgain.get());
+    }
+    setKeypadEnabled(true);
+    scheduleUpdate();
     return true;
 }
 
-void DreskLoginLyaer::returnSID() {
-    engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::String::create(ServiceSDK::sid), "code");
-    params->setObject(engine::String::create(ServiceSDK::sid), "password");
-    PlayerLogic::create()->login(params);
-}
+void DreskLoginLyaer::returnSID() { loginWith(ServiceSDK::sid, ServiceSDK::sid); }
 
-void DreskLoginLyaer::notificationReturnInit(engine::Ref* object) {
-    if (isSuccess(object)) ServiceSDK::ServiceLogin();
-}
-
-void DreskLoginLyaer::notificationReturnLoginFin(engine::Ref* object) {
-    if (isSuccess(object))
-        ServiceSDK::ServiceSID();
-    else
-        ServiceSDK::ServiceLogin();
-}
-
-void DreskLoginLyaer::loginCompleteCallBack(engine::Ref* object) {
-    if (auto* id = dynamic_cast<engine::String*>(object)) PlayerLogic::create()->load(id->getCString());
+void DreskLoginLyaer::onLoginBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (!isRunning()) return;
+    loginByPlayer();
 }

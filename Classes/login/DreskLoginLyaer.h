@@ -1,19 +1,16 @@
 // The Dresk platform's login scene (channel 2): starts the platform, logs in with its session id.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+#include "login/ChannelLoginLayer.h"
 
 namespace engine {
+class ControlButton;
 class Scene;
-}
+}  // namespace engine
 
-// The least of the road: platform start, its login, the session id as the "login" request and the player
-// load. The status line, the log-in-again button and the retry box wait for the channel-platform scenes'
-// own issue.
-class DreskLoginLyaer : public engine::Layer {
+class DreskLoginLyaer : public ChannelLoginLayer {
 public:
-    DreskLoginLyaer();
-    ~DreskLoginLyaer() override;
     static DreskLoginLyaer* create();
     static engine::Scene* scene();
     bool init() override;
@@ -21,7 +18,10 @@ public:
     // Logs in with the platform's session id as account and password.
     static void returnSID();
 
-    void notificationReturnInit(engine::Ref* object);
-    void notificationReturnLoginFin(engine::Ref* object);
-    void loginCompleteCallBack(engine::Ref* object);
+    // The log-in-again button: the platform's login once more.
+    void onLoginBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    engine::ControlButton* getLoginAgainButton() const { return m_loginAgain.get(); }
+
+private:
+    engine::RefPtr<engine::ControlButton> m_loginAgain;
 };

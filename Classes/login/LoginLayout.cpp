@@ -29,3 +29,25 @@ engine::EditBox* LoginLayout::editBoxOver(engine::LabelTTF* label, const char* p
     parent->addChild(box);
     return box;
 }
+
+engine::EditBox* LoginLayout::olderBoxOver(engine::LabelTTF* label, bool password, engine::EditBoxDelegate* delegate,
+                                           engine::Node* parent) {
+    if (!label || !parent) return nullptr;
+    engine::Scale9Sprite* background = engine::Scale9Sprite::create("empty.png");
+    const engine::Size size(label->getContentSize().width, label->getContentSize().height * 1.2f);
+    engine::EditBox* box = background ? engine::EditBox::create(size, background) : nullptr;
+    if (!box) return nullptr;
+    engine::Node* holder = label->getParent();
+    const engine::Point world = holder ? holder->convertToWorldSpace(label->getPosition()) : label->getPosition();
+    box->setAnchorPoint(label->getAnchorPoint());
+    box->setPosition(parent->convertToNodeSpace(world));
+    box->setText(label->getString());
+    if (password) {
+        box->setInputFlag(engine::EditBoxInputFlag::Password);
+        box->setInputMode(engine::EditBoxInputMode::SingleLine);
+    }
+    box->setDelegate(delegate);
+    parent->addChild(box);
+    label->setVisible(false);
+    return box;
+}

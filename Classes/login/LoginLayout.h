@@ -38,4 +38,10 @@ public:
     // 12 characters takes the prompt as placeholder and is added to the parent. Null without a label.
     static engine::EditBox* editBoxOver(engine::LabelTTF* label, const char* prompt, bool password,
                                         engine::EditBoxDelegate* delegate, engine::Node* parent);
+
+    // The older account windows' text entry: a box of the label's size (height times 1.2) on "empty.png",
+    // holding the label's text, at the label's place, added to the parent; the label hides. Null
+    // without a label.
+    static engine::EditBox* olderBoxOver(engine::LabelTTF* label, bool password, engine::EditBoxDelegate* delegate,
+                                         engine::Node* parent);
 };

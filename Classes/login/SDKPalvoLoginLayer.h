@@ -1,15 +1,24 @@
 // The Palvo channel platform's login scene (channels 3 and 7).
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "login/ChannelLoginLayer.h"
 
 namespace engine {
 class Scene;
 }
 
-class SDKPalvoLoginLayer : public engine::Layer {
+// The Dresk scene without its log-in-again button; on channel 3 its session comes with the user id.
+class SDKPalvoLoginLayer : public ChannelLoginLayer {
 public:
     static SDKPalvoLoginLayer* create();
     // A new scene holding the layer.
     static engine::Scene* scene();
+    bool init() override;
+
+    // Logs in with the session id as account code and the user id as password.
+    static void returnSid_Uin();
+
+protected:
+    // The object's "sid" and "uin".
+    void loginWithSessionObject(engine::Ref* object) override;
 };

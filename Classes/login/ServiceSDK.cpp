@@ -4,7 +4,10 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "login/DreskLoginLyaer.h"
+#include "login/SDKPalvoLoginLayer.h"
+#include "login/VantiroLoginLayer.h"
 #include "platform/PlatformChannel.h"
+#include "shell/hub/Global.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ void ServiceSDK::ServiceInit() { sendPlatformMessage("serviceInit"); }
 
 void ServiceSDK::ServiceLogin() { sendPlatformMessage("serviceLogin"); }
 
+void ServiceSDK::ServiceRegister() { sendPlatformMessage("serviceRegister"); }
+
 void ServiceSDK::ServiceSID() { sendPlatformMessage("serviceSID"); }
 
 void ServiceSDK::ServiceLogout() { sendPlatformMessage("serviceLogout"); }
@@ -28,11 +33,41 @@ void ServiceSDK::ServicePay(const std::string& orderId, int amount, const std::s
     sendPlatformMessage("dreskpay", orderId + "/" + std::to_string(amount) + "/" + productId);
 }
 
-void ServiceSDK::onChannelInitResult(bool ok) { postResult("SERVICE_INIT", ok); }
+void ServiceSDK::ServiceInitReturn(bool ok) { postResult("SERVICE_INIT", ok); }
 
-void ServiceSDK::onChannelLoginResult(bool ok) { postResult("SERVICE_LOGIN_FIN", ok); }
+void ServiceSDK::ServiceLoginReturn(bool ok) { postResult("SERVICE_LOGIN_FIN", ok); }
+
+void ServiceSDK::ServiceRegisterReturn(bool ok) { postResult("SERVICE_REGISTER_FIN", ok); }
+
+void ServiceSDK::ServiceLogoutReturn(bool ok) { postResult("SERVICE_LOGOUT", ok); }
+
+void ServiceSDK::ServiceSIDReturn() { DreskLoginLyaer::returnSID(); }
+
+void ServiceSDK::ServiceSid_UinReturn() {
+    switch (Global::instance()->channelId) {
+        case 5: VantiroLoginLayer::returnSid_Uin(); return;
+        case 3: SDKPalvoLoginLayer::returnSid_Uin(); return;
+        default: return;  // 2, 7 and the others log in with the session id alone
+    }
+}
+
+void ServiceSDK::onChannelInitResult(bool ok) { ServiceInitReturn(ok); }
+
+void ServiceSDK::onChannelLoginResult(bool ok) { ServiceLoginReturn(ok); }
+
+void ServiceSDK::onChannelRegisterResult(bool ok) { ServiceRegisterReturn(ok); }
+
+void ServiceSDK::onChannelLogoutRequest() { ServiceLogout(); }
+
+void ServiceSDK::onChannelLogoutResult(bool ok) { ServiceLogoutReturn(ok); }
 
 void ServiceSDK::onChannelSessionId(const std::string& sessionId) {
     sid = sessionId;
-    DreskLoginLyaer::returnSID();
+    ServiceSIDReturn();
+}
+
+void ServiceSDK::onChannelSessionAndUserId(const std::string& sessionId, const std::string& userId) {
+    sid = sessionId;
+    uin = userId;
+    ServiceSid_UinReturn();
 }

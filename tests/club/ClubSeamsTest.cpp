@@ -6,12 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "club/GameMap.h"
 #include "club/GameScene.h"
 #include "club/MapRootLayer.h"
 #include "club/HoodlumNPC.h"
+#include "club/ItemObjectLayer.h"
 #include "club/MapCommand.h"
+#include "club/NewRoleNode.h"
+#include "club/PickUpItem.h"
+#include "club/RoleValue.h"
 #include "club/RoleControllLayer.h"
 #include "data/PlayerLogic.h"
+#include "data/PlayerRes.h"
+#include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutBuilder.h"
@@ -67,6 +74,63 @@ TEST_F(ClubSeamsTest, TappedStarPostReachesThePlayerLogic) {
     center->postNotification("MapCommand_PLAYER_STAR", star("0"));
     director()->step(0);
     EXPECT_EQ(server.requestsNamed("clickStar").size(), 1u);
+}
+
+TEST_F(ClubSeamsTest, AGuestsTappedStarReachesThePlayerLogicAndItsRewardsStartFromTheGuest) {
+    ASSERT_TRUE(loginAndLoadOwnClub());
+    MapCommand::create();
+    Global::instance()->ownPlayer.res.hp = 50;
+    ItemObjectLayer* items = ItemObjectLayer::create();
+    director()->getRunningScene()->addChild(items);
+    Global::instance()->itemObjectLayer = items;
+    engine::RefPtr<RoleControllLayer> crowd(RoleControllLayer::create());
+
+    // A star guest comes in as a figure at the entrance, registered, its visit begun.
+    crowd->createSuper(engine::String::create("Ex_NPC_3"), 2);
+    ASSERT_EQ(RoleValue::myValue()->getRoleAray()->count(), 1u);
+    auto* guest = dynamic_cast<NewRoleNode*>(RoleValue::myValue()->getRoleAray()->objectAtIndex(0));
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(guest->getParent(), items);
+    EXPECT_EQ(guest->getPosition(), GameMap::positionOfTile(NewRoleNode::kEntranceTile));
+    EXPECT_EQ(guest->getNPCCode(), "Ex_NPC_3");
+    EXPECT_EQ(guest->getLevel(), 2);
+    EXPECT_EQ(guest->getSerialNumber(), 1);
+    EXPECT_EQ(guest->getRoleType(), RoleTypeSpecial);
+
+    guest->setServedCount(1);
+    guest->addStar(engine::Point(0, 90));
+    ASSERT_TRUE(exchange([guest] { guest->openStar(guest->getChildByTag(NewRoleNode::kStarButtonTag)); }));
+    ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
+    EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
+              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"1","level":"2","big":"0"})"));
+
+    // The rewards of that serial number start from the guest; of one that has left, from the centre.
+    guest->setPosition(engine::Point(300, 200));
+    crowd->removeAllChildrenWithCleanup(true);  // the pick-ups of the reply above
+    auto reward = [](const char* id) {
+        auto* r = engine::Dictionary::create();
+        auto* res = new PlayerRes();
+        res->xp = 5;
+        r->setObject(res, "res");
+        res->release();
+        r->setObject(engine::String::create(id), "id");
+        return r;
+    };
+    const struct {
+        const char* id;
+        engine::Point from;
+    } cases[] = {{"1", {300, 200}}, {"77", crowd->convertToNodeSpace(engine::Point(512, 384))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::Random::scriptNext({10, 5});  // no spread
+        crowd->openStar(reward(c.id));
+        std::vector<PickUpItem*> flying = childrenOf<PickUpItem>(crowd.get());
+        ASSERT_FALSE(flying.empty());
+        EXPECT_EQ(flying.back()->getPosition(), engine::Point(c.from.x, c.from.y - 20));
+        crowd->removeAllChildrenWithCleanup(true);
+    }
+    RoleValue::myValue()->deleteAllRole();
+    Global::instance()->itemObjectLayer = nullptr;
 }
 
 TEST_F(ClubSeamsTest, CrowdControllerTakesTheStarGuestsAndShowsTheirEntrance) {

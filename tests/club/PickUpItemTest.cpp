@@ -75,7 +75,7 @@ TEST_F(PickUpItemTest, EachKindFliesToItsTargetAndOnlyCoinsAndDrinksLeaveAText) 
         engine::Point windowTarget;
         const char* text;
     } cases[] = {
-        {PickUpItem::kStarCoins, {1024 - 230, 768 - 50}, "小费收入 +100"},
+        {PickUpItem::kStarCoins, {1024 - 230, 768 - 50}, "小费收入 +250"},  // its own amount, not +100
         {PickUpItem::kStarExperience, {0, 768}, nullptr},
         {PickUpItem::kStarItem, {512, 0}, nullptr},
         {PickUpItem::kCoinShower, {512, 768}, nullptr},
@@ -84,6 +84,7 @@ TEST_F(PickUpItemTest, EachKindFliesToItsTargetAndOnlyCoinsAndDrinksLeaveAText) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         engine::RefPtr<PickUpItem> item(pickUp(c.kind));
+        item->setAmount(250);
         item->setPosition(engine::Point(300, 300));
         item->actionDone();
         step(0.15f);
@@ -138,7 +139,15 @@ TEST_F(PickUpItemTest, JumpsOutThenCollectsItselfAfterItsWait) {
 }
 
 TEST_F(PickUpItemTest, AGoneOrTwiceTappedPickUpShowsItsTextOnceAtMost) {
+    // A coin that carries no share of the reward shows no text.
+    engine::RefPtr<PickUpItem> empty(pickUp(PickUpItem::kStarCoins));
+    empty->actionDone();
+    step(0.5f);
+    EXPECT_EQ(empty->getParent(), nullptr);
+    EXPECT_EQ(incomeText(), nullptr);
+
     engine::RefPtr<PickUpItem> item(pickUp(PickUpItem::kStarCoins));
+    item->setAmount(100);
     item->setPosition(engine::Point(300, 300));
     item->actionDone();
     step(0.1f);
@@ -193,6 +202,12 @@ TEST_F(PickUpItemTest, TheCrowdControllerTurnsStarRewardsIntoPickUpsAndHandsThem
         controller->removeAllChildrenWithCleanup(true);
         post(c.coins, c.xp, c.items);
         EXPECT_EQ(pickUpsOf(controller), c.kinds);
+        // The coins' shares add up to the reward booked.
+        int shown = 0;
+        for (engine::Node* child : controller->getChildren())
+            if (auto* item = dynamic_cast<PickUpItem*>(child); item && item->getKind() == PickUpItem::kStarCoins)
+                shown += item->getAmount();
+        EXPECT_EQ(shown, c.coins);
     }
     // Near the window's centre lowered by 20: x offsets 10 - (r mod 100), y offsets 5 - (r mod 10).
     controller->removeAllChildrenWithCleanup(true);

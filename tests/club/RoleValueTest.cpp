@@ -7,9 +7,11 @@
 
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/NewRoleNode.h"
 #include "club/RoleValue.h"
 #include "data/ActConfig.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
 #include "shell/util/EngineUtility.h"
 #include "support/ClubFloor.h"
 #include "support/HubTest.h"
@@ -52,6 +54,9 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         config = std::make_unique<testsupport::LoadedConfig>(kBundle);
+        // The bundle's fresh file utilities read the shipped figures again.
+        engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+        engine::FileUtils::getInstance()->addSearchPath("ccbi");
         floor = std::make_unique<testsupport::ClubFloor>(std::vector<std::string>{"........", "........"});
     }
     void TearDown() override {
@@ -158,8 +163,9 @@ TEST_F(RoleValueTest, ASeatOrDancePointClaimedIsNotHandedOutTwice) {
 }
 
 TEST_F(RoleValueTest, GuestsAndFriendNamesComeAndGoTogether) {
-    engine::Node* a = engine::Node::create();
-    engine::Node* b = engine::Node::create();
+    NewRoleNode* a = NewRoleNode::createWithForType(RoleTypeAdmin);
+    NewRoleNode* b = NewRoleNode::createWithForType(RoleTypeAdmin);
+    ASSERT_TRUE(a && b);
     floor->items()->addChild(a);
     floor->items()->addChild(b);
     registry()->addRole(a);

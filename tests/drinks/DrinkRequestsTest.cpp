@@ -48,14 +48,6 @@ protected:
             out.push_back(label->getString());
         return out;
     }
-    // Runs the action and handles every reply it brought; the number of requests it sent.
-    std::size_t sentBy(const std::function<void()>& action) {
-        const std::size_t before = server.requestCount();
-        action();
-        EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
-        director()->step(0);
-        return server.requestCount() - before;
-    }
     // Answers the last box shown, so that the next one is the last.
     static void answerBox() {
         if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);

@@ -105,14 +105,6 @@ protected:
         item->num = num;
         PlayerLogic::create()->putItem(item);
     }
-    // Runs a touch or handler and handles every reply it brought; the number of requests it sent.
-    std::size_t sentBy(const std::function<void()>& action) {
-        const std::size_t before = server.requestCount();
-        action();
-        EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
-        director()->step(0);
-        return server.requestCount() - before;
-    }
     static void endWhiskysExtension(DrinksWindowTest* test) {
         Global::instance()->serverTime = 1700003000;
         EXPECT_EQ(test->sentBy([] { DrinkLogic::create()->checkTankageUp(); }), 1u);

@@ -59,7 +59,8 @@ TEST_F(StartScenesTest, SplashTwoSecondsThenTheLogoThenExactlyOneGateRequest) {
     EXPECT_EQ(manager->getRunningSequenceName(), "Default Timeline");
     EXPECT_TRUE(gateRequests().empty());
 
-    stepFor(2.1f);
+    // Frame by frame: once the gate-connect scene is up, the gate's reply may arrive on any later frame.
+    for (int frame = 0; frame < 126 && !shown<ProgressBarScene>(); ++frame) step(1 / 60.f);
     EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the logo's timeline ended by itself";
     EXPECT_EQ(countPosts("startProgress"), 1);
     // Before the gate has answered there is no configuration address: nothing is fetched.

@@ -15,6 +15,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/core/NotificationCenter.h"
@@ -64,6 +65,15 @@ protected:
         const bool done = settle(before + 1);
         director()->step(0);
         return done;
+    }
+
+    // Runs the action and handles every reply it brought; the number of requests it sent.
+    std::size_t sentBy(const std::function<void()>& action) {
+        const std::size_t before = server.requestCount();
+        action();
+        EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+        director()->step(0);
+        return server.requestCount() - before;
     }
 
     static engine::Dictionary* account(const char* code, const char* password) {

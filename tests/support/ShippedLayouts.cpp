@@ -5,8 +5,16 @@
 #include "club/UIMusicSellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
+#include "club/ViewMainMenu.h"
+#include "club/ViewQuickMainMenu.h"
 #include "club/ViewMovingHouse.h"
 #include "drinks/DrinkButton.h"
+#include "drinks/DrinkItemWin.h"
+#include "drinks/DrinksWin.h"
+#include "drinks/TipDrinkExtendWin.h"
+#include "drinks/TipDrinkLevelUpWin.h"
+#include "drinks/TipDrinkPurchaseWin.h"
+#include "drinks/TipDrinkWin.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
@@ -27,7 +35,18 @@
 #include "login/LoginSelectServersCell.h"
 #include "login/LoginSelectServersWin.h"
 #include "login/LoginWin.h"
+#include "login/CellServerItemLayer.h"
+#include "login/CreateRoleInfoLayer.h"
+#include "login/LoginAccountInputLayer.h"
+#include "login/LoginAccountRegisterLayer.h"
+#include "login/LoginMainLayer.h"
+#include "login/LoginServerChooseLayer.h"
+#include "login/NewLoginLayer.h"
+#include "login/UIVersionUpdate.h"
 #include "login/LogoWin.h"
+#include "login/LoginCCBLayer.h"
+#include "login/NewRegisterLayer.h"
+#include "login/VantiroLoginLayer.h"
 #include "mail/SecretaryMessage.h"
 #include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
@@ -68,6 +87,7 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "social/WineNeedFromFriendWin.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
 #include "staff/HireStarCell.h"
@@ -110,6 +130,28 @@ bool levelUpDialogParts(engine::Node* n) {
             return false;
     }
     return childIs<engine::Node>(dialog->getCashIcon(), 1);
+}
+
+bool drinkTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkWin*>(n);
+    for (int tag = 1; tag <= TipDrinkWin::kStarCount; ++tag)
+        if (!childIs<engine::Sprite>(tip->getStars(), tag)) return false;
+    return true;
+}
+
+bool extendTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkExtendWin*>(n);
+    return childIs<engine::LabelTTF>(tip->getCoinsSign(), TipDrinkExtendWin::kLabelTag) &&
+           childIs<engine::LabelTTF>(tip->getCardSign(), TipDrinkExtendWin::kLabelTag);
+}
+
+bool levelUpTipParts(engine::Node* n) {
+    auto* tip = static_cast<TipDrinkLevelUpWin*>(n);
+    for (int slot = 1; slot <= TipDrinkLevelUpWin::kSlots; ++slot)
+        if (!childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kNameTag) ||
+            !childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kCountTag))
+            return false;
+    return true;
 }
 
 std::vector<RegisteredLayout> makeRegistry() {
@@ -200,8 +242,35 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginChooseRoleCell::kLayoutFile, LoginChooseRoleCell::kClassName, "LoginChooseRoleCell"),
         registered<CreateRoleSexLayer, CreateRoleSexLayerLoader>(CreateRoleSexLayer::kLayoutFile,
                                                                  CreateRoleSexLayer::kClassName, "CreateRoleSexLayer"),
+        // The older login generation, beside the live windows on the same files.
+        registered<LoginMainLayer, LoginMainLayerLoader>(LoginMainLayer::kLayoutFile, "LoginMainLayer",
+                                                         "LoginMainLayer", {"Quit Timeline", "BackNormal Timeline"}),
+        registered<LoginAccountInputLayer, LoginAccountInputLayerLoader>(
+            LoginAccountInputLayer::kLayoutFile, LoginAccountInputLayer::kClassName, "LoginAccountInputLayer",
+            {"Default Timeline", "Quit Timeline"}),
+        registered<LoginAccountRegisterLayer, LoginAccountRegisterLayerLoader>(
+            LoginAccountRegisterLayer::kLayoutFile, LoginAccountRegisterLayer::kClassName, "LoginAccountRegisterLayer",
+            {"Default Timeline", "Quit Timeline"}),
+        registered<LoginServerChooseLayer, LoginServerChooseLayerLoader>(
+            LoginServerChooseLayer::kLayoutFile, LoginServerChooseLayer::kClassName, "LoginServerChooseLayer",
+            {"Default Timeline"}),
+        registered<CellServerItemLayer, CellServerItemLayerLoader>(
+            CellServerItemLayer::kLayoutFile, CellServerItemLayer::kClassName, "CellServerItemLayer"),
+        registered<NewLoginLayer, NewLoginLayerLoader>(NewLoginLayer::kLayoutFile, NewLoginLayer::kClassName,
+                                                       "NewLoginLayer"),
+        registered<CreateRoleInfoLayer, CreateRoleInfoLayerLoader>(
+            CreateRoleInfoLayer::kLayoutFile, CreateRoleInfoLayer::kClassName, "CreateRoleInfoLayer"),
+        registered<UIVersionUpdate, UIVersionUpdateLoader>(UIVersionUpdate::kLayoutFile, UIVersionUpdate::kClassName,
+                                                           "UIVersionUpdate"),
         registered<LogoWin, LogoWinLoader>("frm_LoginHeader.ccbi", "LoginHeaderLayer", "LogoWin", {"Default Timeline"}),
         registered<LoadOnLayer, LoadOnLayerLoader>("frm_LoginConnectGate.ccbi", "LoginConnectGeteLayer", "LoadOnLayer"),
+        // The channel login scenes.
+        registered<VantiroLoginLayer, VantiroLoginLayerLoader>(VantiroLoginLayer::kLayoutFile,
+                                                               VantiroLoginLayer::kClassName, "VantiroLoginLayer"),
+        registered<LoginCCBLayer, LoginCCBLayerLoader>(LoginCCBLayer::kLayoutFile, LoginCCBLayer::kClassName,
+                                                       "LoginCCBLayer"),
+        registered<NewRegisterLayer, NewRegisterLayerLoader>(NewRegisterLayer::kLayoutFile,
+                                                             NewRegisterLayer::kClassName, "NewRegisterLayer"),
         registered<LoadOnLayer, LoadOnLayerLoader>("jiazai.ccbi", "AutoCheckLayer", "LoadOnLayer"),
         registered<AutoUpdateLayer, AutoUpdateLayerLoader>("newautoupdate.ccbi", "NewAutoupdate", "AutoUpdateLayer"),
         registered<UIBroadcastLayer, UIBroadcastLayerLoader>("hint_HornWordSay.ccbi", "HintHornWorldSayLayer",
@@ -228,7 +297,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
                                                      "PartyBuyWine"),
-        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain"),
+        registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
+                                             {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
+        registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
+        registered<ViewQuickMainMenu, ViewQuickMainMenuLoader>("frm_MainUIQuickMenu.ccbi", "MainUIQuickMenuLayer",
+                                                               "ViewQuickMainMenu"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
@@ -242,6 +315,18 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer",
                                                                    "UILevelUpDrinkLayer"),
         registered<ItemAnimationLayer, ItemAnimationsLoader>("shou.ccbi", "ItemAnimationLayer", "ItemAnimationLayer"),
+        // The older drinks window, its cells and tips, and the ask-friends window its level-up tip opens.
+        registered<DrinksWin, DrinksWinLoader>("frm_Wine.ccbi", "WineLayer", "DrinksWin"),
+        registered<DrinkItemWin, DrinkItemWinLoader>(DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, "DrinkItemWin"),
+        registered<TipDrinkWin, TipDrinkWinLoader>(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, "TipDrinkWin"),
+        registered<TipDrinkPurchaseWin, TipDrinkPurchaseWinLoader>(
+            TipDrinkPurchaseWin::kLayoutFile, TipDrinkPurchaseWin::kClassName, "TipDrinkPurchaseWin"),
+        registered<TipDrinkExtendWin, TipDrinkExtendWinLoader>(TipDrinkExtendWin::kLayoutFile,
+                                                               TipDrinkExtendWin::kClassName, "TipDrinkExtendWin"),
+        registered<TipDrinkLevelUpWin, TipDrinkLevelUpWinLoader>(TipDrinkLevelUpWin::kLayoutFile,
+                                                                 TipDrinkLevelUpWin::kClassName, "TipDrinkLevelUpWin"),
+        registered<WineNeedFromFriendWin, WineNeedFromFriendWinLoader>(
+            TipDrinkLevelUpWin::kAskLayoutFile, TipDrinkLevelUpWin::kAskClassName, "WineNeedFromFriendWin"),
         // The star-card windows.
         registered<StarCardView, StarCardViewLoader>(StarCardView::kLayoutFile, StarCardView::kClassName,
                                                      "StarCardView"),
@@ -264,7 +349,9 @@ std::vector<RegisteredLayout> makeRegistry() {
             "fireworks" + std::to_string(n) + ".ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer",
             {"texiao1"}));
     // The walkers' looks, with the timelines the walkers play.
-    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5"})
+    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5",
+                             "nxgk1", "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3",
+                             "Ex_NPC_4", "Ex_NPC_5"})
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
@@ -299,6 +386,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
+        // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
+        if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer") layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.
         if (layout.className == "ActionCell")
             layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };
@@ -306,6 +395,9 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "UIDrinkItemBar") layout.readsWhole = drinkRowParts;
         if (layout.className == "UIExtendDrinkLayer") layout.readsWhole = extendDialogParts;
         if (layout.className == "UILevelUpDrinkLayer") layout.readsWhole = levelUpDialogParts;
+        if (layout.className == "TipDrinkWin") layout.readsWhole = drinkTipParts;
+        if (layout.className == "TipDrinkExtendWin") layout.readsWhole = extendTipParts;
+        if (layout.className == "TipDrinkLevelUpWin") layout.readsWhole = levelUpTipParts;
     }
     return all;
 }

@@ -9,7 +9,9 @@ What it writes (placeholders of plain colours; the game reads names and sizes, n
   corner rims, 12 x 240);
 - sprite sheets (format 2, one picture each): "door.plist" ("door1.png" and "sk_do01.png" ... "sk_do04.png"),
   "MainUI.plist" ("img_Expand_Home.png", "img_Change_Home.png"), "Common_Mini_Image.plist" (the four
-  garbage pictures and the clear and repair buttons) and "MassageBox.plist" (a box frame);
+  garbage pictures and the clear and repair buttons), "MassageBox.plist" (a box frame) and "Hire.plist"
+  (the main screen's sheet: the quick-slot skins, the VIP badges "img_VIP_Normal_0.png" to "..._12.png",
+  the star-guest brackets "img_Super_1.png" to "..._5.png", the recharge and the sound-button pictures);
 - "particle_smoke.plist", the smoke of a broken decoration (on "particle_star.png");
 - "MusicPlist.plist": the club's music list; its first entry is never played.
 
@@ -95,6 +97,16 @@ def main():
            ("img_Spitball.png", 40, 30), ("img_ClearTrash.png", 48, 48), ("img_RepairBuilder.png", 48, 48)],
           (230, 210, 60, 255))
     sheet("MassageBox", [("img_MsgBox_Frame.png", 64, 64)], (40, 30, 60, 255))
+    skins = ["btn_QuickMenu", "btn_Main_Wine", "btn_Main_Decorate", "btn_Main_Depot", "btn_Main_Store", "btn_Event",
+             "btn_Main_Hire", "btn_Main_StarCard", "btn_Main_Rank", "btn_Main_Clothing", "btn_Main_Party",
+             "btn_QuickFriend", "btn_QuickMail"]
+    sheet("Hire",
+          [("%s_%d.png" % (skin, state), 64, 64) for skin in skins for state in (1, 2)]
+          + [("img_VIP_Normal_%d.png" % level, 80, 40) for level in range(13)]
+          + [("img_Super_%d.png" % bracket, 40, 40) for bracket in range(1, 6)]
+          + [("btn_Main_Recharge_1.png", 72, 72), ("btn_Main_Recharge_2.png", 72, 72),
+             ("btn_Sound_1.png", 56, 56), ("btn_Sound_3.png", 56, 56)],
+          (200, 80, 160, 255))
 
     write("particle_smoke.plist", "\n".join([
         '<?xml version="1.0" encoding="UTF-8"?>',

@@ -4,13 +4,15 @@
 What it writes (placeholders of plain colours; the game reads names, sizes and timelines, never pixels):
 - "role_figure.png" (40 x 80): the body every walker layout shows;
 - "ccbi/vxgk1.ccbi" ... "ccbi/vxgk5.ccbi" and "ccbi/nxguke2.ccbi" ... "ccbi/nxguke5.ccbi": the walkers'
-  looks. Root class "RoleAnimations" (base "Layer", size 0 so mirroring turns about the feet), one body
+  looks; "ccbi/nxgk1.ccbi" ... "ccbi/nxgk5.ccbi" the guests' further looks and "ccbi/Ex_NPC_1.ccbi" ...
+  "ccbi/Ex_NPC_5.ccbi" the star guests'. Root class "RoleAnimations" (base "Layer", size 0 so mirroring turns about the feet), one body
   sprite standing on the origin, a name anchor (tag 444) above the head, and the timelines the walkers
   play: "zlx" stand, "zdx" and "zds" walk towards and away, "zxx" sit, "twx" and "tw2x" dance, "mmx"
   serve, "zls" drink; each loops on itself;
 - "sceneui.plist": the reward pick-ups ("i_0026.png" experience, "i_0030.png" coins), the star icons
   ("i_0028.png", "i_0046.png", "i_0033.png"), the star button's background "sbuttonb.png", and the drink
-  bubble's frame "iconkuang.png" and sold-out mark "xx.png";
+  bubble's frame "iconkuang.png" and sold-out mark "xx.png", the friend guests' VIP badges
+  "img_VIP_Normal_1.png" ... "img_VIP_Normal_12.png";
 - "jiupuicon.plist": the drink bubble's first picture "i-wine-1.png", the drink icons of "all.json"
   ("dr_beer.png" ...) and the item icons of the reward items ("item11.png" ...).
 
@@ -23,7 +25,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_club_assets import OUT, png, sheet, write  # noqa: E402
 
-LOOKS = ["vxgk%d" % n for n in range(1, 6)] + ["nxguke%d" % n for n in range(2, 6)]
+LOOKS = (["vxgk%d" % n for n in range(1, 6)] + ["nxguke%d" % n for n in range(2, 6)]
+         + ["nxgk%d" % n for n in range(1, 6)] + ["Ex_NPC_%d" % n for n in range(1, 6)])
+VIP_LEVELS = range(1, 13)
 BODY_W, BODY_H = 40, 80
 # Timeline name, seconds, body positions over the loop (a bob for walking, a sway for dancing).
 TIMELINES = [
@@ -74,7 +78,8 @@ def main():
 
     sheet("sceneui",
           [("i_0026.png", 32, 32), ("i_0030.png", 32, 32), ("i_0028.png", 32, 32), ("i_0046.png", 40, 40),
-           ("i_0033.png", 40, 40), ("sbuttonb.png", 24, 24), ("iconkuang.png", 48, 48), ("xx.png", 20, 20)],
+           ("i_0033.png", 40, 40), ("sbuttonb.png", 24, 24), ("iconkuang.png", 48, 48), ("xx.png", 20, 20)]
+          + [("img_VIP_Normal_%d.png" % v, 24, 16) for v in VIP_LEVELS],
           (250, 200, 60, 255))
     sheet("jiupuicon", [("i-wine-1.png", 32, 32)] + [(n + ".png", 32, 32) for n in DRINK_ICONS + ITEM_ICONS],
           (150, 60, 90, 255))

@@ -8,6 +8,7 @@
 #include "shell/bridge/MangerCropperIconAndroid.h"
 #include "login/NewCheckVersionScene.h"
 #include "login/ServiceSDK.h"
+#include "login/UUIDLoginLayer.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
@@ -25,12 +26,23 @@ void JavaCallbacks::install() {
     });
     platform::setCallbackHandler(Callback::PictureReplaced,
                                  [](const CallbackArgs& a) { MangerCropperIconAndroid::refreshPicture(a.flag); });
+    platform::setCallbackHandler(Callback::DeviceId,
+                                 [](const CallbackArgs& a) { UUIDLoginLayer::deviceIdReturn(a.text); });
     platform::setCallbackHandler(Callback::ChannelInitResult,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelInitResult(a.flag); });
     platform::setCallbackHandler(Callback::ChannelLoginResult,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelLoginResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelRegisterResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelRegisterResult(a.flag); });
+    platform::setCallbackHandler(Callback::ChannelLogoutRequest,
+                                 [](const CallbackArgs&) { ServiceSDK::onChannelLogoutRequest(); });
+    platform::setCallbackHandler(Callback::ChannelLogoutResult,
+                                 [](const CallbackArgs& a) { ServiceSDK::onChannelLogoutResult(a.flag); });
     platform::setCallbackHandler(Callback::ChannelSessionId,
                                  [](const CallbackArgs& a) { ServiceSDK::onChannelSessionId(a.text); });
+    platform::setCallbackHandler(Callback::ChannelSessionAndUserId, [](const CallbackArgs& a) {
+        ServiceSDK::onChannelSessionAndUserId(a.text, a.userId);
+    });
     platform::setCallbackHandler(Callback::VersionUpdateFlag,
                                  [](const CallbackArgs& a) { NewCheckVersionScene::onVersionUpdateFlag(a.flag); });
     platform::setCallbackHandler(Callback::VersionUpdateStarted,
@@ -38,9 +50,11 @@ void JavaCallbacks::install() {
 }
 
 void JavaCallbacks::uninstall() {
-    for (Callback kind : {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-                          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ChannelInitResult,
-                          Callback::ChannelLoginResult, Callback::ChannelSessionId, Callback::VersionUpdateFlag,
-                          Callback::VersionUpdateStarted})
+    for (Callback kind :
+         {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
+          Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
+          Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
+          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId,
+          Callback::VersionUpdateFlag, Callback::VersionUpdateStarted})
         platform::setCallbackHandler(kind, nullptr);
 }

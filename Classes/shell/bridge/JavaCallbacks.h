@@ -1,4 +1,4 @@
-// The game's handlers for the native callbacks of the shell: version, song end, position, replaced picture.
+// The game's handlers for the native callbacks: version, song end, position, picture, device id, channel platform.
 #pragma once
 
 class JavaCallbacks {

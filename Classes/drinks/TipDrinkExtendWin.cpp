@@ -1,0 +1,86 @@
+// The older capacity-extension tip: what the next capacity level brings, takes and costs in coins.
+#include "drinks/TipDrinkExtendWin.h"
+
+#include <string>
+
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
+#include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRules.h"
+#include "drinks/UIExtendDrinkLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+
+namespace {
+
+constexpr int kRareType = 2;
+const engine::Color3B kShortColour(255, 47, 148);
+
+engine::LabelTTF* labelOf(engine::Node* sign) {
+    return sign ? dynamic_cast<engine::LabelTTF*>(sign->getChildByTag(TipDrinkExtendWin::kLabelTag)) : nullptr;
+}
+
+}  // namespace
+
+TipDrinkExtendWin* TipDrinkExtendWin::create() { return engine::createAutoreleased<TipDrinkExtendWin>(); }
+
+void TipDrinkExtendWin::setDrink(Drink* drink) {
+    m_drink = drink;
+    if (!m_drink) return;
+    if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
+    const std::string stock = std::to_string(m_drink->num) + "/";
+    if (m_stock) m_stock->setString(stock + std::to_string(m_drink->capacity));
+    if (m_nextStock) m_nextStock->setString(stock + std::to_string(m_drink->nextCapacity));
+
+    const Player& own = Global::instance()->ownPlayer;
+    const DrinkRank& next = m_drink->nextTankageRank;
+    int duration = next.cd;
+    if (own.vip <= 0) {
+        if (m_vip) m_vip->setVisible(false);
+    } else {
+        duration = UIExtendDrinkLayer::shownDuration(duration, own.vip);
+    }
+    if (m_time) m_time->setString(Global::timeFormat(duration));
+
+    // A rare drink takes extension cards; every other drink the coins price, whatever gold the row asks.
+    const bool rare = m_drink->drinkCf.type == kRareType;
+    const int needed = next.coins;
+    const int held = rare ? DrinkRules::heldCount(DrinkLogic::kExtensionCard) : own.res.coins;
+    if (rare) {
+        if (m_coins) m_coins->setVisible(false);
+    } else if (m_card) {
+        m_card->setVisible(false);
+    }
+    engine::LabelTTF* label = labelOf(rare ? m_card.get() : m_coins.get());
+    if (label) label->setString(std::to_string(needed));
+    if (held < needed) {
+        if (label) label->setColor(kShortColour);
+        if (m_expand) m_expand->setEnabled(false);
+    }
+}
+
+void TipDrinkExtendWin::on_btn_Expand(engine::Ref*, engine::ControlEvent) {
+    engine::RefPtr<TipDrinkExtendWin> self(this);
+    if (m_drink) DrinkLogic::create()->tankageUp(m_drink->id, m_drink->code);
+    close();
+}
+
+engine::SEL_CCControlHandler TipDrinkExtendWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"on_btn_Expand", cccontrol_selector(TipDrinkExtendWin::on_btn_Expand)}});
+}
+
+bool TipDrinkExtendWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_WineName", m_name)
+                            .add("lab_WineStock", m_stock)
+                            .add("lab_WineExpandStock", m_nextStock)
+                            .add("lab_ExpandCostTimerNumber", m_time)
+                            .add("img_CommonCash", m_coins)
+                            .add("img_ExpandCard", m_card)
+                            .add("img_VIPSign", m_vip)
+                            .add("btn_Expand", m_expand),
+                        name, node);
+}

@@ -1,0 +1,15 @@
+// The daily sign-in window of the month, inside the shared frame.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
+
+// Read from "evt_LoginReward.ccbi" (layout class "EventLoginRewardLayer"). Its day cells and sign-in
+// buttons wait for the month's sign-in records and for its layout.
+class LoginRewardMainWin : public TemplateWin {
+public:
+    static LoginRewardMainWin* create();
+};
+
+class LoginRewardMainWinLoader
+    : public engine::ClassLoader<LoginRewardMainWinLoader, LoginRewardMainWin, engine::LayerLoader> {};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Plays the host's default script against its bundled server and checks the trace: the returning player
+# reaches the own club, and the club shows its main screen (ViewMain) over the map.
+# Usage: scripts/check-host-trace.sh path/to/lumivane-host
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+host=${1:?usage: $0 path/to/lumivane-host}
+trace=$("$host" --script app/returning-player.script --fast --seconds 120 2>&1) || {
+    echo "the host failed:" >&2
+    echo "$trace" | tail -20 >&2
+    exit 1
+}
+# The windows the club scene opened, up to the next scene.
+club=$(echo "$trace" | awk '/scene +entered GameScene/ {inClub = 1; next} /scene +entered/ {inClub = 0} inClub && /window +opened/')
+if [[ -z "$club" ]]; then
+    echo "the club scene was never entered:" >&2
+    echo "$trace" | grep -E "scene|window|stopped" | tail -20 >&2
+    exit 1
+fi
+for window in MapRootLayer ViewMain; do
+    if ! echo "$club" | grep -qE "window +opened $window\$"; then
+        echo "the club did not open $window; its windows were:" >&2
+        echo "$club" >&2
+        exit 1
+    fi
+done
