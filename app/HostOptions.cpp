@@ -37,6 +37,8 @@ const char* hostUsage() {
            "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
            "  --script FILE           play scripted input (taps, typing, waits); see app/returning-player.script\n"
            "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
+           "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
+           "                          see app/new-player.script\n"
            "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
            "  --help                  this text\n";
 }
@@ -56,6 +58,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--new-account") {
+            o.newAccount = true;
         } else if (arg == "--fast") {
             o.fast = true;
         } else if (arg == "--trace-notifications") {

@@ -15,6 +15,7 @@ struct HostOptions {
     double foregroundAt = -1;      // host time at which it comes back; negative: never
     std::string scriptPath;        // scripted input (app/returning-player.script is the default one); empty: none
     int channel = 2;               // the channel id the game runs as
+    bool newAccount = false;       // the bundled server's first login reply is a new account's ("setted" 0)
     std::string stopAfterRequest;  // stop once the bundled server has seen a game request of this name
     bool help = false;
 };

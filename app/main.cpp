@@ -166,6 +166,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         serverUrl = bundled->baseUrl();
+        // A new account: the first login has no character yet, so role creation comes before the player load.
+        if (options.newAccount)
+            bundled->script("login", R"({"ret":"0","t":"1700000000","p":{"s":"S10002-1b44e0","lt":"1","id":"10002",)"
+                                     R"("setted":"0","ot":"1","os":"0"}})");
         trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + bundled->gameUrl() + ")");
     }
 #else

@@ -8,6 +8,7 @@
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/Director.h"
+#include "login/CreateRoleSexLayer.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -99,8 +100,7 @@ void LoginCCBLayer::loginCompleteCallBack(engine::Ref* object) {
     loginError(nullptr);
 }
 
-// Opening the role-creation scene waits for CreateRoleSexLayer.
-void LoginCCBLayer::toScene() {}
+void LoginCCBLayer::toScene() { engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene()); }
 
 void LoginCCBLayer::connectionSuccee() {}
 

@@ -122,10 +122,9 @@ TEST_F(LoadingWindowsTest, CharacterCreationWindowOpensOverTheRunningScene) {
     LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
     EXPECT_EQ(running->getChildrenCount(), 0u);
 
-    const std::string layout = engine::layoutText(engine::LayoutNode("LoginCreateCharacterLayer", "Layer"),
-                                                  {engine::layoutTimeline("Default Timeline", 0.5f, {})});
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
-        files.writable() + "frm_LoginCreateCharacter.ccbi", layout));
+    // The shipped layout.
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
     LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
     ASSERT_EQ(running->getChildrenCount(), 1u);
     auto* window = dynamic_cast<LoginCreateRoleWin*>(running->getChildren()[0]);

@@ -33,11 +33,6 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         ASSERT_TRUE(loadConfig(dataFile("files/json/all.json")));
-        // The role-creation window's layout, so that opening it shows on the running scene.
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
-            files.writable() + "frm_LoginCreateCharacter.ccbi",
-            engine::layoutText(engine::LayoutNode("LoginCreateCharacterLayer", "Layer"),
-                               {engine::layoutTimeline("Default Timeline", 0.5f, {})})));
         // "getPlayer" answers with players/<id>.json when there is one, else with the data file.
         server.setHandler("getPlayer", [](const RecordedRequest& request) {
             const nlohmann::json params = request.params();

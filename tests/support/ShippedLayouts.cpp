@@ -28,6 +28,9 @@
 #include "login/AutoUpdateLayer.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingForUpdate.h"
+#include "login/CreateRoleSexLayer.h"
+#include "login/LoginChooseRoleCell.h"
+#include "login/LoginCreateRoleWin.h"
 #include "login/LoginMainWin.h"
 #include "login/LoginRegisterWin.h"
 #include "login/LoginSelectServersCell.h"
@@ -233,6 +236,13 @@ std::vector<RegisteredLayout> makeRegistry() {
             {"Default Timeline", "Quit Timeline"}),
         registered<LoginSelectServersCell, LoginSelectServersCellLoader>(
             LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName, "LoginSelectServersCell"),
+        registered<LoginCreateRoleWin, LoginCreateRoleWinLoader>(LoginCreateRoleWin::kLayoutFile,
+                                                                 LoginCreateRoleWin::kClassName, "LoginCreateRoleWin",
+                                                                 {"Default Timeline", "Quit Timeline"}),
+        registered<LoginChooseRoleCell, LoginChooseRoleCellLoader>(
+            LoginChooseRoleCell::kLayoutFile, LoginChooseRoleCell::kClassName, "LoginChooseRoleCell"),
+        registered<CreateRoleSexLayer, CreateRoleSexLayerLoader>(CreateRoleSexLayer::kLayoutFile,
+                                                                 CreateRoleSexLayer::kClassName, "CreateRoleSexLayer"),
         // The older login generation, beside the live windows on the same files.
         registered<LoginMainLayer, LoginMainLayerLoader>(LoginMainLayer::kLayoutFile, "LoginMainLayer",
                                                          "LoginMainLayer", {"Quit Timeline", "BackNormal Timeline"}),

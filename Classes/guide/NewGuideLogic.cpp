@@ -1,0 +1,19 @@
+// The new-player guide's logic; for now only its close, which leads into role creation.
+#include "guide/NewGuideLogic.h"
+
+#include "club/BuildLogic.h"
+#include "data/PlayerLogic.h"
+#include "data/SaveUserInfo.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/scene/Director.h"
+#include "login/CreateRoleSexLayer.h"
+
+NewGuideLogic* NewGuideLogic::create() { return instance(); }
+
+void NewGuideLogic::closeGuide() {
+    SaveUserInfo::saveGuideIndex(100);
+    PlayerLogic::create()->loginPending = false;
+    BuildLogic::create()->loaded = false;
+    DrinkLogic::create()->loaded = false;
+    engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene());
+}

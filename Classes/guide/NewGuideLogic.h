@@ -1,0 +1,15 @@
+// The new-player guide's logic; for now only its close, which leads into role creation.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "shell/hub/Singleton.h"
+
+// The guide's steps wait for the new-player guide itself; only closing it exists.
+class NewGuideLogic : public engine::Ref, public Singleton<NewGuideLogic> {
+public:
+    // The one instance of the run, built on first call (not autoreleased).
+    static NewGuideLogic* create();
+
+    // Stores guide step 100, clears the per-login flags and replaces the running scene with role creation.
+    void closeGuide();
+};
