@@ -34,31 +34,6 @@ namespace {
 constexpr const char* kNetworkText = "网络不稳定，请检查网络连接,5秒后会尝试重连！";
 constexpr const char* kNetworkTitle = "网络故障";
 
-void setText(engine::Dictionary* params, const std::string& value, const char* key) {
-    params->setObject(engine::String::create(value), key);
-}
-
-// The client report the version roads send as "log": install or download of a resource version.
-engine::Dictionary* reportOf(const char* type, const std::string& version) {
-    const Global* hub = Global::instance();
-    engine::Dictionary* params = engine::Dictionary::create();
-    setText(params, type, "type");
-    setText(params, version, "version");
-    setText(params, "android", "device");
-    setText(params, std::to_string(hub->systemVersion), "system");
-    setText(params, std::to_string(hub->channelId), "platform");
-    return params;
-}
-
-// Sent once per installation: the settings flag "install" remembers it.
-void reportFirstInstall(const std::string& version) {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    if (store->getBoolForKey("install", false)) return;
-    Transaction::send<LogTran>(reportOf("install", version));
-    store->setBoolForKey("install", true);
-    store->flush();
-}
-
 engine::Dictionary* lastOf(engine::Array* list) {
     return list && list->count() ? dynamic_cast<engine::Dictionary*>(list->lastObject()) : nullptr;
 }
@@ -143,7 +118,7 @@ bool CheckVersionScene::check(engine::Dictionary* file, const std::string& insta
     for (const std::string& pack : hub->resourcePacks)
         if (!FileUtil::isSafeFileName(pack)) return false;
     if (installed == "0.0.0") {
-        reportFirstInstall(target);
+        LogTran::reportInstallOnce(target);
         hub->firstInstall = true;
     }
     for (const std::string& version : versions)
@@ -221,7 +196,7 @@ void CheckVersionScene::run(engine::Ref* object) {
 void CheckVersionScene::tologin(engine::Ref*) {
     if (!m_archives) return;
     Global* hub = Global::instance();
-    if (hub->firstInstall) Transaction::send<LogTran>(reportOf("download", hub->resourceVersion));
+    if (hub->firstInstall) Transaction::send<LogTran>(LogTran::versionReport("download", hub->resourceVersion));
     if (m_window) m_window->setStateText("资源解压中......请稍后");
     over = true;
     bool unpacked = false;

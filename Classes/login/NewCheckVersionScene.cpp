@@ -329,17 +329,7 @@ void NewCheckVersionScene::showNotes(engine::Dictionary* resource) {
     m_window->setUpdateContentList(lines.get());
 }
 
-void NewCheckVersionScene::upload_install_info(const std::string& target) {
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    if (settings->getBoolForKey("install", false)) return;
-    auto* params = engine::Dictionary::create();
-    setText(params, "install", "type");
-    setText(params, target, "version");
-    addDevice(params);
-    Transaction::send<LogTran>(params);
-    settings->setBoolForKey("install", true);
-    settings->flush();
-}
+void NewCheckVersionScene::upload_install_info(const std::string& target) { LogTran::reportInstallOnce(target); }
 
 void NewCheckVersionScene::open_update_layer() {
     if (m_window) return;
