@@ -6,10 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "club/BartenderNPC.h"
+#include "club/BodyguardNPC.h"
+#include "club/DancerNPC.h"
+#include "club/DjRole.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
 #include "club/RoleControllLayer.h"
 #include "club/RoleNode.h"
+#include "club/WaiterNPC.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
@@ -237,11 +242,77 @@ std::vector<StaffFigure> ItemObjectLayer::planDefaultsFor(int post) {
     return plan;
 }
 
+namespace {
+
+// The figure of a plan entry, tagged, placed and mirrored; null when it cannot be made.
+StaffNPC* makeFigure(const StaffFigure& plan) {
+    StaffNPC* figure = nullptr;
+    switch (plan.kind) {
+        case StaffFigure::Kind::Bartender: figure = BartenderNPC::create(plan.look); break;
+        case StaffFigure::Kind::Dancer: figure = DancerNPC::create(plan.look); break;
+        case StaffFigure::Kind::Dj: figure = DjRole::create(plan.look); break;
+        case StaffFigure::Kind::Waiter: figure = WaiterNPC::create(plan.look, WaiterNPC::kWaiter); break;
+        case StaffFigure::Kind::Bodyguard: figure = BodyguardNPC::create(plan.look); break;
+    }
+    if (!figure) return nullptr;
+    figure->setTag(plan.tag);
+    if (plan.kind != StaffFigure::Kind::Waiter) figure->setPosition(plan.position);
+    figure->setScaleX(plan.scaleX);
+    figure->setHired(plan.hired);
+    return figure;
+}
+
+// The friend and the reward timer (a hired friend only), then the name: the name comes last, as it
+// turns the countdown and banner of a mirrored figure.
+void dressFigure(StaffNPC* figure, const StaffFigure& plan) {
+    if (plan.neighbor) {
+        figure->setNeighbor(plan.neighbor.get());
+        figure->addRewardTime();
+    }
+    const int facing = plan.scaleX < 0 ? -1 : 1;
+    if (auto* bartender = dynamic_cast<BartenderNPC*>(figure)) bartender->setNameLabel(plan.label, facing);
+    else if (auto* dj = dynamic_cast<DjRole*>(figure)) dj->setNameLabel(plan.label, facing);
+    else if (auto* dancer = dynamic_cast<DancerNPC*>(figure)) dancer->setNameLabel(plan.label);
+    else if (auto* guard = dynamic_cast<BodyguardNPC*>(figure)) guard->setNameLabel(plan.label);
+    else if (auto* waiter = dynamic_cast<WaiterNPC*>(figure)) waiter->setNameLabel(plan.label);
+}
+
+// A figure on an item's skin in place of the one there.
+void putOnSkin(const StaffFigure& plan) {
+    engine::Node* skin = plan.item ? plan.item->skin() : nullptr;
+    if (!skin) return;
+    skin->removeChildByTag(ItemObjectLayer::kFigureTag, true);
+    StaffNPC* figure = makeFigure(plan);
+    if (!figure) return;
+    skin->addChild(figure, plan.z, plan.tag);
+    dressFigure(figure, plan);
+}
+
+}  // namespace
+
 void ItemObjectLayer::addWorker() {
-    for (const StaffFigure& figure : planWorkers()) {
-        (void)figure;
-        // Creating the figure (BartenderNPC, DancerNPC, DjRole, WaiterNPC, BodyguardNPC from the look, with
-        // the friend, its reward timer and the name label) waits for the staff figure classes.
+    for (const StaffFigure& plan : planWorkers()) {
+        switch (plan.kind) {
+            case StaffFigure::Kind::Waiter: {
+                auto* waiter = dynamic_cast<StaffNPC*>(getChildByTag(kWaiterTag));
+                if (!waiter) {
+                    waiter = makeFigure(plan);
+                    if (!waiter) break;
+                    addChild(waiter, plan.z, plan.tag);
+                }
+                dressFigure(waiter, plan);
+                break;
+            }
+            case StaffFigure::Kind::Bodyguard: {
+                removeChildByTag(kBodyguardTag, true);
+                if (StaffNPC* guard = makeFigure(plan)) {
+                    addChild(guard, plan.z, plan.tag);
+                    dressFigure(guard, plan);
+                }
+                break;
+            }
+            default: putOnSkin(plan); break;
+        }
     }
 }
 
@@ -257,10 +328,11 @@ void ItemObjectLayer::deleteWorker(engine::Ref* object) {
         if (engine::Node* waiter = getChildByTag(kWaiterTag)) waiter->removeFromParentAndCleanup(true);
         return;
     }
-    for (const StaffFigure& figure : planDefaultsFor(post)) {
-        (void)figure;
-        // Swapping a hired figure for the default one waits for the staff figure classes, which carry the
-        // hired mark.
+    // Only a hired figure makes way for the default one.
+    for (const StaffFigure& plan : planDefaultsFor(post)) {
+        engine::Node* skin = plan.item ? plan.item->skin() : nullptr;
+        auto* figure = skin ? dynamic_cast<StaffNPC*>(skin->getChildByTag(kFigureTag)) : nullptr;
+        if (figure && figure->isHired()) putOnSkin(plan);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "club/RoleControllLayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "club/GameScene.h"
 #include "club/HoodlumNPC.h"
@@ -9,6 +10,7 @@
 #include "club/MapRootLayer.h"
 #include "club/NewRoleNode.h"
 #include "club/RoleValue.h"
+#include "club/WaiterNPC.h"
 #include "club/PickUpItem.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
@@ -20,6 +22,7 @@
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
@@ -102,7 +105,15 @@ void RoleControllLayer::addHoodlum() {
 
 void RoleControllLayer::addSecretary() {
     if (m_secretary) return;
-    // Waits for the walking secretary (WaiterNPC) "Sectrtary_%d" of SecretaryLogic::getSecretaryKey().
+    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    if (!items) return;
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "Sectrtary_%d", SecretaryLogic::create()->getSecretaryKey());
+    WaiterNPC* secretary = WaiterNPC::create(layout, WaiterNPC::kSecretary);
+    if (!secretary) return;
+    m_secretary = secretary;
+    items->addChild(secretary);
+    secretary->addBtn();
 }
 
 void RoleControllLayer::openStar(engine::Ref* object) {

@@ -72,6 +72,17 @@ void Player::addAttire(const std::string& code) {
     attires += code + ",";
 }
 
+std::int64_t* Player::rewardTimeOfPost(int post) {
+    switch (post) {
+        case 1: return &djRewardTime;
+        case 2: return &bartenderRewardTime;
+        case 3: return &waiterRewardTime;
+        case 4: return &bodyguardRewardTime;
+        case 5: return &dancerRewardTime;
+        default: return nullptr;
+    }
+}
+
 int Player::idOfText(const std::string& text) {
     const long id = std::strtol(text.c_str(), nullptr, 10);
     return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? 0 : static_cast<int>(id);

@@ -58,6 +58,9 @@ public:
     std::int64_t dancerRewardTime = 0;
     std::int64_t bodyguardRewardTime = 0;
     std::int64_t waiterRewardTime = 0;
+    // The reward due time of a staff post (1 DJ, 2 bartender, 3 waiter, 4 guard, 5 dancer); null for
+    // any other number.
+    std::int64_t* rewardTimeOfPost(int post);
     std::string events = "[]";    // "p" "events": JSON array text of the running events' ids
     int vip = 0;                  // "res" "vip": VIP level
     int billed = 0;               // "p" "billed": 1 once the player has recharged

@@ -174,16 +174,7 @@ const char* assistantCard(int id) {
     }
 }
 
-std::int64_t* rewardTimeOfPost(Player& player, int job) {
-    switch (job) {
-        case 1: return &player.djRewardTime;
-        case 2: return &player.bartenderRewardTime;
-        case 3: return &player.waiterRewardTime;
-        case 4: return &player.bodyguardRewardTime;
-        case 5: return &player.dancerRewardTime;
-        default: return nullptr;
-    }
-}
+std::int64_t* rewardTimeOfPost(Player& player, int job) { return player.rewardTimeOfPost(job); }
 
 const char* hireRefusalText(int ret) {
     switch (ret) {

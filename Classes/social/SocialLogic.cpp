@@ -2,12 +2,21 @@
 #include "social/SocialLogic.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "club/BuildLogic.h"
 #include "club/Building.h"
 #include "club/GameScene.h"
 #include "club/Garbage.h"
+#include "club/ItemObjectLayer.h"
 #include "club/Music.h"
+#include "data/ConfigLogic.h"
+#include "data/ItemObj.h"
+#include "data/Lang.h"
+#include "data/PingLogic.h"
+#include "data/PlayerRes.h"
+#include "drinks/Drink.h"
+#include "drinks/DrinkLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
 #include "party/PartyLogic.h"
@@ -22,6 +31,7 @@
 #include "shell/hub/Global.h"
 #include "shell/sound/SoundEffects.h"
 #include "social/ClearGarbageTran.h"
+#include "social/EmployeeTakeTran.h"
 #include "social/FixBuildTran.h"
 #include "social/LoadGarbageTran.h"
 
@@ -32,6 +42,21 @@ constexpr int kClearGarbageTask = 24;
 constexpr int kRepairTask = 25;
 constexpr int kClearGarbageSound = 8;
 constexpr int kRepairSound = 11;
+
+// Staff rewards: the reply codes, the famous DJ's crowd and the task kind.
+constexpr int kNotDueCode = 137;
+constexpr int kTakenCode = 117;
+constexpr float kCrowdInterval = 1.0f;
+constexpr int kCrowdBoostSeconds = 300;
+constexpr int kStaffRewardTask = 45;
+constexpr const char* kNotDueText = "时间未到,无法发动技能";
+constexpr const char* kTakenText = "该好友已经被抢夺";
+constexpr const char* kDjText = "老板！由于DJ的名气，吸引了大量顾客！";
+constexpr const char* kBartenderFormat = "老板！在调制师的辛勤工作下 成功调制了%d瓶 %s";
+constexpr const char* kDrinksFullText = "老板！所有酒水都是满的，请赶快扩容吧！";
+constexpr const char* kWaiterFormat = "老板！在服务员的辛勤劳动下共收获了小费 %d";
+constexpr const char* kGuardFormat = "老板！保安友情赞助体力恢复饮品，您恢复了%d点体力";
+constexpr const char* kDancerText = "老板！领舞者在辛苦的工作下，获得了意外收获！";
 
 bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
@@ -84,9 +109,127 @@ void SocialLogic::removePartyInvites(int) {
     // Waits for its request class: "removePartyInvites" with "id"; the reply is not read.
 }
 
-void SocialLogic::employeeTakeOver(const engine::Dictionary*, int) {
-    // Waits for its request class ("employeeTake"); the famous DJ (post 1) then sets the hub's guest
-    // interval to 1.0 and PingLogic::crowdBoost to 300 together.
+const char* SocialLogic::rewardNotificationOf(int post) {
+    switch (post) {
+        case 1: return "DJ_BTN";
+        case 2: return "BARTENDER_BTN";
+        case 3: return "WAITER_BTN";
+        case 4: return "BAOAN_BTN";
+        case 5: return "DANCE_BTN";
+        default: return nullptr;
+    }
+}
+
+void SocialLogic::employeeTake(int post) {
+    auto* params = engine::Dictionary::create();
+    setText(params, decimal(post), "job");
+    Global::openWaitWin();
+    Transaction::send<EmployeeTakeTran>(params, post);
+}
+
+void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
+    Global::closeWaitWin();
+    Global* hub = Global::instance();
+    const char* notification = rewardNotificationOf(post);
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (ret == kNotDueCode) return Global::showMsgBox(kNotDueText);
+        if (ret != kTakenCode || !notification) return Transaction::showUnknownCode(ret);
+        auto* empty = engine::Dictionary::create();
+        setText(empty, decimal(post), "job");
+        setText(empty, "-1", "id");
+        setText(empty, "0", "level");
+        setText(empty, "0", "time");
+        if (!hub->employeeTable) hub->employeeTable = engine::Dictionary::create();
+        hub->employeeTable->setObject(empty, post);
+        if (ItemObjectLayer* layer = hub->itemObjectLayer) layer->deleteWorker(engine::String::create(decimal(post)));
+        return Global::showMsgBox(kTakenText);
+    }
+    const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");
+    if (!notification || !p) {
+        engine::log(engine::LogLevel::Warn, "staff reward reply for post %d without its reward", post);
+        return;
+    }
+    std::int64_t* rewardTime = hub->ownPlayer.rewardTimeOfPost(post);
+    const std::int64_t next = ReplyValues::seconds(p, "tt");
+    auto* center = engine::NotificationCenter::getInstance();
+    // The pick-ups of a gain start where no guest is: the controller's default point.
+    auto shown = [](engine::Ref* res) {
+        auto* object = engine::Dictionary::create();
+        setText(object, "-1", "id");
+        if (res) object->setObject(res, "res");
+        return object;
+    };
+    char text[256];
+    switch (post) {
+        case 1:
+            hub->guestInterval = kCrowdInterval;
+            PingLogic::create()->crowdBoost = kCrowdBoostSeconds;
+            *rewardTime = next;
+            Global::showMsgBox(kDjText);
+            break;
+        case 2: {
+            const std::string& code = ReplyValues::text(p, "obj");
+            const int num = ReplyValues::integerIn(p, "num", 0, std::numeric_limits<int>::max());
+            DrinkLogic* drinks = DrinkLogic::create();
+            if (Drink* drink = code.empty() ? nullptr : drinks->getDrinkByCode(code)) {
+                drink->num = ReplyValues::sum(drink->num, num);
+                drinks->putDrink(drink, code);
+                *rewardTime = next;
+                const Lang* lang = ConfigLogic::create()->getLangByCode(code);
+                std::snprintf(text, sizeof text, kBartenderFormat, num, lang ? lang->name.c_str() : code.c_str());
+                Global::showMsgBox(text);
+            } else {
+                Global::showMsgBox(kDrinksFullText);
+            }
+            break;
+        }
+        case 3: {
+            auto* res = new PlayerRes();
+            res->autorelease();
+            res->coins = ReplyValues::integer(p, "obj");
+            std::snprintf(text, sizeof text, kWaiterFormat, res->coins);
+            Global::showMsgBox(text);
+            center->postNotification("MapCommand_PLAYER_STAR_OVER", shown(res));
+            *rewardTime = next;
+            break;
+        }
+        case 4: {
+            auto* res = new PlayerRes();
+            res->autorelease();
+            res->hp = ReplyValues::integer(p, "obj");
+            std::snprintf(text, sizeof text, kGuardFormat, res->hp);
+            Global::showMsgBox(text);
+            center->postNotification("MapCommand_PLAYER_STAR_OVER", shown(res));
+            *rewardTime = next;
+            break;
+        }
+        default: {
+            engine::Dictionary* object = shown(PlayerLogic::create()->dict2Res(ReplyValues::dictIn(reply, "r")).get());
+            const std::string& code = ReplyValues::text(ReplyValues::dictIn(p, "obj"), "code");
+            if (!code.empty()) {
+                PlayerLogic* player = PlayerLogic::create();
+                const int ownId = hub->ownPlayer.id;
+                ItemObj* owned = player->getItemByCode(code);
+                if (!owned) owned = ItemObj::createForCode(code, ownId);
+                owned->addNum(1);
+                player->putItem(owned);
+                ItemObj* found = ItemObj::createForCode(code, ownId);
+                found->addNum(1);
+                auto* items = engine::Array::create();
+                items->addObject(found);
+                object->setObject(items, "item");
+            }
+            center->postNotification("MapCommand_PLAYER_STAR_OVER", object);
+            *rewardTime = next;
+            Global::showMsgBox(kDancerText);
+            break;
+        }
+    }
+    center->postNotification(notification);
+    char task[8];
+    std::snprintf(task, sizeof task, "emp0%d", post);
+    TaskLogic::create()->checkTask(kStaffRewardTask, engine::String::create(task), 1);
 }
 
 void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {

@@ -24,8 +24,16 @@ public:
     void partyCancelInvite(engine::Ref* object);
     // Clears the invitation-box flag and tells the server the invitation is answered.
     void removePartyInvites(int id);
-    // The reply to collecting a staff post's reward; the famous DJ draws a crowd.
+    // Collects the reward of a staff post (1 DJ to 5 dancer) behind the wait window ("employeeTake").
+    void employeeTake(int post);
+    // The reply: 137 not due yet, 117 the friend was taken (the post empties and its figure goes); on
+    // success the post's next reward time, its reward (the DJ draws a crowd, the bartender brews, the
+    // waiter's tips, the guard's stamina, the dancer's find) shown as pick-ups, and the post's
+    // notification ("DJ_BTN", "BARTENDER_BTN", "WAITER_BTN", "BAOAN_BTN", "DANCE_BTN"). Any other code
+    // changes nothing.
     void employeeTakeOver(const engine::Dictionary* reply, int post);
+    // The notification of a post's collected reward; null for an unknown post.
+    static const char* rewardNotificationOf(int post);
     // Sends a horn broadcast of a kind, with its extra text; plain sends the text without the name.
     void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
     // Uses a wishing card on the bonus machine ("takeApple").

@@ -49,6 +49,7 @@
 #include "login/NewRegisterLayer.h"
 #include "login/VantiroLoginLayer.h"
 #include "mail/SecretaryMessage.h"
+#include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
@@ -281,6 +282,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
         registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
+        registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<UIEmployLayer, UIEmployLayerLoader>("guyong_one.ccbi", "UIEmployLayer", "UIEmployLayer"),
         registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
                                                              "UIMallDjBuyLayer"),
@@ -357,6 +359,15 @@ std::vector<RegisteredLayout> makeRegistry() {
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
+    // The staff figures' and the secretary's looks, with the timelines they play.
+    std::vector<std::string> staffLooks = {"jiubao", "dj", "lw1", "lw2", "lw3", "baoan", "fws"};
+    for (int n = 1; n <= 5; ++n) staffLooks.push_back("Sectrtary_" + std::to_string(n));
+    for (const char* sex : {"n", "v"})
+        for (int rank = 1; rank <= 4; ++rank) staffLooks.push_back(std::string(sex) + "superstar" + std::to_string(rank));
+    for (const std::string& look : staffLooks)
+        all.push_back(registered<RoleAnimations, RoleLoader>(
+            look + ".ccbi", RoleAnimations::kClassName, "RoleAnimations",
+            {"zlx", "djdjx", "tj1x", "tw2x", "tw2s", "fwsxzx", "fwsxzs", "fwsmmx", "zdx", "zds"}));
     for (int n = 1; n <= 5; ++n)
         all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
                                                                        EffectCCBLayer::kClassName, "EffectCCBLayer"));

@@ -1,0 +1,39 @@
+// The secretary's head tip: the button that floats over the walking secretary in the own club.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class ControlButton;
+}
+
+// Read from "hint_SecertaryHead.ccbi" (layout class "IndexSecertaryHeadLayer"); its button
+// "btn_HeadPic" ("on_btn_HeadPic") opens the secretary's work panel.
+class UISecTip : public engine::Layer,
+                 public engine::SelectorResolver,
+                 public engine::MemberVariableAssigner,
+                 public engine::NodeLoaderListener {
+public:
+    static constexpr const char* kLayoutFile = "hint_SecertaryHead.ccbi";
+    static constexpr const char* kClassName = "IndexSecertaryHeadLayer";
+
+    static UISecTip* create();
+    bool init() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    void on_btn_HeadPic(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    engine::ControlButton* getHeadButton() const { return m_headButton.get(); }
+
+private:
+    engine::RefPtr<engine::ControlButton> m_headButton;  // "btn_HeadPic"
+};
+
+class UISecTipLoader : public engine::ClassLoader<UISecTipLoader, UISecTip, engine::LayerLoader> {};
