@@ -10,17 +10,20 @@
 #include "club/NewRoleNode.h"
 #include "club/RoleValue.h"
 #include "club/PickUpItem.h"
+#include "club/RoleAnimations.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Selectors.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
@@ -178,6 +181,42 @@ void RoleControllLayer::addSecretary() {
     // Waits for the walking secretary (WaiterNPC) "Sectrtary_%d" of SecretaryLogic::getSecretaryKey().
 }
 
+void RoleControllLayer::addHdBtn(Neighbor* employee, const engine::Point& point, int post) {
+    if (m_popupShown) return;
+    (void)employee;
+    (void)post;
+    (void)point;
+    // Opening "guyong_777.ccbi" (GuyongOneBtn with the employee and the post, tagged 40001, at the point,
+    // which becomes the popup point, the popup flag on) waits for the employee popup (GuyongOneBtn).
+}
+
+void RoleControllLayer::closeHdBtn() {
+    if (!m_popupShown) return;
+    m_popupShown = false;
+    removeChildByTag(kPopupTag, true);
+}
+
+void RoleControllLayer::playerHdAction(int index) {
+    removeChildByTag(kBubbleTag, true);
+    engine::AnimationManager* manager = nullptr;
+    engine::Node* bubble = Global::openNode(kBubbleFile, this, RoleLoader::loader(), &manager);
+    if (!bubble) {
+        engine::log(engine::LogLevel::Error, "crowd: layout \"%s\" not read", kBubbleFile);
+        return;
+    }
+    bubble->setTag(kBubbleTag);
+    if (manager) manager->runAnimationsForSequenceIdTweenDuration(index, 0.1f);
+    bubble->setPosition(m_popupPoint);
+    addChild(bubble);
+    // A second bubble starts its own five seconds.
+    unschedule(schedule_selector(RoleControllLayer::hdStopTick));
+    scheduleOnce(schedule_selector(RoleControllLayer::hdStopTick), kBubbleSeconds);
+}
+
+void RoleControllLayer::hdStop() { removeChildByTag(kBubbleTag, true); }
+
+void RoleControllLayer::hdStopTick(float) { hdStop(); }
+
 void RoleControllLayer::openStar(engine::Ref* object) {
     auto* reward = dynamic_cast<engine::Dictionary*>(object);
     if (!reward || !Global::instance()->isHome()) return;
@@ -225,6 +264,7 @@ void RoleControllLayer::openStar(engine::Ref* object) {
 void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) {
     if (touches.empty()) return;
     engine::Touch* touch = *touches.begin();
+    if (m_popupShown) closeHdBtn();
     // A copy: a collected pick-up may leave while the others are asked.
     const std::vector<engine::Node*> children = getChildren();
     std::vector<engine::RefPtr<PickUpItem>> items;

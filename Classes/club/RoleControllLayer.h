@@ -4,9 +4,11 @@
 #include <string>
 
 #include "club/CreateSuperCustomer.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
 
+class Neighbor;
 class NewRoleNode;
 
 class RoleControllLayer : public engine::Layer, public CreateSuperCustomer {
@@ -23,6 +25,11 @@ public:
     static constexpr int kSpawnActionTag = 301;
     // The spawn counter goes back to 0 once a creation takes it above this.
     static constexpr int kSpawnCountWrap = 200;
+    // Tags of the employee popup and the expression bubble among the controller's children.
+    static constexpr int kPopupTag = 40001;
+    static constexpr int kBubbleTag = 10001;
+    static constexpr const char* kBubbleFile = "biaoqing.ccbi";
+    static constexpr float kBubbleSeconds = 5.0f;
 
     // Also registers the controller as the player logic's star-guest listener; it leaves that slot when it goes.
     bool init() override;
@@ -55,6 +62,18 @@ public:
     void addHoodlum();
     // Creates the walking secretary once per club view.
     void addSecretary();
+    // The employee popup over a staff figure at the point (the controller's space); ignored while one is
+    // shown. The point is where the expression bubble will show.
+    void addHdBtn(Neighbor* employee, const engine::Point& point, int post);
+    // Hides the employee popup when one is shown.
+    void closeHdBtn();
+    bool isPopupShown() const { return m_popupShown; }
+    const engine::Point& getPopupPoint() const { return m_popupPoint; }
+    // The expression bubble of that timeline (0 to 7) at the popup point for 5 s; a second one replaces
+    // the first.
+    void playerHdAction(int index);
+    void hdStop();
+    void hdStopTick(float dt);
     // "MapCommand_PLAYER_STAR_OVER": the rewards of a tapped star fly as pick-ups: coins / 1000 + 1 coin
     // pick-ups for coins above 0, one for experience above 0, one per item ("res" a PlayerRes, "item" an
     // array of ItemObj; a missing part is skipped), each near the start point lowered by 20. Only in the
@@ -74,5 +93,6 @@ private:
     bool m_running = false;
     bool m_popupShown = false;
     int m_hoodlumCount = 0;
+    engine::Point m_popupPoint;
     engine::RefPtr<engine::Node> m_secretary;  // the walking secretary on the item layer, or null
 };

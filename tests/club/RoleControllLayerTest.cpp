@@ -19,6 +19,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Random.h"
 #include "engine/io/FileUtils.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
 #include "support/ClubFloor.h"
@@ -250,6 +251,29 @@ TEST_F(RoleControllLayerTest, AClubThatGoesTakesItsGuestsOutOfTheRegistryAndLeav
     next->removeFromParentAndCleanup(true);
     EXPECT_TRUE(guests().empty());
     EXPECT_EQ(PlayerLogic::create()->getCreateSuperCustomer(), nullptr);
+}
+
+TEST_F(RoleControllLayerTest, TheExpressionBubbleShowsItsTimelineForFiveSecondsAndASecondReplacesIt) {
+    crowd->playerHdAction(3);
+    engine::Node* bubble = crowd->getChildByTag(RoleControllLayer::kBubbleTag);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getPosition(), crowd->getPopupPoint());
+    auto* manager = dynamic_cast<engine::AnimationManager*>(bubble->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    step(0.2f);
+    EXPECT_EQ(manager->getRunningSequenceName(), "expression3");
+    step(1.0f, 3);
+    crowd->playerHdAction(6);
+    ASSERT_EQ(childrenOf<engine::Node>(crowd).size(), 1u);
+    engine::Node* second = crowd->getChildByTag(RoleControllLayer::kBubbleTag);
+    ASSERT_NE(second, nullptr);
+    step(0.2f);
+    EXPECT_EQ(dynamic_cast<engine::AnimationManager*>(second->getUserObject())->getRunningSequenceName(),
+              "expression6");
+    step(1.0f, 4);
+    EXPECT_NE(crowd->getChildByTag(RoleControllLayer::kBubbleTag), nullptr);
+    step(1.0f);
+    EXPECT_EQ(crowd->getChildByTag(RoleControllLayer::kBubbleTag), nullptr);
 }
 
 namespace {
