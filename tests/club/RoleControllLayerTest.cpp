@@ -253,6 +253,21 @@ TEST_F(RoleControllLayerTest, AClubThatGoesTakesItsGuestsOutOfTheRegistryAndLeav
     EXPECT_EQ(PlayerLogic::create()->getCreateSuperCustomer(), nullptr);
 }
 
+TEST_F(RoleControllLayerTest, ReReadingTheFurnitureEmptiesTheItemLayerAndTheNextCrowdStartsAfresh) {
+    crowd->addAIRole();
+    step(0.1f, 21);
+    ASSERT_EQ(guests().size(), 2u);
+    // What the furniture reply does before it lays the club out again.
+    floor->items()->removeAllChildrenWithCleanup(true);
+    EXPECT_TRUE(guests().empty());
+    EXPECT_EQ(PlayerLogic::create()->getCreateSuperCustomer(), nullptr);
+    floor->items()->addRole();
+    RoleControllLayer* next = floor->items()->getRoleControll();
+    EXPECT_TRUE(next->isSpawning());
+    EXPECT_EQ(serials(), std::vector<int>{1});
+    EXPECT_EQ(PlayerLogic::create()->getCreateSuperCustomer(), next);
+}
+
 TEST_F(RoleControllLayerTest, TheExpressionBubbleShowsItsTimelineForFiveSecondsAndASecondReplacesIt) {
     crowd->playerHdAction(3);
     engine::Node* bubble = crowd->getChildByTag(RoleControllLayer::kBubbleTag);
