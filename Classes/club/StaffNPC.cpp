@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "club/ItemObjectLayer.h"
 #include "club/RoleAnimations.h"
+#include "club/RoleControllLayer.h"
 #include "club/StarButton.h"
 #include "data/Player.h"
 #include "engine/core/Log.h"
@@ -201,6 +203,10 @@ void StaffNPC::addBtn() {
 void StaffNPC::openBtn(engine::Ref*, engine::ControlEvent) {
     if (!m_neighbor || m_neighbor->id < 1) return;
     if (m_row.tapWaitsForMiniGame && Global::instance()->isMiniGame()) return;
-    // Opening the employee popup (the friend, the parent's position and the post) waits for the role
-    // controller's popup (RoleControllLayer::addHdBtn).
+    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    RoleControllLayer* crowd = items ? items->getRoleControll() : nullptr;
+    if (!crowd || !getParent()) return;
+    // Where the figure stands, in the controller's space (for a figure on furniture its skin's place).
+    const engine::Point at = crowd->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition()));
+    crowd->addHdBtn(m_neighbor.get(), at, m_row.post);
 }
