@@ -223,6 +223,14 @@ TEST_F(HooliganGameTest, GuideGameLastsTenSecondsAndStartsWhenTheGuideSaysSo) {
     EXPECT_TRUE(layer->isGameOver());
     EXPECT_TRUE(layer->isWon());
     EXPECT_EQ(results(), 0u);
+
+    // The guide's result box answers; the game goes and the guide hears of it.
+    watch("GUIDE_SMALL_GAMEOVER");
+    engine::NotificationCenter::getInstance()->postNotification("DEFEND_CALLBACK_OK");
+    step(0);
+    EXPECT_EQ(game(), nullptr);
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_FALSE(Global::instance()->isMiniGame());
 }
 
 TEST_F(HooliganGameTest, TapsCountOnceWhileUpHooligansGainWaitersCost) {
@@ -436,5 +444,26 @@ TEST_F(HooliganGameTest, FailedResultClosesTheGameFreesItsTouchesAndBringsTheHoo
         step(0);
         engine::InputDriver::tap(5, 5);
         EXPECT_EQ(below->began, 1);
+    }
+}
+
+TEST_F(HooliganGameTest, ResultBoxFillsItsInfoLinesOnlyWhenAllThreeAreBound) {
+    auto record = engine::adopt(new DefendMessage());
+    record->coins = 70;
+    record->experience = 4;
+    for (bool withChance : {true, false}) {
+        SCOPED_TRACE(withChance ? "all three" : "no drive-off line");
+        engine::RefPtr<MsgBoxMiniGame> box(MsgBoxMiniGame::create());
+        std::vector<engine::RefPtr<engine::LabelTTF>> labels;
+        for (const char* name : {"lab_Title", "lab_ChangeLeftInfo", "lab_ExpInfo", "lab_CashInfo"}) {
+            labels.emplace_back(engine::LabelTTF::create("-", "Helvetica", 12));
+            if (withChance || std::string(name) != "lab_ChangeLeftInfo")
+                box->onAssignCCBMemberVariable(box.get(), name, labels.back().get());
+        }
+        box->initInfo(record.get());
+        EXPECT_EQ(labels[0]->getString(), MsgBoxMiniGame::kLostTitle);
+        EXPECT_EQ(labels[1]->getString(), withChance ? "0 / 3" : "-");
+        EXPECT_EQ(labels[2]->getString(), withChance ? "4" : "-");
+        EXPECT_EQ(labels[3]->getString(), withChance ? "70" : "-");
     }
 }
