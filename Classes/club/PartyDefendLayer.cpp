@@ -58,7 +58,8 @@ PartyDefendLayer::PartyDefendLayer() {
 }
 
 PartyDefendLayer::~PartyDefendLayer() {
-    if (animSpriteArr) {
+    // A game opened after this one keeps its own list.
+    if (animSpriteArr && animSpriteArr == m_freeList) {
         animSpriteArr->release();
         animSpriteArr = nullptr;
     }
@@ -89,6 +90,7 @@ bool PartyDefendLayer::init() {
     if (animSpriteArr) animSpriteArr->release();
     animSpriteArr = engine::Array::createWithCapacity(kPlaces);
     animSpriteArr->retain();
+    m_freeList = animSpriteArr;
     for (int place = 1; place <= kPlaces; ++place) addToSpriteArr(place);
     // In the guide the guide starts the game when it is ready.
     if (!Global::instance()->isInGuide()) gameStart();

@@ -136,6 +136,7 @@ private:
     bool m_running = false;
     bool m_submitted = false;
     bool m_resultShown = false;
+    engine::Array* m_freeList = nullptr;  // the shared list this game made (held by the static)
 
     static int s_gameSeconds;
 };

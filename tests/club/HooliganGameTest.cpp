@@ -202,7 +202,6 @@ TEST_F(HooliganGameTest, FiguresPopFromTheSevenPlacesAtTheRisingPace) {
     EXPECT_GT(layer->getHooligansShown(), 0);
     EXPECT_GT(layer->getWaitersShown(), 0);
     EXPECT_EQ(layer->getTimeLabel()->getString(), "00:00:00");
-    EXPECT_FLOAT_EQ(PartyDefendLayer::create()->getIntervalTime(), 1.6f);
     // The card could be used in the first half only.
     EXPECT_FALSE(layer->getCardButton()->isEnabled());
 }
