@@ -1,45 +1,38 @@
-// The desktop host: plays the phone's Java side around the library and drives the engine's frame loop.
-#include <atomic>
+// One run of the desktop host: the library's entry points driven frame by frame, with the trace of what it does.
+#include "HostSession.h"
+
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cxxabi.h>
-#include <memory>
-#include <set>
-#include <string>
+#include <map>
 #include <thread>
 #include <typeinfo>
 #include <vector>
 
-#include "HostOptions.h"
-#include "HostScript.h"
+#include "GameServer.h"
 #include "HostTrace.h"
-#include "engine/scene/Application.h"
+#include "club/ItemObject.h"
+#include "club/ItemObjectLayer.h"
+#include "data/ConfigLogic.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/AudioEngine.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+#include "net/WorkerThread.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/PlatformChannel.h"
+#include "shell/boxes/MsgBoxWin.h"
 #include "shell/bridge/JavaCallbacks.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/StartUp.h"
-#include "engine/io/HttpClient.h"
-#include "engine/core/NotificationCenter.h"
-#include "JavaSide.h"
-#include "engine/io/AudioEngine.h"
-#include "engine/scene/Director.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/PlatformChannel.h"
-
-#if __has_include("GameServer.h")
-#include "GameServer.h"
-#define LUMIVANE_HOST_HAS_GAME_SERVER 1
-#endif
 
 namespace {
-
-std::atomic<bool> g_interrupted{false};
-
-void onSignal(int) { g_interrupted.store(true); }
 
 std::string typeName(const void* object, const std::type_info& type) {
     if (!object) return "none";
@@ -88,7 +81,12 @@ std::string describe(platform::Callback kind, const platform::CallbackArgs& a) {
     }
 }
 
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
+// A file request shows the range it asked for: a resumed download is visible in the trace.
+std::string rangeOf(const RecordedRequest& r) {
+    const std::string range = r.header("Range");
+    return range.empty() ? std::string() : " (" + range + ")";
+}
+
 // One request the bundled server saw. Bodies carry the session and passwords, so only their size is shown.
 std::string describe(const RecordedRequest& r) {
     switch (r.kind) {
@@ -97,129 +95,71 @@ std::string describe(const RecordedRequest& r) {
         case RecordedRequest::Kind::Upload:
             return "upload " + r.path + " (" + std::to_string(r.parts.size()) + " parts)";
         case RecordedRequest::Kind::File:
-        case RecordedRequest::Kind::Other: return r.method + " " + r.path;
+        case RecordedRequest::Kind::Other: return r.method + " " + r.path + rangeOf(r);
     }
     return r.method;
-}
-#endif
-
-// The Java side creates the surface: the library's entry runs the launch and the first scene.
-void startGame(const HostOptions& options, const std::string& serverUrl) {
-    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
-    if (!serverUrl.empty()) {
-        // The gate and the version file are asked of the chosen server; the rest follows its replies.
-        ShellSettings::setGateUrl(serverUrl + "/gate/");
-        ShellSettings::setVersionCheckUrl(serverUrl + "/check_version?server_id=1&client_code_ver=10");
-    }
-    JavaCallbacks::install();
-    onRendererInit(options.width, options.height);
-    // The launch sets the built-in channel; the host plays the one asked for.
-    Global::instance()->channelId = options.channel;
-}
-
-// Going to the background and coming back are the application delegate's.
-void enterBackground() {
-    if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void enterForeground() {
-    if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::string error;
-    auto parsed = parseHostOptions(argc, argv, error);
-    if (!parsed) {
-        std::fprintf(stderr, "lumivane-host: %s\n%s", error.c_str(), hostUsage());
-        return 2;
-    }
-    const HostOptions options = *parsed;
-    if (options.help) {
-        std::fputs(hostUsage(), stdout);
-        return 0;
-    }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+HostSession::HostSession(HostOptions options, std::string resourceRoot)
+    : m_options(std::move(options)), m_resourceRoot(std::move(resourceRoot)) {
+    if (m_options.serverUrl.empty()) m_server = std::make_unique<GameServer>();
+}
 
-    std::optional<HostScript> script;
-    if (!options.scriptPath.empty()) {
-        script = HostScript::load(options.scriptPath, options.channel, error);
-        if (!script) {
-            std::fprintf(stderr, "lumivane-host: %s\n", error.c_str());
-            return 2;
-        }
+HostSession::~HostSession() {
+    if (m_started) {
+        platform::setMessageObserver(nullptr);
+        platform::setCallbackObserver(nullptr);
     }
+    m_java.reset();  // the Java side's thread ends here, before the engine is torn down
+    if (m_started) {
+        engine::HttpClient::setDeliveryObserver(nullptr);
+        engine::NotificationCenter::getInstance()->setPostObserver(nullptr);
+        JavaCallbacks::uninstall();
+        engine::Director::reset();
+        engine::AudioEngine::end();
+    }
+    if (m_server) m_server->stop();
+    if (m_started) engine::setLogSink(nullptr);
+}
 
+bool HostSession::start(std::string& error) {
+    if (m_started) {
+        error = "the session has started already";
+        return false;
+    }
+    if (!m_options.scriptPath.empty()) {
+        m_script = HostScript::load(m_options.scriptPath, m_options.channel, error);
+        if (!m_script) return false;
+    }
     HostTrace& trace = HostTrace::get();
-    engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
-
-    std::string serverUrl = options.serverUrl;
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
-    std::unique_ptr<GameServer> bundled;
-    if (serverUrl.empty()) {
-        bundled = std::make_unique<GameServer>();
-        int port = bundled->start();
-        if (port <= 0) {
-            std::fprintf(stderr, "lumivane-host: the bundled game server did not start\n");
-            return 1;
+    std::string serverUrl = m_options.serverUrl;
+    if (m_server) {
+        if (m_server->start() <= 0) {
+            error = "the bundled game server did not start";
+            return false;
         }
-        serverUrl = bundled->baseUrl();
+        serverUrl = m_server->baseUrl();
         // A new account: the first login has no character yet, so role creation comes before the player load.
-        if (options.newAccount)
-            bundled->script("login", R"({"ret":"0","t":"1700000000","p":{"s":"S10002-1b44e0","lt":"1","id":"10002",)"
-                                     R"("setted":"0","ot":"1","os":"0"}})");
-        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + bundled->gameUrl() + ")");
+        if (m_options.newAccount)
+            m_server->script("login", R"({"ret":"0","t":"1700000000","p":{"s":"S10002-1b44e0","lt":"1","id":"10002",)"
+                                      R"("setted":"0","ot":"1","os":"0"}})");
     }
-#else
-    if (serverUrl.empty()) trace.line("server", "no bundled test game server in this build; pass --server URL");
-#endif
-    if (!options.serverUrl.empty()) trace.line("server", "game server " + serverUrl);
-    if (options.traceNotifications)
+    m_started = true;
+    engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
+    if (m_server)
+        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + m_server->gameUrl() + ")");
+    else
+        trace.line("server", "game server " + serverUrl);
+    if (m_options.traceNotifications)
         engine::NotificationCenter::getInstance()->setPostObserver([&trace](const std::string& name, engine::Ref* object) {
             trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
         });
-    // The running scene and its windows (its direct children), each new one named once (main thread only).
-    const void* lastScene = nullptr;
-    std::set<const void*> shownWindows;
-    auto traceScene = [&] {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (scene != lastScene) {
-            lastScene = scene;
-            shownWindows.clear();
-            trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
-        }
-        if (!scene) return;
-        std::set<const void*> now;
-        for (engine::Node* child : scene->getChildren()) {
-            now.insert(child);
-            if (!shownWindows.count(child)) trace.line("window", "opened " + typeName(child, typeid(*child)));
-        }
-        shownWindows.swap(now);
-    };
-    // What the bundled server saw, printed up to now (main thread only).
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
-    std::size_t seenRequests = 0;
-    bool sawStopRequest = false;
-    auto traceRequests = [&] {
-        if (!bundled || bundled->requestCount() <= seenRequests) return;
-        std::vector<RecordedRequest> all = bundled->requests();
-        for (; seenRequests < all.size(); ++seenRequests) {
-            const RecordedRequest& r = all[seenRequests];
-            trace.line("request", describe(r));
-            if (r.kind == RecordedRequest::Kind::Game && r.name == options.stopAfterRequest) sawStopRequest = true;
-        }
-    };
-    auto stopRequestSeen = [&] { return sawStopRequest; };
-#else
-    auto traceRequests = [] {};
-    auto stopRequestSeen = [] { return false; };
-#endif
     // Replies are shown by their tag, status and size; bodies may hold session values and stay out. The
     // scene that came in with this frame and the requests the server saw come first, so the trace reads in
     // the order things happened.
-    engine::HttpClient::setDeliveryObserver([&](const engine::HttpRequest* request, const engine::HttpResponse* r) {
+    engine::HttpClient::setDeliveryObserver([this, &trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
         traceScene();
         traceRequests();
         trace.line("reply", request->getTag() + " " + (r->isSucceed() ? "ok" : "failed") + " status " +
@@ -227,96 +167,158 @@ int main(int argc, char** argv) {
                                 " bytes");
     });
 
-    {
-        JavaSide java;
-        platform::setMessageObserver([&](const platform::PlatformMessage& m) {
-            trace.line("platform", m.hasText ? m.name + " \"" + m.text + "\"" : m.name);
-            java.onMessage(m);
-        });
-        platform::setCallbackObserver([&](platform::Callback kind, const platform::CallbackArgs& a, bool handled) {
-            std::string text = platform::callbackName(kind);
-            std::string args = describe(kind, a);
-            if (!args.empty()) text += " " + args;
-            if (!handled) text += " (no handler)";
-            trace.line("callback", text);
-        });
+    m_java = std::make_unique<JavaSide>();
+    platform::setMessageObserver([this, &trace](const platform::PlatformMessage& m) {
+        trace.line("platform", m.hasText ? m.name + " \"" + m.text + "\"" : m.name);
+        m_java->onMessage(m);
+    });
+    platform::setCallbackObserver([&trace](platform::Callback kind, const platform::CallbackArgs& a, bool handled) {
+        std::string text = platform::callbackName(kind);
+        std::string args = describe(kind, a);
+        if (!args.empty()) text += " " + args;
+        if (!handled) text += " (no handler)";
+        trace.line("callback", text);
+    });
+    if (m_script) {
+        m_script->setChannelPlatform(&m_java->channel());
+        trace.line("host", "script " + m_options.scriptPath + ", " + std::to_string(m_script->steps().size()) +
+                               " steps for channel " + std::to_string(m_options.channel));
+    }
+    trace.line("host", "surface " + std::to_string(m_options.width) + "x" + std::to_string(m_options.height) +
+                           (m_options.fast ? ", fast" : ", real time"));
 
-        engine::Director* director = engine::Director::getInstance();
-        if (script) script->setChannelPlatform(&java.channel());
-        if (script)
-            trace.line("host", "script " + options.scriptPath + ", " + std::to_string(script->steps().size()) +
-                                   " steps for channel " + std::to_string(options.channel));
-        trace.line("host", "surface " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                               (options.fast ? ", fast" : ", real time"));
-        startGame(options, serverUrl);
+    // The Java side creates the surface: the library's entry runs the launch and the first scene.
+    engine::FileUtils::getInstance()->setResourceRoot(m_resourceRoot);
+    // The gate and the version file are asked of the chosen server; the rest follows its replies.
+    ShellSettings::setGateUrl(serverUrl + "/gate/");
+    ShellSettings::setVersionCheckUrl(serverUrl + "/check_version?server_id=1&client_code_ver=10");
+    JavaCallbacks::install();
+    onRendererInit(m_options.width, m_options.height);
+    // The launch sets the built-in channel; the host plays the one asked for.
+    Global::instance()->channelId = m_options.channel;
+    return true;
+}
 
-        const double interval = director->getAnimationInterval();
-        const auto wallStart = std::chrono::steady_clock::now();
-        bool background = false;
-        double hostTime = 0;
-        unsigned long hostFrames = 0;
-        std::string why = "interrupted";
-        for (;;) {
-            if (g_interrupted.load()) break;
-            if (stopRequestSeen()) {
-                why = "the server saw " + options.stopAfterRequest;
-                break;
-            }
-            if (director->isEnded()) {
-                why = "the game ended";
-                break;
-            }
-            if (options.seconds >= 0 && director->getTotalTime() >= options.seconds - 1e-9) {
-                why = "director time reached " + seconds(options.seconds);
-                break;
-            }
-            trace.setTime(hostTime);
-            if (!background && options.backgroundAt >= 0 && hostTime >= options.backgroundAt &&
-                (options.foregroundAt < 0 || hostTime < options.foregroundAt)) {
-                trace.line("host", "application goes to the background");
-                background = true;
-                enterBackground();
-                if (options.foregroundAt < 0) {
-                    why = "the application stays in the background";
-                    break;
-                }
-            } else if (background && hostTime >= options.foregroundAt) {
-                trace.line("host", "application comes to the foreground");
-                background = false;
-                enterForeground();
-            }
+double HostSession::frameInterval() const { return engine::Director::getInstance()->getAnimationInterval(); }
 
-            java.pump(hostTime);
-            if (script) script->play(hostTime);
-            director->step(static_cast<float>(interval));
+void HostSession::step(double dt) {
+    HostTrace::get().setTime(m_hostTime);
+    m_java->pump(m_hostTime);
+    if (m_script) m_script->play(m_hostTime);
+    engine::Director::getInstance()->step(static_cast<float>(dt));
+    traceRequests();
+    traceScene();
+    traceClub();
+    m_hostTime += dt;
+}
 
-            traceRequests();
-            traceScene();
+bool HostSession::networkBusy() {
+    if (engine::HttpClient::getInstance()->pendingCount() > 0) return true;
+    if (WorkerThread::running() > 0) return true;
+    return ConfigLogic::exists() && ConfigLogic::create()->pendingDownloads() > 0;
+}
 
-            ++hostFrames;
-            hostTime = static_cast<double>(hostFrames) * interval;
-            if (!options.fast) {
-                auto due = wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                           std::chrono::duration<double>(hostTime));
-                std::this_thread::sleep_until(due);
-            }
+double HostSession::stepFast() {
+    // Waiting on real transfers, never on a timer: the frames of 0 s deliver what has arrived.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kNetworkHoldSeconds);
+    while (networkBusy() && std::chrono::steady_clock::now() < deadline) {
+        step(0);
+        if (!networkBusy()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const double dt = frameInterval();
+    step(dt);
+    return dt;
+}
+
+void HostSession::enterBackground() {
+    HostTrace::get().line("host", "application goes to the background");
+    if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void HostSession::enterForeground() {
+    HostTrace::get().line("host", "application comes to the foreground");
+    if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void HostSession::traceStop(const std::string& why) {
+    engine::Director* director = engine::Director::getInstance();
+    HostTrace& trace = HostTrace::get();
+    trace.setTime(m_hostTime);
+    trace.line("host", "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
+                           seconds(director->getTotalTime()) + ", " +
+                           std::to_string(platform::sentMessages().size()) + " platform messages");
+}
+
+// What the bundled server saw, printed up to now.
+void HostSession::traceRequests() {
+    if (!m_server || m_server->requestCount() <= m_seenRequests) return;
+    std::vector<RecordedRequest> all = m_server->requests();
+    for (; m_seenRequests < all.size(); ++m_seenRequests) {
+        const RecordedRequest& r = all[m_seenRequests];
+        HostTrace::get().line("request", describe(r));
+        if (r.kind == RecordedRequest::Kind::Game && r.name == m_options.stopAfterRequest) m_sawStopRequest = true;
+    }
+}
+
+// The running scene and its windows (its direct children), each new one named once; a message box with
+// its text, as the player reads it.
+void HostSession::traceScene() {
+    HostTrace& trace = HostTrace::get();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene != m_lastScene) {
+        m_lastScene = scene;
+        m_shownWindows.clear();
+        trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
+    }
+    if (!scene) return;
+    std::set<const void*> now;
+    for (engine::Node* child : scene->getChildren()) {
+        now.insert(child);
+        if (m_shownWindows.count(child)) continue;
+        std::string text = "opened " + typeName(child, typeid(*child));
+        if (auto* box = dynamic_cast<MsgBoxWin*>(child); box && box->getMessageLabel())
+            text += " \"" + box->getMessageLabel()->getString() + "\"";
+        trace.line("window", text);
+    }
+    m_shownWindows.swap(now);
+}
+
+// Once the club is laid out: its item layer's furniture and the figures on it by class, again whenever
+// they change. Figures are the layer's children of game classes that are not furniture (the crowd
+// controller aside) and the staff figures standing on the furniture's skins.
+void HostSession::traceClub() {
+    if (!Global::exists()) return;
+    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+    if (!layer || !layer->isRunning()) {
+        m_lastItemLayer = nullptr;
+        return;
+    }
+    std::size_t furniture = 0;
+    std::map<std::string, int> figures;
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* item = dynamic_cast<ItemObject*>(child)) {
+            ++furniture;
+            if (engine::Node* skin = item->skin())
+                for (engine::Node* onSkin : skin->getChildren())
+                    if (onSkin->getTag() == ItemObjectLayer::kFigureTag) ++figures[typeName(onSkin, typeid(*onSkin))];
+            continue;
         }
-        trace.setTime(hostTime);
-        trace.line("host", "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
-                               seconds(director->getTotalTime()) + ", " +
-                               std::to_string(platform::sentMessages().size()) + " platform messages");
-        platform::setMessageObserver(nullptr);
-        platform::setCallbackObserver(nullptr);
-    }  // the Java side's thread ends here, before the engine is torn down
-
-    engine::HttpClient::setDeliveryObserver(nullptr);
-    engine::NotificationCenter::getInstance()->setPostObserver(nullptr);
-    JavaCallbacks::uninstall();
-    engine::Director::reset();
-    engine::AudioEngine::end();
-#ifdef LUMIVANE_HOST_HAS_GAME_SERVER
-    if (bundled) bundled->stop();
-#endif
-    engine::setLogSink(nullptr);
-    return 0;
+        if (child->getTag() == ItemObjectLayer::kRoleControllTag) continue;
+        std::string name = typeName(child, typeid(*child));
+        // Plain engine nodes (buttons, sprites) are the map's furnishings, not figures.
+        if (name.rfind("engine::", 0) == 0) continue;
+        ++figures[name];
+    }
+    std::string text = "ItemObjectLayer: " + std::to_string(furniture) + " furniture; ";
+    if (figures.empty()) text += "no figures";
+    bool first = true;
+    for (const auto& [name, count] : figures) {
+        text += (first ? "" : ", ") + name + " " + std::to_string(count);
+        first = false;
+    }
+    if (layer == m_lastItemLayer && text == m_lastClubLine) return;
+    m_lastItemLayer = layer;
+    m_lastClubLine = text;
+    HostTrace::get().line("club", text);
 }
