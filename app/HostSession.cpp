@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cxxabi.h>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -81,6 +83,14 @@ std::string describe(platform::Callback kind, const platform::CallbackArgs& a) {
     }
 }
 
+// A file of the bundled server's data folder, or "" when it cannot be read.
+std::string dataFile(const std::string& path) {
+    std::ifstream in(std::string(LUMIVANE_TOOLS_DATA) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A file request shows the range it asked for: a resumed download is visible in the trace.
 std::string rangeOf(const RecordedRequest& r) {
     const std::string range = r.header("Range");
@@ -141,6 +151,17 @@ bool HostSession::start(std::string& error) {
             return false;
         }
         serverUrl = m_server->baseUrl();
+        // The player load answers the player asked for (players/<id>.json), so a new account loads its
+        // own club and not the returning player's.
+        m_server->setHandler("getPlayer", [](const RecordedRequest& request) {
+            const nlohmann::json params = request.params();
+            std::string id = params.is_object() && params.contains("id") && params["id"].is_string()
+                                 ? params["id"].get<std::string>()
+                                 : std::string();
+            if (id.empty() || id.size() > 12 || id.find_first_not_of("0123456789") != std::string::npos) id.clear();
+            std::string body = id.empty() ? std::string() : dataFile("players/" + id + ".json");
+            return Reply::json(body.empty() ? dataFile("replies/getPlayer.json") : body);
+        });
         // A new account: the first login has no character yet, so role creation comes before the player load.
         if (m_options.newAccount)
             m_server->script("login", R"({"ret":"0","t":"1700000000","p":{"s":"S10002-1b44e0","lt":"1","id":"10002",)"
