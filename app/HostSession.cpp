@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "net/WorkerThread.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformChannel.h"
@@ -306,8 +307,9 @@ void HostSession::traceScene() {
 }
 
 // Once the club is laid out: its item layer's furniture and the figures on it by class, again whenever
-// they change. Figures are the layer's children of game classes that are not furniture (the crowd
-// controller aside) and the staff figures standing on the furniture's skins.
+// they change. Figures are the layer's children of game classes that are neither furniture, the crowd
+// controller, nor a picture or text (pick-ups and floating numbers come and go in a second), and the
+// staff figures standing on the furniture's skins.
 void HostSession::traceClub() {
     if (!Global::exists()) return;
     ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
@@ -326,8 +328,10 @@ void HostSession::traceClub() {
             continue;
         }
         if (child->getTag() == ItemObjectLayer::kRoleControllTag) continue;
+        // Pictures and texts (pick-ups, floating numbers) are passing effects, not figures.
+        if (dynamic_cast<engine::Sprite*>(child) || dynamic_cast<engine::LabelTTF*>(child)) continue;
         std::string name = typeName(child, typeid(*child));
-        // Plain engine nodes (buttons, sprites) are the map's furnishings, not figures.
+        // Plain engine nodes (buttons) are the map's furnishings, not figures.
         if (name.rfind("engine::", 0) == 0) continue;
         ++figures[name];
     }

@@ -223,6 +223,12 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     for (const std::string& pack : kPacks) EXPECT_TRUE(fileRequests(packPath(pack)).empty()) << pack;
     EXPECT_EQ(Global::instance()->ownPlayer.id, 10001);
     expectOwnClub();
+    // The crowd comes in, and the trace counts the guests among the item layer's figures.
+    EXPECT_TRUE(playUntil([&] {
+        for (const TraceLine& line : trace)
+            if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
+        return false;
+    }, 10)) << dump();
 }
 
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
