@@ -20,7 +20,12 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/boxes/MsgBoxByFitment.h"
 #include "shell/boxes/MsgBoxBySec.h"
+#include "club/UIFitmentOptimize.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shop/UIItemButtonNode.h"
+#include "shop/UIStorageLayer.h"
+#include "support/Pictures.h"
 #include "support/ClubFixture.h"
 #include "support/DecorationBundle.h"
 
@@ -363,4 +368,51 @@ TEST_F(SecondDecorationTest, ATaskJumpOpensOnTheRowsCategoryAndPointsAtIt) {
     EXPECT_EQ(shop->getParent(), nullptr);
     EXPECT_FALSE(bar->openedForTask);
     EXPECT_FALSE(Global::instance()->fitmentBuyShown);
+}
+
+TEST_F(SecondDecorationTest, TheWarehouseOpensOnTheClubAndBooksAUsedItemsLuxury) {
+    bar->onStorageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    UIStorageLayer* depot = Global::instance()->storageLayer;
+    ASSERT_NE(depot, nullptr);
+    EXPECT_EQ(depot->getParent(), club);
+    depot->useItem(6);
+    EXPECT_EQ(bar->pendingLuxury, 6);
+    EXPECT_EQ(bar->luxuryChangeLabel()->getString(), "+6");
+    depot->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    step(1.0f / 60);
+    EXPECT_EQ(Global::instance()->storageLayer, nullptr);
+}
+
+TEST_F(SecondDecorationTest, TheCellCacheHoldsEveryRowOnSaleOfEachCategory) {
+    engine::RefPtr<UIFitmentOptimize> cache(UIFitmentOptimize::create());
+    const unsigned int counts[UIFitmentOptimize::kCategories] = {2, 1, 1, 13, 7, 6, 8, 5};
+    for (int i = 0; i < UIFitmentOptimize::kCategories; ++i) {
+        ASSERT_NE(cache->cellsOf(i), nullptr);
+        EXPECT_EQ(cache->cellsOf(i)->count(), counts[i]) << UIFitmentBuyLayer::typeOf(i);
+    }
+    EXPECT_EQ(cache->cellsOf(8), nullptr);
+    EXPECT_EQ(UIFitmentBuyLayer::typeOf(8), "");
+    engine::Array* list = engine::Array::create();
+    UIFitmentBuyLayer::create()->initData(list, "sound");
+    EXPECT_EQ(list->count(), 7u);
+}
+
+TEST_F(SecondDecorationTest, TheShopsSheetsLoadOnTheCallingThread) {
+    const std::string dir = files.writable();
+    engine::FileUtils* io = engine::FileUtils::getInstance();
+    for (const char* sheet : {"wujianicon", "zhuangxiu"}) {
+        const std::string frame = std::string(sheet) + "_a.png";
+        ASSERT_TRUE(io->writeFileAtomically(dir + sheet + ".png", testsupport::pngBytes(20, 20)));
+        ASSERT_TRUE(io->writeFileAtomically(
+            dir + sheet + ".plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>" + frame +
+                "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key><string>{0,0}</string>"
+                "<key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict></dict><key>metadata"
+                "</key><dict><key>format</key><integer>2</integer></dict></dict></plist>"));
+    }
+    UIFitmentBuyLayer* shop = openShop();
+    shop->start();
+    // Nothing to wait for: the frames are there when start returns.
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("wujianicon_a.png"));
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("zhuangxiu_a.png"));
 }
