@@ -9,6 +9,7 @@
 #include "club/Item.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/UIBuyLayer.h"
 #include "data/ConfigLogic.h"
 #include "engine/scene/Sprite.h"
@@ -175,4 +176,19 @@ TEST_F(BuyBarTest, TheShownWallAndALockedLevelAreRefusedSilentlyAndANewWallPrevi
     EXPECT_EQ(Global::instance()->gameMap->getPendingWall()->code, "wa_new");
     EXPECT_EQ(bar->pendingCoins, -60);
     EXPECT_EQ(bar->pendingLuxury, 0);
+}
+
+TEST_F(BuyBarTest, OkAndCancelLeaveForTheNewerMainMenuWithoutAsking) {
+    for (bool ok : {true, false}) {
+        GameScene* club = showClub();
+        UIBuyLayer* bar = UIBuyLayer::create();
+        club->addChild(bar);
+        bar->setTempMoney(-30);
+        engine::RefPtr<UIBuyLayer> keep(bar);
+        if (ok) bar->onOkBtnClicked(nullptr);
+        else bar->onCancelBtnClicked(nullptr);
+        EXPECT_EQ(bar->getParent(), nullptr) << ok;
+        EXPECT_EQ(childrenOf<UINewMainGameMenuLayer>(club).size(), 1u) << ok;
+        EXPECT_EQ(Global::instance()->clubMode, 0) << ok;
+    }
 }

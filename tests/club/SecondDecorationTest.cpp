@@ -416,3 +416,18 @@ TEST_F(SecondDecorationTest, TheShopsSheetsLoadOnTheCallingThread) {
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("wujianicon_a.png"));
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("zhuangxiu_a.png"));
 }
+
+TEST_F(SecondDecorationTest, ATapOnACellScrolledOutOfViewIsIgnored) {
+    UIFitmentBuyLayer* shop = openShop();
+    shop->createItemCell(3);
+    for (int i = 0; i < 3; ++i) shop->update(0.01f);
+    std::vector<UIItemIconCellLayer*> list = cells(shop);
+    ASSERT_EQ(list.size(), 13u);
+    // The list shows its top: the last row lies below the view.
+    list.back()->onBuyBtnClicked(list.back()->buyButton());
+    EXPECT_EQ(bar->pendingCoins, 0);
+    EXPECT_TRUE(Global::instance()->fitmentBuyShown);
+    list.front()->onBuyBtnClicked(list.front()->buyButton());
+    EXPECT_EQ(bar->pendingCoins, -10);
+    EXPECT_FALSE(Global::instance()->fitmentBuyShown);
+}
