@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "club/UIFitmentOptimize.h"
 #include "club/UIFitmentRootLayer.h"
 #include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
@@ -240,6 +241,34 @@ void UIFitmentBuyLayer::initData(engine::Array* list, const std::string& type) {
         if (!cell) continue;
         cell->setInfo(rowAt(rows, i));
         list->addObject(cell);
+    }
+}
+
+void UIFitmentBuyLayer::setCopyData(UIFitmentOptimize* cache) {
+    m_cachedCells = engine::Array::create();
+    engine::Array* cells = cache ? cache->cellsOf(m_category) : nullptr;
+    if (!cells) return;
+    for (engine::Ref* cell : *cells) m_cachedCells->addObject(cell);
+}
+
+void UIFitmentBuyLayer::loadItemObject(int rowCount) {
+    const int count = m_cachedCells ? static_cast<int>(m_cachedCells->count()) : 0;
+    bool first = m_loadedCount == 0;
+    for (int r = 0; r < rowCount; ++r) {
+        m_rowY -= m_rowHeight;
+        for (int j = 0; j < columns; ++j) {
+            if (m_loadedCount >= count) return;
+            auto* cell = dynamic_cast<UIItemIconCellLayer*>(
+                m_cachedCells->objectAtIndex(static_cast<unsigned int>(m_loadedCount++)));
+            if (!cell || !m_listContainer) continue;
+            // A cached cell may still stand in the list of an earlier visit.
+            if (cell->getParent()) cell->removeFromParentAndCleanup(false);
+            m_nextX = m_columnWidth * static_cast<float>(j);
+            cell->setPosition(engine::Point(m_nextX, m_rowY));
+            m_listContainer->addChild(cell);
+            if (first) cell->setTag(kGuideCellTag);
+            first = false;
+        }
     }
 }
 

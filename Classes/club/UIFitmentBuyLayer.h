@@ -56,8 +56,13 @@ public:
     void update(float dt) override;
     // Loads the shop's sprite sheets, on the main thread (the frame cache belongs to it).
     void start();
-    // One cell per row of the type on sale, appended to the list.
+    // One cell per row of the type on sale, appended to the list (every row, as the cache takes them).
     void initData(engine::Array* list, const std::string& type);
+    // The cache path, which no screen takes: the cache's cells of the current category are copied, then
+    // placed a number of rows at a time like a loading step, the first one tagged for the guide.
+    void setCopyData(UIFitmentOptimize* cache);
+    void loadItemObject(int rowCount);
+    engine::Array* getCachedCells() const { return m_cachedCells.get(); }
 
     int getCategory() const { return m_category; }
     bool isLoading() const { return m_loading; }

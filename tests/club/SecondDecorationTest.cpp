@@ -392,9 +392,23 @@ TEST_F(SecondDecorationTest, TheCellCacheHoldsEveryRowOnSaleOfEachCategory) {
     }
     EXPECT_EQ(cache->cellsOf(8), nullptr);
     EXPECT_EQ(UIFitmentBuyLayer::typeOf(8), "");
+    UIFitmentBuyLayer* shop = openShop();
+    ASSERT_NE(shop, nullptr);
     engine::Array* list = engine::Array::create();
-    UIFitmentBuyLayer::create()->initData(list, "sound");
+    shop->initData(list, "sound");
     EXPECT_EQ(list->count(), 7u);
+
+    // The cache path: the chairs' cells placed two rows at a time, the first tagged for the guide.
+    shop->createItemCell(6);
+    shop->setCopyData(cache.get());
+    ASSERT_EQ(shop->getCachedCells()->count(), 8u);
+    shop->loadItemObject(2);
+    std::vector<UIItemIconCellLayer*> placed = cells(shop);
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(placed[0]->getTag(), UIFitmentBuyLayer::kGuideCellTag);
+    EXPECT_NE(placed[1]->getTag(), UIFitmentBuyLayer::kGuideCellTag);
+    shop->loadItemObject(3);
+    EXPECT_EQ(cells(shop).size(), 8u);
 }
 
 TEST_F(SecondDecorationTest, TheShopsSheetsLoadOnTheCallingThread) {
