@@ -1,6 +1,8 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/FitmentRootWin.h"
 #include "club/ItemAnimationLayer.h"
+#include "club/MsgBoxMiniGame.h"
+#include "club/PartyDefendLayer.h"
 #include "club/RoleAnimations.h"
 #include "club/UIFitmentBuyLayer.h"
 #include "club/UIFitmentRootLayer.h"
@@ -313,6 +315,14 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIStorageLayer, UIStorageLayerLoader>("cangku.ccbi", "UIStorageLayer", "UIStorageLayer"),
         registered<UIMovingHouseLayer, UIMovingHouseLayerLoader>("banjia.ccbi", "UIMovingHouseLayer",
                                                                  "UIMovingHouseLayer"),
+        // The drive-away-hooligans game, its hints and its result box.
+        registered<PartyDefendLayer, PartyDefendLayerLoader>(PartyDefendLayer::kLayoutFile, PartyDefendLayer::kClassName,
+                                                             "PartyDefendLayer"),
+        registered<MsgBoxMiniGame, MsgBoxMiniGameLoader>(MsgBoxMiniGame::kLayoutFile, MsgBoxMiniGame::kClassName,
+                                                         "MsgBoxMiniGame"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", "CommonCCBI"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", "CommonCCBI"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer", "CommonCCBI"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
@@ -371,13 +381,17 @@ std::vector<RegisteredLayout> makeRegistry() {
     // The walkers' looks, with the timelines the walkers play.
     for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5",
                              "nxgk1", "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3",
-                             "Ex_NPC_4", "Ex_NPC_5"})
+                             "Ex_NPC_4", "Ex_NPC_5", "lm"})
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
     for (int n = 1; n <= 5; ++n)
         all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
                                                                        EffectCCBLayer::kClassName, "EffectCCBLayer"));
+    // The expression bubble over an employee, one timeline per gesture.
+    all.push_back(registered<RoleAnimations, RoleLoader>("biaoqing.ccbi", RoleAnimations::kClassName, "RoleAnimations",
+                                                         {"expression0", "expression1", "expression2", "expression3",
+                                                          "expression4", "expression5", "expression6", "expression7"}));
     // The furniture skins and footprints, and the treasure bowl's money hint.
     for (const char* skin : {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08",
                              "sk_or01", "sk_or02", "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08",
