@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/Building.h"
+#include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
 #include "club/TmpNode.h"
@@ -64,6 +65,8 @@ TEST_F(DepthProxyTest, FactoriesTakeTileFootprintKindAndNode) {
     // A 1 by 1 footprint: the key is the figure's own tile's.
     EXPECT_EQ(guest->depthKey(10, 10), Global::getValue(3, 8, 10, 10));
     EXPECT_EQ(TmpNode::createWithItem(nullptr), nullptr);
+    // The hooligan's own class reads through the same tile operation.
+    EXPECT_EQ(TmpNode::createWithHoolum(static_cast<HoodlumNPC*>(nullptr)), nullptr);
 }
 
 TEST_F(DepthProxyTest, APartyItemIsAWalkerWhoseFootprintFollowsItsFacing) {
