@@ -13,7 +13,10 @@
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
 #include "club/RoleControllLayer.h"
+#include "club/NewRoleNode.h"
 #include "club/RoleNode.h"
+#include "club/TmpNode.h"
+#include "club/GameMap.h"
 #include "club/WaiterNPC.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
@@ -422,6 +425,21 @@ void ItemObjectLayer::step(float) {
         }
         changeZorder(child.get(), value);
     }
+}
+
+void ItemObjectLayer::reorderItemVec() {
+    std::vector<engine::RefPtr<TmpNode>> proxies;
+    for (engine::Node* child : getChildren()) {
+        if (auto* item = dynamic_cast<ItemObject*>(child)) proxies.emplace_back(TmpNode::createWithItem(item));
+        else if (auto* role = dynamic_cast<NewRoleNode*>(child)) proxies.emplace_back(TmpNode::createWithRole(role));
+        else if (auto* waiter = dynamic_cast<WaiterNPC*>(child)) proxies.emplace_back(TmpNode::createWithWaiter(waiter));
+    }
+    std::vector<TmpNode*> list;
+    for (auto& p : proxies) list.push_back(p.get());
+    Global* hub = Global::instance();
+    const int xExtent = hub->gameMap ? hub->gameMap->getXExtent() : hub->mapRows;
+    const int yExtent = hub->gameMap ? hub->gameMap->getYExtent() : hub->mapColumns;
+    TmpNode::applyOrder(TmpNode::sortForDepth(list, xExtent, yExtent));
 }
 
 // ---- light show ----

@@ -15,6 +15,7 @@
 #include "club/PickUpItem.h"
 #include "club/RoleControllLayer.h"
 #include "club/StarButton.h"
+#include "club/TmpNode.h"
 #include "club/WaiterNPC.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
@@ -438,4 +439,12 @@ TEST_F(StaffFiguresTest, TheRewardReplyPaysOnlyOnSuccess) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->valueForKey("id")->getString(), "-1");
     engine::NotificationCenter::getInstance()->removeAllObservers(&watcher);
+}
+
+// The walking waiter takes part in the crowd layer's depth sort by its tile.
+TEST_F(StaffFiguresTest, TheWaiterJoinsTheDepthSort) {
+    WaiterNPC* waiter = WaiterNPC::create("fws", WaiterNPC::kWaiter);
+    floor->items()->addChild(waiter, 5);
+    floor->items()->reorderItemVec();
+    EXPECT_GE(waiter->getZOrder(), TmpNode::kFirstZ);
 }
