@@ -224,7 +224,8 @@ void ItemObject::initialize(const BuildConfig& row, bool withoutCentring) {
     del = 0;
     packValue = 0;
     sellPrice = row.price;
-    price = row.price;
+    // What the shop charged (gold rows are halved while the discount runs), so a return gives back as much.
+    price = row.currentPrice();
     readLayouts(row);
     m_skin->setPosition(doorPoint());
     if (!m_skin->getParent()) addChild(m_skin.get());
@@ -459,7 +460,8 @@ void ItemObject::pack() {
 }
 
 void ItemObject::sale() {
-    if (!isPackOrSale(true)) {
+    // A piece sold from storage never stood in the club: the club keeps its essentials whatever it is.
+    if (!soldFromStorage && !isPackOrSale(true)) {
         removeMenu();
         return;
     }
