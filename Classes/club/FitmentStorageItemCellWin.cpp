@@ -46,6 +46,8 @@ void FitmentStorageItemCellWin::setCurrentBuilding() {
             m_building = b;
             return;
         }
+    // No piece of the code is left: nothing may be used or sold a second time.
+    m_building = nullptr;
 }
 
 void FitmentStorageItemCellWin::removeIconDateWithCCArray() {
@@ -128,6 +130,13 @@ void FitmentStorageItemCellWin::saleLogic() {
         return;
     }
     window->storageCountByCode->removeObjectForKey(m_code);
+    // Gone from every category too, so another page never shows the sold piece again.
+    for (const auto& entry : *window->storageByType) {
+        auto* ofType = static_cast<engine::Array*>(entry.getObject());
+        for (int i = static_cast<int>(ofType->count()) - 1; i >= 0; --i)
+            if (static_cast<Building*>(ofType->objectAtIndex(static_cast<unsigned int>(i)))->code == m_code)
+                ofType->removeObjectAtIndex(static_cast<unsigned int>(i));
+    }
     removeFromParentAndCleanup(true);
     window->storageCells->removeObject(this);
     window->resetCellPosition();
