@@ -198,7 +198,7 @@ TEST_F(DecorationShopTest, CellsLoadEightATickAndTheListScrollsOnlyAboveEight) {
     step(FitmentBuyWin::kLoadInterval);
     EXPECT_EQ(cells(shop).size(), 8u);
     step(FitmentBuyWin::kLoadInterval);
-    EXPECT_EQ(cells(shop).size(), 9u);
+    ASSERT_EQ(cells(shop).size(), 9u);
     EXPECT_FALSE(shop->loading);
     EXPECT_TRUE(shop->getItemList()->isTouchEnabled());
 
@@ -206,6 +206,7 @@ TEST_F(DecorationShopTest, CellsLoadEightATickAndTheListScrollsOnlyAboveEight) {
     const float w = shop->columnWidth, h = shop->rowHeight;
     EXPECT_FLOAT_EQ(shop->contentHeight, std::max(3 * h, shop->getItemList()->getViewSize().height));
     std::vector<FitmentBuyItemCellWin*> all = cells(shop);
+    ASSERT_EQ(all.size(), 9u);
     std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->getRow().code < b->getRow().code; });
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
