@@ -48,7 +48,7 @@ FitmentBuyWin::~FitmentBuyWin() {
         std::snprintf(text, sizeof text, "%f", m_categoryList ? m_categoryList->getContentOffset().y : 0.0f);
         buyWinData->setObject(engine::String::create(text), "buttonOffset");
     }
-    Global::clearEntry(Global::instance()->fitmentBuyWin, this);
+    if (Global* hub = Global::existing()) Global::clearEntry(hub->fitmentBuyWin, this);
 }
 
 FitmentBuyWin* FitmentBuyWin::create() { return engine::createAutoreleased<FitmentBuyWin>(); }

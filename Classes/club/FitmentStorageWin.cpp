@@ -27,7 +27,9 @@ FitmentStorageWin::FitmentStorageWin()
     Global::instance()->fitmentStorageWin = this;
 }
 
-FitmentStorageWin::~FitmentStorageWin() { Global::clearEntry(Global::instance()->fitmentStorageWin, this); }
+FitmentStorageWin::~FitmentStorageWin() {
+    if (Global* hub = Global::existing()) Global::clearEntry(hub->fitmentStorageWin, this);
+}
 
 FitmentStorageWin* FitmentStorageWin::create() { return engine::createAutoreleased<FitmentStorageWin>(); }
 

@@ -70,8 +70,10 @@ bool ItemObject::init() {
 
 ItemObject::~ItemObject() {
     if (m_observesBowl) engine::NotificationCenter::getInstance()->removeObserver(this, kMiddleBowlNotification);
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin)
-        if (window->getMenuItem() == this) window->removeItemMenu();
+    // The hub's lists may hold the last reference while the hub itself goes: no new hub for that.
+    if (Global* hub = Global::existing())
+        if (FitmentRootWin* window = hub->fitmentRootWin)
+            if (window->getMenuItem() == this) window->removeItemMenu();
 }
 
 void ItemObject::setDire(int facing) {

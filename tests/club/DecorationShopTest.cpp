@@ -23,6 +23,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "login/LoadingWaitWin.h"
 #include "shell/hub/RootWin.h"
@@ -432,4 +433,27 @@ TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShow
             EXPECT_EQ(shopFrame(), nullptr);
         }
     }
+}
+
+TEST_F(DecorationShopTest, ATouchOutsideTheTipClosesItAndOneInsideKeepsIt) {
+    FitmentBuyWin* shop = openShop();
+    loadAll(shop);
+    FitmentBuyItemCellWin* cell = cellOf(shop, "wa_a");
+    ASSERT_NE(cell, nullptr);
+    tap(cell);
+    FitmentBuyTip* tip = tipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    // Inside the tip, away from its button.
+    const engine::Size& size = tip->getContentSize();
+    const engine::Point inside = tip->convertToWorldSpace(engine::Point(size.width * 0.9f, size.height * 0.9f));
+    engine::InputDriver::tap(inside.x, inside.y);
+    step(0);
+    EXPECT_EQ(tipOf(cell), tip);
+    const engine::Point outside = tip->convertToWorldSpace(engine::Point(size.width * 0.5f, size.height * 3));
+    engine::InputDriver::tap(outside.x, outside.y);
+    step(0);
+    EXPECT_EQ(tipOf(cell), nullptr);
+    EXPECT_FALSE(cell->getChooseMark()->isVisible());
+    EXPECT_EQ(cell->getZOrder(), 0);
+    EXPECT_NE(shopFrame(), nullptr);  // the shop stays
 }
