@@ -74,11 +74,10 @@ void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_cell) return;
     engine::RefPtr<FitmentStorageTip> keep(this);  // closing the frame releases the window, its cells and this
     m_cell->useLogic();
+    close();
     if (FitmentRootWin* window = Global::instance()->fitmentRootWin)
-        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kStorageFrameTag))) {
-            close();
+        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kStorageFrameTag)))
             frame->close();
-        }
 }
 
 void FitmentStorageTip::onSaleButtonClicked(engine::Ref*, engine::ControlEvent) {
