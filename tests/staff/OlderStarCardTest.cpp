@@ -30,6 +30,9 @@
 #include "staff/StarCardMain.h"
 #include "staff/StarCardManager.h"
 #include "staff/StarCardTips.h"
+#include "staff/StarCardTurnOverEffect.h"
+#include "staff/TurnCard.h"
+#include "staff/TurnCardLayer.h"
 #include "support/PlayerSession.h"
 #include "support/TouchCatcher.h"
 
@@ -386,6 +389,56 @@ TEST_F(OlderStarCardTest, AFlipCardClaimsOnlyTouchesOnItsFrontAndDressesItemsAnd
     EXPECT_GT(secondsUntil([card] { return !card->getFliping(); }), 0);
     EXPECT_TRUE(card->getBack()->isVisible());
     EXPECT_FALSE(card->getFront()->isVisible());
+}
+
+TEST_F(OlderStarCardTest, IntermediateLayerTurnsItsPickAndTheRestThenDrawsAgain) {
+    frames()->addSpriteFramesWithFile("kapai.plist");
+    keep({"UpdataPlayerCard", "Check_Free_Coin_Button"});
+    TurnCardLayer* layer = TurnCardLayer::CreateLayer();
+    gameScene()->addChild(layer);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);  // it lays out no cards itself
+    auto* mine = dynamic_cast<TurnCard*>(
+        Global::openSubUI(TurnCard::kLayoutFile, TurnCard::kClassName, TurnCardLoader::loader(), nullptr));
+    ASSERT_NE(mine, nullptr);
+    mine->initCard("StarCard_Back.png", 0.5f);
+    layer->addChild(mine, 0, 0);
+    layer->getCards()->addObject(mine);
+    for (int tag = 1; tag < 5; ++tag) {
+        CardSprite* card = CardSprite::create("StarCard_Front_1.png", "StarCard_Back.png", 0.5f);
+        layer->addChild(card, 0, tag);
+        layer->getCards()->addObject(card);
+    }
+    auto* other = TurnCard::create();
+    layer->openCardHandle(mine);
+    layer->openCardHandle(other);  // the first pick stands
+    EXPECT_EQ(layer->getSelectedCard(), mine);
+
+    ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
+    EXPECT_TRUE(mine->getFliping());
+    EXPECT_EQ(mine->getData()->code, "star02");
+    ASSERT_NE(layer->getResultWindow(), nullptr);
+    EXPECT_EQ(layer->getResultWindow()->getParent(), layer);
+    EXPECT_EQ(layer->getResultWindow()->getZOrder(), 2);
+    EXPECT_EQ(keptNamed("UpdataPlayerCard").size(), 1u);
+    EXPECT_EQ(layer->getCards()->count(), 4u);
+    step(1.0f / 60, 120);
+    for (int tag = 1; tag < 5; ++tag)
+        EXPECT_NE(static_cast<CardSprite*>(layer->getChildByTag(tag))->getItem(), nullptr) << tag;
+    EXPECT_TRUE(mine->getChooseMark()->isVisible());
+
+    // Drawing again: the result window goes and every card turns down, listed again.
+    engine::NotificationCenter::getInstance()->postNotification("ExtractAgain", nullptr);
+    EXPECT_EQ(layer->getResultWindow(), nullptr);
+    EXPECT_EQ(keptNamed("Check_Free_Coin_Button").size(), 1u);
+    EXPECT_FALSE(layer->isSelected());
+    EXPECT_EQ(layer->getCards()->count(), 5u);
+    EXPECT_TRUE(mine->getFliping());
+    step(1.0f / 60, 60);
+    EXPECT_TRUE(mine->getBack()->isVisible());
+    // A result nobody picked for is not shown.
+    ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
+    EXPECT_EQ(layer->getResultWindow(), nullptr);
+    EXPECT_FALSE(mine->getFliping());
 }
 
 // ---- the card pictures ----
