@@ -23,6 +23,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
+#include "staff/GuyongOneBtn.h"
 
 RoleControllLayer::~RoleControllLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -158,5 +159,5 @@ void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::
     for (engine::Node* child : children)
         if (auto* item = dynamic_cast<PickUpItem*>(child)) items.emplace_back(item);
     for (const engine::RefPtr<PickUpItem>& item : items) item->ccTouchesBegan(touch, event);
-    // Closing the employee popup waits for the popup (GuyongOneBtn).
+    GuyongOneBtn::closeIn(this);
 }
