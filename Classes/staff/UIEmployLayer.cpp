@@ -95,9 +95,8 @@ void UIEmployLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-// Hidden behind its picker the window takes no touches: the picker registers at the same priority later
-// and would otherwise never see one.
-bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return isVisible(); }
+// Modal: every touch is claimed (the picker, registered later at the same priority, is asked first).
+bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 engine::SEL_MenuHandler UIEmployLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});

@@ -21,7 +21,7 @@ class EmployItem;
 // Read from "guyong_one.ccbi" (layout class "UIEmployLayer") onto the club scene. It handles friends and
 // the built-in assistants; a post held by a star card shows the star and cannot be dismissed here. An
 // empty post's hire button opens the friend picker ("guyong_two.ccbi") and hides this window until the
-// picker posts "EMPLOY_FRIEND_CANCEL". Swallows touches at priority 1 while shown.
+// picker posts "EMPLOY_FRIEND_CANCEL". Swallows touches at priority 1.
 class UIEmployLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayoutFile = "guyong_one.ccbi";
