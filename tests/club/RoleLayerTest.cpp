@@ -311,3 +311,16 @@ TEST_F(RoleLayerTest, AGuestTakenOffTakesItsSeatedCopyFromTheChair) {
     }
     EXPECT_EQ(chair->getChildByTag(RoleLayer::kCopyTag), nullptr);
 }
+
+TEST_F(RoleLayerTest, DancePointsOutOfReachAreGivenBack) {
+    furniture("bt_a", "bar", 3, 1, kBarId);
+    furniture("wd_floor", "dance", 6, 1, kFloorId);  // (6, 1) is penned in, (5, 1) blocked, (5, 0) free
+    openDrink("dr_beer", 5, 30);
+    engine::RefPtr<RoleLayer> g(guest({0, 0, 1, 0, 99, 0}));
+    ASSERT_TRUE(runUntil([&g] { return g->getActivity() == RoleLayer::ActivityDancing; }, 8));
+    EXPECT_EQ(g->getState(), RoleLayer::StateFurniture);
+    const engine::Dictionary* claims = RoleValue::myValue()->getDanceClaims();
+    EXPECT_EQ(claims->count(), 1u);
+    ASSERT_TRUE(runUntil([&g] { return g->getWalker()->getAnimationName() == "twx"; }, 10));
+    EXPECT_EQ(g->getWalker()->getTile(), engine::Point(5, 0));
+}
