@@ -102,12 +102,16 @@ void BM_ConfigLoad(benchmark::State& state) {
     ConfigLogic* config = ConfigLogic::create();
     benchmem::start();
     config->readAllConfig();
+    engine::AutoreleasePool::getInstance()->clear();
     benchmem::stop();
+    // What the tables themselves hold once the load is over: the floor under any peak.
+    const std::size_t retained = benchmem::g_current;
     ConfigLogic::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
     state.counters["text_KB"] = static_cast<double>(f.text.size()) / 1024.0;
     state.counters["peak_KB"] = static_cast<double>(benchmem::peak()) / 1024.0;
+    state.counters["tables_per_text"] = static_cast<double>(retained) / static_cast<double>(f.text.size());
     state.counters["peak_per_text"] = static_cast<double>(benchmem::peak()) / static_cast<double>(f.text.size());
 }
 

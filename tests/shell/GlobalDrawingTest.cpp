@@ -1,4 +1,5 @@
 // The hub's picture, button, outline and scroll-list helpers.
+#include "engine/io/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/RenderTexture.h"
@@ -48,6 +49,15 @@ TEST_F(GlobalDrawingTest, CachedHeadFrameWithFactorMinusOneKeepsTheScale) {
     EXPECT_TRUE(head->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r2.png")));
     Global::setHead(head, "r3.png", 0.5f);
     EXPECT_FLOAT_EQ(head->getScale(), 0.5f);
+}
+
+TEST_F(GlobalDrawingTest, LoosePictureIsScaledToTheDefaultHeadOfTheSheet) {
+    // The default head exists only as a frame of the shipped head sheet (96 high); the picture is 48 high.
+    FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PersonHeadImage.plist"));
+    Sprite* head = Sprite::create();
+    Global::setHead(head, "btn_Decorate_Return_1.png", 0.25f);
+    EXPECT_FLOAT_EQ(head->getScale(), 96.0f * 0.25f / 48.0f);
 }
 
 TEST_F(GlobalDrawingTest, TabSwitchAndButtonBackgrounds) {

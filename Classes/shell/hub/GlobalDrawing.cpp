@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -66,9 +67,14 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
             PhotoDown::addFile(fileName);
         }
     }
-    engine::Texture2D* standard = engine::TextureCache::getInstance()->addImage("head101.png");
+    // The default head is a frame of the head sheet once that is loaded; a loose picture otherwise.
+    float standardHeight = 0;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("head101.png"))
+        standardHeight = frame->getOriginalSize().height;
+    else if (engine::Texture2D* standard = engine::TextureCache::getInstance()->addImage("head101.png"))
+        standardHeight = standard->getContentSize().height;
     float height = sprite->getContentSize().height;
-    if (standard && height > 0) sprite->setScale(standard->getContentSize().height * factor / height);
+    if (standardHeight > 0 && height > 0) sprite->setScale(standardHeight * factor / height);
 }
 
 engine::RenderTexture* Global::createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color) {
