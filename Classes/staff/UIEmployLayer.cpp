@@ -157,12 +157,12 @@ void UIEmployLayer::onControlCloseButton(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIEmployLayer::initEmployItem() {
+    // A member the layout lacks is reported; its card stays without parts and its post without a hand.
+    bool whole = static_cast<bool>(m_close);
+    for (int i = 0; i < 5; ++i) whole = whole && m_employ[i] && m_hire[i] && m_background[i];
+    if (!whole) showAssertBox(__FILE__, __func__, __LINE__);
     m_cards = engine::Array::createWithCapacity(5);
-    for (int i = 0; i < 5; ++i) {
-        // A card the layout lacks is reported once and stays a card without parts.
-        if (!m_employ[i]) showAssertBox(__FILE__, __func__, __LINE__);
-        m_cards->addObject(EmployItem::create(m_employ[i].get()));
-    }
+    for (int i = 0; i < 5; ++i) m_cards->addObject(EmployItem::create(m_employ[i].get()));
 }
 
 EmployItem* UIEmployLayer::cardOf(int post) const {

@@ -319,3 +319,19 @@ TEST_F(EmployWindowTest, TheGuideHandPointsAtAPostsHireButton) {
     window->showHand("empall");
     EXPECT_FALSE(window->isHandShown());
 }
+
+TEST_F(EmployWindowTest, AWindowWithoutItsLayoutMembersReportsThemAndStillRuns) {
+    setPost(1, "20912", "1", 5, kNow + 3600);
+    engine::clearShownMessageBoxes();
+    UIEmployLayer* window = UIEmployLayer::create();
+    Global::instance()->gameScene->addChild(window);
+    ASSERT_EQ(engine::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::shownMessageBoxes()[0].title, "Assert error");
+    // Its cards have no parts: shown and ticked all the same, and a post without a card opens nothing.
+    ASSERT_NE(window->cardOf(1), nullptr);
+    EXPECT_TRUE(window->cardOf(1)->filled);
+    step(1.0f);
+    window->showHand("emp01");
+    EXPECT_FALSE(window->isHandShown());
+    window->onControlCloseButton(nullptr, kUp);
+}
