@@ -10,15 +10,20 @@
 #include "club/NewRoleNode.h"
 #include "club/RoleValue.h"
 #include "club/PickUpItem.h"
+#include "club/RoleAnimations.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Selectors.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
@@ -67,28 +72,99 @@ void RoleControllLayer::addSupderRole(engine::String* code, int level) {
         Global::openSubUI(entranceEffectOf(code ? code->getString() : std::string()), EffectCCBLayer::kClassName,
                           EffectCCBLayerLoader::loader(), parent);
     const std::string name = code ? code->getString() : std::string();
-    if (ItemObjectLayer* items = hub->itemObjectLayer) {
+    if (hub->itemObjectLayer)
         if (NewRoleNode* guest = NewRoleNode::createWithForSuperRole(name)) {
             guest->setNPCAndLevel(name, level);
-            guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
-            guest->setSerialNumber(m_spawnCount);
-            guest->setRoleDirection(RoleDirectionLeft);
-            items->addChild(guest);
-            guest->actionPhase();
-            RoleValue::myValue()->addRole(guest);
+            enter(guest);
         }
+    if (m_spawnCount > kSpawnCountWrap) m_spawnCount = 0;
+}
+
+void RoleControllLayer::enter(NewRoleNode* guest) {
+    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    if (!items) return;
+    guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
+    guest->setSerialNumber(m_spawnCount);
+    guest->setRoleDirection(RoleDirectionLeft);
+    items->addChild(guest);
+    guest->actionPhase();
+    RoleValue::myValue()->addRole(guest);
+}
+
+int RoleControllLayer::starChanceFor(int customerState, int ownChance) {
+    switch (customerState) {
+        case 2: return 100;
+        case 3: return 0;
+        case 4: return 50;
+        default: return ownChance;
     }
-    if (m_spawnCount > 200) m_spawnCount = 0;
 }
 
 void RoleControllLayer::addAIRole() {
+    if (m_running) return;
+    RoleValue* registry = RoleValue::myValue();
+    registry->loadBar();
+    registry->loadChair();
+    registry->loadDance();
+    m_spawnCount = 0;
     m_running = true;
-    // Spawning the guests every guest interval waits for the guest figures (NewRoleNode).
+    actionAddRole();
+}
+
+void RoleControllLayer::actionAddRole() {
+    if (!m_running) return;
+    ++m_spawnCount;
+    Global* hub = Global::instance();
+    const int state = hub->getCustomerState();
+    if (state != 1) {
+        if (hub->itemObjectLayer)
+            if (NewRoleNode* guest = NewRoleNode::createWithForType(RoleTypePlain)) {
+                guest->setStarChance(starChanceFor(state, guest->getStarChance()));
+                enter(guest);
+            }
+        if (m_spawnCount > kSpawnCountWrap) m_spawnCount = 0;
+    }
+    scheduleNextCycle();
+}
+
+void RoleControllLayer::scheduleNextCycle() {
+    // Tagged also while no guest is made (customer state 1): a pending cycle that stop could not cancel
+    // would run beside the next start's loop and double the arrivals.
+    stopActionByTag(kSpawnActionTag);
+    engine::Action* next =
+        engine::Sequence::create(engine::DelayTime::create(std::max(0.0f, Global::instance()->guestInterval)),
+                                 engine::CallFunc::create(this, callfunc_selector(RoleControllLayer::actionAddRole)));
+    next->setTag(kSpawnActionTag);
+    runAction(next);
 }
 
 void RoleControllLayer::stopAIRole() {
     m_running = false;
+    stopActionByTag(kSpawnActionTag);
+    if (m_secretary) {
+        m_secretary->removeFromParentAndCleanup(true);
+        m_secretary = nullptr;
+    }
+    RoleValue::myValue()->deleteAllRole();
     removeAllChildrenWithCleanup(true);
+}
+
+void RoleControllLayer::cleanup() {
+    m_running = false;
+    // The guests of this club (or of none any more); a club shown meanwhile keeps its own.
+    engine::Node* club = getParent();
+    RoleValue* registry = RoleValue::myValue();
+    std::vector<engine::RefPtr<NewRoleNode>> leaving;
+    for (engine::Ref* role : *registry->getRoleAray())
+        if (auto* guest = dynamic_cast<NewRoleNode*>(role); guest && (!guest->getParent() || guest->getParent() == club))
+            leaving.emplace_back(guest);
+    for (const engine::RefPtr<NewRoleNode>& guest : leaving) {
+        guest->removeFromParentAndCleanup(true);
+        registry->deleteRole(guest.get());
+    }
+    PlayerLogic* logic = PlayerLogic::create();
+    if (logic->getCreateSuperCustomer() == this) logic->setCreateSuperCustomer(nullptr);
+    engine::Layer::cleanup();
 }
 
 void RoleControllLayer::addHoodlum() {
@@ -106,9 +182,45 @@ void RoleControllLayer::addSecretary() {
     // Waits for the walking secretary (WaiterNPC) "Sectrtary_%d" of SecretaryLogic::getSecretaryKey().
 }
 
+void RoleControllLayer::addHdBtn(Neighbor* employee, const engine::Point& point, int post) {
+    if (m_popupShown) return;
+    (void)employee;
+    (void)post;
+    (void)point;
+    // Opening "guyong_777.ccbi" (GuyongOneBtn with the employee and the post, tagged 40001, at the point,
+    // which becomes the popup point, the popup flag on) waits for the employee popup (GuyongOneBtn).
+}
+
+void RoleControllLayer::closeHdBtn() {
+    if (!m_popupShown) return;
+    m_popupShown = false;
+    removeChildByTag(kPopupTag, true);
+}
+
+void RoleControllLayer::playerHdAction(int index) {
+    removeChildByTag(kBubbleTag, true);
+    engine::AnimationManager* manager = nullptr;
+    engine::Node* bubble = Global::openNode(kBubbleFile, this, RoleLoader::loader(), &manager);
+    if (!bubble) {
+        engine::log(engine::LogLevel::Error, "crowd: layout \"%s\" not read", kBubbleFile);
+        return;
+    }
+    bubble->setTag(kBubbleTag);
+    if (manager) manager->runAnimationsForSequenceIdTweenDuration(index, 0.1f);
+    bubble->setPosition(m_popupPoint);
+    addChild(bubble);
+    // A second bubble starts its own five seconds.
+    unschedule(schedule_selector(RoleControllLayer::hdStopTick));
+    scheduleOnce(schedule_selector(RoleControllLayer::hdStopTick), kBubbleSeconds);
+}
+
+void RoleControllLayer::hdStop() { removeChildByTag(kBubbleTag, true); }
+
+void RoleControllLayer::hdStopTick(float) { hdStop(); }
+
 void RoleControllLayer::openStar(engine::Ref* object) {
     auto* reward = dynamic_cast<engine::Dictionary*>(object);
-    if (!reward) return;
+    if (!reward || !Global::instance()->isHome()) return;
     // From the tapped guest's sit-down point; a guest that has left meanwhile leaves the window's centre.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::Point start = convertToNodeSpace(engine::Point(win.width / 2, win.height / 2));
@@ -153,6 +265,7 @@ void RoleControllLayer::openStar(engine::Ref* object) {
 void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) {
     if (touches.empty()) return;
     engine::Touch* touch = *touches.begin();
+    if (m_popupShown) closeHdBtn();
     // A copy: a collected pick-up may leave while the others are asked.
     const std::vector<engine::Node*> children = getChildren();
     std::vector<engine::RefPtr<PickUpItem>> items;

@@ -368,6 +368,10 @@ std::vector<RegisteredLayout> makeRegistry() {
     for (int n = 1; n <= 5; ++n)
         all.push_back(registered<EffectCCBLayer, EffectCCBLayerLoader>("star_" + std::to_string(n) + ".ccbi",
                                                                        EffectCCBLayer::kClassName, "EffectCCBLayer"));
+    // The expression bubble over an employee, one timeline per gesture.
+    all.push_back(registered<RoleAnimations, RoleLoader>("biaoqing.ccbi", RoleAnimations::kClassName, "RoleAnimations",
+                                                         {"expression0", "expression1", "expression2", "expression3",
+                                                          "expression4", "expression5", "expression6", "expression7"}));
     // The furniture skins and footprints, and the treasure bowl's money hint.
     for (const char* skin : {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08",
                              "sk_or01", "sk_or02", "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08",
