@@ -1,6 +1,8 @@
 // The popup over a hired friend in the own club: soothe, punish or dismiss.
 #include "staff/GuyongOneBtn.h"
 
+#include "club/ItemObjectLayer.h"
+#include "club/RoleControllLayer.h"
 #include "data/PlayerLogic.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
@@ -10,14 +12,6 @@
 GuyongOneBtn* GuyongOneBtn::create() { return engine::createAutoreleased<GuyongOneBtn>(); }
 
 GuyongOneBtn::~GuyongOneBtn() = default;
-
-bool GuyongOneBtn::closeIn(engine::Node* holder) {
-    engine::Node* popup = holder ? holder->getChildByTag(kTag) : nullptr;
-    if (!dynamic_cast<GuyongOneBtn*>(popup)) return false;
-    // May release the popup, which may be the caller: nothing of it is touched after.
-    popup->removeFromParentAndCleanup(true);
-    return true;
-}
 
 engine::SEL_MenuHandler GuyongOneBtn::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
@@ -74,6 +68,6 @@ void GuyongOneBtn::onJieGu(engine::Ref*, engine::ControlEvent) {
     buttonOff(false);
     if (m_employee)
         PlayerLogic::create()->fireFriendStart(m_employee->id, m_post, m_employee->level, m_employee->nickName);
-    // Clearing the role controller's popup flag along with it waits for RoleControllLayer::closeHdBtn.
-    closeIn(getParent());
+    // May release this popup: nothing of it is touched after.
+    if (ItemObjectLayer* items = Global::instance()->itemObjectLayer) items->getRoleControll()->closeHdBtn();
 }

@@ -12,7 +12,8 @@ namespace engine {
 class ControlButton;
 }
 
-// Read from "guyong_777.ccbi" (layout class "GuyongOneBtn") as the role controller's child tagged 40001.
+// Read from "guyong_777.ccbi" (layout class "GuyongOneBtn") as the role controller's child tagged 40001
+// (RoleControllLayer::addHdBtn), which the controller removes again (closeHdBtn).
 // Soothing and punishing hide its panel (tag 444), switch its buttons off and open the gesture popup as
 // its child; dismissing asks first and then sends "fire" for the popup's post.
 class GuyongOneBtn : public engine::Layer,
@@ -28,9 +29,6 @@ public:
 
     static GuyongOneBtn* create();
     ~GuyongOneBtn() override;
-
-    // Removes the popup shown on the holder (its child tagged 40001), if any; true when there was one.
-    static bool closeIn(engine::Node* holder);
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

@@ -38,15 +38,11 @@ protected:
         ASSERT_NE(m_controller, nullptr);
     }
 
-    // The popup as the role controller shows it: its child tagged 40001 with the employee and the post.
+    // The popup through its opener: the role controller's employee popup over the friend of post 2.
     GuyongOneBtn* openPopup() {
-        auto* popup = dynamic_cast<GuyongOneBtn*>(Global::openSubUI(GuyongOneBtn::kLayoutFile, GuyongOneBtn::kClassName,
-                                                                    GuyongOneBtnLoader::loader(), m_controller));
-        if (!popup) return nullptr;
-        popup->setTag(GuyongOneBtn::kTag);
-        popup->setNeighbor(PlayerLogic::create()->getNeighborByID(kFriend), kPost);
+        m_controller->addHdBtn(PlayerLogic::create()->getNeighborByID(kFriend), engine::Point(300, 200), kPost);
         step(0);
-        return popup;
+        return popup();
     }
     GuyongOneBtn* popup() const { return dynamic_cast<GuyongOneBtn*>(m_controller->getChildByTag(GuyongOneBtn::kTag)); }
     static GuyongTwoBtn* gestures(GuyongOneBtn* popup) {
@@ -106,12 +102,16 @@ TEST_F(EmployeePopupTest, EachGestureIsPushedFromItsPopupWhichThenCloses) {
         EXPECT_EQ(server.requestsNamed("pushMsg").back().params(),
                   nlohmann::json({{"id", std::to_string(kFriend)}, {"code", c.code}}));
         EXPECT_EQ(boxText(lastBox()), "您的动作将通过推送消息的方式发送给对方");
+        // The expression bubble shows at the popup's point.
+        engine::Node* bubble = m_controller->getChildByTag(RoleControllLayer::kBubbleTag);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getPosition(), engine::Point(300, 200));
         // The gesture popup goes; the first stays with its buttons off until the club is touched.
         EXPECT_EQ(gestures(p), nullptr);
         EXPECT_EQ(popup(), p);
         EXPECT_FALSE(buttonsEnabled(p));
         lastBox()->on_ok_click(nullptr, kUp);
-        GuyongOneBtn::closeIn(m_controller);
+        m_controller->closeHdBtn();
         step(0);
     }
 }
@@ -135,7 +135,7 @@ TEST_F(EmployeePopupTest, TheSlapAndTheKissNeedTheirCards) {
     EXPECT_EQ(server.requestsNamed("pushMsg").back().params()["code"], "3");
     EXPECT_EQ(owned("item33"), 1);
     lastBox()->on_ok_click(nullptr, kUp);
-    GuyongOneBtn::closeIn(m_controller);
+    m_controller->closeHdBtn();
 
     // The server finds the kiss card missing (140): the buy offer names it, its OK asks for the item,
     // and the card count stays.
@@ -186,6 +186,7 @@ TEST_F(EmployeePopupTest, DismissingAsksThenFiresThePopupsPost) {
     ASSERT_NE(p, nullptr);
     p->onJieGu(nullptr, kUp);
     EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(m_controller->isPopupShown());
     EXPECT_EQ(boxText(lastBox()), "确认解雇 路人乙 吗？");
     MsgBoxWin* box = lastBox();
     ASSERT_TRUE(exchange([box] { box->on_ok_click(nullptr, kUp); }));
@@ -199,5 +200,8 @@ TEST_F(EmployeePopupTest, ATouchOfTheClubClosesThePopup) {
     engine::InputDriver::tap(win.width * 0.5f, win.height * 0.5f);
     step(0);
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_FALSE(GuyongOneBtn::closeIn(m_controller));
+    EXPECT_FALSE(m_controller->isPopupShown());
+    // Only then can a new popup open.
+    ASSERT_NE(openPopup(), nullptr);
+    EXPECT_EQ(m_controller->getPopupPoint(), engine::Point(300, 200));
 }
