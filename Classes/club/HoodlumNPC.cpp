@@ -1,12 +1,23 @@
 // A hooligan wandering through the own club; tapping it starts the drive-away game.
 #include "club/HoodlumNPC.h"
 
+#include "club/GameMap.h"
+#include "club/PartyDefendLayer.h"
+#include "club/RoleNode.h"
+#include "club/StarButton.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemLogic.h"
 #include "data/ReplyValues.h"
 #include "data/VipConfig.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RetinaTools.h"
 
 namespace {
 
@@ -24,14 +35,88 @@ bool bodyguardOnDuty() {
 }  // namespace
 
 HoodlumNPC* HoodlumNPC::create(const std::string& layout, bool fixedStart) {
-    return engine::createAutoreleased<HoodlumNPC>(layout, fixedStart);
+    auto* hoodlum = new HoodlumNPC();
+    if (!hoodlum->init(layout, fixedStart)) {
+        delete hoodlum;
+        return nullptr;
+    }
+    hoodlum->autorelease();
+    return hoodlum;
 }
 
-bool HoodlumNPC::init(const std::string&, bool) {
+bool HoodlumNPC::drawFreeTile(engine::Point& tile) {
+    const GameMap* map = Global::instance()->gameMap;
+    if (!map) return false;
+    const int columns = map->getXExtent(), rows = map->getYExtent();
+    if (columns <= 0 || rows <= 0) return false;
+    for (int draw = 0; draw < kMostTileDraws; ++draw) {
+        const int row = static_cast<int>(engine::Random::next() % static_cast<std::uint32_t>(rows));
+        const int column = static_cast<int>(engine::Random::next() % static_cast<std::uint32_t>(columns));
+        if (map->floorValue(column, row) != GameMap::kFloorFurniture) {
+            tile = engine::Point(static_cast<float>(column), static_cast<float>(row));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HoodlumNPC::init(const std::string& layout, bool fixedStart) {
     if (!engine::Node::init()) return false;
-    // Its RoleNode body read from the layout and its start tile wait for the hooligan's own walk.
+    RoleNode* walker = RoleNode::createWithName(layout);
+    if (!walker) return false;
+    walker->setDelegate(this);
+    walker->setOwner(this);
+    walker->setTag(kWalkerTag);
+
+    engine::Point start(0, 1);
+    if (!fixedStart && !drawFreeTile(start)) {
+        // It still comes (the callers count it), on the guide's tile, and stands there.
+        start = engine::Point(0, 1);
+        m_wandering = false;
+        engine::log(engine::LogLevel::Warn, "hooligan: no free tile to start on; it stands");
+    }
+    walker->setPosition(RoleNode::reviseItemPosition(start));
+    addChild(walker);
+    moveToNextPoint();
+    schedule(schedule_selector(HoodlumNPC::updateZorder));
+
+    engine::Node* body = walker->getRoot() ? walker->getRoot()->getChildByTag(kBodyTag) : nullptr;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist");
+    StarButton* button = StarButton::create(engine::Scale9Sprite::createWithSpriteFrameName("sbuttonb.png"));
+    if (body && button) {
+        button->setPreferredSize(engine::Size(RetinaTools::RetinaScaleForScale(60, 0.5f),
+                                              RetinaTools::RetinaScaleForScale(120, 0.5f)));
+        const engine::Size size = body->getContentSize();
+        button->setPosition(engine::Point(size.width / 2, size.height / 2 - 40 * Global::hScale));
+        button->addTargetWithActionForControlEvents(this, cccontrol_selector(HoodlumNPC::onClickHoolum),
+                                                    engine::kControlEventTouchUpInside);
+        button->setTag(kButtonTag);
+        body->addChild(button);
+    } else {
+        engine::log(engine::LogLevel::Error, "hooligan: \"%s\" has no body or the button picture is missing",
+                    layout.c_str());
+    }
     return true;
 }
+
+RoleNode* HoodlumNPC::getWalker() const { return dynamic_cast<RoleNode*>(getChildByTag(kWalkerTag)); }
+
+void HoodlumNPC::moveToNextPoint() {
+    RoleNode* walker = getWalker();
+    if (!walker || !m_wandering) return;
+    engine::Point target;
+    if (!drawFreeTile(target)) {
+        // Nothing free to walk to now: it stands rather than draw again every frame.
+        m_wandering = false;
+        engine::log(engine::LogLevel::Warn, "hooligan: no free tile to walk to; it stops");
+        return;
+    }
+    walker->moveAction(target);
+}
+
+void HoodlumNPC::moveEnd(engine::Ref*) { scheduleOnce(schedule_selector(HoodlumNPC::walkAgain), kRestSeconds); }
+
+void HoodlumNPC::walkAgain(float) { moveToNextPoint(); }
 
 bool HoodlumNPC::mayChase() {
     Global* hub = Global::instance();
@@ -57,6 +142,20 @@ bool HoodlumNPC::mayChase() {
 
 void HoodlumNPC::onClickHoolum(engine::Ref*, engine::ControlEvent) {
     if (!mayChase()) return;
-    // Taking the hooligan off the map and opening the drive-away game ("frm_MiniGameDefendRogue.ccbi")
-    // wait for the game's window (PartyDefendLayer).
+    // Leaving the map may release this; nothing of it is touched after.
+    engine::RefPtr<HoodlumNPC> protector(this);
+    removeFromParentAndCleanup(true);
+    PartyDefendLayer::open();
 }
+
+engine::Point HoodlumNPC::getWaiterPoint() const {
+    const RoleNode* walker = getWalker();
+    return walker ? RoleNode::getTiled(walker->getPosition()) : engine::Point();
+}
+
+void HoodlumNPC::setNameLabel(const std::string& text) {
+    if (RoleNode* walker = getWalker())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(walker->getChildByTag(kNameLabelTag))) label->setString(text);
+}
+
+void HoodlumNPC::updateZorder(float) {}

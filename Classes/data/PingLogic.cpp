@@ -43,10 +43,10 @@ constexpr int kPingEvery = 4;
 constexpr int kHooliganEvery = 79;
 constexpr int kEmployeeEvery = 4;
 constexpr int kLocationEvery = 59;
-// Hooligans come from this level on, with this chance in a hundred, while fewer than three are in.
+// Hooligans come from this level on, with this chance in a hundred, while fewer than kMostHooligans are in.
 constexpr int kHooliganFromLevel = 8;
-constexpr double kHooliganChance = 15;
-constexpr int kMostHooligans = 2;
+constexpr int kHooliganChance = 15;
+constexpr int kMostHooligans = 3;
 
 constexpr float kNormalGuestInterval = 3.0f;
 constexpr float kBoostGuestInterval = 1.0f;
@@ -142,12 +142,14 @@ void PingLogic::checkHooligan() {
     Global* hub = Global::instance();
     m_hooliganCounter = 0;
     if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
-    const double draw = engine::Random::nextDouble() * 100;
+    // One draw of 1 to 100 per check, whatever else stops the hooligan.
+    const int draw = engine::Random::nextInt(1, 100);
     // A crowd boost keeps hooligans away.
     if (std::fabs(hub->guestInterval - kBoostGuestInterval) <= 0.001f) return;
+    // A VIP level without its row allows no drive-off, so no hooligan either.
     const VipConfig* vip = ConfigLogic::create()->getVipConfig(hub->ownPlayer.vip);
     if (!vip || draw > kHooliganChance || hub->ownPlayer.res.hitTimes >= vip->fightTime ||
-        hub->hooliganCount > kMostHooligans)
+        hub->hooliganCount >= kMostHooligans)
         return;
     hub->guestInterval = kHooliganGuestInterval;
     if (ItemObjectLayer* layer = hub->itemObjectLayer) {

@@ -306,10 +306,15 @@ public:
     void takeActiveOver(engine::Dictionary* reply, int amount);
     // Counts the tap and hands out a pending drop.
     void treasureBowlClick();
+    // Posted when a hooligan game's result was not taken: a refused "playGame" (after its failure box)
+    // or one that never got an answer. The game waiting for it closes.
+    static constexpr const char* kPlayGameFailed = "QUICK_HIT_ROGUE_FAILED";
     // The guide gets its scripted result; a card game needs an owned "item26".
     void playGame(int score, int win, int card);
-    // Only "ret" 0 spends the card and counts the result.
+    // Only "ret" 0 spends the card and counts the result; "QUICK_HIT_ROGUE" carries it.
     void playGameOK(engine::Dictionary* reply);
+    // The "playGame" request got no reply the handler sees.
+    void playGameFailed();
     // The login calendar: at most the first 15 "loginReward" rows with icon and name filled (the
     // caller holds one reference on the array).
     engine::Array* getLogins();

@@ -366,7 +366,10 @@ void PlayerLogic::playGame(int score, int win, int card) {
 void PlayerLogic::playGameOK(engine::Dictionary* reply) {
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
-    if (ret != 0) return Transaction::showUnknownCode(ret);
+    if (ret != 0) {
+        Transaction::showUnknownCode(ret);
+        return playGameFailed();
+    }
     const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");
     if (ReplyValues::integer(p, "uc") == 1)
         if (ItemObj* card = getItemByCode("item26")) {
@@ -375,7 +378,7 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
         }
     engine::RefPtr<DefendMessage> result(DefendMessage::create(p));
     Global* hub = Global::instance();
-    if (ReplyValues::integer(p, "win") == 1) {
+    if (result->won) {
         TaskLogic::create()->checkTask(9, nullptr, 1);
         if (hub->hooliganCount >= 1 && --hub->hooliganCount <= 0) hub->guestInterval = 3.0f;
         ++hub->ownPlayer.res.hitTimes;
@@ -384,6 +387,11 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
             if (RoleControllLayer* roles = layer->getRoleControll()) roles->addHoodlum();
     }
     engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
+}
+
+void PlayerLogic::playGameFailed() {
+    Global::closeWaitWin();
+    engine::NotificationCenter::getInstance()->postNotification(kPlayGameFailed);
 }
 
 engine::Array* PlayerLogic::getLogins() {

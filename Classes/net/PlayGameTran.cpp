@@ -4,3 +4,5 @@
 #include "data/PlayerLogic.h"
 
 void PlayGameTran::handle(engine::Dictionary* reply) { PlayerLogic::create()->playGameOK(reply); }
+
+void PlayGameTran::onNoAnswer() { PlayerLogic::create()->playGameFailed(); }

@@ -3,9 +3,11 @@
 
 #include "net/Request.h"
 
-// Sends "jifen", "win", "uc". PlayerLogic::playGameOK reads "p" ("xp", "coins", "win", "uc").
+// Sends "jifen", "win", "uc". PlayerLogic::playGameOK reads "p" ("xp", "coins", "win", "uc"); without a
+// reply it sees, PlayerLogic::playGameFailed lets the waiting game go.
 class PlayGameTran : public Request {
 public:
     explicit PlayGameTran(engine::Dictionary* params) : Request("playGame", params) {}
     void handle(engine::Dictionary* reply) override;
+    void onNoAnswer() override;
 };

@@ -12,6 +12,7 @@
 #include "club/Mediator.h"
 #include "club/RoleControllLayer.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
 #include "platform/PlatformChannel.h"
@@ -106,6 +107,9 @@ TEST_F(ClubServicesTest, StarGuestVibratesAndIsCounted) {
 }
 
 TEST_F(ClubServicesTest, HooligansGoOntoTheItemLayerUnderSuccessiveTags) {
+    // The hooligan's look is a shipped layout.
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
     engine::RefPtr<RoleControllLayer> crowd(RoleControllLayer::create());
     crowd->addHoodlum();  // no club layer: nothing to add to
     engine::RefPtr<ItemObjectLayer> items(ItemObjectLayer::create());

@@ -69,13 +69,6 @@ protected:
         hub->clubMode = 1;
         hub->ownPlayer.res.level = level;
     }
-    // A seed whose first draw is (or is not) within the hooligans' 15 in 100.
-    static std::uint64_t seedDrawing(bool hooligan) {
-        for (std::uint64_t seed = 1;; ++seed) {
-            engine::Random::seed(seed);
-            if ((engine::Random::nextDouble() * 100 <= 15) == hooligan) return seed;
-        }
-    }
     void observe(const char* name) {
         engine::NotificationCenter::getInstance()->addObserver(nullptr, name, [this, name](engine::Ref* object) {
             auto* text = dynamic_cast<engine::String*>(object);
@@ -173,24 +166,34 @@ TEST_F(HeartbeatTest, LocationIsReportedOnTheTenthTickThenEveryMinuteOutsidePart
     EXPECT_FALSE(PingLogic::create()->locationOff);
 }
 
-TEST_F(HeartbeatTest, HooligansComeEveryEightySecondsUnderTheirRules) {
+TEST_F(HeartbeatTest, HooligansComeEveryEightySecondsOnlyWhenEveryConditionHolds) {
     struct Case {
         const char* name;
         int level;
-        bool lucky;           // the draw falls within 15 in 100
+        int clubMode;         // 1: the own club with its main screen
+        bool visiting;        // a friend's club is shown
+        bool inParty;
+        std::uint32_t draw;   // raw value of the check's draw: 1 + value mod 100 against 15
         float guestInterval;  // 1.0 while a crowd boost runs
         int hooligans;        // already in the club
-        int hitTimes;         // today's drive-offs, against the VIP row's 3
+        int vip;              // VIP 0 allows 3 drive-offs a day, 1 allows 5; 9 has no row
+        int hitTimes;         // today's drive-offs
         bool arrives;
     };
     const Case cases[] = {
-        {"level 8, lucky", 8, true, 3.0f, 0, 0, true},
-        {"level 7 never", 7, true, 3.0f, 0, 0, false},
-        {"unlucky draw", 8, false, 3.0f, 0, 0, false},
-        {"crowd boost", 8, true, 1.0f, 0, 0, false},
-        {"three already in", 8, true, 3.0f, 3, 0, false},
-        {"two already in", 8, true, 3.0f, 2, 0, true},
-        {"drive-offs used up", 8, true, 3.0f, 0, 3, false},
+        {"every condition holds", 8, 1, false, false, 14, 3.0f, 0, 0, 0, true},
+        {"level 7 never", 7, 1, false, false, 14, 3.0f, 0, 0, 0, false},
+        {"no main screen (decoration mode)", 8, 2, false, false, 14, 3.0f, 0, 0, 0, false},
+        {"visiting a friend", 8, 1, true, false, 14, 3.0f, 0, 0, 0, false},
+        {"in a party", 8, 1, false, true, 14, 3.0f, 0, 0, 0, false},
+        {"the draw's 15 is the last lucky one", 8, 1, false, false, 114, 3.0f, 0, 0, 0, true},
+        {"a draw of 16 is not", 8, 1, false, false, 15, 3.0f, 0, 0, 0, false},
+        {"crowd boost", 8, 1, false, false, 14, 1.0f, 0, 0, 0, false},
+        {"two in: a third may come", 8, 1, false, false, 14, 3.0f, 2, 0, 0, true},
+        {"three in: no fourth", 8, 1, false, false, 14, 3.0f, 3, 0, 0, false},
+        {"drive-offs used up", 8, 1, false, false, 14, 3.0f, 0, 0, 3, false},
+        {"a higher VIP row allows more", 8, 1, false, false, 14, 3.0f, 0, 1, 3, true},
+        {"a VIP level without its row", 8, 1, false, false, 14, 3.0f, 0, 9, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,24 +201,32 @@ TEST_F(HeartbeatTest, HooligansComeEveryEightySecondsUnderTheirRules) {
         PingLogic::create()->startUpdate();
         Global* hub = Global::instance();
         atHomeInClub(c.level);
+        hub->clubMode = c.clubMode;
+        hub->ownUserId = "10001";
+        hub->shownOwnerId = c.visiting ? 20001 : 10001;
+        hub->inParty = c.inParty;
         hub->guestInterval = c.guestInterval;
         hub->hooliganCount = c.hooligans;
+        hub->ownPlayer.vip = c.vip;
         hub->ownPlayer.res.hitTimes = c.hitTimes;
-        engine::Random::seed(seedDrawing(c.lucky));
+        engine::Random::seed(1);
         tick(79);
-        EXPECT_FLOAT_EQ(hub->guestInterval, c.guestInterval);
+        EXPECT_FLOAT_EQ(hub->guestInterval, c.guestInterval) << "not before the 80th beat";
+        engine::Random::scriptNext({c.draw});
         tick();
         EXPECT_FLOAT_EQ(hub->guestInterval, c.arrives ? 6.0f : c.guestInterval);
         // Without the club's item layer only the interval changes.
         EXPECT_EQ(hub->hooliganCount, c.hooligans);
+        hub->inParty = false;
     }
 }
 
 TEST_F(HeartbeatTest, HooliganEntersThroughTheItemLayerAndIsCounted) {
     engine::RefPtr<ItemObjectLayer> layer(ItemObjectLayer::create());
     atHomeInClub();
-    engine::Random::seed(seedDrawing(true));
-    tick(80);
+    tick(79);
+    engine::Random::scriptNext({0});
+    tick();
     EXPECT_FLOAT_EQ(Global::instance()->guestInterval, 6.0f);
     EXPECT_EQ(Global::instance()->hooliganCount, 1);
     EXPECT_NE(layer->getChildByTag(ItemObjectLayer::kRoleControllTag), nullptr);

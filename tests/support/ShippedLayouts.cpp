@@ -1,6 +1,8 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
 #include "club/FitmentRootWin.h"
 #include "club/ItemAnimationLayer.h"
+#include "club/MsgBoxMiniGame.h"
+#include "club/PartyDefendLayer.h"
 #include "club/RoleAnimations.h"
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
@@ -303,6 +305,14 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
                                                                          "UINewMainGameMenuLayer"),
+        // The drive-away-hooligans game, its hints and its result box.
+        registered<PartyDefendLayer, PartyDefendLayerLoader>(PartyDefendLayer::kLayoutFile, PartyDefendLayer::kClassName,
+                                                             "PartyDefendLayer"),
+        registered<MsgBoxMiniGame, MsgBoxMiniGameLoader>(MsgBoxMiniGame::kLayoutFile, MsgBoxMiniGame::kClassName,
+                                                         "MsgBoxMiniGame"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", "CommonCCBI"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", "CommonCCBI"),
+        registered<CommonCCBI, CommonCCBILoader>("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer", "CommonCCBI"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
@@ -361,7 +371,7 @@ std::vector<RegisteredLayout> makeRegistry() {
     // The walkers' looks, with the timelines the walkers play.
     for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5",
                              "nxgk1", "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3",
-                             "Ex_NPC_4", "Ex_NPC_5"})
+                             "Ex_NPC_4", "Ex_NPC_5", "lm"})
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
