@@ -8,7 +8,7 @@ struct HostOptions {
     int width = 1280;              // surface size handed to the game, in pixels
     int height = 720;
     double seconds = -1;           // stop after this much director time; negative: run until the game ends
-    bool fast = false;             // step as fast as possible instead of 60 frames per real second
+    bool fast = false;             // step as fast as possible (holding for the network) instead of 60 frames a second
     std::string serverUrl;         // a real game server; empty: start the bundled test server
     bool traceNotifications = false;
     double backgroundAt = -1;      // host time at which the application goes to the background; negative: never

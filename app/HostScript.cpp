@@ -72,6 +72,7 @@ std::string describe(const HostScriptStep& s, bool hideText) {
     switch (s.kind) {
         case HostScriptStep::Kind::Tap: return "tap " + s.window + " " + s.name;
         case HostScriptStep::Kind::TapIf: return "tap-if " + s.window + " " + s.name;
+        case HostScriptStep::Kind::Touch: return "touch " + s.window;
         case HostScriptStep::Kind::Type:
             return "type " + s.window + " " + s.name + " " +
                    (hideText ? "(" + std::to_string(s.text.size()) + " characters, hidden)" : "\"" + s.text + "\"");
@@ -142,6 +143,9 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
         } else if (word == "wait") {
             std::string value;
             if (!(words >> value) || !parseNumber(value, step.seconds)) return fail("wait wants a number of seconds");
+        } else if (word == "touch") {
+            step.kind = HostScriptStep::Kind::Touch;
+            if (!(words >> step.window)) return fail("touch wants a window");
         } else if (word == "wait-shown" || word == "wait-closed") {
             step.kind = word == "wait-shown" ? HostScriptStep::Kind::WaitShown : HostScriptStep::Kind::WaitClosed;
             if (!(words >> step.window)) return fail(word + " wants a window");
@@ -208,6 +212,11 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
     if (step.kind == Kind::WaitClosed ? window == nullptr : window != nullptr) {
         if (step.kind == Kind::WaitShown || step.kind == Kind::WaitClosed) {
             trace.line("script", where + describe(step, false));
+            return true;
+        }
+        if (step.kind == Kind::Touch) {
+            trace.line("script", where + describe(step, false));
+            touchCentre(window);
             return true;
         }
         if (step.kind == Kind::Type) {

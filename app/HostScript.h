@@ -14,6 +14,7 @@ class ChannelPlatform;
 // "channel N:" so that it is played only on that channel ("channel !N:" on every other):
 //   tap WINDOW HANDLER         when WINDOW is shown, touch the button that calls HANDLER (e.g. on_btn_Login)
 //   tap-if WINDOW HANDLER      the same when WINDOW is shown now; skipped otherwise
+//   touch WINDOW               when WINDOW is shown, touch its middle (a notice box that any touch closes)
 //   type WINDOW BOX TEXT       when the box is there, touch it and type TEXT (BOX: the label it stands over)
 //   wait SECONDS               let host time pass
 //   wait-shown WINDOW          until WINDOW is shown
@@ -23,7 +24,7 @@ class ChannelPlatform;
 //                              failure or cancel, after SECONDS (default 0.2)
 //   platform-session SID [UIN] what "serviceSID" reports from now on: the session id, or it and the user id
 struct HostScriptStep {
-    enum class Kind { Tap, TapIf, Type, Wait, WaitShown, WaitClosed, Platform, PlatformSession };
+    enum class Kind { Tap, TapIf, Touch, Type, Wait, WaitShown, WaitClosed, Platform, PlatformSession };
     Kind kind = Kind::Wait;
     std::string window;
     std::string name;  // handler or box

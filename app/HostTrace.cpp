@@ -10,9 +10,20 @@ HostTrace& HostTrace::get() {
 
 void HostTrace::line(std::string_view kind, std::string_view text) {
     std::string s = shorten(text);
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%9.3f] %-8.*s ", m_time.load(), static_cast<int>(kind.size()), kind.data());
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::printf("[%9.3f] %-8.*s %s\n", m_time.load(), static_cast<int>(kind.size()), kind.data(), s.c_str());
+    if (m_sink) {
+        m_sink(stamp + s);
+        return;
+    }
+    std::printf("%s%s\n", stamp, s.c_str());
     std::fflush(stdout);
+}
+
+void HostTrace::setSink(Sink sink) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sink = std::move(sink);
 }
 
 std::string HostTrace::shorten(std::string_view text, std::size_t max) {

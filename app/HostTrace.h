@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,7 +19,12 @@ public:
     // Control characters become escapes, and past max bytes the rest is cut with its length noted.
     static std::string shorten(std::string_view text, std::size_t max = 160);
 
+    // Where the lines go in place of standard output (a test reads them); null: standard output again.
+    using Sink = std::function<void(const std::string& line)>;
+    void setSink(Sink sink);
+
 private:
     std::mutex m_mutex;
+    Sink m_sink;
     std::atomic<double> m_time{0};
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the host's default script against its bundled server and checks the trace: the returning player
-# reaches the own club, and the club shows its main screen (ViewMain) over the map.
+# reaches the own club, the club shows its main screen (ViewMain) over the map, and the trace names the
+# item layer with its furniture.
 # Usage: scripts/check-host-trace.sh path/to/lumivane-host
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +26,8 @@ for window in MapRootLayer ViewMain; do
         exit 1
     fi
 done
+if ! echo "$trace" | grep -qE "club +ItemObjectLayer: [1-9][0-9]* furniture; "; then
+    echo "the trace names no item layer with furniture:" >&2
+    echo "$trace" | grep -E "scene|window|club|stopped" | tail -20 >&2
+    exit 1
+fi

@@ -1,0 +1,266 @@
+// The road from start-up into the club, played through the host library with the host's own scripts and bundled server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "HostSession.h"
+#include "HostTrace.h"
+#include "club/ItemObjectLayer.h"
+#include "data/SaveUserInfo.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/MessageBox.h"
+#include "platform/PlatformChannel.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/ShellSettings.h"
+#include "shell/hub/Singleton.h"
+#include "support/EngineTest.h"
+#include "support/FreshCaches.h"
+#include "support/FreshFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One trace line: its kind ("scene", "window", "request", ...) and its text.
+struct TraceLine {
+    std::string kind;
+    std::string text;
+};
+
+TraceLine parse(const std::string& line) {
+    // "[%9.3f] " then the kind padded to eight, a space and the text.
+    TraceLine out;
+    if (line.size() < 21) return out;
+    out.kind = line.substr(12, 8);
+    while (!out.kind.empty() && out.kind.back() == ' ') out.kind.pop_back();
+    out.text = line.substr(21);
+    return out;
+}
+
+// The first install's download fetches these packs of the bundled server's gate reply.
+const std::vector<std::string> kPacks = {"club_lights", "drink_icons"};
+
+}  // namespace
+
+class RoadTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        freshProcess();
+        HostTrace::get().setSink([this](const std::string& line) { trace.push_back(parse(line)); });
+    }
+    void TearDown() override {
+        session.reset();
+        HostTrace::get().setSink(nullptr);
+        ShellSettings::reset();
+        Singletons::resetAll();
+        platform::clearSentMessages();
+        EngineTest::TearDown();
+    }
+
+    // What a new start of the program finds: no singletons, the stores read again from the same disk.
+    void freshProcess() {
+        Singletons::resetAll();
+        ShellSettings::reset();
+        engine::NotificationCenter::getInstance()->reset();
+        testsupport::FreshFiles::restartStores();
+        testsupport::FreshCaches::drop();
+        engine::FileUtils::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(files.writable());
+        engine::clearShownMessageBoxes();
+        platform::clearSentMessages();
+    }
+
+    // A session of the host on a platform channel with the script of app/, not started yet.
+    HostSession& begin(const std::string& scriptFile, bool newAccount) {
+        HostOptions options;
+        options.fast = true;
+        options.channel = 2;
+        options.newAccount = newAccount;
+        options.scriptPath = std::string(LUMIVANE_HOST_SCRIPTS) + "/" + scriptFile;
+        session = std::make_unique<HostSession>(options, LUMIVANE_RESOURCES);
+        return *session;
+    }
+    void start() {
+        std::string error;
+        ASSERT_TRUE(session->start(error)) << error;
+    }
+
+    // Plays fast frames until pred() holds or hostSeconds of host time have passed; returns pred().
+    template <class Pred>
+    bool playUntil(Pred pred, double hostSeconds = 60) {
+        const double end = session->hostTime() + hostSeconds;
+        while (session->hostTime() < end) {
+            if (pred()) return true;
+            session->stepFast();
+        }
+        return pred();
+    }
+    bool inClub() const {
+        for (const TraceLine& line : trace)
+            if (line.kind == "club") return true;
+        return false;
+    }
+    bool seen(const std::string& kind, const std::string& text) const {
+        for (const TraceLine& line : trace)
+            if (line.kind == kind && line.text == text) return true;
+        return false;
+    }
+
+    // The texts of the trace lines of these kinds, in order.
+    std::vector<std::string> texts(std::initializer_list<const char*> kinds) const {
+        std::vector<std::string> out;
+        for (const TraceLine& line : trace)
+            for (const char* kind : kinds)
+                if (line.kind == kind) out.push_back(std::string(kind) + " " + line.text);
+        return out;
+    }
+    // The wanted lines appear in this order (others may come between).
+    static void expectInOrder(const std::vector<std::string>& have, const std::vector<std::string>& want) {
+        std::size_t at = 0;
+        for (const std::string& line : have)
+            if (at < want.size() && line == want[at]) ++at;
+        std::string all;
+        for (const std::string& line : have) all += "\n  " + line;
+        EXPECT_EQ(at, want.size()) << "missing from here on: " << (at < want.size() ? want[at] : "") << "\nseen:" << all;
+    }
+
+    // The game requests' names the server saw, up to and including the first of that name.
+    std::vector<std::string> gameRequestsUpTo(const std::string& last) const {
+        std::vector<std::string> names;
+        for (const RecordedRequest& r : session->server()->requests()) {
+            if (r.kind != RecordedRequest::Kind::Game) continue;
+            names.push_back(r.name);
+            if (r.name == last) break;
+        }
+        return names;
+    }
+    // File requests for a path, as "METHOD" or "METHOD range".
+    std::vector<std::string> fileRequests(const std::string& path) const {
+        std::vector<std::string> out;
+        for (const RecordedRequest& r : session->server()->requests())
+            if (r.path == path) out.push_back(r.method + (r.hasHeader("Range") ? " " + r.header("Range") : ""));
+        return out;
+    }
+    static std::string packPath(const std::string& pack) { return "/assets/" + pack + "/" + pack + ".zip"; }
+    // The whole trace, for a failure's message.
+    std::string dump() const {
+        std::string all;
+        for (const TraceLine& line : trace)
+            if (line.kind != "debug" && line.kind != "info") all += "\n  " + line.kind + " " + line.text;
+        return all;
+    }
+    bool onDisk(const std::string& path) const { return fs::exists(files.writable() + path); }
+
+    // The own club is on screen: its map, door, furniture and main screen.
+    void expectOwnClub() {
+        Global* hub = Global::instance();
+        ASSERT_NE(hub->gameScene, nullptr);
+        EXPECT_NE(hub->gameMap, nullptr);
+        EXPECT_NE(hub->door, nullptr);
+        EXPECT_NE(hub->viewMain, nullptr);
+        ASSERT_NE(hub->itemObjectLayer, nullptr);
+        const std::size_t furniture = hub->itemObjectLayer->items().size();
+        EXPECT_GT(furniture, 0u);
+        bool named = false;
+        for (const TraceLine& line : trace)
+            if (line.kind == "club" && line.text.rfind("ItemObjectLayer: " + std::to_string(furniture) + " furniture; ", 0) == 0)
+                named = true;
+        EXPECT_TRUE(named) << "the trace names the item layer with its " << furniture << " furniture";
+    }
+
+    testsupport::FreshFiles files;
+    std::vector<TraceLine> trace;
+    std::unique_ptr<HostSession> session;
+};
+
+TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenReturnsStraightIn) {
+    begin("new-player.script", true);
+    start();
+    ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the new player reached no club:" << dump();
+
+    expectInOrder(texts({"scene", "window"}),
+                  {"scene entered SwipeScene", "window opened LogoWin", "window opened ProgressBarScene",
+                   "window opened LoginMainWin", "window opened DreskLoginLyaer", "window opened LoginCreateRoleWin",
+                   "window opened LoadingByScene", "scene entered GameScene", "window opened MapRootLayer",
+                   "window opened ViewMain"});
+    EXPECT_TRUE(seen("script", "line 6: tap-if LoadingForUpdate on_btn_Update")) << "the update panel offered the packs";
+    EXPECT_EQ(gameRequestsUpTo("getBuilds"),
+              (std::vector<std::string>{"check_version", "login", "setInfo", "queryStarCard", "getPlayer", "getBuilds"}));
+    for (const std::string& pack : kPacks) {
+        EXPECT_EQ(fileRequests(packPath(pack)), (std::vector<std::string>{"HEAD", "GET"})) << pack;
+        EXPECT_FALSE(onDisk(pack + ".zip")) << "an unpacked pack is deleted";
+    }
+    EXPECT_TRUE(onDisk("lights/club_lights.json"));
+    EXPECT_TRUE(onDisk("icons/drink_icons.json"));
+    EXPECT_EQ(SaveUserInfo::loadVerRes(), "1.0.1");
+    // The new player's own record, not the returning player's.
+    EXPECT_EQ(Global::instance()->ownPlayer.id, 10002);
+    EXPECT_FALSE(seen("window", "opened MsgBoxWin")) << "no box on a good day";
+    expectOwnClub();
+
+    // The program starts again on the same disk: the packs are there, the account has its role.
+    session.reset();
+    trace.clear();
+    freshProcess();
+    begin("returning-player.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the returning player reached no club:" << dump();
+    expectInOrder(texts({"scene", "window"}),
+                  {"scene entered SwipeScene", "window opened LogoWin", "window opened ProgressBarScene",
+                   "window opened LoginMainWin", "window opened DreskLoginLyaer", "window opened LoadingByScene",
+                   "scene entered GameScene", "window opened MapRootLayer", "window opened ViewMain"});
+    EXPECT_FALSE(seen("window", "opened LoginCreateRoleWin"));
+    EXPECT_TRUE(seen("script", "line 8: tap-if LoadingForUpdate on_btn_Update: not shown, skipped"));
+    EXPECT_EQ(gameRequestsUpTo("getBuilds"),
+              (std::vector<std::string>{"check_version", "login", "queryStarCard", "getPlayer", "getBuilds"}));
+    EXPECT_EQ(session->server()->requestsNamed("check_version").front().params()["verRes"], "1.0.1");
+    for (const std::string& pack : kPacks) EXPECT_TRUE(fileRequests(packPath(pack)).empty()) << pack;
+    EXPECT_EQ(Global::instance()->ownPlayer.id, 10001);
+    expectOwnClub();
+    // The crowd comes in, and the trace counts the guests among the item layer's figures.
+    EXPECT_TRUE(playUntil([&] {
+        for (const TraceLine& line : trace)
+            if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
+        return false;
+    }, 10)) << dump();
+}
+
+TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
+    begin("bad-day.script", false);
+    GameServer& server = *session->server();
+    server.script("check_version", Reply::raw(503, "busy"));
+    server.cutPath(packPath("drink_icons"), 40);
+    server.script("getPlayer", R"({"ret":"7"})");
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); })) << "the script did not finish:" << dump();
+    // A few more frames: nothing more comes of the refused load.
+    playUntil([] { return false; }, 3);
+
+    expectInOrder(texts({"scene", "window"}),
+                  {"window opened ProgressBarScene", "window opened MsgBoxWin \"老板,您的网络出故障,请重新尝试!\"",
+                   "window opened ProgressBarScene", "window opened LoginMainWin",
+                   "window opened MsgBoxWin \"文件解压失败\"", "window opened ProgressBarScene",
+                   "window opened LoginMainWin", "window opened DreskLoginLyaer",
+                   "window opened MsgBoxWin \"系统错误(错误码7)\""});
+    EXPECT_FALSE(seen("window", "opened LoadingByScene")) << "nothing loaded";
+    EXPECT_FALSE(seen("scene", "entered GameScene"));
+    EXPECT_EQ(Global::instance()->gameScene, nullptr);
+    EXPECT_EQ(Global::instance()->ownPlayer.id, 0);
+
+    EXPECT_EQ(gameRequestsUpTo("getPlayer"),
+              (std::vector<std::string>{"check_version", "check_version", "check_version", "login", "queryStarCard",
+                                        "getPlayer"}));
+    // Each offer sizes the packs (HEAD); the second download asks the size of the part left before it
+    // resumes where the cut stopped.
+    EXPECT_EQ(fileRequests(packPath("drink_icons")),
+              (std::vector<std::string>{"HEAD", "GET", "HEAD", "HEAD", "GET bytes=40-"}));
+    EXPECT_TRUE(onDisk("lights/club_lights.json"));
+    EXPECT_TRUE(onDisk("icons/drink_icons.json"));
+    EXPECT_EQ(SaveUserInfo::loadVerRes(), "1.0.1");
+}
