@@ -70,8 +70,9 @@ bool ItemObject::init() {
 
 ItemObject::~ItemObject() {
     if (m_observesBowl) engine::NotificationCenter::getInstance()->removeObserver(this, kMiddleBowlNotification);
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin)
-        if (window->getMenuItem() == this) window->removeItemMenu();
+    // Items on the misplaced list go with the hub itself: a dying hub is not built again.
+    if (Global* hub = Global::existing(); hub && hub->fitmentRootWin)
+        if (hub->fitmentRootWin->getMenuItem() == this) hub->fitmentRootWin->removeItemMenu();
 }
 
 void ItemObject::setDire(int facing) {

@@ -9,7 +9,10 @@
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
 #include "club/RoleControllLayer.h"
+#include "club/NewRoleNode.h"
 #include "club/RoleNode.h"
+#include "club/TmpNode.h"
+#include "club/GameMap.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
 #include "data/ReplyValues.h"
@@ -350,6 +353,21 @@ void ItemObjectLayer::step(float) {
         }
         changeZorder(child.get(), value);
     }
+}
+
+void ItemObjectLayer::reorderItemVec() {
+    std::vector<engine::RefPtr<TmpNode>> proxies;
+    for (engine::Node* child : getChildren()) {
+        // The walking waiter joins once its class exists (it waits for the crowd's waiter figure).
+        if (auto* item = dynamic_cast<ItemObject*>(child)) proxies.emplace_back(TmpNode::createWithItem(item));
+        else if (auto* role = dynamic_cast<NewRoleNode*>(child)) proxies.emplace_back(TmpNode::createWithRole(role));
+    }
+    std::vector<TmpNode*> list;
+    for (auto& p : proxies) list.push_back(p.get());
+    Global* hub = Global::instance();
+    const int xExtent = hub->gameMap ? hub->gameMap->getXExtent() : hub->mapRows;
+    const int yExtent = hub->gameMap ? hub->gameMap->getYExtent() : hub->mapColumns;
+    TmpNode::applyOrder(TmpNode::sortForDepth(list, xExtent, yExtent));
 }
 
 // ---- light show ----

@@ -97,6 +97,9 @@ public:
     // ---- depth and light show ----
     // Orders every child in depth by its y (items by their footprint's front).
     void step(float dt);
+    // The sort by depth-sorting records (guests and items by their footprints), z 1000 on; nothing calls
+    // it: the live order is step's.
+    void reorderItemVec();
     // Moves the node to depth 1000000 - value unless it is there already.
     void changeZorder(engine::Node* node, int value);
     // One tick of the dance-floor light show.

@@ -1,21 +1,299 @@
 // The second-generation decorate-mode bar.
 #include "club/UIFitmentRootLayer.h"
 
+#include <cstdio>
+#include <string>
+
+#include "club/GameScene.h"
+#include "club/ItemObject.h"
+#include "club/ItemObjectManager.h"
+#include "club/MapRootLayer.h"
+#include "club/UIFitmentBuyLayer.h"
+#include "club/UIItemIconCellLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/util/EngineUtility.h"
+#include "shop/UIStorageLayer.h"
 
-UIFitmentRootLayer::UIFitmentRootLayer() { Global::instance()->fitmentRootLayer = this; }
+namespace {
 
-UIFitmentRootLayer::~UIFitmentRootLayer() { Global::clearEntry(Global::instance()->fitmentRootLayer, this); }
+constexpr int kBarButtonTags[] = {111, 222, 333, 444};
+constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
+
+// A pending total: "+n" green above 0, "n" red below, "0" green.
+void showChange(engine::LabelTTF* label, int total) {
+    if (!label) return;
+    char text[32];
+    if (total > 0) std::snprintf(text, sizeof text, "%s%d", "+", total);
+    else std::snprintf(text, sizeof text, "%d", total);
+    label->setString(text);
+    label->setColor(total < 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(0, 255, 0));
+}
+
+std::string number(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+// A button of the frame's size showing the frame; a plain button when the frame is not loaded.
+engine::ControlButton* frameButton(const char* frameName, const engine::Size& size) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    engine::ControlButton* button = frame ? engine::ControlButton::create(engine::Scale9Sprite::createWithSpriteFrame(frame))
+                                          : engine::ControlButton::create();
+    if (button) button->setPreferredSize(size);
+    return button;
+}
+
+}  // namespace
+
+UIFitmentRootLayer::UIFitmentRootLayer() {
+    Global* hub = Global::instance();
+    hub->fitmentRootLayer = this;
+    hub->clubMode = 2;
+}
+
+UIFitmentRootLayer::~UIFitmentRootLayer() {
+    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    Global::clearEntry(Global::instance()->fitmentRootLayer, this);
+    EngineUtility::removeCacheForPlist("ckbutton");
+    EngineUtility::removeCacheForPlist("zhuangxiu");
+    EngineUtility::removeCacheForPng("ck_001");
+    EngineUtility::removeCacheForPng("zb_lock");
+    EngineUtility::removeCacheForPng("wujianicon");
+}
 
 UIFitmentRootLayer* UIFitmentRootLayer::create() { return engine::createAutoreleased<UIFitmentRootLayer>(); }
+
+void UIFitmentRootLayer::initData() {
+    const PlayerRes& own = Global::instance()->ownPlayer.res;
+    availableCoins = own.coins;
+    availableGold = own.cash;
+    if (m_coins) m_coins->setString(number(own.coins));
+    if (m_cash) m_cash->setString(number(own.cash));
+    if (m_luxury) m_luxury->setString(number(own.degree));
+}
+
+void UIFitmentRootLayer::setTempMoney(int amount) {
+    pendingCoins += amount;
+    availableCoins += amount;
+    showChange(m_changeCoins.get(), pendingCoins);
+}
+
+void UIFitmentRootLayer::setTempGold(int amount) {
+    if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
+    pendingGold += amount;
+    availableGold += amount;
+    showChange(m_changeCash.get(), pendingGold);
+}
+
+void UIFitmentRootLayer::setTempCostlyDegree(int amount) {
+    pendingLuxury += amount;
+    showChange(m_changeLuxury.get(), pendingLuxury);
+}
+
+// ---- buttons ----
+
+void UIFitmentRootLayer::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->fitmentBuyShown) return;
+    if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer) {
+        shop->show();
+        return;
+    }
+    engine::Node* parent = hub->gameScene;
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->registerNodeLoader(UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader());
+    library->registerNodeLoader(UIFitmentBuyLayer::kClassName, UIFitmentBuyLayerLoader::loader());
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
+    engine::Node* root = reader->readNodeGraphFromFile(UIFitmentBuyLayer::kLayoutFile, parent);
+    if (root && parent) parent->addChild(root);
+}
+
+void UIFitmentRootLayer::onStorageBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->fitmentBuyShown) return;
+    Global::openSubUI(UIStorageLayer::kLayoutFile, UIStorageLayer::kClassName, UIStorageLayerLoader::loader(),
+                      hub->gameScene);
+}
+
+void UIFitmentRootLayer::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->fitmentBuyShown || hub->isInGuide()) return;
+    Global::showMsgBoxBySec(kRecoverQuestion, kRecoverMode);
+}
+
+void UIFitmentRootLayer::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->fitmentBuyShown) return;
+    if (anyPending() && !hub->isInGuide()) Global::showMsgBoxBySec(kSaveQuestion, kSaveMode);
+    else okLogic();
+}
+
+void UIFitmentRootLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global* hub = Global::instance();
+    if (hub->fitmentBuyShown) return;
+    if (anyPending() && !hub->isInGuide()) Global::showMsgBoxBySec(kDiscardQuestion, kDiscardMode);
+    else cancelLogic();
+}
+
+void UIFitmentRootLayer::onNormalDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {}
+void UIFitmentRootLayer::onPartyDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {}
+
+void UIFitmentRootLayer::setButtonTouchState(bool enabled) {
+    for (int tag : kBarButtonTags)
+        if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(tag))) button->setEnabled(enabled);
+}
+
+// ---- the two ways out ----
+
+void UIFitmentRootLayer::leave() {
+    Global* hub = Global::instance();
+    if (hub->itemMenuShown) removeItemMenu();
+    if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer) shop->close();
+    removeFromParentAndCleanup(true);
+    if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(true);
+    if (hub->gameScene)
+        Global::openSubUI("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer", UINewMainGameMenuLayerLoader::loader(),
+                          hub->gameScene);
+}
+
+void UIFitmentRootLayer::okLogic() {
+    engine::RefPtr<UIFitmentRootLayer> keep(this);  // leaving removes the bar
+    Global* hub = Global::instance();
+    if (hub->movedItems && hub->movedItems->count() > 0) {
+        Global::showMsgBox(kMisplacedText);
+        auto* first = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(0));
+        if (first && first->skin() && hub->mapRootLayer) {
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            hub->mapRootLayer->switchingLens(first->skin()->getPosition(),
+                                             engine::Point(win.width / 2, win.height / 2));
+        }
+        return;
+    }
+    if (hub->itemMenuShown) removeItemMenu();
+    if (anyPending()) Global::showMsgBoxByFitment(pendingLuxury, pendingCoins, pendingGold);
+    leave();
+    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->changeItemObjectLogic();
+    hub->clubMode = 0;
+}
+
+void UIFitmentRootLayer::cancelLogic() {
+    engine::RefPtr<UIFitmentRootLayer> keep(this);
+    Global* hub = Global::instance();
+    if (hub->movedItems) {
+        for (unsigned int i = 0; i < hub->movedItems->count(); ++i)
+            if (auto* item = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(i))) item->inMisplacedList = false;
+        hub->movedItems->removeAllObjects();
+    }
+    leave();
+    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
+    hub->clubMode = 0;
+}
+
+// ---- item menu ----
+
+void UIFitmentRootLayer::createItemMenu(const engine::Point& point, ItemObject* item) {
+    Global* hub = Global::instance();
+    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    hub->itemMenuShown = true;
+    m_menuItem = item;
+    engine::Sprite* base = engine::Sprite::create("tm.png");
+    if (!base) base = engine::Sprite::create();
+    m_itemMenuNode = base;
+    base->setAnchorPoint(engine::Point(0.5f, 1.0f));
+    base->setPosition(point);
+    if (hub->mapRootLayer) hub->mapRootLayer->addChild(base, kItemMenuZ);
+    base->setScale(0);
+    base->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    engine::Size size;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("zs_000120.png"))
+        size = frame->getOriginalSize();
+    const engine::Size node = base->getContentSize();
+    const bool bought = item && item->id == Building::kUnsavedId;
+    struct Entry {
+        const char* frame;
+        engine::Point anchor, position;
+        engine::SEL_CCControlHandler handler;
+    } entries[] = {
+        {"zs_000120.png", {0.5f, 1.0f}, {node.width / 2, node.height},
+         cccontrol_selector(UIFitmentRootLayer::onRotateBtnClicked)},
+        {"zs_000121.png", {1.0f, 1.0f}, {node.width, node.height}, cccontrol_selector(UIFitmentRootLayer::onPackBtnClicked)},
+        {bought ? "zs_000131.png" : "zs_000119.png", {0.0f, 1.0f}, {0, node.height},
+         cccontrol_selector(UIFitmentRootLayer::onDeleteBtnClicked)},
+    };
+    for (const Entry& e : entries) {
+        engine::ControlButton* button = frameButton(e.frame, size);
+        if (!button) continue;
+        button->setAnchorPoint(e.anchor);
+        button->setPosition(e.position);
+        button->addTargetWithActionForControlEvents(this, e.handler, engine::kControlEventTouchUpInside);
+        base->addChild(button, 1);
+    }
+}
+
+void UIFitmentRootLayer::removeItemMenu() {
+    Global::instance()->itemMenuShown = false;
+    m_menuItem = nullptr;
+    if (m_itemMenuNode) {
+        m_itemMenuNode->removeFromParentAndCleanup(true);
+        m_itemMenuNode = nullptr;
+    }
+}
+
+void UIFitmentRootLayer::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem || m_menuItem->onWall == 1) return;
+    m_menuItem->rotate();
+}
+
+void UIFitmentRootLayer::onPackBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem) return;
+    m_menuItem->pack();
+}
+
+void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (Global::instance()->isInGuide() || !m_menuItem) return;
+    if (m_menuItem->id == Building::kUnsavedId) m_menuItem->cancel();
+    else m_menuItem->sale();
+}
+
+// ---- layout binding ----
 
 engine::SEL_MenuHandler UIFitmentRootLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
     return nullptr;
 }
 
-engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName,
+        {{"onBuyBtnClicked", cccontrol_selector(UIFitmentRootLayer::onBuyBtnClicked)},
+         {"onStorageBtnClicked", cccontrol_selector(UIFitmentRootLayer::onStorageBtnClicked)},
+         {"onAllRecoverBtnClicked", cccontrol_selector(UIFitmentRootLayer::onAllRecoverBtnClicked)},
+         {"onOkBtnClicked", cccontrol_selector(UIFitmentRootLayer::onOkBtnClicked)},
+         {"onCancelBtnClicked", cccontrol_selector(UIFitmentRootLayer::onCancelBtnClicked)},
+         {"onNormalDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onNormalDressUpBtnClicked)},
+         {"onPartyDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onPartyDressUpBtnClicked)}});
 }
 
-bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
+bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("m_costlyDegreeLabel", m_luxury)
+                            .add("m_coinsLabel", m_coins)
+                            .add("m_cashLabel", m_cash)
+                            .add("m_changeCostlyDegreeLabel", m_changeLuxury)
+                            .add("m_changeCoinsLabel", m_changeCoins)
+                            .add("m_changeCashLabel", m_changeCash),
+                        memberName, node);
+}

@@ -1,21 +1,93 @@
-// The second-generation decorate-mode bar.
+// The second-generation decorate-mode bar: pending money and luxury, its shop, the warehouse, OK and cancel.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
 
+namespace engine {
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+class ItemObject;
+
+// Nothing of the live flow opens it (the decorate window is FitmentRootWin); the guide's and the task
+// window's decoration steps reach it through the hub. Its shop and warehouse are read onto the club scene.
 class UIFitmentRootLayer : public engine::Layer,
                            public engine::SelectorResolver,
                            public engine::MemberVariableAssigner {
 public:
+    static constexpr const char* kLayoutFile = "zx_root.ccbi";
+    static constexpr const char* kClassName = "UIFitmentRootLayer";
+    static constexpr const char* kSaveQuestion = "夜店格局发生改变，是否需要保存？";
+    static constexpr const char* kDiscardQuestion = "夜店格局发生改变，是否放弃？";
+    static constexpr const char* kRecoverQuestion = "是否回收全部装饰到仓库？";
+    static constexpr const char* kMisplacedText = "家具摆放不正确";
+    static constexpr int kItemMenuZ = 100000;
+
     UIFitmentRootLayer();
     ~UIFitmentRootLayer() override;
     static UIFitmentRootLayer* create();
 
+    // The own coins, gold and luxury at the start, in the three labels (not updated afterwards).
+    void initData();
+    void setTempCostlyDegree(int amount);
+    void setTempMoney(int amount);
+    // A VIP player's gold changes are 80 % of the amount, truncated toward zero.
+    void setTempGold(int amount);
+
+    void createItemMenu(const engine::Point& point, ItemObject* item);
+    void removeItemMenu();
+    void okLogic();
+    void cancelLogic();
+    void setButtonTouchState(bool enabled);
+
+    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onAllRecoverBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onNormalDressUpBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onPartyDressUpBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onRotateBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onPackBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+    int pendingCoins = 0, pendingGold = 0, pendingLuxury = 0;
+    int availableCoins = 0, availableGold = 0;
+    float listScrollOffset = 0;
+    bool scrollListToTop = true;
+    bool openedForTask = false;
+    engine::Point shopPosition;
+
+    engine::LabelTTF* coinsChangeLabel() const { return m_changeCoins.get(); }
+    engine::LabelTTF* cashChangeLabel() const { return m_changeCash.get(); }
+    engine::LabelTTF* luxuryChangeLabel() const { return m_changeLuxury.get(); }
+    engine::LabelTTF* coinsLabel() const { return m_coins.get(); }
+    engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
+    ItemObject* getMenuItem() const { return m_menuItem; }
+
+private:
+    bool anyPending() const { return pendingCoins != 0 || pendingGold != 0 || pendingLuxury != 0; }
+    // Leaves decorate mode: shop and bar go, the map's buttons and the newer main menu come.
+    void leave();
+
+    engine::RefPtr<engine::LabelTTF> m_luxury;        // "m_costlyDegreeLabel"
+    engine::RefPtr<engine::LabelTTF> m_coins;         // "m_coinsLabel"
+    engine::RefPtr<engine::LabelTTF> m_cash;          // "m_cashLabel"
+    engine::RefPtr<engine::LabelTTF> m_changeLuxury;  // "m_changeCostlyDegreeLabel"
+    engine::RefPtr<engine::LabelTTF> m_changeCoins;   // "m_changeCoinsLabel"
+    engine::RefPtr<engine::LabelTTF> m_changeCash;    // "m_changeCashLabel"
+    engine::RefPtr<engine::Sprite> m_itemMenuNode;    // on the map root while shown
+    ItemObject* m_menuItem = nullptr;                 // not retained: the menu goes before the item
 };
 
 class UIFitmentRootLayerLoader

@@ -4,6 +4,10 @@
 #include "club/MsgBoxMiniGame.h"
 #include "club/PartyDefendLayer.h"
 #include "club/RoleAnimations.h"
+#include "club/UIFitmentBuyLayer.h"
+#include "club/UIFitmentRootLayer.h"
+#include "club/UIItemIconCellLayer.h"
+#include "club/UIMovingHouseLayer.h"
 #include "club/UIMusicLayer.h"
 #include "club/UIMusicSellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
@@ -81,8 +85,10 @@
 #include "shell/widgets/MenuUnlockEffect.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "shop/UIItemButtonNode.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
+#include "shop/UIStorageLayer.h"
 #include "shop/ViewRecharge.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
@@ -305,6 +311,18 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
                                                                          "UINewMainGameMenuLayer"),
+        // The second-generation decoration bar, its shop, cells and category buttons, the newer warehouse
+        // and the second premises browser.
+        registered<UIFitmentRootLayer, UIFitmentRootLayerLoader>("zx_root.ccbi", "UIFitmentRootLayer",
+                                                                 "UIFitmentRootLayer"),
+        registered<UIFitmentBuyLayer, UIFitmentBuyLayerLoader>("zx_buy.ccbi", "UIFitmentBuyLayer", "UIFitmentBuyLayer"),
+        registered<UIItemIconCellLayer, UIItemIconCellLayerLoader>("zx_itemiconcell.ccbi", "UIItemIconCellLayer",
+                                                                   "UIItemIconCellLayer"),
+        registered<UIItemButtonNode, UIItemButtonNodeLoader>("zhuangxiu_anniu.ccbi", "UIItemButtonNode",
+                                                             "UIItemButtonNode"),
+        registered<UIStorageLayer, UIStorageLayerLoader>("cangku.ccbi", "UIStorageLayer", "UIStorageLayer"),
+        registered<UIMovingHouseLayer, UIMovingHouseLayerLoader>("banjia.ccbi", "UIMovingHouseLayer",
+                                                                 "UIMovingHouseLayer"),
         // The drive-away-hooligans game, its hints and its result box.
         registered<PartyDefendLayer, PartyDefendLayerLoader>(PartyDefendLayer::kLayoutFile, PartyDefendLayer::kClassName,
                                                              "PartyDefendLayer"),

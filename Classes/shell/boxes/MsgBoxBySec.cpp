@@ -3,6 +3,7 @@
 
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
+#include "club/UIFitmentRootLayer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -44,9 +45,12 @@ void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     if (m_mode == 0) {
         if (hub->itemObjectManager) hub->itemObjectManager->recoverItemObject();
     } else if (m_mode == 1) {
+        // The decorate window, else the second-generation bar that asked.
         if (hub->fitmentRootWin) hub->fitmentRootWin->okLogic();
+        else if (hub->fitmentRootLayer) hub->fitmentRootLayer->okLogic();
     } else if (m_mode == 2) {
         if (hub->fitmentRootWin) hub->fitmentRootWin->cancelLogic();
+        else if (hub->fitmentRootLayer) hub->fitmentRootLayer->cancelLogic();
     }
     close();
 }

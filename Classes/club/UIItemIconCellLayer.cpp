@@ -1,0 +1,193 @@
+// One cell of the second-generation decoration shop.
+#include "club/UIItemIconCellLayer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "club/Building.h"
+#include "club/Door.h"
+#include "club/GameMap.h"
+#include "club/ItemAnimationLayer.h"
+#include "club/ItemObject.h"
+#include "club/UIFitmentBuyLayer.h"
+#include "club/UIFitmentRootLayer.h"
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+
+namespace {
+
+std::string priceText(int value) {
+    char text[32];
+    if (value >= 10000) std::snprintf(text, sizeof text, "%d万", value / 10000);
+    else std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+}  // namespace
+
+UIItemIconCellLayer* UIItemIconCellLayer::create() { return engine::createAutoreleased<UIItemIconCellLayer>(); }
+
+bool UIItemIconCellLayer::init() { return engine::Layer::init(); }
+
+void UIItemIconCellLayer::setInfo(BuildConfig* row) {
+    if (!row) return;
+    m_config = row;
+    if (const Lang* lang = ConfigLogic::create()->getLangByCode(row->code)) {
+        if (m_name) m_name->setString(lang->name);
+        if (m_text) m_text->setString(lang->desc);
+    }
+    price = row->currentPrice();
+    luxury = row->degree;
+    buyType = row->buytype;
+    Global::changeSpriteWithPlist(buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png", m_priceSprite.get());
+    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    if (m_priceLabel) m_priceLabel->setString(priceText(price));
+
+    Global* hub = Global::instance();
+    const int level = hub->ownPlayer.res.level;
+    const int vip = hub->ownPlayer.vip;
+    const bool levelShort = row->unlock > level;
+    const bool vipShort = row->vip > vip;
+    if (levelShort || vipShort) {
+        if (m_lockBg) m_lockBg->setVisible(true);
+        if (m_buyButton) m_buyButton->setEnabled(false);
+        char text[32];
+        if (levelShort && m_lockLabel) {
+            std::snprintf(text, sizeof text, "%d", row->unlock);
+            m_lockLabel->setString(text);
+        }
+        if (vipShort && m_lockLabel) {
+            std::snprintf(text, sizeof text, "vip%d", row->vip);
+            m_lockLabel->setString(text);
+        }
+    } else {
+        if (m_lockBg) m_lockBg->setVisible(false);
+        if (m_lockLabel) m_lockLabel->setString("");
+        if (m_buyButton) m_buyButton->setEnabled(true);
+    }
+    if (vip != 0 && buyType == 1) {
+        if (m_priceSprite && m_position1) m_priceSprite->setPosition(m_position1->getPosition());
+        if (m_priceLabel && m_position2) m_priceLabel->setPosition(m_position2->getPosition());
+        if (m_vipSprite) m_vipSprite->setVisible(true);
+        if (m_vipPrice) {
+            m_vipPrice->setVisible(true);
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<double>(price) * 0.8));
+            m_vipPrice->setString(text);
+        }
+    }
+    if (buyType == 1 && hub->shopDiscountOn && m_sale) m_sale->setVisible(true);
+    if (row->vip > 0 && m_vipIcon) m_vipIcon->setVisible(true);
+}
+
+bool UIItemIconCellLayer::isCreate() {
+    Global* hub = Global::instance();
+    UIFitmentRootLayer* bar = hub->fitmentRootLayer;
+    if (!bar) return false;  // nowhere to book the purchase
+    if (buyType == 0 && bar->availableCoins < price) {
+        Global::showMessageBox(CommonMessage::createWithMessage(kNoCoinsText, "", ""));
+        return false;
+    }
+    // The full price is compared, also for VIP players.
+    if (buyType == 1 && bar->availableGold < price) {
+        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+        return false;
+    }
+    if (!m_config) return false;
+    const std::string& type = m_config->type;
+    if (type == BuildConfig::TYPE_WALL && hub->gameMap && m_config->skincode == hub->gameMap->getWallLayerName())
+        return false;
+    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && m_config->skincode == hub->gameMap->getFloorLayerName())
+        return false;
+    if (type == BuildConfig::TYPE_DOOR && hub->door && m_config->skincode == hub->door->getSkin()) return false;
+    return true;
+}
+
+void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    if (!m_config) return;
+    engine::RefPtr<UIItemIconCellLayer> keep(this);  // closing the shop may take the list down
+    Global* hub = Global::instance();
+    const bool guide = hub->isInGuide();
+    if (!guide) {
+        engine::Node* parent = getParent();
+        auto* view = dynamic_cast<engine::ScrollView*>(parent ? parent->getParent() : nullptr);
+        auto* button = dynamic_cast<engine::Node*>(sender);
+        if (view && button && !Global::inScrollRange(view, button)) return;
+    }
+    if (!isCreate() && !guide) return;
+    UIFitmentRootLayer* bar = hub->fitmentRootLayer;
+    const std::string& type = m_config->type;
+    if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
+        engine::RefPtr<Building> record(new Building());
+        record->release();  // the handle holds the one reference
+        record->code = m_config->code;
+        record->config = *m_config;
+        // The map books the luxury change of a preview itself.
+        if (type == BuildConfig::TYPE_WALL) {
+            if (hub->gameMap) hub->gameMap->replaceWall(record.get(), true);
+        } else if (type == BuildConfig::TYPE_FLOOR) {
+            if (hub->gameMap) hub->gameMap->replaceFloor(record.get(), true);
+        } else if (hub->door) {
+            hub->door->replace(record.get(), true);
+        }
+    } else {
+        ItemObject* node = ItemObject::create();
+        node->initialize(*m_config, false);
+        if (bar) bar->setTempCostlyDegree(luxury);
+    }
+    if (bar) {
+        if (buyType == 0) bar->setTempMoney(-price);
+        else if (buyType == 1) bar->setTempGold(-price);
+    }
+    if (m_handShown) {
+        m_handShown = false;
+        if (getChildByTag(kHandTag)) removeChildByTag(kHandTag, true);
+    }
+    if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer) shop->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+}
+
+void UIItemIconCellLayer::showHand() {
+    m_handShown = true;
+    engine::Node* hand = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), this);
+    if (!hand) return;
+    hand->setAnchorPoint(engine::Point(0.5f, -0.12f));
+    if (m_buyButton) hand->setPosition(m_buyButton->getPosition());
+    hand->setTag(kHandTag);
+}
+
+engine::SEL_MenuHandler UIItemIconCellLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIItemIconCellLayer::onBuyBtnClicked)}});
+}
+
+bool UIItemIconCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("m_priceLabel", m_priceLabel)
+                            .add("m_pTextLabel", m_text)
+                            .add("m_iconSprite", m_icon)
+                            .add("m_priceSprite", m_priceSprite)
+                            .add("m_buyButton", m_buyButton)
+                            .add("m_lockLabel", m_lockLabel)
+                            .add("m_lockBgSprite", m_lockBg)
+                            .add("m_pNameLabel", m_name)
+                            .add("m_pPosition1", m_position1)
+                            .add("m_pPosition2", m_position2)
+                            .add("m_pVipSprite", m_vipSprite)
+                            .add("m_pVipPriceLabel", m_vipPrice)
+                            .add("sale", m_sale)
+                            .add("vipIcon", m_vipIcon),
+                        memberName, node);
+}

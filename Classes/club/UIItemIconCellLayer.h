@@ -1,0 +1,83 @@
+// One cell of the second-generation decoration shop: a furniture kind with its price, lock and buy button.
+#pragma once
+
+#include "data/BuildConfig.h"
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+// Read from "zx_itemiconcell.ccbi". The price and luxury are not paid here: they are booked into the
+// second-generation bar, which settles them when decorate mode ends.
+class UIItemIconCellLayer : public engine::Layer,
+                            public engine::SelectorResolver,
+                            public engine::MemberVariableAssigner {
+public:
+    static constexpr const char* kLayoutFile = "zx_itemiconcell.ccbi";
+    static constexpr const char* kClassName = "UIItemIconCellLayer";
+    static constexpr const char* kNoCoinsText = "钞票不足";
+    static constexpr int kHandTag = 111222333;
+
+    static UIItemIconCellLayer* create();
+    bool init() override;
+
+    // Fills the cell from the row, which the configuration tables own.
+    void setInfo(BuildConfig* row);
+    // The buy button; the guide calls it with no sender.
+    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event = engine::kControlEventTouchUpInside);
+    bool isCreate();
+    void showHand();
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+    int price = 0;
+    int luxury = 0;
+    int buyType = 0;  // 0 coins, 1 gold
+    BuildConfig* getConfig() const { return m_config.get(); }
+    bool isHandShown() const { return m_handShown; }
+
+    engine::LabelTTF* priceLabel() const { return m_priceLabel.get(); }
+    engine::LabelTTF* nameLabel() const { return m_name.get(); }
+    engine::LabelTTF* textLabel() const { return m_text.get(); }
+    engine::LabelTTF* lockLabel() const { return m_lockLabel.get(); }
+    engine::LabelTTF* vipPriceLabel() const { return m_vipPrice.get(); }
+    engine::Sprite* priceSprite() const { return m_priceSprite.get(); }
+    engine::Sprite* lockCover() const { return m_lockBg.get(); }
+    engine::Sprite* vipSprite() const { return m_vipSprite.get(); }
+    engine::Sprite* saleBadge() const { return m_sale.get(); }
+    engine::Sprite* vipBadge() const { return m_vipIcon.get(); }
+    engine::Sprite* position1() const { return m_position1.get(); }
+    engine::LabelTTF* position2() const { return m_position2.get(); }
+    engine::ControlButton* buyButton() const { return m_buyButton.get(); }
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_priceLabel;  // "m_priceLabel"
+    engine::RefPtr<engine::LabelTTF> m_text;        // "m_pTextLabel"
+    engine::RefPtr<engine::Sprite> m_icon;          // "m_iconSprite"
+    engine::RefPtr<engine::Sprite> m_priceSprite;   // "m_priceSprite"
+    engine::RefPtr<engine::ControlButton> m_buyButton;
+    engine::RefPtr<engine::LabelTTF> m_lockLabel;
+    engine::RefPtr<engine::Sprite> m_lockBg;        // "m_lockBgSprite"
+    engine::RefPtr<engine::LabelTTF> m_name;        // "m_pNameLabel"
+    engine::RefPtr<engine::Sprite> m_position1;     // "m_pPosition1"
+    engine::RefPtr<engine::LabelTTF> m_position2;   // "m_pPosition2"
+    engine::RefPtr<engine::Sprite> m_vipSprite;     // "m_pVipSprite"
+    engine::RefPtr<engine::LabelTTF> m_vipPrice;    // "m_pVipPriceLabel"
+    engine::RefPtr<engine::Sprite> m_sale;          // "sale"
+    engine::RefPtr<engine::Sprite> m_vipIcon;       // "vipIcon"
+    // Held, so that a configuration reload under an open shop leaves no dangling row.
+    engine::RefPtr<BuildConfig> m_config;
+    bool m_handShown = false;
+};
+
+class UIItemIconCellLayerLoader
+    : public engine::ClassLoader<UIItemIconCellLayerLoader, UIItemIconCellLayer, engine::LayerLoader> {};
