@@ -194,11 +194,10 @@ void FitmentRootWin::createBuyWin(bool jump, const BuildConfig* row) {
         return;
     }
     frame->addContent(shop);
-    // Handing the shop its last category and offsets, and the jump to a row, wait for the decoration
-    // shop's data operations.
-    buyWinOpened = true;
-    (void)jump;
-    (void)row;
+    shop->setData(buyWinData.get());
+    if (buyWinOpened) shop->setWithOldData();
+    else buyWinOpened = true;
+    if (jump) shop->setButtonByTask(row);
 }
 
 void FitmentRootWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) { createBuyWin(false, nullptr); }

@@ -70,9 +70,10 @@ bool ItemObject::init() {
 
 ItemObject::~ItemObject() {
     if (m_observesBowl) engine::NotificationCenter::getInstance()->removeObserver(this, kMiddleBowlNotification);
-    // Items on the misplaced list go with the hub itself: a dying hub is not built again.
-    if (Global* hub = Global::existing(); hub && hub->fitmentRootWin)
-        if (hub->fitmentRootWin->getMenuItem() == this) hub->fitmentRootWin->removeItemMenu();
+    // The hub's lists may hold the last reference while the hub itself goes: no new hub for that.
+    if (Global* hub = Global::existing())
+        if (FitmentRootWin* window = hub->fitmentRootWin)
+            if (window->getMenuItem() == this) window->removeItemMenu();
 }
 
 void ItemObject::setDire(int facing) {
@@ -225,7 +226,8 @@ void ItemObject::initialize(const BuildConfig& row, bool withoutCentring) {
     del = 0;
     packValue = 0;
     sellPrice = row.price;
-    price = row.price;
+    // What the shop charged (gold rows are halved while the discount runs), so a return gives back as much.
+    price = row.currentPrice();
     readLayouts(row);
     m_skin->setPosition(doorPoint());
     if (!m_skin->getParent()) addChild(m_skin.get());
@@ -460,7 +462,8 @@ void ItemObject::pack() {
 }
 
 void ItemObject::sale() {
-    if (!isPackOrSale(true)) {
+    // A piece sold from storage never stood in the club: the club keeps its essentials whatever it is.
+    if (!soldFromStorage && !isPackOrSale(true)) {
         removeMenu();
         return;
     }

@@ -1,5 +1,12 @@
 // The layout registry's table: every shipped layout file with the class that reads it.
+#include "club/FitmentBuyItemCellWin.h"
+#include "club/FitmentBuyTip.h"
+#include "club/FitmentBuyWin.h"
+#include "club/FitmentItemButtonWin.h"
 #include "club/FitmentRootWin.h"
+#include "club/FitmentStorageItemCellWin.h"
+#include "club/FitmentStorageTip.h"
+#include "club/FitmentStorageWin.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/MsgBoxMiniGame.h"
 #include "club/PartyDefendLayer.h"
@@ -307,6 +314,21 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
         registered<FitmentRootWin, FitmentRootWinLoader>("frm_DecorateMain.ccbi", "DecorateMainLayer", "FitmentRootWin"),
+        // The decoration shop and the decoration storage window, their cells and tips.
+        registered<FitmentBuyWin, FitmentBuyWinLoader>(FitmentBuyWin::kLayoutFile, FitmentBuyWin::kClassName,
+                                                       "FitmentBuyWin"),
+        registered<FitmentItemButtonWin, FitmentItemButtonWinLoader>(
+            FitmentItemButtonWin::kLayoutFile, FitmentItemButtonWin::kClassName, "FitmentItemButtonWin"),
+        registered<FitmentBuyItemCellWin, FitmentBuyItemCellWinLoader>(
+            FitmentBuyItemCellWin::kLayoutFile, FitmentBuyItemCellWin::kClassName, "FitmentBuyItemCellWin"),
+        registered<FitmentBuyTip, FitmentBuyTipLoader>(FitmentBuyTip::kLayoutFile, FitmentBuyTip::kClassName,
+                                                       "FitmentBuyTip"),
+        registered<FitmentStorageWin, FitmentStorageWinLoader>(FitmentStorageWin::kLayoutFile,
+                                                               FitmentStorageWin::kClassName, "FitmentStorageWin"),
+        registered<FitmentStorageItemCellWin, FitmentStorageItemCellWinLoader>(
+            FitmentStorageItemCellWin::kLayoutFile, FitmentStorageItemCellWin::kClassName, "FitmentStorageItemCellWin"),
+        registered<FitmentStorageTip, FitmentStorageTipLoader>(FitmentStorageTip::kLayoutFile,
+                                                               FitmentStorageTip::kClassName, "FitmentStorageTip"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",

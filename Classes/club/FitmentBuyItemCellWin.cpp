@@ -1,0 +1,163 @@
+// One item cell of the decoration shop's grid: icon, name, price, VIP mark and lock.
+#include "club/FitmentBuyItemCellWin.h"
+
+#include <cstdio>
+
+#include "club/Door.h"
+#include "club/FitmentBuyTip.h"
+#include "club/FitmentRootWin.h"
+#include "club/GameMap.h"
+#include "club/ItemAnimationLayer.h"
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+
+namespace {
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void sayNo(const char* text) {
+    CommonMessage* message = CommonMessage::create();
+    message->setText(engine::String::create(text));
+    Global::showMessageBox(message);
+}
+
+}  // namespace
+
+std::string FitmentBuyItemCellWin::priceText(int price) {
+    char text[32];
+    if (price >= 10000) std::snprintf(text, sizeof text, "%d万", price / 10000);
+    else std::snprintf(text, sizeof text, "%d", price);
+    return text;
+}
+
+const char* FitmentBuyItemCellWin::moneyPicture(int buyType) {
+    return buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png";
+}
+
+FitmentBuyItemCellWin* FitmentBuyItemCellWin::create() { return engine::createAutoreleased<FitmentBuyItemCellWin>(); }
+
+void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
+    show(m_choose.get(), false);
+    if (!row) return;
+    m_row = *row;
+    const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
+    setText(m_nameLabel.get(), lang ? lang->name : row->code);
+    // The price the row asks now (gold rows are halved while the discount runs).
+    m_price = row->currentPrice();
+    m_luxury = row->degree;
+    m_buyType = row->buytype;
+    Global::changeSpriteWithPlist(moneyPicture(m_buyType), m_money.get());
+    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    setText(m_priceLabel.get(), priceText(m_price));
+    show(m_vipMark.get(), row->vip >= 1);
+    const Player& own = Global::instance()->ownPlayer;
+    const bool levelShort = own.res.level < row->unlock;
+    const bool vipShort = own.vip < row->vip;
+    m_canBuy = !levelShort && !vipShort;
+    show(m_lockShade.get(), !m_canBuy);
+    char text[64] = "";
+    if (levelShort) std::snprintf(text, sizeof text, "%d级解锁", row->unlock);
+    if (vipShort) std::snprintf(text, sizeof text, "vip%d级解锁", row->vip);
+    setText(m_lockLabel.get(), text);
+}
+
+bool FitmentBuyItemCellWin::isCreate() {
+    Global* hub = Global::instance();
+    FitmentRootWin* window = hub->fitmentRootWin;
+    if (!window) return false;
+    if (m_buyType == 0) {
+        if (window->availableCoins < m_price) {
+            sayNo(kCoinsShort);
+            return false;
+        }
+    } else if (window->availableGold < m_price) {
+        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH", nullptr);
+        return false;
+    }
+    const std::string& type = m_row.type;
+    const std::string& skin = m_row.skincode;
+    if (type == BuildConfig::TYPE_WALL && hub->gameMap && skin == hub->gameMap->getWallLayerName()) {
+        sayNo(kWallInUse);
+        return false;
+    }
+    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && skin == hub->gameMap->getFloorLayerName()) {
+        sayNo(kFloorInUse);
+        return false;
+    }
+    if (type == BuildConfig::TYPE_DOOR && hub->door && skin == hub->door->getSkin()) {
+        sayNo(kDoorInUse);
+        return false;
+    }
+    return true;
+}
+
+void FitmentBuyItemCellWin::showHand() {
+    engine::Node* hand = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), nullptr);
+    if (!hand) return;
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(engine::Point(0.5f, -0.12f));
+    hand->setPosition(getPosition());
+    addChild(hand, 0, kHandTag);
+    m_handShown = true;
+}
+
+void FitmentBuyItemCellWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent event) {
+    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    show(m_choose.get(), true);
+    if (engine::Node* hand = getChildByTag(kHandTag)) {
+        hand->removeFromParentAndCleanup(true);
+        m_handShown = false;
+    }
+    if (engine::Node* parent = getParent()) parent->reorderChild(this, kRaisedZ);
+    auto* tip = dynamic_cast<FitmentBuyTip*>(
+        Global::openSubUI(FitmentBuyTip::kLayoutFile, FitmentBuyTip::kClassName, FitmentBuyTipLoader::loader(), this));
+    if (!tip) return;
+    tip->initInfo(this, m_canBuy);
+    tip->ignoreAnchorPointForPosition(false);
+    if (tipToRight == 1) {
+        tip->setAnchorPoint(engine::Point(0, 0));
+        tip->setPosition(engine::Point(getContentSize().width, 0));
+    } else {
+        tip->setAnchorPoint(engine::Point(1, 0));
+        tip->setPosition(engine::Point(0, 0));
+    }
+}
+
+engine::SEL_MenuHandler FitmentBuyItemCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler FitmentBuyItemCellWin::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_DecorateBuyItem", cccontrol_selector(FitmentBuyItemCellWin::onBuyBtnClicked)}});
+}
+
+bool FitmentBuyItemCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_ItemPrice", m_priceLabel)
+                            .add("img_ItemIcon", m_icon)
+                            .add("img_MoneyType", m_money)
+                            .add("img_ItemChoose", m_choose)
+                            .add("img_VIPIndetify", m_vipMark)
+                            .add("lab_LockLevel", m_lockLabel)
+                            .add("lay_LockBlack", m_lockShade)
+                            .add("lab_ItemName", m_nameLabel),
+                        memberName, node);
+}

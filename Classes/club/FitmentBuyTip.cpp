@@ -1,0 +1,122 @@
+// The decoration shop's buy tip beside a tapped cell: name, description, price and the buy button.
+#include "club/FitmentBuyTip.h"
+
+#include "club/Building.h"
+#include "club/Door.h"
+#include "club/FitmentBuyItemCellWin.h"
+#include "club/FitmentRootWin.h"
+#include "club/GameMap.h"
+#include "club/ItemObject.h"
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+
+FitmentBuyTip* FitmentBuyTip::create() { return engine::createAutoreleased<FitmentBuyTip>(); }
+
+bool FitmentBuyTip::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void FitmentBuyTip::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool FitmentBuyTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    // Closed now, the tip would let the rest of the touch through to the cells beneath.
+    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    return true;
+}
+
+void FitmentBuyTip::ccTouchEnded(engine::Touch*, engine::Event*) {
+    if (m_closing) close();
+}
+
+void FitmentBuyTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    if (m_closing) close();
+}
+
+void FitmentBuyTip::close() {
+    if (m_closed) return;
+    m_closed = true;
+    if (m_cell) {
+        if (engine::Sprite* mark = m_cell->getChooseMark()) mark->setVisible(false);
+        if (engine::Node* parent = m_cell->getParent()) parent->reorderChild(m_cell, 0);
+    }
+    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
+}
+
+void FitmentBuyTip::initInfo(FitmentBuyItemCellWin* cell, bool canBuy) {
+    m_cell = cell;
+    if (m_buy) m_buy->setEnabled(canBuy);
+    if (!cell) return;
+    m_row = cell->getRow();
+    const Lang* lang = ConfigLogic::create()->getLangByCode(m_row.code);
+    if (m_name) m_name->setString(lang ? lang->name : m_row.code);
+    if (m_info) m_info->setString(lang ? lang->desc : std::string());
+    m_priceValue = cell->getPrice();
+    m_luxury = cell->getLuxury();
+    m_buyType = cell->getBuyType();
+    Global::changeSpriteWithPlist(FitmentBuyItemCellWin::moneyPicture(m_buyType), m_money.get());
+    if (m_price) m_price->setString(FitmentBuyItemCellWin::priceText(m_priceValue));
+}
+
+void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (m_closed || !m_cell || !m_cell->isCreate()) return;
+    Global* hub = Global::instance();
+    FitmentRootWin* window = hub->fitmentRootWin;
+    const std::string& type = m_row.type;
+    if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
+        engine::RefPtr<Building> bought = engine::adopt(new Building());
+        bought->code = m_row.code;
+        bought->config = m_row;
+        if (type == BuildConfig::TYPE_WALL) {
+            if (hub->gameMap) hub->gameMap->replaceWall(bought.get(), true);
+        } else if (type == BuildConfig::TYPE_FLOOR) {
+            if (hub->gameMap) hub->gameMap->replaceFloor(bought.get(), true);
+        } else if (hub->door) {
+            hub->door->replace(bought.get(), true);
+        }
+    } else {
+        ItemObject* item = ItemObject::create();
+        item->initialize(m_row, false);
+        if (window) window->setTempCostlyDegree(m_luxury);
+    }
+    if (window) {
+        if (m_buyType == 0) window->setTempMoney(-m_priceValue);
+        else if (m_buyType == 1) window->setTempGold(-m_priceValue);
+    }
+    // Closing the shop's frame releases the shop with its cells and this tip.
+    engine::RefPtr<FitmentBuyTip> keep(this);
+    close();
+    if (window)
+        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kBuyFrameTag))) frame->close();
+}
+
+engine::SEL_MenuHandler FitmentBuyTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_BuyItem", cccontrol_selector(FitmentBuyTip::onBuyBtnClicked)}});
+}
+
+bool FitmentBuyTip::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_DecorateItemName", m_name)
+                            .add("lab_CashCount", m_price)
+                            .add("lab_DecorateItemInfo", m_info)
+                            .add("img_CashIcon", m_money)
+                            .add("btn_BuyItem", m_buy),
+                        memberName, node);
+}
