@@ -246,6 +246,7 @@ void StarCardLogic::serv_upgradeCard(engine::Dictionary* reply, const std::strin
         }
     }
     post("STARCARD_LEVELUP");
+    post("STARCARD_UPGRADE");  // the older collection window redraws its card
     TaskLogic::create()->checkTask(kLevelUpTaskKind, nullptr, 1);
 }
 
@@ -282,6 +283,7 @@ void StarCardLogic::qualityUpCallBack(engine::Dictionary* reply, const std::stri
         }
     }
     post("STARCARD_TYPEUP");
+    post("STARCARD_UPGRADE");  // the older collection window redraws its card
 }
 
 int StarCardLogic::getQualityNeedCash(const std::string& code) const {

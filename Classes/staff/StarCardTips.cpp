@@ -329,6 +329,8 @@ void StarCardTips::setCardAttribute() {
 
 void StarCardTips::btn_btn_Close(engine::Ref*, engine::ControlEvent) {
     if (m_dim) m_dim->removeFromParentAndCleanup(true);
+    // The older collection window freezes its strip while a tip is open.
+    engine::NotificationCenter::getInstance()->postNotification("STARCARD_TIP_CLOSE", nullptr);
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

@@ -110,6 +110,9 @@
 #include "staff/GuyongOneBtn.h"
 #include "staff/GuyongTwoBtn.h"
 #include "staff/HireWin.h"
+#include "staff/CardLayer.h"
+#include "staff/StarCardCell.h"
+#include "staff/StarCardMain.h"
 #include "staff/StarCardTips.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/StarCardView.h"
@@ -395,6 +398,12 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<StarCardTurnOverEffect, StarCardTurnOverEffectLoader>(
             StarCardTurnOverEffect::kLayoutFile, StarCardTurnOverEffect::kClassName, "StarCardTurnOverEffect"),
         registered<TurnCard, TurnCardLoader>(TurnCard::kLayoutFile, TurnCard::kClassName, "TurnCard"),
+        // The older star-card windows.
+        registered<StarCardMain, StarCardMainLoader>(StarCardMain::kLayoutFile, StarCardMain::kClassName,
+                                                     "StarCardMain"),
+        registered<CardLayer, CardLayerLoader>(CardLayer::kLayoutFile, CardLayer::kClassName, "CardLayer"),
+        registered<StarCardCell, StarCardCellLoader>(StarCardCell::kLayoutFile, StarCardCell::kClassName,
+                                                     "StarCardCell"),
         // The staff windows: the hire window, its picker and their cells.
         registered<HireWin, HireWinLoader>(HireWin::kLayoutFile, HireWin::kClassName, "HireWin"),
         registered<HireFriendOrStarWin, HireFriendOrStarWinLoader>(

@@ -1,0 +1,8 @@
+// An empty modal tip of the older star-card windows.
+#include "staff/CardTips.h"
+
+CardTips* CardTips::create() { return engine::createAutoreleased<CardTips>(); }
+
+void CardTips::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
+
+bool CardTips::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }

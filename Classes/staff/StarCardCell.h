@@ -1,0 +1,61 @@
+// The older card cell: quality frame, badge, portrait, name, luxury and stars lit by rank.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/ui/Control.h"
+#include "shell/hub/TemplateWin.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Layer;
+class LayerColor;
+class Scale9Sprite;
+class Sprite;
+}  // namespace engine
+
+class StarCard;
+
+// Read from "StarCard_Cell.ccbi" (layout class "StarCardCell"). Its card back is a button that does
+// nothing; it takes the touches of a plain template window.
+class StarCardCell : public TemplateWin {
+public:
+    static constexpr const char* kLayoutFile = "StarCard_Cell.ccbi";
+    static constexpr const char* kClassName = "StarCardCell";
+    static constexpr int kStarCount = 5;
+
+    static StarCardCell* create();
+    void onEnter() override;  // hides the selection frame
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+    // Shows the card; null shows nothing new.
+    void setInfo(StarCard* card);
+    void on_btn_StarCardBack(engine::Ref* sender, engine::ControlEvent event);
+
+    StarCard* getCard() const { return m_card.get(); }
+    engine::Layer* getStarsLayer() const { return m_stars.get(); }
+    engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
+    engine::Sprite* getFront() const { return m_front.get(); }
+    engine::ControlButton* getBackButton() const { return m_back.get(); }
+    engine::Sprite* getTypeBadge() const { return m_type.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }
+    engine::Sprite* getPicture() const { return m_picture.get(); }
+
+private:
+    engine::RefPtr<engine::Layer> m_stars;           // "lay_Item": stars tagged 1 to 5
+    engine::RefPtr<engine::Scale9Sprite> m_choose;   // "img_ItemChoose"
+    engine::RefPtr<engine::Sprite> m_front;          // "img_StarCardFront"
+    engine::RefPtr<engine::ControlButton> m_back;    // "btn_StarCardBack"
+    engine::RefPtr<engine::Sprite> m_type;           // "img_CardType"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StarName"
+    engine::RefPtr<engine::LabelTTF> m_luxury;       // "lab_StarLuxurious"
+    engine::RefPtr<engine::Sprite> m_picture;        // "img_StarPerson"
+    engine::RefPtr<engine::LayerColor> m_black;      // "lay_Black": bound only
+    engine::RefPtr<StarCard> m_card;
+};
+
+class StarCardCellLoader : public engine::ClassLoader<StarCardCellLoader, StarCardCell, engine::LayerLoader> {};
