@@ -31,6 +31,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
+#include "staff/GuyongOneBtn.h"
 
 RoleControllLayer::~RoleControllLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -194,11 +195,14 @@ void RoleControllLayer::addSecretary() {
 
 void RoleControllLayer::addHdBtn(Neighbor* employee, const engine::Point& point, int post) {
     if (m_popupShown) return;
-    (void)employee;
-    (void)post;
-    (void)point;
-    // Opening "guyong_777.ccbi" (GuyongOneBtn with the employee and the post, tagged 40001, at the point,
-    // which becomes the popup point, the popup flag on) waits for the employee popup (GuyongOneBtn).
+    m_popupShown = true;
+    auto* popup = dynamic_cast<GuyongOneBtn*>(
+        Global::openSubUI(GuyongOneBtn::kLayoutFile, GuyongOneBtn::kClassName, GuyongOneBtnLoader::loader(), this));
+    if (!popup) return;
+    popup->setNeighbor(employee, post);
+    popup->setTag(kPopupTag);
+    popup->setPosition(point);
+    m_popupPoint = point;
 }
 
 void RoleControllLayer::closeHdBtn() {
@@ -282,5 +286,4 @@ void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::
     for (engine::Node* child : children)
         if (auto* item = dynamic_cast<PickUpItem*>(child)) items.emplace_back(item);
     for (const engine::RefPtr<PickUpItem>& item : items) item->ccTouchesBegan(touch, event);
-    // Closing the employee popup waits for the popup (GuyongOneBtn).
 }

@@ -12,6 +12,7 @@
 #include "club/ViewMain.h"
 #include "club/UIMusicLayer.h"
 #include "data/PlayerLogic.h"
+#include "data/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinksWin.h"
 #include "engine/actions/ActionInterval.h"
@@ -307,6 +308,12 @@ void UINewMainGameMenuLayer::initData() {
     m_expNeeded = own.config.xp;
     m_stamina = own.res.hp;
     m_staminaCap = own.config.cp;
+}
+
+void UINewMainGameMenuLayer::addCoins(int amount) { m_coins = ReplyValues::sum(m_coins, amount); }
+
+void UINewMainGameMenuLayer::setCoins() {
+    if (engine::LabelTTF* label = m->label("m_Money")) label->setString(money(m_coins));
 }
 
 void UINewMainGameMenuLayer::setPlayerResoureData() {

@@ -93,6 +93,10 @@ public:
     void firstRechargeSuccess(engine::Ref* object = nullptr);
 
     void setPlayerResoureData();
+    // The coin figure: the older guests add their drinks' prices to it, then refresh the label.
+    void addCoins(int amount);
+    void setCoins();
+    int getCoins() const { return m_coins; }
     void setLevel();
     void setLabelTTF(engine::LabelTTF* label, int tag, const engine::Color3B& colour);
 

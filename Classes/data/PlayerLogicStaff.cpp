@@ -165,14 +165,7 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
 namespace {
 
 // The hire card of an assistant; null for anyone else.
-const char* assistantCard(int id) {
-    switch (id) {
-        case -2: return "item13";
-        case -3: return "item14";
-        case -4: return "item36";
-        default: return nullptr;
-    }
-}
+const char* assistantCard(int id) { return StaffPost::assistantCard(id); }
 
 std::int64_t* rewardTimeOfPost(Player& player, int job) { return player.rewardTimeOfPost(job); }
 

@@ -1,6 +1,7 @@
 // The social service's party invitations and the operations other subsystems reach.
 #include "social/SocialLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -34,6 +35,7 @@
 #include "social/EmployeeTakeTran.h"
 #include "social/FixBuildTran.h"
 #include "social/LoadGarbageTran.h"
+#include "social/PushMsgTran.h"
 
 namespace {
 
@@ -377,4 +379,40 @@ void SocialLogic::log(const std::string& type) {
     setText(params, decimal(hub->systemVersion), "system");
     setText(params, decimal(hub->channelId), "platform");
     Transaction::send<LogTran>(params);
+}
+
+const char* SocialLogic::gestureCard(int gesture) {
+    switch (gesture) {
+        case 3: return "item33";
+        case 8: return "item34";
+        default: return nullptr;
+    }
+}
+
+void SocialLogic::pushMsg(int friendId, int gesture) {
+    auto* params = engine::Dictionary::create();
+    setText(params, decimal(friendId), "id");
+    setText(params, decimal(gesture), "code");
+    Transaction::send<PushMsgTran>(params, gesture);
+}
+
+void SocialLogic::pushMsgOver(const engine::Dictionary* reply, int gesture) {
+    const char* card = gestureCard(gesture);
+    if (!succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (ret != kGestureCardMissingCode || !card) return Transaction::showUnknownCode(ret);
+        const Lang* lang = ConfigLogic::create()->getLangByCode(card);
+        const std::string name = lang ? lang->name : std::string(card);
+        engine::RefPtr<engine::String> text(engine::String::createWithFormat(kGestureCardShortFormat, name.c_str()));
+        return Global::showMessageBox(
+            CommonMessage::createWithMessage(text->getString(), "MsgCommand_NO_ITEM", "", engine::String::create(card)));
+    }
+    if (card) {
+        PlayerLogic* logic = PlayerLogic::create();
+        if (ItemObj* owned = logic->getItemByCode(card)) {
+            owned->num = std::max(0, owned->num - 1);
+            logic->putItem(owned);
+        }
+    }
+    Global::showMsgBox(kGestureSentText);
 }

@@ -78,6 +78,18 @@ public:
     // Counts the repair, mends the record and posts "REPAIR_BUILD_SUCCESS" with it.
     void fixBuildOver(const engine::Dictionary* reply, int id);
 
+    // ---- gestures to a hired friend ----
+    static constexpr int kGestureCardMissingCode = 140;
+    static constexpr const char* kGestureSentText = "您的动作将通过推送消息的方式发送给对方";
+    static constexpr const char* kGestureCardShortFormat = "%s数量不足,是否立即购买？";
+    // The card a gesture uses up: "item33" (slap) for 3, "item34" (kiss) for 8; null for the others.
+    static const char* gestureCard(int gesture);
+    // Sends "pushMsg" {"id", "code"}.
+    void pushMsg(int friendId, int gesture);
+    // "ret" 0 uses up the gesture's card and says the gesture is on its way; 140 offers to buy the card
+    // (OK posts "MsgCommand_NO_ITEM" with its code); any other code the unknown-code box.
+    void pushMsgOver(const engine::Dictionary* reply, int gesture);
+
     // Reports a client event of that type ("log"); nothing waits for the reply.
     void log(const std::string& type);
 

@@ -47,3 +47,12 @@ int StaffPost::friendLuxury(int id, int level) {
     if (id == -3) return 2 * d + d / 2;
     return d;
 }
+
+const char* StaffPost::assistantCard(int id) {
+    switch (id) {
+        case -2: return "item13";
+        case -3: return "item14";
+        case -4: return "item36";
+        default: return nullptr;
+    }
+}

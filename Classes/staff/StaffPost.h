@@ -44,4 +44,7 @@ public:
     // What a friend or an assistant of that level adds to the club's luxury: d, the "degree" of the
     // employee row of the level (0 without a row); 2d for the assistant -4, 2d + d/2 for -3.
     static int friendLuxury(int id, int level);
+    // The hire card an assistant uses up: "item13" for -2, "item14" for -3, "item36" for -4; null for
+    // anyone else.
+    static const char* assistantCard(int id);
 };

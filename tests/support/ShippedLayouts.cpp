@@ -108,6 +108,8 @@
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
 #include "staff/HireStarCell.h"
+#include "staff/GuyongOneBtn.h"
+#include "staff/GuyongTwoBtn.h"
 #include "staff/HireWin.h"
 #include "staff/CardLayer.h"
 #include "staff/StarCardCell.h"
@@ -116,6 +118,7 @@
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/StarCardView.h"
 #include "staff/TurnCard.h"
+#include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
@@ -302,6 +305,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<UIEmployLayer, UIEmployLayerLoader>("guyong_one.ccbi", "UIEmployLayer", "UIEmployLayer"),
+        registered<UIEmployFriendsLayer, UIEmployFriendsLayerLoader>("guyong_two.ccbi", "UIEmployFriendsLayer",
+                                                                     "UIEmployFriendsLayer"),
+        registered<GuyongOneBtn, GuyongOneBtnLoader>("guyong_777.ccbi", "GuyongOneBtn", "GuyongOneBtn"),
+        registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_999.ccbi", "GuyongJL", "GuyongTwoBtn"),
+        registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_888.ccbi", "GuyongCF", "GuyongTwoBtn"),
         registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
                                                              "UIMallDjBuyLayer"),
         registered<UIMallSLLayer, UIMallSLLayerLoader>("shangcheng_sl.ccbi", "UIMallSLLayer", "UIMallSLLayer"),
@@ -460,6 +468,9 @@ std::vector<RegisteredLayout> makeRegistry() {
     for (RegisteredLayout& layout : all) {
         for (const auto& [file, names] : boxParts)
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
+        // Each gesture layout holds its own four of the gesture popup's eight handlers.
+        if (layout.file == "guyong_999.ccbi") layout.carries = {"onXC", "onJJ", "onLW", "onQW"};
+        if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
         // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
