@@ -37,15 +37,6 @@ std::string moneyText(int value) {
     return text;
 }
 
-// A pending total: "+n" green above 0, "-n" red below, "0" green.
-void showChange(engine::LabelTTF* label, int total) {
-    if (!label) return;
-    char text[32];
-    if (total > 0) std::snprintf(text, sizeof text, "%s%d", "+", total);
-    else std::snprintf(text, sizeof text, "%d", total);
-    label->setString(text);
-    label->setColor(total < 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(0, 255, 0));
-}
 
 // A button showing the picture (a sheet's frame or a file) at the picture's size.
 engine::ControlButton* pictureButton(const char* picture) {
@@ -100,23 +91,11 @@ void FitmentRootWin::initData() {
         if (label) label->setString("");
 }
 
-void FitmentRootWin::setTempMoney(int amount) {
-    pendingCoins += amount;
-    availableCoins += amount;
-    showChange(m_coinsChange.get(), pendingCoins);
-}
+void FitmentRootWin::setTempMoney(int amount) { bookCoins(amount, m_coinsChange.get()); }
 
-void FitmentRootWin::setTempGold(int amount) {
-    if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
-    pendingGold += amount;
-    availableGold += amount;
-    showChange(m_cashChange.get(), pendingGold);
-}
+void FitmentRootWin::setTempGold(int amount) { bookGold(amount, m_cashChange.get()); }
 
-void FitmentRootWin::setTempCostlyDegree(int amount) {
-    pendingLuxury += amount;
-    showChange(m_luxuryChange.get(), pendingLuxury);
-}
+void FitmentRootWin::setTempCostlyDegree(int amount) { bookLuxury(amount, m_luxuryChange.get()); }
 
 // ---- ending decoration ----
 

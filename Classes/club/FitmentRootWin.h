@@ -1,6 +1,7 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #pragma once
 
+#include "club/DecorationBooking.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -15,7 +16,10 @@ class Sprite;
 class BuildConfig;
 class ItemObject;
 
-class FitmentRootWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FitmentRootWin : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public DecorationBooking {
 public:
     // Tags of the shop's and the depot's frames on this window.
     static constexpr int kBuyFrameTag = 123;
@@ -69,11 +73,6 @@ public:
     void onPackBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int pendingCoins = 0;
-    int pendingGold = 0;
-    int pendingLuxury = 0;
-    int availableCoins = 0;  // own coins at opening plus the pending coins
-    int availableGold = 0;   // own gold at opening plus the pending gold
     int startCoins = 0, startGold = 0, startLuxury = 0;
     int shopCategory = 0;
     engine::Point listScrollOffset;
@@ -97,7 +96,6 @@ public:
 private:
     // Asks the secretary box (mode) when a figure changed and the guide is not running; else acts now.
     void confirmOr(const char* question, int mode, void (FitmentRootWin::*action)());
-    bool anyPending() const { return pendingCoins != 0 || pendingGold != 0 || pendingLuxury != 0; }
     // Leaves decoration: the window goes, the map buttons and the main screen come back.
     void closeDecoration();
 

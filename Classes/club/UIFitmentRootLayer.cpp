@@ -31,15 +31,6 @@ namespace {
 constexpr int kBarButtonTags[] = {111, 222, 333, 444};
 constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
 
-// A pending total: "+n" green above 0, "n" red below, "0" green.
-void showChange(engine::LabelTTF* label, int total) {
-    if (!label) return;
-    char text[32];
-    if (total > 0) std::snprintf(text, sizeof text, "%s%d", "+", total);
-    else std::snprintf(text, sizeof text, "%d", total);
-    label->setString(text);
-    label->setColor(total < 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(0, 255, 0));
-}
 
 std::string number(int value) {
     char text[16];
@@ -85,23 +76,11 @@ void UIFitmentRootLayer::initData() {
     if (m_luxury) m_luxury->setString(number(own.degree));
 }
 
-void UIFitmentRootLayer::setTempMoney(int amount) {
-    pendingCoins += amount;
-    availableCoins += amount;
-    showChange(m_changeCoins.get(), pendingCoins);
-}
+void UIFitmentRootLayer::setTempMoney(int amount) { bookCoins(amount, m_changeCoins.get()); }
 
-void UIFitmentRootLayer::setTempGold(int amount) {
-    if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
-    pendingGold += amount;
-    availableGold += amount;
-    showChange(m_changeCash.get(), pendingGold);
-}
+void UIFitmentRootLayer::setTempGold(int amount) { bookGold(amount, m_changeCash.get()); }
 
-void UIFitmentRootLayer::setTempCostlyDegree(int amount) {
-    pendingLuxury += amount;
-    showChange(m_changeLuxury.get(), pendingLuxury);
-}
+void UIFitmentRootLayer::setTempCostlyDegree(int amount) { bookLuxury(amount, m_changeLuxury.get()); }
 
 // ---- buttons ----
 

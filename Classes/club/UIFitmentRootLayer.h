@@ -1,6 +1,7 @@
 // The second-generation decorate-mode bar: pending money and luxury, its shop, the warehouse, OK and cancel.
 #pragma once
 
+#include "club/DecorationBooking.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -19,7 +20,8 @@ class ItemObject;
 // window's decoration steps reach it through the hub. Its shop and warehouse are read onto the club scene.
 class UIFitmentRootLayer : public engine::Layer,
                            public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner {
+                           public engine::MemberVariableAssigner,
+                           public DecorationBooking {
 public:
     static constexpr const char* kLayoutFile = "zx_root.ccbi";
     static constexpr const char* kClassName = "UIFitmentRootLayer";
@@ -61,8 +63,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
-    int pendingCoins = 0, pendingGold = 0, pendingLuxury = 0;
-    int availableCoins = 0, availableGold = 0;
     float listScrollOffset = 0;
     bool scrollListToTop = true;
     bool openedForTask = false;
@@ -76,7 +76,6 @@ public:
     ItemObject* getMenuItem() const { return m_menuItem; }
 
 private:
-    bool anyPending() const { return pendingCoins != 0 || pendingGold != 0 || pendingLuxury != 0; }
     // Leaves decorate mode: shop and bar go, the map's buttons and the newer main menu come.
     void leave();
 
