@@ -6,6 +6,7 @@
 
 #include "club/GameScene.h"
 #include "club/HoodlumNPC.h"
+#include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapRootLayer.h"
 #include "club/NewRoleNode.h"
@@ -13,6 +14,7 @@
 #include "club/WaiterNPC.h"
 #include "club/PickUpItem.h"
 #include "club/RoleAnimations.h"
+#include "club/TmpNode.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
@@ -286,4 +288,62 @@ void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::
     for (engine::Node* child : children)
         if (auto* item = dynamic_cast<PickUpItem*>(child)) items.emplace_back(item);
     for (const engine::RefPtr<PickUpItem>& item : items) item->ccTouchesBegan(touch, event);
+}
+
+void RoleControllLayer::reorderItemVec() {
+    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    if (!items) return;
+    std::vector<engine::RefPtr<TmpNode>> proxies;
+    const std::vector<engine::Node*> children = items->getChildren();
+    for (engine::Node* child : children) {
+        TmpNode* proxy = nullptr;
+        if (auto* hoodlum = dynamic_cast<HoodlumNPC*>(child)) {
+            proxy = TmpNode::createWithHoolum(hoodlum);
+        } else if (auto* walker = dynamic_cast<WaiterNPC*>(child)) {
+            proxy = TmpNode::createWithWaiter(walker);
+        } else if (auto* guest = dynamic_cast<NewRoleNode*>(child)) {
+            proxy = TmpNode::createWithRole(guest);
+        } else if (auto* item = dynamic_cast<ItemObject*>(child)) {
+            if (item->code.rfind("wc", 0) == 0) {
+                items->reorderChild(item, static_cast<int>(item->tile.x + item->tile.y));
+                continue;
+            }
+            if (item->onWall) continue;
+            proxy = TmpNode::createWithItem(item);
+        }
+        if (proxy) proxies.emplace_back(proxy);
+    }
+    const Global* hub = Global::instance();
+    auto key = [hub](const TmpNode& p) {
+        return Global::getValue(static_cast<int>(p.tile.x - p.footprint.width + 1),
+                                static_cast<int>(p.tile.y - p.footprint.height + 1), hub->mapColumns, hub->mapRows);
+    };
+    for (std::size_t i = 0; i + 1 < proxies.size(); ++i)
+        for (std::size_t j = i; j < proxies.size(); ++j)
+            if (key(*proxies[j]) < key(*proxies[i])) std::swap(proxies[i], proxies[j]);
+
+    std::vector<engine::RefPtr<TmpNode>> ordered;
+    std::size_t cursor = 0, passed = 0;
+    while (proxies.size() > 1) {
+        const TmpNode& at = *proxies[cursor];
+        const engine::Rect reach(0, 0, at.tile.x + 1, at.tile.y + 1);
+        bool overlaps = false;
+        for (std::size_t k = 0; k < proxies.size() && !overlaps; ++k) {
+            const TmpNode& other = *proxies[k];
+            if (k == cursor || (at.kind != TmpNode::kFurniture && other.kind != TmpNode::kFurniture)) continue;
+            overlaps = Global::rectColl(reach, engine::Rect(other.tile.x, other.tile.y, other.footprint.width,
+                                                            other.footprint.height));
+        }
+        // When every one left overlaps another, the one at the cursor goes next rather than cycling for ever.
+        if (overlaps && ++passed < proxies.size()) {
+            cursor = (cursor + 1) % proxies.size();
+            continue;
+        }
+        ordered.push_back(proxies[cursor]);
+        proxies.erase(proxies.begin() + static_cast<std::ptrdiff_t>(cursor));
+        cursor = passed = 0;
+    }
+    if (!proxies.empty()) ordered.push_back(proxies.front());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        if (engine::Node* node = ordered[i]->getMNode()) items->reorderChild(node, static_cast<int>(i) + TmpNode::kFirstZ);
 }

@@ -67,6 +67,10 @@ public:
     void addHdBtn(Neighbor* employee, const engine::Point& point, int post);
     // Hides the employee popup when one is shown.
     void closeHdBtn();
+    // A depth pass over the item layer's children: hooligans, walkers, guests and furniture by their far
+    // corner, then by footprint overlap, from z 1000 on. Lavatories ("wc") stand at z = tile x + tile y;
+    // wall items keep theirs. Nothing on the road calls it: the item layer's own pass orders the map.
+    void reorderItemVec();
     bool isPopupShown() const { return m_popupShown; }
     const engine::Point& getPopupPoint() const { return m_popupPoint; }
     // The expression bubble of that timeline (0 to 7) at the popup point for 5 s; a second one replaces

@@ -341,3 +341,32 @@ TEST_F(CrowdInTheClubTest, GuestsArriveOnTheTimerAStarGuestFollowsAPopularityCro
     EXPECT_EQ(registered(), 0u);
     EXPECT_EQ(PlayerLogic::create()->getCreateSuperCustomer(), nullptr);
 }
+
+TEST_F(RoleControllLayerTest, DepthPassOrdersByFarCornerThenLetsWhatIsBehindGoFirst) {
+    ASSERT_EQ(Global::instance()->itemObjectLayer, floor->items());
+    auto place = [&](const char* code, float x, float y, int cols, int rows, int z) {
+        ItemObject* item = furniture(code, "sofa", x, y);
+        item->footprintCols = cols;
+        item->footprintRows = rows;
+        floor->items()->reorderChild(item, z);
+        return item;
+    };
+    // The sofa's far corner (2, 2) sorts it before the stool on (3, 3), but the stool lies inside what the
+    // sofa covers from the back, so the stool is drawn first.
+    ItemObject* sofa = place("sf01", 4, 4, 3, 3, 3);
+    ItemObject* stool = place("dz01", 3, 3, 1, 1, 3);
+    ItemObject* lavatory = place("wc01", 2, 5, 1, 1, 3);
+    ItemObject* mirror = place("jz01", 1, 0, 1, 1, 3);
+    mirror->onWall = 1;
+    // Two on the same tile cover each other: the pass still ends, taking the one at its cursor.
+    ItemObject* lampA = place("dd01", 0, 8, 1, 1, 3);
+    ItemObject* lampB = place("dd02", 0, 8, 1, 1, 3);
+
+    crowd->reorderItemVec();
+    EXPECT_EQ(lavatory->getZOrder(), 7) << "a lavatory stands at tile x + tile y";
+    EXPECT_EQ(mirror->getZOrder(), 3) << "a wall item keeps its depth";
+    EXPECT_LT(stool->getZOrder(), sofa->getZOrder());
+    std::vector<int> zs = {sofa->getZOrder(), stool->getZOrder(), lampA->getZOrder(), lampB->getZOrder()};
+    std::sort(zs.begin(), zs.end());
+    EXPECT_EQ(zs, (std::vector<int>{1000, 1001, 1002, 1003}));
+}
