@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/util/EngineUtility.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -127,14 +128,7 @@ void FitmentBuyItemCellWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent e
         Global::openSubUI(FitmentBuyTip::kLayoutFile, FitmentBuyTip::kClassName, FitmentBuyTipLoader::loader(), this));
     if (!tip) return;
     tip->initInfo(this, m_canBuy);
-    tip->ignoreAnchorPointForPosition(false);
-    if (tipToRight == 1) {
-        tip->setAnchorPoint(engine::Point(0, 0));
-        tip->setPosition(engine::Point(getContentSize().width, 0));
-    } else {
-        tip->setAnchorPoint(engine::Point(1, 0));
-        tip->setPosition(engine::Point(0, 0));
-    }
+    EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);
 }
 
 engine::SEL_MenuHandler FitmentBuyItemCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

@@ -1,6 +1,7 @@
 // One category button of the decoration shop's and the storage window's category lists.
 #include "club/FitmentItemButtonWin.h"
 
+#include <algorithm>
 #include <string>
 
 #include "club/FitmentBuyWin.h"
@@ -8,6 +9,7 @@
 #include "engine/core/String.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -21,6 +23,19 @@ const char* const FitmentItemButtonWin::dNormalSprite1[3] = {"sc_0116.png", "sc_
 const char* const FitmentItemButtonWin::dSelectedSprite1[3] = {"sc_0115.png", "sc_0118.png", "sc_0119.png"};
 
 FitmentItemButtonWin* FitmentItemButtonWin::create() { return engine::createAutoreleased<FitmentItemButtonWin>(); }
+
+float FitmentItemButtonWin::sizeList(engine::ScrollView* list, int count) {
+    const engine::Size view = list->getViewSize();
+    const float buttonHeight = view.height / 5;
+    const float height = std::max(static_cast<float>(count) * buttonHeight, view.height);
+    list->setContentSize(engine::Size(view.width, height));
+    list->setContentOffset(engine::Point(0, view.height - height));
+    return buttonHeight;
+}
+
+FitmentItemButtonWin* FitmentItemButtonWin::openIn(engine::ScrollView* list) {
+    return dynamic_cast<FitmentItemButtonWin*>(Global::openSubUI(kLayoutFile, kClassName, FitmentItemButtonWinLoader::loader(), list));
+}
 
 void FitmentItemButtonWin::onEnter() {
     engine::Layer::onEnter();

@@ -7,6 +7,7 @@
 #include "engine/ui/Control.h"
 
 namespace engine {
+class ScrollView;
 class ControlButton;
 class Sprite;
 }  // namespace engine
@@ -28,6 +29,10 @@ public:
     static const char* const dSelectedSprite1[3];
 
     static FitmentItemButtonWin* create();
+    // Sizes a category list for count buttons, five to a view, shown from its top; returns a slot's height.
+    static float sizeList(engine::ScrollView* list, int count);
+    // One button read from its layout into the list; null when the layout cannot be read.
+    static FitmentItemButtonWin* openIn(engine::ScrollView* list);
     void onEnter() override;  // the selection mark hidden
     void onExit() override;
 

@@ -16,6 +16,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
+#include "shell/util/EngineUtility.h"
 #include "shell/hub/MemberBindings.h"
 
 FitmentStorageItemCellWin* FitmentStorageItemCellWin::create() {
@@ -150,14 +151,7 @@ void FitmentStorageItemCellWin::onClicked(engine::Ref*, engine::ControlEvent eve
         FitmentStorageTip::kLayoutFile, FitmentStorageTip::kClassName, FitmentStorageTipLoader::loader(), this));
     if (!tip) return;
     tip->initInfo(this);
-    tip->ignoreAnchorPointForPosition(false);
-    if (tipToRight == 1) {
-        tip->setAnchorPoint(engine::Point(0, 0));
-        tip->setPosition(engine::Point(getContentSize().width, 0));
-    } else {
-        tip->setAnchorPoint(engine::Point(1, 0));
-        tip->setPosition(engine::Point(0, 0));
-    }
+    EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);
 }
 
 engine::SEL_MenuHandler FitmentStorageItemCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {

@@ -102,19 +102,14 @@ void FitmentStorageWin::merge() {
 
 void FitmentStorageWin::createItemButtonNode() {
     if (!m_categoryList) return;
-    const engine::Size view = m_categoryList->getViewSize();
-    const float buttonHeight = view.height / 5;
-    const float height = std::max(kCategoryCount * buttonHeight, view.height);
-    m_categoryList->setContentSize(engine::Size(view.width, height));
-    m_categoryList->setContentOffset(engine::Point(0, view.height - height));
+    const float buttonHeight = FitmentItemButtonWin::sizeList(m_categoryList.get(), kCategoryCount);
+    const float left = m_categoryList->getViewSize().width / 9;
     for (int i = 0; i < kCategoryCount; ++i) {
-        auto* button = dynamic_cast<FitmentItemButtonWin*>(Global::openSubUI(
-            FitmentItemButtonWin::kLayoutFile, FitmentItemButtonWin::kClassName, FitmentItemButtonWinLoader::loader(),
-            m_categoryList.get()));
+        FitmentItemButtonWin* button = FitmentItemButtonWin::openIn(m_categoryList.get());
         if (!button) continue;
         // "all" takes the top slot, the eight types follow below it.
         const float slot = i == kAllIndex ? kAllIndex : static_cast<float>(kAllIndex - 1 - i);
-        button->setPosition(engine::Point(view.width / 9, slot * buttonHeight));
+        button->setPosition(engine::Point(left, slot * buttonHeight));
         button->setMode(1);
         button->setSprite(i);
         button->setTag(i);

@@ -96,3 +96,10 @@ engine::ControlButton* EngineUtility::frameButton(const std::string& frameName) 
     if (button) button->setPreferredSize(frame->getOriginalSize());
     return button;
 }
+
+void EngineUtility::placeBeside(engine::Node* tip, const engine::Size& owner, bool toRight) {
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(toRight ? 0.0f : 1.0f, 0));
+    tip->setPosition(engine::Point(toRight ? owner.width : 0.0f, 0));
+}

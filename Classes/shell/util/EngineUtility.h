@@ -1,4 +1,4 @@
-// Conversions between engine types, isometric tile maths, colours and the random walk action.
+// Conversions between engine types, isometric tile maths, colours, the random walk action and tip placement.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 namespace engine {
 class ControlButton;
+class Node;
 class Dictionary;
 }
 
@@ -41,4 +42,6 @@ public:
     // An autoreleased button whose background is the frame of the sprite-frame cache, stretched to the
     // frame's own size; null (logged) when the cache has no such frame.
     static engine::ControlButton* frameButton(const std::string& frameName);
+    // Puts a tip child beside its owner of that size, its bottom on the owner's: to the right or the left.
+    static void placeBeside(engine::Node* tip, const engine::Size& owner, bool toRight);
 };
