@@ -1,7 +1,6 @@
 // The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
 #include "club/FitmentRootWin.h"
 
-#include <cstdio>
 #include <string>
 
 #include "club/FitmentBuyWin.h"
@@ -28,15 +27,6 @@ namespace {
 
 constexpr int kBarButtonTags[] = {111, 222, 333, 444};
 constexpr int kItemMenuZ = 100000;
-
-// Money from 100000 on as "%d万" (whole ten-thousands), else as it is.
-std::string moneyText(int value) {
-    char text[32];
-    if (value > 99999) std::snprintf(text, sizeof text, "%d万", value / 10000);
-    else std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 
 // A button showing the picture (a sheet's frame or a file) at the picture's size.
 engine::ControlButton* pictureButton(const char* picture) {
@@ -84,8 +74,8 @@ void FitmentRootWin::initData() {
     startGold = availableGold = res.cash;
     startLuxury = res.degree;
     pendingCoins = pendingGold = pendingLuxury = 0;
-    if (m_coins) m_coins->setString(moneyText(startCoins));
-    if (m_cash) m_cash->setString(moneyText(startGold));
+    if (m_coins) m_coins->setString(RootWin::formatAmount(startCoins));
+    if (m_cash) m_cash->setString(RootWin::formatAmount(startGold));
     if (m_luxury) m_luxury->setString(std::to_string(startLuxury));
     for (engine::LabelTTF* label : {m_luxuryChange.get(), m_coinsChange.get(), m_cashChange.get()})
         if (label) label->setString("");

@@ -2,7 +2,6 @@
 #include "club/UIBuyLayer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "club/GameScene.h"
 #include "club/Item.h"
@@ -61,11 +60,6 @@ std::string textOf(const engine::Node* label) {
     return {};
 }
 
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 }  // namespace
 
@@ -107,9 +101,9 @@ bool UIBuyLayer::init() {
     addChild(header);
     availableCoins = own.coins;
     availableGold = own.cash;
-    m_values[kCoins] = label(number(own.coins).c_str(), {1, 0}, {0.54f * W, 0.956f * H});
-    m_values[kGold] = label(number(own.cash).c_str(), {1, 0}, {0.54f * W, 0.915f * H});
-    m_values[kLuxury] = label(number(own.degree).c_str(), {1, 0}, {0.53f * W, 0.84f * H});
+    m_values[kCoins] = label(std::to_string(own.coins).c_str(), {1, 0}, {0.54f * W, 0.956f * H});
+    m_values[kGold] = label(std::to_string(own.cash).c_str(), {1, 0}, {0.54f * W, 0.915f * H});
+    m_values[kLuxury] = label(std::to_string(own.degree).c_str(), {1, 0}, {0.53f * W, 0.84f * H});
     const engine::Point signsAt[3] = {{0.56f * W, 0.97f * H}, {0.56f * W, 0.929f * H}, {0.54f * W, 0.855f * H}};
     for (int which : {kLuxury, kCoins, kGold}) {
         m_plus[which] = picture("sz_007.png");
@@ -234,8 +228,8 @@ void UIBuyLayer::buildIcons(int count) {
         }
         engine::Node* price = nullptr;
         if (engine::FileUtils::getInstance()->isFileExist(kDigits))
-            price = engine::LabelAtlas::create(number(row->currentPrice()), kDigits, 16, 21, '0');
-        if (!price) price = engine::LabelTTF::create(number(row->currentPrice()), "Helvetica", 21);
+            price = engine::LabelAtlas::create(std::to_string(row->currentPrice()), kDigits, 16, 21, '0');
+        if (!price) price = engine::LabelTTF::create(std::to_string(row->currentPrice()), "Helvetica", 21);
         price->setPosition(engine::Point(0.015f * W, 0.015f * H));
         background->addChild(price);
         m_panel->addChild(background);
@@ -284,7 +278,7 @@ void UIBuyLayer::book(int which, int amount) {
     const int v = (*pending[which] += amount);
     m_plus[which]->setVisible(v > 0);
     m_minus[which]->setVisible(v < 0);
-    setText(m_changes[which].get(), v == 0 ? std::string() : number(v));
+    setText(m_changes[which].get(), v == 0 ? std::string() : std::to_string(v));
 }
 
 void UIBuyLayer::setTempMoney(int amount) { book(kCoins, amount); }

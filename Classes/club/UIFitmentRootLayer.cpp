@@ -1,7 +1,6 @@
 // The second-generation decorate-mode bar.
 #include "club/UIFitmentRootLayer.h"
 
-#include <cstdio>
 #include <string>
 
 #include "club/GameScene.h"
@@ -32,11 +31,6 @@ constexpr int kBarButtonTags[] = {111, 222, 333, 444};
 constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
 
 
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 // A button of the frame's size showing the frame; a plain button when the frame is not loaded.
 engine::ControlButton* frameButton(const char* frameName, const engine::Size& size) {
@@ -71,9 +65,9 @@ void UIFitmentRootLayer::initData() {
     const PlayerRes& own = Global::instance()->ownPlayer.res;
     availableCoins = own.coins;
     availableGold = own.cash;
-    if (m_coins) m_coins->setString(number(own.coins));
-    if (m_cash) m_cash->setString(number(own.cash));
-    if (m_luxury) m_luxury->setString(number(own.degree));
+    if (m_coins) m_coins->setString(std::to_string(own.coins));
+    if (m_cash) m_cash->setString(std::to_string(own.cash));
+    if (m_luxury) m_luxury->setString(std::to_string(own.degree));
 }
 
 void UIFitmentRootLayer::setTempMoney(int amount) { bookCoins(amount, m_changeCoins.get()); }

@@ -1,7 +1,6 @@
 // The second design of the main screen over the player's own club.
 #include "club/UINewMainGameMenuLayer.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -69,16 +68,7 @@ const char* const kSlidNodes[] = {"m_DrinkButton",  "m_EmployButton",  "m_Fitmen
                                   "m_PartyButton",  "m_StorageButton", "m_SetButton",     "m_FriendsButton",
                                   "m_EmailButton",  "m_StarButton",    "m_pEmailCountSprite"};
 
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-std::string fraction(int a, int b) { return decimal(a) + "/" + decimal(b); }
-
-// From 100000 on, in units of ten thousand.
-std::string money(int value) { return value < 100000 ? decimal(value) : decimal(value / 10000) + "万"; }
+std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 // A share of a whole that may be zero (a missing level row, a hot threshold not yet read).
 float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
@@ -313,7 +303,7 @@ void UINewMainGameMenuLayer::initData() {
 void UINewMainGameMenuLayer::addCoins(int amount) { m_coins = ReplyValues::sum(m_coins, amount); }
 
 void UINewMainGameMenuLayer::setCoins() {
-    if (engine::LabelTTF* label = m->label("m_Money")) label->setString(money(m_coins));
+    if (engine::LabelTTF* label = m->label("m_Money")) label->setString(RootWin::formatAmount(m_coins));
 }
 
 void UINewMainGameMenuLayer::setPlayerResoureData() {
@@ -326,23 +316,23 @@ void UINewMainGameMenuLayer::setPlayerResoureData() {
         if (!b) return;
     initData();
     m->label("m_Mp")->setString(fraction(m_stamina, m_staminaCap));
-    m->label("m_CostlyDegree")->setString(decimal(m_luxury));
-    m->label("m_Money")->setString(money(m_coins));
-    m->label("m_Gold")->setString(money(m_gold));
+    m->label("m_CostlyDegree")->setString(std::to_string(m_luxury));
+    m->label("m_Money")->setString(RootWin::formatAmount(m_coins));
+    m->label("m_Gold")->setString(RootWin::formatAmount(m_gold));
     m->label("m_pHotValueLabel")->setString(fraction(m_hot, m_hotThreshold));
-    m->label("m_DrinkIncomeOneHour")->setString(decimal(m_income));
-    m->label("m_PassengerPerHour")->setString(decimal(m_guests));
-    m->label("m_DrinkSalingOfHour")->setString(decimal(m_saleHours));
-    m->label("m_DrinkSalingOfMinutes")->setString(decimal(m_saleMinutes));
+    m->label("m_DrinkIncomeOneHour")->setString(std::to_string(m_income));
+    m->label("m_PassengerPerHour")->setString(std::to_string(m_guests));
+    m->label("m_DrinkSalingOfHour")->setString(std::to_string(m_saleHours));
+    m->label("m_DrinkSalingOfMinutes")->setString(std::to_string(m_saleMinutes));
     m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
     m_bars[1]->setPercentage(percent(m_stamina, m_staminaCap));
     m_bars[2]->setPercentage(percent(m_hot, m_hotThreshold));
-    m->label("m_pGoodCountLabel")->setString(decimal(hub->ownPlayer.res.good));
+    m->label("m_pGoodCountLabel")->setString(std::to_string(hub->ownPlayer.res.good));
 }
 
 void UINewMainGameMenuLayer::setLevel() {
     m_levelShown = Global::instance()->ownPlayer.res.level;
-    if (engine::LabelTTF* level = m->label("m_Level")) level->setString(decimal(m_levelShown));
+    if (engine::LabelTTF* level = m->label("m_Level")) level->setString(std::to_string(m_levelShown));
 }
 
 void UINewMainGameMenuLayer::setPlayerInfo() {
@@ -352,7 +342,7 @@ void UINewMainGameMenuLayer::setPlayerInfo() {
 
 void UINewMainGameMenuLayer::setVip(engine::Ref*) {
     const int vip = Global::instance()->ownPlayer.vip;
-    Global::changeSpriteWithPlist("vip_" + decimal(vip > 0 ? vip : 11) + ".png", m->sprite("m_pVipSprite"));
+    Global::changeSpriteWithPlist("vip_" + std::to_string(vip > 0 ? vip : 11) + ".png", m->sprite("m_pVipSprite"));
 }
 
 void UINewMainGameMenuLayer::setLabelTTF(engine::LabelTTF*, int tag, const engine::Color3B&) {

@@ -1,7 +1,6 @@
 // The main screen over the player's own club: figures, badges and the buttons to every feature.
 #include "club/ViewMain.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -76,16 +75,7 @@ const char* const kLayers[] = {"lay_QuickMenu", "lay_GuideArea"};
 constexpr const char* kActivitiesLock = "11级解锁";
 constexpr int kActivitiesLevel = 11;
 
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-std::string fraction(int a, int b) { return decimal(a) + "/" + decimal(b); }
-
-// From 100000 on, in units of ten thousand.
-std::string money(int value) { return value < 100000 ? decimal(value) : decimal(value / 10000) + "万"; }
+std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 // A share of a whole that may be zero (no level row yet, a hot threshold not read): an empty bar.
 float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
@@ -299,11 +289,11 @@ void ViewMain::setPlayerResoureData() {
     initData();
     m->label("lab_Exp")->setString(fraction(m_exp, m_expNeeded));
     if (engine::LabelTTF* hp = m->label("lab_HP")) hp->setString(fraction(m_stamina, m_staminaCap));
-    m->label("lab_Luxrious")->setString(decimal(m_luxury));
-    m->label("lab_Coins")->setString(money(m_coins));
-    m->label("lab_Cash")->setString(money(m_gold));
+    m->label("lab_Luxrious")->setString(std::to_string(m_luxury));
+    m->label("lab_Coins")->setString(RootWin::formatAmount(m_coins));
+    m->label("lab_Cash")->setString(RootWin::formatAmount(m_gold));
     m->label("lab_Hot")->setString(fraction(m_hot, m_hotThreshold));
-    m->label("lab_Intergral")->setString(decimal(m_partyPoints));
+    m->label("lab_Intergral")->setString(std::to_string(m_partyPoints));
     if (m_bars[0]) m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
     const float hot = percent(m_hot, m_hotThreshold);
     if (m_bars[1]) m_bars[1]->setPercentage(hot);
@@ -314,12 +304,12 @@ void ViewMain::placeSuperHead(float percentage) {
     engine::Sprite* badge = m->sprite("img_SuperHead");
     if (!badge) return;
     badge->setPositionX(m_hotBarLeft + m_hotBarWidth * percentage / 100.0f);
-    Global::changeSpriteWithPlist("img_Super_" + decimal(Global::instance()->calSuperLv()) + ".png", badge);
+    Global::changeSpriteWithPlist("img_Super_" + std::to_string(Global::instance()->calSuperLv()) + ".png", badge);
 }
 
 void ViewMain::setLevel() {
     m_levelShown = Global::instance()->ownPlayer.res.level;
-    if (engine::LabelTTF* level = m->label("lab_LV")) level->setString(decimal(m_levelShown));
+    if (engine::LabelTTF* level = m->label("lab_LV")) level->setString(std::to_string(m_levelShown));
 }
 
 void ViewMain::initProgressTimer() {
@@ -391,7 +381,7 @@ void ViewMain::haveTaskHintCallback(engine::Ref*) {
 void ViewMain::setVip(engine::Ref*) {
     engine::ControlButton* vip = m->button("btn_VipLV");
     if (!vip) return;
-    const std::string name = "img_VIP_Normal_" + decimal(Global::instance()->ownPlayer.vip) + ".png";
+    const std::string name = "img_VIP_Normal_" + std::to_string(Global::instance()->ownPlayer.vip) + ".png";
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     if (!frame) return;
     vip->setPreferredSize(frame->getOriginalSize());
@@ -434,7 +424,7 @@ void ViewMain::levelUpCallback(engine::Ref*) { activitiesLock(); }
 void ViewMain::addMoneyView(engine::Ref*) {
     // The amount of a tap is not the player's (club taps are booked by the heartbeat later): the label
     // shows the coins the player has, in the label's own form, rather than a sum that reads "万" as 0.
-    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(money(Global::instance()->ownPlayer.res.coins));
+    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(Global::instance()->ownPlayer.res.coins));
 }
 
 // ---- online reward ----
@@ -680,6 +670,6 @@ void ViewMain::changeSelectBtn(int n) {
     setSlotSkin(m_lastQuickButton, n);
     const int slot = m_lastQuickButton->getTag();
     if (n != slotFunction(slot) && m_animationManager)
-        m_animationManager->runAnimationsForSequenceNamed("QuickButton_" + decimal(slot));
+        m_animationManager->runAnimationsForSequenceNamed("QuickButton_" + std::to_string(slot));
     SaveUserInfo::setTag(slot, n);
 }

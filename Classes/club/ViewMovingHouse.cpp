@@ -22,11 +22,6 @@ namespace {
 const engine::Color3B kShort(255, 0, 0);
 const engine::Color3B kEnough(0, 255, 0);
 
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ void ViewMovingHouse::showLevel(int level) {
         for (const auto& n : needs) {
             if (n.have < n.need) canGo = false;
             if (!n.label) continue;
-            n.label->setString(number(n.need));
+            n.label->setString(std::to_string(n.need));
             n.label->setColor(n.have < n.need ? kShort : kEnough);
         }
         char text[64];

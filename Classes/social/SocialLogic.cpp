@@ -62,11 +62,6 @@ constexpr const char* kDancerText = "老板！领舞者在辛苦的工作下，�
 
 bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 void setText(engine::Dictionary* dict, const std::string& text, const char* key) {
     dict->setObject(engine::String::create(text), key);
@@ -124,7 +119,7 @@ const char* SocialLogic::rewardNotificationOf(int post) {
 
 void SocialLogic::employeeTake(int post) {
     auto* params = engine::Dictionary::create();
-    setText(params, decimal(post), "job");
+    setText(params, std::to_string(post), "job");
     Global::openWaitWin();
     Transaction::send<EmployeeTakeTran>(params, post);
 }
@@ -138,13 +133,13 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
         if (ret == kNotDueCode) return Global::showMsgBox(kNotDueText);
         if (ret != kTakenCode || !notification) return Transaction::showUnknownCode(ret);
         auto* empty = engine::Dictionary::create();
-        setText(empty, decimal(post), "job");
+        setText(empty, std::to_string(post), "job");
         setText(empty, "-1", "id");
         setText(empty, "0", "level");
         setText(empty, "0", "time");
         if (!hub->employeeTable) hub->employeeTable = engine::Dictionary::create();
         hub->employeeTable->setObject(empty, post);
-        if (ItemObjectLayer* layer = hub->itemObjectLayer) layer->deleteWorker(engine::String::create(decimal(post)));
+        if (ItemObjectLayer* layer = hub->itemObjectLayer) layer->deleteWorker(engine::String::create(std::to_string(post)));
         return Global::showMsgBox(kTakenText);
     }
     const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");
@@ -254,7 +249,7 @@ engine::Array* SocialLogic::getAllMusic() const {
 
 void SocialLogic::loadGarage(int ownerId) {
     auto* params = engine::Dictionary::create();
-    setText(params, decimal(ownerId), "id");
+    setText(params, std::to_string(ownerId), "id");
     Transaction::send<LoadGarbageTran>(params);
 }
 
@@ -293,8 +288,8 @@ bool SocialLogic::clearGarage(int id) {
         return false;
     }
     auto* params = engine::Dictionary::create();
-    setText(params, decimal(Global::instance()->shownOwnerId), "uid");
-    setText(params, decimal(id), "id");
+    setText(params, std::to_string(Global::instance()->shownOwnerId), "uid");
+    setText(params, std::to_string(id), "id");
     Global::openWaitWin();
     Transaction::send<ClearGarbageTran>(params, id);
     return true;
@@ -329,7 +324,7 @@ void SocialLogic::fixBuild(int id) {
     const Building* broken = BuildLogic::create()->getFrientBuildByID(id);
     if (broken && broken->destroyerId == ownId()) return Global::showMsgBox(kOwnDamageText);
     Global::showMessageBox(CommonMessage::createWithMessage(hub->isHome() ? kRepairOwnText : kRepairFriendText,
-                                                            "START_FIX_BUILD", "", engine::String::create(decimal(id))));
+                                                            "START_FIX_BUILD", "", engine::String::create(std::to_string(id))));
 }
 
 void SocialLogic::startFixBuild(engine::Ref* idText) {
@@ -337,8 +332,8 @@ void SocialLogic::startFixBuild(engine::Ref* idText) {
     if (!text) return;
     const int id = text->intValue();
     auto* params = engine::Dictionary::create();
-    setText(params, decimal(Global::instance()->shownOwnerId), "uid");
-    setText(params, decimal(id), "id");
+    setText(params, std::to_string(Global::instance()->shownOwnerId), "uid");
+    setText(params, std::to_string(id), "id");
     Global::openWaitWin();
     Transaction::send<FixBuildTran>(params, id);
 }
@@ -376,8 +371,8 @@ void SocialLogic::log(const std::string& type) {
     setText(params, hub->resourceVersion, "version");
     setText(params, hub->ownPlayer.nickname, "name");
     setText(params, "android", "device");
-    setText(params, decimal(hub->systemVersion), "system");
-    setText(params, decimal(hub->channelId), "platform");
+    setText(params, std::to_string(hub->systemVersion), "system");
+    setText(params, std::to_string(hub->channelId), "platform");
     Transaction::send<LogTran>(params);
 }
 
@@ -391,8 +386,8 @@ const char* SocialLogic::gestureCard(int gesture) {
 
 void SocialLogic::pushMsg(int friendId, int gesture) {
     auto* params = engine::Dictionary::create();
-    setText(params, decimal(friendId), "id");
-    setText(params, decimal(gesture), "code");
+    setText(params, std::to_string(friendId), "id");
+    setText(params, std::to_string(gesture), "code");
     Transaction::send<PushMsgTran>(params, gesture);
 }
 

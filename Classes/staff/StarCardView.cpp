@@ -42,7 +42,6 @@ constexpr float kCentreScale = 1.2f;
 constexpr float kFarScale = 0.4f;
 constexpr int kRankCount = 4;
 
-std::string number(int value) { return std::to_string(value); }
 
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
@@ -260,7 +259,7 @@ void StarCardView::initView() {
 void StarCardView::showRankCounts(const int counts[5]) {
     for (int rank = 1; rank <= kRankCount; ++rank)
         if (auto* label = m_contentDown ? dynamic_cast<engine::LabelTTF*>(m_contentDown->getChildByTag(rank)) : nullptr)
-            label->setString(number(counts[rank]));
+            label->setString(std::to_string(counts[rank]));
 }
 
 void StarCardView::set_Card_Scale_Depth(engine::Node* cell, int count) const {
