@@ -30,7 +30,6 @@ void setText(engine::Dictionary* d, int value, const char* key) {
     d->setObject(engine::String::createWithFormat("%d", value), key);
 }
 
-bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
 bool isCovering(const std::string& type) {
     return type == BuildConfig::TYPE_DOOR || type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR;
@@ -112,7 +111,7 @@ void MapLogic::landLevelUpOver(const engine::Dictionary* reply) {
     Global::closeWaitWin();
     landLevelUpPending = false;
     const int ret = ReplyValues::integer(reply, "ret");
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         if (ret == kBeyondPremises) return Global::showMsgBox(kPremisesFullText);
         return Transaction::showUnknownCode(ret);
     }
@@ -160,7 +159,7 @@ void MapLogic::sceneLevelUp() {
 void MapLogic::sceneLevelUpOver(const engine::Dictionary* reply) {
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         if (ret != kLevelTooLow) return Transaction::showUnknownCode(ret);
         const int level = m_bar ? m_bar->sceneLevel : 0;
         if (const SceneConfig* next = ConfigLogic::create()->getSceneConfigByLevel(level + 1)) {

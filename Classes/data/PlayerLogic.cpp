@@ -182,7 +182,7 @@ void PlayerLogic::loadItems() {
 }
 
 void PlayerLogic::loadItemsOk(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     if (const engine::Array* entries = ReplyValues::arrayAt(reply, "p")) rebuildItems(entries);
 }
 

@@ -138,7 +138,7 @@ void PlayerLogic::oneKey() {
 }
 
 void PlayerLogic::oneKeyOver(engine::Dictionary* reply) {
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     engine::Dictionary* account = ReplyValues::dictAt(reply, "p");
     const std::string& name = ReplyValues::text(account, "name");
     const std::string& password = ReplyValues::text(account, "pw");
@@ -170,10 +170,10 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     engine::Dictionary* session = ReplyValues::dictAt(reply, "p");
-    if (!succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
+    if (!ReplyValues::succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
         // A refusal leaves the login window in place; its box posts the name with no object.
         loginPending = false;
-        refuseLogin(succeeded(reply) ? nullptr : loginRefusalText(ret), ret);
+        refuseLogin(ReplyValues::succeeded(reply) ? nullptr : loginRefusalText(ret), ret);
         return;
     }
 
@@ -289,7 +289,7 @@ void PlayerLogic::takeOwnRecord(const Player& loaded, const engine::Dictionary* 
 }
 
 void PlayerLogic::loadOver(engine::Dictionary* reply) {
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     // A record without an id would be taken for somebody else's club.
     if (ReplyValues::text(p, "id").empty()) return Transaction::showUnknownCode(0);

@@ -82,7 +82,7 @@ void PlayerLogic::loadNeighborsOk(const engine::Dictionary* reply) {
 }
 
 void PlayerLogic::getEmployeeOk(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     if (const engine::Array* entries = ReplyValues::arrayAt(reply, "p")) {
         for (engine::Ref* object : *entries) {
             const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
@@ -256,7 +256,7 @@ void PlayerLogic::loadNeighborRequsets() {
 
 void PlayerLogic::loadNeighborRequsetsOK(const engine::Dictionary* reply) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     requestTable.removeAllObjects();
     const engine::Array* entries = ReplyValues::arrayAt(reply, "p");
     if (!entries) return;
@@ -316,7 +316,7 @@ void PlayerLogic::sendNeighborRequset(NeighborRequest* letter) {
 
 void PlayerLogic::sendNeighborRequsetOK(engine::Dictionary* reply) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == 122) return Global::showMsgBox("道具不足无法送出");
         if (ret == 142) return Global::showMsgBox(kAlreadyFriendText);
@@ -344,7 +344,7 @@ void PlayerLogic::acceptRequset(NeighborRequest* letter) {
 
 void PlayerLogic::acceptRequsetOK(engine::Dictionary* reply) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == 143) return Global::showMsgBox("对方好友数已经到达上限，无法添加好友");
         if (ret == 144)
@@ -423,7 +423,7 @@ void PlayerLogic::loadRecommendFriend() {
 }
 
 void PlayerLogic::loadRecommendFriendOK(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "recommendation refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
     }
@@ -436,7 +436,7 @@ void PlayerLogic::loadLocationFriend() {
 }
 
 void PlayerLogic::loadLocationFriendOK(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == 119) return Global::showMsgBox(kNoPositionText);
         engine::log(engine::LogLevel::Warn, "nearby search refused with code %d", ret);
@@ -453,7 +453,7 @@ void PlayerLogic::shake() {
 }
 
 void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "shake refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
     }

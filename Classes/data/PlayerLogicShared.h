@@ -1,4 +1,4 @@
-// What the PlayerLogic*.cpp files share: notification posts, the success test, text values and staff posts.
+// What the PlayerLogic*.cpp files share: notification posts, text values and staff posts.
 #pragma once
 
 #include <string>
@@ -15,9 +15,6 @@ inline void post(const char* name) { engine::NotificationCenter::getInstance()->
 inline void post(const char* name, engine::Ref* object) {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
 }
-
-// Only the code 0 is a success; a missing or garbled "ret" is none.
-inline bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
 inline void setText(engine::Dictionary* dict, const std::string& text, std::string_view key) {
     dict->setObject(engine::String::create(text), key);

@@ -100,7 +100,7 @@ void PlayerLogic::bringStarGuest(int guest) {
 
 void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
     const engine::Dictionary* echo = ReplyValues::dictAt(reply, "oldParm");
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         // Stamina short on the server: the stamina offer, forced; nothing else changes.
         if (ret == 116) {
@@ -261,7 +261,7 @@ void PlayerLogic::hireFriendByCard(engine::Dictionary* given) {
 
 void PlayerLogic::hireFriendOver(engine::Dictionary* reply) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (const char* text = hireRefusalText(ret)) return Global::showMsgBox(text);
         return Transaction::showUnknownCode(ret);
@@ -312,7 +312,7 @@ void PlayerLogic::hireStar(engine::Dictionary* params) {
 }
 
 void PlayerLogic::hireStarOver(engine::Dictionary* reply) {
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         if (ReplyValues::integer(reply, "ret") == 407) return Global::showMsgBox(kStarCoolDownText);
         engine::log(engine::LogLevel::Warn, "明星雇佣操作报错服务器返回出错!");
         return;
@@ -353,7 +353,7 @@ void PlayerLogic::fireFriend(int friendId, int job, int level) {
 void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
     Global::closeWaitWin();
     // A refused dismissal keeps the post: the employee is still paid for by the server.
-    if (!succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+    if (!ReplyValues::succeeded(reply)) return Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
     const engine::Dictionary* echo = ReplyValues::dictAt(reply, "oldParm");
     const int job = ReplyValues::integer(echo, "job");
     if (job < kFirstJob || job > kLastJob) return;
@@ -384,7 +384,7 @@ void PlayerLogic::fireStar(int job) {
 void PlayerLogic::fireStarOver(engine::Dictionary* reply) {
     const int job = ReplyValues::integer(ReplyValues::dictAt(reply, "param"), "job");
     m_starDismissalsSent.erase(job);
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         if (ReplyValues::integer(reply, "ret") == 407) Global::showMsgBox(kStarCoolDownText);
         return;
     }

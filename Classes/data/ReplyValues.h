@@ -34,6 +34,8 @@ public:
     static std::optional<int> exactInteger(const engine::Dictionary* dict, std::string_view key);
     // Whether the key holds any object.
     static bool has(const engine::Dictionary* dict, std::string_view key);
+    // Only the code 0 is a success; a missing or garbled "ret" is none.
+    static bool succeeded(const engine::Dictionary* reply) { return text(reply, "ret") == "0"; }
 
     // The same conversions of a text on its own (a value inside a list text, a part of a key).
     static int integerOf(std::string_view text);

@@ -60,7 +60,6 @@ constexpr const char* kWaiterFormat = "老板！在服务员的辛勤劳动下�
 constexpr const char* kGuardFormat = "老板！保安友情赞助体力恢复饮品，您恢复了%d点体力";
 constexpr const char* kDancerText = "老板！领舞者在辛苦的工作下，获得了意外收获！";
 
-bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
 
 void setText(engine::Dictionary* dict, const std::string& text, const char* key) {
@@ -128,7 +127,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
     Global::closeWaitWin();
     Global* hub = Global::instance();
     const char* notification = rewardNotificationOf(post);
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == kNotDueCode) return Global::showMsgBox(kNotDueText);
         if (ret != kTakenCode || !notification) return Transaction::showUnknownCode(ret);
@@ -254,7 +253,7 @@ void SocialLogic::loadGarage(int ownerId) {
 }
 
 void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "garbage list refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
     }
@@ -298,7 +297,7 @@ bool SocialLogic::clearGarage(int id) {
 void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
     Global::closeWaitWin();
     Global* hub = Global::instance();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == kGarbageLimitCode) Global::showErrorMsgWithLabel(kClearLimitText);
         else Transaction::showUnknownCode(ret);
@@ -340,7 +339,7 @@ void SocialLogic::startFixBuild(engine::Ref* idText) {
 
 void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == kRepairLimitCode) return Global::showMsgBox(kRepairLimitText);
         if (ret != kRepairedAlreadyCode) return Transaction::showUnknownCode(ret);
@@ -393,7 +392,7 @@ void SocialLogic::pushMsg(int friendId, int gesture) {
 
 void SocialLogic::pushMsgOver(const engine::Dictionary* reply, int gesture) {
     const char* card = gestureCard(gesture);
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret != kGestureCardMissingCode || !card) return Transaction::showUnknownCode(ret);
         const Lang* lang = ConfigLogic::create()->getLangByCode(card);

@@ -41,7 +41,6 @@ constexpr const char* kMaterialsShortText = "升级材料不足!";
 constexpr int kQualityMaterialsShort = 120;
 constexpr int kLevelUpTaskKind = 35;
 
-bool succeeded(const engine::Dictionary* reply) { return ReplyValues::text(reply, "ret") == "0"; }
 
 void post(const char* name, engine::Ref* object = nullptr) {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
@@ -193,7 +192,7 @@ void StarCardLogic::cacheStarCardInfo() {
 }
 
 void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
-    if (!succeeded(reply)) return Global::showMsgBox("缓存明星卡牌信息服务器返回出错!");
+    if (!ReplyValues::succeeded(reply)) return Global::showMsgBox("缓存明星卡牌信息服务器返回出错!");
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     m_todayNum = ReplyValues::integer(p, "todayNum");
     m_curTimeNum = ReplyValues::integer(p, "curTimeNum");
@@ -234,7 +233,7 @@ void StarCardLogic::upgradeCard(engine::String* code) {
 
 void StarCardLogic::serv_upgradeCard(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) return Global::showMsgBox("卡牌升级报错！");
+    if (!ReplyValues::succeeded(reply)) return Global::showMsgBox("卡牌升级报错！");
     applyItemChanges(ReplyValues::arrayAt(reply, "p"));
     if (StarCard* card = getStarCardByCode(code)) {
         if (StarCardConfig* next = card->getNextLvConfig()) {
@@ -262,7 +261,7 @@ void StarCardLogic::qualityUp(engine::String* code, int type) {
 
 void StarCardLogic::qualityUpCallBack(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         const bool short_ = ReplyValues::integer(reply, "ret") == kQualityMaterialsShort;
         return Global::showMsgBox(short_ ? "材料不足!" : "卡牌品质升级报错!");
     }
@@ -315,7 +314,7 @@ void StarCardLogic::resolve(engine::String* code) {
 
 void StarCardLogic::resolveOver(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) return Global::showMsgBox("服务器出错了!");
+    if (!ReplyValues::succeeded(reply)) return Global::showMsgBox("服务器出错了!");
     ItemLogic::create()->takeReward(ReplyValues::dictAt(reply, "p"), true)->release();
     if (StarCard* card = getStarCardByCode(code)) {
         card->owned = false;
@@ -396,7 +395,7 @@ void StarCardLogic::checkRecovery(std::int64_t serverTime) {
 
 void StarCardLogic::recoveryDrawNumOver(engine::Dictionary* reply) {
     // A background request: a refusal is only logged and the counters stay.
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "recoveryDrawNum: 系统错误(错误码%d)", ReplyValues::integer(reply, "ret"));
         return;
     }
@@ -426,7 +425,7 @@ void StarCardLogic::extractCard(int type) {
 
 void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
     Global::closeWaitWin();
-    if (!succeeded(reply)) {
+    if (!ReplyValues::succeeded(reply)) {
         Global::showMsgBox("抽卡超过次数!");
         return extractCardFailed();
     }
