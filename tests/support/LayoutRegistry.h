@@ -134,6 +134,8 @@ struct RegisteredLayout {
     // For a class whose one table serves several layouts, each carrying part of it: the member and
     // handler names of the table this file carries. Empty: the whole table.
     std::vector<std::string> carries;
+    // Opened as the content of the shared frame ("frm_CommonTitle.ccbi", `RootWin`), under its title bar.
+    bool framed = false;
 };
 
 template <class W, class L>

@@ -465,7 +465,12 @@ std::vector<RegisteredLayout> makeRegistry() {
         {"msgbox_GuiderNull.ccbi", {"lab_Msg", "img_Secretary"}},
         {"msgbox_AlertNull.ccbi", {"lab_Msg"}},
     };
+    // The windows shown as the content of the shared frame.
+    const char* framed[] = {"frm_Wine.ccbi",         "frm_Hire.ccbi",       "frm_HireFriendOrStar.ccbi",
+                            "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
+                            "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi"};
     for (RegisteredLayout& layout : all) {
+        for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
         // Each gesture layout holds its own four of the gesture popup's eight handlers.
