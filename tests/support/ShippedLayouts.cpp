@@ -122,6 +122,8 @@
 #include "staff/UIEmployLayer.h"
 #include "support/LayoutRegistry.h"
 
+#include <cstdio>
+
 namespace testsupport {
 
 namespace {
@@ -426,6 +428,16 @@ std::vector<RegisteredLayout> makeRegistry() {
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
+    // The outfits friends wear, as guests and as hired staff.
+    for (const char* sex : {"n", "v"})
+        for (int n = 1; n <= 15; ++n) {
+            char look[16];
+            std::snprintf(look, sizeof look, "%s%03d.ccbi", sex, n);
+            all.push_back(registered<RoleAnimations, RoleLoader>(
+                look, RoleAnimations::kClassName, "RoleAnimations",
+                {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls", "djdjx", "tj1x", "tw2x", "tw2s", "fwsxzx", "fwsxzs",
+                 "fwsmmx"}));
+        }
     // The staff figures' and the secretary's looks, with the timelines they play.
     std::vector<std::string> staffLooks = {"jiubao", "dj", "lw1", "lw2", "lw3", "baoan", "fws"};
     for (int n = 1; n <= 5; ++n) staffLooks.push_back("Sectrtary_" + std::to_string(n));
@@ -446,15 +458,15 @@ std::vector<RegisteredLayout> makeRegistry() {
     for (const char* skin : {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08",
                              "sk_or01", "sk_or02", "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08",
                              "sk_so01", "sk_so02", "sk_so03", "sk_so04", "sk_so05", "sk_ba01", "sk_ba02", "sk_ba03",
-                             "sk_ba04", "sk_ba05"})
+                             "sk_ba04", "sk_ba05", "sk_dj01", "sk_bt01", "sk_wt01"})
         all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
             std::string(skin) + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
             {"left1", "right1", "left2", "right2", "efx1"}));
-    for (int n = 1; n <= 5; ++n)
+    for (const std::string dance : {"sk_da01", "sk_da02", "sk_da03", "sk_da04", "sk_da05", "sk_wc01"})
         all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
-            "sk_da0" + std::to_string(n) + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
+            dance + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
             {"left1", "right1", "left2", "right2", "efx1", "00", "11", "0000", "1111"}));
-    for (const char* footprint : {"1x1.ccbi", "1x2.ccbi", "3x1.ccbi", "3x3.ccbi"})
+    for (const char* footprint : {"1x1.ccbi", "1x2.ccbi", "2x2.ccbi", "3x1.ccbi", "3x3.ccbi"})
         all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
             footprint, "ItemAnimationLayer", "ItemAnimationLayer", {"greenleft", "greenright", "redleft", "redright"}));
     all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_Money.ccbi", "HintMoneyLayer", "CommonCCBI"));

@@ -5,7 +5,9 @@ What it writes (placeholders of plain colours; the game reads names, sizes and t
 - "role_figure.png" (40 x 80): the body every walker layout shows;
 - "ccbi/vxgk1.ccbi" ... "ccbi/vxgk5.ccbi" and "ccbi/nxguke2.ccbi" ... "ccbi/nxguke5.ccbi": the walkers'
   looks; "ccbi/nxgk1.ccbi" ... "ccbi/nxgk5.ccbi" the guests' further looks and "ccbi/Ex_NPC_1.ccbi" ...
-  "ccbi/Ex_NPC_5.ccbi" the star guests'. Root class "RoleAnimations" (base "Layer", size 0 so mirroring turns about the feet), one body
+  "ccbi/Ex_NPC_5.ccbi" the star guests'; "ccbi/<outfit>.ccbi" for every outfit code of the "fashion" rows of
+  "all.json" ("n001" ... "v015"), the looks of friends who visit as guests or work as staff, which also
+  carry the staff figures' timelines. Root class "RoleAnimations" (base "Layer", size 0 so mirroring turns about the feet), one body
   sprite standing on the origin, a name anchor (tag 444) above the head, and the timelines the walkers
   play: "zlx" stand, "zdx" and "zds" walk towards and away, "zxx" sit, "twx" and "tw2x" dance, "mmx"
   serve, "zls" drink; each loops on itself;
@@ -40,14 +42,29 @@ TIMELINES = [
     ("mmx", 1.0, [[0, 40], [2, 40], [0, 40]]),
     ("zls", 1.0, [[0, 40], [0, 39], [0, 40]]),
 ]
+# The staff figures' further timelines, carried by the outfit looks a hired friend wears.
+STAFF_TIMELINES = [
+    ("djdjx", 0.6, [[0, 40], [0, 43], [0, 40]]),
+    ("tj1x", 1.0, [[0, 40], [2, 41], [0, 40]]),
+    ("tw2s", 0.6, [[4, 40], [-4, 44], [4, 40]]),
+    ("fwsxzx", 0.8, [[0, 40], [0, 44], [0, 40]]),
+    ("fwsxzs", 0.8, [[0, 40], [0, 44], [0, 40]]),
+    ("fwsmmx", 1.0, [[0, 40], [2, 40], [0, 40]]),
+]
+BUNDLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "files", "json", "all.json")
 DRINK_ICONS = ["dr_beer", "dr_champagne", "dr_cocktail", "dr_rum", "dr_sake", "dr_vodka", "dr_whisky", "dr_wine"]
 ITEM_ICONS = ["item%d" % n for n in (11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35,
                                      41, 42, 43, 44)]
 
 
-def figure_layout():
+def outfit_codes():
+    with open(BUNDLE, encoding="utf-8") as f:
+        return [row["code"] for row in json.load(f)["fashion"]]
+
+
+def figure_layout(lines=TIMELINES):
     timelines = []
-    for name, seconds, positions in TIMELINES:
+    for name, seconds, positions in lines:
         step = seconds / (len(positions) - 1)
         timelines.append({
             "name": name, "duration": seconds, "next": name,
@@ -75,6 +92,9 @@ def main():
     text = json.dumps(figure_layout(), ensure_ascii=False, indent=2) + "\n"
     for look in LOOKS:
         write(os.path.join("ccbi", look + ".ccbi"), text)
+    outfit = json.dumps(figure_layout(TIMELINES + STAFF_TIMELINES), ensure_ascii=False, indent=2) + "\n"
+    for code in outfit_codes():
+        write(os.path.join("ccbi", code + ".ccbi"), outfit)
 
     sheet("sceneui",
           [("i_0026.png", 32, 32), ("i_0030.png", 32, 32), ("i_0028.png", 32, 32), ("i_0046.png", 40, 40),

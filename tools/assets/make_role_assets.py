@@ -3,6 +3,8 @@
 
 - "PersonHeadImage.plist" and "PersonHeadImage.png": one sheet (format 2) of 96 x 96 frames "head101.png" ...
   "head116.png" (men) and "head201.png" ... "head216.png" (women), eight to a row;
+- "head101.png": the same first head as a loose picture, the default head shown before the sheet is loaded
+  and for a head no sheet holds;
 - "ccbi/frm_LoginCreateCharacter.ccbi": the character creation window (class "LoginCreateCharacterLayer"),
   the head carousel "lay_HeadPicChoose" 400 high, the two sex backgrounds, the name label and the buttons;
 - "ccbi/cell_HeadPicChoose.ccbi": one carousel cell (class "CellHeadPicChooseLayer"), 120 x 120;
@@ -122,6 +124,7 @@ def role_scene():
 
 def main():
     head_sheet()
+    write("head101.png", png(HEAD, HEAD, lambda x: head_colour(101, 0)))
     write(os.path.join("ccbi", "frm_LoginCreateCharacter.ccbi"), window())
     write(os.path.join("ccbi", "cell_HeadPicChoose.ccbi"), cell())
     write(os.path.join("ccbi", "rwcj.ccbi"), role_scene())

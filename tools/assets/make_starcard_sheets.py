@@ -7,10 +7,15 @@
 - "starcard.plist" / "starcard.png": the quality frames "img_Card_Back_0.png" … "img_Card_Back_4.png" and
   "img_Card_Front_0.png" … "img_Card_Front_4.png" (rank 0 is an item's frame, 150 x 210), the badges
   "img_Card_Type_1.png" … "img_Card_Type_4.png" (40 x 40) and the stars "img_Star_Highlight.png" and
-  "img_Star_Dark.png" (20 x 20).
+  "img_Star_Dark.png" (20 x 20);
+- "StarCard.plist" / "StarCard.png": the same quality frames, badges and stars for the hire window and the
+  staff window, which load the sheet by that name;
+- "Star.plist" / "Star.png": each star's picture "<skin>.png" (150 x 210) and head "Head_<skin>.png"
+  (96 x 96), for the "skin" of every "cardConfig" row of "all.json".
 
 Frames sit side by side on one row. Run from anywhere: python3 tools/assets/make_starcard_sheets.py
 """
+import json
 import os
 import sys
 
@@ -28,6 +33,16 @@ SHEETS = {
                 [("img_Card_Type_%d.png" % r, (40, 40)) for r in range(1, 5)] +
                 [("img_Star_Highlight.png", STAR), ("img_Star_Dark.png", STAR)],
 }
+
+
+BUNDLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "files", "json", "all.json")
+SHEETS["StarCard"] = SHEETS["starcard"]
+
+
+def star_frames():
+    with open(BUNDLE, encoding="utf-8") as f:
+        skins = sorted({row["skin"] for row in json.load(f)["cardConfig"]})
+    return [(skin + ".png", CARD) for skin in skins] + [("Head_" + skin + ".png", (96, 96)) for skin in skins]
 
 
 def frame_entry(name, x, size):
@@ -62,6 +77,7 @@ def write_sheet(stem, frames):
 def main():
     for stem, frames in SHEETS.items():
         write_sheet(stem, frames)
+    write_sheet("Star", star_frames())
 
 
 if __name__ == "__main__":
