@@ -12,8 +12,10 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
   ("DecorateDepotListLayer"), "ccbi/cell_DecorateDepotItem.ccbi" ("CellDecorateDepotItemLayer") and
   "ccbi/tips_DecorateDepotItemUse.ccbi" ("TipsDecorateDepotItemUse").
 
-Geometry: both windows fill the shared frame's content area (1024 x 680) with a category list of 180 x 560
-(five buttons to a view) and an item list of 780 x 560; the shop's cells are 180 x 250 in slots of
+Geometry: both windows fill the window under the shared frame's title bar (88 high): the title and the
+buttons keep their distance to the top of the window, and the category list (180 wide, five buttons to a
+view) and the item list (780 wide) grow from 40 above the bottom to 63 % of the window's height, so the
+lists fit the 576-high design under the buttons and the 768-high one alike; the shop's cells are 180 x 250 in slots of
 195 x 260, the storage cells 170 x 240 placed by the window's gap rule. Cell buttons take touch-down and
 touch-up-inside (33), so the windows can tell a tap from a drag of the list.
 
@@ -58,31 +60,40 @@ def shade(size, colour, opacity, **props):
     return {"class": "LayerColor", "props": dict({"contentSize": size, "color": colour, "opacity": opacity}, **props)}
 
 
-def scroll(member, position, size):
+def list_view(member, x, width):
+    # The view's height follows the window's: 63 % of it, from 40 above the bottom.
     return {"class": "ScrollView", "member": member,
-            "props": {"position": position, "viewSize": size, "direction": "vertical"}}
+            "props": {"position": [x, 40], "percentContentSize": [width / 1024, 0.63], "direction": "vertical"}}
 
 
 def layout(cls, size, children):
+    props = {"contentSize": size} if size else {}
     return {"format": "lumivane-layout", "version": 1,
-            "root": {"class": cls, "base": "Layer", "props": {"contentSize": size}, "children": children}}
+            "root": {"class": cls, "base": "Layer", "props": props, "children": children}}
+
+
+def under_title_bar(children):
+    """A node at the window's top-left corner: its children, placed from the top (y below 0), keep their
+    distance to the shared frame's title bar whatever the window's height."""
+    return {"class": "Node", "props": {"percentPosition": [0, 1]}, "children": children}
 
 
 def window(cls, title, extra):
-    return layout(cls, [1024, 680], [
-        shade([1024, 680], [24, 16, 40], 220),
-        label(None, [512, 650], title, 28),
-        scroll("scr_MenuITemArea", [20, 40], [180, 560]),
+    # Laid out from the top of the window; y values below are from the window's top edge.
+    return layout(cls, None, [
+        under_title_bar([shade([1024, 680], [24, 16, 40], 220, position=[0, -768]),
+                         label(None, [512, -118], title, 28)] + extra),
+        list_view("scr_MenuITemArea", 20, 180),
         sprite("img_DownTagLeft", [110, 28], visible=False),
-        scroll("scr_ItemArea", [220, 40], [780, 560]),
+        list_view("scr_ItemArea", 220, 780),
         sprite("img_DownTagRight", [610, 28], visible=False),
-    ] + extra)
+    ])
 
 
 def shop():
     return window("DecorateBuyLayer", "装修商店", [
-        button("btn_NormalDecorate", "on_btn_NormalDecorate", [320, 630], [140, 48], "普通装饰"),
-        button("btn_AdvancedDecorate", "on_btn_AdvancedDecorate", [470, 630], [140, 48], "豪华装饰"),
+        button("btn_NormalDecorate", "on_btn_NormalDecorate", [320, -138], [140, 48], "普通装饰"),
+        button("btn_AdvancedDecorate", "on_btn_AdvancedDecorate", [470, -138], [140, 48], "豪华装饰"),
     ])
 
 
@@ -121,7 +132,7 @@ def buy_tip():
 
 def depot():
     return window("DecorateDepotListLayer", "装修仓库", [
-        button(None, "onClosedBtnClicked", [960, 630], [90, 48], "关闭"),
+        button(None, "onClosedBtnClicked", [960, -138], [90, 48], "关闭"),
     ])
 
 

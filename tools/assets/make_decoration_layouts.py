@@ -72,15 +72,16 @@ def main():
         button("onNormalDressUpBtnClicked", [960, 220], "装扮"),
         button("onPartyDressUpBtnClicked", [960, 160], "派对"),
     ]))
-    write("zx_buy.ccbi", layout("UIFitmentBuyLayer", (760, 600), [
-        {"class": "LayerColor", "props": {"contentSize": [760, 600], "color": [24, 16, 40], "opacity": 230}},
+    # The shop and the warehouse panels fit the 576-high design.
+    write("zx_buy.ccbi", layout("UIFitmentBuyLayer", (760, 520), [
+        {"class": "LayerColor", "props": {"contentSize": [760, 520], "color": [24, 16, 40], "opacity": 230}},
         {"class": "ScrollView", "member": "m_pItemButtonScrollView",
-         "props": {"position": [10, 40], "contentSize": [150, 500], "direction": "vertical"},
-         "children": [{"class": "Layer", "props": {"contentSize": [150, 500]}}]},
+         "props": {"position": [10, 30], "contentSize": [150, 430], "direction": "vertical"},
+         "children": [{"class": "Layer", "props": {"contentSize": [150, 430]}}]},
         {"class": "ScrollView", "member": "m_ScrollView",
-         "props": {"position": [180, 40], "contentSize": [560, 510], "direction": "vertical"},
-         "children": [{"class": "Layer", "props": {"contentSize": [560, 510]}}]},
-        button("onCloseBtnClicked", [720, 570], "X", size=(44, 44)),
+         "props": {"position": [180, 30], "contentSize": [560, 440], "direction": "vertical"},
+         "children": [{"class": "Layer", "props": {"contentSize": [560, 440]}}]},
+        button("onCloseBtnClicked", [720, 490], "X", size=(44, 44)),
     ], touch=True))
     write("zhuangxiu_anniu.ccbi", layout("UIItemButtonNode", (120, 90), [
         button("onClicked", [60, 45], "", size=(110, 84), member="m_button"),
@@ -102,9 +103,9 @@ def main():
         sprite("sale", [20, 150], [32, 32], visible=False),
         sprite("vipIcon", [250, 150], [32, 32], visible=False),
     ]))
-    write("cangku.ccbi", layout("UIStorageLayer", (760, 600), [
-        {"class": "LayerColor", "props": {"contentSize": [760, 600], "color": [24, 16, 40], "opacity": 230}},
-        button("onCloseBtnClicked", [720, 570], "X", size=(44, 44)),
+    write("cangku.ccbi", layout("UIStorageLayer", (760, 520), [
+        {"class": "LayerColor", "props": {"contentSize": [760, 520], "color": [24, 16, 40], "opacity": 230}},
+        button("onCloseBtnClicked", [720, 490], "X", size=(44, 44)),
     ], touch=True))
     write("banjia.ccbi", layout("UIMovingHouseLayer", (820, 560), [
         {"class": "LayerColor", "props": {"contentSize": [820, 560], "color": [32, 20, 48], "opacity": 235}},

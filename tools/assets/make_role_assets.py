@@ -108,8 +108,10 @@ def role_scene():
     children = [
         {"class": "LayerColor", "props": {"color": [30, 20, 50], "opacity": 255, "percentContentSize": [1, 1]}},
         {"class": "Node", "member": "selectBGSprite", "props": {"position": [128, 420], "contentSize": [768, 200]}},
-        dict(button("onSexNan", [380, 680], "男"), member="nanBtn"),
-        dict(button("onSexNv", [640, 680], "女"), member="nvBtn"),
+        # The sex buttons keep their distance to the top of the screen.
+        {"class": "Node", "props": {"percentPosition": [0, 1]},
+         "children": [dict(button("onSexNan", [380, -88], "男"), member="nanBtn"),
+                      dict(button("onSexNv", [640, -88], "女"), member="nvBtn")]},
         {"class": "Sprite", "member": "nameSprite", "props": {"file": "select1.png", "position": [362, 300],
                                                               "anchorPoint": [0, 0]},
          "children": [{"class": "LabelTTF", "member": "nameLabel",
