@@ -111,6 +111,9 @@ protected:
             frame->addContent(window);
         } else {
             shown = window;
+            // A layout of no size (a figure, a head tip) is placed by its owner: here in the middle.
+            if (window->getContentSize().width <= 0 && window->getContentSize().height <= 0)
+                window->setPosition(s.width / 2, s.height / 2);
             scene()->addChild(window);
         }
         step(1.0f / 60);

@@ -68,9 +68,11 @@ def label(string, position, member=None, size=24):
     return node
 
 
-def button(title, position, handler, member=None):
+def button(title, position, handler, member=None, visible=True):
     node = {"class": "ControlButton", "controlHandler": handler, "controlEvents": 32,
             "props": {"position": position, "title": title, "titleTTFSize": 24, "preferredSize": [160, 48]}}
+    if not visible:
+        node["props"]["visible"] = False
     if member:
         node["member"] = member
     return node
@@ -108,12 +110,15 @@ def denglu():
         sprite("autoLoginGG", [380, 250]),
         sprite("gsGG", [380, 210]),
         button("登陆", [480, 150], "onLogin", "loginButton"),
-        button("注册", [480, 150], "onRegister", "registerButton"),
-        button("用户协议", [600, 210], "readAreement", "areeButton"),
+        # The form opens in login mode: the register mode's buttons show when the player switches to it.
+        button("注册", [480, 150], "onRegister", "registerButton", visible=False),
+        button("用户协议", [600, 210], "readAreement", "areeButton", visible=False),
         button("记住密码", [440, 250], "onAutoLogin", "autoLoginButton"),
-        button("同意", [440, 210], "onAgreement", "gsAreeButton"),
-        button("登陆账号", [300, 560], "toLogin", "toLoginButton"),
-        button("注册账号", [660, 560], "toRegister", "toRegisterButton"),
+        button("同意", [440, 210], "onAgreement", "gsAreeButton", visible=False),
+        # The mode switches keep their distance to the top of the screen.
+        {"class": "Node", "props": {"percentPosition": [0, 1]},
+         "children": [button("登陆账号", [300, -208], "toLogin", "toLoginButton"),
+                      button("注册账号", [660, -208], "toRegister", "toRegisterButton")]},
         button("找回密码", [660, 150], "onCallBackPwd"),
         button("注册新账号", [300, 150], "onExitGame"),
     ])

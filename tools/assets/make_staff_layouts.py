@@ -34,12 +34,14 @@ def label(pos, text="", size=18, tag=None, member=None, anchor=(0.5, 0.5)):
     return node
 
 
-def button(pos, title, handler, size=(100, 40), tag=None, member=None):
+def button(pos, title, handler, size=(100, 40), tag=None, member=None, visible=True):
     node = {"class": "ControlButton", "controlHandler": handler, "controlEvents": 32,
             "props": {"position": list(pos), "anchorPoint": [0.5, 0.5], "preferredSize": list(size),
                       "title": title, "titleTTFSize": 18}}
     if tag is not None:
         node["props"]["tag"] = tag
+    if not visible:
+        node["props"]["visible"] = False
     if member:
         node["member"] = member
     return node
@@ -87,7 +89,8 @@ def staff_window():
             {"class": "Node", "props": {"position": [0, 0], "contentSize": list(card), "tag": 4}},
             label((70, 150), "", 18, tag=5),
             label((70, 95), "", 16, tag=6),
-            button((70, 40), "解雇", FIRE[i], tag=7),
+            # Hire and dismiss share a place; the dismiss button shows only while the post is taken.
+            button((70, 40), "解雇", FIRE[i], tag=7, visible=False),
         ]
         employ = sprite((0, 0), card, member="employ%d" % (i + 1), anchor=(0, 0), children=parts)
         panel.append(sprite((20 + i * 148, 60), card, member="bg" + "abcde"[i], anchor=(0, 0), children=[employ]))
