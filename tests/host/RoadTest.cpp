@@ -174,6 +174,23 @@ protected:
         EXPECT_TRUE(named) << "the trace names the item layer with its " << furniture << " furniture";
     }
 
+    // The club line names a bartender, a dancer and a DJ at their furniture.
+    void expectWholeClub() const {
+        bool whole = false;
+        for (const TraceLine& line : trace)
+            if (line.kind == "club")
+                whole |= line.text.find("BartenderNPC 1") != std::string::npos &&
+                         line.text.find("DancerNPC 1") != std::string::npos &&
+                         line.text.find("DjRole 1") != std::string::npos;
+        EXPECT_TRUE(whole) << dump();
+    }
+    // No picture, file or layout the road needs is missing.
+    void expectNothingMissing() const {
+        for (const TraceLine& line : trace)
+            for (const char* missing : {"picture not found", "file not found", "not read"})
+                EXPECT_EQ(line.text.find(missing), std::string::npos) << line.kind << " " << line.text;
+    }
+
     testsupport::FreshFiles files;
     std::vector<TraceLine> trace;
     std::unique_ptr<HostSession> session;
@@ -229,6 +246,31 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
             if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
         return false;
     }, 10)) << dump();
+    expectWholeClub();
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSize) {
+    begin("club-tour.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the tour did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened ViewMain", "script line 19: tap ViewMainMenu on_btn_Wine",
+                   "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
+                   "script line 34: tap HireFriendCell on_btn_HireFriendCell", "script line 40: wait-closed HireWin",
+                   "script line 53: tap FitmentBuyTip on_btn_BuyItem", "script line 54: wait-closed FitmentBuyWin",
+                   "script line 60: wait-closed MsgBoxByFitment"});
+    // One hire of the empty guard post, and the wall bought in the shop saved with the decoration.
+    const auto hires = session->server()->requestsNamed("hire");
+    ASSERT_EQ(hires.size(), 1u);
+    EXPECT_EQ(hires[0].params()["job"], "4");
+    const auto added = session->server()->requestsNamed("addBuilds");
+    ASSERT_EQ(added.size(), 1u) << "the purchase is saved";
+    EXPECT_NE(added[0].field("json").find("wa01"), std::string::npos) << added[0].field("json");
+    expectWholeClub();
+    expectNothingMissing();
 }
 
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {

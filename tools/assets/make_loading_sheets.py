@@ -5,6 +5,8 @@
   "Login" (the login side), "GameScene" (the club) and "PartyScene" (the party rooms);
 - each listed sheet: a property list in sheet format 2 and its picture beside it (same name, ".png"), a
   row of 32 x 32 frames named "<sheet>_<n>.png" so that no two sheets share a frame name;
+- the club also loads the head sheet "PersonHeadImage.plist" (written by make_role_assets.py), so the
+  players' heads show on its screens;
 - "loading.plist" and "loading.png": the spinner's sixteen frames "r1.png" … "r16.png", 32 x 32 each on a
   4 x 4 grid.
 
@@ -22,6 +24,8 @@ LISTS = {
     "GameScene": ["club_ui", "club_icons"],
     "PartyScene": ["party_ui", "party_icons"],
 }
+# Sheets other generators write that a destination loads too, after its own.
+SHARED = {"GameScene": ["PersonHeadImage"]}
 FRAMES_PER_SHEET = 4
 
 
@@ -59,7 +63,7 @@ def write_sheet(stem, frames, columns, rows, colour_at):
 
 def list_text():
     keys = "".join("    <key>%s</key>\n    <array>\n%s    </array>\n" %
-                   (key, "".join("        <string>%s.plist</string>\n" % s for s in sheets))
+                   (key, "".join("        <string>%s.plist</string>\n" % s for s in sheets + SHARED.get(key, [])))
                    for key, sheets in LISTS.items())
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
