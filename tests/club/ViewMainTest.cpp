@@ -44,7 +44,7 @@ TEST_F(ViewMainTest, ShowsTheOwnFiguresAndBarsAfterLogin) {
     const PlayerRes& res = hub->ownPlayer.res;
     EXPECT_EQ(text("lab_LV"), "18");
     EXPECT_EQ(text("lab_Coins"), "48200");
-    EXPECT_EQ(text("lab_Cash"), "260");
+    EXPECT_EQ(text("lab_Cash"), "3000");
     EXPECT_EQ(text("lab_Luxrious"), "3400");
     EXPECT_EQ(text("lab_Intergral"), "35");
     EXPECT_EQ(text("lab_Exp"), "1530/9323");

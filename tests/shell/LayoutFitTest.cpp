@@ -15,6 +15,7 @@
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
 #include "support/HubTest.h"
@@ -48,6 +49,21 @@ bool isEnabled(engine::Node* node) {
     return false;
 }
 
+// True when the point lies outside a scroll view the node is in: the button is scrolled out of sight.
+bool scrolledAway(const engine::Node* node, const engine::Point& at) {
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
+        auto* view = dynamic_cast<const engine::ScrollView*>(n);
+        if (!view) continue;
+        const engine::Size size = view->getViewSize();
+        const engine::Point low = view->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = view->convertToWorldSpace(engine::Point(size.width, size.height));
+        if (at.x < std::min(low.x, high.x) || at.x > std::max(low.x, high.x) || at.y < std::min(low.y, high.y) ||
+            at.y > std::max(low.y, high.y))
+            return true;
+    }
+    return false;
+}
+
 // Every shown button with a handler under the node, in tree order.
 void collectButtons(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node->isVisible()) return;
@@ -62,12 +78,23 @@ std::string nameOf(engine::Node* node) {
     return name;
 }
 
-// A touch put down at the point and taken back: true when the button is the one that gets it.
-bool takesTouchAt(engine::Node* button, const engine::Point& at) {
+// The nodes under the root that claimed the touch, named for a failure.
+std::string claimers(engine::Node* node, const engine::Touch* touch) {
+    std::string out;
+    if (auto* delegate = dynamic_cast<engine::TouchDelegate*>(node);
+        delegate && engine::Director::getInstance()->getTouchDispatcher()->claims(delegate, touch))
+        out += " " + nameOf(node);
+    for (engine::Node* child : node->getChildren()) out += claimers(child, touch);
+    return out;
+}
+
+// A touch put down at the point and taken back: empty when the button is the one that gets it, else who did.
+std::string touchAt(engine::Node* button, const engine::Point& at) {
     engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
     engine::InputDriver::touchBegan(kProbeTouch, at.x, at.y);
     engine::Touch* touch = dispatcher->findTouch(kProbeTouch);
     bool taken = false;
+    std::string others = "nothing";
     if (touch) {
         if (auto* control = dynamic_cast<engine::Control*>(button)) {
             taken = dispatcher->claims(control, touch);
@@ -75,9 +102,15 @@ bool takesTouchAt(engine::Node* button, const engine::Point& at) {
             auto* menu = dynamic_cast<engine::Menu*>(item->getParent());
             taken = menu && dispatcher->claims(menu, touch) && item->isSelected();
         }
+        if (!taken) {
+            engine::Node* root = button;
+            while (root->getParent()) root = root->getParent();
+            const std::string found = claimers(root, touch);
+            if (!found.empty()) others = found;
+        }
     }
     engine::InputDriver::touchCancelled(kProbeTouch, at.x, at.y);
-    return taken;
+    return taken ? std::string() : others;
 }
 
 struct Screen {
@@ -127,6 +160,7 @@ protected:
             const engine::Point low = button->convertToWorldSpace(engine::Point(0, 0));
             const engine::Point high = button->convertToWorldSpace(engine::Point(size.width, size.height));
             const engine::Point centre((low.x + high.x) / 2, (low.y + high.y) / 2);
+            if (scrolledAway(button, centre)) continue;
             char where[160];
             std::snprintf(where, sizeof where, "%s at (%.0f, %.0f)-(%.0f, %.0f)", nameOf(button).c_str(),
                           std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
@@ -137,8 +171,9 @@ protected:
                 problems += std::string("\n  ") + where + " is not wholly on screen";
                 continue;
             }
-            if (isEnabled(button) && !takesTouchAt(button, centre))
-                problems += std::string("\n  ") + where + " does not get a touch at its centre";
+            if (!isEnabled(button)) continue;
+            if (const std::string other = touchAt(button, centre); !other.empty())
+                problems += std::string("\n  ") + where + " does not get a touch at its centre (taken by " + other + ")";
         }
         if (layout.framed)
             static_cast<RootWin*>(shown.get())->close();

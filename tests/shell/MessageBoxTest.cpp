@@ -249,13 +249,24 @@ TEST_F(MessageBoxTest, NewerBoxIsTheHubsCurrentBoxAndAnswersOnce) {
     EXPECT_EQ(posts()[0].object, data.get());
     EXPECT_EQ(Global::instance()->messageBoxLayer, nullptr);  // the box is gone
 
-    // The close selector answers as cancel.
+    // The close button, tapped over the box that claims every touch, answers as cancel.
     auto* box = dynamic_cast<UIMessageBoxLayer*>(Global::openSubUI(
         UIMessageBoxLayer::kLayoutFile, UIMessageBoxLayer::kClassName, UIMessageBoxLayerLoader::loader(), scene()));
     box->init(request.get());
     engine::SEL_CCControlHandler close = box->onResolveCCBCCControlSelector(box, "onCCControlCloseClicked");
     ASSERT_NE(close, nullptr);
-    (box->*close)(nullptr, 32);
+    std::function<engine::ControlButton*(engine::Node*)> find = [&](engine::Node* node) -> engine::ControlButton* {
+        if (auto* b = dynamic_cast<engine::ControlButton*>(node);
+            b && b->hasTargetWithAction(box, close, engine::kControlEventTouchUpInside))
+            return b;
+        for (engine::Node* child : node->getChildren())
+            if (engine::ControlButton* found = find(child)) return found;
+        return nullptr;
+    };
+    engine::ControlButton* closeButton = find(box);
+    ASSERT_NE(closeButton, nullptr);
+    settle();
+    tapNode(closeButton);
     ASSERT_EQ(posts().size(), 2u);
     EXPECT_EQ(posts()[1].name, "CANCEL");
 }

@@ -78,8 +78,8 @@ def button(title, position, handler, member=None, visible=True):
     return node
 
 
-def sprite(member, position, picture="sbuttonb.png"):
-    return {"class": "Sprite", "member": member, "props": {"file": picture, "position": position}}
+def sprite(member, position, picture="sbuttonb.png", **props):
+    return {"class": "Sprite", "member": member, "props": dict({"file": picture, "position": position}, **props)}
 
 
 def layout(root_class, children):
@@ -101,7 +101,8 @@ def denglu():
     # The channel-1 form binds the two fields, the background and the two labels; the older login layer
     # also binds its switches and buttons.
     return layout("NewLoginLayer", [
-        sprite("bgSprite", [480, 320], "bg.jpg"),
+        # The form lays its edit boxes out from the background's corner, so the background starts at the origin.
+        sprite("bgSprite", [0, 0], "bg.jpg", anchorPoint=[0, 0]),
         sprite("zhSprite", [480, 380]),
         sprite("mmSprite", [480, 310]),
         label("", [360, 380], "userLabel"),

@@ -9,7 +9,8 @@
   the head carousel "lay_HeadPicChoose" 400 high, the two sex backgrounds, the name label and the buttons;
 - "ccbi/cell_HeadPicChoose.ccbi": one carousel cell (class "CellHeadPicChooseLayer"), 120 x 120;
 - "ccbi/rwcj.ccbi": the older role creation scene (class "CreateRoleSexLayer"), its head grid
-  "selectBGSprite" 768 x 200, with "cjrw_012.png" (the chosen head's marker) and "select1.png" (the name
+  "selectBGSprite" 768 x 200 between the name box and the sex buttons (so the scene fits the 576-high
+  design), with "cjrw_012.png" (the chosen head's marker) and "select1.png" (the name
   box's background) beside it.
 
 Placeholders of plain colours. Run from anywhere: python3 tools/assets/make_role_assets.py
@@ -107,12 +108,12 @@ def cell():
 def role_scene():
     children = [
         {"class": "LayerColor", "props": {"color": [30, 20, 50], "opacity": 255, "percentContentSize": [1, 1]}},
-        {"class": "Node", "member": "selectBGSprite", "props": {"position": [128, 420], "contentSize": [768, 200]}},
+        {"class": "Node", "member": "selectBGSprite", "props": {"position": [128, 256], "contentSize": [768, 200]}},
         # The sex buttons keep their distance to the top of the screen.
         {"class": "Node", "props": {"percentPosition": [0, 1]},
          "children": [dict(button("onSexNan", [380, -88], "男"), member="nanBtn"),
                       dict(button("onSexNv", [640, -88], "女"), member="nvBtn")]},
-        {"class": "Sprite", "member": "nameSprite", "props": {"file": "select1.png", "position": [362, 300],
+        {"class": "Sprite", "member": "nameSprite", "props": {"file": "select1.png", "position": [362, 200],
                                                               "anchorPoint": [0, 0]},
          "children": [{"class": "LabelTTF", "member": "nameLabel",
                        "props": {"position": [150, 24], "anchorPoint": [0.5, 0.5], "string": "",

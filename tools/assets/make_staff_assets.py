@@ -67,7 +67,8 @@ def figure():
 
 def head_tip():
     return layout({
-        "class": "IndexSecertaryHeadLayer", "base": "Layer", "props": {"contentSize": [64, 64]},
+        # No size of its own: the button is centred on the point the secretary's figure places the tip at.
+        "class": "IndexSecertaryHeadLayer", "base": "Layer", "props": {"contentSize": [0, 0]},
         "children": [
             {"class": "ControlButton", "member": "btn_HeadPic", "controlHandler": "on_btn_HeadPic",
              "controlEvents": 32,

@@ -14,6 +14,16 @@ namespace {
 
 engine::TouchDispatcher* touchDispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
 
+// The buttons of the box's layout that answer a tap, in tree order.
+void collectButtons(engine::Node* node, std::vector<engine::RefPtr<engine::ControlButton>>& out) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(child);
+            button && button->getTargetCount(engine::kControlEventTouchUpInside) > 0)
+            out.emplace_back(button);
+        collectButtons(child, out);
+    }
+}
+
 }  // namespace
 
 UIMessageBoxLayer::UIMessageBoxLayer() { Global::instance()->messageBoxLayer = this; }
@@ -52,8 +62,9 @@ void UIMessageBoxLayer::onEnter() {
     engine::Layer::onEnter();
     // The box first, then its buttons: registered later at the same priority, the buttons are asked first.
     touchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-    for (engine::ControlButton* button : {m_ok.get(), m_cancel.get()})
-        if (button) touchDispatcher()->addTargetedDelegate(button, kTouchPriority, true);
+    m_buttons.clear();
+    collectButtons(this, m_buttons);
+    for (const auto& button : m_buttons) touchDispatcher()->addTargetedDelegate(button.get(), kTouchPriority, true);
 }
 
 void UIMessageBoxLayer::onExit() {
@@ -63,8 +74,8 @@ void UIMessageBoxLayer::onExit() {
 
 void UIMessageBoxLayer::removeRegistrations() {
     touchDispatcher()->removeDelegate(this);
-    for (engine::ControlButton* button : {m_ok.get(), m_cancel.get()})
-        if (button) touchDispatcher()->removeDelegate(button);
+    for (const auto& button : m_buttons) touchDispatcher()->removeDelegate(button.get());
+    m_buttons.clear();
 }
 
 bool UIMessageBoxLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -15,8 +16,8 @@ class LabelTTF;
 
 class CommonMessage;
 
-// On entering the scene it registers itself, then its OK and cancel buttons, at priority -1,
-// swallowing (the buttons are asked first); it claims every touch that begins. An answer posts the
+// On entering the scene it registers itself, then its OK, cancel and close buttons (every button of the
+// layout that calls the box), at priority -1, swallowing (the buttons are asked first); it claims every touch that begins. An answer posts the
 // chosen name with its object (an empty name posts nothing) and removes the box; it answers at most
 // once and keeps the objects alive until it is destroyed. The current box is the hub's
 // messageBoxLayer from its construction to its destruction.
@@ -55,6 +56,7 @@ private:
     void answer(const std::string& name, engine::Ref* object);
     void removeRegistrations();
 
+    std::vector<engine::RefPtr<engine::ControlButton>> m_buttons;  // registered above the box, while on stage
     engine::RefPtr<engine::ControlButton> m_ok;      // "okButton"
     engine::RefPtr<engine::ControlButton> m_cancel;  // "cancelButton"
     engine::RefPtr<engine::LabelTTF> m_message;      // "messageBox"
