@@ -89,7 +89,7 @@ TEST_F(BuildLogicTest, TheBundledReplyHoldsTheReturningPlayersClub) {
     logic->load(std::to_string(kOwnId));
     ASSERT_TRUE(settle(1));
     EXPECT_TRUE(logic->loaded);
-    EXPECT_EQ(logic->ownCount(), 15);
+    EXPECT_EQ(logic->ownCount(), 19);
     EXPECT_EQ(logic->getBrokenCount(), 1);
 }
 
@@ -121,6 +121,6 @@ TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
     EXPECT_EQ(logic->getBrokenCount(), 1);
     ASSERT_NE(logic->getFrientBuildByID(9108), nullptr);
     EXPECT_EQ(logic->getFrientBuildByID(9108)->repairable, 0);
-    EXPECT_EQ(logic->ownCount(), 15);
+    EXPECT_EQ(logic->ownCount(), 19);
     EXPECT_EQ(MapLogic::create()->getMyBar()->floor->code, "fl03");
 }

@@ -75,14 +75,14 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
     ASSERT_TRUE(exchange([logic] { logic->loadItems(); }));
     EXPECT_EQ(server.requestsNamed("getItems")[0].params(), nlohmann::json::parse(R"({"uid":"10001"})"));
 
-    EXPECT_EQ(logic->itemTable.count(), 5u);
+    EXPECT_EQ(logic->itemTable.count(), 6u);
     const ItemObj* cake = logic->getItemByCode("item11");
     ASSERT_NE(cake, nullptr);
     EXPECT_EQ(joined({cake->id, cake->ownerId, cake->num, cake->config.price}), "501,10001,6,5");
     // A record with no count left stays owned but is not listed.
     EXPECT_EQ(owned("item22"), 0);
     EXPECT_EQ(codesOf(logic->getItemsByType(2)), "item21x14");
-    EXPECT_EQ(codesOf(logic->getItemsByType(1)), "item11x6,item12x2,item41x1");
+    EXPECT_EQ(codesOf(logic->getItemsByType(1)), "item11x6,item12x2,item41x1,item13x2");
 
     struct Case {
         const char* reply;
@@ -115,11 +115,11 @@ TEST_F(PlayerItemsTest, UsedItemsComeOffTheOwnedCountsDownToZero) {
     auto* used = engine::Array::create();
     used->addObject(usedItem("item11", 2));    // 6 owned
     used->addObject(usedItem("item21", 20));   // 14 owned: floors at 0
-    used->addObject(usedItem("item13", 1));    // not owned: skipped
+    used->addObject(usedItem("item15", 1));    // not owned: skipped
     used->addObject(usedItem("item12", -3));   // no count: nothing taken or given
     logic->useItems(used);
-    EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item13"), owned("item12")}), "4,0,-1,2");
-    EXPECT_EQ(logic->getItemByCode("item13"), nullptr);
+    EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item15"), owned("item12")}), "4,0,-1,2");
+    EXPECT_EQ(logic->getItemByCode("item15"), nullptr);
     EXPECT_EQ(codesOf(logic->getItemsByType(2)), "");
 }
 
@@ -176,7 +176,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     EXPECT_EQ(ReplyValues::text(dynamic_cast<engine::Dictionary*>(hub->superCustomerTable->objectForKey("Ex_NPC_2")),
                                 "level"),
               "3");
-    EXPECT_EQ(joined({owned("item13"), owned("item12"), owned("item21")}), "1,4,15");
+    EXPECT_EQ(joined({owned("item13"), owned("item12"), owned("item21")}), "3,4,15");  // two hire cards before
     EXPECT_EQ(hub->ownPlayer.res.coins, coins + 120);  // through the reply's "r", once
     EXPECT_EQ(hub->ownPlayer.res.hot, 80);
 
@@ -184,7 +184,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     ASSERT_EQ(shown.size(), 2u);
     auto* bonus = dynamic_cast<engine::Dictionary*>(shown[0].object.get());
     ASSERT_NE(bonus, nullptr);
-    EXPECT_EQ(codesOf(dynamic_cast<engine::Array*>(bonus->objectForKey("item"))), "item13x1");
+    EXPECT_EQ(codesOf(dynamic_cast<engine::Array*>(bonus->objectForKey("item"))), "item13x3");
     auto* result = dynamic_cast<engine::Dictionary*>(shown[1].object.get());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(codesOf(dynamic_cast<engine::Array*>(result->objectForKey("item"))), "item12x2,item12x2,item21x1");

@@ -259,10 +259,11 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     expectInOrder(texts({"window", "script"}),
                   {"window opened ViewMain", "script line 19: tap ViewMainMenu on_btn_Wine",
                    "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
-                   "script line 34: tap HireFriendCell on_btn_HireFriendCell", "script line 40: wait-closed HireWin",
-                   "script line 53: tap FitmentBuyTip on_btn_BuyItem", "script line 54: wait-closed FitmentBuyWin",
-                   "script line 60: wait-closed MsgBoxByFitment"});
-    // One hire of the empty guard post, and the wall bought in the shop saved with the decoration.
+                   "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
+                   "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
+                   "script line 65: wait-closed MsgBoxByFitment"});
+    // The guard dismissed and one hire into the freed post, and the wall bought in the shop saved.
+    ASSERT_EQ(session->server()->requestsNamed("fire").size(), 1u);
     const auto hires = session->server()->requestsNamed("hire");
     ASSERT_EQ(hires.size(), 1u);
     EXPECT_EQ(hires[0].params()["job"], "4");

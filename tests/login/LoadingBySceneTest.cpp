@@ -106,7 +106,7 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
     };
     const std::vector<Case> cases = {
         {LoadingByScene::kLogin, {"login_ui_1.png"}},
-        {LoadingByScene::kClub, {"club_ui_1.png", "club_icons_1.png"}},
+        {LoadingByScene::kClub, {"club_ui_1.png", "club_icons_1.png", "head101.png"}},
         {LoadingByScene::kParty, {"party_ui_1.png", "party_icons_1.png"}},
         {LoadingByScene::kGuideParty, {"party_ui_1.png", "party_icons_1.png"}},
     };
@@ -297,7 +297,7 @@ TEST_F(LoadingBySceneTest, WithoutItsWindowTheClubStillOpens) {
     LoadingByScene* layer = enter(loading);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(windowOf(layer), nullptr);
-    step(kTick, 3);
+    step(kTick, 4);  // three sheets, then the hand-over
     step(0);
     EXPECT_NE(dynamic_cast<GameScene*>(director()->getRunningScene()), nullptr);
 }

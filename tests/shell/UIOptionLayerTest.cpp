@@ -56,7 +56,9 @@ protected:
         return w;
     }
     static void tapTab(UIOptionLayer* w, int page) {
-        Point at = w->getTab(page)->getPosition();
+        ControlButton* tab = w->getTab(page);
+        const Size size = tab->getContentSize();
+        Point at = tab->convertToWorldSpace(Point(size.width / 2, size.height / 2));
         InputDriver::tap(at.x, at.y);
     }
     static void expectTabs(UIOptionLayer* w, int page) {
@@ -175,7 +177,7 @@ TEST_F(UIOptionLayerTest, TheShippedWindowOpensOnSettingsAndItsTabsSwitchPages) 
     tapTab(w, UIOptionLayer::kHelpPage);
     expectTabs(w, UIOptionLayer::kHelpPage);
     EXPECT_TRUE(w->getScrollView()->isVisible());
-    EXPECT_EQ(w->getScrollView()->getViewSize(), Size(560, 400));
+    EXPECT_EQ(w->getScrollView()->getViewSize(), Size(560, 312));  // 13/32 of the window's height
     tapTab(w, UIOptionLayer::kServicePage);
     EXPECT_NE(dynamic_cast<UISetCsLayer*>(w->getSubPage()), nullptr);
     EXPECT_FALSE(w->getScrollView()->isVisible());

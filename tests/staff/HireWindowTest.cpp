@@ -344,7 +344,9 @@ TEST_F(HireWindowTest, RefusedHiresLeaveThePickerTheCardAndTheFriend) {
         EXPECT_EQ(owned("item36"), 1);
     }
 
-    // An assistant whose card is missing: the buy offer, nothing sent, still in the picker.
+    // An assistant whose card is missing (the bundled player's hire cards used up): the buy offer, nothing
+    // sent, still in the picker.
+    own("item13", 0);
     const std::size_t sent = server.requestCount();
     tapNode(friendCell(-2)->getButton());
     ASSERT_TRUE(confirm(false));

@@ -14,7 +14,7 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
 
 Geometry: both windows fill the window under the shared frame's title bar (88 high): the title and the
 buttons keep their distance to the top of the window, and the category list (180 wide, five buttons to a
-view) and the item list (780 wide) grow from 40 above the bottom to 63 % of the window's height, so the
+view) and the item list (780 wide) grow from 40 above the bottom to five eighths of the window's height, so the
 lists fit the 576-high design under the buttons and the 768-high one alike; the shop's cells are 180 x 250 in slots of
 195 x 260, the storage cells 170 x 240 placed by the window's gap rule. Cell buttons take touch-down and
 touch-up-inside (33), so the windows can tell a tap from a drag of the list.
@@ -61,9 +61,9 @@ def shade(size, colour, opacity, **props):
 
 
 def list_view(member, x, width):
-    # The view's height follows the window's: 63 % of it, from 40 above the bottom.
+    # The view's height follows the window's: five eighths of it, from 40 above the bottom.
     return {"class": "ScrollView", "member": member,
-            "props": {"position": [x, 40], "percentContentSize": [width / 1024, 0.63], "direction": "vertical"}}
+            "props": {"position": [x, 40], "percentContentSize": [width / 1024, 0.625], "direction": "vertical"}}
 
 
 def layout(cls, size, children):
