@@ -256,8 +256,9 @@ TEST_F(MessageBoxTest, NewerBoxIsTheHubsCurrentBoxAndAnswersOnce) {
     engine::SEL_CCControlHandler close = box->onResolveCCBCCControlSelector(box, "onCCControlCloseClicked");
     ASSERT_NE(close, nullptr);
     std::function<engine::ControlButton*(engine::Node*)> find = [&](engine::Node* node) -> engine::ControlButton* {
+        // The cancel button calls the same handler; the close button is the other one.
         if (auto* b = dynamic_cast<engine::ControlButton*>(node);
-            b && b->hasTargetWithAction(box, close, engine::kControlEventTouchUpInside))
+            b && b != box->getCancelButton() && b->hasTargetWithAction(box, close, engine::kControlEventTouchUpInside))
             return b;
         for (engine::Node* child : node->getChildren())
             if (engine::ControlButton* found = find(child)) return found;
