@@ -432,6 +432,7 @@ TEST_F(TaskBookTest, AClaimGivesItsFirstRewardHere) {
                  EXPECT_EQ(piece->config.code, "ch01");
              }
              EXPECT_EQ(builds->getBuildByID(7003), nullptr);
+             EXPECT_EQ(builds->getBuildByID(0), nullptr);  // nothing for "x"
          }},
         {"r2", R"({"ret":"0","p":["7101"]})",
          [] { EXPECT_NE(BuildLogic::create()->getBuildByID(7101), nullptr); }},
