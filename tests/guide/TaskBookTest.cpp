@@ -35,7 +35,7 @@ namespace {
 // The task rows of the tests, in groups that one finished parent opens: g1 seven tasks of kind 7, g2 item
 // purchases (kind 27), g3 stars in every post (kind 34), g4 one task to finish for 10 gold, g5 a friend's club
 // visited (kind 20), g6 the club's size (kind 4), g7 a hooligan game won (kind 9), g8 friends (kind 29), g9
-// one task per reward kind.
+// one task per reward kind, g10 the task that brings hooligans.
 const char* kTaskRows = R"JSON([
   {"code": "s1", "parent": "g1", "unlock": "1", "type": "7", "goalnum": "1"},
   {"code": "s2", "parent": "g1", "unlock": "1", "type": "7", "goalnum": "1"},
@@ -60,6 +60,7 @@ const char* kTaskRows = R"JSON([
    "reward": "[{\"code\":\"ch01\",\"type\":\"3\",\"num\":\"3\"}]"},
   {"code": "r3", "parent": "g9", "unlock": "1", "type": "7", "goalnum": "1",
    "reward": "[{\"code\":\"beer\",\"type\":\"1\",\"num\":\"1\"}]"},
+  {"code": "10037", "parent": "g10", "unlock": "1", "type": "9", "goalnum": "1"},
   {"code": "r4", "parent": "g9", "unlock": "1", "type": "7", "goalnum": "1",
    "reward": "[{\"code\":\"nodrink\",\"type\":\"1\",\"num\":\"1\"}]"}
 ])JSON";
@@ -534,4 +535,30 @@ TEST_F(TaskBookTest, TheServersCountReachesTheListenerAtHomeOutsideAParty) {
     }
     Global::instance()->shownOwnerId = 10001;
     Global::instance()->inParty = false;
+}
+
+TEST_F(TaskBookTest, TheHooliganTaskBringsHooligansUpToThree) {
+    struct Case {
+        int before;
+        bool crowd;  // the club on screen has a crowd to add to
+        int added;
+    };
+    for (const Case& c : {Case{0, true, 3}, Case{2, true, 1}, Case{3, true, 0}, Case{0, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.before) + (c.crowd ? " with a crowd" : " without a crowd"));
+        int added = 0;
+        TaskLogic::onHooliganArrival([&] {
+            if (c.crowd) ++added;
+            return c.crowd;
+        });
+        book("", 5);  // nothing runs
+        Global::instance()->ownPlayer.tasks = ",g10,";
+        Global::instance()->hooliganCount = c.before;
+        logic()->addTask();
+        EXPECT_NE(running("10037"), nullptr);
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(Global::instance()->hooliganCount, c.before + c.added);
+        EXPECT_NE(findLabel(scene(), "请注意！夜店有流氓闯入"), nullptr);
+        scene()->removeAllChildrenWithCleanup(true);
+    }
+    TaskLogic::onHooliganArrival(nullptr);
 }
