@@ -148,6 +148,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
+    if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
         hub->firstReplyValue = -1;

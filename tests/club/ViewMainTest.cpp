@@ -3,6 +3,8 @@
 // reward and the buttons that open their windows.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "club/ViewMainMenu.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
@@ -140,10 +142,19 @@ TEST_F(ViewMainTest, ATaskReachingItsGoalShowsItsBadgeAtHomeOnly) {
     RefPtr<String> beer(String::create("beer"));
     TaskLogic::create()->checkTask(1, beer.get(), 1);
     EXPECT_FALSE(visible("img_QuestComplete"));
+    // The server's count reaching the goal during a party shows nothing.
     Global::instance()->inParty = true;
-    TaskLogic::create()->checkTask(1, beer.get(), 2);
+    RefPtr<Dictionary> counted(Dictionary::create());
+    Dictionary* sent = Dictionary::create();
+    for (auto [key, value] : {std::pair{"code", "task006"}, {"num", "2"}, {"daily", "0"}})
+        sent->setObject(String::create(value), key);
+    counted->setObject(String::create("0"), "ret");
+    counted->setObject(sent, "oldParm");
+    TaskLogic::create()->addTaskNumOK(counted.get());
+    EXPECT_EQ(task->num, 2);
     EXPECT_FALSE(visible("img_QuestComplete"));
     Global::instance()->inParty = false;
+    task->num = 0;
     task->completed = false;
     TaskLogic::create()->checkTask(1, beer.get(), 2);
     EXPECT_TRUE(visible("img_QuestComplete"));

@@ -121,8 +121,8 @@ TEST_F(DrinksWindowTest, RestockRoadRunsFromTheRowsButtonToTheUpdatedRow) {
     screen->shownDrinkTime = -1;
     // A running daily task that counts restocks of beer, one short of its goal.
     auto* daily = static_cast<Task*>(TaskLogic::create()->getDailyTasks()->objectAtIndex(0));
+    daily->type = 1;
     daily->goalcode = "beer";
-    ASSERT_EQ(daily->type, 1);
     ASSERT_FALSE(daily->completed);
 
     UIDrinksLayer* window = openWindow(kRareTab);

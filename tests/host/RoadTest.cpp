@@ -14,6 +14,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
@@ -240,6 +242,10 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     for (const std::string& pack : kPacks) EXPECT_TRUE(fileRequests(packPath(pack)).empty()) << pack;
     EXPECT_EQ(Global::instance()->ownPlayer.id, 10001);
     expectOwnClub();
+    // The quest book runs the task after the ones the server lists as finished.
+    engine::RefPtr<engine::Array> tasks(TaskLogic::create()->getRuningTask());
+    ASSERT_EQ(tasks->count(), 1u);
+    EXPECT_EQ(static_cast<Task*>(tasks->objectAtIndex(0))->code, "task004");
     // The crowd comes in, and the trace counts the guests among the item layer's figures.
     EXPECT_TRUE(playUntil([&] {
         for (const TraceLine& line : trace)

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "club/ItemObjectLayer.h"
 #include "club/MapCommand.h"
+#include "club/RoleControllLayer.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
+#include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MsgCommand.h"
@@ -59,6 +62,17 @@ void joinRequestLayer() {
     });
 }
 
+// The task that brings hooligans reaches the club's crowd through the shell, which knows the club.
+void joinTaskLogic() {
+    TaskLogic::onHooliganArrival([] {
+        ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+        RoleControllLayer* crowd = items ? items->getRoleControll() : nullptr;
+        if (!crowd) return false;
+        crowd->addHoodlum();
+        return true;
+    });
+}
+
 }  // namespace
 
 InitCommand* InitCommand::create() { return instance(); }
@@ -67,4 +81,5 @@ InitCommand::InitCommand() {
     MapCommand::create();
     MsgCommand::create();
     joinRequestLayer();
+    joinTaskLogic();
 }

@@ -1,0 +1,12 @@
+// Request "dailytasks": asks for today's daily tasks.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). TaskLogic::loadDailyTasksOk reads "ret" and "p" (entries "code",
+// "num").
+class GetDailyTaskTran : public Request {
+public:
+    GetDailyTaskTran() : Request("dailytasks") {}
+    void handle(engine::Dictionary* reply) override;
+};
