@@ -192,7 +192,7 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
     NeighborRequest* read = NeighborRequest::create(replyDict({
         {"id", "31"}, {"sender", "5021"}, {"senderName", "阿杰"}, {"receiver", "1024"}, {"type", "1"},
         {"msg", "送你的"}, {"items", R"([{"code":"item11","type":"1"},{"code":"item12","type":"1"}])"},
-        {"giftReturn", "1"}, {"createTime", "1700000100"}}));
+        {"giftReturn", "0"}, {"createTime", "1700000100"}}));
     read->del = 1;
     read->origin = 3;
     engine::RefPtr<engine::Dictionary> params = engine::adopt(read->toDict());
@@ -202,7 +202,7 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
     EXPECT_EQ(params->valueForKey("receiver")->getString(), "1024");
     EXPECT_EQ(params->valueForKey("type")->getString(), "1");
     EXPECT_EQ(params->valueForKey("msg")->getString(), "送你的");
-    EXPECT_EQ(params->valueForKey("giftReturn")->getString(), "1");
+    EXPECT_EQ(params->valueForKey("giftReturn")->getString(), "0");
     EXPECT_EQ(params->valueForKey("del")->getString(), "1");
     // Only the letter's one item goes back.
     EXPECT_EQ(nlohmann::json::parse(params->valueForKey("items")->getString()),
