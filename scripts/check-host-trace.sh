@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the host's default script against its bundled server and checks the trace: the returning player
-# reaches the own club, the club shows its main screen (ViewMain) over the map, and the trace names the
-# item layer with its furniture.
+# reaches the own club, the club shows its main screen (ViewMain) over the map and the heartbeat's horn
+# broadcast (ScrollLabelTTF), and the trace names the item layer with its furniture.
 # Usage: scripts/check-host-trace.sh path/to/lumivane-host
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +19,8 @@ if [[ -z "$club" ]]; then
     echo "$trace" | grep -E "scene|window|stopped" | tail -20 >&2
     exit 1
 fi
-for window in MapRootLayer ViewMain; do
+# The bundled heartbeat brings a horn broadcast, which scrolls over the club.
+for window in MapRootLayer ViewMain ScrollLabelTTF; do
     if ! echo "$club" | grep -qE "window +opened $window\$"; then
         echo "the club did not open $window; its windows were:" >&2
         echo "$club" >&2

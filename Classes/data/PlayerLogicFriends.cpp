@@ -167,27 +167,12 @@ int PlayerLogic::getCurFriendCount() const {
 
 namespace {
 
-// The parameters of a letter, numbers as decimal texts.
-engine::Dictionary* letterParams(const NeighborRequest& letter) {
-    auto* params = engine::Dictionary::create();
-    setText(params, std::to_string(letter.id), "id");
-    setText(params, std::to_string(letter.sender), "sender");
-    setText(params, std::to_string(letter.receiver), "receiver");
-    setText(params, std::to_string(letter.type), "type");
-    setText(params, letter.msg, "msg");
-    setText(params, letter.items && letter.items->count() ? JsonDictCodec::serializeDictionary(letter.items.get())
-                                                          : (letter.itemsText.empty() ? "[]" : letter.itemsText),
-            "items");
-    setText(params, std::to_string(letter.giftReturn), "giftReturn");
-    setText(params, std::to_string(letter.del), "del");
-    return params;
-}
-
-// The item codes of kind 1 a letter asks for, in list order.
+// The item codes of kind 1 a letter asks for, in list order: the whole list a received letter came with
+// (its item record keeps the first entry only), else the entries of a letter made here.
 std::vector<std::string> askedItems(const NeighborRequest& letter) {
     engine::RefPtr<engine::Array> items = letter.items;
-    if (!items || items->count() == 0) {
-        engine::RefPtr<engine::String> text(engine::String::create(letter.itemsText.empty() ? "[]" : letter.itemsText));
+    if (!letter.itemsText.empty()) {
+        engine::RefPtr<engine::String> text(engine::String::create(letter.itemsText));
         items = JsonDictCodec::deserializeAsStrForArray(text.get());
     }
     std::vector<std::string> codes;
@@ -310,7 +295,7 @@ void PlayerLogic::sendNeighborRequset(NeighborRequest* letter) {
         return Global::showMsgBox(kRepeatedInviteText);
     sentRequestTable->setObject(engine::String::create(""), letter->receiver);
     Global::openWaitWin();
-    Transaction::send<SendRequestTran>(letterParams(*letter), letter);
+    Transaction::send<SendRequestTran>(engine::adopt(letter->toDict()).get(), letter);
     if (letter->origin == 3) TaskLogic::create()->checkTask(16, nullptr, 1);
 }
 
@@ -339,7 +324,7 @@ void PlayerLogic::acceptRequset(NeighborRequest* letter) {
     if (letter->type == 2 && letter->del == 0 && !coversAll(*this, askedItems(*letter)))
         return Global::showMsgWithLabel(kNotEnoughToGiveText);
     Global::openWaitWin();
-    Transaction::send<AcceptRequestTran>(letterParams(*letter), letter);
+    Transaction::send<AcceptRequestTran>(engine::adopt(letter->toDict()).get(), letter);
 }
 
 void PlayerLogic::acceptRequsetOK(engine::Dictionary* reply) {

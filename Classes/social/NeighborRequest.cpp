@@ -2,6 +2,9 @@
 #include "social/NeighborRequest.h"
 
 #include "data/ReplyValues.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
+#include "net/JsonDictCodec.h"
 
 NeighborRequest::NeighborRequest() : items(engine::Array::create()) {}
 
@@ -18,6 +21,25 @@ NeighborRequest* NeighborRequest::create(const engine::Dictionary* dict) {
     r->itemsText = ReplyValues::text(dict, "items");
     if (r->itemsText.empty()) r->itemsText = "[]";
     r->items = engine::Array::create();
+    engine::RefPtr<engine::String> text(engine::String::create(r->itemsText));
+    const engine::Array* listed = JsonDictCodec::deserializeAsStrForArray(text.get());
+    if (listed && listed->count() > 0) r->items->addObject(listed->objectAtIndex(0));
     r->giftReturn = ReplyValues::integer(dict, "giftReturn");
     return r;
+}
+
+engine::Dictionary* NeighborRequest::toDict() const {
+    auto* params = new engine::Dictionary();
+    auto put = [params](const std::string& value, const char* key) {
+        params->setObject(engine::String::create(value), key);
+    };
+    put(std::to_string(id), "id");
+    put(std::to_string(sender), "sender");
+    put(std::to_string(receiver), "receiver");
+    put(std::to_string(type), "type");
+    put(msg, "msg");
+    put(items ? JsonDictCodec::serializeDictionary(items.get()) : std::string("[]"), "items");
+    put(std::to_string(giftReturn), "giftReturn");
+    put(std::to_string(del), "del");
+    return params;
 }

@@ -16,9 +16,12 @@ public:
     NeighborRequest();
 
     // A new letter from a reply dictionary of texts; the caller owns its one reference.
-    // itemsText keeps the "items" text ("[]" for the empty text); items stays empty until the letter's
-    // item list is read from that text.
+    // itemsText keeps the "items" text ("[]" for the empty text); items holds the first entry of that
+    // list only, when there is one.
     static NeighborRequest* create(const engine::Dictionary* dict);
+    // A new dictionary (the caller owns it) of the letter's parameters, every value a text: "id",
+    // "sender", "receiver", "type", "msg", "items" (the JSON text of items), "giftReturn", "del".
+    engine::Dictionary* toDict() const;
 
     int id = -1;              // "id": letter id
     int sender = -1;          // "sender": sender's player id

@@ -35,7 +35,7 @@
 #include "social/EmployeeTakeTran.h"
 #include "social/FixBuildTran.h"
 #include "social/LoadGarbageTran.h"
-#include "social/PushMsgTran.h"
+#include "social/PushTran.h"
 
 namespace {
 
@@ -85,6 +85,10 @@ SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), "START_FIX_BUILD", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), "PARTYINVITE", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), "PARTYINVITE_CANCEL", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), "FIRENDS_DELETE_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::useQiangduo), "USE_QIANGDUO_CARD", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDelRequests), "DEL_ALL_REQUEST", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::share), "ShareSendMessage", nullptr);
 }
 
 SocialLogic::~SocialLogic() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -387,10 +391,10 @@ void SocialLogic::pushMsg(int friendId, int gesture) {
     auto* params = engine::Dictionary::create();
     setText(params, std::to_string(friendId), "id");
     setText(params, std::to_string(gesture), "code");
-    Transaction::send<PushMsgTran>(params, gesture);
+    Transaction::send<PushTran>(params, gesture);
 }
 
-void SocialLogic::pushMsgOver(const engine::Dictionary* reply, int gesture) {
+void SocialLogic::pushMsgOk(const engine::Dictionary* reply, int gesture) {
     const char* card = gestureCard(gesture);
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");

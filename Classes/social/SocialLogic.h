@@ -11,6 +11,7 @@ namespace engine {
 class Array;
 class Dictionary;
 }
+class SystemMsg;
 
 class SocialLogic : public engine::Ref, public Singleton<SocialLogic> {
 public:
@@ -88,7 +89,70 @@ public:
     void pushMsg(int friendId, int gesture);
     // "ret" 0 uses up the gesture's card and says the gesture is on its way; 140 offers to buy the card
     // (OK posts "MsgCommand_NO_ITEM" with its code); any other code the unknown-code box.
-    void pushMsgOver(const engine::Dictionary* reply, int gesture);
+    void pushMsgOk(const engine::Dictionary* reply, int gesture);
+
+    // ---- friends, letters, messages, system mail, rankings and sharing (SocialLogicFriends.cpp) ----
+    // Every handler takes only "ret" 0 as a success; a code it does not name changes nothing and shows
+    // the unknown-code box.
+    static constexpr const char* kHiredFriendText = "好友被您雇佣中或您被该好友雇佣中，无法删除该好友！";
+    static constexpr const char* kKeepMeText = "呜呜！主人不要删除我！";
+    static constexpr const char* kNoSuchPlayerText = "玩家不存在!";
+    static constexpr const char* kFriendAlreadyText = "该玩家已经是您的好友!";
+    static constexpr const char* kFriendAskedText = "已经成功发送好友请求";
+    static constexpr const char* kMessageLeftText = "留言成功";
+    static constexpr const char* kDeleteAllText = "是否删除所有邮件";
+    static constexpr const char* kMailTakenText = "成功获取系统送与您的物品";
+    static constexpr const char* kMailDeletedText = "成功删除系统邮件";
+    static constexpr const char* kShareRewardText = "恭喜您获得分享奖励：咖啡*1 传音喇叭*2 挑战卡*1 金币*100";
+    static constexpr const char* kSharedText = "成功分享";
+
+    // "FIRENDS_DELETE_OK" (the friend id as text): sends "delFriend" behind the wait window.
+    void delFriend(engine::Ref* idText);
+    // 156 and 160 keep the friend with their box; success drops the friend and posts "FRIENDS_LIST_REST".
+    void delFriendOver(const engine::Dictionary* reply, int id);
+    // Sends "addFriendByName" {"name"}.
+    void addFriendByName(const std::string& name);
+    // 141 no such player, 142 already a friend, success a floating notice.
+    void addFriendByNameOver(const engine::Dictionary* reply, const std::string& name);
+    // Asks for the ids the own player exchanged messages with ("getAllSendID") behind the wait window.
+    void getBoradNei();
+    // Posts "OPEN_MSG_NEIGHBOR" with a new array of the friends of those ids, in the reply's order.
+    void getBoradNeiOk(const engine::Dictionary* reply);
+    // Asks for the messages exchanged with a friend ("getAllLiuyan" {"id"}) behind the wait window.
+    void getAllMsg(int friendId);
+    // Posts "OPEN_MSG" with the reply's "p" as it came.
+    void getAllMsgOk(const engine::Dictionary* reply);
+    // Leaves a message for a friend ("liuyan" {"id", "msg"}).
+    void liuyan(int friendId, const std::string& message);
+    void liuyanOk(const engine::Dictionary* reply);
+    // Asks before deleting every letter (flag 0) or every system mail (1); OK posts "DEL_ALL_REQUEST"
+    // with the flag as text.
+    void delRequests(int systemMail);
+    // "DEL_ALL_REQUEST" (the flag as text): sends "delRequests" {"isSystem"} behind the wait window.
+    void startDelRequests(engine::Ref* flagText);
+    // Success empties the letter table for flag 0 and posts "DELETE_ALL_EMAIL_SUCCESS".
+    void delRequestsOver(const engine::Dictionary* reply, int systemMail);
+    // Asks for the system mails ("getSystemMsgs").
+    void loadSystemMsgs();
+    // Posts "OPEN_SYSTEM_MSG" with an autoreleased array of SystemMsg, attachments' pictures and counts
+    // filled.
+    void loadSystemMsgsOver(const engine::Dictionary* reply);
+    // Takes a system mail's attachment, or deletes a mail without one ("takeSystemMsg" {"id"}).
+    void takeSystemMsg(SystemMsg* mail);
+    // On success grants the attachment (an item's count, an outfit, decorations into storage for the
+    // first num ids given) and says so; a negative count grants nothing.
+    void takeSystemMsgOver(const engine::Dictionary* reply, SystemMsg* mail);
+    // Asks for a ranking (0 luxury, 1 level, 2 coins, 3 popularity, 4 charm) behind the wait window.
+    void getRanks(int type);
+    // Posts "RANKING_DATA_OK" with a new dictionary {"list" of Rank, "no", "num"}; num is the distance
+    // from the own value for types 0 to 2.
+    void getRanksOk(const engine::Dictionary* reply, int type);
+    // "ShareSendMessage" (the share service as text, or none): sends "weiboShare" {"type"}.
+    void share(engine::Ref* typeText);
+    // Books the share's rewards ("p": {"code", "num"}) and tells the player.
+    void shareOver(const engine::Dictionary* reply);
+    // "USE_QIANGDUO_CARD" (the hire parameters): hires with the snatch card.
+    void useQiangduo(engine::Ref* params);
 
     // Reports a client event of that type ("log"); nothing waits for the reply.
     void log(const std::string& type);

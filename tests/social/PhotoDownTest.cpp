@@ -1,9 +1,14 @@
 // Head-picture downloads from the test game server: the queue, the files, their names in the settings store.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GameServer.h"
 #include "data/SaveUserInfo.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "social/PhotoDown.h"
@@ -104,4 +109,38 @@ TEST_F(PhotoDownTest, NamesAddedWhileAWorkerRunsWaitForTheNextOne) {
     PhotoDown::startDown();
     finished();
     EXPECT_EQ(SaveUserInfo::loadHeadName(14), "head_14_1.png");
+}
+
+TEST_F(PhotoDownTest, AHeadPictureNotHereYetIsQueuedOnceAndThePlaceholderStandsIn) {
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("PersonHeadImage.plist"));
+    ASSERT_TRUE(SaveUserInfo::saveHeadName(42, "head_42_3.png"));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(local("head_42_3.png"), kPicture));
+    engine::RefPtr<engine::Sprite> head(engine::Sprite::createWithSpriteFrameName("head102.png"));
+    ASSERT_TRUE(head);
+
+    // A newer picture of player 42: the older file goes, the new name waits once, and the sprite shows the
+    // placeholder head rather than the one it showed.
+    Global::setHead(head.get(), "head_42_7.png", 0.5f);
+    Global::setHead(head.get(), "head_42_7.png", 0.5f);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(local("head_42_3.png")));
+    EXPECT_EQ(PhotoDown::queuedNames(), std::vector<std::string>{"head_42_7.png"});
+    EXPECT_TRUE(head->isFrameDisplayed(frames->spriteFrameByName("head101.png")));
+    EXPECT_FLOAT_EQ(head->getScale(), 0.5f);
+
+    // The stored name, or a picture that is no uploaded head, asks for nothing.
+    ASSERT_TRUE(SaveUserInfo::saveHeadName(43, "head_43_1.png"));
+    Global::setHead(head.get(), "head_43_1.png", -1);
+    Global::setHead(head.get(), "missing_head.png", -1);
+    EXPECT_EQ(PhotoDown::queuedNames(), std::vector<std::string>{"head_42_7.png"});
+
+    // Downloaded, the picture shows by its name and nothing is queued again.
+    server.putFile("/photo/42/head_42_7.png", kPicture);
+    PhotoDown::startDown();
+    finished();
+    EXPECT_EQ(SaveUserInfo::loadHeadName(42), "head_42_7.png");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(local("head_42_7.png")));
+    Global::setHead(head.get(), "head_42_7.png", 0.5f);
+    EXPECT_TRUE(PhotoDown::queuedNames().empty());
 }

@@ -1,12 +1,18 @@
-// Friend and letter records read from reply dictionaries, and the friend sort orders.
+// Friend, letter, ranking and system-mail records read from reply dictionaries, a letter's parameters, and the friend sort orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "net/JsonDictCodec.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
+#include "social/Rank.h"
+#include "social/SystemMsg.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 
@@ -152,4 +158,105 @@ TEST_F(SocialRecordsTest, LetterWithMissingAndEmptyKeys) {
     NeighborRequest* none = NeighborRequest::create(nullptr);
     EXPECT_EQ(none->itemsText, "[]");
     none->release();
+}
+
+TEST_F(SocialRecordsTest, LetterKeepsOnlyTheFirstListedItem) {
+    const char* listed = R"([{"code":"item11","type":"1"},{"code":"item12","type":"1"},{"code":"item21","type":"1"}])";
+    NeighborRequest* r = NeighborRequest::create(replyDict({{"id", "40"}, {"items", listed}}));
+    EXPECT_EQ(r->itemsText, listed);
+    ASSERT_EQ(r->items->count(), 1u);
+    const auto* first = dynamic_cast<const engine::Dictionary*>(r->items->objectAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->valueForKey("code")->getString(), "item11");
+    EXPECT_EQ(first->valueForKey("type")->getString(), "1");
+    r->release();
+}
+
+TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
+    auto textsOf = [](const engine::Dictionary* d) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const char* key : {"id", "sender", "receiver", "type", "msg", "items", "giftReturn", "del"})
+            texts.emplace_back(key, d->valueForKey(key)->getString());
+        return texts;
+    };
+    NeighborRequest fresh;
+    engine::RefPtr<engine::Dictionary> empty = engine::adopt(fresh.toDict());
+    EXPECT_EQ(empty->retainCount(), 1u);
+    EXPECT_EQ(empty->count(), 8u);  // name, head, time, item text and origin stay home
+    const std::vector<std::pair<std::string, std::string>> freshTexts = {
+        {"id", "-1"}, {"sender", "-1"}, {"receiver", "-1"}, {"type", "0"}, {"msg", ""},
+        {"items", JsonDictCodec::serializeDictionary(engine::Array::create())}, {"giftReturn", "0"}, {"del", "0"}};
+    EXPECT_EQ(textsOf(empty.get()), freshTexts);
+    EXPECT_EQ(nlohmann::json::parse(empty->valueForKey("items")->getString()), nlohmann::json::array());
+
+    NeighborRequest* read = NeighborRequest::create(replyDict({
+        {"id", "31"}, {"sender", "5021"}, {"senderName", "阿杰"}, {"receiver", "1024"}, {"type", "1"},
+        {"msg", "送你的"}, {"items", R"([{"code":"item11","type":"1"},{"code":"item12","type":"1"}])"},
+        {"giftReturn", "0"}, {"createTime", "1700000100"}}));
+    read->del = 1;
+    read->origin = 3;
+    engine::RefPtr<engine::Dictionary> params = engine::adopt(read->toDict());
+    EXPECT_EQ(params->count(), 8u);
+    EXPECT_EQ(params->valueForKey("id")->getString(), "31");
+    EXPECT_EQ(params->valueForKey("sender")->getString(), "5021");
+    EXPECT_EQ(params->valueForKey("receiver")->getString(), "1024");
+    EXPECT_EQ(params->valueForKey("type")->getString(), "1");
+    EXPECT_EQ(params->valueForKey("msg")->getString(), "送你的");
+    EXPECT_EQ(params->valueForKey("giftReturn")->getString(), "0");
+    EXPECT_EQ(params->valueForKey("del")->getString(), "1");
+    // Only the letter's one item goes back.
+    EXPECT_EQ(nlohmann::json::parse(params->valueForKey("items")->getString()),
+              nlohmann::json::parse(R"([{"code":"item11","type":"1"}])"));
+    read->release();
+}
+
+TEST_F(SocialRecordsTest, RankLineReadsItsKeysAndOwnsItsPlayer) {
+    auto* nei = replyDict({{"id", "30001"}, {"level", "40"}, {"degree", "98000"}, {"nickName", "夜王"},
+                           {"icon", "head_30001_5.png"}, {"coins", "900000"}, {"employerID", "-1"}, {"hiredTime", "0"}});
+    auto* line = replyDict({{"id", "30001"}, {"nickName", "夜王"}, {"head", "head_30001_5.png"}, {"attire", "n006"},
+                            {"num", "12.9"}, {"no", "1"}});
+    line->setObject(nei, "nei");
+    engine::RefPtr<Rank> rank = engine::adopt(Rank::create(line));
+    EXPECT_EQ(rank->retainCount(), 1u);
+    EXPECT_EQ(rank->id, 30001);
+    EXPECT_EQ(rank->nickName, "夜王");
+    EXPECT_EQ(rank->head, "head_30001_5.png");
+    EXPECT_EQ(rank->attire, "n006");
+    EXPECT_EQ(rank->num, 12);
+    EXPECT_EQ(rank->no, 1);
+    ASSERT_TRUE(rank->nei);
+    EXPECT_EQ(rank->nei->retainCount(), 1u);  // the line's own
+    EXPECT_EQ(rank->nei->level, 40);
+    EXPECT_EQ(rank->nei->headIcon, "head_30001_5.png");
+
+    // The ranked value as the server writes it: a whole part only, never wrapped.
+    struct Case {
+        const char* num;
+        int expected;
+    };
+    for (const Case& c : {Case{"30", 30}, Case{"98000.7", 98000}, Case{"-4.5", -4}, Case{"", 0}, Case{"1e12", 2147483647}}) {
+        engine::RefPtr<Rank> r = engine::adopt(Rank::create(replyDict({{"num", c.num}})));
+        EXPECT_EQ(r->num, c.expected) << c.num;
+        ASSERT_TRUE(r->nei) << "a line without its player still holds one";
+        EXPECT_EQ(r->nei->id, -1);
+    }
+}
+
+TEST_F(SocialRecordsTest, SystemMailReadsItsKeys) {
+    engine::RefPtr<SystemMsg> mail = engine::adopt(SystemMsg::create(replyDict({
+        {"id", "611"}, {"msg", "系统补偿"}, {"fujian", R"({"code":"item21","type":"3","num":"2"})"},
+        {"createTime", "4102444800"}, {"type", "1"}})));
+    EXPECT_EQ(mail->retainCount(), 1u);
+    EXPECT_EQ(mail->id, 611);
+    EXPECT_EQ(mail->msg, "系统补偿");
+    EXPECT_EQ(mail->fujian, R"({"code":"item21","type":"3","num":"2"})");
+    EXPECT_EQ(mail->createTime, 4102444800);  // past 2038
+    EXPECT_EQ(mail->type, 1);
+    EXPECT_EQ(mail->icon, "");
+    EXPECT_EQ(mail->num, 0);
+
+    engine::RefPtr<SystemMsg> bare = engine::adopt(SystemMsg::create(nullptr));
+    EXPECT_EQ(bare->id, 0);
+    EXPECT_EQ(bare->type, 0);
+    EXPECT_EQ(bare->fujian, "");
 }

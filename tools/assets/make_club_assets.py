@@ -9,7 +9,9 @@ What it writes (placeholders of plain colours; the game reads names and sizes, n
   corner rims, 12 x 240);
 - sprite sheets (format 2, one picture each): "door.plist" ("door1.png" and "sk_do01.png" ... "sk_do04.png"),
   "MainUI.plist" ("img_Expand_Home.png", "img_Change_Home.png"), "Common_Mini_Image.plist" (the four
-  garbage pictures and the clear and repair buttons), "MassageBox.plist" (a box frame) and "Hire.plist"
+  garbage pictures and the clear and repair buttons), "MassageBox.plist" (a box frame, the horn
+  marquee's frames by kind "img_Horn_Normal.png", "img_Horn_Love.png", "img_Horn_Birthday.png",
+  "img_Horn_Party.png", "img_Horn_GoldKing.png" and its party button "btn_Horn_Party_1.png") and "Hire.plist"
   (the main screen's sheet: the quick-slot skins, the VIP badges "img_VIP_Normal_0.png" to "..._12.png",
   the star-guest brackets "img_Super_1.png" to "..._5.png", the recharge and the sound-button pictures);
 - "particle_smoke.plist", the smoke of a broken decoration (on "particle_star.png");
@@ -96,7 +98,11 @@ def main():
           [("img_Banana.png", 40, 30), ("img_Cans.png", 40, 30), ("img_Cigarette_Butt.png", 40, 30),
            ("img_Spitball.png", 40, 30), ("img_ClearTrash.png", 48, 48), ("img_RepairBuilder.png", 48, 48)],
           (230, 210, 60, 255))
-    sheet("MassageBox", [("img_MsgBox_Frame.png", 64, 64)], (40, 30, 60, 255))
+    sheet("MassageBox",
+          [("img_MsgBox_Frame.png", 64, 64), ("img_Horn_Normal.png", 560, 48), ("img_Horn_Love.png", 520, 48),
+           ("img_Horn_Birthday.png", 520, 48), ("img_Horn_Party.png", 520, 48), ("img_Horn_GoldKing.png", 520, 48),
+           ("btn_Horn_Party_1.png", 120, 36)],
+          (40, 30, 60, 255))
     skins = ["btn_QuickMenu", "btn_Main_Wine", "btn_Main_Decorate", "btn_Main_Depot", "btn_Main_Store", "btn_Event",
              "btn_Main_Hire", "btn_Main_StarCard", "btn_Main_Rank", "btn_Main_Clothing", "btn_Main_Party",
              "btn_QuickFriend", "btn_QuickMail"]

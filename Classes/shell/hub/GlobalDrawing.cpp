@@ -53,7 +53,9 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
         return;
     }
     if (factor == -1) factor = 1;
+    bool shown = false;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName)) {
+        shown = true;
         sprite->setTexture(texture);
         sprite->setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
     } else if (fileName.rfind("head_", 0) == 0) {
@@ -67,12 +69,19 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
             PhotoDown::addFile(fileName);
         }
     }
-    // The default head is a frame of the head sheet once that is loaded; a loose picture otherwise.
+    // The default head is a frame of the head sheet once that is loaded; a loose picture otherwise. It
+    // stands in for a picture not here yet, so no sprite keeps the head it showed before.
     float standardHeight = 0;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("head101.png"))
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("head101.png")) {
         standardHeight = frame->getOriginalSize().height;
-    else if (engine::Texture2D* standard = engine::TextureCache::getInstance()->addImage("head101.png"))
+        if (!shown) sprite->setDisplayFrame(frame);
+    } else if (engine::Texture2D* standard = engine::TextureCache::getInstance()->addImage("head101.png")) {
         standardHeight = standard->getContentSize().height;
+        if (!shown) {
+            sprite->setTexture(standard);
+            sprite->setTextureRect(engine::Rect(0, 0, standard->getContentSize().width, standard->getContentSize().height));
+        }
+    }
     float height = sprite->getContentSize().height;
     if (standardHeight > 0 && height > 0) sprite->setScale(standardHeight * factor / height);
 }

@@ -19,6 +19,9 @@
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MsgCommand.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/ScrollLabelTTF.h"
+#include "social/SocialLogic.h"
 
 namespace {
 
@@ -82,4 +85,8 @@ InitCommand::InitCommand() {
     MsgCommand::create();
     joinRequestLayer();
     joinTaskLogic();
+    // The broadcast queue shows its broadcasts through the horn marquee.
+    ScrollLabelCommand::setMarqueeMaker(&ScrollLabelTTF::createForQueue);
+    // The social service answers the friends and mail windows' posts from the start.
+    SocialLogic::create();
 }

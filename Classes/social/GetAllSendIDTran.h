@@ -1,0 +1,12 @@
+// Request "getAllSendID": asks for the players the own player has exchanged messages with.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). SocialLogic::getBoradNeiOk reads "ret" and "p" (an array of
+// player id texts).
+class GetAllSendIDTran : public Request {
+public:
+    GetAllSendIDTran() : Request("getAllSendID") {}
+    void handle(engine::Dictionary* reply) override;
+};
