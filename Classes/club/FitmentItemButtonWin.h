@@ -51,7 +51,6 @@ public:
     engine::ControlButton* getMenuButton() const { return m_button.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -47,7 +47,6 @@ public:
     engine::LabelTTF* getCountLabel() const { return m_count.get(); }
     engine::LabelTTF* getInfoLabel() const { return m_info.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

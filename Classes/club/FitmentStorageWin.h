@@ -69,7 +69,6 @@ public:
     engine::Sprite* getDownTagRight() const { return m_downRight.get(); }
     bool isDownTagScheduled() const { return m_tagsScheduled; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -163,10 +163,6 @@ void UIItemIconCellLayer::showHand() {
     hand->setTag(kHandTag);
 }
 
-engine::SEL_MenuHandler UIItemIconCellLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIItemIconCellLayer::onBuyBtnClicked)}});

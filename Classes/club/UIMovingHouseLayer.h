@@ -36,7 +36,6 @@ public:
     void onMovingHouseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -56,7 +56,6 @@ public:
     engine::Layer* getExtendInfo() const { return m_expandInfo.get(); }
     engine::Sprite* getChoiceMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

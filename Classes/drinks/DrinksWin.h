@@ -67,7 +67,6 @@ public:
     int getPointedIndex() const { return m_pointed; }
     bool isScrollPending() const { return m_scrollPending; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Takes the grid's container and shows tab 1.

@@ -55,7 +55,6 @@ public:
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }
     engine::ControlButton* getMaxButton() const { return m_maxButton.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -60,7 +60,6 @@ public:
     engine::Sprite* getMaterialSlot(int slot) const;
     engine::Sprite* getCashIcon() const { return m_cashIcon.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -14,10 +14,6 @@ public:
     // While on screen the hub's login-rewards flag is set.
     void onEnter() override;
     void onExit() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UILoginRewardsBgLayerLoader

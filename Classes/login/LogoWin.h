@@ -25,10 +25,6 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
     void onExit() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     bool m_leaving = false;

@@ -30,9 +30,7 @@ public:
 
     // The status line and the platform start; the back key ends the program (as on every channel scene).
     void onEnter() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     void notificationReturnRegisterFin(engine::Ref* object);
     void onLoginClicked(engine::Ref* sender, engine::ControlEvent event);

@@ -10,10 +10,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static PartyListWin* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class PartyListWinLoader : public engine::ClassLoader<PartyListWinLoader, PartyListWin, engine::LayerLoader> {};

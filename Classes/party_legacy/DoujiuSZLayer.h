@@ -16,7 +16,6 @@ public:
     void setAnimationManager(engine::AnimationManager* manager);
     ~DoujiuSZLayer() override;
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:

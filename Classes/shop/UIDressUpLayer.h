@@ -17,10 +17,6 @@ public:
 
     // An outfit was bought or worn: the window shows the new state.
     void replaceAttireSucessCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayerLoader, UIDressUpLayer, engine::LayerLoader> {};

@@ -15,10 +15,6 @@ public:
 
     // An outfit was bought or worn: the cell shows the new state.
     void replaceAttireSucessCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIFashionItemLayerLoader

@@ -25,10 +25,6 @@ public:
     // 1 for a plain purchase, 2 when the flag was set.
     int getBuyType() const { return m_flag ? 2 : 1; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
     ItemConfig* m_item = nullptr;  // a stored configuration row, never released
     int m_count = 0;

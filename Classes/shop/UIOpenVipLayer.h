@@ -9,10 +9,6 @@ class UIOpenVipLayer : public engine::Layer, public engine::SelectorResolver, pu
 public:
     ~UIOpenVipLayer() override;
     static UIOpenVipLayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayerLoader, UIOpenVipLayer, engine::LayerLoader> {};

@@ -24,9 +24,7 @@ public:
     void useItem(int luxury);
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIStorageLayerLoader : public engine::ClassLoader<UIStorageLayerLoader, UIStorageLayer, engine::LayerLoader> {};

@@ -20,10 +20,6 @@ public:
     // Cancel: removes the window.
     void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
     int m_partyId = -1;
     int m_type = -1;

@@ -29,7 +29,6 @@ public:
     // "DESTROY_BUILD_SUCCESS" (the broken furniture): puts the broken marker on it.
     void destoryBuildSuccessedCallBack(engine::Ref* object);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -22,10 +22,6 @@ public:
     // Set when the slot's new picture is ready; the window reloads the slot in its next frame.
     bool refreshPending = false;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
     bool m_busy = false;
     int m_selectedSlot = -1;

@@ -37,7 +37,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setNeighbor(Neighbor* employee);
     Neighbor* getNeighbor() const { return m_employee.get(); }

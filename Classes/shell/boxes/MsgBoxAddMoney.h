@@ -23,7 +23,6 @@ public:
     // Any touch that reaches the toast ends it and starts the coin shower of the amount.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     void initInfo(int amount);
     // Removes the toast; may release it.

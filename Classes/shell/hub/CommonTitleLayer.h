@@ -21,7 +21,6 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     // Back and close remove the bar; recharge does nothing here.
