@@ -126,8 +126,7 @@ void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEv
     UIFitmentRootLayer* bar = hub->fitmentRootLayer;
     const std::string& type = m_config->type;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
-        engine::RefPtr<Building> record(new Building());
-        record->release();  // the handle holds the one reference
+        engine::RefPtr<Building> record = engine::adopt(new Building());
         record->code = m_config->code;
         record->config = *m_config;
         // The map books the luxury change of a preview itself.
