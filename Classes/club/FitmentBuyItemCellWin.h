@@ -1,4 +1,4 @@
-// One item cell of the decoration shop's grid: icon, name, price, VIP mark and lock.
+// One item cell of the decoration shop's grid: icon, name, price, VIP mark and lock; the live shop lays it out.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The decoration shop's buy tip beside a tapped cell: name, description, price and the buy button.
+// The decoration shop's buy tip: name, description, price, buy; opened from a live shop cell's buy button.
 #pragma once
 
 #include "data/BuildConfig.h"

@@ -1,4 +1,4 @@
-// The decoration shop of decorate mode, inside the shared frame.
+// The decoration shop of decorate mode, inside the shared frame; opened from the decorate bar's buy button.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// One category button of the decoration shop's and the storage window's category lists.
+// One category button of the decoration shop's and storage window's lists; both live windows lay it out.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

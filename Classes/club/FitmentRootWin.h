@@ -1,4 +1,4 @@
-// The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
+// The decorate-mode bar over the club map; opened from the main screen's feature menu and decorate quick slot.
 #pragma once
 
 #include "club/DecorationBooking.h"

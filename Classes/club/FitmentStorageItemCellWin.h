@@ -1,4 +1,4 @@
-// One cell of the decoration storage window: a stored item code with its number of pieces.
+// One cell of the decoration storage window: a stored item code with its pieces; the live storage lays it out.
 #pragma once
 
 #include <string>

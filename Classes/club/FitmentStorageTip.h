@@ -1,4 +1,4 @@
-// The decoration storage window's tip beside a tapped cell: name, count, description, use and sell.
+// The decoration storage window's tip: name, count, description, use and sell; opened from a live storage cell.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// The storage window of decorate mode: stored furniture to take out onto the map or sell.
+// The storage window of decorate mode, to take out or sell furniture; opened from the decorate bar's depot button.
 #pragma once
 
 #include "engine/core/Array.h"

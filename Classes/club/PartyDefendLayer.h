@@ -1,4 +1,4 @@
-// The drive-away-hooligans game: figures pop from seven hiding places, the player taps the hooligans and spares the waiters.
+// The drive-away-hooligans game (tap the hooligans, spare the waiters); opened by tapping a hooligan in the own club.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The decoration shop of the second-generation decorate-mode bar: category buttons and a grid of cells.
+// The second-generation decoration shop; opened from the second-generation bar, which the live road never opens.
 #pragma once
 
 #include <string>

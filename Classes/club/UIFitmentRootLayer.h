@@ -1,4 +1,4 @@
-// The second-generation decorate-mode bar: pending money and luxury, its shop, the warehouse, OK and cancel.
+// The second-generation decorate-mode bar ("zx_root.ccbi"); built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "club/DecorationBooking.h"

@@ -1,4 +1,4 @@
-// One cell of the second-generation decoration shop: a furniture kind with its price, lock and buy button.
+// One cell of the second-generation decoration shop: a furniture kind, price, lock and buy; off the live road.
 #pragma once
 
 #include "data/BuildConfig.h"

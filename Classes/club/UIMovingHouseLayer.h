@@ -1,4 +1,4 @@
-// The second design of the premises browser: premises 1 to 4, what each needs, and the move button.
+// The second design of the premises browser ("banjia.ccbi"); built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The premises browser: the club's next premises and what moving there needs, with the move button.
+// The premises browser: the next premises and what moving there needs; opened from the club map's premises button.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The drink button on party furniture: opens the recipe box, then greys out under a radial timer.
+// The drink button on party furniture (recipe box, then a radial timer); no party furniture on the live road has one.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// One cell of the older drinks window: a drink with its prices, stock, lock and running extension.
+// One cell of the older drinks window: a drink with prices, stock, lock and extension; the live window lays it out.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
+// The older drinks window, a grid of one drink type in the shared frame; opened from the feature menu or a quick slot.
 #pragma once
 
 #include <string>

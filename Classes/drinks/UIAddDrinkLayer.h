@@ -1,4 +1,4 @@
-// The newer restock dialog: how many units of one open drink to buy.
+// The newer restock dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// One row of the newer drinks window: a drink, its stock, lock and actions.
+// One row of the newer drinks window: a drink, its stock, lock and actions; off the live road.
 #pragma once
 
 #include <string>

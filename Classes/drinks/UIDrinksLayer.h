@@ -1,4 +1,4 @@
-// The newer drinks window: the club's drinks of one kind under three tabs.
+// The newer drinks window, a club's drinks under three tabs; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The newer capacity-extension dialog: what the next capacity level brings and costs, and its start.
+// The newer capacity-extension dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
 #include <string>

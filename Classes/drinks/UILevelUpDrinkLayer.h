@@ -1,4 +1,4 @@
-// The newer level-up dialog: a drink's recipe against the player's storage, the gold option and the level-up.
+// The newer level-up dialog: recipe, gold option, level-up; opened from a newer drinks row, off the live road.
 #pragma once
 
 #include "drinks/DrinkRules.h"

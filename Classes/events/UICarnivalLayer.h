@@ -1,4 +1,4 @@
-// The carnival page of the activity window.
+// The carnival page of the activity window; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The consecutive-login rewards window.
+// The consecutive-login rewards window; its hub opener has no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The activity window with its activity tabs.
+// The activity window with its activity tabs; opened from the feature menu's quest button.
 #pragma once
 
 #include "engine/scene/Layer.h"

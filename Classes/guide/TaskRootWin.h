@@ -1,4 +1,4 @@
-// The quest book: daily and main tasks under two tabs, with the free refresh.
+// The quest book: daily and main tasks under two tabs, the free refresh; opened from the main screen's quest button.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The update window of the version-file update scene: change notes, progress, texts and the game.
+// The version-file update scene's update window; opened with that scene, which only the configuration retry box opens.
 #pragma once
 
 #include <string>

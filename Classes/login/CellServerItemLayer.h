@@ -1,4 +1,4 @@
-// One cell of the older server chooser's grid: a server's name on a button and a selection light.
+// One cell of the older server chooser's grid: a server's name and a selection light; off the live road.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// The older role info form: nickname, phone, birthday and home region.
+// The older role info form: nickname, phone, birthday and region; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

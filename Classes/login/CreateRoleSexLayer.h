@@ -1,4 +1,4 @@
-// The older role creation scene: sex, one of sixteen heads on a grid and a nickname, sent as "setInfo".
+// The older role creation scene (sex, head, nickname, "setInfo"); opened by the channel-1 form and the guide's close.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// The gate-connect layout's layer: the one tip label that says what the start is waiting for.
+// The gate-connect layout's layer, whose tip says what the start waits for; built by the gate-connect scene.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The update panel of the login window: resource pack download and unpacking progress.
+// The login window's update panel: pack download and unpacking progress; opened by the login main window.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

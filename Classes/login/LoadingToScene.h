@@ -1,4 +1,4 @@
-// The loading box: a tip box that windows show over the running scene or one of their nodes.
+// The loading tip box; its hub openers have no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

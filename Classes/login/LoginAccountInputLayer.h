@@ -1,4 +1,4 @@
-// The older account-input window; its live part opens the character creation window.
+// The older account-input window; nothing opens the window, but its live part opens the character creation window.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The older registration window: an account typed in or generated, handed to a new account-input window.
+// The older registration window; opened only from the older account-input window, which nothing opens.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The channel-1 account form, read from "denglu.ccbi": account and password, login, and the way to registration.
+// The channel-1 account form ("denglu.ccbi"); opened on the way to login on channel 1.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// The character creation window of an account without a character.
+// The character creation window; opened after the login of an account without a character.
 #pragma once
 
 #include "engine/core/Array.h"

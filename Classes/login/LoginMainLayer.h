@@ -1,4 +1,4 @@
-// The older login main layer: account line, server name, login, register, change-server and log-out.
+// The older login main layer: account, server, login, register, change-server; built beside the live road.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

@@ -1,4 +1,4 @@
-// The login main window: the current server, the remembered account and the ways to log in or register.
+// The login main window: current server, remembered account, login and register; opened after the gate request.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The registration window: a new account by hand or with one tap, and back.
+// The registration window, by hand or with one tap; opened from the login main window's register button.
 #pragma once
 
 #include "engine/core/Dictionary.h"

@@ -1,4 +1,4 @@
-// The server choice window: the gate's servers as a grid; the chosen one serves the next login.
+// The server choice window, the gate's servers as a grid; opened from the login main window's server button.
 #pragma once
 
 #include "engine/core/Array.h"

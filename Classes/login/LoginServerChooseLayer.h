@@ -1,4 +1,4 @@
-// The older server chooser: the game servers as a grid of cells, three to a row; OK makes one the server.
+// The older server chooser, three servers to a row; opened only from the older login main layer, off the live road.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The account login window: account and password boxes, login, the way to registration and back.
+// The account login window: account and password, login, registration and back; opened from the login main window.
 #pragma once
 
 #include "engine/core/Dictionary.h"

@@ -1,4 +1,4 @@
-// The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
+// The start logo window, then the gate-connect scene; opened at start-up or after the channel splash.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

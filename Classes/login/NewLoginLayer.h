@@ -1,4 +1,4 @@
-// The older account form: a login mode and a registration mode that slide in and out.
+// The older account form with a login and a registration mode; opened only from the older role info form.
 #pragma once
 
 #include <string>

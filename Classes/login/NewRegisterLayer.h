@@ -1,4 +1,4 @@
-// The channel-1 registration scene, read from "denglu_register.ccbi": by hand, with one tap, or back.
+// The channel-1 registration scene ("denglu_register.ccbi"); opened from the channel-1 form's registration button.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

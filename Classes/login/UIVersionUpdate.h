@@ -1,4 +1,4 @@
-// The older download window: versions, change notes, the download state, speed and progress, and a countdown.
+// The older download window (versions, notes, speed, progress); opened by the older version check, which nothing opens.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The Vantiro channel platform's login scene (channel 5), read from "sdk_VantiroLogin.ccbi".
+// The Vantiro platform's login scene (channel 5, "sdk_VantiroLogin.ccbi"); opened from the login window on channel 5.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

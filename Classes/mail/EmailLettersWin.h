@@ -1,4 +1,4 @@
-// The letters tab of the tabbed older mailbox.
+// The letters tab of the tabbed older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The tabbed form of the older mailbox: letters, messages and system mail.
+// The tabbed form of the older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The secretary hint popup: one line of the hint list that closes itself.
+// The secretary hint popup, one line that closes itself; its hub opener has no caller, so the live road never opens it.
 #pragma once
 
 #include <string>

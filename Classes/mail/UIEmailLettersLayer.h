@@ -1,4 +1,4 @@
-// The letters tab of the newer mailbox.
+// The letters tab of the newer mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

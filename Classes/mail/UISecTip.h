@@ -1,4 +1,4 @@
-// The secretary's head tip: the button that floats over the walking secretary in the own club.
+// The secretary's head tip over the walking secretary; put there by the secretary in the own club from level 10.
 #pragma once
 
 #include "engine/core/Ref.h"

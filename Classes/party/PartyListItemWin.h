@@ -1,4 +1,4 @@
-// One party of the party list.
+// One party of the party list; the live party list lays out none yet.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The party list window, inside the shared frame.
+// The party list window, inside the shared frame; opened from the feature menu's party button.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The treat window of a party room: three drinks for one guest or all.
+// The treat window of a party room: three drinks for one guest or all; built beside the live road, opened by nothing.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

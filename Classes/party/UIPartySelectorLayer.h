@@ -1,4 +1,4 @@
-// The guest action menu of a party room.
+// The guest action menu of a party room; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

@@ -1,4 +1,4 @@
-// The dice cup of the drinking dice game.
+// The dice cup of the drinking dice game; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

@@ -1,4 +1,4 @@
-// The slot machine window of the legacy party hub.
+// The slot machine window of the legacy party hub; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

@@ -1,4 +1,4 @@
-// The wardrobe: the player's outfits, inside the shared frame.
+// The wardrobe: the player's outfits, inside the shared frame; opened from the feature menu's clothing button.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// One cell of the depot: an owned item or material and its tip.
+// One cell of the depot: an owned item or material and its tip; the live depot lays out none yet.
 #pragma once
 
 #include "engine/scene/Layer.h"

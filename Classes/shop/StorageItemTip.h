@@ -1,4 +1,4 @@
-// The tip of an item in the depot: use, sell or give it.
+// The tip of an item in the depot: use, sell or give it; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The tip of a material in the depot.
+// The tip of a material in the depot; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"

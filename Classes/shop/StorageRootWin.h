@@ -1,4 +1,4 @@
-// The depot window: the player's items by kind, inside the shared frame.
+// The depot window: the player's items by kind, inside the shared frame; opened from the feature menu's depot button.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The older store: goods of four tabs as cells, inside the shared frame.
+// The older store: goods of four tabs as cells, inside the shared frame; opened from the feature menu's store button.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The tip of goods in the older store: buy or give them.
+// The tip of goods in the older store: buy or give them; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The backpack window: the player's props, rewards and materials.
+// The backpack window: props, rewards and materials; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The dress-up window: the outfits to buy and wear.
+// The dress-up window: outfits to buy and wear; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// One outfit of the dress-up window.
+// One outfit of the dress-up window; built beside the live road, laid out by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// A category button of the second-generation decoration shop ("zhuangxiu_anniu.ccbi").
+// A category button of the second-generation decoration shop ("zhuangxiu_anniu.ccbi"); off the live road.
 #pragma once
 
 #include "engine/core/Ref.h"

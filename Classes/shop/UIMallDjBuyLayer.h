@@ -1,4 +1,4 @@
-// The quantity purchase box of the mall.
+// The mall's quantity purchase box; opened by the hub's commands when stamina or an item is lacking.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The VIP packs panel: the packs of VIP levels 3, 5, 7 and 10.
+// The VIP packs panel of VIP levels 3, 5, 7 and 10; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

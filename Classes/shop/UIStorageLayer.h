@@ -1,4 +1,4 @@
-// The newer warehouse window of decorate mode ("cangku.ccbi"): books a used item's luxury into the bar.
+// The newer warehouse window ("cangku.ccbi"); opened from the second-generation bars, off the live road.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

@@ -1,4 +1,4 @@
-// The recharge window: the gold packs to order through the channel platform.
+// The recharge window of gold packs; opened from the main screen's recharge and the frame's recharge buttons.
 #pragma once
 
 #include "engine/scene/Layer.h"

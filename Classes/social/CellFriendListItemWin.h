@@ -1,4 +1,4 @@
-// One friend cell of the friends window.
+// One friend cell of the friends window; the live friends window lays out none yet.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

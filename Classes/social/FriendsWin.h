@@ -1,4 +1,4 @@
-// The friends window: the player's friends as cells, inside the shared frame.
+// The friends window, the player's friends in the shared frame; opened from the feature menu's friends button.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

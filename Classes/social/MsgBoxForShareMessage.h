@@ -1,4 +1,4 @@
-// The share box: the text to share and the share targets.
+// The share box: the text to share and the share targets; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

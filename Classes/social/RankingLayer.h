@@ -1,4 +1,4 @@
-// The ranking window, inside the shared frame.
+// The ranking window, inside the shared frame; opened from the feature menu's ranking button.
 #pragma once
 
 #include "engine/scene/Layer.h"

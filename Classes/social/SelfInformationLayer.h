@@ -1,4 +1,4 @@
-// The player's own profile window: figures, editable texts and the head picture.
+// The player's own profile window: figures, texts and head picture; opened from the main screen's person button.
 #pragma once
 
 #include "engine/scene/Layer.h"

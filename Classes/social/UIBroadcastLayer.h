@@ -1,4 +1,4 @@
-// The horn-broadcast input: the text and the horn kind of a world message.
+// The horn-broadcast input for a world message; opened from the main screen's horn button.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The add-friends hub: import, search and the recommended friends.
+// The add-friends hub: import, search and recommended friends; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

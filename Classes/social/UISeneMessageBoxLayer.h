@@ -1,4 +1,4 @@
-// The multi-purpose message input: a message for a friend, a redeem code or a party horn.
+// The multi-purpose message input; its hub openers have no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The customer-service page of the options window.
+// The customer-service page of the options window, which the live road never opens.
 #pragma once
 
 #include "engine/core/Ref.h"

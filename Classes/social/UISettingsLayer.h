@@ -1,4 +1,4 @@
-// The settings page of the options window: switches and the logout button.
+// The settings page of the options window (switches, logout), which the live road never opens.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,4 @@
-// The redeem-code input box.
+// The redeem-code input box; opened from the main screen's exchange button.
 #pragma once
 
 #include "engine/scene/Layer.h"

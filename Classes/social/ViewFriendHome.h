@@ -1,4 +1,4 @@
-// The visiting overlay over a friend's club: who the club belongs to, and the visitor's buttons.
+// The visiting overlay over a friend's club; opened by the club scene whenever a friend's club is shown.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"

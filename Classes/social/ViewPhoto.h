@@ -1,4 +1,4 @@
-// The player's own photo album: eight slots of pictures kept on the device.
+// The player's own photo album of eight slots; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// One card of the older star-card strip: face by rank, portrait, name, luxury and level stars.
+// One card of the older star-card strip; laid out by the older star-card window, which nothing opens.
 #pragma once
 
 #include "engine/core/Ref.h"

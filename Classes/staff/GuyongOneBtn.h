@@ -1,4 +1,4 @@
-// The popup over a hired friend in the own club: soothe, punish or dismiss.
+// The popup over a hired friend (soothe, punish, dismiss); opened from a staff figure's tap area, which none has yet.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,4 @@
-// The gesture popup of the employee popup: soothing or punishing gestures sent to the hired friend.
+// The gesture popup of the employee popup; opened from that popup, off the live road.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,4 @@
-// The older star-card window: a strip of every catalogue card, owned first, and the two draw buttons.
+// The older star-card window: a strip of every card, two draw buttons; built beside the live road, opened by nothing.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The money toast: "+amount" over the club for about 3.8 s; a tap ends it at once and starts the coin shower.
+// The money toast over the club; opened when the own club's buildings load after a reply that brought money.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The club-enlarged notice: the new size in tiles, closed by OK.
+// The club-enlarged notice with the new size in tiles; opened when the club's enlargement comes back.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

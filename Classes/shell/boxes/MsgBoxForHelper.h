@@ -1,4 +1,4 @@
-// A plain OK box that reports its answer by notification and to a delegate.
+// A plain OK box that reports by notification and to a delegate; its hub opener has no caller, so nothing opens it.
 #pragma once
 
 #include <string>

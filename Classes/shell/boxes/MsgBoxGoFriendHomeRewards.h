@@ -1,4 +1,4 @@
-// The visit-reward toast: the reward's icon and count over the club, gone after 2.8 s or at a touch.
+// The visit-reward toast over a visited friend's club; opened when a visited club has loaded with a reward.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The level-up box: the new level and stamina; OK names the menu entry unlocked or introduces the secretary.
+// The level-up box: new level and stamina, then the unlocked entry or the secretary; opened at every level-up.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

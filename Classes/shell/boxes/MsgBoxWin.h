@@ -1,4 +1,4 @@
-// The general message box: notice boxes closed by a tap, an OK-only box and OK/Cancel boxes.
+// The general message box (tap-closed notices, OK, OK/Cancel); opened through the hub's message-box openers.
 #pragma once
 
 #include <string>

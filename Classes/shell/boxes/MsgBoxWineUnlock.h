@@ -1,4 +1,4 @@
-// The drink-unlocked box: the drink's name beside the secretary, closed by OK.
+// The drink-unlocked box with the secretary, closed by OK; opened when an item opens a drink.
 #pragma once
 
 #include <string>

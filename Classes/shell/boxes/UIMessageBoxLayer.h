@@ -1,4 +1,4 @@
-// The newer OK/Cancel box, which the new-player guide reaches through the hub to press OK for the player.
+// The newer OK/Cancel box the guide presses through the hub; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

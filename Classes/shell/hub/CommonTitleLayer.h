@@ -1,4 +1,4 @@
-// The plain title bar over the older shop: the player's money and a back and a close button.
+// The plain title bar over the older shop; opened from the second main screen's shop button, off the live road.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -1,4 +1,4 @@
-// The help pages the frame's help button opens: a title and the page's paragraphs in a scroll view.
+// The help pages: a title and the page's paragraphs in a scroll view; opened from the shared frame's help button.
 #pragma once
 
 #include "engine/scene/Layer.h"

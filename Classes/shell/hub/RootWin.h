@@ -1,5 +1,4 @@
-// The shared window frame: the player's money, back, close, recharge and help buttons over a stack of
-// contents that feature windows put in.
+// The shared window frame (money, back, close, recharge, help) over feature windows' contents; opened around each one.
 #pragma once
 
 #include <string>

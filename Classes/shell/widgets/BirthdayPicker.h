@@ -1,4 +1,4 @@
-// The birthday window "pickerbirthdayfull.ccbi": year, month and day wheels over the role-creation form.
+// The birthday window "pickerbirthdayfull.ccbi"; opened from the older role info form, which nothing opens.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The home-town window "frompickerfull.ccbi": a province wheel and a city wheel read from "city.plist".
+// The home-town window "frompickerfull.ccbi" (province and city); opened from the older role info form, off the road.
 #pragma once
 
 #include "engine/scene/Layer.h"

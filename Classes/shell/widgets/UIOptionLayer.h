@@ -1,5 +1,5 @@
-// The options window "shezhi.ccbi": four tabs (settings, help, about, customer service) over one page at a
-// time, and the channel platform's account centre.
+// The options window "shezhi.ccbi"; opened from the second main screen's settings button, off the live road.
+// Four tabs (settings, help, about, customer service) over one page at a time, and the platform's account centre.
 #pragma once
 
 #include "engine/ui/ControlButton.h"
