@@ -131,10 +131,6 @@ void FitmentBuyItemCellWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent e
     EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);
 }
 
-engine::SEL_MenuHandler FitmentBuyItemCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler FitmentBuyItemCellWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* selectorName) {
     if (target != this) return nullptr;

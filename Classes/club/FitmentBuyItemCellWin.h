@@ -1,4 +1,4 @@
-// One item cell of the decoration shop's grid: icon, name, price, VIP mark and lock.
+// One item cell of the decoration shop's grid: icon, name, price, VIP mark and lock; the live shop lays it out.
 #pragma once
 
 #include <string>
@@ -63,7 +63,6 @@ public:
     engine::Sprite* getMoneyPicture() const { return m_money.get(); }
     engine::Sprite* getIcon() const { return m_icon.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

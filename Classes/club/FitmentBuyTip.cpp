@@ -102,8 +102,6 @@ void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
         if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kBuyFrameTag))) frame->close();
 }
 
-engine::SEL_MenuHandler FitmentBuyTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

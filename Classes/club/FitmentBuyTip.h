@@ -1,4 +1,4 @@
-// The decoration shop's buy tip beside a tapped cell: name, description, price and the buy button.
+// The decoration shop's buy tip: name, description, price, buy; opened from a live shop cell's buy button.
 #pragma once
 
 #include "data/BuildConfig.h"
@@ -44,7 +44,6 @@ public:
     engine::LabelTTF* getInfoLabel() const { return m_info.get(); }
     engine::Sprite* getMoneyPicture() const { return m_money.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

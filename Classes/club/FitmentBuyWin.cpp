@@ -304,8 +304,6 @@ void FitmentBuyWin::setButton(int index, int) {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler FitmentBuyWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FitmentBuyWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -1,4 +1,4 @@
-// The decoration shop of decorate mode, inside the shared frame.
+// The decoration shop of decorate mode, inside the shared frame; opened from the decorate bar's buy button.
 #pragma once
 
 #include <string>
@@ -105,7 +105,6 @@ public:
     engine::Sprite* getDownTagLeft() const { return m_downLeft.get(); }
     engine::Sprite* getDownTagRight() const { return m_downRight.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -90,10 +90,6 @@ void FitmentItemButtonWin::onClicked(engine::Ref*, engine::ControlEvent event) {
     else shop->btn_AdvancedDecorate(nullptr, engine::kControlEventTouchUpInside);
 }
 
-engine::SEL_MenuHandler FitmentItemButtonWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler FitmentItemButtonWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* selectorName) {
     if (target != this) return nullptr;

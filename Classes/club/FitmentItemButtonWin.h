@@ -1,4 +1,4 @@
-// One category button of the decoration shop's and the storage window's category lists.
+// One category button of the decoration shop's and storage window's lists; both live windows lay it out.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -51,7 +51,6 @@ public:
     engine::ControlButton* getMenuButton() const { return m_button.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

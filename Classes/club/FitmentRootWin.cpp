@@ -268,8 +268,6 @@ void FitmentRootWin::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler FitmentRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_DecorateDepot", cccontrol_selector(FitmentRootWin::onStorageBtnClicked)},

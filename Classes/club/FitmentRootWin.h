@@ -1,4 +1,4 @@
-// The decorate-mode bar over the club map: money and luxury changes, shop, depot, OK and cancel.
+// The decorate-mode bar over the club map; opened from the main screen's feature menu and decorate quick slot.
 #pragma once
 
 #include "club/DecorationBooking.h"
@@ -82,7 +82,6 @@ public:
     engine::RefPtr<engine::Dictionary> buyWinData;
     bool buyWinOpened = false;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -154,10 +154,6 @@ void FitmentStorageItemCellWin::onClicked(engine::Ref*, engine::ControlEvent eve
     EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);
 }
 
-engine::SEL_MenuHandler FitmentStorageItemCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler FitmentStorageItemCellWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* selectorName) {
     if (target != this) return nullptr;

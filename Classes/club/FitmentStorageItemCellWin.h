@@ -1,4 +1,4 @@
-// One cell of the decoration storage window: a stored item code with its number of pieces.
+// One cell of the decoration storage window: a stored item code with its pieces; the live storage lays it out.
 #pragma once
 
 #include <string>
@@ -57,7 +57,6 @@ public:
     engine::Sprite* getIcon() const { return m_icon.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -89,8 +89,6 @@ void FitmentStorageTip::onSaleButtonClicked(engine::Ref*, engine::ControlEvent) 
     close();
 }
 
-engine::SEL_MenuHandler FitmentStorageTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FitmentStorageTip::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* selectorName) {
     if (target != this) return nullptr;

@@ -1,4 +1,4 @@
-// The decoration storage window's tip beside a tapped cell: name, count, description, use and sell.
+// The decoration storage window's tip: name, count, description, use and sell; opened from a live storage cell.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -47,7 +47,6 @@ public:
     engine::LabelTTF* getCountLabel() const { return m_count.get(); }
     engine::LabelTTF* getInfoLabel() const { return m_info.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

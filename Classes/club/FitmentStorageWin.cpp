@@ -204,8 +204,6 @@ void FitmentStorageWin::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
     }
 }
 
-engine::SEL_MenuHandler FitmentStorageWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FitmentStorageWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* selectorName) {
     if (target != this) return nullptr;

@@ -1,4 +1,4 @@
-// The storage window of decorate mode: stored furniture to take out onto the map or sell.
+// The storage window of decorate mode, to take out or sell furniture; opened from the decorate bar's depot button.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -69,7 +69,6 @@ public:
     engine::Sprite* getDownTagRight() const { return m_downRight.get(); }
     bool isDownTagScheduled() const { return m_tagsScheduled; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -66,8 +66,7 @@ void Item::onClickedCallBack(engine::Ref*) {
     const std::string& type = m_config.type;
     UIBuyLayer* bar = hub->buyLayer;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
-        engine::RefPtr<Building> record(new Building());
-        record->release();  // the handle holds the one reference
+        engine::RefPtr<Building> record = engine::adopt(new Building());
         record->code = m_config.code;
         record->config = m_config;
         if (type == BuildConfig::TYPE_WALL) {

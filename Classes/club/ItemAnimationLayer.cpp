@@ -2,12 +2,3 @@
 #include "club/ItemAnimationLayer.h"
 
 ItemAnimationLayer* ItemAnimationLayer::create() { return engine::createAutoreleased<ItemAnimationLayer>(); }
-
-engine::SEL_MenuHandler ItemAnimationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler ItemAnimationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-

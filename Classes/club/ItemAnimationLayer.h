@@ -8,9 +8,6 @@
 class ItemAnimationLayer : public engine::Layer, public engine::SelectorResolver {
 public:
     static ItemAnimationLayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
 class ItemAnimationsLoader

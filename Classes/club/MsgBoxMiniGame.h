@@ -1,4 +1,4 @@
-// The drive-away-hooligans game's result box: the outcome, today's drive-offs, the experience and coins won.
+// The drive-away game's result box: outcome, today's drive-offs, experience and coins; opened by the live game.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -175,8 +175,6 @@ bool PartyDefendLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
                         memberName, node);
 }
 
-void PartyDefendLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
 int PartyDefendLayer::elapsed() const {
     return static_cast<int>(static_cast<std::uint32_t>(Global::secondNow()) - static_cast<std::uint32_t>(m_startTime));
 }

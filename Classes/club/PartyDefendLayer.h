@@ -1,4 +1,4 @@
-// The drive-away-hooligans game: figures pop from seven hiding places, the player taps the hooligans and spares the waiters.
+// The drive-away-hooligans game (tap the hooligans, spare the waiters); opened by tapping a hooligan in the own club.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -59,7 +59,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     // "GUIDE_DEFEND_GAMESTART" too.
     void gameStart(engine::Ref* object = nullptr);

@@ -4,9 +4,3 @@
 RoleAnimations* RoleAnimations::create() { return engine::createAutoreleased<RoleAnimations>(); }
 
 bool RoleAnimations::init() { return engine::Layer::init(); }
-
-engine::SEL_MenuHandler RoleAnimations::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler RoleAnimations::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}

@@ -17,9 +17,6 @@ public:
     // The node initialised (autoreleased), or null when its initialisation fails.
     static RoleAnimations* create();
     bool init() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
 // Builds the roots of figure layouts with RoleAnimations::create; RoleLoader::loader() gives a new one.

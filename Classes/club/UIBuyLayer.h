@@ -1,4 +1,4 @@
-// The first design of the decorate-mode bar, built in code: categories, pages of icons, pending money.
+// The first design of the decorate-mode bar, built in code; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <array>

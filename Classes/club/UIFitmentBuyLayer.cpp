@@ -272,8 +272,6 @@ void UIFitmentBuyLayer::loadItemObject(int rowCount) {
     }
 }
 
-engine::SEL_MenuHandler UIFitmentBuyLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIFitmentBuyLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIFitmentBuyLayer::onCloseBtnClicked)}});

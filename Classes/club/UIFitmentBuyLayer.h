@@ -1,4 +1,4 @@
-// The decoration shop of the second-generation decorate-mode bar: category buttons and a grid of cells.
+// The second-generation decoration shop; opened from the second-generation bar, which the live road never opens.
 #pragma once
 
 #include <string>
@@ -73,7 +73,6 @@ public:
     engine::ScrollView* getGridView() const { return m_scrollView.get(); }
     engine::ScrollView* getCategoryView() const { return m_buttonView.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

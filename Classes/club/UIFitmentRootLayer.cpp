@@ -30,8 +30,6 @@ namespace {
 constexpr int kBarButtonTags[] = {111, 222, 333, 444};
 constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
 
-
-
 // A button of the frame's size showing the frame; a plain button when the frame is not loaded.
 engine::ControlButton* frameButton(const char* frameName, const engine::Size& size) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
@@ -242,10 +240,6 @@ void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) 
 }
 
 // ---- layout binding ----
-
-engine::SEL_MenuHandler UIFitmentRootLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
 
 engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

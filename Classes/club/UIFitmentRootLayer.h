@@ -1,4 +1,4 @@
-// The second-generation decorate-mode bar: pending money and luxury, its shop, the warehouse, OK and cancel.
+// The second-generation decorate-mode bar ("zx_root.ccbi"); built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "club/DecorationBooking.h"
@@ -59,7 +59,6 @@ public:
     void onPackBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -126,8 +126,7 @@ void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEv
     UIFitmentRootLayer* bar = hub->fitmentRootLayer;
     const std::string& type = m_config->type;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
-        engine::RefPtr<Building> record(new Building());
-        record->release();  // the handle holds the one reference
+        engine::RefPtr<Building> record = engine::adopt(new Building());
         record->code = m_config->code;
         record->config = *m_config;
         // The map books the luxury change of a preview itself.
@@ -161,10 +160,6 @@ void UIItemIconCellLayer::showHand() {
     hand->setAnchorPoint(engine::Point(0.5f, -0.12f));
     if (m_buyButton) hand->setPosition(m_buyButton->getPosition());
     hand->setTag(kHandTag);
-}
-
-engine::SEL_MenuHandler UIItemIconCellLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
 }
 
 engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {

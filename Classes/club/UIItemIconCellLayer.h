@@ -1,4 +1,4 @@
-// One cell of the second-generation decoration shop: a furniture kind with its price, lock and buy button.
+// One cell of the second-generation decoration shop: a furniture kind, price, lock and buy; off the live road.
 #pragma once
 
 #include "data/BuildConfig.h"
@@ -35,7 +35,6 @@ public:
     bool isCreate();
     void showHand();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -117,8 +117,6 @@ void UIMovingHouseLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (MapRootLayer* root = Global::instance()->mapRootLayer) root->enableReplaceHouseButton();
 }
 
-engine::SEL_MenuHandler UIMovingHouseLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIMovingHouseLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onLeftBtnClicked", cccontrol_selector(UIMovingHouseLayer::onLeftBtnClicked)},

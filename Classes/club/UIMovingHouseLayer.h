@@ -1,4 +1,4 @@
-// The second design of the premises browser: premises 1 to 4, what each needs, and the move button.
+// The second design of the premises browser ("banjia.ccbi"); built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -36,7 +36,6 @@ public:
     void onMovingHouseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

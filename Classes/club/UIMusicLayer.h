@@ -1,4 +1,4 @@
-// The club music player: the club's songs as a row of picture cards, with play, previous and next.
+// The club music player as picture cards; opened from the second main screen, which the live road never opens.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// One song card of the club music player: the song's picture and name, marked while it is selected.
+// One song card of the club music player, marked while selected; built by the player, off the live road.
 #pragma once
 
 #include "engine/input/Touch.h"

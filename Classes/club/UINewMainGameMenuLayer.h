@@ -1,4 +1,4 @@
-// The second design of the main screen over the player's own club.
+// The second design of the main screen; opened only when a second-generation decorate bar leaves, so off the live road.
 #pragma once
 
 #include <array>

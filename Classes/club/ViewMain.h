@@ -1,4 +1,4 @@
-// The main screen over the player's own club: figures, badges and the buttons to every feature.
+// The main screen over the player's own club; opened by the club scene whenever the own club is shown.
 #pragma once
 
 #include <array>

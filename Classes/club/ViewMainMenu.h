@@ -1,4 +1,4 @@
-// The main screen's panel of feature buttons, inside the shared frame.
+// The main screen's panel of feature buttons, inside the shared frame; opened from the main screen's menu button.
 #pragma once
 
 #include <functional>

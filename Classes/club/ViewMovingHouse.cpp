@@ -22,7 +22,6 @@ namespace {
 const engine::Color3B kShort(255, 0, 0);
 const engine::Color3B kEnough(0, 255, 0);
 
-
 }  // namespace
 
 ViewMovingHouse* ViewMovingHouse::create() { return engine::createAutoreleased<ViewMovingHouse>(); }
@@ -49,8 +48,6 @@ void ViewMovingHouse::registerWithTouchDispatcher() {
 }
 
 bool ViewMovingHouse::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
-engine::SEL_MenuHandler ViewMovingHouse::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler ViewMovingHouse::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -132,4 +129,3 @@ void ViewMovingHouse::on_btn_Close(engine::Ref*, engine::ControlEvent) {
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }
-

@@ -1,4 +1,4 @@
-// The premises browser: the club's next premises and what moving there needs, with the move button.
+// The premises browser: the next premises and what moving there needs; opened from the club map's premises button.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -28,7 +28,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

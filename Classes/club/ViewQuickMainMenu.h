@@ -1,4 +1,4 @@
-// The main screen's quick menu: the player picks the function of the quick slot touched last.
+// The main screen's quick menu, choosing a quick slot's function; opened from a quick slot without one, or held.
 #pragma once
 
 #include <map>

@@ -35,8 +35,6 @@ bool DrinkButton::onAssignCCBMemberVariable(engine::Ref* target, const char* mem
                         node);
 }
 
-void DrinkButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
 void DrinkButton::setDrinkName(const std::string& picture, const std::string& code) {
     drinkCode = code;
     Global::changeSpriteWithPlist(picture + ".png", m_icon.get());

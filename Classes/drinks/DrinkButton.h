@@ -1,4 +1,4 @@
-// The drink button on party furniture: opens the recipe box, then greys out under a radial timer.
+// The drink button on party furniture (recipe box, then a radial timer); no party furniture on the live road has one.
 #pragma once
 
 #include <string>
@@ -28,7 +28,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     // The drink's picture "<picture>.png"; the button's particles move with it.
     void setDrinkName(const std::string& picture, const std::string& code);

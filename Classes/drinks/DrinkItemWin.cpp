@@ -156,8 +156,6 @@ void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent event) {
     engine::NotificationCenter::getInstance()->postNotification(kSelectNotice, this);
 }
 
-engine::SEL_MenuHandler DrinkItemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler DrinkItemWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -1,4 +1,4 @@
-// One cell of the older drinks window: a drink with its prices, stock, lock and running extension.
+// One cell of the older drinks window: a drink with prices, stock, lock and extension; the live window lays it out.
 #pragma once
 
 #include <string>
@@ -56,7 +56,6 @@ public:
     engine::Layer* getExtendInfo() const { return m_expandInfo.get(); }
     engine::Sprite* getChoiceMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

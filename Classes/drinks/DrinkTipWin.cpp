@@ -55,8 +55,6 @@ void DrinkTipWin::ccTouchCancelled(engine::Touch*, engine::Event*) {
     if (m_closing) close();
 }
 
-engine::SEL_MenuHandler DrinkTipWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 void DrinkTipWin::close() {
     if (m_closed) return;
     m_closed = true;

@@ -24,8 +24,6 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-
     // Removes the tip with cleanup; later calls do nothing. May release the tip.
     void close();
     bool isClosed() const { return m_closed; }

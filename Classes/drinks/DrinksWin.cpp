@@ -224,8 +224,6 @@ void DrinksWin::onControlButtonClicked(engine::Ref*, engine::ControlEvent) {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler DrinksWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler DrinksWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

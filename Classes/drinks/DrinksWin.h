@@ -1,4 +1,4 @@
-// The older drinks window: a grid of the club's drinks of one type, inside the shared frame.
+// The older drinks window, a grid of one drink type in the shared frame; opened from the feature menu or a quick slot.
 #pragma once
 
 #include <string>
@@ -67,7 +67,6 @@ public:
     int getPointedIndex() const { return m_pointed; }
     bool isScrollPending() const { return m_scrollPending; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Takes the grid's container and shows tab 1.

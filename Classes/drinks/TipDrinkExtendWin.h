@@ -1,4 +1,4 @@
-// The older capacity-extension tip: what the next capacity level brings, takes and costs in coins.
+// The older capacity-extension tip: what the next level brings and costs; opened from the live info tip.
 #pragma once
 
 #include "drinks/Drink.h"

@@ -1,4 +1,4 @@
-// The older level-up tip: a drink's recipe against the player's storage, paid in materials or in gold.
+// The older level-up tip: the recipe against storage, in materials or gold; opened from the live info tip.
 #pragma once
 
 #include "drinks/Drink.h"

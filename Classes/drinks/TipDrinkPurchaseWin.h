@@ -1,4 +1,4 @@
-// The older restock tip: a slider for how many units of one open drink to buy.
+// The older restock tip: a slider for how many units to buy; opened from the live info tip's restock button.
 #pragma once
 
 #include "drinks/Drink.h"

@@ -1,4 +1,4 @@
-// The older drinks window's info tip: one drink's stock, profit, stars, and the way to its three actions.
+// The older drinks window's info tip: stock, profit, stars and three actions; opened from a live drinks cell.
 #pragma once
 
 #include "drinks/Drink.h"

@@ -175,8 +175,6 @@ void UIAddDrinkLayer::onControlCancelClicked(engine::Ref*, engine::ControlEvent)
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler UIAddDrinkLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIAddDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -197,4 +195,3 @@ bool UIAddDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                             .add("okButton", m_okButton),
                         name, node);
 }
-

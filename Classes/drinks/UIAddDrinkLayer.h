@@ -1,4 +1,4 @@
-// The newer restock dialog: how many units of one open drink to buy.
+// The newer restock dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -55,7 +55,6 @@ public:
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }
     engine::ControlButton* getMaxButton() const { return m_maxButton.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -282,8 +282,6 @@ void UIDrinkItemBar::removeHand() {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler UIDrinkItemBar::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIDrinkItemBar::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -319,4 +317,3 @@ bool UIDrinkItemBar::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 void UIDrinkItemBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) { setEnabled(m_iconButton.get(), false); }
-

@@ -1,4 +1,4 @@
-// One row of the newer drinks window: a drink, its stock, lock and actions.
+// One row of the newer drinks window: a drink, its stock, lock and actions; off the live road.
 #pragma once
 
 #include <string>
@@ -85,7 +85,6 @@ public:
     engine::LabelTTF* getVipLockLabel() const { return m_vipLock.get(); }
     engine::LabelTTF* getExtendTimeLabel() const { return m_extendTime.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Disables the icon button.

@@ -215,8 +215,6 @@ void UIDrinksLayer::removeTouchDispatcher() {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler UIDrinksLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIDrinksLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -245,4 +243,3 @@ void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     Global::showGameGuide(5, nullptr);
     menuSelect(std::clamp(drinkType, 0, kTabs - 1) + 1);
 }
-

@@ -1,4 +1,4 @@
-// The newer drinks window: the club's drinks of one kind under three tabs.
+// The newer drinks window, a club's drinks under three tabs; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>
@@ -91,7 +91,6 @@ public:
     // The running extensions as the window counts them.
     static int extensionCount();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Takes the list's container, then shows the tab held in drinkType.

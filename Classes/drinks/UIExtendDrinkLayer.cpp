@@ -139,8 +139,6 @@ void UIExtendDrinkLayer::onControlCancelClicked(engine::Ref*, engine::ControlEve
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler UIExtendDrinkLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIExtendDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

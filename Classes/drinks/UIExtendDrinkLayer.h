@@ -1,4 +1,4 @@
-// The newer capacity-extension dialog: what the next capacity level brings and costs, and its start.
+// The newer capacity-extension dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
 #include <string>
@@ -49,7 +49,6 @@ public:
     // 1 the money requirement, 2 the card requirement.
     engine::Sprite* getRequire(int which) const { return which == 1 ? m_require1.get() : which == 2 ? m_require2.get() : nullptr; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

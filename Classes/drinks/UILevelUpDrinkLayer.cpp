@@ -170,8 +170,6 @@ void UILevelUpDrinkLayer::openAskLayer(int index) {
     if (picker) picker->init(row, 1, 1);
 }
 
-engine::SEL_MenuHandler UILevelUpDrinkLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UILevelUpDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -1,4 +1,4 @@
-// The newer level-up dialog: a drink's recipe against the player's storage, the gold option and the level-up.
+// The newer level-up dialog: recipe, gold option, level-up; opened from a newer drinks row, off the live road.
 #pragma once
 
 #include "drinks/DrinkRules.h"
@@ -60,7 +60,6 @@ public:
     engine::Sprite* getMaterialSlot(int slot) const;
     engine::Sprite* getCashIcon() const { return m_cashIcon.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -1,4 +1,4 @@
-// The older events window, inside the shared frame.
+// The older events window, inside the shared frame; opened from the main screen's heart button and the feature menu.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The daily sign-in window of the month, inside the shared frame.
+// The month's daily sign-in window, inside the shared frame; opened from the main screen's check-in button.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The carnival page of the activity window.
+// The carnival page of the activity window; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>
@@ -13,10 +13,6 @@ public:
 
     // Shows the tip bubble with the text at the child of the given tag.
     void showTips(const std::string& text, int index);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UICarnivalLayerLoader

@@ -14,14 +14,3 @@ void UILoginRewardsBgLayer::onExit() {
     Global::instance()->loginRewardsOpen = false;
     engine::Layer::onExit();
 }
-
-engine::SEL_MenuHandler UILoginRewardsBgLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UILoginRewardsBgLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The consecutive-login rewards window.
+// The consecutive-login rewards window; its hub opener has no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -14,10 +14,6 @@ public:
     // While on screen the hub's login-rewards flag is set.
     void onEnter() override;
     void onExit() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UILoginRewardsBgLayerLoader

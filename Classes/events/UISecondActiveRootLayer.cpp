@@ -12,14 +12,3 @@ UISecondActiveRootLayer::~UISecondActiveRootLayer() {
 UISecondActiveRootLayer* UISecondActiveRootLayer::create() {
     return engine::createAutoreleased<UISecondActiveRootLayer>();
 }
-
-engine::SEL_MenuHandler UISecondActiveRootLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UISecondActiveRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UISecondActiveRootLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

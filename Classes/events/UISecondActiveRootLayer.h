@@ -1,4 +1,4 @@
-// The activity window with its activity tabs.
+// The activity window with its activity tabs; opened from the feature menu's quest button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -18,10 +18,6 @@ public:
     int getOpenMode() const { return m_openMode; }
     // The five activity buttons wait for the activity subsystem's cells.
     void createCell() {}
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     int m_openMode = 0;

@@ -22,10 +22,3 @@ void TaskRootWin::onEnter() {
 void TaskRootWin::openMenuButton(engine::Ref*) {
     // Waits for the window's level-locked part (its tabs and refresh button, locked below level 11).
 }
-
-engine::SEL_MenuHandler TaskRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler TaskRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool TaskRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

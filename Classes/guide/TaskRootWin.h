@@ -1,4 +1,4 @@
-// The quest book: daily and main tasks under two tabs, with the free refresh.
+// The quest book: daily and main tasks under two tabs, the free refresh; opened from the main screen's quest button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -15,10 +15,6 @@ public:
     void onEnter() override;
     // "open_menu_button": re-checks the part locked below level 11 against the own player's level.
     void openMenuButton(engine::Ref* object);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class TaskRootWinLoader : public engine::ClassLoader<TaskRootWinLoader, TaskRootWin, engine::LayerLoader> {};

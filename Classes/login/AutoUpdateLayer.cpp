@@ -122,8 +122,6 @@ void AutoUpdateLayer::onOpenTipGame(engine::Ref*, engine::ControlEvent) { addChi
 
 // ---- binding ----
 
-engine::SEL_MenuHandler AutoUpdateLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler AutoUpdateLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onUpdateContent", cccontrol_selector(AutoUpdateLayer::onUpdateContent)},

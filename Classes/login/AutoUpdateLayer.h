@@ -1,4 +1,4 @@
-// The update window of the version-file update scene: change notes, progress, texts and the game.
+// The version-file update scene's update window; opened with that scene, which only the configuration retry box opens.
 #pragma once
 
 #include <string>
@@ -65,7 +65,6 @@ public:
     engine::ProgressTimer* getProgressBar() const;
     UpdateContentNode* getNotes() const;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -40,10 +40,6 @@ void CellServerItemLayer::setChoise(bool chosen) {
 
 void CellServerItemLayer::on_btn_ServerItem(engine::Ref*, engine::ControlEvent) { setChoise(true); }
 
-engine::SEL_MenuHandler CellServerItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler CellServerItemLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_ServerItem", cccontrol_selector(CellServerItemLayer::on_btn_ServerItem)}});

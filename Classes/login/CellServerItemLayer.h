@@ -1,4 +1,4 @@
-// One cell of the older server chooser's grid: a server's name on a button and a selection light.
+// One cell of the older server chooser's grid: a server's name and a selection light; off the live road.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -34,7 +34,6 @@ public:
     // The light currently shown, or null.
     static engine::Scale9Sprite* shownLight() { return last_CellServerItemLayer_sp; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

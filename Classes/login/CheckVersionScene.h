@@ -1,4 +1,4 @@
-// The older version-check scene: reads the version file, hands on a new package or queues the newer packs.
+// The older version-check scene (version file, package, packs); built beside the live road, opened by nothing.
 #pragma once
 
 #include <string>

@@ -219,10 +219,6 @@ void CreateRoleInfoLayer::onDone(engine::Ref*, engine::ControlEvent) {
     engine::messageBox("资料填写错误", "系统提示");
 }
 
-engine::SEL_MenuHandler CreateRoleInfoLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler CreateRoleInfoLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onDone", cccontrol_selector(CreateRoleInfoLayer::onDone)},

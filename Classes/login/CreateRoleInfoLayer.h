@@ -1,4 +1,4 @@
-// The older role info form: nickname, phone, birthday and home region.
+// The older role info form: nickname, phone, birthday and region; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>
@@ -61,7 +61,6 @@ public:
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

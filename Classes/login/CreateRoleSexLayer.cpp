@@ -178,8 +178,6 @@ void CreateRoleSexLayer::onBack(engine::Ref*, engine::ControlEvent) {
 
 void CreateRoleSexLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
 
-engine::SEL_MenuHandler CreateRoleSexLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler CreateRoleSexLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onSexNan", cccontrol_selector(CreateRoleSexLayer::onSelectBoy)},

@@ -1,4 +1,4 @@
-// The older role creation scene: sex, one of sixteen heads on a grid and a nickname, sent as "setInfo".
+// The older role creation scene (sex, head, nickname, "setInfo"); opened by the channel-1 form and the guide's close.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -34,7 +34,6 @@ public:
 
     bool init() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -1,4 +1,4 @@
-// The Dresk platform's login scene (channel 2): starts the platform, logs in with its session id.
+// The Dresk platform's login scene (channel 2); opened from the login window's login button on channel 2.
 #pragma once
 
 #include "engine/ui/Control.h"

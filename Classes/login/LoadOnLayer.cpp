@@ -9,13 +9,7 @@ void LoadOnLayer::setLoadText(const std::string& text) {
     if (m_tip) m_tip->setString(text);
 }
 
-engine::SEL_MenuHandler LoadOnLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler LoadOnLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool LoadOnLayer::onAssignCCBMemberVariable(engine::Ref*, const char* memberName, engine::Node* node) {
     BIND_MEMBERS(m_bindings, memberName, node);
     return true;
 }
-
-void LoadOnLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}

@@ -1,4 +1,4 @@
-// The gate-connect layout's layer: the one tip label that says what the start is waiting for.
+// The gate-connect layout's layer, whose tip says what the start waits for; built by the gate-connect scene.
 #pragma once
 
 #include <string>
@@ -24,11 +24,8 @@ public:
     void setLoadText(const std::string& text);
     engine::LabelTTF* getTipLabel() const { return m_tip.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     // "loadingTipLabel" must be a text label (else the "Assert error" box); other names are ignored.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 private:
     engine::RefPtr<engine::LabelTTF> m_tip;  // "loadingTipLabel"

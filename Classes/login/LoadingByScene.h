@@ -1,4 +1,4 @@
-// The loading layer between the login side, the club and the party rooms.
+// The loading layer between the login side, the club and the party rooms; every live scene change goes through it.
 #pragma once
 
 #include <string>

@@ -194,8 +194,6 @@ void LoadingForUpdate::updateTest(float) {
     if (m_bar) m_bar->setPercentage(percent);
 }
 
-engine::SEL_MenuHandler LoadingForUpdate::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoadingForUpdate::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Update", cccontrol_selector(LoadingForUpdate::on_btn_Update)}});

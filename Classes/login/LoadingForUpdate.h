@@ -1,4 +1,4 @@
-// The update panel of the login window: resource pack download and unpacking progress.
+// The login window's update panel: pack download and unpacking progress; opened by the login main window.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -38,7 +38,6 @@ public:
 
     void onExit() override;
     void registerWithTouchDispatcher() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

@@ -22,13 +22,4 @@ void LoadingToScene::onEnter() {
         tip->setString(ConfigLogic::create()->getRandTip());
 }
 
-engine::SEL_MenuHandler LoadingToScene::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler LoadingToScene::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-void LoadingToScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
 void LoadingToScene::completedAnimationSequenceNamed(const char*) {}
-

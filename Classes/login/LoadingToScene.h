@@ -1,4 +1,4 @@
-// The loading box: a tip box that windows show over the running scene or one of their nodes.
+// The loading tip box; its hub openers have no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -21,10 +21,6 @@ public:
     // Shows a random tip of the configuration ("" when there is none) in the tag-100 label.
     void onEnter() override;
 
-    // The box binds nothing of its layout.
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void completedAnimationSequenceNamed(const char* name) override;
 };
 

@@ -1,4 +1,4 @@
-// The modal wait window shown while a request is under way.
+// The modal wait window shown while a request is under way; opened through the hub's wait-window opener.
 #pragma once
 
 #include <string>

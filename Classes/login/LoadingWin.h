@@ -1,4 +1,4 @@
-// The scene-change window: shown while the next scene loads, then plays its exit and switches.
+// The scene-change window, shown while the next scene loads; opened by the loading scene on every live scene change.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"

@@ -148,10 +148,6 @@ void LoginAccountInputLayer::onLoginOk(engine::Ref*) {
     setTag(kLoggedIn);
 }
 
-engine::SEL_MenuHandler LoginAccountInputLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler LoginAccountInputLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -180,5 +176,3 @@ bool LoginAccountInputLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
                             .add("lab_PasswordInput", m_passwordInput),
                         memberName, node);
 }
-
-void LoginAccountInputLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}

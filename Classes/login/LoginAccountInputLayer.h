@@ -1,4 +1,4 @@
-// The older account-input window; its live part opens the character creation window.
+// The older account-input window; nothing opens the window, but its live part opens the character creation window.
 #pragma once
 
 #include <string>
@@ -56,10 +56,8 @@ public:
     void onLoginError(engine::Ref* object);
     void onLoginOk(engine::Ref* object);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     engine::EditBox* getAccountBox() const { return m_accountBox.get(); }
     engine::EditBox* getPasswordBox() const { return m_passwordBox.get(); }

@@ -122,10 +122,6 @@ void LoginAccountRegisterLayer::openAccountInput() {
     LoginWndManager::PushLayer(input);
 }
 
-engine::SEL_MenuHandler LoginAccountRegisterLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler LoginAccountRegisterLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                       const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -153,5 +149,3 @@ bool LoginAccountRegisterLayer::onAssignCCBMemberVariable(engine::Ref* target, c
                             .add("lab_NameInput", m_nameInput),
                         memberName, node);
 }
-
-void LoginAccountRegisterLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}

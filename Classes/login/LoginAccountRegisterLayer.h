@@ -1,4 +1,4 @@
-// The older registration window: an account typed in or generated, handed to a new account-input window.
+// The older registration window; opened only from the older account-input window, which nothing opens.
 #pragma once
 
 #include <string>
@@ -54,10 +54,8 @@ public:
     void onLoginError(engine::Ref* object);
     void onLoginOk(engine::Ref* object);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     engine::EditBox* getAccountBox() const { return m_accountBox.get(); }
     engine::EditBox* getPasswordBox() const { return m_passwordBox.get(); }

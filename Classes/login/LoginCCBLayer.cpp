@@ -104,8 +104,6 @@ void LoginCCBLayer::toScene() { engine::Director::getInstance()->replaceScene(Cr
 
 void LoginCCBLayer::connectionSuccee() {}
 
-engine::SEL_MenuHandler LoginCCBLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginCCBLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onLogin", cccontrol_selector(LoginCCBLayer::onLogin)},

@@ -1,4 +1,4 @@
-// The channel-1 account form, read from "denglu.ccbi": account and password, login, and the way to registration.
+// The channel-1 account form ("denglu.ccbi"); opened on the way to login on channel 1.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -31,7 +31,6 @@ public:
 
     void onExit() override;
     bool init() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

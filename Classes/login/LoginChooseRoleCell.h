@@ -1,4 +1,4 @@
-// One head picture of the character creation carousel, with its centre highlight.
+// One head picture of the character creation carousel, with its centre highlight; the live carousel lays it out.
 #pragma once
 
 #include <string>

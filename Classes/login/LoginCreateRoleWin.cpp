@@ -236,8 +236,6 @@ void LoginCreateRoleWin::setInfoError(engine::Ref*) {
     m_nameBox->setEnabled(true);
 }
 
-engine::SEL_MenuHandler LoginCreateRoleWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginCreateRoleWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_EnterGame", cccontrol_selector(LoginCreateRoleWin::on_btn_EnterGame)},

@@ -1,4 +1,4 @@
-// The character creation window of an account without a character.
+// The character creation window; opened after the login of an account without a character.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -42,7 +42,6 @@ public:
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

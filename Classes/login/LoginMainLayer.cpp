@@ -166,8 +166,6 @@ void LoginMainLayer::setGateInfo(GateInfo* info) {
     if (m_serverName) m_serverName->setString(Global::instance()->serverName);
 }
 
-engine::SEL_MenuHandler LoginMainLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginMainLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_ChageServer", cccontrol_selector(LoginMainLayer::on_btn_ChageServer)},

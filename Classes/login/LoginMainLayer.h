@@ -1,4 +1,4 @@
-// The older login main layer: account line, server name, login, register, change-server and log-out.
+// The older login main layer: account, server, login, register, change-server; built beside the live road.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -54,10 +54,8 @@ public:
     engine::ControlButton* getLogoutButton() const { return m_logout.get(); }
     engine::Sprite* getLogoBack() const { return m_logoBack.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 private:
     void observe();

@@ -188,8 +188,6 @@ void LoginMainWin::selectServersCallBack(engine::Ref* object) {
     playTimeline("Quit Timeline");
 }
 
-engine::SEL_MenuHandler LoginMainWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginMainWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Logout", cccontrol_selector(LoginMainWin::on_btn_Logout)},

@@ -1,4 +1,4 @@
-// The login main window: the current server, the remembered account and the ways to log in or register.
+// The login main window: current server, remembered account, login and register; opened after the gate request.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -38,7 +38,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

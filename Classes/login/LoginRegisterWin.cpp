@@ -121,8 +121,6 @@ void LoginRegisterWin::completedAnimationSequenceNamed(const char* name) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler LoginRegisterWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginRegisterWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_OK", cccontrol_selector(LoginRegisterWin::on_btn_OK)},

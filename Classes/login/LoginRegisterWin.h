@@ -1,4 +1,4 @@
-// The registration window: a new account by hand or with one tap, and back.
+// The registration window, by hand or with one tap; opened from the login main window's register button.
 #pragma once
 
 #include "engine/core/Dictionary.h"
@@ -32,7 +32,6 @@ public:
 
     void onExit() override;
     void registerWithTouchDispatcher() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

@@ -1,4 +1,4 @@
-// One game server of the server choice grid, with its selection highlight.
+// One game server of the server choice grid, with its selection highlight; the live server choice lays it out.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -123,10 +123,6 @@ void LoginSelectServersWin::completedAnimationSequenceNamed(const char* name) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler LoginSelectServersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler LoginSelectServersWin::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -1,4 +1,4 @@
-// The server choice window: the gate's servers as a grid; the chosen one serves the next login.
+// The server choice window, the gate's servers as a grid; opened from the login main window's server button.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -31,7 +31,6 @@ public:
 
     void onExit() override;
     void registerWithTouchDispatcher() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

@@ -111,10 +111,6 @@ void LoginServerChooseLayer::on_btn_OK(engine::Ref*, engine::ControlEvent) {
 
 void LoginServerChooseLayer::on_btn_Back(engine::Ref*, engine::ControlEvent) {}
 
-engine::SEL_MenuHandler LoginServerChooseLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler LoginServerChooseLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -1,4 +1,4 @@
-// The older server chooser: the game servers as a grid of cells, three to a row; OK makes one the server.
+// The older server chooser, three servers to a row; opened only from the older login main layer, off the live road.
 #pragma once
 
 #include <vector>
@@ -53,10 +53,8 @@ public:
     engine::ScrollView* getArea() const { return m_area.get(); }
     engine::ControlButton* getLastServerButton() const { return m_lastServer.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
 private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;

@@ -112,8 +112,6 @@ void LoginWin::completedAnimationSequenceNamed(const char* name) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler LoginWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler LoginWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"on_btn_OK", cccontrol_selector(LoginWin::on_btn_OK)},

@@ -1,4 +1,4 @@
-// The account login window: account and password boxes, login, the way to registration and back.
+// The account login window: account and password, login, registration and back; opened from the login main window.
 #pragma once
 
 #include "engine/core/Dictionary.h"
@@ -35,7 +35,6 @@ public:
 
     void onExit() override;
     void registerWithTouchDispatcher() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;

@@ -39,10 +39,3 @@ void LogoWin::onExit() {
     // The manager lives on with the layout's root; it must not call a window that left.
     setAnimationManager(nullptr);
 }
-
-engine::SEL_MenuHandler LogoWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler LogoWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool LogoWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The start logo window: plays its layout timeline, then leads on to the gate-connect scene.
+// The start logo window, then the gate-connect scene; opened at start-up or after the channel splash.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -24,10 +24,6 @@ public:
     // configuration is queued.
     void completedAnimationSequenceNamed(const char* name) override;
     void onExit() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;

@@ -1,4 +1,4 @@
-// The version-file update scene, told of the update threads through the main-thread pump.
+// The version-file update scene, told of the update threads through the pump; opened only from the config retry box.
 #pragma once
 
 #include <cstdint>

@@ -283,8 +283,6 @@ void NewLoginLayer::notSetInfo(engine::Ref*) {
         engine::CallFunc::create([] { engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene()); })));
 }
 
-engine::SEL_MenuHandler NewLoginLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler NewLoginLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onRegister", cccontrol_selector(NewLoginLayer::onRegister)},

@@ -78,8 +78,6 @@ void NewRegisterLayer::oneKeyFinished(engine::Ref* object) {
     onReturnLogin(nullptr, engine::kControlEventTouchUpInside);
 }
 
-engine::SEL_MenuHandler NewRegisterLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler NewRegisterLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onRegister", cccontrol_selector(NewRegisterLayer::onRegister)},

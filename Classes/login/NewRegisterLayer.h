@@ -1,4 +1,4 @@
-// The channel-1 registration scene, read from "denglu_register.ccbi": by hand, with one tap, or back.
+// The channel-1 registration scene ("denglu_register.ccbi"); opened from the channel-1 form's registration button.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -30,7 +30,6 @@ public:
     // A new scene holding the form read from its layout.
     static engine::Scene* scene();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

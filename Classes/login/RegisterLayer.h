@@ -1,4 +1,4 @@
-// The oldest registration form, built in code: account, password twice and phone number.
+// The oldest registration form, built in code (account, password twice, phone); built beside the live road, unused.
 #pragma once
 
 #include "engine/scene/Layer.h"

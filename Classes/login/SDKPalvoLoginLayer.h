@@ -1,4 +1,4 @@
-// The Palvo channel platform's login scene (channels 3 and 7).
+// The Palvo platform's login scene (channels 3 and 7); opened from the login window's login button on those channels.
 #pragma once
 
 #include "login/ChannelLoginLayer.h"

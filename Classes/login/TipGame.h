@@ -1,4 +1,4 @@
-// The spot-the-difference game the update window offers while the packs download.
+// The spot-the-difference game offered while the packs download; opened from the update window's game button.
 #pragma once
 
 #include <string>

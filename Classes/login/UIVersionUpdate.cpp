@@ -166,8 +166,6 @@ void UIVersionUpdate::createText(engine::Array* notes) {
     }
 }
 
-engine::SEL_MenuHandler UIVersionUpdate::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIVersionUpdate::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onDownloadBtnClicked", cccontrol_selector(UIVersionUpdate::onDownloadBtnClicked)}});

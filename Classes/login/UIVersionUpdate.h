@@ -1,4 +1,4 @@
-// The older download window: versions, change notes, the download state, speed and progress, and a countdown.
+// The older download window (versions, notes, speed, progress); opened by the older version check, which nothing opens.
 #pragma once
 
 #include <string>
@@ -65,7 +65,6 @@ public:
     engine::Sprite* getHDIcon() const { return m_hdIcon.get(); }
     engine::ControlButton* getButton() const { return m_button.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -1,4 +1,4 @@
-// A login scene that logs in with the device id; no screen of the game opens it.
+// A login scene that logs in with the device id; only the Java-side bridge's callback opens it, no screen of the game.
 #pragma once
 
 #include <string>

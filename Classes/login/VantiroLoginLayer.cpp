@@ -64,14 +64,9 @@ void VantiroLoginLayer::onExitGame(engine::Ref*, engine::ControlEvent) {
     AudioSingle::share()->stopRecord();
 }
 
-engine::SEL_MenuHandler VantiroLoginLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler VantiroLoginLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onLoginClicked", cccontrol_selector(VantiroLoginLayer::onLoginClicked)},
                        {"onRegisterClicked", cccontrol_selector(VantiroLoginLayer::onRegisterClicked)},
                        {"onExitGame", cccontrol_selector(VantiroLoginLayer::onExitGame)}});
 }
-
-// The layout binds no members.
-bool VantiroLoginLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }

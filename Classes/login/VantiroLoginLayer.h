@@ -1,4 +1,4 @@
-// The Vantiro channel platform's login scene (channel 5), read from "sdk_VantiroLogin.ccbi".
+// The Vantiro platform's login scene (channel 5, "sdk_VantiroLogin.ccbi"); opened from the login window on channel 5.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -30,9 +30,7 @@ public:
 
     // The status line and the platform start; the back key ends the program (as on every channel scene).
     void onEnter() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     void notificationReturnRegisterFin(engine::Ref* object);
     void onLoginClicked(engine::Ref* sender, engine::ControlEvent event);

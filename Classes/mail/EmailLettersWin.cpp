@@ -10,11 +10,3 @@ void EmailLettersWin::email_letters_accept(NeighborRequest*) {
 void EmailLettersWin::email_start() {
     // Waits for the letter rows of the tab.
 }
-
-engine::SEL_MenuHandler EmailLettersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool EmailLettersWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }

@@ -1,4 +1,4 @@
-// The letters tab of the tabbed older mailbox.
+// The letters tab of the tabbed older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -14,8 +14,4 @@ public:
 
     void email_letters_accept(NeighborRequest* request) override;
     void email_start() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };

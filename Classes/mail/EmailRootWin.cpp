@@ -11,11 +11,3 @@ void EmailRootWin::onExit() {
     RootWin::leaveHelpPage();
     engine::Layer::onExit();
 }
-
-engine::SEL_MenuHandler EmailRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool EmailRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-void EmailRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}

@@ -1,4 +1,4 @@
-// The tabbed form of the older mailbox: letters, messages and system mail.
+// The tabbed form of the older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -12,9 +12,4 @@ public:
     EmailRootWin();  // selects help page 10 of the shared frame
     // Takes the help button off the shared frame.
     void onExit() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };

@@ -1,4 +1,4 @@
-// The older mailbox: letters, messages and system mail under three tabs.
+// The older mailbox: letters, messages and system mail; opened from the feature menu's mail button.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The secretary hint popup: one line of the hint list that closes itself.
+// The secretary hint popup, one line that closes itself; its hub opener has no caller, so the live road never opens it.
 #pragma once
 
 #include <string>
@@ -16,11 +16,6 @@ public:
 
     // Shows hint number index of the hint list with text in its placeholder.
     void setIndex(int index, const std::string& text);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class SecretaryMessageLoader

@@ -10,14 +10,3 @@ void UIEmailLettersLayer::email_letters_accept(NeighborRequest*) {
 void UIEmailLettersLayer::email_start() {
     // Waits for the letter rows of the tab.
 }
-
-engine::SEL_MenuHandler UIEmailLettersLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UIEmailLettersLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIEmailLettersLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The letters tab of the newer mailbox.
+// The letters tab of the newer mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -15,10 +15,6 @@ public:
 
     void email_letters_accept(NeighborRequest* request) override;
     void email_start() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIEmailLettersLayerLoader

@@ -1,4 +1,4 @@
-// The newer mailbox.
+// The newer mailbox; opened from the second main screen, which the live road never opens.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

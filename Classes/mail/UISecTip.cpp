@@ -22,8 +22,6 @@ bool UISecTip::onAssignCCBMemberVariable(engine::Ref* target, const char* member
     return BIND_MEMBERS(MemberBindings().add("btn_HeadPic", m_headButton), memberName, node);
 }
 
-void UISecTip::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
 void UISecTip::on_btn_HeadPic(engine::Ref*, engine::ControlEvent) {
     // Opening the work panel ("frm_Secertary.ccbi", layout class "SecertaryLayer") waits for the
     // secretary's panel (SecPanelWin).

@@ -1,4 +1,4 @@
-// The secretary's head tip: the button that floats over the walking secretary in the own club.
+// The secretary's head tip over the walking secretary; put there by the secretary in the own club from level 10.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -27,7 +27,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void on_btn_HeadPic(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
     engine::ControlButton* getHeadButton() const { return m_headButton.get(); }

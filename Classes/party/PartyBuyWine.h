@@ -1,4 +1,4 @@
-// The box that sells a party drink's recipe, opened from the drink button of party furniture.
+// The box selling a party drink's recipe; opened from a party furniture's drink button, off the live road.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// One party of the party list.
+// One party of the party list; the live party list lays out none yet.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -10,10 +10,6 @@ public:
 
     // Opens the party's tip.
     void on_btn_PartyItemBack(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class PartyListItemWinLoader

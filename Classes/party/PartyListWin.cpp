@@ -13,10 +13,3 @@ void PartyListWin::onExit() {
 }
 
 PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
-
-engine::SEL_MenuHandler PartyListWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool PartyListWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The party list window, inside the shared frame.
+// The party list window, inside the shared frame; opened from the feature menu's party button.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -10,10 +10,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static PartyListWin* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class PartyListWinLoader : public engine::ClassLoader<PartyListWinLoader, PartyListWin, engine::LayerLoader> {};

@@ -29,8 +29,7 @@ void PartySceneLayer::setPartyDianGeGDT(engine::Dictionary* message) {
     fields->setObject(engine::String::create(std::to_string(Global::instance()->serverTime + kShownSeconds)), "time");
     fields->setObject(engine::String::create(std::to_string(kShownSeconds)), "diff");
     fields->setObject(engine::String::create(kColor), "color");
-    engine::RefPtr<SystemNocie> notice(SystemNocie::create(fields.get()));
-    notice->release();  // the handle holds the one reference
+    engine::RefPtr<SystemNocie> notice = engine::adopt(SystemNocie::create(fields.get()));
     auto* board = engine::Array::create();
     board->addObject(notice.get());
     Global::showNoticeBoard(board);

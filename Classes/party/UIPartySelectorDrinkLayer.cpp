@@ -15,17 +15,4 @@ UIPartySelectorDrinkLayer::~UIPartySelectorDrinkLayer() {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }
 
-engine::SEL_MenuHandler UIPartySelectorDrinkLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UIPartySelectorDrinkLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIPartySelectorDrinkLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-void UIPartySelectorDrinkLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-
 void UIPartySelectorDrinkLayer::completedAnimationSequenceNamed(const char*) {}
-

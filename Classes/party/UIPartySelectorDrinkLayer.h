@@ -1,4 +1,4 @@
-// The treat window of a party room: three drinks for one guest or all.
+// The treat window of a party room: three drinks for one guest or all; built beside the live road, opened by nothing.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -18,10 +18,6 @@ public:
     void setAnimationManager(engine::AnimationManager* manager);
     ~UIPartySelectorDrinkLayer() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:

@@ -13,15 +13,4 @@ UIPartySelectorLayer::~UIPartySelectorLayer() {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }
 
-engine::SEL_MenuHandler UIPartySelectorLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UIPartySelectorLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIPartySelectorLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
 void UIPartySelectorLayer::completedAnimationSequenceNamed(const char*) {}
-

@@ -1,4 +1,4 @@
-// The guest action menu of a party room.
+// The guest action menu of a party room; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -17,9 +17,6 @@ public:
     void setAnimationManager(engine::AnimationManager* manager);
     ~UIPartySelectorLayer() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:

@@ -13,7 +13,4 @@ DoujiuSZLayer::~DoujiuSZLayer() {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }
 
-bool DoujiuSZLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
 void DoujiuSZLayer::completedAnimationSequenceNamed(const char*) {}
-

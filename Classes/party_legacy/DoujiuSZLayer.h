@@ -1,4 +1,4 @@
-// The dice cup of the drinking dice game.
+// The dice cup of the drinking dice game; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -16,7 +16,6 @@ public:
     void setAnimationManager(engine::AnimationManager* manager);
     ~DoujiuSZLayer() override;
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:

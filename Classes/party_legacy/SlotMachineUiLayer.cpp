@@ -13,7 +13,4 @@ SlotMachineUiLayer::~SlotMachineUiLayer() {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }
 
-bool SlotMachineUiLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
 void SlotMachineUiLayer::completedAnimationSequenceNamed(const char*) {}
-

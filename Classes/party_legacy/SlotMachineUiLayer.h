@@ -1,4 +1,4 @@
-// The slot machine window of the legacy party hub.
+// The slot machine window of the legacy party hub; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
@@ -16,7 +16,6 @@ public:
     void setAnimationManager(engine::AnimationManager* manager);
     ~SlotMachineUiLayer() override;
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:

@@ -13,10 +13,3 @@ void ClothingWin::onExit() {
 }
 
 ClothingWin* ClothingWin::create() { return engine::createAutoreleased<ClothingWin>(); }
-
-engine::SEL_MenuHandler ClothingWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler ClothingWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool ClothingWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The wardrobe: the player's outfits, inside the shared frame.
+// The wardrobe: the player's outfits, inside the shared frame; opened from the feature menu's clothing button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -11,10 +11,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static ClothingWin* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class ClothingWinLoader : public engine::ClassLoader<ClothingWinLoader, ClothingWin, engine::LayerLoader> {};

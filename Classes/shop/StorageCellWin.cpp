@@ -10,12 +10,3 @@ void StorageCellWin::createItemTip() {
 void StorageCellWin::createMaterialTip() {
     // Waits for the depot tips, placed with TipUtil::setTipPosition (mode 0).
 }
-
-engine::SEL_MenuHandler StorageCellWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler StorageCellWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool StorageCellWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// One cell of the depot: an owned item or material and its tip.
+// One cell of the depot: an owned item or material and its tip; the live depot lays out none yet.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -13,10 +13,6 @@ public:
     void createItemTip();
     // Opens the tip of the cell's material.
     void createMaterialTip();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class StorageCellWinLoader : public engine::ClassLoader<StorageCellWinLoader, StorageCellWin, engine::LayerLoader> {};

@@ -6,12 +6,3 @@ StorageItemTip* StorageItemTip::create() { return engine::createAutoreleased<Sto
 void StorageItemTip::onSellBtnClicked(engine::Ref*, engine::ControlEvent) {
     // Waits for the sell box, placed with TipUtil::setTipPosition (mode 0).
 }
-
-engine::SEL_MenuHandler StorageItemTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler StorageItemTip::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool StorageItemTip::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The tip of an item in the depot: use, sell or give it.
+// The tip of an item in the depot: use, sell or give it; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -11,10 +11,6 @@ public:
 
     // Opens the sell box of the item.
     void onSellBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class StorageItemTipLoader : public engine::ClassLoader<StorageItemTipLoader, StorageItemTip, engine::LayerLoader> {};

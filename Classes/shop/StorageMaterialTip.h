@@ -1,4 +1,4 @@
-// The tip of a material in the depot.
+// The tip of a material in the depot; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -13,10 +13,6 @@ public:
 
     // Opens the sell box of the material.
     void onSellButtonClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class StorageMaterialTipLoader

@@ -17,14 +17,3 @@ StorageRootWin* StorageRootWin::create() { return engine::createAutoreleased<Sto
 void StorageRootWin::replaceItemCallBack() {
     // Waits for the depot's cells.
 }
-
-engine::SEL_MenuHandler StorageRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler StorageRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool StorageRootWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-void StorageRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-

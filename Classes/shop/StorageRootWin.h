@@ -1,4 +1,4 @@
-// The depot window: the player's items by kind, inside the shared frame.
+// The depot window: the player's items by kind, inside the shared frame; opened from the feature menu's depot button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -19,11 +19,6 @@ public:
 
     // The owned items changed: the cells are built again.
     void replaceItemCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class StorageRootWinLoader : public engine::ClassLoader<StorageRootWinLoader, StorageRootWin, engine::LayerLoader> {};

@@ -1,4 +1,4 @@
-// The older store: goods of four tabs as cells, inside the shared frame.
+// The older store: goods of four tabs as cells, inside the shared frame; opened from the feature menu's store button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -14,11 +14,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static StoreLayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class StoreLayerLoader : public engine::ClassLoader<StoreLayerLoader, StoreLayer, engine::LayerLoader> {};

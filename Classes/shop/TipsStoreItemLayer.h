@@ -1,4 +1,4 @@
-// The tip of goods in the older store: buy or give them.
+// The tip of goods in the older store: buy or give them; nothing on the live road opens it yet.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -13,10 +13,6 @@ public:
 
     // Opens the buy-count tip of the goods.
     void on_btn_BuyItem(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class TipsStoreItemLayerLoader

@@ -1,4 +1,4 @@
-// The backpack window: the player's props, rewards and materials.
+// The backpack window: props, rewards and materials; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -15,10 +15,6 @@ public:
 
     // The owned items changed: the grid is built again.
     void replaceItemCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIBackPackLayerLoader

@@ -12,12 +12,3 @@ UIDressUpLayer* UIDressUpLayer::create() { return engine::createAutoreleased<UID
 void UIDressUpLayer::replaceAttireSucessCallBack() {
     // Waits for the window's outfit cells.
 }
-
-engine::SEL_MenuHandler UIDressUpLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIDressUpLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

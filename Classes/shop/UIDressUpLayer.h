@@ -1,4 +1,4 @@
-// The dress-up window: the outfits to buy and wear.
+// The dress-up window: outfits to buy and wear; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -17,10 +17,6 @@ public:
 
     // An outfit was bought or worn: the window shows the new state.
     void replaceAttireSucessCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayerLoader, UIDressUpLayer, engine::LayerLoader> {};

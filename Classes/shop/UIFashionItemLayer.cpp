@@ -6,14 +6,3 @@ UIFashionItemLayer* UIFashionItemLayer::create() { return engine::createAutorele
 void UIFashionItemLayer::replaceAttireSucessCallBack() {
     // Waits for the cell's labels and buttons.
 }
-
-engine::SEL_MenuHandler UIFashionItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UIFashionItemLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIFashionItemLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// One outfit of the dress-up window.
+// One outfit of the dress-up window; built beside the live road, laid out by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -15,10 +15,6 @@ public:
 
     // An outfit was bought or worn: the cell shows the new state.
     void replaceAttireSucessCallBack() override;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIFashionItemLayerLoader

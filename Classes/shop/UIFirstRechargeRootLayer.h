@@ -1,4 +1,4 @@
-// The first-recharge offer window.
+// The first-recharge offer window; opened from the second main screen, which the live road never opens.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

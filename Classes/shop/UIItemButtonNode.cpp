@@ -34,8 +34,6 @@ void UIItemButtonNode::onClicked(engine::Ref*, engine::ControlEvent) {
     shop->createItemCell(m_index);
 }
 
-engine::SEL_MenuHandler UIItemButtonNode::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIItemButtonNode::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"onClicked", cccontrol_selector(UIItemButtonNode::onClicked)}});

@@ -1,4 +1,4 @@
-// A category button of the second-generation decoration shop ("zhuangxiu_anniu.ccbi").
+// A category button of the second-generation decoration shop ("zhuangxiu_anniu.ccbi"); off the live road.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -30,7 +30,6 @@ public:
     void setButtonEnabled(bool enabled);
     engine::ControlButton* getButton() const { return m_button.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -12,12 +12,3 @@ void UIMallDjBuyLayer::init(ItemConfig* item, int count, engine::Dictionary* dat
     m_flag = flag;
     // Filling the price, count and name labels waits for the box's member binding of those labels.
 }
-
-engine::SEL_MenuHandler UIMallDjBuyLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler UIMallDjBuyLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIMallDjBuyLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

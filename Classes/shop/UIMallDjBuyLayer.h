@@ -1,4 +1,4 @@
-// The quantity purchase box of the mall.
+// The mall's quantity purchase box; opened by the hub's commands when stamina or an item is lacking.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -24,10 +24,6 @@ public:
     engine::Dictionary* getData() const { return m_data.get(); }
     // 1 for a plain purchase, 2 when the flag was set.
     int getBuyType() const { return m_flag ? 2 : 1; }
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     ItemConfig* m_item = nullptr;  // a stored configuration row, never released

@@ -1,4 +1,4 @@
-// The mall, with its recharge tab.
+// The mall, with its recharge tab; opened from the second main screen, which the live road never opens.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

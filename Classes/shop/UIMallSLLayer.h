@@ -1,4 +1,4 @@
-// The mall's friend picker: give an item to a friend, or ask one for it.
+// The mall's friend picker (give or ask for an item); opened from the newer level-up dialog, off the live road.
 #pragma once
 
 #include "data/ItemConfig.h"

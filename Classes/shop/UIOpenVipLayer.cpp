@@ -9,12 +9,3 @@ UIOpenVipLayer::~UIOpenVipLayer() {
 }
 
 UIOpenVipLayer* UIOpenVipLayer::create() { return engine::createAutoreleased<UIOpenVipLayer>(); }
-
-engine::SEL_MenuHandler UIOpenVipLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UIOpenVipLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

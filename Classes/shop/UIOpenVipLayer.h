@@ -1,4 +1,4 @@
-// The VIP packs panel: the packs of VIP levels 3, 5, 7 and 10.
+// The VIP packs panel of VIP levels 3, 5, 7 and 10; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -9,10 +9,6 @@ class UIOpenVipLayer : public engine::Layer, public engine::SelectorResolver, pu
 public:
     ~UIOpenVipLayer() override;
     static UIOpenVipLayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayerLoader, UIOpenVipLayer, engine::LayerLoader> {};

@@ -28,11 +28,7 @@ void UIStorageLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler UIStorageLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIStorageLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIStorageLayer::onCloseBtnClicked)}});
 }
-
-bool UIStorageLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }

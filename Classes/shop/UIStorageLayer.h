@@ -1,4 +1,4 @@
-// The newer warehouse window of decorate mode ("cangku.ccbi"): books a used item's luxury into the bar.
+// The newer warehouse window ("cangku.ccbi"); opened from the second-generation bars, off the live road.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -24,9 +24,7 @@ public:
     void useItem(int luxury);
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class UIStorageLayerLoader : public engine::ClassLoader<UIStorageLayerLoader, UIStorageLayer, engine::LayerLoader> {};

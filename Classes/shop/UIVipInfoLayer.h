@@ -1,4 +1,4 @@
-// The newer VIP window.
+// The newer VIP window; opened from the second main screen, which the live road never opens.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The recharge window: the gold packs to order through the channel platform.
+// The recharge window of gold packs; opened from the main screen's recharge and the frame's recharge buttons.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -8,10 +8,6 @@
 class ViewRecharge : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     static ViewRecharge* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class ViewRechargeLoader : public engine::ClassLoader<ViewRechargeLoader, ViewRecharge, engine::LayerLoader> {};

@@ -1,4 +1,4 @@
-// The older VIP window: the privileges of each VIP level.
+// The older VIP window: the privileges of each VIP level; opened from the main screen's VIP button.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// One friend cell of the friends window.
+// One friend cell of the friends window; the live friends window lays out none yet.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -10,10 +10,6 @@ public:
 
     // A tap on the cell opens the friend's tip.
     void on_btn_FriendCell(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class CellFriendListItemWinLoader

@@ -13,12 +13,3 @@ void FriendsWin::onExit() {
 }
 
 FriendsWin* FriendsWin::create() { return engine::createAutoreleased<FriendsWin>(); }
-
-engine::SEL_MenuHandler FriendsWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler FriendsWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool FriendsWin::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-
-void FriendsWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {}
-

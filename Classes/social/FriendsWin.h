@@ -1,4 +1,4 @@
-// The friends window: the player's friends as cells, inside the shared frame.
+// The friends window, the player's friends in the shared frame; opened from the feature menu's friends button.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -11,11 +11,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static FriendsWin* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class FriendsWinLoader : public engine::ClassLoader<FriendsWinLoader, FriendsWin, engine::LayerLoader> {};

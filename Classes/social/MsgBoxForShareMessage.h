@@ -1,4 +1,4 @@
-// The share box: the text to share and the share targets.
+// The share box: the text to share and the share targets; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -11,11 +11,6 @@ class MsgBoxForShareMessage : public engine::Layer,
                               public engine::NodeLoaderListener {
 public:
     static MsgBoxForShareMessage* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class MsgBoxForShareMessageLoader

@@ -13,10 +13,3 @@ void RankingLayer::onExit() {
 }
 
 RankingLayer* RankingLayer::create() { return engine::createAutoreleased<RankingLayer>(); }
-
-engine::SEL_MenuHandler RankingLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool RankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

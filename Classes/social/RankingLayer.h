@@ -1,4 +1,4 @@
-// The ranking window, inside the shared frame.
+// The ranking window, inside the shared frame; opened from the feature menu's ranking button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -11,10 +11,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     static RankingLayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 };
 
 class RankingLayerLoader : public engine::ClassLoader<RankingLayerLoader, RankingLayer, engine::LayerLoader> {};

@@ -39,15 +39,6 @@ void SelfInformationLayer::uploadCallBack(bool visible) {
     if (m_upload) m_upload->setVisible(visible);
 }
 
-engine::SEL_MenuHandler SelfInformationLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler SelfInformationLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 bool SelfInformationLayer::onAssignCCBMemberVariable(engine::Ref*, const char* memberName, engine::Node* node) {
     return BIND_MEMBERS(m_bindings, memberName, node);
 }
-

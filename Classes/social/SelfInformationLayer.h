@@ -1,4 +1,4 @@
-// The player's own profile window: figures, editable texts and the head picture.
+// The player's own profile window: figures, texts and head picture; opened from the main screen's person button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -26,8 +26,6 @@ public:
     // Set when the new head picture is ready; the window redraws it in its next frame.
     bool refreshPending = false;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:

@@ -1,4 +1,4 @@
-// The system-notice marquee: a dark band across the top of the window in which a notice scrolls.
+// The system-notice marquee across the top of the window; shown when the heartbeat or a party room brings notices.
 #pragma once
 
 #include "engine/scene/Layer.h"

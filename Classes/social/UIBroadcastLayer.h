@@ -1,4 +1,4 @@
-// The horn-broadcast input: the text and the horn kind of a world message.
+// The horn-broadcast input for a world message; opened from the main screen's horn button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -14,10 +14,6 @@ public:
     int getType() const { return m_type; }
     // Cancel: clears the hub's broadcast-open flag and removes the window.
     void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     int m_type = -1;

@@ -1,4 +1,4 @@
-// The add-friends hub: import, search and the recommended friends.
+// The add-friends hub: import, search and recommended friends; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -14,11 +14,6 @@ public:
 
     // Its tag in the friends window.
     static constexpr int kTag = 997;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 };
 
 class UIFriendsLayerLoader : public engine::ClassLoader<UIFriendsLayerLoader, UIFriendsLayer, engine::LayerLoader> {};

@@ -1,4 +1,4 @@
-// The newer ranking window.
+// The newer ranking window; only the second main screen opens it, so nothing on the live road does.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

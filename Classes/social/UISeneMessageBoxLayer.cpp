@@ -9,14 +9,3 @@ void UISeneMessageBoxLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEven
     Global::instance()->broadcastOpen = false;
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
-
-engine::SEL_MenuHandler UISeneMessageBoxLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UISeneMessageBoxLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-bool UISeneMessageBoxLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

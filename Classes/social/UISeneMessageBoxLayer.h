@@ -1,4 +1,4 @@
-// The multi-purpose message input: a message for a friend, a redeem code or a party horn.
+// The multi-purpose message input; its hub openers have no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -24,10 +24,6 @@ public:
     Neighbor* getNeighbor() const { return m_neighbor; }
     // Cancel: clears the hub's broadcast-open flag and removes the window.
     void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     int m_partyId = -1;

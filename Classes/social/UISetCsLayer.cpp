@@ -20,10 +20,6 @@ void UISetCsLayer::registerWithTouchDispatcher() {
 
 bool UISetCsLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler UISetCsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler UISetCsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
@@ -33,4 +29,3 @@ bool UISetCsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
                             .add("m_pEmailLabel", m_email),
                         memberName, node);
 }
-

@@ -1,4 +1,4 @@
-// The customer-service page of the options window.
+// The customer-service page of the options window, which the live road never opens.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -19,8 +19,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:

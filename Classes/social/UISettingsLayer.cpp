@@ -38,8 +38,6 @@ void UISettingsLayer::serviceLogout(engine::Ref* object) {
     engine::log(engine::LogLevel::Info, "platform logout %s", done ? "succeeded" : "failed");
 }
 
-engine::SEL_MenuHandler UISettingsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onLogoutBtnClicked", cccontrol_selector(UISettingsLayer::onLogoutBtnClicked)}});
@@ -50,4 +48,3 @@ bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
     return BIND_MEMBERS(MemberBindings().add("m_pCancelBtn", m_cancelBtn).add("switchLayer", m_switchLayer),
                         memberName, node);
 }
-

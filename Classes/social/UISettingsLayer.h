@@ -1,4 +1,4 @@
-// The settings page of the options window: switches and the logout button.
+// The settings page of the options window (switches, logout), which the live road never opens.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -24,7 +24,6 @@ public:
     // "SERVICE_LOGOUT": the channel platform's logout result ("1" or "0"), only logged.
     void serviceLogout(engine::Ref* object);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -1,4 +1,4 @@
-// The redeem-code input box.
+// The redeem-code input box; opened from the main screen's exchange button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -19,10 +19,6 @@ public:
     void onExit() override;
     // Cancel: removes the window.
     void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     int m_partyId = -1;

@@ -48,8 +48,6 @@ void ViewFriendHome::destoryBuildSuccessedCallBack(engine::Ref* object) {
     DestroyObject::make(dynamic_cast<Building*>(object));
 }
 
-engine::SEL_MenuHandler ViewFriendHome::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler ViewFriendHome::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
     // "on_btn_GoHome", "on_btn_DropTrash", "on_btn_Broken" and "on_btn_SayGood" wait for the visiting logic.
     return nullptr;

@@ -1,4 +1,4 @@
-// The visiting overlay over a friend's club: who the club belongs to, and the visitor's buttons.
+// The visiting overlay over a friend's club; opened by the club scene whenever a friend's club is shown.
 #pragma once
 
 #include "engine/layout/LayoutInterfaces.h"
@@ -29,7 +29,6 @@ public:
     // "DESTROY_BUILD_SUCCESS" (the broken furniture): puts the broken marker on it.
     void destoryBuildSuccessedCallBack(engine::Ref* object);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -23,10 +23,3 @@ void ViewPhoto::on_btn_AddPhoto(engine::Ref* sender, engine::ControlEvent) {
     if (!MangerCropperIconAndroid::replacePicture(MangerCropperIconAndroid::kAlbumPhoto, name)) return;
     m_busy = true;
 }
-
-engine::SEL_MenuHandler ViewPhoto::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler ViewPhoto::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
-bool ViewPhoto::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return false; }
-

@@ -1,4 +1,4 @@
-// The player's own photo album: eight slots of pictures kept on the device.
+// The player's own photo album of eight slots; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -21,10 +21,6 @@ public:
     int getSelectedSlot() const { return m_selectedSlot; }
     // Set when the slot's new picture is ready; the window reloads the slot in its next frame.
     bool refreshPending = false;
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     bool m_busy = false;

@@ -1,4 +1,4 @@
-// The ask-neighbours-for-a-drink-material window: which material the player wants from friends.
+// The ask-friends-for-a-material window; opened from the older level-up tip's help buttons.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -41,8 +41,6 @@ void CardLayer::registerWithTouchDispatcher() {
 
 bool CardLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler CardLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler CardLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"onCardTouched", cccontrol_selector(CardLayer::onCardTouched)}});

@@ -1,4 +1,4 @@
-// One card of the older star-card strip: face by rank, portrait, name, luxury and level stars.
+// One card of the older star-card strip; laid out by the older star-card window, which nothing opens.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -31,7 +31,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

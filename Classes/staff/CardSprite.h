@@ -1,4 +1,4 @@
-// The older draw's two-faced card: a back and a front that turn with an orbit camera; the front shows an item or a star card.
+// The older draw's two-faced card with an orbit-camera turn; laid out by the older draw, off the live road.
 #pragma once
 
 #include <string>

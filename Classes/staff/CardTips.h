@@ -1,4 +1,4 @@
-// An empty modal tip of the older star-card windows.
+// An empty modal tip of the older star-card windows; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

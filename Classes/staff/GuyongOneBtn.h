@@ -1,4 +1,4 @@
-// The popup over a hired friend in the own club: soothe, punish or dismiss.
+// The popup over a hired friend (soothe, punish, dismiss); opened from a staff figure's tap area, which none has yet.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -33,7 +33,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setNeighbor(Neighbor* employee, int post);
     // True enables the three buttons, false disables them.

@@ -1,4 +1,4 @@
-// The gesture popup of the employee popup: soothing or punishing gestures sent to the hired friend.
+// The gesture popup of the employee popup; opened from that popup, off the live road.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -37,7 +37,6 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setNeighbor(Neighbor* employee);
     Neighbor* getNeighbor() const { return m_employee.get(); }

@@ -1,4 +1,4 @@
-// One friend or assistant in the hire picker's friend tab: head, name, level and the hire button.
+// One friend or assistant in the hire picker's friend tab; the live picker lays it out.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,4 @@
-// The hire picker: who fills an empty post, a friend (or assistant) tab and a star-card tab.
+// The hire picker: a friend (or assistant) tab and a star-card tab; opened from a live hire window's empty post.
 #pragma once
 
 #include "engine/core/Dictionary.h"

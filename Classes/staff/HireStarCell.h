@@ -1,4 +1,4 @@
-// One star card as a small card: picture, name, luxury and level stars, with the card back as its button.
+// One star card as a small card with its back as button; laid out by the hire picker and the star-card windows.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The hire window: the club's five staff posts, inside the shared frame.
+// The hire window: five staff posts in the shared frame; opened from the feature menu's hire button and the secretary.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The older card picture built in code: quality frames, portrait, name, luxury and stars lit by level.
+// The older card picture built in code (frames, portrait, name, luxury, stars); built beside the live road, unused.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,4 +1,4 @@
-// The older card cell: quality frame, badge, portrait, name, luxury and stars lit by rank.
+// The older card cell (frame, badge, portrait, name, luxury, stars); built beside the live road, used by nothing.
 #pragma once
 
 #include "engine/core/Ref.h"

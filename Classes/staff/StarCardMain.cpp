@@ -94,8 +94,6 @@ void StarCardMain::registerWithTouchDispatcher() {
 
 bool StarCardMain::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler StarCardMain::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler StarCardMain::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseButtonClicked", cccontrol_selector(StarCardMain::onCloseButtonClicked)},

@@ -1,4 +1,4 @@
-// The older star-card window: a strip of every catalogue card, owned first, and the two draw buttons.
+// The older star-card window: a strip of every card, two draw buttons; built beside the live road, opened by nothing.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -41,7 +41,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -1,4 +1,4 @@
-// The older card draw: five face-down cards, one pick, one draw, then every card turns to show the result.
+// The older five-card draw: one pick, one draw, then all turn; opened from the older star-card window, off the road.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The star card's detail tip: its attributes and the level-up, quality-rise and break confirmations.
+// The star card's detail tip: attributes, level-up, quality rise and break; opened from a live star-card window's card.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-// The card draw window: five face-down cards, the draw on a touched card and the reveal of all five.
+// The card draw window: five face-down cards, a draw and the reveal; opened from the star-card window's draw buttons.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The star-card window: every card of the catalogue as a carousel.
+// The star-card window: every card of the catalogue as a carousel; opened from the feature menu's star-card button.
 #pragma once
 
 #include "engine/core/Array.h"

@@ -1,4 +1,4 @@
-// The draw window's flip card: a face showing a star card and a back, turned with an orbit camera.
+// The draw window's flip card: a star-card face and a back, turned by an orbit camera; laid out by the live draw.
 #pragma once
 
 #include <string>

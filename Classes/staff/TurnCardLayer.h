@@ -1,4 +1,4 @@
-// An intermediate card-draw layer between the older draw and the live one: a picked flip card shows the draw, the rest follow.
+// An intermediate draw layer between the older draw and the live one; built beside the live road, opened by nothing.
 #pragma once
 
 #include "engine/core/Array.h"

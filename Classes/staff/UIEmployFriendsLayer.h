@@ -1,4 +1,4 @@
-// The newer staff window's friend picker: eight friends a page, one chosen and hired for a post.
+// The newer staff window's friend picker, eight friends a page; opened from the newer staff window, off the live road.
 #pragma once
 
 #include "engine/core/Array.h"

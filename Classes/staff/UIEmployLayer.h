@@ -1,4 +1,4 @@
-// The newer staff window: five post cards with hire and dismiss buttons, and the guide hand over a post.
+// The newer staff window: five post cards; opened on "OPEN_GUYONG", which nothing on the live road posts.
 #pragma once
 
 #include <cstdint>

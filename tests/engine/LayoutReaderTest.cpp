@@ -84,6 +84,36 @@ std::string sampleLayout() {
     return layoutText(root, {fade, slide}, "Default Timeline");
 }
 
+// A window that writes only its one control handler: every other binding is the interfaces' default.
+class ButtonOnlyWin : public Layer, public MemberVariableAssigner, public SelectorResolver, public NodeLoaderListener {
+public:
+    static ButtonOnlyWin* create() { return createAutoreleased<ButtonOnlyWin>(); }
+    int oks = 0;
+    SEL_CCControlHandler onResolveCCBCCControlSelector(Ref*, const char* name) override {
+        return std::string(name) == "on_btn_OK" ? cccontrol_selector(ButtonOnlyWin::onOk) : nullptr;
+    }
+    void onOk(Ref*, ControlEvent) { ++oks; }
+};
+
+class ButtonOnlyWinLoader : public ClassLoader<ButtonOnlyWinLoader, ButtonOnlyWin, LayerLoader> {};
+
+// The reader's own assigner and resolver: hears whatever the window declined.
+struct DeclinedBindings : MemberVariableAssigner, SelectorResolver {
+    std::vector<std::string> heard;
+    bool onAssignCCBMemberVariable(Ref*, const char* name, Node*) override {
+        heard.push_back(std::string("member:") + name);
+        return true;
+    }
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(Ref*, const char* name) override {
+        heard.push_back(std::string("menu:") + name);
+        return nullptr;
+    }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(Ref*, const char* name) override {
+        heard.push_back(std::string("control:") + name);
+        return nullptr;
+    }
+};
+
 class LayoutReaderTest : public UiTest {
 protected:
     void SetUp() override {
@@ -124,6 +154,30 @@ TEST_F(LayoutReaderTest, BindsInFileOrderResolvesHandlersAndCallsLoadedLast) {
     EXPECT_EQ(win->events, (std::vector<std::string>{"ok:1:button", "ok:32:button", "closed:item"}));
     InputDriver::tap(10, 300);  // on nothing
     EXPECT_EQ(win->events.size(), 3u);
+}
+
+TEST_F(LayoutReaderTest, AWindowDeclinesEveryBindingItDoesNotWrite) {
+    LayoutNode root("ButtonOnlyWin", "Layer");
+    root.add(LayoutNode("LabelTTF").member("lab_Title"))
+        .add(LayoutNode("ControlButton")
+                 .member("btn_OK")
+                 .controlHandler("on_btn_OK", 32)
+                 .prop("position", {240, 60})
+                 .prop("backgroundSpriteFrame", "r1.png")
+                 .prop("preferredSize", {80, 40}))
+        .add(LayoutNode("Menu").add(
+            LayoutNode("MenuItemImage").menuHandler("onClose").prop("normalSpriteFrame", "r2.png")));
+    NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    lib->registerNodeLoader("ButtonOnlyWin", ButtonOnlyWinLoader::loader());
+    DeclinedBindings declined;
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib, &declined, &declined));
+    auto* win = dynamic_cast<ButtonOnlyWin*>(reader->readNodeGraphFromString(layoutText(root), nullptr));
+    ASSERT_NE(win, nullptr);
+    // The members and the menu handler it never wrote go on to the reader's own; its control handler does not.
+    EXPECT_EQ(declined.heard, (std::vector<std::string>{"member:lab_Title", "member:btn_OK", "menu:onClose"}));
+    scene()->addChild(win);
+    InputDriver::tap(240, 60);
+    EXPECT_EQ(win->oks, 1);
 }
 
 TEST_F(LayoutReaderTest, TimelinesPlayWithTheDirectorAndReportCompletion) {

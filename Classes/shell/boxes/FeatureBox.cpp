@@ -30,8 +30,6 @@ void FeatureBox::registerWithTouchDispatcher() { touchDispatcher()->addTargetedD
 
 bool FeatureBox::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler FeatureBox::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 void FeatureBox::close() {
     if (m_closed) return;
     m_closed = true;

@@ -26,8 +26,6 @@ public:
     void registerWithTouchDispatcher() override;
     // Every touch that reaches the box is claimed: the box is modal.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    // No feature box resolves a menu-item handler.
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
 
     // Removes the box from its parent with cleanup; later calls do nothing. May release the box.
     void close();

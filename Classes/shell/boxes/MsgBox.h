@@ -1,4 +1,4 @@
-// The old warning box: mode 1 a notice with one OK, mode 2 the quit question (OK ends the game).
+// The old warning box (a notice, or the quit question); its hub openers have no caller, so nothing opens it.
 #pragma once
 
 #include <string>

@@ -32,14 +32,9 @@ bool MsgBoxAddMoney::onAssignCCBMemberVariable(engine::Ref* target, const char* 
                         node);
 }
 
-engine::SEL_CCControlHandler MsgBoxAddMoney::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 void MsgBoxAddMoney::initInfo(int amount) {
     m_amount = amount;
     if (m_money) m_money->setString("+" + std::to_string(amount));
 }
 
 void MsgBoxAddMoney::clear() { close(); }
-

@@ -1,4 +1,4 @@
-// The money toast: "+amount" over the club for about 3.8 s; a tap ends it at once and starts the coin shower.
+// The money toast over the club; opened when the own club's buildings load after a reply that brought money.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -23,7 +23,6 @@ public:
     // Any touch that reaches the toast ends it and starts the coin shower of the amount.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     void initInfo(int amount);
     // Removes the toast; may release it.

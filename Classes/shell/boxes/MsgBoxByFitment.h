@@ -1,4 +1,4 @@
-// The decoration summary: the luxury, coins and gold changes of a decoration, closed by OK.
+// The decoration summary: luxury, coins and gold changes, closed by OK; opened when a live decoration is saved.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

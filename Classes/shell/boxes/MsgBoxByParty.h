@@ -1,4 +1,4 @@
-// The party income summary: three incomes and a reward, closed by OK.
+// The party income summary: three incomes and a reward; its hub opener has no caller, so the live road never opens it.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -1,4 +1,4 @@
-// The secretary's confirmation in decoration mode: OK puts items back, confirms or abandons the decoration.
+// The secretary's confirmation in decoration mode; opened from the decorate bar's OK, cancel and recover-all buttons.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The secretary's hint: a plain or coloured sentence; type 3 leads on OK to the hiring window.
+// The secretary's hint, plain or coloured; opened by tapping garbage or a hooligan in the own club.
 #pragma once
 
 #include <string>

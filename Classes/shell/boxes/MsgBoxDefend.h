@@ -1,4 +1,4 @@
-// The hooligan game's result: the won or lost picture, the winnings and today's fights; OK reports back.
+// The hooligan game's result: won or lost, winnings and today's fights; opened when the game's result is booked.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The drink-unlocked notice: the drink's picture and name, closed by OK.
+// The drink-unlocked notice with the drink's picture; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

@@ -23,8 +23,6 @@ void MsgBoxExtension::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, FeatureBox::kBoxPriority, true);
 }
 
-engine::SEL_MenuHandler MsgBoxExtension::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool MsgBoxExtension::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(
@@ -49,4 +47,3 @@ void MsgBoxExtension::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     m_closed = true;
     removeFromParentAndCleanup(true);  // may release this
 }
-

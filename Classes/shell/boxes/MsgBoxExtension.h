@@ -1,4 +1,4 @@
-// The club-enlarged notice: the new size in tiles, closed by OK.
+// The club-enlarged notice with the new size in tiles; opened when the club's enlargement comes back.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -19,7 +19,6 @@ public:
     void onEnter() override;
     void registerWithTouchDispatcher() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 

@@ -1,4 +1,4 @@
-// A plain OK box that reports its answer by notification and to a delegate.
+// A plain OK box that reports by notification and to a delegate; its hub opener has no caller, so nothing opens it.
 #pragma once
 
 #include <string>
@@ -23,7 +23,6 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     // White text, tag 33300.
     void setTextLabelString(const std::string& text);

@@ -1,4 +1,4 @@
-// The secretary's explanation of a locked feature; OK closes and, for some guide numbers, leads the guide on.
+// The secretary's explanation of a locked feature; opened from a newer drinks row, off the live road.
 #pragma once
 
 #include <string>

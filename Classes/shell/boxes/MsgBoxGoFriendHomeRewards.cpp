@@ -40,10 +40,6 @@ bool MsgBoxGoFriendHomeRewards::onAssignCCBMemberVariable(engine::Ref* target, c
     return BIND_MEMBERS(MemberBindings().add("img_ItemIcon", m_icon).add("lab_ItemCount", m_count), memberName, node);
 }
 
-engine::SEL_CCControlHandler MsgBoxGoFriendHomeRewards::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 void MsgBoxGoFriendHomeRewards::initInfo(const engine::Dictionary* reward) {
     if (m_icon) m_icon->setVisible(reward != nullptr);
     if (m_count) m_count->setVisible(reward != nullptr);
@@ -54,4 +50,3 @@ void MsgBoxGoFriendHomeRewards::initInfo(const engine::Dictionary* reward) {
 }
 
 void MsgBoxGoFriendHomeRewards::clear() { close(); }
-

@@ -1,4 +1,4 @@
-// The visit-reward toast: the reward's icon and count over the club, gone after 2.8 s or at a touch.
+// The visit-reward toast over a visited friend's club; opened when a visited club has loaded with a reward.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -23,7 +23,6 @@ public:
     // Any touch removes the toast at once.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     // The frame "%s.png" of "path" and "x%d" of "count"; without a reward both are hidden.
     void initInfo(const engine::Dictionary* reward);

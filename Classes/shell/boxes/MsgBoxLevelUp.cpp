@@ -29,8 +29,6 @@ void MsgBoxLevelUp::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, FeatureBox::kBoxPriority, true);
 }
 
-engine::SEL_MenuHandler MsgBoxLevelUp::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool MsgBoxLevelUp::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
@@ -83,4 +81,3 @@ void MsgBoxLevelUp::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
             if (RoleControllLayer* crowd = items->getRoleControll()) crowd->addSecretary();
     }
 }
-

@@ -1,4 +1,4 @@
-// The level-up box: the new level and stamina; OK names the menu entry unlocked or introduces the secretary.
+// The level-up box: new level and stamina, then the unlocked entry or the secretary; opened at every level-up.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
@@ -25,7 +25,6 @@ public:
     void onEnter() override;
     void registerWithTouchDispatcher() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 

@@ -1,4 +1,4 @@
-// The land-added box: the new size and the land's picture, closed by OK.
+// The land-added box with the new size and the land's picture; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The new-feature box: the icon and name its layout shows, closed by OK.
+// The new-feature box; its hub opener has no caller, so nothing on the live road opens it.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

@@ -31,8 +31,6 @@ bool MsgBoxWin::init() {
     return true;
 }
 
-engine::SEL_MenuHandler MsgBoxWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool MsgBoxWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
@@ -145,4 +143,3 @@ void MsgBoxWin::answer(const std::string& name, engine::Ref* object) {
     if (!posted.empty()) engine::NotificationCenter::getInstance()->postNotification(posted, object);
     removeFromParentAndCleanup(true);
 }
-

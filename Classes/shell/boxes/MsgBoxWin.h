@@ -1,4 +1,4 @@
-// The general message box: notice boxes closed by a tap, an OK-only box and OK/Cancel boxes.
+// The general message box (tap-closed notices, OK, OK/Cancel); opened through the hub's message-box openers.
 #pragma once
 
 #include <string>
@@ -26,7 +26,6 @@ public:
     static MsgBoxWin* create();
     bool init() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 

@@ -21,8 +21,6 @@ void MsgBoxWineUnlock::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, FeatureBox::kBoxPriority, true);
 }
 
-engine::SEL_MenuHandler MsgBoxWineUnlock::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool MsgBoxWineUnlock::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(
@@ -45,4 +43,3 @@ void MsgBoxWineUnlock::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     m_closed = true;
     removeFromParentAndCleanup(true);  // may release this
 }
-

@@ -1,4 +1,4 @@
-// The drink-unlocked box: the drink's name beside the secretary, closed by OK.
+// The drink-unlocked box with the secretary, closed by OK; opened when an item opens a drink.
 #pragma once
 
 #include <string>
@@ -21,7 +21,6 @@ public:
     void onEnter() override;
     void registerWithTouchDispatcher() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 

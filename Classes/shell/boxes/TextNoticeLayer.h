@@ -1,4 +1,4 @@
-// A short server message over a small picture near the top of the screen, shown for 5 seconds.
+// A short server message over a small picture near the top for 5 seconds; shown when the heartbeat brings a tip.
 #pragma once
 
 #include <string_view>

@@ -42,8 +42,6 @@ bool UIMessageBoxLayer::init(CommonMessage* request) {
     return true;
 }
 
-engine::SEL_MenuHandler UIMessageBoxLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIMessageBoxLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCCControlOkClicked", cccontrol_selector(UIMessageBoxLayer::onCCControlOkClicked)},
@@ -96,4 +94,3 @@ void UIMessageBoxLayer::answer(const std::string& name, engine::Ref* object) {
     touchDispatcher()->removeDelegate(this);
     removeFromParentAndCleanup(true);
 }
-

@@ -1,4 +1,4 @@
-// The newer OK/Cancel box, which the new-player guide reaches through the hub to press OK for the player.
+// The newer OK/Cancel box the guide presses through the hub; built beside the live road, opened by nothing on it.
 #pragma once
 
 #include <string>
@@ -34,7 +34,6 @@ public:
     // Copies the names and objects of the request, each when present, and shows its text.
     bool init(CommonMessage* request);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -39,8 +39,6 @@ bool CommonTitleLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
         node);
 }
 
-engine::SEL_MenuHandler CommonTitleLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler CommonTitleLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Back", cccontrol_selector(CommonTitleLayer::on_btn_Back)},
@@ -53,4 +51,3 @@ void CommonTitleLayer::on_btn_Back(engine::Ref*, engine::ControlEvent) { removeF
 void CommonTitleLayer::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
 void CommonTitleLayer::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {}
-

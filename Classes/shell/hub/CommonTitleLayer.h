@@ -1,4 +1,4 @@
-// The plain title bar over the older shop: the player's money and a back and a close button.
+// The plain title bar over the older shop; opened from the second main screen's shop button, off the live road.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -21,7 +21,6 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     // Back and close remove the bar; recharge does nothing here.

@@ -38,10 +38,6 @@ bool Help::ccTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }
 
-engine::SEL_MenuHandler Help::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler Help::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool Help::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("lab_Title", m_title).add("scr_TextArea", m_textArea), memberName, node);
@@ -87,4 +83,3 @@ void Help::setInfo() {
         y -= label->getContentSize().height + gap;
     }
 }
-

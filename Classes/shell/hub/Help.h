@@ -1,4 +1,4 @@
-// The help pages the frame's help button opens: a title and the page's paragraphs in a scroll view.
+// The help pages: a title and the page's paragraphs in a scroll view; opened from the shared frame's help button.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -25,8 +25,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     // Fills the title and the paragraphs of page s_iIndex from "help.plist"; a missing page, or a file

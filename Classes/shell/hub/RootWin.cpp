@@ -52,8 +52,6 @@ void RootWin::registerWithTouchDispatcher() {
 
 bool RootWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler RootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler RootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Back", cccontrol_selector(RootWin::on_btn_Back)},
@@ -206,4 +204,3 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
     Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }
-

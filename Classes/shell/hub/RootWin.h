@@ -1,5 +1,4 @@
-// The shared window frame: the player's money, back, close, recharge and help buttons over a stack of
-// contents that feature windows put in.
+// The shared window frame (money, back, close, recharge, help) over feature windows' contents; opened around each one.
 #pragma once
 
 #include <string>
@@ -33,7 +32,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

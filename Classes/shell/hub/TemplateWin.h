@@ -15,11 +15,6 @@ public:
     void registerWithTouchDispatcher() override {}
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    // Binds and resolves nothing; derived windows fill these from their tables.
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-
 protected:
     // For windows that take touches themselves: targeted at priority 1, swallowing what they claim.
     void registerAsModal(int priority = 1);

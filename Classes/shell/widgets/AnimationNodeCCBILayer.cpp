@@ -4,12 +4,3 @@
 AnimationNodeCCBILayer* AnimationNodeCCBILayer::create() {
     return engine::createAutoreleased<AnimationNodeCCBILayer>();
 }
-
-engine::SEL_MenuHandler AnimationNodeCCBILayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler AnimationNodeCCBILayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-

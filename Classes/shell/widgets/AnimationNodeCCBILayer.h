@@ -10,9 +10,6 @@ public:
     static constexpr const char* kClassName = "AnimationNodeCCBILayer";
 
     static AnimationNodeCCBILayer* create();
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 };
 
 class AnimationNodeCCBILayerLoader

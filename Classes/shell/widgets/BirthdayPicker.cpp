@@ -41,8 +41,6 @@ bool BirthdayPicker::init() {
     return true;
 }
 
-engine::SEL_MenuHandler BirthdayPicker::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler BirthdayPicker::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onDone", cccontrol_selector(BirthdayPicker::onDone)},
@@ -121,4 +119,3 @@ void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {
     else
         removeFromParentAndCleanup(true);
 }
-

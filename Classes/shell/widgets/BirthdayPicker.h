@@ -1,4 +1,4 @@
-// The birthday window "pickerbirthdayfull.ccbi": year, month and day wheels over the role-creation form.
+// The birthday window "pickerbirthdayfull.ccbi"; opened from the older role info form, which nothing opens.
 #pragma once
 
 #include <string>
@@ -26,7 +26,6 @@ public:
     ~BirthdayPicker() override;
     bool init() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     // Every member is accepted; none is kept.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

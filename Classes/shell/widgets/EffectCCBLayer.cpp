@@ -7,12 +7,6 @@ EffectCCBLayer* EffectCCBLayer::create() { return engine::createAutoreleased<Eff
 
 bool EffectCCBLayer::onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) { return true; }
 
-engine::SEL_MenuHandler EffectCCBLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
-engine::SEL_CCControlHandler EffectCCBLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 void EffectCCBLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     for (engine::Node* child : getChildren())
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child))
@@ -21,4 +15,3 @@ void EffectCCBLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void EffectCCBLayer::autoCloseSelf(float) { removeFromParentAndCleanup(true); }
-

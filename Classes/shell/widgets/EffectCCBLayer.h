@@ -17,8 +17,6 @@ public:
 
     // Every member name is accepted and none kept; no handler resolves.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     // Particle systems among the direct children ride with their emitter; the layer goes after kLifetime.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 

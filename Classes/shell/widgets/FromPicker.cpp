@@ -54,8 +54,6 @@ void FromPicker::registerWithTouchDispatcher() {
 
 bool FromPicker::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler FromPicker::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler FromPicker::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onDone", cccontrol_selector(FromPicker::onDone)},
@@ -114,4 +112,3 @@ void FromPicker::onBack(engine::Ref*, engine::ControlEvent) {
     engine::NotificationCenter::getInstance()->postNotification(kCancelNotification);
     removeFromParentAndCleanup(true);
 }
-

@@ -1,4 +1,4 @@
-// The home-town window "frompickerfull.ccbi": a province wheel and a city wheel read from "city.plist".
+// The home-town window "frompickerfull.ccbi" (province and city); opened from the older role info form, off the road.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -23,7 +23,6 @@ public:
     ~FromPicker() override;
     bool init() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

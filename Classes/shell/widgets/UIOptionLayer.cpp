@@ -38,8 +38,6 @@ UIOptionLayer* UIOptionLayer::create() {
     return window;
 }
 
-engine::SEL_MenuHandler UIOptionLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
-
 engine::SEL_CCControlHandler UIOptionLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
@@ -140,4 +138,3 @@ void UIOptionLayer::onCsBtnClicked(engine::Ref*, engine::ControlEvent) { setButt
 void UIOptionLayer::onCloseButton(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
 void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
-

@@ -1,5 +1,5 @@
-// The options window "shezhi.ccbi": four tabs (settings, help, about, customer service) over one page at a
-// time, and the channel platform's account centre.
+// The options window "shezhi.ccbi"; opened from the second main screen's settings button, off the live road.
+// Four tabs (settings, help, about, customer service) over one page at a time, and the platform's account centre.
 #pragma once
 
 #include "engine/ui/ControlButton.h"
@@ -15,7 +15,6 @@ public:
 
     static UIOptionLayer* create();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
