@@ -1,0 +1,77 @@
+// The shell's scene changes: back to the login and the gate; the routers and commands beside each hub.
+#include "shell/nav/ShellNavigator.h"
+
+#include "club/BuildLogic.h"
+#include "club/Mediator.h"
+#include "data/PingLogic.h"
+#include "data/PlayerLogic.h"
+#include "data/SaveUserInfo.h"
+#include "drinks/DrinkLogic.h"
+#include "engine/core/Log.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "login/GateLogic.h"
+#include "login/LoginMainWin.h"
+#include "login/ProgressBarScene.h"
+#include "login/ServiceSDK.h"
+#include "platform/PlatformChannel.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/InitCommand.h"
+#include "shell/nav/ShellBoxes.h"
+#include "shell/sound/AudioSingle.h"
+
+void ShellNavigator::install() {
+    Boxes::install(std::make_unique<ShellBoxes>());
+    Navigator::install(std::make_unique<ShellNavigator>());
+}
+
+void ShellNavigator::hubReady() {
+    Mediator::create();
+    InitCommand::create();
+}
+
+void ShellNavigator::endSession() {
+    sendPlatformMessage("setPushAlias", "");
+    ServiceSDK::ServiceLogout();
+    SaveUserInfo::saveGuideIndex(0);
+    // So that the next login reads the furniture and the drinks again and is itself accepted.
+    BuildLogic::create()->loaded = false;
+    DrinkLogic::create()->loaded = false;
+    PlayerLogic::create()->loginPending = false;
+    Global::instance()->partyFriendRequests->removeAllObjects();
+    PingLogic::create()->overUpdate();
+    AudioSingle::instance()->stopMusic();
+}
+
+LoginMainWin* ShellNavigator::toLogin(GateInfo* gateInfo) {
+    Global* hub = Global::instance();
+    hub->ownUserId = "-1";
+    Global::endSession();
+
+    engine::Node* root =
+        Global::openSubUI("frm_LoginMain.ccbi", "LoginMainLayer", LoginMainWinLoader::loader(), nullptr);
+    auto* login = dynamic_cast<LoginMainWin*>(root);
+    if (!login) {
+        engine::log(engine::LogLevel::Error, "the login window cannot be shown");
+        return nullptr;
+    }
+    // Also makes the window the manager's delegate.
+    login->setAnimationManager(dynamic_cast<engine::AnimationManager*>(login->getUserObject()));
+    login->setGateInfo(gateInfo);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(login);
+    hub->gameScene = nullptr;
+    engine::Director::getInstance()->replaceScene(scene);
+    return login;
+}
+
+void ShellNavigator::toGate() {
+    engine::Scene* scene = ProgressBarScene::scene();
+    engine::Director::getInstance()->replaceScene(scene);
+    // Asked through the new layer, so that it sends no second request on a later "startProgress".
+    if (ProgressBarScene* layer = ProgressBarScene::layerOf(scene))
+        layer->start(nullptr);
+    else
+        GateLogic::create()->takeGateInfo();
+}
