@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "club/ItemObjectLayer.h"
 #include "club/MapLogic.h"
-#include "club/RoleControllLayer.h"
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/TaskConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
@@ -20,6 +18,7 @@
 #include "guide/TipTask.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 #include "staff/StarCardLogic.h"
 
 namespace {
@@ -254,13 +253,7 @@ void TaskLogic::addTask() {
         auto* task = static_cast<Task*>(object);
         if (std::strtol(task->code.c_str(), nullptr, 10) == kHooliganTask) {
             Global::showMsgWithLabel(kHooliganWarning);
-            if (ItemObjectLayer* items = hub->itemObjectLayer) {
-                RoleControllLayer* crowd = items->getRoleControll();
-                while (crowd && hub->hooliganCount < kHooliganLimit) {
-                    crowd->addHoodlum();
-                    ++hub->hooliganCount;
-                }
-            }
+            while (hub->hooliganCount < kHooliganLimit && Screens::get().addHoodlum()) ++hub->hooliganCount;
         }
         // The table may grow past five; only the first five run.
         m_running->setObject(task, task->code);

@@ -308,10 +308,10 @@ public:
     std::string& gateUrl = RequestSession::current().gateUrl;  // built-in gate base address, ending "/gate/"
     std::string versionCheckUrl;         // built-in version-file address
     int serverState = 0;                 // version file's first server "state"
-    int channelId = 2;
+    int& channelId = RequestSession::current().channelId;
     int serverId = 0;
     bool startWithConfigDownload = false;
-    std::string writablePath;
+    std::string& writablePath = RequestSession::current().writablePath;
     bool inParty = false;
     std::int64_t serverTime = 0;         // server seconds, advanced by the heartbeat
     bool firstBuildLoad = true;
@@ -354,7 +354,7 @@ public:
     bool onceDrinkLevelUp = false;
     bool onceItemUse = false;
     bool onceStaffReward = false;
-    int systemVersion = -1;              // the platform's SDK version, once reported
+    int& systemVersion = RequestSession::current().systemVersion;  // the platform's SDK version, once reported
     bool broadcastOpen = false;
     int loginDays = 0;
     bool shopDiscountOn = false;

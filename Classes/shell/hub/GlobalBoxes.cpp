@@ -1,5 +1,4 @@
-// The hub's window and box openers: layout reading here, the windows themselves through the box service
-// and the navigator, which the shell fills at start-up.
+// The hub's window and box openers: layouts are read here, the windows come from Boxes and Navigator.
 #include "shell/hub/Global.h"
 
 #include "engine/layout/LayoutReader.h"

@@ -8,7 +8,7 @@
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"

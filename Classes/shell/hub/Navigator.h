@@ -23,4 +23,13 @@ public:
     virtual void endSession() {}
     virtual LoginMainWin* toLogin(GateInfo*) { return nullptr; }
     virtual void toGate() {}
+    // The version-file update scene replaces the running scene: the version file, the packs and the
+    // configuration are fetched again.
+    virtual void toVersionCheck() {}
+    // The running scene is emptied and the loading scene of the club replaces it.
+    virtual void toClubLoading() {}
+    // Role creation: the character creation window over the running scene, or the older role creation
+    // scene in place of it.
+    virtual void showRoleCreation() {}
+    virtual void toRoleCreationScene() {}
 };

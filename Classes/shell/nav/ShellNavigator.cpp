@@ -1,4 +1,4 @@
-// The shell's scene changes: back to the login and the gate; the routers and commands beside each hub.
+// The shell's scene changes, what starts beside each hub, and the one installing of the lower layers' services.
 #include "shell/nav/ShellNavigator.h"
 
 #include "club/BuildLogic.h"
@@ -11,18 +11,45 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "login/CreateRoleSexLayer.h"
 #include "login/GateLogic.h"
+#include "login/LoadingByScene.h"
+#include "login/LoginAccountInputLayer.h"
 #include "login/LoginMainWin.h"
+#include "login/NewCheckVersionScene.h"
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
 #include "platform/PlatformChannel.h"
+#include "net/RequestBoxes.h"
+#include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/InitCommand.h"
 #include "shell/nav/ShellBoxes.h"
+#include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
 
+namespace {
+
+// The request layer's boxes are the hub's.
+class HubRequestBoxes : public RequestBoxes {
+public:
+    void closeWaitWin() override { Global::closeWaitWin(); }
+    void showMsgBox(const std::string& text) override { Global::showMsgBox(text); }
+    void showMsgForHelp(const std::string& text, const std::string& okName) override {
+        Global::showMsgForHelp(text, okName, nullptr);
+    }
+    void showMessageBoxNotGuider(const std::string& text, const std::string& okName,
+                                 const std::string& cancelName) override {
+        Global::showMessageBoxNotGuider(CommonMessage::createWithMessage(text, okName, cancelName));
+    }
+};
+
+}  // namespace
+
 void ShellNavigator::install() {
+    RequestBoxes::install(std::make_unique<HubRequestBoxes>());
     Boxes::install(std::make_unique<ShellBoxes>());
+    Screens::install(std::make_unique<ShellScreens>());
     Navigator::install(std::make_unique<ShellNavigator>());
 }
 
@@ -75,3 +102,15 @@ void ShellNavigator::toGate() {
     else
         GateLogic::create()->takeGateInfo();
 }
+
+void ShellNavigator::toVersionCheck() { engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true)); }
+
+void ShellNavigator::toClubLoading() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
+    director->replaceScene(LoadingByScene::scene(LoadingByScene::kClub));
+}
+
+void ShellNavigator::showRoleCreation() { LoginAccountInputLayer::ShowLoginCreateCharacterLayer(); }
+
+void ShellNavigator::toRoleCreationScene() { engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene()); }
