@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "shell/nav/ShellNavigator.h"
 #include "shell/util/EngineUtility.h"
 
 namespace {
@@ -42,6 +43,7 @@ struct Club {
     std::vector<engine::RefPtr<ActConfig>> slots;
 
     explicit Club(engine::Scene* scene) {
+        ShellNavigator::install();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setResourceRoot(LUMIVANE_RESOURCES);
         files->addSearchPath("ccbi");

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
+#include "shell/nav/ShellNavigator.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ struct Fixture {
     }
     void use() const {
         engine::FileUtils::getInstance()->setWritablePath(folder);
+        ShellNavigator::install();
         Global::instance()->writablePath = folder;
     }
 };

@@ -14,6 +14,7 @@
 #include "net/Request.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
+#include "shell/nav/ShellNavigator.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Fixture {
     Fixture() {
         server.setHandler("*", [](const RecordedRequest&) { return Reply::json(R"({"ret":0,"t":"1700000000"})"); });
         server.start();
+        ShellNavigator::install();
         Global* hub = Global::instance();
         hub->gameServerUrl = server.gameUrl();
         hub->sessionText = "0123456789abcdef0123456789abcdef";

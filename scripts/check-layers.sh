@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that the engine's folders include only downward, that engine/ and platform/ never reach the game, and
-# that the request layer (Classes/net) includes no window or feature subsystem.
+# Checks that the engine's folders include only downward, that engine/ and platform/ never reach the game, that
+# the request layer (Classes/net) includes nothing of the game above it, and that no logic, record or request
+# of the game includes a window, scene or figure.
 #
 # Layer order, lowest first (a folder may include its own files and any folder before it):
 #   core < io < input < scene < actions < ui < layout
@@ -75,13 +76,84 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" || true)
 done < <(find engine platform -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.inl' \) | sort)
 
-# The request layer stands below the game's features: it reaches them only through handlers registered at start-up.
+# The request layer stands below the rest of the game (the hub, data and every feature): it reaches them only
+# through handlers and services registered at start-up (Transaction::onReplyField, RequestBoxes).
 while IFS= read -r hit; do
-  fail "$hit: Classes/net may not include windows or feature subsystems"
-done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(shell/(boxes|widgets)|drinks|club|social|guide|mail|staff)/' Classes/net/* || true)
+  fail "$hit: Classes/net may include only net/, engine/ and platform/"
+done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes/net/* |
+           grep -vE '#[[:space:]]*include[[:space:]]*"(net|engine|platform)/' || true)
+
+# Inside Classes/ the layers are: net < data < each subsystem's logic, requests and records < windows, scenes
+# and figures < the shell's navigation and start-up. A logic, record or request file (and the hub and the
+# bridges, which they include) never includes a window, scene or figure header: it tells the screen through
+# notifications, a listener declared beside it, or the services the shell fills at start-up (shell/hub/Boxes,
+# Navigator, Screens).
+#
+# Logic, records and requests, by path under Classes/ (a class's .h and .cpp, and its split .cpp files):
+#   data/*  net/*  */*Logic*  */*Tran  */*Rules  shell/hub/{Global*,Boxes,Navigator,Screens,CommonMessage,Singleton,ShellSettings}
+#   shell/bridge/{MangerCropperIconAndroid,LocationCpp}  login/ServiceSDK  and the records listed in `records`.
+# Windows, scenes and figures, by the header's name or folder:
+#   *Win *Layer *Lyaer *Scene *NPC *Cell *Tip *Tips *Sprite  View*  UI*  MsgBox*  shell/boxes/*  shell/widgets/*
+#   and the figures listed in `figures` (the walkers, the map and what stands on it).
+records=(club/Bar club/Building club/DefendMessage club/Garbage drinks/Drink events/Active events/EventTitle
+         events/OnlineReward events/SigninInfo guide/Task login/FileInfo login/GateInfo login/ServerInfo mail/Secretary
+         party/PartyDrink social/Neighbor staff/ShowItem staff/StaffPost staff/StarCard)
+figures=(club/RoleNode club/NewRoleNode club/DjRole club/Door club/GameMap club/ItemObject club/DestroyObject
+         club/GarbageObject club/PickUpItem club/StarButton club/ClubMarker club/ItemObjectManager club/RoleValue
+         staff/TurnCard)
+declare -A record_class figure_class
+for c in "${records[@]}"; do record_class[$c]=1; done
+for c in "${figures[@]}"; do figure_class[$c]=1; done
+
+# The class a file of Classes/ belongs to, as "folder/Name" without the extension.
+class_of() { local c="${1#Classes/}"; echo "${c%.*}"; }
+
+is_lower_file() {
+  local c name
+  c="$(class_of "$1")"
+  name="${c##*/}"
+  case "$c" in
+    data/* | net/* | */*Logic* | */*Tran | */*Rules) return 0 ;;
+    shell/hub/Global* | shell/hub/Boxes | shell/hub/Navigator | shell/hub/Screens | shell/hub/CommonMessage) return 0 ;;
+    shell/hub/Singleton | shell/hub/ShellSettings) return 0 ;;
+    shell/bridge/MangerCropperIconAndroid | shell/bridge/LocationCpp | login/ServiceSDK) return 0 ;;
+  esac
+  [[ -n "${record_class[$c]:-}" ]]
+}
+
+is_screen_header() {
+  local c name
+  c="$(class_of "$1")"
+  name="${c##*/}"
+  case "$c" in shell/boxes/* | shell/widgets/*) return 0 ;; esac
+  case "$name" in
+    *Win | *Layer | *Lyaer | *Scene | *NPC | *Cell | *Tip | *Tips | *Sprite | View* | UI* | MsgBox*) return 0 ;;
+  esac
+  [[ -n "${figure_class[$c]:-}" ]]
+}
+
+while IFS= read -r file; do
+  is_lower_file "$file" || continue
+  while IFS= read -r line; do
+    number="${line%%:*}"
+    [[ "${line#*:}" =~ \"([^\"]+)\" ]] || continue
+    target="${BASH_REMATCH[1]}"
+    if [[ -f "Classes/$target" ]]; then
+      resolved="Classes/$target"
+    elif [[ -f "$(dirname "$file")/$target" ]]; then
+      resolved="$(realpath --relative-to=. "$(dirname "$file")/$target")"
+    else
+      continue
+    fi
+    [[ "$resolved" == Classes/* ]] || continue
+    if is_screen_header "$resolved"; then
+      fail "$file:$number includes $resolved: a logic, record or request may not include a window, scene or figure"
+    fi
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if [[ "$failures" -gt 0 ]]; then
   echo "check-layers: $failures problem(s) with the layering"
   exit 1
 fi
-echo "check-layers: engine/ and platform/ are layered"
+echo "check-layers: engine/, platform/ and Classes/ are layered"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "shell/nav/ShellNavigator.h"
 
 namespace {
 class SeedEachTest : public testing::EmptyTestEventListener {
@@ -11,6 +12,8 @@ class SeedEachTest : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // As the start-up does: the hub's boxes and scene changes go to the shell's windows.
+    ShellNavigator::install();
     testing::UnitTest::GetInstance()->listeners().Append(new SeedEachTest);
     return RUN_ALL_TESTS();
 }

@@ -6,13 +6,12 @@
 #include "club/AddBuildTran.h"
 #include "club/Bar.h"
 #include "club/Building.h"
-#include "club/ItemObjectManager.h"
 #include "club/LoadBuildTran.h"
 #include "club/LoadGuideBuildTran.h"
 #include "club/SaveBuildTran.h"
 #include "club/MapLogic.h"
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/Lang.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -40,7 +40,7 @@ void BuildLogic::reset() {
 void BuildLogic::putBuild(Building* building) {
     if (!building) return;
     m_ownBuildings->setObject(building, building->id);
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->requsetSaveOver();
+    Screens::get().buildsSaved();
 }
 
 Building* BuildLogic::getBuildByID(int id) const { return dynamic_cast<Building*>(m_ownBuildings->objectForKey(id)); }
@@ -78,7 +78,7 @@ bool takeCovering(Building* b) {
 }
 
 void handToItemLayer(engine::Array* items) {
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->requsetGetOver(items);
+    Screens::get().buildsLoaded(items);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ void countPurchase(const std::string& code) {
 void BuildLogic::reloadFromServer() {
     loaded = false;
     Global* hub = Global::instance();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->forgetChanges();
+    Screens::get().forgetChanges();
     load(hub->ownUserId);
 }
 
@@ -196,7 +196,7 @@ void BuildLogic::addBuilds(engine::Array* builds) {
             Building* b = ownRecordFrom(sent, sent->id);
             m_ownBuildings->setObject(b, b->id);
             if (takeCovering(b)) continue;
-            if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->requsetAddOver();
+            Screens::get().buildsAdded();
         }
         return;
     }
@@ -226,7 +226,7 @@ void BuildLogic::buyBuild(const std::string& code) {
         return;
     }
     // A purchase is a new record like any other: its key comes from the one counter.
-    b->tmpID = ItemObjectManager::takeClientTempId();
+    b->tmpID = Screens::get().takeClientTempId();
     engine::Array* params = engine::Array::create();
     params->addObject(engine::adopt(b->toAddJson()).get());
     engine::Dictionary* byTmpId = engine::Dictionary::create();
@@ -268,8 +268,6 @@ void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
         takeCovering(b);
         last = b;
     }
-    Global* hub = Global::instance();
-    ItemObjectManager* tracker = hub->itemObjectManager;
     if (ReplyValues::integer(reply, "inShop") == 1) {
         if (!last) return;
         const Lang* lang = ConfigLogic::create()->getLangByCode(last->code);
@@ -277,13 +275,10 @@ void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
         char text[512];
         std::snprintf(text, sizeof text, kBoughtText, name.c_str());
         Global::showMsgBox(text);
-        if (tracker) {
-            tracker->storageList->addObject(last);
-            tracker->serverStorageList->addObject(last);
-        }
+        Screens::get().storePurchase(last);
         return;
     }
-    if (tracker) tracker->requsetAddOver();
+    Screens::get().buildsAdded();
 }
 
 bool BuildLogic::saveBuilds(engine::Array* builds) {
@@ -332,7 +327,7 @@ void BuildLogic::saveBuildsOver(engine::Dictionary* reply) {
         m_ownBuildings->setObject(b, id);
         takeCovering(b);
     }
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) tracker->requsetSaveOver();
+    Screens::get().buildsSaved();
 }
 
 int BuildLogic::getBuildCount(const std::string& code) const {

@@ -1,7 +1,7 @@
 // Building a mini-game result from its reply.
 #include "club/DefendMessage.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 DefendMessage* DefendMessage::create() {
     auto* m = new DefendMessage();

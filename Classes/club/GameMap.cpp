@@ -211,20 +211,6 @@ void GameMap::extensionHouseSuccessCallBack(engine::Ref*) {
     if (MapRootLayer* root = Global::instance()->mapRootLayer) root->onExtensionHouseSuccess();
 }
 
-engine::Point GameMap::tileCoordConvertrToOpenGLCoord(const engine::Point& p) const {
-    const Global* hub = Global::instance();
-    const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
-    if (!(tw > 0) || !(th > 0)) return engine::Point();
-    const float h = getMapSize().height;
-    return engine::Point(static_cast<int>(p.x / tw), static_cast<int>(((h - 1) * th - p.y) / th));
-}
-
-engine::Point GameMap::openGLCoordConvertrToTileCoord(const engine::Point& p) const {
-    const Global* hub = Global::instance();
-    const float h = getMapSize().height;
-    return engine::Point(p.x * hub->mapTileWidth, (h - p.y - 1) * hub->mapTileHeight);
-}
-
 engine::Point GameMap::positionOfTile(const engine::Point& tile) {
     const Global* hub = Global::instance();
     const engine::Point origin = hub->gameMap ? hub->gameMap->getPosition() : engine::Point();

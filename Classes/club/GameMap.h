@@ -60,10 +60,6 @@ public:
     static engine::Point positionOfTile(const engine::Point& tile);
     static engine::Point tileAtPosition(const engine::Point& position);
 
-    // Point conversions kept for callers of the hub's tile geometry; nothing calls them.
-    engine::Point tileCoordConvertrToOpenGLCoord(const engine::Point& p) const;
-    engine::Point openGLCoordConvertrToTileCoord(const engine::Point& p) const;
-
     // The floor grid's value at [x][y]; kFloorFurniture (blocked) outside the grid.
     int floorValue(int x, int y) const;
 

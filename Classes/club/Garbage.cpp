@@ -1,7 +1,7 @@
 // Reading a garbage record from a reply entry.
 #include "club/Garbage.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 Garbage* Garbage::create(const engine::Dictionary* entry) {
     if (!entry) return nullptr;

@@ -4,7 +4,7 @@
 #include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"

@@ -7,7 +7,7 @@
 #include "club/StarButton.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/VipConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"

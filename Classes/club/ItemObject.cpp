@@ -16,7 +16,7 @@
 #include "club/RoleControllLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"

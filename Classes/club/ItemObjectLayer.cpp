@@ -20,7 +20,7 @@
 #include "club/WaiterNPC.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"

@@ -6,7 +6,7 @@
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/LandConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"

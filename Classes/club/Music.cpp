@@ -1,7 +1,7 @@
 // Reading song rows of the song table and of the club's local list.
 #include "club/Music.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "club/ViewMain.h"
 #include "club/UIMusicLayer.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinksWin.h"
 #include "engine/actions/ActionInterval.h"

@@ -104,6 +104,7 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
     hub->viewMain = this;
     hub->mainMenuShown = true;
     PlayerLogic::create()->setPlayerResoureChange(this);
+    DrinkLogic::create()->setIncomeListener(this);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     auto* center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
@@ -133,6 +134,8 @@ ViewMain::~ViewMain() {
     // A newer screen may have taken the listeners over already; only this one's own go.
     if (PlayerLogic* players = PlayerLogic::existing(); players && players->getPlayerResoureChange() == this)
         players->setPlayerResoureChange(nullptr);
+    if (DrinkLogic* drinks = DrinkLogic::existing(); drinks && drinks->getIncomeListener() == this)
+        drinks->setIncomeListener(nullptr);
     if (TaskLogic* tasks = TaskLogic::existing(); tasks && tasks->getTipTask() == this) tasks->setTipTask(nullptr);
 }
 

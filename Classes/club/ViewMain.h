@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "club/PlayerResoureChange.h"
+#include "drinks/DrinkIncomeListener.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -25,6 +26,7 @@ class ViewMain : public engine::Layer,
                  public engine::SelectorResolver,
                  public engine::MemberVariableAssigner,
                  public PlayerResoureChange,
+                 public DrinkIncomeListener,
                  public TipTask {
 public:
     static constexpr int kTaskFrameTag = 456;  // the task book's frame on the screen
@@ -54,6 +56,8 @@ public:
 
     // After a resource change was applied: the figures and the level, unless in decoration mode.
     void playerResoureChangeCallBack() override;
+    // The drink logic recomputed the drink figures: the resource figures are redrawn.
+    void drinkIncomeChanged() override { setPlayerResoureData(); }
     // A running task reached its goal: the completion marker and "GUIDE_TASK_NEXT".
     void notificationTask(Task* task) override;
     // Redraws the resource figures and both bars from the own player; nothing while the screen is not

@@ -25,7 +25,7 @@
 #include "data/LoginRewardConfig.h"
 #include "data/LvReward.h"
 #include "data/PlayerConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
@@ -43,12 +43,12 @@
 #include "engine/core/RecentRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/String.h"
-#include "login/NewCheckVersionScene.h"
 #include "net/JsonDictCodec.h"
 #include "party/PartyConfig.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Navigator.h"
 #include "shell/util/TimeUtil.h"
 
 namespace {
@@ -294,7 +294,7 @@ void ConfigLogic::on_retry_confirm_ok(engine::Ref*) {
     stopObservingRetry();
     engine::log(engine::LogLevel::Info, "ConfigLogic: retry confirmed");
     // The version file, the packs and the configuration are fetched again.
-    engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true));
+    Navigator::get().toVersionCheck();
 }
 
 void ConfigLogic::on_retry_confirm_cancel(engine::Ref*) { engine::Director::getInstance()->end(); }

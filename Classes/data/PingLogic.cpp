@@ -7,10 +7,8 @@
 #include "data/ConfigLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/VipConfig.h"
-#include "club/ItemObjectLayer.h"
-#include "club/RoleControllLayer.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/scene/Director.h"
@@ -22,12 +20,13 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
-#include "net/PingTran.h"
-#include "net/TipsTran.h"
+#include "data/PingTran.h"
+#include "data/TipsTran.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/bridge/LocationCpp.h"
+#include "shell/hub/Screens.h"
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
@@ -152,8 +151,8 @@ void PingLogic::checkHooligan() {
         hub->hooliganCount >= kMostHooligans)
         return;
     hub->guestInterval = kHooliganGuestInterval;
-    if (ItemObjectLayer* layer = hub->itemObjectLayer) {
-        if (RoleControllLayer* roles = layer->getRoleControll()) roles->addHoodlum();
+    if (Screens::get().clubShown()) {
+        Screens::get().addHoodlum();
         ++hub->hooliganCount;
     }
 }

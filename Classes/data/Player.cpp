@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 namespace {
 

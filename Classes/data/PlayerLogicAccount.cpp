@@ -12,7 +12,7 @@
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLogicShared.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
@@ -24,20 +24,19 @@
 #include "events/EventLogic.h"
 #include "events/OnlineRewardLogic.h"
 #include "guide/TaskLogic.h"
-#include "login/LoadingByScene.h"
-#include "login/LoginAccountInputLayer.h"
 #include "login/ServerInfo.h"
 #include "mail/SecretaryLogic.h"
-#include "net/GetEmployeeNeiTran.h"
+#include "data/GetEmployeeNeiTran.h"
 #include "net/JsonDictCodec.h"
-#include "net/LoadPlayerTran.h"
-#include "net/LoginTran.h"
-#include "net/OneKeyTran.h"
-#include "net/RegTran.h"
-#include "net/SetInfoTran.h"
+#include "data/LoadPlayerTran.h"
+#include "data/LoginTran.h"
+#include "data/OneKeyTran.h"
+#include "data/RegTran.h"
+#include "data/SetInfoTran.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Navigator.h"
 #include "social/ScrollLabelCommand.h"
 #include "staff/StarCardLogic.h"
 
@@ -213,7 +212,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
     SaveUserInfo::saveUserAndPassword(hub->accountName, hub->accountPassword);
-    LoginAccountInputLayer::ShowLoginCreateCharacterLayer();
+    Navigator::get().showRoleCreation();
 }
 
 engine::Array* PlayerLogic::getServerList() const {
@@ -360,9 +359,7 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
 
     hub->shownPlayer = loaded;
 
-    engine::Director* director = engine::Director::getInstance();
-    if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
-    director->replaceScene(LoadingByScene::scene(LoadingByScene::kClub));
+    Navigator::get().toClubLoading();
 
     const engine::Dictionary* constants = ReplyValues::dictAt(p, "constValueMap");
     if (const engine::Dictionary* marker = ReplyValues::dictAt(p, "marker"); marker && constants)

@@ -8,8 +8,6 @@
 #include "club/BuildLogic.h"
 #include "club/Building.h"
 #include "club/DefendMessage.h"
-#include "club/ItemObjectLayer.h"
-#include "club/RoleControllLayer.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
@@ -20,7 +18,7 @@
 #include "data/LoginRewardConfig.h"
 #include "data/Player.h"
 #include "data/PlayerLogicShared.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -30,18 +28,19 @@
 #include "events/EventTitle.h"
 #include "guide/TaskLogic.h"
 #include "login/ServiceSDK.h"
-#include "net/BindingSpreaderTran.h"
-#include "net/BuyAttireTran.h"
-#include "net/BuyCashTran.h"
-#include "net/ExchangeTran.h"
-#include "net/GetActiveTran.h"
-#include "net/NewBillTran.h"
-#include "net/PlayGameTran.h"
-#include "net/SetSignTextTran.h"
-#include "net/TakeActiveTran.h"
-#include "net/TakeLoginTran.h"
+#include "data/BindingSpreaderTran.h"
+#include "data/BuyAttireTran.h"
+#include "data/BuyCashTran.h"
+#include "data/ExchangeTran.h"
+#include "data/GetActiveTran.h"
+#include "data/NewBillTran.h"
+#include "data/PlayGameTran.h"
+#include "data/SetSignTextTran.h"
+#include "data/TakeActiveTran.h"
+#include "data/TakeLoginTran.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 #include "shop/RefreshAttire.h"
 
 using namespace playerLogic;
@@ -383,8 +382,7 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
         if (hub->hooliganCount >= 1 && --hub->hooliganCount <= 0) hub->guestInterval = 3.0f;
         ++hub->ownPlayer.res.hitTimes;
     } else if (!hub->isInGuide()) {
-        if (ItemObjectLayer* layer = hub->itemObjectLayer)
-            if (RoleControllLayer* roles = layer->getRoleControll()) roles->addHoodlum();
+        Screens::get().addHoodlum();
     }
     engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
 }

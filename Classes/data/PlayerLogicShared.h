@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"

@@ -7,27 +7,27 @@
 #include <vector>
 
 #include "club/CreateSuperCustomer.h"
-#include "club/ItemObjectLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/Player.h"
 #include "data/PlayerLogicShared.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/VipConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
-#include "net/ClickStarTran.h"
-#include "net/FireTran.h"
-#include "net/HireTran.h"
-#include "net/StarFireTran.h"
-#include "net/StarHireTran.h"
+#include "data/ClickStarTran.h"
+#include "data/FireTran.h"
+#include "data/HireTran.h"
+#include "data/StarFireTran.h"
+#include "data/StarHireTran.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 #include "social/Neighbor.h"
 #include "staff/StaffPost.h"
 #include "staff/StarCardLogic.h"
@@ -196,16 +196,9 @@ engine::Dictionary* emptyPost(int job, const std::string& level, bool withType) 
     return entry;
 }
 
-void addWorkers() {
-    if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer) layer->addWorker();
-}
+void addWorkers() { Screens::get().addWorker(); }
 
-void deleteWorker(int job) {
-    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
-    if (!layer) return;
-    engine::RefPtr<engine::String> post(engine::String::create(std::to_string(job)));
-    layer->deleteWorker(post.get());
-}
+void deleteWorker(int job) { Screens::get().deleteWorker(job); }
 
 void checkHireTasks(int job) {
     engine::RefPtr<engine::String> key(engine::String::createWithFormat("emp0%d", job));

@@ -1,7 +1,7 @@
 // Copying, the hot bands and the reply readers of a player's resources.
 #include "data/PlayerRes.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 // The reference count is the object's own and is not copied.
 PlayerRes::PlayerRes(const PlayerRes& other) : engine::Ref() { *this = other; }

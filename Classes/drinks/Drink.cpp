@@ -1,7 +1,7 @@
 // Reading a club drink from a reply row.
 #include "drinks/Drink.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 Drink* Drink::create(const engine::Dictionary* row) {
     auto* d = new Drink();

@@ -14,13 +14,12 @@
 
 #include "club/Bar.h"
 #include "club/MapLogic.h"
-#include "club/ViewMain.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "data/VipConfig.h"
 #include "drinks/Drink.h"
@@ -530,5 +529,5 @@ void DrinkLogic::calDrinkIncome() {
     }
     own.drinkIncome = clampToInt(income);
     own.drinkTime = sellOut;
-    if (hub->viewMain) hub->viewMain->setPlayerResoureData();
+    if (m_incomeListener) m_incomeListener->drinkIncomeChanged();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Array.h"
+#include "drinks/DrinkIncomeListener.h"
 #include "engine/core/Dictionary.h"
 #include "shell/hub/BaseLogic.h"
 #include "shell/hub/Singleton.h"
@@ -77,8 +78,12 @@ public:
     int runningExtensionCount() const;
     // A new array (autoreleased) of the open records, in the drink table's order.
     engine::Array* getAllOpenDrinks() const;
-    // Recomputes the own player's drink income per hour and the sell-out time of the stock.
+    // Recomputes the own player's drink income per hour and the sell-out time of the stock, then tells the
+    // income listener.
     void calDrinkIncome();
+    // The main screen registers itself; null when none shows the figures.
+    void setIncomeListener(DrinkIncomeListener* listener) { m_incomeListener = listener; }
+    DrinkIncomeListener* getIncomeListener() const { return m_incomeListener; }
     // The drink sales any reply may carry ("d": entries of "code", "coins", "num"), registered with the
     // request layer at start-up: the coins go to the own player, each drink the club has loses the cups
     // sold (never below 0); the first reply after a login keeps its total for the first build, and at
@@ -95,10 +100,6 @@ public:
     // tankage + 1 (withNextCapacity also takes the next step's cups) and the next level-up row. False
     // when the drink has no row for its level.
     static bool refreshRows(Drink* drink, bool withNextCapacity);
-
-    // Kept for callers; they do nothing.
-    void useDrink(int, const std::string&, int) {}
-    void useDrinkOk(const engine::Dictionary*) {}
 
     bool isExtensionRunning() const { return m_extensionRunning; }
 
@@ -118,6 +119,7 @@ private:
     engine::RefPtr<engine::Dictionary> m_drinks;           // code -> Drink, in the drink table's order
     engine::RefPtr<engine::Dictionary> m_upgradingDrinks;  // code -> Drink whose extension was started
     bool m_extensionRunning = false;  // a capacity extension runs
+    DrinkIncomeListener* m_incomeListener = nullptr;
     // Code -> server second before which its end is not reported (on its way, or refused lately).
     std::map<std::string, std::int64_t> m_reportHeld;
 };

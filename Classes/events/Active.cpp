@@ -1,7 +1,7 @@
 // Reading the activity-point counters.
 #include "events/Active.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 namespace {
 

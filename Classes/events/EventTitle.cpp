@@ -1,7 +1,7 @@
 // Reading an event-list entry.
 #include "events/EventTitle.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 EventTitle* EventTitle::create() {
     auto* t = new EventTitle();

@@ -3,7 +3,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/LineRewardConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Log.h"
 #include "shell/hub/Global.h"
 

@@ -5,7 +5,7 @@
 #include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
 #include "data/ItemConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 namespace {
 

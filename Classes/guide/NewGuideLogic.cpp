@@ -5,8 +5,7 @@
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/scene/Director.h"
-#include "login/CreateRoleSexLayer.h"
+#include "shell/hub/Navigator.h"
 
 NewGuideLogic* NewGuideLogic::create() { return instance(); }
 
@@ -15,5 +14,5 @@ void NewGuideLogic::closeGuide() {
     PlayerLogic::create()->loginPending = false;
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
-    engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene());
+    Navigator::get().toRoleCreationScene();
 }

@@ -14,7 +14,6 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
 #include "data/TaskConfig.h"
 #include "data/VipConfig.h"
 #include "drinks/Drink.h"
@@ -33,9 +32,11 @@
 #include "guide/TipTask.h"
 #include "mail/SecretaryLogic.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 #include "staff/StarCardLogic.h"
 
 namespace {
@@ -66,11 +67,6 @@ constexpr int kHooliganLimit = 3;
 constexpr int kNotFinishedCode = 123;
 // "ret" of a refresh reply when today's free refreshes are gone.
 constexpr int kRefreshesUsedCode = 148;
-
-std::function<bool()>& hooliganArrival() {
-    static std::function<bool()> addOne;
-    return addOne;
-}
 
 bool codeMatches(const engine::String* code, const Task* task) { return !code || code->getString() == task->goalcode; }
 
@@ -172,8 +168,6 @@ TaskLogic::TaskLogic() : m_running(engine::Dictionary::create()), m_daily(engine
 }
 
 TaskLogic::~TaskLogic() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-
-void TaskLogic::onHooliganArrival(std::function<bool()> addOne) { hooliganArrival() = std::move(addOne); }
 
 // ---- loading ----
 
@@ -418,8 +412,7 @@ void TaskLogic::addTask() {
         auto* task = static_cast<Task*>(object);
         if (std::strtol(task->code.c_str(), nullptr, 10) == kHooliganTask) {
             Global::showMsgWithLabel(kHooliganWarning);
-            const std::function<bool()>& addOne = hooliganArrival();
-            while (addOne && hub->hooliganCount < kHooliganLimit && addOne()) ++hub->hooliganCount;
+            while (hub->hooliganCount < kHooliganLimit && Screens::get().addHoodlum()) ++hub->hooliganCount;
         }
         // The table may grow past five; only the first five run.
         m_running->setObject(task, task->code);

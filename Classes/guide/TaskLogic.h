@@ -1,7 +1,6 @@
 // The quest book: the running main tasks and the daily tasks, and the progress hook every logic reports to.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -35,10 +34,6 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased); it observes "FINISH_TASK_BY_CASH".
     static TaskLogic* create();
-
-    // How one hooligan comes into the club on screen, given by the shell at start-up (the club's crowd
-    // lives above the logic); the function answers false when there is no club crowd to add to.
-    static void onHooliganArrival(std::function<bool()> addOne);
 
     // Sends "tasks", then "dailytasks".
     void loadTasks();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"

@@ -1,7 +1,7 @@
 // Reading a gate reply.
 #include "login/GateNet.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 
 GateNet* GateNet::create(const engine::Dictionary* reply) {

@@ -1,7 +1,7 @@
 // The older server chooser: the game servers as a grid of cells, three to a row; OK makes one the server.
 #include "login/LoginServerChooseLayer.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/LabelTTF.h"

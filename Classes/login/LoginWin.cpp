@@ -9,7 +9,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "login/LoginLayout.h"
 #include "login/LoginRegisterWin.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 

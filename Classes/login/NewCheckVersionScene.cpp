@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"

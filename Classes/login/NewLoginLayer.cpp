@@ -17,7 +17,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "login/CreateRoleSexLayer.h"
-#include "net/LoginTran.h"
+#include "data/LoginTran.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"

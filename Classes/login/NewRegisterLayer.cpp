@@ -2,7 +2,7 @@
 #include "login/NewRegisterLayer.h"
 
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"

@@ -1,7 +1,7 @@
 // The Palvo channel platform's login scene (channels 3 and 7).
 #include "login/SDKPalvoLoginLayer.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/scene/Scene.h"
 #include "login/ServiceSDK.h"
 

@@ -1,7 +1,7 @@
 // Reading a server-list entry.
 #include "login/ServerInfo.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 ServerInfo* ServerInfo::create() {
     auto* s = new ServerInfo();

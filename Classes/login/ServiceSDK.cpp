@@ -3,11 +3,9 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "login/DreskLoginLyaer.h"
-#include "login/SDKPalvoLoginLayer.h"
-#include "login/VantiroLoginLayer.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 
 namespace {
 
@@ -41,15 +39,9 @@ void ServiceSDK::ServiceRegisterReturn(bool ok) { postResult("SERVICE_REGISTER_F
 
 void ServiceSDK::ServiceLogoutReturn(bool ok) { postResult("SERVICE_LOGOUT", ok); }
 
-void ServiceSDK::ServiceSIDReturn() { DreskLoginLyaer::returnSID(); }
+void ServiceSDK::ServiceSIDReturn() { Screens::get().channelSessionReported(); }
 
-void ServiceSDK::ServiceSid_UinReturn() {
-    switch (Global::instance()->channelId) {
-        case 5: VantiroLoginLayer::returnSid_Uin(); return;
-        case 3: SDKPalvoLoginLayer::returnSid_Uin(); return;
-        default: return;  // 2, 7 and the others log in with the session id alone
-    }
-}
+void ServiceSDK::ServiceSid_UinReturn() { Screens::get().channelSessionAndUserReported(Global::instance()->channelId); }
 
 void ServiceSDK::onChannelInitResult(bool ok) { ServiceInitReturn(ok); }
 

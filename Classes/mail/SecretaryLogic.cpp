@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "data/ConfigLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"

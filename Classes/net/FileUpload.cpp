@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
+#include "net/RequestBoxes.h"
 #include "net/RequestSession.h"
-#include "shell/hub/Global.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool FileUpload::isWebAddress(const std::string& url) {
 void FileUpload::startUpload(const std::string& fileName, Completion done) {
     engine::initCurl();
 
-    Job job{fileName, FileUtil::pathInFolder(Global::instance()->writablePath, fileName),
+    Job job{fileName, FileUtil::pathInFolder(RequestSession::current().writablePath, fileName),
             RequestSession::current().uploadUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
     if (job.path.empty() || !isWebAddress(job.url)) {
         if (job.path.empty()) engine::log(engine::LogLevel::Warn, "upload refused: not a plain file name");
@@ -146,7 +146,7 @@ void FileUpload::completeLater(std::string fileName, Result result, Completion d
 }
 
 void FileUpload::onUploadFinished(const std::string& fileName, Result result, const Completion& done) {
-    Global::closeWaitWin();
+    RequestBoxes::get().closeWaitWin();
     if (done) done(fileName, result);
     CompletionObserver observer;
     {

@@ -4,17 +4,17 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/UserDefault.h"
+#include "net/RequestSession.h"
 #include "net/Transaction.h"
-#include "shell/hub/Global.h"
 
 engine::Dictionary* LogTran::versionReport(const char* type, const std::string& version) {
-    const Global* hub = Global::instance();
+    const RequestSession& session = RequestSession::current();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(type), "type");
     params->setObject(engine::String::create(version), "version");
     params->setObject(engine::String::create("android"), "device");
-    params->setObject(engine::String::create(std::to_string(hub->systemVersion)), "system");
-    params->setObject(engine::String::create(std::to_string(hub->channelId)), "platform");
+    params->setObject(engine::String::create(std::to_string(session.systemVersion)), "system");
+    params->setObject(engine::String::create(std::to_string(session.channelId)), "platform");
     return params;
 }
 

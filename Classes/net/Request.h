@@ -8,9 +8,10 @@
 #include "engine/core/Ref.h"
 #include "net/Transaction.h"
 
-// Adding a request "name" (copy ClickStarTran, or GetActiveTran for one without parameters):
+// Adding a request "name" (copy data/ClickStarTran, or data/GetActiveTran for one without parameters), in
+// the folder of the logic whose handler reads its reply:
 //
-//   Classes/net/NameTran.h
+//   Classes/<handler's subsystem>/NameTran.h
 //     // Request "name": what it asks for.
 //     #pragma once
 //     #include "net/Request.h"
@@ -22,9 +23,9 @@
 //         void handle(engine::Dictionary* reply) override;
 //     };
 //
-//   Classes/net/NameTran.cpp
+//   Classes/<handler's subsystem>/NameTran.cpp
 //     // The "name" reply's hand-over to the logic.
-//     #include "net/NameTran.h"
+//     #include "x/NameTran.h"
 //     #include "x/SomeLogic.h"
 //     void NameTran::handle(engine::Dictionary* reply) { SomeLogic::create()->nameOver(reply); }
 //

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/io/HttpClient.h"
@@ -14,9 +14,8 @@
 #include "engine/core/String.h"
 #include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
+#include "net/RequestBoxes.h"
 #include "net/RequestSession.h"
-#include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
 
 namespace {
 
@@ -113,20 +112,20 @@ void Transaction::commit() {
 void Transaction::showUnknownCode(int ret) {
     char text[64];
     std::snprintf(text, sizeof text, kUnknownCodeFormat, ret);
-    Global::closeWaitWin();
-    Global::showMsgBox(text);
+    RequestBoxes::get().closeWaitWin();
+    RequestBoxes::get().showMsgBox(text);
 }
 
 void Transaction::transportFailed(const std::string& name) {
-    Global::closeWaitWin();
-    Global::showMsgForHelp(kNetworkErrorText, kSystemError, nullptr);
+    RequestBoxes::get().closeWaitWin();
+    RequestBoxes::get().showMsgForHelp(kNetworkErrorText, kSystemError);
     sessionLost();
     engine::log(engine::LogLevel::Warn, "request %s failed: no usable reply", name.c_str());
 }
 
 void Transaction::sessionRefused(const std::string& name, int ret) {
-    Global::showMessageBoxNotGuider(
-        CommonMessage::createWithMessage(ret == -1 ? kServerErrorText : kOtherDeviceText, kSystemError, kSystemError));
+    RequestBoxes::get().showMessageBoxNotGuider(ret == -1 ? kServerErrorText : kOtherDeviceText, kSystemError,
+                                                kSystemError);
     sessionLost();
     engine::log(engine::LogLevel::Warn, "request %s: session refused (ret %d)", name.c_str(), ret);
 }

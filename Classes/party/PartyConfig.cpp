@@ -1,7 +1,7 @@
 // Reading a party configuration row.
 #include "party/PartyConfig.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 PartyConfig* PartyConfig::create(const engine::Dictionary* dict) {
     auto* c = new PartyConfig();

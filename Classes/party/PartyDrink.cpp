@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"

@@ -1,7 +1,7 @@
 // Reading a player record from a reply and its two sort orders.
 #include "social/Neighbor.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading a letter between players from a reply.
 #include "social/NeighborRequest.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "net/JsonDictCodec.h"

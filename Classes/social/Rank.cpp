@@ -1,7 +1,7 @@
 // Reading a ranking line from a reply.
 #include "social/Rank.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 Rank* Rank::create(const engine::Dictionary* dict) {
     auto* line = new Rank();

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"

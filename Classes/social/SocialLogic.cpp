@@ -7,9 +7,7 @@
 
 #include "club/BuildLogic.h"
 #include "club/Building.h"
-#include "club/GameScene.h"
 #include "club/Garbage.h"
-#include "club/ItemObjectLayer.h"
 #include "club/Music.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemObj.h"
@@ -19,7 +17,7 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -30,6 +28,7 @@
 #include "net/LogTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 #include "shell/sound/SoundEffects.h"
 #include "social/ClearGarbageTran.h"
 #include "social/EmployeeTakeTran.h"
@@ -142,7 +141,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
         setText(empty, "0", "time");
         if (!hub->employeeTable) hub->employeeTable = engine::Dictionary::create();
         hub->employeeTable->setObject(empty, post);
-        if (ItemObjectLayer* layer = hub->itemObjectLayer) layer->deleteWorker(engine::String::create(std::to_string(post)));
+        Screens::get().deleteWorker(post);
         return Global::showMsgBox(kTakenText);
     }
     const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");
@@ -271,7 +270,7 @@ void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
         }
     }
     m_garbage = table;
-    if (GameScene* club = Global::instance()->gameScene) club->addGarBageObjectAgain();
+    Screens::get().addGarbageAgain();
 }
 
 engine::Array* SocialLogic::getAllGarage() {
@@ -305,7 +304,7 @@ void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == kGarbageLimitCode) Global::showErrorMsgWithLabel(kClearLimitText);
         else Transaction::showUnknownCode(ret);
-        if (hub->gameScene) hub->gameScene->clearGarbageRefused(id);
+        Screens::get().clearGarbageRefused(id);
         return;
     }
     ++hub->ownPlayer.res.clearTimes;

@@ -14,7 +14,7 @@
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"

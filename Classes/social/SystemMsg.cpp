@@ -1,7 +1,7 @@
 // Reading a system mail from a reply.
 #include "social/SystemMsg.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 SystemMsg* SystemMsg::create(const engine::Dictionary* dict) {
     auto* mail = new SystemMsg();

@@ -1,7 +1,7 @@
 // The system-notice record and its copy.
 #include "social/SystemNocie.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 
 SystemNocie* SystemNocie::create(const engine::Dictionary* dict) {
     auto* record = new SystemNocie();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"

@@ -5,7 +5,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/EmployeeConfig.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "shell/hub/Global.h"
 

@@ -1,7 +1,7 @@
 // The "drawStarCard" reply's hand-over to the star-card logic.
 #include "staff/StarCardExtractTran.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "staff/StarCardLogic.h"
 
 void StarCardExtractTran::handle(engine::Dictionary* reply) {

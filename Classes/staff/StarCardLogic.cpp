@@ -14,7 +14,7 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "data/StarCardRankConfig.h"
 #include "engine/core/Log.h"

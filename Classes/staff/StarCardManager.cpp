@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/NotificationCenter.h"

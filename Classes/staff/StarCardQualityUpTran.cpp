@@ -1,7 +1,7 @@
 // The "starCardQualityUp" reply's hand-over to the star-card logic.
 #include "staff/StarCardQualityUpTran.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "staff/StarCardLogic.h"
 
 void StarCardQualityUpTran::handle(engine::Dictionary* reply) {

@@ -1,7 +1,7 @@
 // The "starCardResolve" reply's hand-over to the star-card logic.
 #include "staff/StarCardResolveTran.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "staff/StarCardLogic.h"
 
 void StarCardResolveTran::handle(engine::Dictionary* reply) {

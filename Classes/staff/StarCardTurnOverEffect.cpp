@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

@@ -1,7 +1,7 @@
 // The intermediate card-draw layer.
 #include "staff/TurnCardLayer.h"
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/NotificationCenter.h"

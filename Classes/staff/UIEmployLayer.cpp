@@ -6,7 +6,7 @@
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObjectLayer.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"

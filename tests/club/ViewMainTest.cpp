@@ -8,6 +8,7 @@
 #include "club/ViewMainMenu.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "drinks/DrinkLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/ProgressTimer.h"
@@ -81,6 +82,26 @@ TEST_F(ViewMainTest, ResourceChangesRedrawAtOnceInTheTenThousandsFormButNotInDec
     Global::instance()->clubMode = 1;
     screen->setPlayerResoureData();
     EXPECT_EQ(text("lab_Coins"), "50000");
+}
+
+TEST_F(ViewMainTest, RecomputedDrinkFiguresRedrawTheScreenWhileItLives) {
+    DrinkLogic* drinks = DrinkLogic::create();
+    Global* hub = Global::instance();
+    hub->ownPlayer.res.coins = 77777;
+    hub->ownPlayer.drinkIncome = -1;
+    drinks->calDrinkIncome();
+    ASSERT_NE(hub->ownPlayer.drinkIncome, -1) << "the session's club has no drinks to reckon";
+    EXPECT_EQ(text("lab_Coins"), "77777");
+    EXPECT_EQ(screen->shownDrinkIncome, hub->ownPlayer.drinkIncome);
+
+    // A screen that is gone is told nothing (the address checker catches a call into it).
+    RefPtr<ViewMain> held(screen);
+    screen->removeFromParentAndCleanup(true);
+    held = nullptr;
+    screen = nullptr;
+    step(0);  // the frame's end lets go of what was autoreleased
+    EXPECT_EQ(drinks->getIncomeListener(), nullptr);
+    drinks->calDrinkIncome();
 }
 
 TEST_F(ViewMainTest, ZeroMaximaShowEmptyBarsWithTheBadgeAtTheLeftEdge) {

@@ -9,7 +9,7 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/Global.h"

@@ -9,7 +9,7 @@
 #include "data/FashionConfig.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"

@@ -7,7 +7,7 @@
 #include "club/BuildLogic.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/ui/Control.h"
 #include "drinks/DrinkLogic.h"

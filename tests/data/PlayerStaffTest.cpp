@@ -6,7 +6,7 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/Global.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"

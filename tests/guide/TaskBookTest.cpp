@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "guide/TipTask.h"
 #include "shell/boxes/MsgBoxWineUnlock.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
+#include "shell/nav/ShellNavigator.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -545,11 +548,18 @@ TEST_F(TaskBookTest, TheHooliganTaskBringsHooligansUpToThree) {
     };
     for (const Case& c : {Case{0, true, 3}, Case{2, true, 1}, Case{3, true, 0}, Case{0, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.before) + (c.crowd ? " with a crowd" : " without a crowd"));
-        int added = 0;
-        TaskLogic::onHooliganArrival([&] {
-            if (c.crowd) ++added;
-            return c.crowd;
-        });
+        struct CountingCrowd : Screens {
+            const Case& c;
+            int added = 0;
+            explicit CountingCrowd(const Case& c) : c(c) {}
+            bool addHoodlum() override {
+                if (c.crowd) ++added;
+                return c.crowd;
+            }
+        };
+        auto crowd = std::make_unique<CountingCrowd>(c);
+        int& added = crowd->added;
+        Screens::install(std::move(crowd));
         book("", 5);  // nothing runs
         Global::instance()->ownPlayer.tasks = ",g10,";
         Global::instance()->hooliganCount = c.before;
@@ -560,5 +570,5 @@ TEST_F(TaskBookTest, TheHooliganTaskBringsHooligansUpToThree) {
         EXPECT_NE(findLabel(scene(), "请注意！夜店有流氓闯入"), nullptr);
         scene()->removeAllChildrenWithCleanup(true);
     }
-    TaskLogic::onHooliganArrival(nullptr);
+    ShellNavigator::install();
 }

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "data/PlayerLogic.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"

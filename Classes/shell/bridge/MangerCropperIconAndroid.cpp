@@ -1,7 +1,6 @@
 // Answer to "replace_icon": starts the upload of the replaced picture a moment later, without blocking.
 #include "shell/bridge/MangerCropperIconAndroid.h"
 
-#include "club/ViewMain.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
 #include "guide/TaskLogic.h"
@@ -9,8 +8,7 @@
 #include "net/FileUtil.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
-#include "social/SelfInformationLayer.h"
-#include "social/ViewPhoto.h"
+#include "shell/hub/Screens.h"
 
 int MangerCropperIconAndroid::s_iAndroidType = MangerCropperIconAndroid::kHeadPicture;
 
@@ -35,7 +33,7 @@ public:
 void uploadFinished(const std::string& /*fileName*/, FileUpload::Result result) {
     // Only a picture the server took counts for the task of changing it.
     if (result == FileUpload::Result::Uploaded) TaskLogic::create()->checkTask(44, nullptr, 1);
-    if (SelfInformationLayer* profile = Global::instance()->selfInformationLayer) profile->uploadCallBack(false);
+    Screens::get().pictureUploading(false);
 }
 
 void uploadLater(const std::string& fileName) {
@@ -65,15 +63,11 @@ void MangerCropperIconAndroid::refreshPicture(bool ok) {
     pending().clear();
     if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;
     if (ok) {
-        if (hub->selfInformationLayer) hub->selfInformationLayer->uploadCallBack(true);  // the uploading mark
+        Screens::get().pictureUploading(true);  // the uploading mark
         uploadLater(picture);
     }
-    if (s_iAndroidType == kHeadPicture) {
-        if (hub->viewMain) hub->viewMain->headPictureReplaced = ok;
-        if (hub->selfInformationLayer) hub->selfInformationLayer->refreshPending = ok;
-        SelfInformationLayer::s_bReplaceIcon = false;
-    } else if (hub->viewPhoto) {
-        hub->viewPhoto->refreshPending = ok;
-        hub->viewPhoto->setBusy(false);
-    }
+    if (s_iAndroidType == kHeadPicture)
+        Screens::get().headPictureAnswered(ok);
+    else
+        Screens::get().albumPhotoAnswered(ok);
 }

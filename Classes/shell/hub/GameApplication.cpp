@@ -14,10 +14,13 @@
 #include "net/MainThreadEventPump.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/StartUp.h"
+#include "shell/nav/ShellNavigator.h"
 
 GameApplication::~GameApplication() { engine::AudioEngine::end(); }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // Before the hub: its boxes and scene changes, and what starts beside it, come from the shell.
+    ShellNavigator::install();
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::shared());
     engine::UserDefault::getInstance();  // opened before anything else reads it

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "club/Mediator.h"
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
 #include "engine/core/Clock.h"
@@ -12,9 +11,8 @@
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "login/LoadingWaitWin.h"
 #include "platform/PlatformChannel.h"
-#include "shell/hub/InitCommand.h"
+#include "shell/hub/Navigator.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/util/Base64.h"
 
@@ -59,10 +57,7 @@ Global::Global() {
     // handlers reach the hub through instance(), which is set only once this constructor has returned.
 }
 
-void Global::onInstanceReady() {
-    Mediator::create();
-    InitCommand::create();
-}
+void Global::onInstanceReady() { Navigator::get().hubReady(); }
 
 Global::~Global() {
     fitmentBuyWin = nullptr;
@@ -80,22 +75,16 @@ Global::~Global() {
     mapControlLayer = nullptr;
     mainGameMenuLayer = nullptr;
     storageLayer = nullptr;
-    salesPromotionRootLayer = nullptr;
     buyLayer = nullptr;
     fitmentRootLayer = nullptr;
     fitmentBuyLayer = nullptr;
-    taskSpecialLayer = nullptr;
-    taskRootLayer = nullptr;
     dressUpLayer = nullptr;
     itemObjectManager = nullptr;
     shopItemRootLayer = nullptr;
     addDrinkLayer = nullptr;
     drinksLayer = nullptr;
-    shopCatalogue = nullptr;
     messageBoxLayer = nullptr;
-    localPartyMainUI = nullptr;
     secondActiveRootLayer = nullptr;
-    setPlayerInfoRootLayer = nullptr;
     waitWindow = nullptr;
 }
 

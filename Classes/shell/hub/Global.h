@@ -50,22 +50,15 @@ class ItemObjectLayer;
 class MapControlLayer;
 class UINewMainGameMenuLayer;
 class UIStorageLayer;
-class UISalesPromotionRootLayer;
 class UIBuyLayer;
 class UIFitmentRootLayer;
 class UIFitmentBuyLayer;
-class UITaskSpecialLayer;
-class UITaskRootLayer;
 class UIDressUpLayer;
 class ItemObjectManager;
 class UIAddDrinkLayer;
 class UIDrinksLayer;
-class ShopCatalogue;
 class UIMessageBoxLayer;
-class LocalPartyMainUI;
 class UISecondActiveRootLayer;
-class UISetPlayerInfoRootLayer;
-class LoadingWaitWin;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -241,7 +234,6 @@ public:
     // Kept for callers; they do nothing.
     static void showShareMsgBox(const std::string&, const std::string&) {}
     static void showGameGuide(int, engine::Node*) {}
-    static void showMsgBoxWithLoadingGameScene() {}
 
     // Ends the session: the empty push alias, the channel platform's logout, guide index 0, the per-login
     // flags of the furniture, drink and player logic cleared, the asked party guests forgotten, the
@@ -253,8 +245,8 @@ public:
     // The gate-connect scene replaces the running scene and the gate request goes out.
     static void toGate();
 
-    // Run by Singleton::instance once the pointer is set: creates the router of garbage and repair
-    // notifications, then the shared command observers; their handlers reach the hub through instance().
+    // Run by Singleton::instance once the pointer is set: the navigator starts the router of garbage and
+    // repair notifications, then the shared command observers; their handlers reach the hub through instance().
     void onInstanceReady();
 
     // ---- window and object registry: set by each class to itself, cleared by its destructor ----
@@ -273,23 +265,17 @@ public:
     MapControlLayer* mapControlLayer = nullptr;
     UINewMainGameMenuLayer* mainGameMenuLayer = nullptr;
     UIStorageLayer* storageLayer = nullptr;
-    UISalesPromotionRootLayer* salesPromotionRootLayer = nullptr;
     UIBuyLayer* buyLayer = nullptr;
     UIFitmentRootLayer* fitmentRootLayer = nullptr;
     UIFitmentBuyLayer* fitmentBuyLayer = nullptr;
-    UITaskSpecialLayer* taskSpecialLayer = nullptr;
-    UITaskRootLayer* taskRootLayer = nullptr;
     UIDressUpLayer* dressUpLayer = nullptr;
     ItemObjectManager* itemObjectManager = nullptr;
     // UIShopItemRootLayer or UITamselItemRootLayer, whichever was created last.
     engine::Node* shopItemRootLayer = nullptr;
     UIAddDrinkLayer* addDrinkLayer = nullptr;
     UIDrinksLayer* drinksLayer = nullptr;
-    ShopCatalogue* shopCatalogue = nullptr;  // the eight shop category lists
     UIMessageBoxLayer* messageBoxLayer = nullptr;
-    LocalPartyMainUI* localPartyMainUI = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
-    UISetPlayerInfoRootLayer* setPlayerInfoRootLayer = nullptr;
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window
@@ -322,10 +308,10 @@ public:
     std::string& gateUrl = RequestSession::current().gateUrl;  // built-in gate base address, ending "/gate/"
     std::string versionCheckUrl;         // built-in version-file address
     int serverState = 0;                 // version file's first server "state"
-    int channelId = 2;
+    int& channelId = RequestSession::current().channelId;
     int serverId = 0;
     bool startWithConfigDownload = false;
-    std::string writablePath;
+    std::string& writablePath = RequestSession::current().writablePath;
     bool inParty = false;
     std::int64_t serverTime = 0;         // server seconds, advanced by the heartbeat
     bool firstBuildLoad = true;
@@ -368,7 +354,7 @@ public:
     bool onceDrinkLevelUp = false;
     bool onceItemUse = false;
     bool onceStaffReward = false;
-    int systemVersion = -1;              // the platform's SDK version, once reported
+    int& systemVersion = RequestSession::current().systemVersion;  // the platform's SDK version, once reported
     bool broadcastOpen = false;
     int loginDays = 0;
     bool shopDiscountOn = false;
@@ -377,7 +363,7 @@ public:
     std::array<engine::Point, 2> scrollOffset{};  // offsets of the scroll-list tap filter
     ItemDataManager itemDataManager;
     // Held, so that a scene replaced under an open wait window leaves no dangling pointer here.
-    engine::RefPtr<LoadingWaitWin> waitWindow;
+    engine::RefPtr<engine::Node> waitWindow;
     bool inMiniGame = false;
 
     static float wScale;  // window width / 1024 until the launch sets it

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "club/ItemObjectLayer.h"
 #include "club/MapCommand.h"
-#include "club/RoleControllLayer.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "data/ReplyValues.h"
+#include "net/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -65,17 +63,6 @@ void joinRequestLayer() {
     });
 }
 
-// The task that brings hooligans reaches the club's crowd through the shell, which knows the club.
-void joinTaskLogic() {
-    TaskLogic::onHooliganArrival([] {
-        ItemObjectLayer* items = Global::instance()->itemObjectLayer;
-        RoleControllLayer* crowd = items ? items->getRoleControll() : nullptr;
-        if (!crowd) return false;
-        crowd->addHoodlum();
-        return true;
-    });
-}
-
 }  // namespace
 
 InitCommand* InitCommand::create() { return instance(); }
@@ -84,7 +71,6 @@ InitCommand::InitCommand() {
     MapCommand::create();
     MsgCommand::create();
     joinRequestLayer();
-    joinTaskLogic();
     // The broadcast queue shows its broadcasts through the horn marquee.
     ScrollLabelCommand::setMarqueeMaker(&ScrollLabelTTF::createForQueue);
     // The social service answers the friends and mail windows' posts from the start.

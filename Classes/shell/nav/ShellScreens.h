@@ -1,0 +1,28 @@
+// The shell's side of what logic, records and bridges tell the windows: the screen service.
+#pragma once
+
+#include "shell/hub/Screens.h"
+
+class ShellScreens : public Screens {
+public:
+    bool clubShown() override;
+    bool addHoodlum() override;
+    void addWorker() override;
+    void deleteWorker(int post) override;
+    void addGarbageAgain() override;
+    void clearGarbageRefused(int garbageId) override;
+
+    int takeClientTempId() override;
+    void buildsLoaded(engine::Array* builds) override;
+    void buildsSaved() override;
+    void buildsAdded() override;
+    void forgetChanges() override;
+    void storePurchase(Building* building) override;
+
+    void pictureUploading(bool uploading) override;
+    void headPictureAnswered(bool replaced) override;
+    void albumPhotoAnswered(bool replaced) override;
+
+    void channelSessionReported() override;
+    void channelSessionAndUserReported(int channelId) override;
+};
