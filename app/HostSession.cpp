@@ -119,7 +119,8 @@ std::string describe(const RecordedRequest& r) {
 }
 
 // Why a reply is no answer, or "" for a usable one: the connection's error, the HTTP status, or a game
-// reply's body that is no JSON object (shown shortened: such a body carries no session values).
+// reply's body that is no JSON object. Such a body is shown shortened unless it looks like JSON: a cut
+// reply may hold the session.
 std::string replyFault(const engine::HttpRequest* request, const engine::HttpResponse* r) {
     if (!r->isSucceed()) {
         std::string cause = r->getErrorBuffer().empty() ? "no answer" : r->getErrorBuffer();
@@ -131,6 +132,9 @@ std::string replyFault(const engine::HttpRequest* request, const engine::HttpRes
     const std::string& body = r->getResponseData();
     const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
     if (parsed.is_object()) return {};
+    const auto first = body.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (body[first] == '{' || body[first] == '['))
+        return "the body could not be read: JSON text cut short or malformed";
     return "the body could not be read as a JSON object: \"" + HostTrace::shorten(body, 40) + "\"";
 }
 

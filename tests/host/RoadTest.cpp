@@ -368,6 +368,9 @@ TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
         {"an HTTP error", Reply::raw(501, "not here"), "failed: HTTP status 501; status 501, 8 bytes"},
         {"a body that is no JSON", Reply::raw(200, "<html>busy</html>", "text/html"),
          "failed: the body could not be read as a JSON object: \"<html>busy</html>\"; status 200, 17 bytes"},
+        // A cut reply may carry the session: its text is not shown.
+        {"a JSON text cut short", Reply::json(R"({"ret":"0","p":{"s":"S10001-secret)"),
+         "failed: the body could not be read: JSON text cut short or malformed; status 200, 34 bytes"},
     };
     for (const Case& c : cases) {
         trace.clear();
