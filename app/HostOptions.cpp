@@ -41,6 +41,11 @@ const char* hostUsage() {
            "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
            "                          see app/new-player.script\n"
            "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
+           "  --exit-after-script     stop with status 0 once the script has finished (a step that gives up\n"
+           "                          always stops the host, with status 1)\n"
+           "  --data DIR              the game's writable folder (default $XDG_DATA_HOME/lumivane, else\n"
+           "                          ~/.lumivane: shared by every clone and run of this user)\n"
+           "  --fresh                 empty the writable folder first: a first install\n"
            "  --help                  this text\n";
 }
 
@@ -63,6 +68,17 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             o.newAccount = true;
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--exit-after-script") {
+            o.exitAfterScript = true;
+        } else if (arg == "--fresh") {
+            o.fresh = true;
+        } else if (arg == "--data") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data wants a folder";
+                return std::nullopt;
+            }
+            o.dataDir = std::string(v);
         } else if (arg == "--trace-notifications") {
             o.traceNotifications = true;
         } else if (arg == "--size") {
@@ -106,6 +122,10 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             error = "unknown option: " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (o.exitAfterScript && o.scriptPath.empty()) {
+        error = "--exit-after-script needs --script";
+        return std::nullopt;
     }
     if (o.foregroundAt >= 0 && o.backgroundAt < 0) {
         error = "--foreground-at needs --background-at";

@@ -1,35 +1,58 @@
-// Scripted input for the desktop host: taps, typing and waits, played step by step as windows show.
+// Scripted input for the desktop host: taps, holds, keys, typing and waits, played step by step as windows show.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
-class ChannelPlatform;
+class JavaSide;
+}
+
+namespace engine {
+class Node;
 }
 
 // One step of a script file. Lines (blank lines and "#" comments are skipped), each optionally led by
-// "channel N:" so that it is played only on that channel ("channel !N:" on every other):
+// "channel N:" so that it is played only on that channel ("channel !N:" on every other). WINDOW is a
+// window's class as the trace names it (e.g. LoginMainWin); WINDOW#K is the Kth shown window of that class,
+// counted from 1 in the scene's order (DrinkCell#3), WINDOW alone the first.
 //   tap WINDOW HANDLER         when WINDOW is shown, touch the button that calls HANDLER (e.g. on_btn_Login)
-//   tap-if WINDOW HANDLER      the same when WINDOW is shown now; skipped otherwise
+//   tap-if WINDOW HANDLER      the same when WINDOW is shown now; skipped otherwise ("not shown" or "disabled")
+//   hold WINDOW HANDLER SECONDS  press that button, keep the finger down for SECONDS of host time, lift it
+//   tap-tag WINDOW TAG         touch the middle of the node of that tag under WINDOW (a button made in code)
+//   tap-cell WINDOW N          touch cell N (from 0) of the first list under WINDOW
 //   touch WINDOW               when WINDOW is shown, touch its middle (a notice box that any touch closes)
 //   type WINDOW BOX TEXT       when the box is there, touch it and type TEXT (BOX: the label it stands over)
+//   back                       press the device's back key
+//   shake                      shake the device (a few strong accelerometer readings)
+//   random N...                the next raw values (0 to 4294967295) the one seeded random source gives
 //   wait SECONDS               let host time pass
 //   wait-shown WINDOW          until WINDOW is shown
 //   wait-closed WINDOW         until no WINDOW is shown
-//   platform MESSAGE ANSWER [SECONDS]   the channel platform's answer to the next MESSAGE ("serviceInit",
-//                              "serviceLogin", "serviceRegister", "serviceSID", "serviceLogout"): success,
-//                              failure or cancel, after SECONDS (default 0.2)
+//   platform MESSAGE ANSWER [SECONDS]   the Java side's answer to the next MESSAGE: the channel platform's
+//                              ("serviceInit", "serviceLogin", "serviceRegister", "serviceSID",
+//                              "serviceLogout") or the picture chooser's ("replace_icon": success writes a
+//                              picture under the name asked for): success, failure or cancel, after
+//                              SECONDS (default 0.2)
 //   platform-session SID [UIN] what "serviceSID" reports from now on: the session id, or it and the user id
+// A step that waits gives up after 60 s of host time. A button step gives up at once on a disabled button,
+// and a touch that another node takes names that node and gives up. A step that gives up stops the script
+// (the host then stops with status 1).
 struct HostScriptStep {
-    enum class Kind { Tap, TapIf, Touch, Type, Wait, WaitShown, WaitClosed, Platform, PlatformSession };
+    enum class Kind {
+        Tap, TapIf, Hold, TapTag, TapCell, Touch, Type, Back, Shake, Random, Wait, WaitShown, WaitClosed,
+        Platform, PlatformSession,
+    };
     Kind kind = Kind::Wait;
-    std::string window;
-    std::string name;  // handler or box
+    std::string window;  // the class, without "#K"
+    int index = 1;       // K of WINDOW#K: the Kth shown window of the class
+    std::string name;    // handler, box, or platform message
     std::string text;
     double seconds = 0;
+    int number = 0;  // tag or cell
+    std::vector<std::uint32_t> values;
     int line = 0;
 };
 
@@ -41,19 +64,31 @@ public:
     // Reads and checks the whole file; on a fault returns nothing and fills error ("file:line: ...").
     static std::optional<HostScript> load(const std::string& path, int channel, std::string& error);
 
-    // The channel platform the platform steps script (the host's Java side).
-    void setChannelPlatform(platform::ChannelPlatform* channel) { m_channel = channel; }
+    // The Java side the platform steps script (the host's).
+    void setJavaSide(platform::JavaSide* java) { m_java = java; }
     // Plays what is due at this host time (main thread, between frames); each played step goes to the trace.
     void play(double now);
+    // Every step played, or the script gave up.
     bool finished() const { return m_next >= m_steps.size(); }
+    // A step gave up (the script then stops).
+    bool gaveUp() const { return m_gaveUp; }
     const std::vector<HostScriptStep>& steps() const { return m_steps; }
+
+    // The Kth (from 1) shown node of the running scene whose class is named so, depth first; null when none.
+    static engine::Node* shownWindow(const std::string& name, int index = 1);
 
 private:
     // True when the step is done (played, skipped or given up).
     bool tryStep(const HostScriptStep& step, double now);
+    bool tapButton(const HostScriptStep& step, engine::Node* window, double now);
+    bool giveUp(const HostScriptStep& step, const std::string& why);
 
     std::vector<HostScriptStep> m_steps;
     std::size_t m_next = 0;
     double m_stepStart = -1;
-    platform::ChannelPlatform* m_channel = nullptr;
+    bool m_gaveUp = false;
+    // A hold under way: the finger is down until this host time.
+    double m_holdUntil = -1;
+    float m_holdX = 0, m_holdY = 0;
+    platform::JavaSide* m_java = nullptr;
 };

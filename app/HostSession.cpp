@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cxxabi.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,15 +15,19 @@
 
 #include "GameServer.h"
 #include "HostTrace.h"
+#include "PartyServer.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
 #include "data/ConfigLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/io/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +37,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/bridge/JavaCallbacks.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/StartUp.h"
@@ -111,11 +118,91 @@ std::string describe(const RecordedRequest& r) {
     return r.method;
 }
 
+// Why a reply is no answer, or "" for a usable one: the connection's error, the HTTP status, or a game
+// reply's body that is no JSON object. Such a body is shown shortened unless it looks like JSON: a cut
+// reply may hold the session.
+std::string replyFault(const engine::HttpRequest* request, const engine::HttpResponse* r) {
+    if (!r->isSucceed()) {
+        std::string cause = r->getErrorBuffer().empty() ? "no answer" : r->getErrorBuffer();
+        if (r->getResponseCode() != 0 && cause.rfind("HTTP status", 0) != 0)
+            cause += ", HTTP status " + std::to_string(r->getResponseCode());
+        return cause;
+    }
+    if (request->getRequestData().rfind("fn=", 0) != 0) return {};
+    const std::string& body = r->getResponseData();
+    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_object()) return {};
+    const auto first = body.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (body[first] == '{' || body[first] == '['))
+        return "the body could not be read: JSON text cut short or malformed";
+    return "the body could not be read as a JSON object: \"" + HostTrace::shorten(body, 40) + "\"";
+}
+
+// The layout a node was read from, when it is the root of one.
+const engine::AnimationManager* layoutOf(const engine::Node* node) {
+    auto* manager = dynamic_cast<const engine::AnimationManager*>(node->getUserObject());
+    return manager && manager->getRootNode() == node ? manager : nullptr;
+}
+
+bool isEngineClass(const std::string& name) { return name.rfind("engine::", 0) == 0; }
+
+// A window, for the trace: anything sitting straight in a scene, the root of a layout, a window base, or a
+// layer of the game's own. The club's furniture and figures are left to the club line.
+bool isWindow(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    if (!parent) return false;
+    const bool window = dynamic_cast<const engine::Scene*>(parent) || layoutOf(node) ||
+                        dynamic_cast<const BaseWin*>(node) ||
+                        (dynamic_cast<const engine::Layer*>(node) && !isEngineClass(typeName(node, typeid(*node))));
+    if (!window || !Global::exists()) return window;
+    const engine::Node* items = Global::instance()->itemObjectLayer;
+    for (const engine::Node* n = parent; items && n; n = n->getParent())
+        if (n == items) return false;
+    return true;
+}
+
+// A folder's absolute, resolved path without a trailing slash; empty when it cannot be told.
+std::filesystem::path resolvedFolder(std::string folder) {
+    namespace fs = std::filesystem;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    return ec ? fs::path() : dir;
+}
+
+// Empties the writable folder for a first install; never the file system's root or the home folder.
+bool emptyFolder(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path dir = resolvedFolder(folder);
+    const char* home = std::getenv("HOME");
+    if (dir.empty() || dir == dir.root_path() || (home && *home && resolvedFolder(home) == dir)) {
+        error = "--fresh will not empty " + (dir.empty() ? folder : dir.string());
+        return false;
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code removeEc;
+        fs::remove_all(it->path(), removeEc);
+        if (removeEc) {
+            error = "--fresh cannot remove " + it->path().string() + ": " + removeEc.message();
+            return false;
+        }
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        error = "--fresh cannot read " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 HostSession::HostSession(HostOptions options, std::string resourceRoot)
     : m_options(std::move(options)), m_resourceRoot(std::move(resourceRoot)) {
-    if (m_options.serverUrl.empty()) m_server = std::make_unique<GameServer>();
+    if (m_options.serverUrl.empty()) {
+        m_server = std::make_unique<GameServer>();
+        m_partyServer = std::make_unique<PartyServer>();
+    }
 }
 
 HostSession::~HostSession() {
@@ -125,6 +212,7 @@ HostSession::~HostSession() {
     }
     m_java.reset();  // the Java side's thread ends here, before the engine is torn down
     if (m_started) {
+        engine::Node::setStageObserver(nullptr);
         engine::HttpClient::setDeliveryObserver(nullptr);
         engine::NotificationCenter::getInstance()->setPostObserver(nullptr);
         JavaCallbacks::uninstall();
@@ -132,6 +220,7 @@ HostSession::~HostSession() {
         engine::AudioEngine::end();
     }
     if (m_server) m_server->stop();
+    if (m_partyServer) m_partyServer->stop();
     if (m_started) engine::setLogSink(nullptr);
 }
 
@@ -144,6 +233,17 @@ bool HostSession::start(std::string& error) {
         m_script = HostScript::load(m_options.scriptPath, m_options.channel, error);
         if (!m_script) return false;
     }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!m_options.dataDir.empty()) {
+        std::error_code ec;
+        const std::string dir = std::filesystem::absolute(m_options.dataDir, ec).string();
+        if (ec || !files->createDirectories(dir)) {
+            error = "cannot use the folder " + m_options.dataDir + " for the game's files";
+            return false;
+        }
+        files->setWritablePath(dir);
+    }
+    if (m_options.fresh && !emptyFolder(files->getWritablePath(), error)) return false;
     HostTrace& trace = HostTrace::get();
     std::string serverUrl = m_options.serverUrl;
     if (m_server) {
@@ -151,6 +251,12 @@ bool HostSession::start(std::string& error) {
             error = "the bundled game server did not start";
             return false;
         }
+        if (m_partyServer->start() <= 0) {
+            m_server->stop();
+            error = "the bundled game server did not start its party server";
+            return false;
+        }
+        m_server->setPartyServer("127.0.0.1", m_partyServer->port());
         serverUrl = m_server->baseUrl();
         // The player load answers the player asked for (players/<id>.json), so a new account loads its
         // own club and not the returning player's.
@@ -170,26 +276,31 @@ bool HostSession::start(std::string& error) {
     }
     m_started = true;
     engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
+    trace.line("host", "writable folder " + files->getWritablePath() + (m_options.fresh ? " (emptied)" : ""));
     if (m_server)
-        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + m_server->gameUrl() + ")");
+        trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + m_server->gameUrl() +
+                                 "), party server at 127.0.0.1:" + std::to_string(m_partyServer->port()));
     else
         trace.line("server", "game server " + serverUrl);
     if (m_options.traceNotifications)
         engine::NotificationCenter::getInstance()->setPostObserver([&trace](const std::string& name, engine::Ref* object) {
             trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
         });
-    // Replies are shown by their tag, status and size; bodies may hold session values and stay out. The
-    // scene that came in with this frame and the requests the server saw come first, so the trace reads in
-    // the order things happened.
+    // Replies are shown by their tag, status and size, a failed one with its cause; bodies may hold session
+    // values and stay out. The requests the server saw come first, so the trace reads in the order things
+    // happened.
     engine::HttpClient::setDeliveryObserver([this, &trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
-        traceScene();
+        traceOpenedBoxes();
         traceRequests();
-        trace.line("reply", request->getTag() + " " + (r->isSucceed() ? "ok" : "failed") + " status " +
+        const std::string fault = replyFault(request, r);
+        trace.line("reply", request->getTag() + " " + (fault.empty() ? "ok" : "failed: " + fault) + "; status " +
                                 std::to_string(r->getResponseCode()) + ", " + std::to_string(r->getResponseData().size()) +
                                 " bytes");
     });
+    // Windows and scenes are named as they join and leave the stage, wherever they sit.
+    engine::Node::setStageObserver([this](engine::Node* node, bool entered) { onStage(node, entered); });
 
-    m_java = std::make_unique<JavaSide>();
+    m_java = std::make_unique<platform::JavaSide>(files->getWritablePath());
     platform::setMessageObserver([this, &trace](const platform::PlatformMessage& m) {
         trace.line("platform", m.hasText ? m.name + " \"" + m.text + "\"" : m.name);
         m_java->onMessage(m);
@@ -202,7 +313,7 @@ bool HostSession::start(std::string& error) {
         trace.line("callback", text);
     });
     if (m_script) {
-        m_script->setChannelPlatform(&m_java->channel());
+        m_script->setJavaSide(m_java.get());
         trace.line("host", "script " + m_options.scriptPath + ", " + std::to_string(m_script->steps().size()) +
                                " steps for channel " + std::to_string(m_options.channel));
     }
@@ -210,7 +321,7 @@ bool HostSession::start(std::string& error) {
                            (m_options.fast ? ", fast" : ", real time"));
 
     // The Java side creates the surface: the library's entry runs the launch and the first scene.
-    engine::FileUtils::getInstance()->setResourceRoot(m_resourceRoot);
+    files->setResourceRoot(m_resourceRoot);
     // The gate and the version file are asked of the chosen server; the rest follows its replies.
     ShellSettings::setGateUrl(serverUrl + "/gate/");
     ShellSettings::setVersionCheckUrl(serverUrl + "/check_version?server_id=1&client_code_ver=10");
@@ -228,8 +339,8 @@ void HostSession::step(double dt) {
     m_java->pump(m_hostTime);
     if (m_script) m_script->play(m_hostTime);
     engine::Director::getInstance()->step(static_cast<float>(dt));
+    traceOpenedBoxes();
     traceRequests();
-    traceScene();
     traceClub();
     m_hostTime += dt;
 }
@@ -283,27 +394,93 @@ void HostSession::traceRequests() {
     }
 }
 
-// The running scene and its windows (its direct children), each new one named once; a message box with
-// its text, as the player reads it.
-void HostSession::traceScene() {
+std::optional<int> HostSession::scriptExitStatus(std::string& why) const {
+    if (!m_script) return std::nullopt;
+    if (m_script->gaveUp()) {
+        why = "a script step gave up";
+        return 1;
+    }
+    if (m_options.exitAfterScript && m_script->finished()) {
+        why = "the script has finished";
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::string HostSession::sceneName(const engine::Node* scene) {
+    if (!scene) return "none";
+    if (typeid(*scene) == typeid(engine::Scene))
+        for (const engine::Node* child : scene->getChildren())
+            if (std::string name = typeName(child, typeid(*child)); !isEngineClass(name)) return name;
+    return typeName(scene, typeid(*scene));
+}
+
+// A scene, or a window (with its layout, the window or scene it sits in, and a box's text), joining or
+// leaving the stage.
+void HostSession::onStage(engine::Node* node, bool entered) {
     HostTrace& trace = HostTrace::get();
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene != m_lastScene) {
-        m_lastScene = scene;
-        m_shownWindows.clear();
-        trace.line("scene", "entered " + typeName(scene, scene ? typeid(*scene) : typeid(void)));
+    if (!node->getParent()) {
+        if (!dynamic_cast<engine::Scene*>(node)) return;
+        std::string name = sceneName(node);
+        if (entered) {
+            m_sceneNames[node] = name;
+        } else if (auto it = m_sceneNames.find(node); it != m_sceneNames.end()) {
+            name = it->second;
+            m_sceneNames.erase(it);
+        }
+        trace.line("scene", (entered ? "entered " : "left ") + name);
+        return;
     }
-    if (!scene) return;
-    std::set<const void*> now;
-    for (engine::Node* child : scene->getChildren()) {
-        now.insert(child);
-        if (m_shownWindows.count(child)) continue;
-        std::string text = "opened " + typeName(child, typeid(*child));
-        if (auto* box = dynamic_cast<MsgBoxWin*>(child); box && box->getMessageLabel())
-            text += " \"" + box->getMessageLabel()->getString() + "\"";
-        trace.line("window", text);
+    if (!isWindow(node)) return;
+    HostWindowEvent event;
+    event.opened = entered;
+    event.name = typeName(node, typeid(*node));
+    if (const engine::AnimationManager* layout = layoutOf(node)) event.layout = layout->getLayoutFile();
+    for (const engine::Node* p = node->getParent(); p; p = p->getParent()) {
+        if (!p->getParent()) {
+            const auto known = m_sceneNames.find(p);
+            event.container = known != m_sceneNames.end() ? known->second : sceneName(p);
+            break;
+        }
+        if (isWindow(p)) {
+            event.container = typeName(p, typeid(*p));
+            break;
+        }
     }
-    m_shownWindows.swap(now);
+    if (auto* box = dynamic_cast<MsgBoxWin*>(node); box && box->getMessageLabel()) {
+        event.text = box->getMessageLabel()->getString();
+        // A box is often given its text after it is shown: its line waits for the text.
+        if (entered && event.text.empty()) {
+            m_openingBoxes.emplace_back(node, std::move(event));
+            return;
+        }
+    }
+    if (!entered) traceOpenedBoxes(node);
+    traceWindow(std::move(event));
+}
+
+void HostSession::traceOpenedBoxes(const engine::Node* only) {
+    for (auto it = m_openingBoxes.begin(); it != m_openingBoxes.end();) {
+        if (only && it->first != only) {
+            ++it;
+            continue;
+        }
+        HostWindowEvent event = std::move(it->second);
+        // Still on stage: a closing box is traced before it leaves.
+        if (auto* box = dynamic_cast<const MsgBoxWin*>(it->first); box && box->getMessageLabel())
+            event.text = box->getMessageLabel()->getString();
+        it = m_openingBoxes.erase(it);
+        traceWindow(std::move(event));
+    }
+}
+
+void HostSession::traceWindow(HostWindowEvent event) {
+    std::string text = (event.opened ? "opened " : "closed ") + event.name;
+    if (!event.layout.empty()) text += " (" + event.layout + ")";
+    text += " in " + event.container;
+    if (!event.text.empty()) text += " \"" + event.text + "\"";
+    HostTrace::get().line("window", text);
+    engine::appendRecent(m_windows, std::move(event));
 }
 
 // Once the club is laid out: its item layer's furniture and the figures on it by class, again whenever

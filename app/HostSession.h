@@ -1,16 +1,31 @@
 // One run of the desktop host around the library: Java-side stand-in, bundled game server, scripted input and trace.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "HostOptions.h"
 #include "HostScript.h"
-#include "JavaSide.h"
+#include "platform/JavaSide.h"
 
 class GameServer;
+class PartyServer;
+
+namespace engine {
+class Node;
+}
+
+// A window or layout root joining or leaving the stage, as the trace names it.
+struct HostWindowEvent {
+    bool opened = true;
+    std::string name;       // its class
+    std::string layout;     // the layout file it was read from; empty when made in code
+    std::string container;  // the class of the window, or the scene, it sits in
+    std::string text;       // a message box's text
+};
 
 // Main thread only. The host's loop and the tests drive it the same way: start(), then step() or
 // stepFast() frame by frame, then destruction, which hands the engine back torn down.
@@ -30,9 +45,10 @@ public:
     // The bundled server, or null when the options name a real one. A test scripts it before start().
     GameServer* server() const { return m_server.get(); }
 
-    // Reads the script, starts the bundled server, puts the trace on the engine's log, the notifications
-    // (when asked), the HTTP deliveries and the platform channel, and calls the surface-created entry.
-    // False, with a message for the user, when the script cannot be read or the server does not start.
+    // Reads the script, points the engine at the writable folder (emptied first when asked), starts the
+    // bundled servers, puts the trace on the engine's log, the notifications (when asked), the HTTP
+    // deliveries, the stage and the platform channel, and calls the surface-created entry. False, with a
+    // message for the user, when the script cannot be read, the folder cannot be used or a server does not start.
     bool start(std::string& error);
 
     // One frame of dt seconds of host time: the Java side's due answers, the script's due steps, the
@@ -54,26 +70,40 @@ public:
     bool stopRequestSeen() const { return m_sawStopRequest; }
     // The trace's last line: why the run stopped and how far it went.
     void traceStop(const std::string& why);
+    // Set once the run should end on its script's account: 1 when a step gave up, 0 when the script has
+    // finished and the options ask to stop then. why tells the reason.
+    std::optional<int> scriptExitStatus(std::string& why) const;
 
-    JavaSide& java() { return *m_java; }
+    // The windows' comings and goings, oldest first, the newest engine::kRecentRecordLimit kept.
+    const std::vector<HostWindowEvent>& windowRecord() const { return m_windows; }
+    // The trace's name of a scene: its class, or for a plain engine scene the class of the layer it carries.
+    static std::string sceneName(const engine::Node* scene);
+
+    platform::JavaSide& java() { return *m_java; }
     HostScript* script() { return m_script ? &*m_script : nullptr; }
     const HostOptions& options() const { return m_options; }
 
 private:
     void traceRequests();
-    void traceScene();
+    void onStage(engine::Node* node, bool entered);
+    void traceWindow(HostWindowEvent event);
+    // Boxes that opened before their text was set, traced once it is (by the frame's end at the latest).
+    void traceOpenedBoxes(const engine::Node* only = nullptr);
     void traceClub();
 
     HostOptions m_options;
     std::string m_resourceRoot;
     std::unique_ptr<GameServer> m_server;
-    std::unique_ptr<JavaSide> m_java;
+    std::unique_ptr<PartyServer> m_partyServer;
+    std::unique_ptr<platform::JavaSide> m_java;
     std::optional<HostScript> m_script;
     bool m_started = false;
     double m_hostTime = 0;
 
-    const void* m_lastScene = nullptr;
-    std::set<const void*> m_shownWindows;
+    std::vector<HostWindowEvent> m_windows;
+    // The scenes on stage by the name they entered with: a scene's layers may be gone when it leaves.
+    std::map<const engine::Node*, std::string> m_sceneNames;
+    std::vector<std::pair<const engine::Node*, HostWindowEvent>> m_openingBoxes;
     std::size_t m_seenRequests = 0;
     bool m_sawStopRequest = false;
     // The item layer last traced and what it held: furniture count, then figures by class.

@@ -1,7 +1,10 @@
 // The desktop host program: reads its options and runs a host session in real time or as fast as it can.
+// Exit status: 0 when the run ended as asked, 1 when a script step gave up or a server did not start,
+// 2 for bad options or an unreadable script.
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -48,8 +51,13 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     bool background = false;
     std::string why = "interrupted";
+    int status = 0;
     for (;;) {
         if (g_interrupted.load()) break;
+        if (std::optional<int> scripted = session.scriptExitStatus(why)) {
+            status = *scripted;
+            break;
+        }
         if (session.stopRequestSeen()) {
             why = "the server saw " + options.stopAfterRequest;
             break;
@@ -86,5 +94,5 @@ int main(int argc, char** argv) {
         }
     }
     session.traceStop(why);
-    return 0;
+    return status;
 }

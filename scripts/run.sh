@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the default preset and runs the desktop host; every argument goes to the host (try --help).
-# Without a --script the host plays the default one (app/returning-player.script).
+# Without a --script the host plays the default one (app/returning-player.script). The game's files go to
+# ~/.lumivane (or $XDG_DATA_HOME/lumivane), shared by every clone and run: --data DIR --fresh starts afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -92,6 +92,11 @@ void Random::scriptNext(std::initializer_list<std::uint32_t> values) {
     state().script.insert(state().script.end(), values.begin(), values.end());
 }
 
+void Random::scriptNext(const std::vector<std::uint32_t>& values) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().script.insert(state().script.end(), values.begin(), values.end());
+}
+
 void Random::clearScript() {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().script.clear();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace engine {
 
@@ -23,8 +24,9 @@ public:
     // Uniform in [0, 1).
     static double nextDouble();
 
-    // Tests only: the raw values the next draws return, appended after any still scripted.
+    // Tests and the host's scripts: the raw values the next draws return, appended after any still scripted.
     static void scriptNext(std::initializer_list<std::uint32_t> values);
+    static void scriptNext(const std::vector<std::uint32_t>& values);
     static void clearScript();
     // Scripted values not drawn yet.
     static std::uint64_t scriptedLeft();

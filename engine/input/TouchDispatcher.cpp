@@ -122,6 +122,19 @@ bool TouchDispatcher::claims(const TouchDelegate* delegate, const Touch* touch) 
     return h && h->has(touch);
 }
 
+std::vector<TargetedTouchDelegate*> TouchDispatcher::claimersOf(const Touch* touch) const {
+    std::vector<const Handler*> handlers;
+    for (const HandlerPtr& h : m_targeted)
+        if (h->alive && h->has(touch)) handlers.push_back(h.get());
+    // Asked lower priority first, and at equal priority the later registration first.
+    std::sort(handlers.begin(), handlers.end(), [](const Handler* a, const Handler* b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->order > b->order;
+    });
+    std::vector<TargetedTouchDelegate*> out;
+    for (const Handler* h : handlers) out.push_back(h->targeted);
+    return out;
+}
+
 std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::snapshot(std::vector<HandlerPtr>& list, bool& dirty) {
     if (dirty) {
         // Lower priority first; at equal priority the later registration first.

@@ -79,6 +79,8 @@ public:
     // Priority of a registered delegate, or 0.
     int getPriority(const TouchDelegate* delegate) const;
     bool claims(const TouchDelegate* delegate, const Touch* touch) const;
+    // The targeted handlers that claimed the touch, in the order they were asked.
+    std::vector<TargetedTouchDelegate*> claimersOf(const Touch* touch) const;
 
     // While off, input events are dropped.
     void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }

@@ -47,6 +47,9 @@ public:
 
     void setRootNode(Node* root) { m_root = root; }
     Node* getRootNode() const { return m_root; }
+    // The layout file the root was read from; empty for a layout read from text.
+    void setLayoutFile(std::string file) { m_layoutFile = std::move(file); }
+    const std::string& getLayoutFile() const { return m_layoutFile; }
     // Takes the sequence; the tracks' nodes are retained (except the root) for the manager's life.
     void addSequence(Sequence sequence);
     const std::vector<Sequence>& getSequences() const { return m_sequences; }
@@ -75,6 +78,7 @@ public:
     void tick(float dt);
 
 private:
+    std::string m_layoutFile;
     int findByName(const std::string& name) const;
     void start(int index, float tween);
     void applyAt(float time);

@@ -56,6 +56,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owne
     std::optional<std::string> text = FileUtils::getInstance()->getFileData(path);
     if (!text) return fail("file cannot be read");
     Node* root = readNodeGraphFromString(*text, owner);
+    if (root) m_animationManager->setLayoutFile(fileName);
     return root;
 }
 

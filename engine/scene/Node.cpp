@@ -183,8 +183,18 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().applyToRect(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }
 
+namespace {
+Node::StageObserver& stageObserver() {
+    static Node::StageObserver observer;
+    return observer;
+}
+}  // namespace
+
+void Node::setStageObserver(StageObserver observer) { stageObserver() = std::move(observer); }
+
 void Node::onEnter() {
     m_running = true;
+    if (stageObserver()) stageObserver()(this, true);
     // Over a snapshot: an entering child may add or remove siblings.
     std::vector<RefPtr<Node>> snapshot(getChildren().begin(), getChildren().end());
     for (auto& child : snapshot)
@@ -210,6 +220,7 @@ void Node::onExit() {
     std::vector<RefPtr<Node>> snapshot(getChildren().begin(), getChildren().end());
     for (auto& child : snapshot)
         if (child->m_parent == this) child->onExit();
+    if (stageObserver()) stageObserver()(this, false);
 }
 
 void Node::cleanup() {

@@ -1,6 +1,7 @@
 // Scene-graph node: tree, geometry, life cycle, and the node's timers and actions.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ public:
     virtual void onExit();
     virtual void cleanup();
     bool isRunning() const { return m_running; }
+    // Told of every node joining a running scene (before its children) and leaving it (after them);
+    // the host traces windows with it. One observer; null removes it. Main thread only.
+    using StageObserver = std::function<void(Node* node, bool onStage)>;
+    static void setStageObserver(StageObserver observer);
 
     void scheduleUpdate() { scheduleUpdateWithPriority(0); }
     void scheduleUpdateWithPriority(int priority);

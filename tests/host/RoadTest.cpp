@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -78,15 +82,21 @@ protected:
         platform::clearSentMessages();
     }
 
-    // A session of the host on a platform channel with the script of app/, not started yet.
-    HostSession& begin(const std::string& scriptFile, bool newAccount) {
-        HostOptions options;
+    // A session of the host on a platform channel with the script of app/ (or a path), not started yet.
+    HostSession& begin(const std::string& scriptFile, bool newAccount, HostOptions options = {}) {
         options.fast = true;
         options.channel = 2;
         options.newAccount = newAccount;
-        options.scriptPath = std::string(LUMIVANE_HOST_SCRIPTS) + "/" + scriptFile;
+        options.scriptPath = scriptFile.find('/') == std::string::npos
+                                 ? std::string(LUMIVANE_HOST_SCRIPTS) + "/" + scriptFile
+                                 : scriptFile;
         session = std::make_unique<HostSession>(options, LUMIVANE_RESOURCES);
         return *session;
+    }
+    // The status the script ends the run with, once it does.
+    std::optional<int> scriptStatus() const {
+        std::string why;
+        return session->scriptExitStatus(why);
     }
     void start() {
         std::string error;
@@ -111,6 +121,11 @@ protected:
     bool seen(const std::string& kind, const std::string& text) const {
         for (const TraceLine& line : trace)
             if (line.kind == kind && line.text == text) return true;
+        return false;
+    }
+    bool seenStarting(const std::string& kind, const std::string& start) const {
+        for (const TraceLine& line : trace)
+            if (line.kind == kind && line.text.rfind(start, 0) == 0) return true;
         return false;
     }
 
@@ -204,10 +219,13 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the new player reached no club:" << dump();
 
     expectInOrder(texts({"scene", "window"}),
-                  {"scene entered SwipeScene", "window opened LogoWin", "window opened ProgressBarScene",
-                   "window opened LoginMainWin", "window opened DreskLoginLyaer", "window opened LoginCreateRoleWin",
-                   "window opened LoadingByScene", "scene entered GameScene", "window opened MapRootLayer",
-                   "window opened ViewMain"});
+                  {"scene entered SwipeScene", "window opened LogoWin (frm_LoginHeader.ccbi) in LogoWin",
+                   "window opened ProgressBarScene in ProgressBarScene",
+                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+                   "window opened DreskLoginLyaer in DreskLoginLyaer",
+                   "window opened LoginCreateRoleWin (frm_LoginCreateCharacter.ccbi) in DreskLoginLyaer",
+                   "window opened LoadingByScene in LoadingByScene", "scene entered GameScene",
+                   "window opened MapRootLayer in GameScene", "window opened ViewMain (frm_MainUI.ccbi) in GameScene"});
     EXPECT_TRUE(seen("script", "line 6: tap-if LoadingForUpdate on_btn_Update")) << "the update panel offered the packs";
     EXPECT_EQ(gameRequestsUpTo("getBuilds"),
               (std::vector<std::string>{"check_version", "login", "setInfo", "queryStarCard", "getPlayer", "getBuilds"}));
@@ -220,7 +238,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     EXPECT_EQ(SaveUserInfo::loadVerRes(), "1.0.1");
     // The new player's own record, not the returning player's.
     EXPECT_EQ(Global::instance()->ownPlayer.id, 10002);
-    EXPECT_FALSE(seen("window", "opened MsgBoxWin")) << "no box on a good day";
+    EXPECT_FALSE(seenStarting("window", "opened MsgBoxWin")) << "no box on a good day";
     expectOwnClub();
 
     // The program starts again on the same disk: the packs are there, the account has its role.
@@ -231,11 +249,14 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     start();
     ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the returning player reached no club:" << dump();
     expectInOrder(texts({"scene", "window"}),
-                  {"scene entered SwipeScene", "window opened LogoWin", "window opened ProgressBarScene",
-                   "window opened LoginMainWin", "window opened DreskLoginLyaer", "window opened LoadingByScene",
-                   "scene entered GameScene", "window opened MapRootLayer", "window opened ViewMain"});
-    EXPECT_FALSE(seen("window", "opened LoginCreateRoleWin"));
-    EXPECT_TRUE(seen("script", "line 8: tap-if LoadingForUpdate on_btn_Update: not shown, skipped"));
+                  {"scene entered SwipeScene", "window opened LogoWin (frm_LoginHeader.ccbi) in LogoWin",
+                   "window opened ProgressBarScene in ProgressBarScene",
+                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+                   "window opened DreskLoginLyaer in DreskLoginLyaer", "window opened LoadingByScene in LoadingByScene",
+                   "scene entered GameScene", "window opened MapRootLayer in GameScene",
+                   "window opened ViewMain (frm_MainUI.ccbi) in GameScene"});
+    EXPECT_FALSE(seenStarting("window", "opened LoginCreateRoleWin"));
+    EXPECT_TRUE(seen("script", "line 24: tap-if LoadingForUpdate on_btn_Update: not shown, skipped"));
     EXPECT_EQ(gameRequestsUpTo("getBuilds"),
               (std::vector<std::string>{"check_version", "login", "queryStarCard", "getPlayer", "getBuilds"}));
     EXPECT_EQ(session->server()->requestsNamed("check_version").front().params()["verRes"], "1.0.1");
@@ -292,12 +313,18 @@ TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerL
     playUntil([] { return false; }, 3);
 
     expectInOrder(texts({"scene", "window"}),
-                  {"window opened ProgressBarScene", "window opened MsgBoxWin \"老板,您的网络出故障,请重新尝试!\"",
-                   "window opened ProgressBarScene", "window opened LoginMainWin",
-                   "window opened MsgBoxWin \"文件解压失败\"", "window opened ProgressBarScene",
-                   "window opened LoginMainWin", "window opened DreskLoginLyaer",
-                   "window opened MsgBoxWin \"系统错误(错误码7)\""});
-    EXPECT_FALSE(seen("window", "opened LoadingByScene")) << "nothing loaded";
+                  {"window opened ProgressBarScene in ProgressBarScene",
+                   "window opened MsgBoxWin (msgbox_AlertOnlyOK.ccbi) in ProgressBarScene \"老板,您的网络出故障,请重新尝试!\"",
+                   "window opened ProgressBarScene in ProgressBarScene",
+                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in LoginMainWin \"文件解压失败\"",
+                   "window opened ProgressBarScene in ProgressBarScene",
+                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+                   "window opened DreskLoginLyaer in DreskLoginLyaer",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in DreskLoginLyaer \"系统错误(错误码7)\""});
+    // Each failed reply names its cause.
+    EXPECT_TRUE(seenStarting("reply", "check_version.mb failed: HTTP status 503; status 503, 4 bytes")) << dump();
+    EXPECT_FALSE(seenStarting("window", "opened LoadingByScene")) << "nothing loaded";
     EXPECT_FALSE(seen("scene", "entered GameScene"));
     EXPECT_EQ(Global::instance()->gameScene, nullptr);
     EXPECT_EQ(Global::instance()->ownPlayer.id, 0);
@@ -312,4 +339,103 @@ TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerL
     EXPECT_TRUE(onDisk("lights/club_lights.json"));
     EXPECT_TRUE(onDisk("icons/drink_icons.json"));
     EXPECT_EQ(SaveUserInfo::loadVerRes(), "1.0.1");
+}
+
+TEST_F(RoadTest, TheClubMenuAndTheDrinksWindowAreNamedWithTheirFrameAndTheScriptEndsTheRun) {
+    HostOptions options;
+    options.exitAfterScript = true;
+    begin("club-menus.script", false, options);
+    start();
+    ASSERT_TRUE(playUntil([&] { return scriptStatus().has_value(); }, 120)) << "the script did not end:" << dump();
+    EXPECT_EQ(scriptStatus(), 0) << dump();
+    expectInOrder(texts({"scene", "window"}),
+                  {"scene entered GameScene", "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened RootWin (frm_CommonTitle.ccbi) in ViewMain",
+                   "window opened ViewMainMenu (frm_MainMenu.ccbi) in RootWin",
+                   "window opened DrinksWin (frm_Wine.ccbi) in RootWin"});
+    // The record behind those lines knows the same.
+    bool drinks = false;
+    for (const HostWindowEvent& e : session->windowRecord())
+        if (e.opened && e.name == "DrinksWin") drinks = e.layout == "frm_Wine.ccbi" && e.container == "RootWin";
+    EXPECT_TRUE(drinks);
+}
+
+TEST_F(RoadTest, AScriptThatGivesUpEndsTheRunWithStatusOne) {
+    testsupport::TempFolder folder;
+    std::ofstream(folder / "stuck.script") << "wait-shown LoginMainWin\ntap LoginMainWin on_btn_NoSuchButton\n";
+    begin(folder / "stuck.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return scriptStatus().has_value(); }, 60)) << dump();
+    EXPECT_EQ(scriptStatus(), 1);
+    EXPECT_TRUE(seen("script", "line 2: tap LoginMainWin on_btn_NoSuchButton: LoginMainWin has no handler "
+                               "on_btn_NoSuchButton; the script stops"))
+        << dump();
+}
+
+TEST_F(RoadTest, FreshEmptiesTheChosenWritableFolderForAFirstInstall) {
+    testsupport::TempFolder data;
+    std::filesystem::create_directories(data / "lights");
+    std::ofstream(data / "lights/club_lights.json") << "{}";
+    std::ofstream(data / "UserDefault.xml") << "<old/>";
+    HostOptions options;
+    options.dataDir = data.path();
+    options.fresh = true;
+    begin("returning-player.script", false, options);
+    start();
+    EXPECT_FALSE(fs::exists(data / "UserDefault.xml"));
+    EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath(), data.path());
+    ASSERT_TRUE(playUntil([&] { return inClub(); })) << dump();
+    EXPECT_TRUE(seen("script", "line 24: tap-if LoadingForUpdate on_btn_Update")) << "packs offered:" << dump();
+    EXPECT_TRUE(fs::exists(data / "icons/drink_icons.json"));
+}
+
+TEST_F(RoadTest, FreshNeverEmptiesTheHomeFolder) {
+    testsupport::TempFolder home;
+    std::ofstream(home / "keep.txt") << "mine";
+    const char* was = std::getenv("HOME");
+    const std::string saved = was ? was : "";
+    ::setenv("HOME", home.path().c_str(), 1);
+    HostOptions options;
+    options.dataDir = home.path();
+    options.fresh = true;
+    begin("returning-player.script", false, options);
+    std::string error;
+    EXPECT_FALSE(session->start(error));
+    if (was) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
+    EXPECT_NE(error.find("--fresh will not empty"), std::string::npos) << error;
+    EXPECT_TRUE(fs::exists(home / "keep.txt"));
+}
+
+TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
+    struct Case {
+        const char* what;
+        std::optional<Reply> gate;  // the bundled server's answer; none: no server listens
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a refused connection", std::nullopt, "onnect"},  // curl's "Couldn't connect to server" or "Failed to connect"
+        {"an HTTP error", Reply::raw(501, "not here"), "failed: HTTP status 501; status 501, 8 bytes"},
+        {"a body that is no JSON", Reply::raw(200, "<html>busy</html>", "text/html"),
+         "failed: the body could not be read as a JSON object: \"<html>busy</html>\"; status 200, 17 bytes"},
+        // A cut reply may carry the session: its text is not shown.
+        {"a JSON text cut short", Reply::json(R"({"ret":"0","p":{"s":"S10001-secret)"),
+         "failed: the body could not be read: JSON text cut short or malformed; status 200, 34 bytes"},
+    };
+    for (const Case& c : cases) {
+        trace.clear();
+        freshProcess();
+        HostOptions options;
+        if (!c.gate) options.serverUrl = "http://127.0.0.1:1";  // a port nobody listens on
+        begin("returning-player.script", false, options);
+        if (c.gate) session->server()->script("check_version", *c.gate);
+        start();
+        std::string line;
+        playUntil([&] {
+            for (const TraceLine& l : trace)
+                if (l.kind == "reply" && l.text.find(" failed: ") != std::string::npos) line = l.text;
+            return !line.empty();
+        }, 20);
+        EXPECT_NE(line.find(c.cause), std::string::npos) << c.what << ": " << line << dump();
+        session.reset();
+    }
 }

@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -108,6 +110,72 @@ TEST_F(GameServerTest, ARequestWithADecimalIdMayHaveAReplyOfItsOwn) {
                   std::string(R"(200 {"ret":0,"who":")") + c.who + R"("})")
             << c.json;
     }
+}
+
+// Each parameter in the order sent, then the player: the decimal "id", else the one the session was given to.
+TEST_F(GameServerTest, RepliesAreKeptPerParameterValueAndPerPlayerOfTheSession) {
+    const auto form = [](const std::string& name, const std::string& session, const std::string& json) {
+        std::string encoded;
+        for (unsigned char c : json) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            encoded += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(buf);
+        }
+        return "fn=" + name + "&s=" + session + "&json=" + encoded;
+    };
+    fs::create_directories(dir / "replies" / "getActivityInfo");
+    fs::create_directories(dir / "replies" / "queryStarCard");
+    fs::create_directories(dir / "replies" / "getBuilds");
+    write(dir / "replies" / "getActivityInfo.json", R"({"ret":0,"who":"default"})");
+    write(dir / "replies" / "getActivityInfo" / "code=3.json", R"({"ret":0,"who":"code 3"})");
+    write(dir / "replies" / "getActivityInfo" / "type=7.json", R"({"ret":0,"who":"type 7"})");
+    write(dir / "replies" / "getActivityInfo" / "10002.json", R"({"ret":0,"who":"player 10002"})");
+    write(dir / "replies" / "queryStarCard" / "10002.json", R"({"ret":0,"who":"cards of 10002"})");
+    write(dir / "replies" / "getBuilds" / "20001.json", R"({"ret":0,"who":"club 20001"})");
+    write(dir / "replies" / "getBuilds" / "10002.json", R"({"ret":0,"who":"club 10002"})");
+    write(dir / "secret.json", R"({"ret":0,"who":"secret"})");
+    // A login reply hands out a session; the server remembers whose it is.
+    server->script("login", R"({"ret":"0","p":{"s":"S10002-1b44e0","id":"10002","setted":"0"}})");
+    postGame("/zorv.mb", "fn=login&s=&json=");
+    EXPECT_EQ(server->playerOfSession("S10002-1b44e0"), "10002");
+
+    struct Case {
+        const char* name;
+        const char* session;
+        const char* json;
+        const char* who;
+    };
+    const Case cases[] = {
+        {"getActivityInfo", "", R"({"code":"3"})", "code 3"},
+        {"getActivityInfo", "", R"({"code":3})", "code 3"},                  // a number names it too
+        {"getActivityInfo", "", R"({"type":"7","code":"3"})", "type 7"},     // the first parameter sent wins
+        {"getActivityInfo", "", R"({"code":"4","type":"7"})", "type 7"},
+        {"getActivityInfo", "", R"({"code":"4"})", "default"},
+        {"getActivityInfo", "S10002-1b44e0", R"({"code":"4"})", "player 10002"},
+        {"getActivityInfo", "", R"({"code":"../../secret"})", "default"},   // never a path outside replies/
+        {"getActivityInfo", "", R"({"../code":"3"})", "default"},
+        {"queryStarCard", "S10002-1b44e0", "", "cards of 10002"},
+        {"queryStarCard", "S10001-other", "", "default"},
+        {"getBuilds", "S10002-1b44e0", R"({"id":"20001"})", "club 20001"},  // the player asked for first
+        {"getBuilds", "S10002-1b44e0", R"({"id":"10002"})", "club 10002"},
+        {"getBuilds", "S10002-1b44e0", R"({"id":"30003"})", "default"},     // a club without its own file
+    };
+    write(dir / "replies" / "queryStarCard.json", R"({"ret":0,"who":"default"})");
+    write(dir / "replies" / "getBuilds.json", R"({"ret":0,"who":"default"})");
+    for (const Case& c : cases)
+        EXPECT_EQ(postGame("/zorv.mb", form(c.name, c.session, c.json)),
+                  std::string(R"(200 {"ret":0,"who":")") + c.who + R"("})")
+            << c.name << " " << c.session << " " << c.json;
+}
+
+TEST_F(GameServerTest, DataFilesNameThePartyServer) {
+    write(dir / "replies" / "joinParty.json", R"({"ret":0,"ip":"{{partyHost}}","port":"{{partyPort}}"})");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=joinParty"), R"(200 {"ret":0,"ip":"127.0.0.1","port":"0"})");
+    server->setPartyServer("127.0.0.1", 40123);
+    EXPECT_EQ(postGame("/zorv.mb", "fn=joinParty"), R"(200 {"ret":0,"ip":"127.0.0.1","port":"40123"})");
+    // Scripted replies go as given.
+    server->script("joinParty", R"({"port":"{{partyPort}}"})");
+    EXPECT_EQ(postGame("/zorv.mb", "fn=joinParty"), R"(200 {"port":"{{partyPort}}"})");
 }
 
 TEST_F(GameServerTest, FilesAnswerHeadAndRanges) {

@@ -46,7 +46,7 @@ bool isGamePath(const std::string& path) {
 
 // Names that may become a file name under replies/.
 bool isSafeName(const std::string& name) {
-    if (name.empty() || name.front() == '.') return false;
+    if (name.empty() || name.size() > 64 || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
     });
@@ -263,6 +263,30 @@ void GameServer::stop() {
     m_server.reset();
 }
 
+void GameServer::setPartyServer(std::string host, int port) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_partyHost = std::move(host);
+    m_partyPort = port;
+}
+
+std::string GameServer::playerOfSession(const std::string& session) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessionPlayers.find(session);
+    return it == m_sessionPlayers.end() ? std::string() : it->second;
+}
+
+void GameServer::learnSession(const Reply& reply) {
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+    if (!body.is_object() || !body.contains("p") || !body["p"].is_object()) return;
+    const nlohmann::json& p = body["p"];
+    if (!p.contains("s") || !p["s"].is_string() || !p.contains("id")) return;
+    std::string id = p["id"].is_string() ? p["id"].get<std::string>() : p["id"].is_number_integer() ? p["id"].dump() : "";
+    const std::string session = p["s"].get<std::string>();
+    if (id.empty() || session.empty()) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessionPlayers[session] = std::move(id);
+}
+
 bool GameServer::isRunning() const { return m_server && m_server->is_running(); }
 
 std::string GameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
@@ -455,9 +479,12 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
     if (scripted) return send(*scripted, res);
 
     switch (rec.kind) {
-        case RecordedRequest::Kind::Game:
-            send(gameReply(rec), res);
+        case RecordedRequest::Kind::Game: {
+            const Reply reply = gameReply(rec);
+            learnSession(reply);
+            send(reply, res);
             break;
+        }
         case RecordedRequest::Kind::Upload:
             send(Reply::json(R"({"ret":0})"), res);
             break;
@@ -487,12 +514,27 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
     if (handler) return handler(request);
     if (request.name == "check_version") return gateReply(request);
     std::string text;
-    // A reply kept per id ("getBuilds" of a friend's club): replies/<name>/<id>.json, for a decimal "id".
-    const nlohmann::json params = request.params();
-    if (isSafeName(request.name) && params.is_object() && params.contains("id") && params["id"].is_string()) {
-        const std::string id = params["id"].get<std::string>();
-        if (!id.empty() && id.size() <= 12 && id.find_first_not_of("0123456789") == std::string::npos &&
-            readDataFile(m_dataDir + "/replies/" + request.name + "/" + id + ".json", text))
+    if (isSafeName(request.name)) {
+        const std::string folder = m_dataDir + "/replies/" + request.name + "/";
+        // A reply kept for one value of one parameter: replies/<name>/<param>=<value>.json, in the order sent.
+        const auto params = nlohmann::ordered_json::parse(request.field("json"), nullptr, false);
+        if (params.is_object())
+            for (const auto& [key, value] : params.items()) {
+                const std::string v = value.is_string()           ? value.get<std::string>()
+                                      : value.is_number_integer() ? value.dump()
+                                                                  : std::string();
+                if (isSafeName(key) && isSafeName(v) && readDataFile(folder + key + "=" + v + ".json", text))
+                    return Reply::json(std::move(text));
+            }
+        // A reply kept per player: the one the request names by a decimal "id" (a friend's club), else
+        // the one its session belongs to.
+        std::string player;
+        if (params.is_object() && params.contains("id") && params["id"].is_string())
+            player = params["id"].get<std::string>();
+        if (player.empty() || player.size() > 12 || player.find_first_not_of("0123456789") != std::string::npos)
+            player = playerOfSession(request.field("s"));
+        if (!player.empty() && player.size() <= 12 && player.find_first_not_of("0123456789") == std::string::npos &&
+            readDataFile(folder + player + ".json", text))
             return Reply::json(std::move(text));
     }
     if (isSafeName(request.name) && readDataFile(m_dataDir + "/replies/" + request.name + ".json", text))
@@ -548,8 +590,20 @@ bool GameServer::readDataFile(const std::string& path, std::string& out) const {
     std::ostringstream content;
     content << in.rdbuf();
     out = content.str();
-    // Data files cannot know the ephemeral port; they name this server as {{baseUrl}}.
-    if (path.ends_with(".json")) replaceAll(out, "{{baseUrl}}", baseUrl());
+    // Data files cannot know the ephemeral ports; they name this server as {{baseUrl}} and the party
+    // server as {{partyHost}} and {{partyPort}}.
+    if (path.ends_with(".json")) {
+        std::string partyHost;
+        int partyPort = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            partyHost = m_partyHost;
+            partyPort = m_partyPort;
+        }
+        replaceAll(out, "{{baseUrl}}", baseUrl());
+        replaceAll(out, "{{partyHost}}", partyHost);
+        replaceAll(out, "{{partyPort}}", std::to_string(partyPort));
+    }
     return true;
 }
 

@@ -87,7 +87,11 @@ struct Reply {
 // - Game: POST to a path whose last segment ends in ".mb" ("zorv.mb", "check_version.mb",
 //   "takeServerList.mb", under any folder) or to "/game", with the form "fn=NAME&s=SESSION&json=JSON[&lt=N]".
 //   The reply for a name is, first found: the next reply scripted for it, its handler, the "*" handler,
-//   the data file <data>/replies/<name>.json, else {"ret":0}.
+//   the gate's answer for "check_version", a data file <data>/replies/<name>/<param>=<value>.json for one
+//   of its parameters (in the order sent), <data>/replies/<name>/<player>.json for the player it names (its
+//   decimal "id", else the player its session was given to by a login reply), <data>/replies/<name>.json,
+//   else {"ret":0}. In .json data files {{baseUrl}}, {{partyHost}} and {{partyPort}} name this server and
+//   the party server set with setPartyServer().
 // - Upload: any POST with a multipart/form-data body; parts recorded; answers {"ret":0}.
 // - Gate: "check_version" (when nothing is scripted and no handler is set) answers from
 //   <data>/replies/check_version.json, going straight on for a client whose "verRes" is its "curRes".
@@ -115,6 +119,10 @@ public:
     int port() const { return m_port; }
     // "http://127.0.0.1:PORT", no trailing slash.
     std::string baseUrl() const;
+    // The party server that data files name as {{partyHost}} and {{partyPort}} (default 127.0.0.1, 0).
+    void setPartyServer(std::string host, int port);
+    // The player a session was given to by a reply holding "p" with "s" and "id"; empty when unknown.
+    std::string playerOfSession(const std::string& session) const;
     // baseUrl() + "/zorv.mb", the game endpoint the client uses.
     std::string gameUrl() const { return baseUrl() + "/zorv.mb"; }
 
@@ -180,6 +188,8 @@ private:
     bool readDataFile(const std::string& path, std::string& out) const;
     void record(RecordedRequest request);
     void send(const Reply& reply, httplib::Response& res);
+    // Remembers the session and player a login-like reply hands out.
+    void learnSession(const Reply& reply);
 
     std::string m_dataDir;
     std::unique_ptr<httplib::Server> m_server;
@@ -196,6 +206,9 @@ private:
     std::map<std::string, Handler> m_handlers;
     std::map<std::string, std::deque<Reply>> m_pathScripts;
     std::map<std::string, std::string> m_files;
+    std::string m_partyHost = "127.0.0.1";
+    int m_partyPort = 0;
+    std::map<std::string, std::string> m_sessionPlayers;  // session id -> player id
     struct BodyFault {
         enum class Kind { Stall, Drip, Chunked, Unannounced, Announce } kind = Kind::Stall;
         std::size_t afterBytes = 0;          // bytes sent before the fault (the step of a drip)
