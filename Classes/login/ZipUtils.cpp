@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::function<bool(std::string_view)> s_moveGate;
+
 struct Entry {
     std::string name;  // as in the archive, a folder's trailing "/" removed
     bool folder = false;
@@ -354,7 +356,8 @@ public:
                 }
                 m_done.push_back({Step::MovedAside, target, aside});
             }
-            fs::rename(m_staged / name, target, ec);
+            if (s_moveGate && !s_moveGate(name)) ec = std::make_error_code(std::errc::permission_denied);
+            else fs::rename(m_staged / name, target, ec);
             if (ec) {
                 refuse(zipPath, "cannot move \"%s\" into place (%s)", name.c_str(), ec.message().c_str());
                 return false;
@@ -392,6 +395,8 @@ private:
 };
 
 }  // namespace
+
+void ZipUtils::setMoveGateForTests(std::function<bool(std::string_view name)> gate) { s_moveGate = std::move(gate); }
 
 bool ZipUtils::isSafeEntryName(std::string_view name) {
     if (!name.empty() && name.back() == '/') name.remove_suffix(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     // An entry name that may be unpacked: a relative path inside the destination (no absolute path, no
     // "." or ".." part, no empty part, no backslash, no drive letter); a folder entry ends in one "/".
     static bool isSafeEntryName(std::string_view name);
+
+    // Tests: asked before each staged file is moved into place (with its entry name); false fails that
+    // move as a refused rename would. Null (the default) lets every move go.
+    static void setMoveGateForTests(std::function<bool(std::string_view name)> gate);
 
     // Size of the copy buffer: no entry is held in memory whole.
     static constexpr int kBufferSize = 8192;

@@ -204,6 +204,27 @@ TEST_F(UnzipOverVersionTest, ARefusedArchiveLeavesTheEarlierVersionWholeAndNames
     }
 }
 
+TEST_F(UnzipOverVersionTest, AMoveThatFailsHalfWayPutsBackWhatWasReplacedAndMade) {
+    ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"},
+                                                       {"dir/inner.txt", "new inner"},
+                                                       {"fresh/deep/new.txt", "new"},
+                                                       {"empty/", ""},
+                                                       {"plain", "new plain"}}));
+    for (const char* failing : {"plain", "fresh/deep/new.txt", "keep.txt"}) {
+        SCOPED_TRACE(failing);
+        log.clear();
+        ZipUtils::setMoveGateForTests([&](std::string_view name) { return name != failing; });
+        EXPECT_FALSE(ZipUtils::unzip(zip("pack.zip"), out()));
+        ZipUtils::setMoveGateForTests(nullptr);
+        expectEarlierVersion();  // no new file, no new folder, no staging left
+        EXPECT_TRUE(log.contains(std::string("cannot move \"") + failing + "\" into place"));
+    }
+    ASSERT_TRUE(ZipUtils::unzip(zip("pack.zip"), out()));
+    EXPECT_EQ(readFile(out() + "plain"), "new plain");
+    EXPECT_EQ(tree(out()), (std::vector<std::string>{"dir/", "dir/inner.txt", "empty/", "fresh/", "fresh/deep/",
+                                                     "fresh/deep/new.txt", "keep.txt", "plain"}));
+}
+
 TEST_F(UnzipOverVersionTest, AFullDiskLeavesTheEarlierVersionWholeAndSaysSo) {
     // A file size limit makes every write past it fail as a full disk would, for this process only.
     ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"}, {"big.bin", std::string(200000, 'b')}}));
@@ -223,10 +244,11 @@ TEST_F(UnzipOverVersionTest, AFullDiskLeavesTheEarlierVersionWholeAndSaysSo) {
 
 TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsWrittenWhateverItsEndRecordCounts) {
     // Old writers leave 65,536 or more entries without a zip64 end record: the 16-bit count is cut or 0xFFFF.
+    // A hundred names, each written a thousand times: the last copy of each (past entry 99,899) must win, so
+    // a walk that stops at the count shows.
     std::vector<ZipEntry> many;
-    for (int i = 0; i < 100000; ++i) many.push_back({"m/" + std::to_string(i / 1000) + "/" + std::to_string(i), "x"});
+    for (int i = 0; i < 100000; ++i) many.push_back({"m/" + std::to_string(i % 100), std::to_string(i), false});
     many.push_back({"keep.txt", "new keep"});
-    const std::size_t files = many.size();
     struct Case {
         const char* what;
         testsupport::RawZipEnd end;
@@ -241,10 +263,8 @@ TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsWrittenWhateverItsEndReco
         fs::remove_all(out() + "m");
         ASSERT_TRUE(testsupport::makeRawZip(zip("many.zip"), many, c.end));
         ASSERT_TRUE(ZipUtils::unzip(zip("many.zip"), out()));
-        std::size_t found = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(out() + "m")) found += entry.is_regular_file();
-        EXPECT_EQ(found + 1, files);
-        EXPECT_EQ(readFile(out() + "m/99/99999"), "x");
+        EXPECT_EQ(tree(out() + "m").size(), 100u);
+        for (int k : {0, 1, 64, 99}) EXPECT_EQ(readFile(out() + "m/" + std::to_string(k)), std::to_string(99900 + k));
         EXPECT_EQ(readFile(out() + "keep.txt"), "new keep");
     }
     // A small archive with a zip64 end record.
