@@ -96,7 +96,7 @@ std::vector<TmpNode*> TmpNode::sortForDepth(const std::vector<TmpNode*>& proxies
         auto at = ordered.end();
         if (p->kind == kFurniture)
             at = std::find_if(ordered.begin(), ordered.end(),
-                              [p](const TmpNode* q) { return q->kind == kFurniture && liesBehind(*p, *q); });
+                              [p = p](const TmpNode* q) { return q->kind == kFurniture && liesBehind(*p, *q); });
         ordered.insert(at, p);
     }
     return ordered;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "data/ConfigLogic.h"
@@ -241,10 +242,17 @@ GateLogic::UnpackJob GateLogic::unpackJob() const {
 
 void GateLogic::startDownload(engine::Array*, const std::string&, const std::string&) {
     download_job_owner owner;
+    // The hooks run on the job's one worker, one after another: the last file started is the one a
+    // failed job cut.
+    auto started = std::make_shared<std::string>();
+    owner.file_started = [started](const std::string& name, double, double) { *started = name; };
     // A failed file still goes to the unpack step: its partial pack fails there, is kept for resuming,
     // and the notice leads back to the gate, which offers the packs again.
-    owner.ended = [job = unpackJob()](bool ok) {
-        if (!ok) engine::log(engine::LogLevel::Warn, "gate: a resource pack did not arrive whole");
+    owner.ended = [job = unpackJob(), started](bool ok) mutable {
+        if (!ok) {
+            engine::log(engine::LogLevel::Warn, "gate: a resource pack did not arrive whole");
+            job.cutArchive = *started;
+        }
         unpack(job);
         // So that the next offer can start its download in this run.
         onMainThread([] {
@@ -267,6 +275,10 @@ void GateLogic::unpack(const UnpackJob& job) {
         const std::string path = FileUtil::pathInFolder(job.folder, pack + ".zip");
         if (path.empty() || !ZipUtils::unzip(path, job.folder)) {
             engine::log(engine::LogLevel::Warn, "gate: resource pack %s did not unpack", pack.c_str());
+            // A pack that arrived whole and does not unpack would be taken as fetched on every later
+            // start: it goes, so the next offer downloads it again. Only a cut download stays, to resume.
+            if (!path.empty() && pack + ".zip" != job.cutArchive && std::remove(path.c_str()) == 0)
+                engine::log(engine::LogLevel::Warn, "gate: removed resource pack %s; it is fetched again", pack.c_str());
             // The version stays, so the next gate request offers the packs again.
             onMainThread([] {
                 engine::NotificationCenter::getInstance()->postNotification(kDownloadFailed);

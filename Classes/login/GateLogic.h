@@ -54,7 +54,8 @@ public:
     // panel's and are not consulted), then unpacks them on the download's worker.
     void startDownload(engine::Array* packs, const std::string& assetUrl, const std::string& version);
     // The unpack step over the held pack names, on the calling thread: every pack "<name>.zip" of the
-    // writable folder into the writable folder, each deleted once unpacked. The stored resource version
+    // writable folder into the writable folder, each deleted once unpacked, and deleted too when it does
+    // not unpack (unless a failed download cut it: that one stays for resuming). The stored resource version
     // becomes the offered one only when every pack unpacked; the first that does not stops the step with
     // the notice "文件解压失败", whose answer leads back to the gate. Reports reach the main thread.
     void startUnzip();
@@ -91,6 +92,7 @@ private:
         std::vector<std::string> packs;
         std::string folder;
         std::string version;
+        std::string cutArchive;  // the file a failed download cut: kept for resuming when it does not unpack
     };
     static void unpack(const UnpackJob& job);
     UnpackJob unpackJob() const;

@@ -1,23 +1,38 @@
-// Unpacking of resource-pack archives with minizip: names checked first, entries staged, then moved into place.
+// Unpacking of resource-pack archives with minizip: directory and names checked first, entries staged, then moved into place.
 #include "login/ZipUtils.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <unordered_set>
+#include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::function<bool(std::string_view)> s_moveGate;
 
 struct Entry {
     std::string name;  // as in the archive, a folder's trailing "/" removed
     bool folder = false;
+    ZPOS64_T record = 0;  // where its central directory record starts, as minizip counts
+    std::uint32_t crc = 0;
+    ZPOS64_T size = 0;  // declared uncompressed size
 };
 
 struct ZipCloser {
@@ -28,6 +43,102 @@ using ZipHandle = std::unique_ptr<void, ZipCloser>;
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+void refuse(const std::string& zipPath, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void refuse(const std::string& zipPath, const char* format, ...) {
+    char cause[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(cause, sizeof cause, format, args);
+    va_end(args);
+    engine::log(engine::LogLevel::Warn, "ZipUtils::unzip refused %s: %s", zipPath.c_str(), cause);
+}
+
+std::uint64_t le(const unsigned char* p, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+    return value;
+}
+
+// What the end records of an archive say about its central directory.
+struct DirectoryEnd {
+    std::uint64_t declared = 0;  // entry count
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    bool zip64 = false;
+};
+
+constexpr std::uint32_t kEndSignature = 0x06054b50;
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr std::uint32_t kZip64EndSignature = 0x06064b50;
+constexpr std::size_t kEndBytes = 22, kLocatorBytes = 20, kZip64EndBytes = 56;
+constexpr std::uint64_t kRecordBytes = 46;  // a central directory record before its name
+
+bool readAt(std::FILE* file, std::uint64_t at, unsigned char* out, std::size_t bytes) {
+    return ::fseeko(file, static_cast<off_t>(at), SEEK_SET) == 0 && std::fread(out, 1, bytes, file) == bytes;
+}
+
+// Finds the end record as minizip does (the last one within reach of the file's end) and, when a zip64
+// locator stands before it, the zip64 end record; checks that the directory lies before them.
+std::optional<DirectoryEnd> readDirectoryEnd(const std::string& zipPath) {
+    FileHandle file(std::fopen(zipPath.c_str(), "rb"));
+    if (!file || ::fseeko(file.get(), 0, SEEK_END) != 0) {
+        refuse(zipPath, "it cannot be read (%s)", std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::uint64_t length = static_cast<std::uint64_t>(::ftello(file.get()));
+    const std::uint64_t reach = std::min<std::uint64_t>(length, 0xFFFF + kEndBytes);
+    std::vector<unsigned char> tail(reach);
+    if (!readAt(file.get(), length - reach, tail.data(), tail.size())) {
+        refuse(zipPath, "it cannot be read (%s)", std::strerror(errno));
+        return std::nullopt;
+    }
+    std::optional<std::uint64_t> endAt;
+    for (std::size_t i = reach >= kEndBytes ? reach - kEndBytes + 1 : 0; i-- > 0;)
+        if (le(&tail[i], 4) == kEndSignature) {
+            endAt = length - reach + i;
+            break;
+        }
+    if (!endAt) {
+        refuse(zipPath, "the archive is cut or is no zip archive (no end of its central directory in %llu bytes)",
+               static_cast<unsigned long long>(length));
+        return std::nullopt;
+    }
+    const unsigned char* end = &tail[*endAt - (length - reach)];
+    DirectoryEnd dir;
+    dir.declared = le(end + 10, 2);
+    dir.size = le(end + 12, 4);
+    dir.offset = le(end + 16, 4);
+    if (le(end + 4, 2) != 0 || le(end + 6, 2) != 0 || le(end + 8, 2) != dir.declared) {
+        refuse(zipPath, "it spans several disks");
+        return std::nullopt;
+    }
+    std::uint64_t directoryLimit = *endAt;
+    unsigned char locator[kLocatorBytes];
+    if (*endAt >= kLocatorBytes && readAt(file.get(), *endAt - kLocatorBytes, locator, sizeof locator) &&
+        le(locator, 4) == kZip64LocatorSignature) {
+        const std::uint64_t recordAt = le(locator + 8, 8);
+        unsigned char record[kZip64EndBytes];
+        if (recordAt > *endAt - kLocatorBytes || !readAt(file.get(), recordAt, record, sizeof record) ||
+            le(record, 4) != kZip64EndSignature) {
+            refuse(zipPath, "the archive is cut or damaged (its zip64 end record is missing)");
+            return std::nullopt;
+        }
+        dir.zip64 = true;
+        dir.declared = le(record + 32, 8);
+        dir.size = le(record + 40, 8);
+        dir.offset = le(record + 48, 8);
+        directoryLimit = recordAt;
+    }
+    if (dir.offset > directoryLimit || dir.size > directoryLimit - dir.offset) {
+        refuse(zipPath, "the archive is cut (its central directory of %llu bytes at %llu lies beyond its %llu bytes)",
+               static_cast<unsigned long long>(dir.size), static_cast<unsigned long long>(dir.offset),
+               static_cast<unsigned long long>(length));
+        return std::nullopt;
+    }
+    return dir;
+}
 
 // The current entry's information and its name at full length: the name's size comes from the
 // information itself, so no name is cut to a fixed buffer.
@@ -39,46 +150,37 @@ bool readCurrentEntry(unzFile zip, unz_file_info64& info, std::string& name) {
            UNZ_OK;
 }
 
-// Copies the open current entry into path in blocks; false on a read or write error.
-bool copyCurrentEntry(unzFile zip, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(path.c_str(), "wb"));
-    if (!out) {
-        engine::log(engine::LogLevel::Warn, "ZipUtils::unzip open write file failed, file name in zip: %s", path.c_str());
-        return false;
+bool nameTooLong(std::string_view name) {
+    if (name.size() > ZipUtils::kMaxNameBytes) return true;
+    for (std::size_t start = 0; start < name.size();) {
+        std::size_t slash = name.find('/', start);
+        if (slash == std::string_view::npos) slash = name.size();
+        if (slash - start > ZipUtils::kMaxNamePartBytes) return true;
+        start = slash + 1;
     }
-    std::vector<char> buffer(ZipUtils::kBufferSize);
-    for (;;) {
-        const int read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (read == 0) break;
-        if (read < 0) {
-            std::printf("error %d with zipfile in unzReadCurrentFile\n", read);
-            return false;
-        }
-        if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(read), out.get()) != static_cast<std::size_t>(read)) {
-            std::printf("error in writing extracted file\n");
-            return false;
-        }
-    }
-    // A full disk may show only when the last block is flushed.
-    if (std::fclose(out.release()) != 0) {
-        std::printf("error in writing extracted file\n");
-        return false;
-    }
-    return true;
+    return false;
 }
 
-// Walks the whole central directory and checks every name; nothing is written here.
-bool listEntries(unzFile zip, const std::string& zipPath, std::vector<Entry>& entries) {
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
-    if (global.number_entry == 0) return true;
-    if (unzGoToFirstFile(zip) != UNZ_OK) return false;
-    for (ZPOS64_T index = 0; index < global.number_entry; ++index) {
+// Reads every record of the central directory, from its start to its end, and checks every name;
+// nothing is written here. The records, not the 16-bit count, say how many entries there are.
+bool listEntries(unzFile zip, const std::string& zipPath, const DirectoryEnd& dir, std::vector<Entry>& entries) {
+    const std::uint64_t directoryEnd = dir.offset + dir.size;
+    if (dir.size > 0 && unzGoToFirstFile(zip) != UNZ_OK) {
+        refuse(zipPath, "its first directory record cannot be read");
+        return false;
+    }
+    for (std::uint64_t at = dir.offset; at < directoryEnd;) {
+        const auto index = static_cast<unsigned long long>(entries.size());
         unz_file_info64 info{};
         std::string name;
         if (!readCurrentEntry(zip, info, name)) {
             engine::log(engine::LogLevel::Warn, "ZipUtils::unzip unzGetCurrentFileInfo64 failed, zip: %s, index: %d",
                         zipPath.c_str(), static_cast<int>(index));
+            return false;
+        }
+        if (nameTooLong(name)) {
+            refuse(zipPath, "entry %llu has a name too long (%zu bytes; at most %zu, %zu a part)", index, name.size(),
+                   ZipUtils::kMaxNameBytes, ZipUtils::kMaxNamePartBytes);
             return false;
         }
         if (!ZipUtils::isSafeEntryName(name)) {
@@ -90,62 +192,211 @@ bool listEntries(unzFile zip, const std::string& zipPath, std::vector<Entry>& en
         entry.folder = name.back() == '/';
         if (entry.folder) name.pop_back();
         entry.name = std::move(name);
+        entry.record = at;
+        entry.crc = static_cast<std::uint32_t>(info.crc);
+        entry.size = info.uncompressed_size;
         entries.push_back(std::move(entry));
-        if (index + 1 < global.number_entry && unzGoToNextFile(zip) != UNZ_OK) {
-            engine::log(engine::LogLevel::Warn, "ZipUtils::unzip unzGetCurrentFileInfo64 failed, zip: %s, index: %d",
-                        zipPath.c_str(), static_cast<int>(index + 1));
+        at += kRecordBytes + info.size_filename + info.size_file_extra + info.size_file_comment;
+        if (at > directoryEnd || (at < directoryEnd && unzSetOffset64(zip, at) != UNZ_OK)) {
+            refuse(zipPath, "its central directory is damaged after entry %llu", index);
+            return false;
+        }
+    }
+    // Without a zip64 record a count of 65,536 or more is stored cut to 16 bits, or as 0xFFFF.
+    const std::uint64_t found = entries.size();
+    const bool agrees = found == dir.declared ||
+                        (!dir.zip64 && found > 0xFFFF && (dir.declared == 0xFFFF || found % 0x10000 == dir.declared));
+    if (!agrees) {
+        refuse(zipPath, "its directory declares %llu entries but holds %llu", static_cast<unsigned long long>(dir.declared),
+               static_cast<unsigned long long>(found));
+        return false;
+    }
+    return true;
+}
+
+// Every folder the archive makes (folder entries and every file's parents) and every file it writes,
+// each once; false, naming the cause, when one name is both or when the destination disagrees.
+bool planEntries(const std::vector<Entry>& entries, const std::string& zipPath, const fs::path& destination,
+                 std::set<std::string>& folders, std::vector<std::size_t>& files) {
+    std::unordered_map<std::string, std::size_t> lastCopy;  // an archive may hold a name twice: the last wins
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (entry.folder) folders.insert(entry.name);
+        else lastCopy[entry.name] = i;
+        for (std::size_t slash = entry.name.find('/'); slash != std::string::npos; slash = entry.name.find('/', slash + 1))
+            folders.insert(entry.name.substr(0, slash));
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (entry.folder || lastCopy[entry.name] != i) continue;
+        if (folders.count(entry.name)) {
+            refuse(zipPath, "\"%s\" is both a file and a folder in it", entry.name.c_str());
+            return false;
+        }
+        std::error_code ec;
+        if (fs::is_directory(destination / entry.name, ec)) {
+            refuse(zipPath, "its file \"%s\" would replace a folder", entry.name.c_str());
+            return false;
+        }
+        files.push_back(i);
+    }
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(destination / folder, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+            refuse(zipPath, "its folder \"%s\" would replace a file", folder.c_str());
             return false;
         }
     }
     return true;
 }
 
-// Unpacks every file entry under staging (entries in archive order, as listed).
-bool stageEntries(unzFile zip, const std::vector<Entry>& entries, const std::string& staging) {
-    if (entries.empty()) return true;
-    if (unzGoToFirstFile(zip) != UNZ_OK) return false;
-    auto* files = engine::FileUtils::getInstance();
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index > 0 && unzGoToNextFile(zip) != UNZ_OK) return false;
+// Copies the open current entry into path in blocks, counting its bytes and its CRC.
+bool copyCurrentEntry(unzFile zip, const Entry& entry, const std::string& path, const std::string& zipPath) {
+    FileHandle out(std::fopen(path.c_str(), "wb"));
+    if (!out) {
+        engine::log(engine::LogLevel::Warn, "ZipUtils::unzip open write file failed, file name in zip: %s (%s)",
+                    path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::vector<char> buffer(ZipUtils::kBufferSize);
+    std::uint64_t total = 0;
+    uLong crc = crc32(0, nullptr, 0);
+    for (;;) {
+        const int read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (read == 0) break;
+        if (read < 0) {
+            refuse(zipPath, "error %d with zipfile in unzReadCurrentFile, entry \"%s\"", read, entry.name.c_str());
+            return false;
+        }
+        total += static_cast<std::uint64_t>(read);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(read));
+        if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(read), out.get()) != static_cast<std::size_t>(read)) {
+            refuse(zipPath, "error in writing extracted file \"%s\" (%s)", entry.name.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    // A full disk may show only when the last block is flushed.
+    if (std::fclose(out.release()) != 0) {
+        refuse(zipPath, "error in writing extracted file \"%s\" (%s)", entry.name.c_str(), std::strerror(errno));
+        return false;
+    }
+    // minizip checks the CRC only once every declared byte was read: both are checked here.
+    if (total != entry.size) {
+        refuse(zipPath, "entry \"%s\" holds %llu bytes but declares %llu (size mismatch)", entry.name.c_str(),
+               static_cast<unsigned long long>(total), static_cast<unsigned long long>(entry.size));
+        return false;
+    }
+    if (crc != entry.crc) {
+        refuse(zipPath, "entry \"%s\" has CRC %08lx but declares %08lx (CRC mismatch)", entry.name.c_str(), crc,
+               static_cast<unsigned long>(entry.crc));
+        return false;
+    }
+    return true;
+}
+
+// Unpacks every file to be written under staging.
+bool stageEntries(unzFile zip, const std::vector<Entry>& entries, const std::vector<std::size_t>& files,
+                  const fs::path& staging, const std::string& zipPath) {
+    for (std::size_t index : files) {
         const Entry& entry = entries[index];
-        if (entry.folder) continue;
-        const std::string path = staging + entry.name;
-        const std::size_t slash = entry.name.find_last_of('/');
-        if (slash != std::string::npos && !files->createDirectories(staging + entry.name.substr(0, slash))) return false;
-        if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
+        const fs::path path = staging / entry.name;
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            refuse(zipPath, "cannot make a staging folder for \"%s\" (%s)", entry.name.c_str(), ec.message().c_str());
+            return false;
+        }
+        if (unzSetOffset64(zip, entry.record) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) {
+            refuse(zipPath, "entry \"%s\" cannot be opened (a damaged local header)", entry.name.c_str());
+            return false;
+        }
         engine::log(engine::LogLevel::Info, "%s解压中===================", entry.name.c_str());
-        const bool copied = copyCurrentEntry(zip, path);
-        // Closing after the whole entry was read checks its CRC.
+        const bool copied = copyCurrentEntry(zip, entry, path.string(), zipPath);
         const int closed = unzCloseCurrentFile(zip);
         if (!copied) return false;
         if (closed != UNZ_OK) {
-            std::printf("error %d with zipfile in unzCloseCurrentFile\n", closed);
+            refuse(zipPath, "error %d with zipfile in unzCloseCurrentFile, entry \"%s\"", closed, entry.name.c_str());
             return false;
         }
     }
     return true;
 }
 
-// Moves the staged files to their places and makes the folder entries; false at the first that fails.
-bool commitEntries(const std::vector<Entry>& entries, const std::string& staging, const std::string& destination) {
-    auto* files = engine::FileUtils::getInstance();
-    std::unordered_set<std::string> moved;  // an archive may hold a name twice: its last copy was staged
-    for (const Entry& entry : entries) {
-        const std::string target = destination + entry.name;
-        if (entry.folder) {
-            if (!files->createDirectories(target)) return false;
-            continue;
+// Moves into place what was staged, keeping what it replaces aside so that a failure can put it back.
+class Commit {
+public:
+    Commit(fs::path destination, fs::path staged, fs::path aside)
+        : m_destination(std::move(destination)), m_staged(std::move(staged)), m_aside(std::move(aside)) {}
+
+    bool run(const std::vector<Entry>& entries, const std::set<std::string>& folders,
+             const std::vector<std::size_t>& files, const std::string& zipPath) {
+        // In name order a folder comes before what it holds.
+        for (const std::string& folder : folders) {
+            const fs::path target = m_destination / folder;
+            std::error_code ec;
+            if (fs::is_directory(target, ec)) continue;
+            if (!fs::create_directory(target, ec)) {
+                refuse(zipPath, "cannot make the folder \"%s\" (%s)", folder.c_str(), ec.message().c_str());
+                return false;
+            }
+            m_done.push_back({Step::MadeFolder, target, {}});
         }
-        if (!moved.insert(entry.name).second) continue;
-        const std::size_t slash = entry.name.find_last_of('/');
-        if (slash != std::string::npos && !files->createDirectories(destination + entry.name.substr(0, slash)))
-            return false;
-        if (!files->renameFile(staging + entry.name, target)) return false;
+        for (std::size_t index : files) {
+            const std::string& name = entries[index].name;
+            const fs::path target = m_destination / name;
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(target, ec))) {
+                const fs::path aside = m_aside / name;
+                fs::create_directories(aside.parent_path(), ec);
+                if (!ec) fs::rename(target, aside, ec);
+                if (ec) {
+                    refuse(zipPath, "cannot move \"%s\" aside (%s)", name.c_str(), ec.message().c_str());
+                    return false;
+                }
+                m_done.push_back({Step::MovedAside, target, aside});
+            }
+            if (s_moveGate && !s_moveGate(name)) ec = std::make_error_code(std::errc::permission_denied);
+            else fs::rename(m_staged / name, target, ec);
+            if (ec) {
+                refuse(zipPath, "cannot move \"%s\" into place (%s)", name.c_str(), ec.message().c_str());
+                return false;
+            }
+            m_done.push_back({Step::MovedIn, target, {}});
+        }
+        return true;
     }
-    return true;
-}
+
+    // Newest first: the new file goes, the old one comes back, folders made are removed.
+    void undo() {
+        for (auto it = m_done.rbegin(); it != m_done.rend(); ++it) {
+            std::error_code ec;
+            switch (it->step) {
+                case Step::MovedIn: fs::remove(it->target, ec); break;
+                case Step::MovedAside: fs::rename(it->aside, it->target, ec); break;
+                case Step::MadeFolder: fs::remove(it->target, ec); break;
+            }
+            if (ec)
+                engine::log(engine::LogLevel::Error, "ZipUtils::unzip could not put back %s: %s", it->target.c_str(),
+                            ec.message().c_str());
+        }
+        m_done.clear();
+    }
+
+private:
+    enum class Step { MadeFolder, MovedAside, MovedIn };
+    struct Done {
+        Step step;
+        fs::path target;
+        fs::path aside;
+    };
+    fs::path m_destination, m_staged, m_aside;
+    std::vector<Done> m_done;
+};
 
 }  // namespace
+
+void ZipUtils::setMoveGateForTests(std::function<bool(std::string_view name)> gate) { s_moveGate = std::move(gate); }
 
 bool ZipUtils::isSafeEntryName(std::string_view name) {
     if (!name.empty() && name.back() == '/') name.remove_suffix(1);
@@ -163,24 +414,38 @@ std::string ZipUtils::getCCFileAbPath(std::string& path) {
 }
 
 bool ZipUtils::unzip(const std::string& zipPath, const std::string& dirPath) {
+    const std::optional<DirectoryEnd> dir = readDirectoryEnd(zipPath);
+    if (!dir) return false;
     ZipHandle zip(unzOpen64(zipPath.c_str()));
-    if (!zip) return false;
+    if (!zip) {
+        refuse(zipPath, "minizip cannot open it");
+        return false;
+    }
     std::vector<Entry> entries;
-    if (!listEntries(zip.get(), zipPath, entries)) return false;
+    if (!listEntries(zip.get(), zipPath, *dir, entries)) return false;
 
     std::string destination = dirPath;
     if (destination.empty() || destination.back() != '/') destination += '/';
-    auto* files = engine::FileUtils::getInstance();
-    if (!files->createDirectories(destination)) return false;
+    std::error_code ec;
+    fs::create_directories(destination, ec);
+    if (ec) {
+        refuse(zipPath, "cannot make the folder %s (%s)", destination.c_str(), ec.message().c_str());
+        return false;
+    }
+    std::set<std::string> folders;
+    std::vector<std::size_t> files;
+    if (!planEntries(entries, zipPath, destination, folders, files)) return false;
+
     // Inside the destination, so every move into place is a rename on the same file system.
     std::string pattern = destination + ".unzip-XXXXXX";
     if (!::mkdtemp(pattern.data())) {
-        engine::log(engine::LogLevel::Warn, "ZipUtils::unzip cannot create a staging folder in %s", destination.c_str());
+        refuse(zipPath, "cannot create a staging folder in %s (%s)", destination.c_str(), std::strerror(errno));
         return false;
     }
-    const std::string staging = pattern + "/";
-    const bool ok = stageEntries(zip.get(), entries, staging) && commitEntries(entries, staging, destination);
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+    const fs::path root = pattern;
+    Commit commit(destination, root / "new", root / "old");
+    bool ok = stageEntries(zip.get(), entries, files, root / "new", zipPath);
+    if (ok && !(ok = commit.run(entries, folders, files, zipPath))) commit.undo();
+    fs::remove_all(root, ec);
     return ok;
 }

@@ -1,6 +1,7 @@
 // Reading and checking a TMX tile map file with pugixml.
 #include "engine/scene/TMXMapInfo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Base64.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Inflate.h"
+#include "engine/scene/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -41,10 +44,12 @@ bool TMXMapInfo::fail(std::string message) {
 const TMXTilesetInfo* TMXMapInfo::tilesetFor(const std::vector<TMXTilesetInfo>& tilesets, std::uint32_t gid) {
     gid &= kTMXGidMask;
     if (gid == 0) return nullptr;
-    // Tile sets are in rising firstGid order: the last one starting at or below the GID may hold it.
-    for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it)
-        if (it->firstGid <= gid) return it->holds(gid) ? &*it : nullptr;
-    return nullptr;
+    // The last tile set starting at or below the GID is the only one that may hold it.
+    auto after = std::upper_bound(tilesets.begin(), tilesets.end(), gid,
+                                  [](std::uint32_t g, const TMXTilesetInfo& t) { return g < t.firstGid; });
+    if (after == tilesets.begin()) return nullptr;
+    const TMXTilesetInfo& candidate = *std::prev(after);
+    return candidate.holds(gid) ? &candidate : nullptr;
 }
 
 bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
@@ -101,6 +106,16 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         const auto iw = integerOf(image, "width"), ih = integerOf(image, "height");
         if (iw && ih && *iw > 0 && *ih > 0 && *iw <= 65535 && *ih <= 65535)
             info.imageSize = Size(static_cast<float>(*iw), static_cast<float>(*ih));
+        // Map editors often name only the picture: its own header gives the size.
+        if (info.imageSize.width <= 0 && !ts.attribute("tilecount") && !info.imagePath.empty()) {
+            unsigned int pw = 0, ph = 0;
+            const std::optional<std::string> picture = FileUtils::getInstance()->getFileData(info.imagePath);
+            if (picture && Texture2D::imageSizeFromData(*picture, pw, ph) && pw > 0 && ph > 0)
+                info.imageSize = Size(static_cast<float>(pw), static_cast<float>(ph));
+            else
+                return fail(label + " has neither a tilecount nor an image size, and its picture " +
+                            quoted(info.imageSource) + " is missing or unreadable");
+        }
 
         long long count = -1;
         if (auto given = integerOf(ts, "tilecount")) {

@@ -14,8 +14,9 @@ namespace engine {
 
 enum class TMXOrientation { Orthogonal, Isometric, Hexagonal, Staggered };
 
-// The three top bits of a stored GID flip the tile; the rest is the tile id.
-constexpr std::uint32_t kTMXFlipFlags = 0xE0000000u;
+// The four top bits of a stored GID flip the tile (horizontally, vertically, diagonally) and, on hexagonal
+// maps, turn it by 120 degrees; the rest is the tile id.
+constexpr std::uint32_t kTMXFlipFlags = 0xF0000000u;
 constexpr std::uint32_t kTMXGidMask = ~kTMXFlipFlags;
 
 // One tile set: GIDs firstGid .. firstGid + tileCount - 1 name its tiles.
@@ -47,10 +48,11 @@ struct TMXLayerInfo {
 //   <map> with orientation orthogonal, isometric, hexagonal or staggered, width, height, tilewidth and
 //     tileheight all positive; at most kMaxSide tiles a side and kMaxTiles tiles over all layers;
 //   <tileset> embedded (no "source"), with firstgid >= 1 above every GID of the tile sets before it,
-//     positive tile size, and a tile count from "tilecount" or from its <image>'s width and height;
+//     positive tile size, and a tile count from "tilecount", from its <image>'s width and height, or
+//     else from the size of the picture file itself;
 //   <layer> (width and height default to the map's) with one <data> of encoding "csv", "base64" (plain,
 //     or with compression "zlib" or "gzip"), or no encoding and <tile gid> children; exactly width x
-//     height GIDs, each 0 or inside one tile set once the flip bits are dropped.
+//     height GIDs, each 0 or inside one tile set once the flag bits are dropped.
 // Object groups, image layers and properties are skipped.
 class TMXMapInfo {
 public:
@@ -67,7 +69,8 @@ public:
     std::vector<TMXTilesetInfo> tilesets;
     std::vector<TMXLayerInfo> layers;
 
-    // The tile set whose range holds the GID (flip bits ignored), or null; 0 is in none.
+    // The tile set whose range holds the GID (flag bits ignored), or null; 0 is in none. The tile sets
+    // are in rising firstGid order, as parse leaves them: found by binary search.
     static const TMXTilesetInfo* tilesetFor(const std::vector<TMXTilesetInfo>& tilesets, std::uint32_t gid);
 
 private:

@@ -244,3 +244,110 @@ TEST(EmbeddedDataTest, InflateTakesZlibAndGzipAndStopsAtItsLimit) {
     EXPECT_FALSE(inflateAll("not deflated at all", out, 1000));
     EXPECT_FALSE(inflateAll("", out, 1000));
 }
+
+// Small map files in the forms map editors write: each gives its sizes, its layers and its tile ids.
+TEST_F(TMXTiledMapTest, MapFilesInTheEditorsFormsReadTheirSizesLayersAndTiles) {
+    ASSERT_TRUE(writeWritable("only-picture.png", pngBytes(96, 64)));  // 3 x 2 tiles of 32 x 32
+    ASSERT_TRUE(writeWritable("hex.png", pngBytes(224, 48)));
+    auto tileset = [](int first, const std::string& name, const std::string& rest) {
+        return "<tileset firstgid=\"" + std::to_string(first) + "\" name=\"" + name +
+               "\" tilewidth=\"32\" tileheight=\"32\"" + rest + "</tileset>\n";
+    };
+    // 5,000 tile sets of one tile each, as a map with a picture per tile has them.
+    std::string manySets;
+    for (int i = 0; i < 5000; ++i) manySets += tileset(i + 1, "s" + std::to_string(i), " tilecount=\"1\">");
+    std::vector<std::uint32_t> manyGids(40 * 25);
+    for (std::size_t i = 0; i < manyGids.size(); ++i) manyGids[i] = static_cast<std::uint32_t>(i * 5 % 5000 + 1);
+    manyGids[999] = 5000;
+
+    struct Tile {
+        std::size_t layer;
+        Point at;
+        std::uint32_t gid;
+        std::uint32_t flags;
+    };
+    struct Case {
+        const char* what;
+        std::string xml;
+        TMXOrientation orientation;
+        Size mapSize, tileSize;
+        std::vector<std::string> layers;
+        std::vector<std::uint32_t> tileCounts;  // per tile set
+        std::vector<Tile> tiles;
+    };
+    const Case cases[] = {
+        {"a tile set with only a picture",
+         "<?xml version=\"1.0\"?>\n<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"3\" "
+         "height=\"2\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" +
+             tileset(1, "only", ">\n <image source=\"only-picture.png\"/>\n") +
+             tmxLayer("ground", 3, 2, tmxData({1, 2, 3, 4, 5, 0x80000006u}, "csv")) + "</map>\n",
+         TMXOrientation::Orthogonal, Size(3, 2), Size(32, 32), {"ground"}, {6},
+         {{0, Point(0, 0), 1, 0}, {0, Point(2, 1), 6, 0x80000000u}}},
+        {"a hexagonal map turning tiles by 120 degrees",
+         "<map version=\"1.2\" orientation=\"hexagonal\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\" "
+         "hexsidelength=\"16\" staggeraxis=\"y\" staggerindex=\"odd\">\n" +
+             tileset(1, "hex", " spacing=\"0\" margin=\"0\">\n <image source=\"hex.png\" width=\"224\" height=\"48\"/>\n") +
+             tmxLayer("hexes", 2, 2, tmxData({0x10000002u, 0x30000007u, 1, 0}, "base64")) + "</map>\n",
+         TMXOrientation::Hexagonal, Size(2, 2), Size(32, 32), {"hexes"}, {7},
+         {{0, Point(0, 0), 2, 0x10000000u}, {0, Point(1, 0), 7, 0x30000000u}, {0, Point(0, 1), 1, 0}}},
+        {"staggered, plain base64, objects and properties between two tile sets and five layers",
+         "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"staggered\" width=\"2\" height=\"1\" "
+         "tilewidth=\"64\" tileheight=\"32\" staggeraxis=\"x\" staggerindex=\"even\" nextlayerid=\"8\">\n"
+         " <properties><property name=\"club\" value=\"1\"/></properties>\n" +
+             tileset(1, "a", " tilecount=\"4\" columns=\"2\">\n <image source=\"only-picture.png\" width=\"64\" height=\"64\"/>\n") +
+             tileset(5, "b", ">\n <image source=\"only-picture.png\"/>\n <tile id=\"0\"><properties/></tile>\n") +
+             tmxLayer("l1", 2, 1, tmxData({1, 4}, "base64")) + tmxLayer("l2", 2, 1, tmxData({5, 10}, "zlib")) +
+             " <objectgroup id=\"3\" name=\"spots\"><object id=\"1\" x=\"4\" y=\"4\"/></objectgroup>\n" +
+             tmxLayer("l3", 2, 1, tmxData({0, 2}, "gzip")) + tmxLayer("l4", 2, 1, tmxData({3, 0}, "xml")) +
+             " <imagelayer id=\"6\" name=\"sky\"><image source=\"only-picture.png\"/></imagelayer>\n" +
+             tmxLayer("l5", 2, 1, tmxData({0xC0000009u, 6}, "csv")) + "</map>\n",
+         TMXOrientation::Staggered, Size(2, 1), Size(64, 32), {"l1", "l2", "l3", "l4", "l5"}, {4, 6},
+         {{1, Point(1, 0), 10, 0}, {3, Point(0, 0), 3, 0}, {4, Point(0, 0), 9, 0xC0000000u}}},
+        {"5,000 tile sets",
+         "<map orientation=\"isometric\" width=\"40\" height=\"25\" tilewidth=\"64\" tileheight=\"32\">\n" + manySets +
+             tmxLayer("all", 40, 25, tmxData(manyGids, "csv")) + "</map>\n",
+         TMXOrientation::Isometric, Size(40, 25), Size(64, 32), {"all"}, {},
+         {{0, Point(0, 0), 1, 0}, {0, Point(1, 0), 6, 0}, {0, Point(39, 24), 5000, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWritable("form.tmx", c.xml));
+        TMXTiledMap map;
+        ASSERT_TRUE(map.initWithTMXFile("form.tmx")) << map.getLastError();
+        EXPECT_EQ(map.getMapOrientation(), c.orientation);
+        EXPECT_EQ(map.getMapSize(), c.mapSize);
+        EXPECT_EQ(map.getTileSize(), c.tileSize);
+        std::vector<std::string> names;
+        for (TMXLayer* layer : map.getLayers()) {
+            names.push_back(layer->getLayerName());
+            EXPECT_EQ(layer->getLayerSize(), c.mapSize);
+        }
+        EXPECT_EQ(names, c.layers);
+        for (std::size_t i = 0; i < c.tileCounts.size(); ++i) EXPECT_EQ(map.getTilesets().at(i).tileCount, c.tileCounts[i]);
+        for (const Tile& t : c.tiles) {
+            std::uint32_t flags = 0;
+            EXPECT_EQ(map.getLayers().at(t.layer)->tileGIDAt(t.at, &flags), t.gid) << t.at.x << "," << t.at.y;
+            EXPECT_EQ(flags, t.flags);
+        }
+    }
+}
+
+// Tile sets are searched by their ranges: the first, the last, the edges of each and the gaps between.
+TEST(TMXTilesetLookupTest, AGidFindsTheOneTileSetHoldingItWhateverItsFlags) {
+    std::vector<TMXTilesetInfo> sets;
+    for (std::uint32_t first : {1u, 5u, 20u, 21u, 1000u}) {
+        TMXTilesetInfo info;
+        info.firstGid = first;
+        info.tileCount = first == 5 ? 10 : 1;  // 5..14, then a gap to 19
+        sets.push_back(info);
+    }
+    const std::pair<std::uint32_t, int> cases[] = {{0, -1},  {1, 0},    {2, -1},  {4, -1},          {5, 1},
+                                                   {14, 1},  {15, -1},  {19, -1}, {20, 2},          {21, 3},
+                                                   {22, -1}, {999, -1}, {1000, 4}, {1001, -1},      {0xF0000000u, -1},
+                                                   {0x10000005u, 1},    {0xF0000015u, 3}, {0x0FFFFFFFu, -1}};
+    for (const auto& [gid, index] : cases) {
+        const TMXTilesetInfo* found = TMXMapInfo::tilesetFor(sets, gid);
+        EXPECT_EQ(found ? static_cast<int>(found - sets.data()) : -1, index) << std::hex << gid;
+    }
+    EXPECT_EQ(TMXMapInfo::tilesetFor({}, 3), nullptr);
+}

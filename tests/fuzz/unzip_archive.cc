@@ -1,4 +1,4 @@
-// Feeds archive bytes, and archives built from fuzzed entry names, to the unpacker; nothing may land outside its folder.
+// Feeds archives (raw bytes, or built from fuzzed names) to the unpacker: nothing lands outside its folder, a refusal changes nothing.
 #include <minizip/zip.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         buildArchive(rest, s.archive, data[0] % 3 == 1);
     }
-    ZipUtils::unzip(s.archive.string(), s.out.string());
+    // An earlier version in the folder: a refused archive must leave it exactly as it was.
+    std::ofstream(s.out / "keep.txt", std::ios::binary) << "earlier";
+    const bool unpacked = ZipUtils::unzip(s.archive.string(), s.out.string());
+    if (!unpacked) {
+        if (namesIn(s.out) != std::vector<std::string>{"keep.txt"}) __builtin_trap();
+        std::ifstream kept(s.out / "keep.txt", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        if (text != "earlier") __builtin_trap();
+    }
 
     // Whatever the archive held, the unpacker wrote only inside out/.
     for (const std::string& name : namesIn(s.root))

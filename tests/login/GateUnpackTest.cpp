@@ -119,7 +119,7 @@ TEST_F(GateUnpackTest, ARefusedPackKeepsTheOldVersionAndTheLaterPack) {
     EXPECT_EQ(SaveUserInfo::loadVerRes(), "1.0.0");
     EXPECT_FALSE(onDisk("inside.txt"));
     EXPECT_FALSE(fs::exists(files.folder().path() + "outside.txt"));
-    EXPECT_TRUE(onDisk("bad.zip"));
+    EXPECT_FALSE(onDisk("bad.zip")) << "a whole pack that did not unpack is fetched again next time";
     EXPECT_TRUE(onDisk("good.zip")) << "the later pack is not touched";
     EXPECT_FALSE(onDisk("good.txt"));
     ASSERT_NE(GateLogic::create()->getPacks(), nullptr) << "still held";
@@ -135,6 +135,7 @@ TEST_F(GateUnpackTest, AFailedDownloadCanBeTriedAgainFromTheNotice) {
     EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{"文件解压失败"});
     EXPECT_EQ(SaveUserInfo::loadVerRes(), "0.0.0");
     EXPECT_FALSE(GateLogic::create()->getDownloads().is_in_progress());
+    EXPECT_TRUE(onDisk("drink_icons.zip")) << "the cut pack stays, to be resumed";
 
     const std::size_t asked = gateRequests().size();
     tapNode(runningBox());
@@ -157,4 +158,44 @@ TEST_F(GateUnpackTest, TheUnpackStepOnItsOwnStopsAtAMissingPack) {
     ASSERT_TRUE(deliverUntil([&] { return !runningBoxTexts().empty(); }));
     EXPECT_EQ(SaveUserInfo::loadVerRes(), "0.0.0");
     EXPECT_EQ(over, 0);
+}
+
+TEST_F(GateUnpackTest, AWholePackThatDoesNotUnpackIsFetchedAgainOnTheNextStart) {
+    // The pack comes with its full length but a damaged byte (its CRC fails): kept, it would pass for
+    // fetched on every later start and never unpack.
+    const std::string good = zipBytes({{"fixed.txt", "the whole pack", false}, {"other.txt", "more"}});
+    std::string damaged = good;
+    damaged[damaged.find("the whole pack")] ^= 0x20;
+    server.putFile("/assets/p/p.zip", damaged);
+    server.script("check_version", R"({"ret":0,"state":1,"res":["p"],"curRes":"2.0.0","assetUrl":")" +
+                                       server.baseUrl() + R"(/assets","serverUrl":")" + server.gameUrl() + R"("})");
+    server.script("check_version", R"({"ret":0,"state":1,"res":["p"],"curRes":"2.0.0","assetUrl":")" +
+                                       server.baseUrl() + R"(/assets","serverUrl":")" + server.gameUrl() + R"("})");
+    auto fetches = [&] {
+        int n = 0;
+        for (const RecordedRequest& r : server.requests())
+            n += r.kind == RecordedRequest::Kind::File && r.method == "GET" && r.path == "/assets/p/p.zip";
+        return n;
+    };
+    GateInfo* info = offered();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(download(info));
+    EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{"文件解压失败"});
+    EXPECT_FALSE(onDisk("fixed.txt"));
+    EXPECT_FALSE(onDisk("p.zip"));
+    EXPECT_EQ(fetches(), 1);
+
+    // The second start: the same offer, the pack as it should be.
+    server.putFile("/assets/p/p.zip", good);
+    const std::size_t asked = gateRequests().size();
+    tapNode(runningBox());
+    ASSERT_TRUE(settleGate(asked + 1));
+    LoginMainWin* login = shown<LoginMainWin>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->getGateInfo(), nullptr);
+    ASSERT_TRUE(download(login->getGateInfo()));
+    EXPECT_EQ(fetches(), 2) << "downloaded again";
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(readLocal("fixed.txt"), "the whole pack");
+    EXPECT_EQ(SaveUserInfo::loadVerRes(), "2.0.0");
 }

@@ -1,7 +1,10 @@
 // Unpacking resource packs: names checked before anything is written, whole entries only, folders, and the unzip job.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -126,6 +129,149 @@ TEST_F(UnzipTest, AFailedEntryLeavesTheFolderAsItWas) {
         EXPECT_EQ(tree(out()), std::vector<std::string>{"a.txt"}) << "partial files are removed";
         EXPECT_EQ(readFile(out() + "a.txt"), "old a");
     }
+}
+
+// An earlier version of the folder: every refused archive must leave it exactly as it was.
+class UnzipOverVersionTest : public UnzipTest {
+protected:
+    void SetUp() override {
+        UnzipTest::SetUp();
+        writeFile(out() + "keep.txt", "old keep");
+        writeFile(out() + "dir/inner.txt", "old inner");
+        writeFile(out() + "plain", "old plain");
+        before = tree(out());
+    }
+    void expectEarlierVersion() const {
+        EXPECT_EQ(tree(out()), before);
+        EXPECT_EQ(readFile(out() + "keep.txt"), "old keep");
+        EXPECT_EQ(readFile(out() + "dir/inner.txt"), "old inner");
+        EXPECT_EQ(readFile(out() + "plain"), "old plain");
+    }
+    std::vector<std::string> before;
+};
+
+TEST_F(UnzipOverVersionTest, ARefusedArchiveLeavesTheEarlierVersionWholeAndNamesItsCause) {
+    std::string deepName;  // parts of at most 255 bytes, 4,845 bytes in all
+    for (int i = 0; i < 18; ++i) deepName += std::string(254, 'd') + "/";
+    deepName += std::string(255, 'f');
+    ASSERT_EQ(deepName.size(), 4845u);
+    const ZipEntry keep{"keep.txt", "new keep"};
+    struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a file over a folder", {keep, {"new.txt", "n"}, {"dir", "a file"}}, "would replace a folder"},
+        {"a folder over a file", {keep, {"plain/", ""}}, "would replace a file"},
+        {"a file's folder over a file", {keep, {"plain/x.txt", "x"}}, "would replace a file"},
+        {"a file and a folder of one name", {keep, {"twin", "file"}, {"twin/", ""}}, "both a file and a folder"},
+        {"a file and a file under it", {keep, {"twin/x", "under"}, {"twin", "file"}}, "both a file and a folder"},
+        {"a wrong CRC and a longer declared size", {keep, {"b.txt", "short", false, true, 10}}, "size mismatch"},
+        {"a longer declared size", {keep, {"b.txt", "short", false, false, 1}}, "size mismatch"},
+        {"a wrong CRC", {keep, {"b.txt", "corrupted", false, true}}, "CRC mismatch"},
+        {"a name of 4,845 bytes", {keep, {std::string(4845, 'n'), "x"}}, "name too long"},
+        {"a name of 4,845 bytes in short parts", {keep, {deepName, "x"}}, "name too long"},
+        {"a name part of 256 bytes", {keep, {"a/" + std::string(256, 'p'), "x"}}, "name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), c.entries));
+        EXPECT_FALSE(ZipUtils::unzip(zip("pack.zip"), out()));
+        expectEarlierVersion();
+        EXPECT_TRUE(log.contains(c.cause));
+    }
+
+    // Cut archives and a directory whose count disagrees with its records.
+    ASSERT_TRUE(testsupport::makeZip(zip("whole.zip"), {keep, {"b.txt", std::string(3000, 'b')}}));
+    const std::string whole = readFile(zip("whole.zip"));
+    ASSERT_TRUE(testsupport::makeRawZip(zip("count.zip"), {keep, {"b.txt", "b"}}, {.declaredCount = 3}));
+    writeFile(zip("cut-end.zip"), whole.substr(0, whole.size() - 5));
+    writeFile(zip("cut-half.zip"), whole.substr(0, whole.size() / 2));
+    std::string shortDirectory = whole;  // the end record points past itself
+    shortDirectory[shortDirectory.size() - 3] = '\x7f';
+    writeFile(zip("cut-directory.zip"), shortDirectory);
+    const std::pair<const char*, const char*> broken[] = {
+        {"cut-end.zip", "is cut"}, {"cut-half.zip", "is cut"}, {"cut-directory.zip", "is cut"},
+        {"count.zip", "declares 3 entries but holds 2"}};
+    for (const auto& [name, cause] : broken) {
+        SCOPED_TRACE(name);
+        log.clear();
+        EXPECT_FALSE(ZipUtils::unzip(zip(name), out()));
+        expectEarlierVersion();
+        EXPECT_TRUE(log.contains(cause));
+    }
+}
+
+TEST_F(UnzipOverVersionTest, AMoveThatFailsHalfWayPutsBackWhatWasReplacedAndMade) {
+    ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"},
+                                                       {"dir/inner.txt", "new inner"},
+                                                       {"fresh/deep/new.txt", "new"},
+                                                       {"empty/", ""},
+                                                       {"plain", "new plain"}}));
+    for (const char* failing : {"plain", "fresh/deep/new.txt", "keep.txt"}) {
+        SCOPED_TRACE(failing);
+        log.clear();
+        ZipUtils::setMoveGateForTests([&](std::string_view name) { return name != failing; });
+        EXPECT_FALSE(ZipUtils::unzip(zip("pack.zip"), out()));
+        ZipUtils::setMoveGateForTests(nullptr);
+        expectEarlierVersion();  // no new file, no new folder, no staging left
+        EXPECT_TRUE(log.contains(std::string("cannot move \"") + failing + "\" into place"));
+    }
+    ASSERT_TRUE(ZipUtils::unzip(zip("pack.zip"), out()));
+    EXPECT_EQ(readFile(out() + "plain"), "new plain");
+    EXPECT_EQ(tree(out()), (std::vector<std::string>{"dir/", "dir/inner.txt", "empty/", "fresh/", "fresh/deep/",
+                                                     "fresh/deep/new.txt", "keep.txt", "plain"}));
+}
+
+TEST_F(UnzipOverVersionTest, AFullDiskLeavesTheEarlierVersionWholeAndSaysSo) {
+    // A file size limit makes every write past it fail as a full disk would, for this process only.
+    ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"}, {"big.bin", std::string(200000, 'b')}}));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 65536;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = ZipUtils::unzip(zip("pack.zip"), out());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    expectEarlierVersion();
+    EXPECT_TRUE(log.contains("error in writing extracted file \"big.bin\" (File too large)"));
+}
+
+TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsWrittenWhateverItsEndRecordCounts) {
+    // Old writers leave 65,536 or more entries without a zip64 end record: the 16-bit count is cut or 0xFFFF.
+    // A hundred names, each written a thousand times: the last copy of each (past entry 99,899) must win, so
+    // a walk that stops at the count shows.
+    std::vector<ZipEntry> many;
+    for (int i = 0; i < 100000; ++i) many.push_back({"m/" + std::to_string(i % 100), std::to_string(i), false});
+    many.push_back({"keep.txt", "new keep"});
+    struct Case {
+        const char* what;
+        testsupport::RawZipEnd end;
+    };
+    const Case cases[] = {
+        {"the count cut to 16 bits", {}},
+        {"the count as 0xFFFF", {.declaredCount = 0xFFFF}},
+        {"a zip64 end record", {std::nullopt, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out() + "m");
+        ASSERT_TRUE(testsupport::makeRawZip(zip("many.zip"), many, c.end));
+        ASSERT_TRUE(ZipUtils::unzip(zip("many.zip"), out()));
+        EXPECT_EQ(tree(out() + "m").size(), 100u);
+        for (int k : {0, 1, 64, 99}) EXPECT_EQ(readFile(out() + "m/" + std::to_string(k)), std::to_string(99900 + k));
+        EXPECT_EQ(readFile(out() + "keep.txt"), "new keep");
+    }
+    // A small archive with a zip64 end record.
+    ASSERT_TRUE(testsupport::makeRawZip(zip("small64.zip"), {{"z/one.txt", "1"}, {"keep.txt", "zip64 keep"}}, {std::nullopt, true}));
+    ASSERT_TRUE(ZipUtils::unzip(zip("small64.zip"), out()));
+    EXPECT_EQ(readFile(out() + "z/one.txt"), "1");
+    EXPECT_EQ(readFile(out() + "keep.txt"), "zip64 keep");
 }
 
 TEST_F(UnzipTest, WhatIsNoWholeArchiveGivesFalseWithoutWriting) {
