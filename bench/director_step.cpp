@@ -1,6 +1,8 @@
 // Time of one director frame with 10,110 nodes in the running scene and 1,000 or 10,000 running actions,
 // beside a bare loop stepping the same actions. A frame walks the action list only: the node tree is
 // never walked by a step (there is no drawing), so its nodes cost nothing but the actions' targets.
+// Also the teardown of the scene with 10,000 and 100,000 running actions (the director's reset) beside
+// building the same scene and starting the same actions.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -108,8 +110,45 @@ void BM_BareActionLoop(benchmark::State& state) {
     Director::reset();
 }
 
+// Builds the tree and starts the actions: the reference for the teardown below.
+void BM_CreateSceneWithActions(benchmark::State& state) {
+    int calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Director::reset();
+        engine::Random::seed(42);
+        state.ResumeTiming();
+        Scene* scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        addActions(buildTree(scene), static_cast<int>(state.range(0)), &calls);
+        Director::getInstance()->step(1 / 60.f);
+    }
+    state.counters["actions"] = static_cast<double>(state.range(0));
+    Director::reset();
+}
+
+// The director's reset with the scene's actions running: every node is cleaned up (its actions and
+// timers removed) and let go.
+void BM_TeardownSceneWithActions(benchmark::State& state) {
+    int calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Director::reset();
+        engine::Random::seed(42);
+        Scene* scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        addActions(buildTree(scene), static_cast<int>(state.range(0)), &calls);
+        Director::getInstance()->step(1 / 60.f);
+        state.ResumeTiming();
+        Director::reset();
+    }
+    state.counters["actions"] = static_cast<double>(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_CreateSceneWithActions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownSceneWithActions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectorStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareActionLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
