@@ -115,6 +115,8 @@ int AStarFinder::getHScore(float x, float y) const {
 }
 
 long AStarFinder::cellOf(float x, float y) const {
+    // From a whole tile every step lands on one, and an entered one lies inside the extents.
+    if (m_wholeSteps) return static_cast<long>(x) * m_yExtent + static_cast<long>(y);
     if (!m_useCells || !(x >= 0 && y >= 0 && x < m_xExtent && y < m_yExtent)) return -1;
     if (x != std::floor(x) || y != std::floor(y)) return -1;
     return static_cast<long>(x) * m_yExtent + static_cast<long>(y);
@@ -197,6 +199,7 @@ engine::Array* AStarFinder::getPath(const engine::Point& start, const engine::Po
         s.others.emplace(positionKey(start.x, start.y), 0);
     }
     s.open.push_back(openEntry(s.nodes[0].g + s.nodes[0].h, 0));
+    m_wholeSteps = cellOf(start.x, start.y) >= 0;
 
     int found = -1;
     for (;;) {
@@ -210,6 +213,7 @@ engine::Array* AStarFinder::getPath(const engine::Point& start, const engine::Po
         seachSeccessionNode(best);
     }
     m_map = nullptr;
+    m_wholeSteps = false;
     if (found < 0) return path;
 
     // The route's nodes, start first, each holding the one before as its parent.

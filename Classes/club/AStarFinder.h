@@ -45,4 +45,5 @@ private:
     // Set for the length of one search.
     const GameMap* m_map = nullptr;
     bool m_useCells = false;
+    bool m_wholeSteps = false;  // the search started on a whole tile inside the extents
 };
