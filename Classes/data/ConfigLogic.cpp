@@ -249,6 +249,10 @@ bool ConfigLogic::readAllConfig() {
         {&ConfigLogic::readStarCardConfig, {"cardLvConfig", "cardConfig"}},
         {&ConfigLogic::readStarCardRankConfig, {"cardRankConfig"}},
     };
+    // The load comes once: the parse buffers go with it, so the tables are all it leaves behind.
+    struct ReleaseParseBuffers {
+        ~ReleaseParseBuffers() { JsonDictCodec::releaseThreadBuffers(); }
+    } releaseAfter;
     std::string text = readFile(kBundleName);
     {
         // Section by section where the text splits cleanly: only the sections of one reader are parsed

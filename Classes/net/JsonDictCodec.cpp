@@ -126,18 +126,20 @@ ondemand::parser& threadParser() {
     return parser;
 }
 
+void trimThreadBuffers() {
+    ondemand::parser& parser = threadParser();
+    if (parser.capacity() > kKeptParserCapacity) parser = ondemand::parser();
+    for (auto& list : t_scratch.members)
+        if (list.capacity() > kKeptScratchEntries) std::vector<engine::Dictionary::Member>().swap(list);
+    for (auto& list : t_scratch.elements)
+        if (list.capacity() > kKeptScratchEntries) std::vector<engine::Ref*>().swap(list);
+}
+
 struct ParserTrim {
     ParserTrim() = default;
     ParserTrim(const ParserTrim&) = delete;
     ParserTrim& operator=(const ParserTrim&) = delete;
-    ~ParserTrim() {
-        ondemand::parser& parser = threadParser();
-        if (parser.capacity() > kKeptParserCapacity) parser = ondemand::parser();
-        for (auto& list : t_scratch.members)
-            if (list.capacity() > kKeptScratchEntries) std::vector<engine::Dictionary::Member>().swap(list);
-        for (auto& list : t_scratch.elements)
-            if (list.capacity() > kKeptScratchEntries) std::vector<engine::Ref*>().swap(list);
-    }
+    ~ParserTrim() { trimThreadBuffers(); }
 };
 
 void releaseAll(std::vector<engine::Dictionary::Member>& built) {
@@ -695,45 +697,112 @@ bool JsonDictCodec::ObjectMembers::checkUnread() {
     return true;
 }
 
-bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictionary* into, std::string_view name) {
-    // As a member of the whole text: at depth 2, counted against the values left.
+namespace {
+
+// Reads a standalone value text as a member of the whole text would be read: at member depth, counted
+// against the budget. `made` gets one owned reference (null when validating only).
+bool readMemberText(std::string_view value, Budget& budget, engine::Ref** made) {
     constexpr int kMemberDepth = 2;
-    if (kMemberDepth > m_maxDepth) return false;
-    const ParserTrim trimAfter;
+    if (kMemberDepth > budget.maxDepth) return false;
     ondemand::parser& parser = threadParser();
     simdjson::padded_string padded(value);
     ondemand::document doc;
     if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return false;
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return false;
-    Budget budget{m_maxDepth, m_valuesLeft};
     engine::DocumentArena::Scope arena(value.size());
-    engine::Ref* made = nullptr;
-    bool ok = false;
     if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
         ondemand::value root;
-        ok = doc.get_value().get(root) == simdjson::SUCCESS &&
-             readValue(root, kMemberDepth, budget, into ? &made : nullptr) &&
-             doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
-    } else if (budget.take()) {
-        // A scalar member: its text was cut exactly at its ends.
-        std::string_view text;
-        if (type == ondemand::json_type::string) {
-            ok = doc.get_string().get(text) == simdjson::SUCCESS;
-        } else {
-            std::string_view token;
-            ok = doc.raw_json_token().get(token) == simdjson::SUCCESS && trim(token) == value &&
-                 scalarText(type, value, text);
-        }
-        if (ok && into) made = newText(text);
-    } else {
-        engine::log(engine::LogLevel::Error, "JSON text holds too many values");
-    }
-    m_valuesLeft = budget.valuesLeft;
-    if (!ok) {
-        if (made) made->release();
+        if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
+        if (doc.current_location().error() == simdjson::OUT_OF_BOUNDS) return true;
+        if (made && *made) (*made)->release();
+        if (made) *made = nullptr;
         return false;
     }
+    if (!budget.take()) {
+        engine::log(engine::LogLevel::Error, "JSON text holds too many values");
+        return false;
+    }
+    // A scalar member: its text was cut exactly at its ends.
+    std::string_view text;
+    if (type == ondemand::json_type::string) {
+        if (doc.get_string().get(text) != simdjson::SUCCESS) return false;
+    } else {
+        std::string_view token;
+        if (doc.raw_json_token().get(token) != simdjson::SUCCESS || trim(token) != value ||
+            !scalarText(type, value, text))
+            return false;
+    }
+    if (made) *made = newText(text);
+    return true;
+}
+
+// A long list is read in pieces of about this many bytes, each its own small parse, so the parse's
+// buffers stay a few times the piece and not a few times the list.
+constexpr std::size_t kListPieceBytes = 16 * 1024;
+
+// The elements of a long list read piece by piece into one list; false when the list does not split
+// cleanly or a piece does not parse (the caller then takes the text as unparsable).
+bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
+    std::vector<std::string_view> pieces;
+    std::size_t i = skipSpace(list, 1);
+    std::size_t pieceStart = i;
+    if (i < list.size() && list[i] == ']') return false;  // short lists never come here
+    for (;;) {
+        const std::size_t end = valueEnd(list, i);
+        if (end == kNoEnd || end == i) return false;
+        i = skipSpace(list, end);
+        if (i >= list.size()) return false;
+        if (list[i] == ']') {
+            pieces.push_back(list.substr(pieceStart, end - pieceStart));
+            if (skipSpace(list, i + 1) != list.size()) return false;
+            break;
+        }
+        if (list[i] != ',') return false;
+        if (end - pieceStart >= kListPieceBytes) {
+            pieces.push_back(list.substr(pieceStart, end - pieceStart));
+            pieceStart = skipSpace(list, i + 1);
+        }
+        i = skipSpace(list, i + 1);
+    }
+    engine::Array* whole = made ? new engine::Array() : nullptr;
+    std::string piece;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        piece.assign(1, '[').append(pieces[k]).append(1, ']');
+        engine::Ref* part = nullptr;
+        // The list itself counts once, as in the whole text: each further piece gives its count back.
+        if (k > 0) ++budget.valuesLeft;
+        if (!readMemberText(piece, budget, made ? &part : nullptr)) {
+            if (whole) whole->release();
+            return false;
+        }
+        if (whole) {
+            whole->addObjectsFromArray(static_cast<engine::Array*>(part));
+            part->release();
+        }
+    }
+    if (made) *made = whole;
+    return true;
+}
+
+}  // namespace
+
+JsonDictCodec::ObjectMembers::~ObjectMembers() { trimThreadBuffers(); }
+
+void JsonDictCodec::releaseThreadBuffers() {
+    threadParser() = ondemand::parser();
+    t_scratch.members.clear();
+    t_scratch.elements.clear();
+}
+
+bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictionary* into, std::string_view name) {
+    Budget budget{m_maxDepth, m_valuesLeft};
+    engine::Ref* made = nullptr;
+    const bool ok = value.size() > 2 * kListPieceBytes && value.front() == '['
+                        ? readLongList(value, budget, into ? &made : nullptr)
+                        : readMemberText(value, budget, into ? &made : nullptr);
+    m_valuesLeft = budget.valuesLeft;
+    if (!ok) return false;
     if (into) {
         into->setObject(made, name);
         made->release();

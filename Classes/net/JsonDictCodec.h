@@ -52,6 +52,9 @@ public:
     enum class Kind { Object, Array, Scalar };
     static std::optional<std::map<std::string, Kind>> memberKinds(std::string_view text, const Limits& limits);
     static engine::Dictionary* deserializeObject(std::string_view text, const Limits& limits);
+    // Lets go of the calling thread's parse buffers whatever their size (after a large read that will
+    // not come again soon, such as the configuration's).
+    static void releaseThreadBuffers();
 
     // A JSON object text split into its top-level members without reading them, so that each member is
     // read on its own and can be let go before the next: a large text never has all its values alive at
@@ -62,6 +65,8 @@ public:
     public:
         explicit ObjectMembers(std::string_view text);
         ObjectMembers(std::string_view text, const Limits& limits);
+        // Lets the thread's parse buffers shrink back to their bound.
+        ~ObjectMembers();
         ObjectMembers(const ObjectMembers&) = delete;
         ObjectMembers& operator=(const ObjectMembers&) = delete;
         // False when the text does not split cleanly (no object, a name with escapes, a stray byte);

@@ -490,6 +490,29 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         const bool read = members.readInto("a", into.get()) && members.readInto("b", into.get()) && members.checkUnread();
         EXPECT_EQ(read, values == 9) << values;
     }
+    // A long list is read in pieces: the same list, the same refusals, the same count of values.
+    std::string rows;
+    for (int i = 0; i < 3000; ++i)
+        rows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"(", "list": "[{\"a\": \"]\"}]"})";
+    const std::string longText = R"({"head": 1, "rows": [)" + rows + R"(], "tail": [ 2 ]})";
+    std::string brokenRow = longText;
+    brokenRow.replace(brokenRow.find(R"("r2500")"), 7, R"("r2500)");
+    std::string trailingComma = longText;
+    trailingComma.replace(trailingComma.find(R"(], "tail")"), 1, ",]");
+    EXPECT_EQ(readByMembers(longText, JsonDictCodec::Limits{}), readWhole(longText, JsonDictCodec::Limits{}));
+    EXPECT_NE(readWhole(longText, JsonDictCodec::Limits{}), "refused");
+    for (const std::string& broken : {brokenRow, trailingComma}) {
+        EXPECT_EQ(readWhole(broken, JsonDictCodec::Limits{}), "refused");
+        const std::string members = readByMembers(broken, JsonDictCodec::Limits{});
+        EXPECT_TRUE(members == "refused" || members == "whole") << members;
+    }
+    const std::size_t values = 1 + 1 + 3000 * 3 + 2;  // head, the list, three per row, the tail list and its 2
+    for (std::size_t limit : {values - 1, values}) {
+        const JsonDictCodec::Limits limits{JsonDictCodec::kMaxDepth, limit};
+        EXPECT_EQ(readWhole(longText, limits) == "refused", limit < values) << limit;
+        EXPECT_EQ(readByMembers(longText, limits) == "refused", limit < values) << limit;
+    }
+
     const JsonDictCodec::Limits shallow{3, JsonDictCodec::kMaxValues};
     for (const char* text : {R"({"a": [[1]]})", R"({"a": [[[1]]]})"}) {
         JsonDictCodec::ObjectMembers members(text, shallow);
