@@ -491,10 +491,10 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         EXPECT_EQ(read, values == 9) << values;
     }
     // A long list is read in pieces: the same list, the same refusals, the same count of values.
-    std::string rows;
+    std::string longRows;
     for (int i = 0; i < 3000; ++i)
-        rows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"(", "list": "[{\"a\": \"]\"}]"})";
-    const std::string longText = R"({"head": 1, "rows": [)" + rows + R"(], "tail": [ 2 ]})";
+        longRows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"x(", "list": "[{\"a\": \"]\"}]"})x";
+    const std::string longText = R"({"head": 1, "rows": [)" + longRows + R"(], "tail": [ 2 ]})";
     std::string brokenRow = longText;
     brokenRow.replace(brokenRow.find(R"("r2500")"), 7, R"("r2500)");
     std::string trailingComma = longText;
