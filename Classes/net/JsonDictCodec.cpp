@@ -115,10 +115,10 @@ struct Scratch {
 };
 thread_local Scratch t_scratch;
 
-// One parser per thread. Its buffers (several times the text) are kept between reads only while they
-// are small, as those of replies are; a large text's (the configuration bundle's) go once it is read,
-// and so do scratch lists grown past the same bound.
-constexpr std::size_t kKeptParserCapacity = 64 * 1024;
+// One parser per thread. Its buffers (several times the text) are kept between reads only up to texts of
+// this size, which replies stay under; a larger text's go once it is read, and so do scratch lists grown
+// past their bound. (Making them anew costs a page fault per 4 KB, a tenth of a parse.)
+constexpr std::size_t kKeptParserCapacity = 256 * 1024;
 constexpr std::size_t kKeptScratchEntries = 4096;
 
 ondemand::parser& threadParser() {
