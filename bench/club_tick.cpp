@@ -1,5 +1,6 @@
-// One 0.1 s tick of the own club with 100 guests walking, drinking and sitting on the shipped map, beside a
-// frame step of a scene with the same number of nodes and no guests.
+// One 0.1 s tick of the own club with 50, 100, 200 and 1,000 guests walking, drinking and sitting on the
+// shipped map, beside a frame step of a scene with the same number of nodes and no guests; the time per
+// guest shows whether a guest's share of the tick grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kGuests = 100;
 constexpr float kTick = 0.1f;
 
 int countNodes(const engine::Node* node) {
@@ -106,9 +106,9 @@ struct Club {
         items->addChild(item);
         return item;
     }
-    // Keeps kGuests in the club: each one that left is replaced by a new one at the entrance.
-    void fill() {
-        while (RoleValue::myValue()->getRoleAray()->count() < kGuests) {
+    // Keeps `guests` in the club: each one that left is replaced by a new one at the entrance.
+    void fill(unsigned int guests) {
+        while (RoleValue::myValue()->getRoleAray()->count() < guests) {
             NewRoleNode* guest = NewRoleNode::createWithForType(RoleTypePlain);
             if (!guest) return;
             guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
@@ -120,7 +120,8 @@ struct Club {
     }
 };
 
-void BM_ClubTick100Guests(benchmark::State& state) {
+void BM_ClubTick(benchmark::State& state) {
+    const auto guests = static_cast<unsigned int>(state.range(0));
     engine::Director::reset();
     engine::Random::seed(7);
     engine::Scene* scene = engine::Scene::create();
@@ -128,26 +129,29 @@ void BM_ClubTick100Guests(benchmark::State& state) {
     director->runWithScene(scene);
     Club club(scene);
     if (!club.map) state.SkipWithError("no shipped scene.tmx");
-    club.fill();
+    club.fill(guests);
     // Into the visit: walking, drinking and sitting are all under way.
     for (int i = 0; i < 100; ++i) {
         director->step(kTick);
-        club.fill();
+        club.fill(guests);
     }
     for (auto _ : state) {
         director->step(kTick);
         state.PauseTiming();
-        club.fill();
+        club.fill(guests);
         state.ResumeTiming();
     }
     state.counters["nodes"] = countNodes(scene);
     state.counters["guests"] = static_cast<double>(RoleValue::myValue()->getRoleAray()->count());
+    state.counters["s_per_guest"] =
+        benchmark::Counter(guests, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     RoleValue::myValue()->deleteAllRole();
     engine::Director::reset();
 }
 
 // The reference: the same map and furniture, and as many still nodes as the guests brought, no guests.
 void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
+    const int guests = static_cast<int>(state.range(0));
     engine::Director::reset();
     engine::Scene* scene = engine::Scene::create();
     engine::Director* director = engine::Director::getInstance();
@@ -155,7 +159,7 @@ void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
     Club club(scene);
     if (!club.map) state.SkipWithError("no shipped scene.tmx");
     // Each guest is its node, its layout (root, body, anchor) and its label: five nodes.
-    for (int i = 0; i < kGuests * 5; ++i) {
+    for (int i = 0; i < guests * 5; ++i) {
         engine::Node* still = engine::Node::create();
         still->setPosition(GameMap::positionOfTile(engine::Point(static_cast<float>(i % 16), static_cast<float>(i / 16 % 16))));
         club.items->addChild(still);
@@ -163,12 +167,14 @@ void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
     director->step(kTick);
     for (auto _ : state) director->step(kTick);
     state.counters["nodes"] = countNodes(scene);
+    state.counters["s_per_guest"] =
+        benchmark::Counter(guests, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::Director::reset();
 }
 
 }  // namespace
 
-BENCHMARK(BM_ClubTick100Guests)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameStepSameNodesNoGuests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClubTick)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStepSameNodesNoGuests)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Loads "all.json" end to end (file, bridge, records) beside simdjson's own parse of the same text, for the
-// shipped bundle and for one grown to 4.3 MB, and reports the load's peak memory against the text's size.
+// shipped bundle and for one grown to 4.3 MB, and reports the peak memory of a first load, made in a fresh
+// process (this program run again), against the text's size, and what is held once it is over.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -74,9 +76,12 @@ struct Fixture {
 };
 
 Fixture& fixture(int which) {
-    static Fixture shipped(false);
+    if (which == 0) {
+        static Fixture shipped(false);
+        return shipped;
+    }
     static Fixture grown(true);
-    return which == 0 ? shipped : grown;
+    return grown;
 }
 
 const char* inputName(int which) { return which == 0 ? "all.json" : "grown_4.3MB"; }
@@ -97,24 +102,48 @@ void BM_ConfigLoad(benchmark::State& state) {
         if (!config->readAllConfig()) state.SkipWithError("the bundle did not load");
         benchmark::DoNotOptimize(config->getBuildConfigByCode("ch01"));
     }
-    // One more load, untimed, with the allocations counted: everything the load held at its peak (file
-    // text, parse, containers, tables) against the text's size.
-    ConfigLogic::destroyInstance();
-    engine::AutoreleasePool::getInstance()->clear();
-    ConfigLogic* config = ConfigLogic::create();
-    benchmem::start();
-    config->readAllConfig();
-    engine::AutoreleasePool::getInstance()->clear();
-    benchmem::stop();
-    // What the tables themselves hold once the load is over: the floor under any peak.
-    const std::size_t retained = benchmem::g_current;
-    ConfigLogic::destroyInstance();
-    engine::AutoreleasePool::getInstance()->clear();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
     state.counters["text_KB"] = static_cast<double>(f.text.size()) / 1024.0;
-    state.counters["peak_KB"] = static_cast<double>(benchmem::peak()) / 1024.0;
-    state.counters["tables_per_text"] = static_cast<double>(retained) / static_cast<double>(f.text.size());
-    state.counters["peak_per_text"] = static_cast<double>(benchmem::peak()) / static_cast<double>(f.text.size());
+    // The first load of a fresh process, whose thread has made no parser buffers yet.
+    std::error_code ec;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string command = "'" + self + "' --first-load " + std::to_string(which);
+    double peak = -1, tables = -1, left = -1;
+    if (FILE* child = ::popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, child))
+            if (std::sscanf(line, "first-load %lf %lf %lf", &peak, &tables, &left) == 3) break;
+        ::pclose(child);
+    }
+    if (peak < 0) {
+        state.SkipWithError("the first-load measurement failed");
+        return;
+    }
+    state.counters["peak_KB"] = peak / 1024.0;
+    state.counters["peak_per_text"] = peak / static_cast<double>(f.text.size());
+    // What the finished tables hold, and what is still held once they are dropped (parser buffers kept
+    // by the thread, for instance).
+    state.counters["tables_per_text"] = tables / static_cast<double>(f.text.size());
+    state.counters["left_KB"] = left / 1024.0;
+}
+
+// Run as a child: one counted load, the first of the process. Prints the peak, what is held after the load
+// and what is still held once the tables are dropped, in bytes.
+int firstLoad(int which) {
+    Fixture& f = fixture(which);
+    if (f.text.empty()) return 1;
+    f.use();
+    ConfigLogic* config = ConfigLogic::create();
+    benchmem::start();
+    const bool loaded = config->readAllConfig();
+    engine::AutoreleasePool::getInstance()->clear();
+    const std::size_t held = benchmem::g_current;
+    ConfigLogic::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
+    benchmem::stop();
+    if (!loaded) return 1;
+    std::printf("first-load %zu %zu %zu\n", benchmem::peak(), held, benchmem::g_current);
+    return 0;
 }
 
 // Reference: simdjson's DOM parse of the same text.
@@ -137,4 +166,11 @@ void BM_SimdjsonDom(benchmark::State& state) {
 BENCHMARK(BM_ConfigLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonDom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--first-load") return firstLoad(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,14 +1,78 @@
 // A* routes over the club's floor grid.
 #include "club/AStarFinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "club/GameMap.h"
+#include "club/TilePoint.h"
 #include "shell/hub/Global.h"
 
 namespace {
+
+// Extents no map has (they come from the server) are searched without the per-cell arrays.
 constexpr std::size_t kMaxMarkedCells = std::size_t{1} << 22;
+
+struct SearchNode {
+    float x, y;
+    int g, h;
+    int parent;  // node number, -1 for the start
+    bool closed;
+};
+
+// What one search needs, kept between searches so a search allocates nothing once warmed up. A cell's
+// entry is valid only when its stamp is the running search's, so nothing is cleared per search.
+struct SearchState {
+    std::vector<std::uint32_t> stamp;
+    std::vector<int> nodeOfCell;
+    std::uint32_t generation = 0;
+    std::vector<SearchNode> nodes;
+    // Open entries as score << 32 | node number, smallest first: the node number is the order of
+    // opening, which breaks ties. A node whose cost fell is pushed again; its older entry is skipped.
+    std::vector<std::uint64_t> open;
+    // Positions off the whole tiles of the extents (a start between tiles or outside), by their bits.
+    std::unordered_map<std::uint64_t, int> others;
+
+    void begin(std::size_t cells) {
+        if (stamp.size() < cells) {
+            stamp.assign(cells, 0);
+            nodeOfCell.resize(cells);
+            generation = 0;
+        }
+        if (++generation == 0) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            generation = 1;
+        }
+        nodes.clear();
+        open.clear();
+        others.clear();
+    }
+};
+
+SearchState& state() {
+    static SearchState s;
+    return s;
+}
+
+std::uint64_t positionKey(float x, float y) {
+    // -0 and 0 are the same position.
+    x += 0.0f;
+    y += 0.0f;
+    std::uint32_t bx, by;
+    std::memcpy(&bx, &x, sizeof bx);
+    std::memcpy(&by, &y, sizeof by);
+    return static_cast<std::uint64_t>(bx) << 32 | by;
+}
+
+std::uint64_t openEntry(int score, int node) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(score)) << 32 | static_cast<std::uint32_t>(node);
+}
+
 }  // namespace
 
 AStarFinder* AStarFinder::create() {
@@ -33,6 +97,15 @@ bool AStarFinder::isCanMove(int x, int y) const {
     return map && map->floorValue(x, y) != GameMap::kFloorFurniture;
 }
 
+bool AStarFinder::canEnter(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_xExtent || y >= m_yExtent || !m_map) return false;
+    const auto& grid = m_map->floorGrid;
+    if (static_cast<std::size_t>(x) >= grid.size()) return false;
+    const auto& column = grid[static_cast<std::size_t>(x)];
+    return static_cast<std::size_t>(y) < column.size() &&
+           column[static_cast<std::size_t>(y)] != GameMap::kFloorFurniture;
+}
+
 bool AStarFinder::aStarFinderPath(const engine::Point& point) const {
     return isCanMove(static_cast<int>(point.x), static_cast<int>(point.y));
 }
@@ -42,108 +115,122 @@ int AStarFinder::getHScore(float x, float y) const {
 }
 
 long AStarFinder::cellOf(float x, float y) const {
-    if (m_closedCells.empty()) return -1;
-    if (!(x >= 0 && y >= 0 && x < m_xExtent && y < m_yExtent)) return -1;
+    // From a whole tile every step lands on one, and an entered one lies inside the extents.
+    if (m_wholeSteps) return static_cast<long>(x) * m_yExtent + static_cast<long>(y);
+    if (!m_useCells || !(x >= 0 && y >= 0 && x < m_xExtent && y < m_yExtent)) return -1;
     if (x != std::floor(x) || y != std::floor(y)) return -1;
     return static_cast<long>(x) * m_yExtent + static_cast<long>(y);
 }
 
-void AStarFinder::clearLists() {
-    m_open.clear();
-    m_closed.clear();
-    std::size_t cells =
-        m_xExtent > 0 && m_yExtent > 0 ? static_cast<std::size_t>(m_xExtent) * static_cast<std::size_t>(m_yExtent) : 0;
-    // Extents no map has (they come from the server) fall back to the lists alone.
-    if (cells > kMaxMarkedCells) cells = 0;
-    m_closedCells.assign(cells, 0);
-    m_openCells.assign(cells, nullptr);
-}
-
-TilePoint* AStarFinder::getBesetNode() const {
-    TilePoint* best = nullptr;
-    for (const engine::RefPtr<TilePoint>& node : m_open)
-        if (!best || node->fScore() < best->fScore()) best = node.get();
-    return best;
-}
-
-TilePoint* AStarFinder::checkOpen(float x, float y) const {
-    const long cell = cellOf(x, y);
-    if (cell >= 0) return m_openCells[static_cast<std::size_t>(cell)];
-    for (const engine::RefPtr<TilePoint>& node : m_open)
-        if (node->tilePosition.x == x && node->tilePosition.y == y) return node.get();
-    return nullptr;
-}
-
-bool AStarFinder::isInClose(float x, float y) const {
-    const long cell = cellOf(x, y);
-    if (cell >= 0) return m_closedCells[static_cast<std::size_t>(cell)] != 0;
-    for (const engine::RefPtr<TilePoint>& node : m_closed)
-        if (node->tilePosition.x == x && node->tilePosition.y == y) return true;
-    return false;
-}
-
-void AStarFinder::createSeccessionNode(TilePoint* parent, float x, float y) {
-    const int g = parent->g + 1;
-    if (isInClose(x, y)) return;
-    if (TilePoint* open = checkOpen(x, y)) {
-        if (g < open->g) {
-            open->setParent(parent);
-            open->g = g;
-        }
+void AStarFinder::createSeccessionNode(int parent, float x, float y) {
+    SearchState& s = state();
+    const int g = s.nodes[static_cast<std::size_t>(parent)].g + 1;
+    int known = -1;
+    const long at = cellOf(x, y);
+    const auto cell = static_cast<std::size_t>(at);
+    if (at >= 0) {
+        if (s.stamp[cell] == s.generation) known = s.nodeOfCell[cell];
+    } else {
+        auto it = s.others.find(positionKey(x, y));
+        if (it != s.others.end()) known = it->second;
+    }
+    if (known >= 0) {
+        SearchNode& node = s.nodes[static_cast<std::size_t>(known)];
+        if (node.closed || g >= node.g) return;
+        node.parent = parent;
+        node.g = g;
+        s.open.push_back(openEntry(g + node.h, known));
+        std::push_heap(s.open.begin(), s.open.end(), std::greater<>());
         return;
     }
-    TilePoint* node = TilePoint::createTileParent(parent);
-    node->tilePosition = engine::Point(x, y);
-    node->g = g;
-    node->h = getHScore(x, y);
-    m_open.emplace_back(node);
-    if (const long cell = cellOf(x, y); cell >= 0) m_openCells[static_cast<std::size_t>(cell)] = node;
+    const int index = static_cast<int>(s.nodes.size());
+    const int h = getHScore(x, y);
+    s.nodes.push_back({x, y, g, h, parent, false});
+    if (at >= 0) {
+        s.stamp[cell] = s.generation;
+        s.nodeOfCell[cell] = index;
+    } else {
+        s.others.emplace(positionKey(x, y), index);
+    }
+    s.open.push_back(openEntry(g + h, index));
+    std::push_heap(s.open.begin(), s.open.end(), std::greater<>());
 }
 
-void AStarFinder::seachSeccessionNode(TilePoint* node) {
-    const float x = node->tilePosition.x, y = node->tilePosition.y;
+int AStarFinder::getBesetNode() {
+    SearchState& s = state();
+    while (!s.open.empty()) {
+        std::pop_heap(s.open.begin(), s.open.end(), std::greater<>());
+        const std::uint64_t entry = s.open.back();
+        s.open.pop_back();
+        const auto index = static_cast<int>(entry & 0xffffffffu);
+        const SearchNode& node = s.nodes[static_cast<std::size_t>(index)];
+        // An entry left from before the node's cost fell, or of a node already expanded.
+        if (node.closed || static_cast<std::uint32_t>(node.g + node.h) != static_cast<std::uint32_t>(entry >> 32)) continue;
+        return index;
+    }
+    return -1;
+}
+
+void AStarFinder::seachSeccessionNode(int index) {
+    SearchState& s = state();
+    const float x = s.nodes[static_cast<std::size_t>(index)].x, y = s.nodes[static_cast<std::size_t>(index)].y;
     const engine::Point neighbours[] = {{x + 1, y}, {x - 1, y}, {x, y - 1}, {x, y + 1}};
     for (const engine::Point& n : neighbours)
-        if (isCanMove(static_cast<int>(n.x), static_cast<int>(n.y))) createSeccessionNode(node, n.x, n.y);
-    engine::RefPtr<TilePoint> keep(node);
-    m_closed.push_back(keep);
-    if (const long cell = cellOf(x, y); cell >= 0) {
-        m_closedCells[static_cast<std::size_t>(cell)] = 1;
-        m_openCells[static_cast<std::size_t>(cell)] = nullptr;
-    }
-    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
-        if ((*it)->tilePosition.x == x && (*it)->tilePosition.y == y) {
-            m_open.erase(it);
-            break;
-        }
-    }
+        if (canEnter(static_cast<int>(n.x), static_cast<int>(n.y))) createSeccessionNode(index, n.x, n.y);
+    s.nodes[static_cast<std::size_t>(index)].closed = true;
 }
 
 engine::Array* AStarFinder::getPath(const engine::Point& start, const engine::Point& target) {
-    clearLists();
     engine::Array* path = engine::Array::create();
+    SearchState& s = state();
+    std::size_t cells =
+        m_xExtent > 0 && m_yExtent > 0 ? static_cast<std::size_t>(m_xExtent) * static_cast<std::size_t>(m_yExtent) : 0;
+    m_useCells = cells > 0 && cells <= kMaxMarkedCells;
+    s.begin(m_useCells ? cells : 0);
+    m_map = Global::instance()->gameMap;
     m_target = target;
-    TilePoint* first = TilePoint::createTilePoint(start);
-    first->h = getHScore(start.x, start.y);
-    m_open.emplace_back(first);
-    if (const long cell = cellOf(start.x, start.y); cell >= 0) m_openCells[static_cast<std::size_t>(cell)] = first;
 
-    TilePoint* found = nullptr;
+    s.nodes.push_back({start.x, start.y, 0, getHScore(start.x, start.y), -1, false});
+    if (const long at = cellOf(start.x, start.y); at >= 0) {
+        const auto cell = static_cast<std::size_t>(at);
+        s.stamp[cell] = s.generation;
+        s.nodeOfCell[cell] = 0;
+    } else {
+        s.others.emplace(positionKey(start.x, start.y), 0);
+    }
+    s.open.push_back(openEntry(s.nodes[0].g + s.nodes[0].h, 0));
+    m_wholeSteps = cellOf(start.x, start.y) >= 0;
+
+    int found = -1;
     for (;;) {
-        TilePoint* best = getBesetNode();
-        if (!best) {
-            clearLists();
-            return path;
-        }
-        if (best->tilePosition.x == target.x && best->tilePosition.y == target.y) {
+        const int best = getBesetNode();
+        if (best < 0) break;
+        const SearchNode& node = s.nodes[static_cast<std::size_t>(best)];
+        if (node.x == target.x && node.y == target.y) {
             found = best;
             break;
         }
         seachSeccessionNode(best);
     }
-    path->addObject(found);
-    for (TilePoint* ancestor = found->getParent(); ancestor; ancestor = ancestor->getParent())
-        path->addObject(TilePoint::createTileParent(ancestor));
-    clearLists();
+    m_map = nullptr;
+    m_wholeSteps = false;
+    if (found < 0) return path;
+
+    // The route's nodes, start first, each holding the one before as its parent.
+    std::vector<int> steps;
+    for (int i = found; i >= 0; i = s.nodes[static_cast<std::size_t>(i)].parent) steps.push_back(i);
+    TilePoint* previous = nullptr;
+    std::vector<TilePoint*> chain(steps.size());
+    for (std::size_t k = steps.size(); k-- > 0;) {
+        const SearchNode& node = s.nodes[static_cast<std::size_t>(steps[k])];
+        TilePoint* point = TilePoint::createTilePoint(engine::Point(node.x, node.y));
+        point->g = node.g;
+        point->h = node.h;
+        point->setParent(previous);
+        chain[k] = point;
+        previous = point;
+    }
+    path->addObject(chain[0]);
+    for (std::size_t k = 1; k < chain.size(); ++k) path->addObject(TilePoint::createTileParent(chain[k]));
     return path;
 }

@@ -2,8 +2,10 @@
 // ConfigLogicReaders.cpp.
 #include "data/ConfigLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "club/Music.h"
@@ -216,29 +218,7 @@ std::string ConfigLogic::bundleProblem(std::string_view text) {
 
 bool ConfigLogic::readAllConfig() {
     if (m_loaded) return true;
-    engine::RefPtr<engine::Dictionary> bundle;
-    {
-        // The text is needed only until it is parsed.
-        const std::string text = readFile(kBundleName);
-        bundle = JsonDictCodec::deserializeAsConstChar(text.c_str());
-    }
-    if (!bundle || bundle->count() == 0) {
-        show_retry_message_box(kDefaultRetryText);
-        return false;
-    }
-    // A bundle without what every club needs would leave the game running on empty tables.
-    for (const char* section : kRequiredSections) {
-        if (!dynamic_cast<const engine::Array*>(bundle->objectForKey(section))) {
-            engine::log(engine::LogLevel::Error, "ConfigLogic: the bundle lacks its \"%s\" list", section);
-            show_retry_message_box(kDefaultRetryText);
-            return false;
-        }
-    }
-    ConfigRecord::ReadReport report;
-    auto fresh = std::make_unique<Tables>();
-    Tables& t = *fresh;
-    // Each reader with the sections it reads, in reading order; a section is let go once read, so the
-    // parsed bundle shrinks while the tables grow.
+    // Each reader with the sections it reads, in reading order.
     using Reader = void (ConfigLogic::*)(const engine::Dictionary*, Tables&);
     static const std::pair<Reader, std::vector<const char*>> kReaders[] = {
         {&ConfigLogic::readBuildConfig, {"build"}},
@@ -269,8 +249,57 @@ bool ConfigLogic::readAllConfig() {
         {&ConfigLogic::readStarCardConfig, {"cardLvConfig", "cardConfig"}},
         {&ConfigLogic::readStarCardRankConfig, {"cardRankConfig"}},
     };
+    // The load comes once: the parse buffers go with it, so the tables are all it leaves behind.
+    struct ReleaseParseBuffers {
+        ~ReleaseParseBuffers() { JsonDictCodec::releaseThreadBuffers(); }
+    } releaseAfter;
+    std::string text = readFile(kBundleName);
+    {
+        // Section by section where the text splits cleanly: only the sections of one reader are parsed
+        // at a time and let go once read, so the parsed bundle and the parse's buffers never hold the
+        // whole text. At any doubt the text is read whole below, which judges and reports it as always.
+        JsonDictCodec::ObjectMembers members(text);
+        const bool required = std::all_of(std::begin(kRequiredSections), std::end(kRequiredSections),
+                                           [&](const char* section) { return members.holdsArray(section); });
+        if (members.split() && members.count() > 0 && required) {
+            ConfigRecord::ReadReport report;
+            auto fresh = std::make_unique<Tables>();
+            bool read = true;
+            for (const auto& [reader, sections] : kReaders) {
+                engine::RefPtr<engine::Dictionary> part = engine::adopt(new engine::Dictionary());
+                for (const char* section : sections) read = read && members.readInto(section, part.get());
+                if (!read) break;
+                (this->*reader)(part.get(), *fresh);
+            }
+            if (read && members.checkUnread()) {
+                m_tables = std::move(fresh);
+                m_loaded = true;
+                return true;
+            }
+            // Some member does not parse: the whole-text read reports it.
+            report.discard();
+        }
+    }
+    engine::RefPtr<engine::Dictionary> bundle = JsonDictCodec::deserializeAsConstChar(text.c_str());
+    // The text is needed only until it is parsed.
+    std::string().swap(text);
+    if (!bundle || bundle->count() == 0) {
+        show_retry_message_box(kDefaultRetryText);
+        return false;
+    }
+    // A bundle without what every club needs would leave the game running on empty tables.
+    for (const char* section : kRequiredSections) {
+        if (!dynamic_cast<const engine::Array*>(bundle->objectForKey(section))) {
+            engine::log(engine::LogLevel::Error, "ConfigLogic: the bundle lacks its \"%s\" list", section);
+            show_retry_message_box(kDefaultRetryText);
+            return false;
+        }
+    }
+    ConfigRecord::ReadReport report;
+    auto fresh = std::make_unique<Tables>();
+    // A section is let go once read, so the parsed bundle shrinks while the tables grow.
     for (const auto& [reader, sections] : kReaders) {
-        (this->*reader)(bundle.get(), t);
+        (this->*reader)(bundle.get(), *fresh);
         for (const char* section : sections) bundle->removeObjectForKey(section);
     }
     m_tables = std::move(fresh);

@@ -98,6 +98,33 @@ engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row
     return newList();
 }
 
+engine::RefPtr<engine::Ref> ConfigRecord::sharedByText(std::string_view kind, std::string_view text,
+                                                       const std::function<engine::RefPtr<engine::Ref>()>& make) {
+    if (!s_report) return make();
+    std::string key;
+    key.reserve(kind.size() + 1 + text.size());
+    key.append(kind).append(1, '\0').append(text);
+    auto found = s_report->m_shared.find(key);
+    if (found != s_report->m_shared.end()) return found->second;
+    engine::RefPtr<engine::Ref> made = make();
+    s_report->m_shared.emplace(std::move(key), made);
+    return made;
+}
+
+engine::RefPtr<engine::Array> ConfigRecord::sharedListOf(const engine::Dictionary* row, std::string_view key) {
+    const engine::Ref* value = row ? row->objectForKey(key) : nullptr;
+    if (!s_report || !value || value->refKind() != engine::Ref::Kind::Text) return listOf(row, key);
+    const std::string& text = static_cast<const engine::String*>(value)->getString();
+    if (text.empty()) return newList();
+    engine::RefPtr<engine::Ref> list = sharedByText("list", text, [&]() -> engine::RefPtr<engine::Ref> {
+        engine::Array* parsed = JsonDictCodec::deserializeArray(text);
+        return parsed ? engine::RefPtr<engine::Ref>(parsed) : engine::RefPtr<engine::Ref>();
+    });
+    if (list) return engine::RefPtr<engine::Array>(static_cast<engine::Array*>(list.get()));
+    noteWrongKind(key);
+    return newList();
+}
+
 engine::RefPtr<engine::Array> ConfigRecord::parseList(const std::string& text) {
     if (text.empty()) return newList();
     engine::String source(text);

@@ -1,6 +1,8 @@
 // Base of the configuration row records: copyable fields on a reference count, and the field conversions.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,10 +47,14 @@ public:
         ReadReport& operator=(const ReadReport&) = delete;
         // Fields of the wrong kind so far and the rows that had each.
         int wrongFields() const { return static_cast<int>(m_counts.size()); }
+        // Forgets what was counted: a read given up, to be made again, reports nothing of its own.
+        void discard() { m_counts.clear(); }
 
     private:
         friend class ConfigRecord;
         std::vector<std::pair<std::string, int>> m_counts;  // field name, rows, in the order first met
+        // Values built once per field text in this read (see sharedByText); null for a text that failed.
+        std::map<std::string, engine::RefPtr<engine::Ref>, std::less<>> m_shared;
         ReadReport* m_outer;
     };
 
@@ -59,6 +65,14 @@ protected:
     static bool noteWrongKind(std::string_view key);
     // The text of a field in one lookup; a container where a text belongs is counted and reads as "".
     static const engine::String* fieldOf(const engine::Dictionary* row, std::string_view key);
+    // listOf for a record that only reads the list: within a read, rows holding the same text share the
+    // one list parsed from it (a text that is no list is still counted for every row); outside a read,
+    // listOf itself.
+    static engine::RefPtr<engine::Array> sharedListOf(const engine::Dictionary* row, std::string_view key);
+    // Within a read, what make() built the first time this kind of value met this text (make may give
+    // null); outside a read, make() each time.
+    static engine::RefPtr<engine::Ref> sharedByText(std::string_view kind, std::string_view text,
+                                                    const std::function<engine::RefPtr<engine::Ref>()>& make);
     // A copy is a new object: its fields come from the source, its reference count starts afresh.
     ConfigRecord(const ConfigRecord&) : engine::Ref() {}
     ConfigRecord& operator=(const ConfigRecord&) { return *this; }

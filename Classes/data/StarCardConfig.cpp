@@ -28,17 +28,27 @@ void StarCardConfig::completeWithLevel(const engine::Dictionary* levelRow) {
     lv = intOf(levelRow, "lv");
     icon = textOf(levelRow, "icon") + ".png";
     rank = intOf(levelRow, "rank");
-    auto fresh = newDictionary();
-    engine::RefPtr<engine::Array> entries = listOf(levelRow, "attribute");
-    for (engine::Ref* entry : *entries) {
-        const auto* attribute = dynamic_cast<const engine::Dictionary*>(entry);
-        if (!attribute) continue;
-        auto* num = new engine::String(textOf(attribute, "num"));
-        fresh->setObject(num, static_cast<std::intptr_t>(intOf(attribute, "attr")));
-        num->release();
-    }
-    attributes = fresh;
-    item = listOf(levelRow, "item");
+    // Many levels hold the same texts: within a read each is parsed once, and the records share what
+    // was built from it (they only read it).
+    const engine::RefPtr<engine::Array> entries = sharedListOf(levelRow, "attribute");
+    auto build = [&entries]() -> engine::RefPtr<engine::Ref> {
+        auto fresh = newDictionary();
+        for (engine::Ref* entry : *entries) {
+            const auto* attribute = dynamic_cast<const engine::Dictionary*>(entry);
+            if (!attribute) continue;
+            auto* num = new engine::String(textOf(attribute, "num"));
+            fresh->setObject(num, static_cast<std::intptr_t>(intOf(attribute, "attr")));
+            num->release();
+        }
+        return engine::RefPtr<engine::Ref>(fresh.get());
+    };
+    const engine::Ref* field = levelRow ? levelRow->objectForKey("attribute") : nullptr;
+    const engine::RefPtr<engine::Ref> built =
+        field && field->refKind() == engine::Ref::Kind::Text
+            ? sharedByText("attribute", static_cast<const engine::String*>(field)->getString(), build)
+            : build();
+    attributes = engine::RefPtr<engine::Dictionary>(static_cast<engine::Dictionary*>(built.get()));
+    item = sharedListOf(levelRow, "item");
     starlight = intOf(levelRow, "starlight");
 }
 

@@ -115,6 +115,33 @@ struct Scratch {
 };
 thread_local Scratch t_scratch;
 
+// One parser per thread. Its buffers (several times the text) are kept between reads only up to texts of
+// this size, which replies stay under; a larger text's go once it is read, and so do scratch lists grown
+// past their bound. (Making them anew costs a page fault per 4 KB, a tenth of a parse.)
+constexpr std::size_t kKeptParserCapacity = 256 * 1024;
+constexpr std::size_t kKeptScratchEntries = 4096;
+
+ondemand::parser& threadParser() {
+    thread_local ondemand::parser parser;
+    return parser;
+}
+
+void trimThreadBuffers() {
+    ondemand::parser& parser = threadParser();
+    if (parser.capacity() > kKeptParserCapacity) parser = ondemand::parser();
+    for (auto& list : t_scratch.members)
+        if (list.capacity() > kKeptScratchEntries) std::vector<engine::Dictionary::Member>().swap(list);
+    for (auto& list : t_scratch.elements)
+        if (list.capacity() > kKeptScratchEntries) std::vector<engine::Ref*>().swap(list);
+}
+
+struct ParserTrim {
+    ParserTrim() = default;
+    ParserTrim(const ParserTrim&) = delete;
+    ParserTrim& operator=(const ParserTrim&) = delete;
+    ~ParserTrim() { trimThreadBuffers(); }
+};
+
 void releaseAll(std::vector<engine::Dictionary::Member>& built) {
     for (auto& e : built) e.object->release();
     built.clear();
@@ -239,7 +266,9 @@ enum class Want { Dictionary, Array, ObjectOnly };
 engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec::Limits& limits) {
     // Files saved by some editors start with a UTF-8 byte order mark, which JSON readers may skip.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    thread_local ondemand::parser parser;
+    // Before the document, so that it goes after it.
+    const ParserTrim trimAfter;
+    ondemand::parser& parser = threadParser();
     simdjson::padded_string padded(text);
     ondemand::document doc;
     if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return nullptr;
@@ -301,7 +330,8 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
 std::optional<std::map<std::string, JsonDictCodec::Kind>> readKinds(std::string_view text,
                                                                      const JsonDictCodec::Limits& limits) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    thread_local ondemand::parser parser;
+    const ParserTrim trimAfter;
+    ondemand::parser& parser = threadParser();
     simdjson::padded_string padded(text);
     ondemand::document doc;
     if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return std::nullopt;
@@ -325,6 +355,60 @@ std::optional<std::map<std::string, JsonDictCodec::Kind>> readKinds(std::string_
     }
     if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
     return kinds;
+}
+
+// ---- splitting an object text into its members ----
+
+constexpr std::size_t kNoEnd = std::string_view::npos;
+
+std::size_t skipSpace(std::string_view t, std::size_t i) {
+    while (i < t.size() && isJsonSpace(t[i])) ++i;
+    return i;
+}
+
+// One past the closing quote of the string opening at t[open], or kNoEnd.
+std::size_t stringEnd(std::string_view t, std::size_t open) {
+    std::size_t i = open + 1;
+    while (i < t.size()) {
+        const void* quote = std::memchr(t.data() + i, '"', t.size() - i);
+        if (!quote) return kNoEnd;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(quote) - t.data());
+        std::size_t first = at;
+        while (first > open + 1 && t[first - 1] == '\\') --first;
+        if ((at - first) % 2 == 0) return at + 1;
+        i = at + 1;
+    }
+    return kNoEnd;
+}
+
+// One past the end of the value starting at t[i] (a container by its brackets, a string by its quotes,
+// a scalar up to the next delimiter), or kNoEnd; the value itself is checked when it is read.
+std::size_t valueEnd(std::string_view t, std::size_t i) {
+    if (i >= t.size()) return kNoEnd;
+    const char c = t[i];
+    if (c == '"') return stringEnd(t, i);
+    if (c != '{' && c != '[') {
+        while (i < t.size() && !isJsonSpace(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != '"' &&
+               t[i] != '{' && t[i] != '[' && t[i] != ':')
+            ++i;
+        return i;
+    }
+    std::size_t depth = 0;
+    while (i < t.size()) {
+        const char d = t[i];
+        if (d == '"') {
+            i = stringEnd(t, i);
+            if (i == kNoEnd) return kNoEnd;
+            continue;
+        }
+        if (d == '{' || d == '[') {
+            ++depth;
+        } else if (d == '}' || d == ']') {
+            if (--depth == 0) return i + 1;
+        }
+        ++i;
+    }
+    return kNoEnd;
 }
 
 template <class Container>
@@ -544,4 +628,184 @@ engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) { re
 engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text, const Limits& limits) {
     engine::Ref* read = readDocument(text, Want::ObjectOnly, limits);
     return read ? finish<engine::Dictionary>(read) : nullptr;
+}
+
+JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text) : ObjectMembers(text, Limits{}) {}
+
+JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text, const Limits& limits)
+    : m_maxDepth(limits.maxDepth), m_valuesLeft(limits.maxValues) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::size_t i = skipSpace(text, 0);
+    if (i >= text.size() || text[i] != '{') return;
+    i = skipSpace(text, i + 1);
+    bool first = true;
+    for (;;) {
+        if (i >= text.size()) return;
+        if (text[i] == '}') {
+            if (!first) return;  // a comma before the end
+            break;
+        }
+        if (text[i] != '"') return;
+        const std::size_t keyEnd = stringEnd(text, i);
+        if (keyEnd == kNoEnd) return;
+        const std::string_view name = text.substr(i + 1, keyEnd - i - 2);
+        // Names with escapes, control bytes or broken UTF-8 are left to the whole-text reader.
+        if (name.find('\\') != std::string_view::npos ||
+            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
+            !simdjson::validate_utf8(name.data(), name.size()))
+            return;
+        i = skipSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':') return;
+        i = skipSpace(text, i + 1);
+        const std::size_t end = valueEnd(text, i);
+        if (end == kNoEnd || end == i) return;
+        const std::string_view value = text.substr(i, end - i);
+        m_values[name] = value;
+        m_unread.push_back(value);
+        i = skipSpace(text, end);
+        first = false;
+        if (i < text.size() && text[i] == ',') {
+            i = skipSpace(text, i + 1);
+            if (i < text.size() && text[i] == '}') return;  // a comma before the end
+            continue;
+        }
+        if (i >= text.size() || text[i] != '}') return;
+        break;
+    }
+    if (skipSpace(text, i + 1) != text.size()) return;
+    m_split = true;
+}
+
+bool JsonDictCodec::ObjectMembers::holdsArray(std::string_view name) const {
+    auto found = m_values.find(name);
+    return found != m_values.end() && found->second.front() == '[';
+}
+
+bool JsonDictCodec::ObjectMembers::readInto(std::string_view name, engine::Dictionary* into) {
+    auto found = m_values.find(name);
+    if (found == m_values.end()) return true;
+    const std::string_view value = found->second;
+    std::erase_if(m_unread, [&](std::string_view v) { return v.data() == value.data(); });
+    return read(value, into, name);
+}
+
+bool JsonDictCodec::ObjectMembers::checkUnread() {
+    std::vector<std::string_view> unread;
+    unread.swap(m_unread);
+    for (std::string_view value : unread)
+        if (!read(value, nullptr, {})) return false;
+    return true;
+}
+
+namespace {
+
+// Reads a standalone value text as a member of the whole text would be read: at member depth, counted
+// against the budget. `made` gets one owned reference (null when validating only).
+bool readMemberText(std::string_view value, Budget& budget, engine::Ref** made) {
+    constexpr int kMemberDepth = 2;
+    if (kMemberDepth > budget.maxDepth) return false;
+    ondemand::parser& parser = threadParser();
+    simdjson::padded_string padded(value);
+    ondemand::document doc;
+    if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return false;
+    ondemand::json_type type;
+    if (doc.type().get(type) != simdjson::SUCCESS) return false;
+    engine::DocumentArena::Scope arena(value.size());
+    if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
+        ondemand::value root;
+        if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
+        if (doc.current_location().error() == simdjson::OUT_OF_BOUNDS) return true;
+        if (made && *made) (*made)->release();
+        if (made) *made = nullptr;
+        return false;
+    }
+    if (!budget.take()) {
+        engine::log(engine::LogLevel::Error, "JSON text holds too many values");
+        return false;
+    }
+    // A scalar member: its text was cut exactly at its ends.
+    std::string_view text;
+    if (type == ondemand::json_type::string) {
+        if (doc.get_string().get(text) != simdjson::SUCCESS) return false;
+    } else {
+        std::string_view token;
+        if (doc.raw_json_token().get(token) != simdjson::SUCCESS || trim(token) != value ||
+            !scalarText(type, value, text))
+            return false;
+    }
+    if (made) *made = newText(text);
+    return true;
+}
+
+// A long list is read in pieces of about this many bytes, each its own small parse, so the parse's
+// buffers stay a few times the piece and not a few times the list.
+constexpr std::size_t kListPieceBytes = 16 * 1024;
+
+// The elements of a long list read piece by piece into one list; false when the list does not split
+// cleanly or a piece does not parse (the caller then takes the text as unparsable).
+bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
+    std::vector<std::string_view> pieces;
+    std::size_t i = skipSpace(list, 1);
+    std::size_t pieceStart = i;
+    if (i < list.size() && list[i] == ']') return false;  // short lists never come here
+    for (;;) {
+        const std::size_t end = valueEnd(list, i);
+        if (end == kNoEnd || end == i) return false;
+        i = skipSpace(list, end);
+        if (i >= list.size()) return false;
+        if (list[i] == ']') {
+            pieces.push_back(list.substr(pieceStart, end - pieceStart));
+            if (skipSpace(list, i + 1) != list.size()) return false;
+            break;
+        }
+        if (list[i] != ',') return false;
+        if (end - pieceStart >= kListPieceBytes) {
+            pieces.push_back(list.substr(pieceStart, end - pieceStart));
+            pieceStart = skipSpace(list, i + 1);
+        }
+        i = skipSpace(list, i + 1);
+    }
+    engine::Array* whole = made ? new engine::Array() : nullptr;
+    std::string piece;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        piece.assign(1, '[').append(pieces[k]).append(1, ']');
+        engine::Ref* part = nullptr;
+        // The list itself counts once, as in the whole text: each further piece gives its count back.
+        if (k > 0) ++budget.valuesLeft;
+        if (!readMemberText(piece, budget, made ? &part : nullptr)) {
+            if (whole) whole->release();
+            return false;
+        }
+        if (whole) {
+            whole->addObjectsFromArray(static_cast<engine::Array*>(part));
+            part->release();
+        }
+    }
+    if (made) *made = whole;
+    return true;
+}
+
+}  // namespace
+
+JsonDictCodec::ObjectMembers::~ObjectMembers() { trimThreadBuffers(); }
+
+void JsonDictCodec::releaseThreadBuffers() {
+    threadParser() = ondemand::parser();
+    t_scratch.members.clear();
+    t_scratch.elements.clear();
+}
+
+bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictionary* into, std::string_view name) {
+    Budget budget{m_maxDepth, m_valuesLeft};
+    engine::Ref* made = nullptr;
+    const bool ok = value.size() > 2 * kListPieceBytes && value.front() == '['
+                        ? readLongList(value, budget, into ? &made : nullptr)
+                        : readMemberText(value, budget, into ? &made : nullptr);
+    m_valuesLeft = budget.valuesLeft;
+    if (!ok) return false;
+    if (into) {
+        into->setObject(made, name);
+        made->release();
+    }
+    return true;
 }

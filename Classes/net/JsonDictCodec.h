@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -50,4 +52,41 @@ public:
     enum class Kind { Object, Array, Scalar };
     static std::optional<std::map<std::string, Kind>> memberKinds(std::string_view text, const Limits& limits);
     static engine::Dictionary* deserializeObject(std::string_view text, const Limits& limits);
+    // Lets go of the calling thread's parse buffers whatever their size (after a large read that will
+    // not come again soon, such as the configuration's).
+    static void releaseThreadBuffers();
+
+    // A JSON object text split into its top-level members without reading them, so that each member is
+    // read on its own and can be let go before the next: a large text never has all its values alive at
+    // once, nor one parse's buffers for the whole of it. A member reads as it would inside the whole
+    // text (same values, depth and value limits, counted over all the members read). The text must
+    // outlive this. Main-thread or one-thread use.
+    class ObjectMembers {
+    public:
+        explicit ObjectMembers(std::string_view text);
+        ObjectMembers(std::string_view text, const Limits& limits);
+        // Lets the thread's parse buffers shrink back to their bound.
+        ~ObjectMembers();
+        ObjectMembers(const ObjectMembers&) = delete;
+        ObjectMembers& operator=(const ObjectMembers&) = delete;
+        // False when the text does not split cleanly (no object, a name with escapes, a stray byte);
+        // the caller then reads it whole, which judges it as always.
+        bool split() const { return m_split; }
+        std::size_t count() const { return m_values.size(); }
+        // Whether the member is there and its text opens an array (read() still checks the rest).
+        bool holdsArray(std::string_view name) const;
+        // Reads the member's value (a name given twice: its later value) into the dictionary under
+        // its name; false when it does not parse or the limits are passed. A missing member is no error.
+        bool readInto(std::string_view name, engine::Dictionary* into);
+        // Checks every member not read yet; true when the whole text would have parsed.
+        bool checkUnread();
+
+    private:
+        bool read(std::string_view value, engine::Dictionary* into, std::string_view name);
+        bool m_split = false;
+        std::unordered_map<std::string_view, std::string_view> m_values;  // name to value text
+        std::vector<std::string_view> m_unread;                           // values in text order
+        int m_maxDepth;
+        std::size_t m_valuesLeft;
+    };
 };

@@ -67,23 +67,50 @@ void ActionManager::removeAllActions() {
     if (!m_updating) compact();
 }
 
+void ActionManager::settle(Element& element) {
+    std::erase(element.actions, nullptr);
+    if (!element.actions.empty() || !element.target) return;
+    Node* target = element.target;
+    m_targets.erase(target);
+    element.target = nullptr;
+    ++m_dropped;
+    compactIfSparse();
+    // Last: releasing may destroy the node, whose destructor may come back here.
+    target->release();
+}
+
+void ActionManager::compactIfSparse() {
+    if (m_updating || m_dropped < 64 || m_dropped < m_targets.size()) return;
+    std::erase_if(m_order, [](const std::unique_ptr<Element>& e) { return !e->target; });
+    m_dropped = 0;
+}
+
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     for (std::size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
-    if (!m_updating) compact();
+    // Releasing an action may add one to this target (appended, and left running).
+    if (!m_updating) settle(*e);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (const auto& e : m_order) {
-        auto it = std::find(e->actions.begin(), e->actions.end(), action);
-        if (it != e->actions.end()) {
-            removeAt(*e, static_cast<std::size_t>(it - e->actions.begin()));
-            break;
-        }
+    Element* owner = action->getOriginalTarget() ? find(action->getOriginalTarget()) : nullptr;
+    auto holds = [action](const Element& e) {
+        return std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end();
+    };
+    if (!owner || !holds(*owner)) {
+        owner = nullptr;
+        for (const auto& e : m_order)
+            if (e->target && holds(*e)) {
+                owner = e.get();
+                break;
+            }
     }
-    if (!m_updating) compact();
+    if (!owner) return;
+    removeAt(*owner, static_cast<std::size_t>(std::find(owner->actions.begin(), owner->actions.end(), action) -
+                                              owner->actions.begin()));
+    if (!m_updating) settle(*owner);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -95,7 +122,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!m_updating) compact();
+    if (!m_updating) settle(*e);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -127,14 +154,17 @@ void ActionManager::compact() {
     // destructor comes back here.
     std::vector<Node*> released;
     for (auto& e : m_order) {
-        std::erase(e->actions, nullptr);
+        if (e->target) std::erase(e->actions, nullptr);
         if (e->actions.empty()) {
-            m_targets.erase(e->target);
-            released.push_back(e->target);
+            if (e->target) {
+                m_targets.erase(e->target);
+                released.push_back(e->target);
+            }
             e.reset();
         }
     }
     std::erase(m_order, nullptr);
+    m_dropped = 0;
     for (Node* t : released) t->release();
 }
 

@@ -31,7 +31,7 @@ public:
     unsigned int numberOfRunningActionsInTarget(const Node* target) const override;
     void pauseTarget(Node* target) override;
     void resumeTarget(Node* target) override;
-    std::size_t numberOfTargets() const override { return m_order.size(); }
+    std::size_t numberOfTargets() const override { return m_targets.size(); }
 
     // Steps each running action; actions that finish are stopped and dropped. Actions added during
     // the step first run in the next one.
@@ -42,21 +42,28 @@ public:
 
 private:
     struct Element {
-        Node* target = nullptr;
+        Node* target = nullptr;        // null once the element was dropped (it waits for the compaction)
         std::vector<Action*> actions;  // null marks a removed slot
         bool paused = false;
     };
     Element* find(const Node* target);
     const Element* find(const Node* target) const;
     void removeAt(Element& element, std::size_t index);
-    // Drops removed slots and targets left without actions; only after a removal.
+    // Outside a step: closes the element's emptied slots and, when none is left, drops the element and
+    // releases its target. Costs only this target; the list itself is compacted later.
+    void settle(Element& element);
+    // Drops removed slots and targets left without actions; once per step after a removal.
     void compact();
+    // Outside a step, once dropped elements outnumber the live ones, so the list stays bounded
+    // without a walk per removal.
+    void compactIfSparse();
 
     // Targets in the order they first got an action; an element stays at its address until compacted,
     // so a step walks this list by position and never looks a target up.
     std::vector<std::unique_ptr<Element>> m_order;
     std::unordered_map<const Node*, Element*> m_targets;
     bool m_removed = false;  // a slot was emptied since the last compaction
+    std::size_t m_dropped = 0;  // dropped elements still in m_order
     bool m_updating = false;
     Action* m_stepping = nullptr;
     bool m_steppingCancelled = false;

@@ -43,11 +43,48 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() { unscheduleAll(); purgeDead(); }
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const {
-    for (Timer* t : m_timers) {
-        if (t->dead || t->target != target) continue;
+    auto found = m_targets.find(target);
+    if (found == m_targets.end()) return nullptr;
+    for (Timer* t : found->second.timers)
         if (key ? (!t->selector && t->key == *key) : (t->selector == selector)) return t;
-    }
     return nullptr;
+}
+
+void Scheduler::dropTargetIfEmpty(const Ref* target) {
+    auto found = m_targets.find(target);
+    if (found != m_targets.end() && found->second.timers.empty() && !found->second.update) m_targets.erase(found);
+}
+
+void Scheduler::killTimer(Timer* t, Released& released) {
+    if (t->dead) return;
+    t->dead = true;
+    ++m_deadTimers;
+    if (auto found = m_targets.find(t->target); found != m_targets.end()) {
+        std::erase(found->second.timers, t);
+        dropTargetIfEmpty(t->target);
+    }
+    if (m_ticking) return;  // the purge at the end of the tick lets go of them
+    if (t->retained) released.targets.push_back(t->target);
+    t->retained = false;
+    released.callbacks.push_back(std::move(t->callback));
+}
+
+void Scheduler::Released::finish() {
+    // Destroying captures or releasing a target may destroy objects that call back into the scheduler;
+    // everything is consistent by now.
+    callbacks.clear();
+    for (Ref* r : targets) r->release();
+    targets.clear();
+}
+
+void Scheduler::killUpdate(UpdateEntry* u) {
+    if (u->dead) return;
+    u->dead = true;
+    ++m_deadUpdates;
+    if (auto found = m_targets.find(u->target); found != m_targets.end() && found->second.update == u) {
+        found->second.update = nullptr;
+        dropTargetIfEmpty(u->target);
+    }
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
@@ -71,6 +108,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
     t->paused = paused;
     t->fresh = m_ticking;
     m_timers.push_back(t);
+    m_targets[target].timers.push_back(t);
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
@@ -94,16 +132,21 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
     t->paused = paused;
     t->fresh = m_ticking;
     m_timers.push_back(t);
+    m_targets[target].timers.push_back(t);
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
-    if (Timer* t = findTimer(target, selector, nullptr)) t->dead = true;
-    if (!m_ticking) purgeDead();
+    Released released;
+    if (Timer* t = findTimer(target, selector, nullptr)) killTimer(t, released);
+    purgeIfSparse();
+    released.finish();
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
-    if (Timer* t = findTimer(target, nullptr, &key)) t->dead = true;
-    if (!m_ticking) purgeDead();
+    Released released;
+    if (Timer* t = findTimer(target, nullptr, &key)) killTimer(t, released);
+    purgeIfSparse();
+    released.finish();
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
@@ -116,14 +159,13 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
 
 void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) {
     if (!target) return;
-    for (UpdateEntry* u : m_updates) {
-        if (u->target == target && !u->dead) {
-            if (u->priority != priority) {
-                u->priority = priority;
-                m_updatesDirty = true;
-            }
-            return;
+    TargetEntries& entries = m_targets[target];
+    if (UpdateEntry* u = entries.update) {
+        if (u->priority != priority) {
+            u->priority = priority;
+            m_updatesDirty = true;
         }
+        return;
     }
     auto* u = new UpdateEntry();
     u->target = target;
@@ -132,47 +174,68 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
     u->paused = paused;
     u->fresh = m_ticking;
     m_updates.push_back(u);
+    entries.update = u;
     m_updatesDirty = true;
 }
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
-    for (UpdateEntry* u : m_updates)
-        if (u->target == target) u->dead = true;
-    if (!m_ticking) purgeDead();
+    auto found = m_targets.find(target);
+    if (found != m_targets.end() && found->second.update) killUpdate(found->second.update);
+    purgeIfSparse();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (Timer* t : m_timers)
-        if (t->target == target) t->dead = true;
-    unscheduleUpdateForTarget(target);
+    auto found = m_targets.find(target);
+    if (found == m_targets.end()) return;
+    // Killing the last timer drops the entries: work on a copy.
+    const std::vector<Timer*> timers = found->second.timers;
+    if (UpdateEntry* update = found->second.update) killUpdate(update);
+    Released released;
+    for (Timer* t : timers) killTimer(t, released);
+    purgeIfSparse();
+    released.finish();
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer* t : m_timers) t->dead = true;
-    for (UpdateEntry* u : m_updates) u->dead = true;
+    m_targets.clear();
+    for (Timer* t : m_timers)
+        if (!t->dead) {
+            t->dead = true;
+            ++m_deadTimers;
+        }
+    for (UpdateEntry* u : m_updates)
+        if (!u->dead) {
+            u->dead = true;
+            ++m_deadUpdates;
+        }
     if (!m_ticking) purgeDead();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    for (Timer* t : m_timers)
-        if (t->target == target) t->paused = true;
-    for (UpdateEntry* u : m_updates)
-        if (u->target == target) u->paused = true;
+    auto found = m_targets.find(target);
+    if (found == m_targets.end()) return;
+    for (Timer* t : found->second.timers) t->paused = true;
+    if (found->second.update) found->second.update->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    for (Timer* t : m_timers)
-        if (t->target == target) t->paused = false;
-    for (UpdateEntry* u : m_updates)
-        if (u->target == target) u->paused = false;
+    auto found = m_targets.find(target);
+    if (found == m_targets.end()) return;
+    for (Timer* t : found->second.timers) t->paused = false;
+    if (found->second.update) found->second.update->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    for (const Timer* t : m_timers)
-        if (t->target == target && !t->dead) return t->paused;
-    for (const UpdateEntry* u : m_updates)
-        if (u->target == target && !u->dead) return u->paused;
-    return false;
+    auto found = m_targets.find(target);
+    if (found == m_targets.end()) return false;
+    if (!found->second.timers.empty()) return found->second.timers.front()->paused;
+    return found->second.update && found->second.update->paused;
+}
+
+void Scheduler::purgeIfSparse() {
+    if (m_ticking) return;
+    const std::size_t dead = m_deadTimers + m_deadUpdates;
+    if (dead >= 64 && dead * 2 >= m_timers.size() + m_updates.size()) purgeDead();
 }
 
 void Scheduler::purgeDead() {
@@ -192,12 +255,15 @@ void Scheduler::purgeDead() {
         return true;
     });
     m_updates.erase(updEnd, m_updates.end());
+    m_deadTimers = 0;
+    m_deadUpdates = 0;
     for (Ref* r : toRelease) r->release();
 }
 
 void Scheduler::update(float rawDt) {
     double dt = static_cast<double>(rawDt) * m_timeScale;
     m_ticking = true;
+    Released unused;  // killing during the tick defers the releases to the purge below
 
     if (m_updatesDirty) {
         std::stable_sort(m_updates.begin(), m_updates.end(), [](const UpdateEntry* a, const UpdateEntry* b) {
@@ -225,7 +291,7 @@ void Scheduler::update(float rawDt) {
             else
                 t->callback(static_cast<float>(arg));
             ++t->timesExecuted;
-            if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) t->dead = true;
+            if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) killTimer(t, unused);
         };
         t->elapsed += dt;
         if (t->useDelay) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Selectors.h"
@@ -68,12 +69,35 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
+    // A target's live timers in the order scheduled and its live update, so that finding, adding and
+    // removing one costs only that target.
+    struct TargetEntries {
+        std::vector<Timer*> timers;
+        UpdateEntry* update = nullptr;
+    };
     Timer* findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const;
+    // What a removal outside a tick lets go of once the scheduler is consistent again.
+    struct Released {
+        std::vector<Ref*> targets;
+        std::vector<std::function<void(float)>> callbacks;
+        void finish();
+    };
+    // Takes the timer out of its target's entries; outside a tick its target and callback go into
+    // `released`, to be let go of at once, as a removal always did. The dead entry leaves the list at the
+    // next purge.
+    void killTimer(Timer* t, Released& released);
+    void killUpdate(UpdateEntry* u);
+    void dropTargetIfEmpty(const Ref* target);
     void purgeDead();
+    // Outside a tick, once dead entries outnumber the live ones.
+    void purgeIfSparse();
 
     // Pause state lives on each entry, so a target unknown to the scheduler leaves no trace.
     std::vector<Timer*> m_timers;
     std::vector<UpdateEntry*> m_updates;
+    std::unordered_map<const Ref*, TargetEntries> m_targets;
+    std::size_t m_deadTimers = 0;
+    std::size_t m_deadUpdates = 0;
     bool m_ticking = false;
     bool m_updatesDirty = false;
     float m_timeScale = 1.0f;

@@ -2,7 +2,9 @@
 // unreachable targets, the extents, and the search nodes' parent chains.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/AStarFinder.h"
@@ -149,4 +151,139 @@ TEST_F(AStarFinderTest, NodesCopyTheirParentAndALongChainIsLetGo) {
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(first->retainCount(), 1u);  // held by the second node alone
     head = nullptr;
+}
+
+namespace {
+
+// The search as a linear open list: the first node of the lowest g + h in the order opened is expanded,
+// successors in the order right, left, up, down, a node reopened with a lower cost keeping its place. The
+// finder must give exactly its routes; `reparented` tells whether a lower cost was ever found for an
+// open node, the case where a heap could leave a stale entry behind.
+struct ListNode {
+    float x, y;
+    int g, h, parent;
+};
+
+std::string listSearchRoute(const std::vector<std::string>& rows, engine::Point start, engine::Point target,
+                            int xExtent, int yExtent, bool& reparented) {
+    auto enter = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < xExtent && y < yExtent && y < static_cast<int>(rows.size()) &&
+               x < static_cast<int>(rows[0].size()) && rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != '#';
+    };
+    auto hOf = [&](float x, float y) {
+        return std::abs(static_cast<int>(target.y - y)) + std::abs(static_cast<int>(target.x - x));
+    };
+    std::vector<ListNode> nodes{{start.x, start.y, 0, hOf(start.x, start.y), -1}};
+    std::vector<int> open{0}, closed;
+    auto findIn = [&](const std::vector<int>& list, float x, float y) {
+        for (int i : list)
+            if (nodes[static_cast<std::size_t>(i)].x == x && nodes[static_cast<std::size_t>(i)].y == y) return i;
+        return -1;
+    };
+    for (;;) {
+        if (open.empty()) return "";
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < open.size(); ++i) {
+            const ListNode &a = nodes[static_cast<std::size_t>(open[i])], &b = nodes[static_cast<std::size_t>(open[best])];
+            if (a.g + a.h < b.g + b.h) best = i;
+        }
+        const int current = open[best];
+        const ListNode node = nodes[static_cast<std::size_t>(current)];
+        if (node.x == target.x && node.y == target.y) break;
+        const engine::Point next[] = {{node.x + 1, node.y}, {node.x - 1, node.y}, {node.x, node.y - 1}, {node.x, node.y + 1}};
+        for (const engine::Point& n : next) {
+            if (!enter(static_cast<int>(n.x), static_cast<int>(n.y)) || findIn(closed, n.x, n.y) >= 0) continue;
+            if (const int known = findIn(open, n.x, n.y); known >= 0) {
+                if (node.g + 1 < nodes[static_cast<std::size_t>(known)].g) {
+                    nodes[static_cast<std::size_t>(known)].g = node.g + 1;
+                    nodes[static_cast<std::size_t>(known)].parent = current;
+                    reparented = true;
+                }
+                continue;
+            }
+            nodes.push_back({n.x, n.y, node.g + 1, hOf(n.x, n.y), current});
+            open.push_back(static_cast<int>(nodes.size() - 1));
+        }
+        closed.push_back(current);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    std::string text;
+    for (int i = findIn(open, target.x, target.y); i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) {
+        const ListNode& n = nodes[static_cast<std::size_t>(i)];
+        text += "(" + std::to_string(n.x) + "," + std::to_string(n.y) + " g" + std::to_string(n.g) + " h" +
+                std::to_string(n.h) + ")";
+    }
+    return text;
+}
+
+std::string finderRoute(engine::Array* path) {
+    std::string text;
+    for (engine::Ref* object : *path) {
+        auto* n = static_cast<TilePoint*>(object);
+        text += "(" + std::to_string(n->tilePosition.x) + "," + std::to_string(n->tilePosition.y) + " g" +
+                std::to_string(n->g) + " h" + std::to_string(n->h) + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(AStarFinderTest, RoutesAreThoseOfTheLinearOpenListOnGridsWithTies) {
+    // Seeded grids: open floors (ties everywhere), scattered furniture, and rows of walls with gaps.
+    engine::Random::seed(5813);
+    struct Grid {
+        std::string what;
+        std::vector<std::string> rows;
+    };
+    std::vector<Grid> grids;
+    for (int side : {7, 16, 31}) {
+        for (int percent : {0, 15, 30, 45}) {
+            std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+            for (auto& row : rows)
+                for (char& c : row)
+                    if (engine::Random::nextInt(0, 99) < percent) c = '#';
+            grids.push_back({std::to_string(side) + " square, " + std::to_string(percent) + "% furniture", rows});
+        }
+        std::vector<std::string> walls(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+        for (int y = 1; y < side; y += 2)
+            for (int x = 0; x < side; ++x)
+                if (x != (y * 5) % side) walls[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+        grids.push_back({std::to_string(side) + " square, walls with one gap", walls});
+    }
+    grids.push_back({"wide and short", {"..........................", "....#.....#....#......#...", ".........................."}});
+
+    bool reparented = false;
+    int routes = 0;
+    engine::RefPtr<AStarFinder> finder(AStarFinder::create());
+    for (const Grid& grid : grids) {
+        setGrid(grid.rows);
+        const int w = static_cast<int>(grid.rows[0].size()), h = static_cast<int>(grid.rows.size());
+        std::vector<std::pair<engine::Point, engine::Point>> pairs = {
+            {{0, 0}, {static_cast<float>(w - 1), static_cast<float>(h - 1)}},
+            {{static_cast<float>(w - 1), 0}, {0, static_cast<float>(h - 1)}},
+            {{static_cast<float>(w / 2), static_cast<float>(h / 2)}, {0, 0}},
+        };
+        for (int k = 0; k < 6; ++k)
+            pairs.push_back({{static_cast<float>(engine::Random::nextInt(0, w - 1)), static_cast<float>(engine::Random::nextInt(0, h - 1))},
+                             {static_cast<float>(engine::Random::nextInt(0, w - 1)), static_cast<float>(engine::Random::nextInt(0, h - 1))}});
+        // Positions off the whole tiles: a start between tiles, one outside the extents, a target between tiles.
+        pairs.push_back({{1.5f, 0.25f}, {static_cast<float>(w - 1) + 0.5f, 2.25f}});
+        pairs.push_back({{-1, 0}, {static_cast<float>(w - 1), 0}});
+        pairs.push_back({{0, 0}, {2.5f, 0}});
+        for (const auto& [start, target] : pairs) {
+            SCOPED_TRACE(grid.what + " from " + std::to_string(start.x) + "," + std::to_string(start.y) + " to " +
+                         std::to_string(target.x) + "," + std::to_string(target.y));
+            // Narrower extents than the grid too: the route stays inside them.
+            for (int xExtent : {w, w - 2}) {
+                finder->setMapInfo(xExtent, h);
+                const std::string expected = listSearchRoute(grid.rows, start, target, xExtent, h, reparented);
+                EXPECT_EQ(finderRoute(finder->getPath(start, target)), expected);
+                routes += expected.empty() ? 0 : 1;
+            }
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    // The table must reach the cases that matter: routes found, and open nodes given a lower cost.
+    EXPECT_GT(routes, 100);
+    EXPECT_TRUE(reparented);
 }

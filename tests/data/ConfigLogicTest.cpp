@@ -527,3 +527,56 @@ TEST_F(ConfigLogicTest, DrinkLevelMaterialsAreOwnedItemRecordsWithTheirItemRows)
     EXPECT_EQ(items, (std::vector<std::string>{"i2x3:3", "zzx1:0", "i1x0:0"}));
     EXPECT_EQ(config->getDrinkConfig(1, 3)->items->count(), 0u);
 }
+
+TEST_F(ConfigLogicTest, StarCardLevelsWithTheSameListTextsShareWhatWasReadFromThem) {
+    ordered_json bundle = smallBundle();
+    const std::string attribute = R"([{"attr":"1","num":"5"},{"attr":"2","num":"0.5"}])";
+    bundle["cardConfig"] = ordered_json::array();
+    bundle["cardLvConfig"] = ordered_json::array();
+    for (int card = 0; card < 3; ++card) {
+        const std::string code = "s" + std::to_string(card);
+        bundle["cardConfig"].push_back({{"code", code}, {"name", code}, {"rank", "1"}});
+        for (int lv = 0; lv < 4; ++lv)
+            bundle["cardLvConfig"].push_back({{"code", code}, {"lv", std::to_string(lv)}, {"rank", "1"},
+                                              {"attribute", lv == 3 ? R"([{"attr":"1","num":"9"}])" : attribute},
+                                              {"item", lv == 2 ? "no list" : R"([{"code":"i1","num":"2"}])"}});
+    }
+    testsupport::LogCapture log;
+    ConfigLogic* config = loaded(bundle);
+    const StarCardConfig* first = config->getStarCardConfigByCode("s0_0_1");
+    const StarCardConfig* other = config->getStarCardConfigByCode("s2_1_1");
+    const StarCardConfig* own = config->getStarCardConfigByCode("s1_3_1");
+    ASSERT_TRUE(first && other && own);
+    EXPECT_EQ(first->attributeText(1), "5");
+    EXPECT_EQ(first->attributeText(2), "0.5");
+    EXPECT_EQ(own->attributeText(1), "9");
+    EXPECT_EQ(own->attributeText(2), "");
+    ASSERT_EQ(first->item->count(), 1u);
+    EXPECT_EQ(ConfigRecord::textOf(static_cast<engine::Dictionary*>(first->item->objectAtIndex(0)), "num"), "2");
+    // One text, one parse: the records hold the same lists.
+    EXPECT_EQ(first->item.get(), other->item.get());
+    EXPECT_EQ(first->attributes.get(), other->attributes.get());
+    EXPECT_NE(first->attributes.get(), own->attributes.get());
+    // A broken text is counted for every row that holds it, and reads as an empty list.
+    EXPECT_EQ(config->getStarCardConfigByCode("s1_2_1")->item->count(), 0u);
+    EXPECT_TRUE(log.contains("configuration field \"item\" of the wrong kind in 3 rows"));
+}
+
+// A bundle read section by section that turns out broken after its first sections were read loads
+// nothing and is reported as a broken text only: no report of the fields read before the fault.
+TEST_F(ConfigLogicTest, ABundleBrokenAfterItsFirstSectionsLoadsNothingAndReportsOnce) {
+    ordered_json bundle = smallBundle();
+    bundle["build"].push_back({{"code", "x1"}, {"acts", "not a list"}});
+    std::string text = bundle.dump();
+    text.insert(text.rfind('}'), R"(, "zzz": [1,])");
+    writeText(text);
+    testsupport::LogCapture log;
+    ConfigLogic* config = ConfigLogic::create();
+    EXPECT_FALSE(config->readAllConfig());
+    EXPECT_EQ(config->getBuildConfigByCode("b1"), nullptr);
+    EXPECT_EQ(config->shownRetryBoxes(), std::vector<std::string>{"配置文件下载失败"});
+    ASSERT_FALSE(engine::shownMessageBoxes().empty());
+    EXPECT_EQ(engine::shownMessageBoxes()[0].title, "Assert error");
+    EXPECT_NE(engine::shownMessageBoxes()[0].text.find("function:deserializeAsConstChar"), std::string::npos);
+    EXPECT_FALSE(log.contains("configuration field \"acts\""));
+}

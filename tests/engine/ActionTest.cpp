@@ -484,3 +484,47 @@ TEST_F(ActionTest, RemovalsDuringAStepTakeEffectAtOnceAndCompactAfterwards) {
     manager->removeAllActions();
     EXPECT_EQ(manager->numberOfTargets(), 0u);
 }
+
+// Removing a target's actions outside a step lets the target go at once and keeps the others' order;
+// a target given actions again steps after every target already running, however many were removed.
+TEST_F(ActionTest, TargetsKeepTheirOrderAcrossRemovalsAndReturnsOutsideAStep) {
+    std::vector<Node*> nodes;
+    auto repeatRecord = [this](int i) {
+        return RepeatForever::create(Sequence::create({DelayTime::create(0.1f), record(std::to_string(i))}));
+    };
+    for (int i = 0; i < 200; ++i) {
+        nodes.push_back(addNode(Node::create()));
+        nodes.back()->runAction(repeatRecord(i));
+    }
+    step(0.1f);
+    ASSERT_EQ(log.size(), 200u);
+    log.clear();
+
+    // Three in four go, more than stay, so the list is compacted along the way.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 3) {
+            expected.push_back(std::to_string(i));
+        } else {
+            nodes[static_cast<std::size_t>(i)]->stopAllActions();
+        }
+    }
+    nodes[4]->runAction(repeatRecord(4));
+    nodes[3]->stopAllActions();
+    nodes[3]->runAction(repeatRecord(3));
+    expected.erase(expected.begin());
+    expected.push_back("4");
+    expected.push_back("3");
+    EXPECT_EQ(director()->getActionManager()->numberOfTargets(), 51u);
+    step(0.1f);
+    EXPECT_EQ(log, expected);
+
+    bool destroyed = false;
+    auto* held = new Watched();
+    held->destroyed = &destroyed;
+    held->runAction(repeatRecord(-1));
+    held->release();  // the manager's reference is the last one
+    ASSERT_FALSE(destroyed);
+    held->stopAllActions();
+    EXPECT_TRUE(destroyed);
+}

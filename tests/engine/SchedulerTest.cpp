@@ -1,5 +1,8 @@
 // Timers with intervals, repeats, delays and large steps; updates and pausing; the main-thread queue.
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -186,4 +189,71 @@ TEST_F(SchedulerTest, MainThreadQueueRunsOtherThreadsWorkOnTheStep) {
     step(0.016f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// Timers fire in the order they were scheduled, however timers come and go: one removed during the tick
+// before its turn does not fire, one added or scheduled again comes after every other, and removals
+// outside a tick let go of the target and the callback's captures at once.
+TEST_F(SchedulerTest, TimersKeepTheirOrderAcrossAddsAndRemovals) {
+    Scheduler* scheduler = director()->getScheduler();
+    std::vector<std::string> trace;
+    std::vector<Counter*> targets;
+    for (int i = 0; i < 150; ++i) targets.push_back(addCounter());
+    auto add = [&](int i, const std::string& key) {
+        scheduler->schedule([&trace, i, key](float) { trace.push_back(std::to_string(i) + key); },
+                            targets[static_cast<std::size_t>(i)], key, 0.1f, kRepeatForever, 0, false);
+    };
+    for (int i = 0; i < 150; ++i) add(i, "a");
+    add(0, "b");
+    // During the tick 1 drops 2a (not reached yet) and adds 2c. Scheduling 1a again only changes it.
+    scheduler->schedule(
+        [&](float) {
+            trace.push_back("1a");
+            scheduler->unschedule("a", targets[2]);
+            add(2, "c");
+        },
+        targets[1], "a", 0.1f, kRepeatForever, 0, false);
+    step(0.1f);
+    std::vector<std::string> expected{"0a"};
+    for (int i = 1; i < 150; ++i)
+        if (i != 2) expected.push_back(std::to_string(i) + "a");
+    expected.push_back("0b");
+    EXPECT_EQ(trace, expected);
+
+    // Outside a tick: most go (the list is purged along the way), 5a is scheduled again, 0's timers
+    // are paused.
+    trace.clear();
+    for (int i = 6; i < 150; ++i)
+        if (i % 10 != 0) scheduler->unschedule("a", targets[static_cast<std::size_t>(i)]);
+    scheduler->unschedule("a", targets[5]);
+    add(5, "a");
+    scheduler->pauseTarget(targets[0]);
+    EXPECT_TRUE(scheduler->isTargetPaused(targets[0]));
+    EXPECT_FALSE(scheduler->isScheduled("a", targets[7]));
+    EXPECT_TRUE(scheduler->isScheduled("c", targets[2]));
+    step(0.1f);
+    expected = {"1a", "3a", "4a"};
+    for (int i = 10; i < 150; i += 10) expected.push_back(std::to_string(i) + "a");
+    expected.push_back("2c");
+    expected.push_back("5a");
+    EXPECT_EQ(trace, expected);
+
+    static int destroyed = 0;
+    struct Mortal : Counter {
+        ~Mortal() override { ++destroyed; }
+    };
+    auto* held = new Mortal();
+    held->schedule(schedule_selector(Counter::tick), 0.1f);
+    held->release();  // the timer's reference is the last one
+    held->unschedule(schedule_selector(Counter::tick));
+    EXPECT_EQ(destroyed, 1);
+    std::weak_ptr<int> watch;
+    {
+        auto again = std::make_shared<int>(2);
+        watch = again;
+        scheduler->schedule([again](float) {}, targets[3], "held", 0.1f, kRepeatForever, 0, false);
+    }
+    EXPECT_FALSE(watch.expired());
+    scheduler->unschedule("held", targets[3]);
+    EXPECT_TRUE(watch.expired());
 }

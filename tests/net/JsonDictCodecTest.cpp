@@ -407,3 +407,116 @@ TEST_F(JsonDictCodecTest, WriterEscapesAsTheReferenceWriterDoes) {
     EXPECT_EQ(keysOf(back), keysOf(d));
     EXPECT_TRUE(engine::shownMessageBoxes().empty());
 }
+
+namespace {
+
+// The text read member by member, as a caller that wants them all would: the written form of the
+// members read, or "refused" when one does not parse, or "whole" when the text does not split.
+std::string readByMembers(std::string_view text, const JsonDictCodec::Limits& limits) {
+    JsonDictCodec::ObjectMembers members(text, limits);
+    if (!members.split()) return "whole";
+    engine::RefPtr<Dictionary> into = engine::adopt(new Dictionary());
+    std::vector<std::string> names;
+    if (Dictionary* whole = JsonDictCodec::deserializeObject(text, JsonDictCodec::Limits{}))
+        for (const auto& e : *whole) names.push_back(e.getStrKey());
+    for (const std::string& name : names)
+        if (!members.readInto(name, into.get())) return "refused";
+    if (!members.checkUnread()) return "refused";
+    return JsonDictCodec::serializeDictionary(into.get());
+}
+
+std::string readWhole(std::string_view text, const JsonDictCodec::Limits& limits) {
+    Dictionary* whole = JsonDictCodec::deserializeObject(text, limits);
+    return whole ? JsonDictCodec::serializeDictionary(whole) : "refused";
+}
+
+}  // namespace
+
+// Reading an object's members one by one gives what the whole text's read gives, refuses what it
+// refuses (a fault in any member, in the separators or after the end), and leaves any text it cannot
+// split cleanly to the whole read.
+TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* split;  // "same": read alike; "refused": both refuse; "whole": left to the whole read
+    } cases[] = {
+        {"sections of rows", R"({"build": [{"code": "b1", "acts": "[1]"}], "vip": [], "n": 12.50, "t": true, "z": null})", "same"},
+        {"nested and spaced", "\xEF\xBB\xBF \t{\n \"a\" : { \"b\" : [ [ ], { } , \"x\\\"]\" ] } ,\"c\":\"}{\" }\r\n", "same"},
+        {"names repeated: the later value wins", R"({"a": [1], "b": "x", "a": {"k": "2"}})", "same"},
+        {"empty object", "{ }", "same"},
+        {"an empty name", R"({"": "e", "a": "1"})", "same"},
+        {"a broken unused value", R"({"a": [1], "b": [1,]})", "refused"},
+        {"a broken earlier duplicate", R"({"a": [1,], "a": [2]})", "refused"},
+        {"a bad escape", R"({"a": ["\q"]})", "refused"},
+        {"a control byte in a text", "{\"a\": [\"x\x01y\"]}", "refused"},
+        {"broken UTF-8 in a text", "{\"a\": [\"\xC3\x28\"]}", "refused"},
+        {"a bad number", R"({"a": 01})", "refused"},
+        {"a bare word", R"({"a": tru})", "refused"},
+        {"brackets crossed", R"({"a": [1}, "b": 2]})", "refused"},
+        {"a trailing comma", R"({"a": 1,})", "refused"},
+        {"no colon", R"({"a" 1})", "refused"},
+        {"two values", R"({"a": 1 2})", "refused"},
+        {"text after the end", R"({"a": 1} x)", "refused"},
+        {"a second object", R"({"a": 1}{})", "refused"},
+        {"cut short", R"({"a": [1, 2)", "refused"},
+        {"an array", "[1, 2]", "refused"},
+        {"a name with an escape", R"({"a\u0062": 1})", "whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const JsonDictCodec::Limits limits{};
+        const std::string whole = readWhole(c.text, limits);
+        const std::string members = readByMembers(c.text, limits);
+        if (std::string(c.split) == "same") {
+            EXPECT_NE(whole, "refused");
+            EXPECT_EQ(members, whole);
+        } else if (std::string(c.split) == "refused") {
+            EXPECT_EQ(whole, "refused");
+            EXPECT_TRUE(members == "refused" || members == "whole") << members;
+        } else {
+            EXPECT_EQ(members, "whole");
+        }
+    }
+
+    // The limits hold over the members together, as over the whole text.
+    const std::string rows = R"({"a": [1, 2, 3], "b": [4, 5, 6], "c": "7"})";
+    for (std::size_t values : {8u, 9u}) {
+        const JsonDictCodec::Limits limits{JsonDictCodec::kMaxDepth, values};
+        EXPECT_EQ(readWhole(rows, limits) == "refused", values == 8) << values;
+        JsonDictCodec::ObjectMembers members(rows, limits);
+        ASSERT_TRUE(members.split());
+        engine::RefPtr<Dictionary> into = engine::adopt(new Dictionary());
+        const bool read = members.readInto("a", into.get()) && members.readInto("b", into.get()) && members.checkUnread();
+        EXPECT_EQ(read, values == 9) << values;
+    }
+    // A long list is read in pieces: the same list, the same refusals, the same count of values.
+    std::string longRows;
+    for (int i = 0; i < 3000; ++i)
+        longRows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"x(", "list": "[{\"a\": \"]\"}]"})x";
+    const std::string longText = R"({"head": 1, "rows": [)" + longRows + R"(], "tail": [ 2 ]})";
+    std::string brokenRow = longText;
+    brokenRow.replace(brokenRow.find(R"("r2500")"), 7, R"("r2500)");
+    std::string trailingComma = longText;
+    trailingComma.replace(trailingComma.find(R"(], "tail")"), 1, ",]");
+    EXPECT_EQ(readByMembers(longText, JsonDictCodec::Limits{}), readWhole(longText, JsonDictCodec::Limits{}));
+    EXPECT_NE(readWhole(longText, JsonDictCodec::Limits{}), "refused");
+    for (const std::string& broken : {brokenRow, trailingComma}) {
+        EXPECT_EQ(readWhole(broken, JsonDictCodec::Limits{}), "refused");
+        const std::string members = readByMembers(broken, JsonDictCodec::Limits{});
+        EXPECT_TRUE(members == "refused" || members == "whole") << members;
+    }
+    const std::size_t values = 1 + 1 + 3000 * 3 + 2;  // head, the list, three per row, the tail list and its 2
+    for (std::size_t limit : {values - 1, values}) {
+        const JsonDictCodec::Limits limits{JsonDictCodec::kMaxDepth, limit};
+        EXPECT_EQ(readWhole(longText, limits) == "refused", limit < values) << limit;
+        EXPECT_EQ(readByMembers(longText, limits) == "refused", limit < values) << limit;
+    }
+
+    const JsonDictCodec::Limits shallow{3, JsonDictCodec::kMaxValues};
+    for (const char* text : {R"({"a": [[1]]})", R"({"a": [[[1]]]})"}) {
+        JsonDictCodec::ObjectMembers members(text, shallow);
+        engine::RefPtr<Dictionary> into = engine::adopt(new Dictionary());
+        EXPECT_EQ(members.readInto("a", into.get()), readWhole(text, shallow) != "refused") << text;
+    }
+}
