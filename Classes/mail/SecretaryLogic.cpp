@@ -11,20 +11,36 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "net/Transaction.h"
 #include "guide/TaskLogic.h"
+#include "mail/AtOnceSecWorkOverTran.h"
+#include "mail/GetSecretaryTran.h"
+#include "mail/SecretaryWorkTran.h"
 #include "shell/hub/Global.h"
 
 namespace {
 
-// Task goal kind of the secretary's level.
+// Task goal kinds: the secretary's level, a work started, a work finished at once.
 constexpr int kTaskSecretaryLevel = 37;
+constexpr int kTaskWorkStarted = 38;
+constexpr int kTaskWorkFinishedAtOnce = 40;
+constexpr int kBusyCode = 410;
+constexpr int kNoCoinsCode = 412;
 
 // -1 from the server means "none" and reads as 0.
 int nonNegative(int value) { return value == -1 ? 0 : value; }
 
-// The running work's code read as an integer; 0 when idle or without a record.
-int workingCode(const Secretary* secretary) {
-    return secretary ? ReplyValues::integerOf(secretary->working) : 0;
+// The running work's number; 0 when idle or without a record.
+int workingCode(const Secretary* secretary) { return secretary ? SecretaryLogic::workNumber(secretary->working) : 0; }
+
+void post(const char* name, engine::Ref* object) {
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+}
+
+// A failure the player waited for shows the system error box; a code nobody waits for is only logged.
+void failed(const char* request, int ret, bool waited) {
+    engine::log(engine::LogLevel::Warn, "%s: 系统错误(错误码%d)", request, ret);
+    if (waited) Transaction::showUnknownCode(ret);
 }
 
 }  // namespace
@@ -34,7 +50,7 @@ SecretaryLogic* SecretaryLogic::create() { return instance(); }
 void SecretaryLogic::cacheSecretaryInfo() {
     m_levels = ConfigLogic::create()->getSecretaryConfig();
     m_maxLevel = 0;
-    // Sending "getSecretary" waits for its request class (the secretary's requests).
+    Transaction::send<GetSecretaryTran>();
 }
 
 void SecretaryLogic::cacheSecWorkInfo() { m_works = ConfigLogic::create()->getSecWorkConfig(); }
@@ -63,7 +79,7 @@ void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
     }
     record->workRows = engine::Array::create();
     if (m_works) {
-        for (const char* work : {"1", "2", "3", "4"})
+        for (const char* work : kWorkCodes)
             if (engine::Ref* row = m_works->objectForKey(work)) record->workRows->addObject(row);
         if (!record->working.empty())
             record->runningWork = static_cast<SecWorkConfig*>(m_works->objectForKey(record->working));
@@ -73,19 +89,108 @@ void SecretaryLogic::updateSecretaryCache(const engine::Dictionary* dict) {
 
 void SecretaryLogic::workEndBackCall(const engine::Dictionary* sec) {
     const int newLevel = ReplyValues::integer(sec, "level");
-    // Before the first secretary reply there is no record: she counts as level 0 and idle.
-    const int oldLevel = m_secretary ? m_secretary->level : 0;
+    // Before the first secretary reply there is no record: no level to rise from, no work that ran.
+    const bool hadRecord = m_secretary != nullptr;
+    const int oldLevel = hadRecord ? m_secretary->level : 0;
     const int oldWork = workingCode(m_secretary.get());
     updateSecretaryCache(sec);
-    if (newLevel > oldLevel) {
-        TaskLogic::create()->checkTask(kTaskSecretaryLevel, nullptr, newLevel);
-        engine::log(engine::LogLevel::Info, "小秘书升级了");
-        char text[128];
-        std::snprintf(text, sizeof text, kLevelUpFormat, newLevel);
-        Global::showMsgBox(text);
+    if (hadRecord && newLevel > oldLevel) levelUp(newLevel);
+    post(kWorkOver, engine::String::createWithFormat("%d", oldWork));
+}
+
+void SecretaryLogic::levelUp(int level) {
+    TaskLogic::create()->checkTask(kTaskSecretaryLevel, nullptr, level);
+    engine::log(engine::LogLevel::Info, "小秘书升级了");
+    char text[128];
+    std::snprintf(text, sizeof text, kLevelUpFormat, level);
+    Global::showMsgBox(text);
+}
+
+int SecretaryLogic::workNumber(const std::string& code) {
+    std::size_t digits = code.size();
+    while (digits > 0 && code[digits - 1] >= '0' && code[digits - 1] <= '9') --digits;
+    return ReplyValues::integerOf(std::string_view(code).substr(digits));
+}
+
+void SecretaryLogic::startWork(const std::string& code) {
+    if (!m_works || !m_works->objectForKey(code)) {
+        engine::log(engine::LogLevel::Warn, "secretary: no work %s", code.c_str());
+        return;
     }
-    engine::NotificationCenter::getInstance()->postNotification("SEC_WORK_OVER",
-                                                                engine::String::createWithFormat("%d", oldWork));
+    if (m_secretary && !m_secretary->working.empty() && m_secretary->working != "0") {
+        Global::showMsgBox(kBusyText);
+        return;
+    }
+    servWorking(code);
+}
+
+void SecretaryLogic::servWorking(const std::string& code) {
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(code), "code");
+    Transaction::send<SecretaryWorkTran>(params);
+}
+
+void SecretaryLogic::finishWorkAtOnce() {
+    Global::openWaitWin();
+    Transaction::send<AtOnceSecWorkOverTran>();
+}
+
+void SecretaryLogic::servSecretaryInfoCallBack(const engine::Dictionary* reply) {
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    if (!ReplyValues::succeeded(reply) || !p) {
+        engine::log(engine::LogLevel::Warn, "缓存小秘书信息服务器返回出错!");
+        return;
+    }
+    updateSecretaryCache(p);
+}
+
+void SecretaryLogic::servWorkingCallBack(const engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    engine::Ref* started = nullptr;
+    const int ret = ReplyValues::integer(reply, "ret");
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    if (ReplyValues::succeeded(reply) && p) {
+        updateSecretaryCache(p);
+        TaskLogic::create()->checkTask(kTaskWorkStarted, nullptr, 1);
+        started = engine::String::create(m_secretary->working);
+    } else if (ReplyValues::succeeded(reply)) {
+        // A success without her data: the record stays as it was.
+        engine::log(engine::LogLevel::Warn, "secretaryWork: reply without \"p\"");
+    } else if (ret == kBusyCode) {
+        Global::showMsgBox(kBusyText);
+    } else if (ret == kNoCoinsCode) {
+        Global::showMsgBox(kNoCoinsText);
+    } else {
+        failed("secretaryWork", ret, true);
+    }
+    // The panel leaves its waiting state whatever the answer.
+    post(kWorkStart, started);
+}
+
+void SecretaryLogic::finishWorkAtOnceBackCall(const engine::Dictionary* reply) {
+    Global::closeWaitWin();
+    const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
+    if (!ReplyValues::succeeded(reply)) {
+        const int ret = ReplyValues::integer(reply, "ret");
+        if (ret == kBusyCode)
+            Global::showMsgBox(kBusyText);
+        else
+            failed("finishSecWorkAtOnce", ret, true);
+        return;
+    }
+    if (!p) {
+        engine::log(engine::LogLevel::Warn, "finishSecWorkAtOnce: reply without \"p\"");
+        return;
+    }
+    const bool hadRecord = m_secretary != nullptr;
+    const int oldLevel = hadRecord ? m_secretary->level : 0;
+    const int oldWork = workingCode(m_secretary.get());
+    updateSecretaryCache(p);
+    const int newLevel = ReplyValues::integer(p, "level");
+    if (hadRecord && newLevel > oldLevel) levelUp(newLevel);
+    TaskLogic::create()->checkTask(kTaskWorkFinishedAtOnce, nullptr, 1);
+    post(kWorkOver, engine::String::createWithFormat("%d", oldWork));
 }
 
 int SecretaryLogic::getSecretaryKey() const {

@@ -2,6 +2,7 @@
 #include "mail/UISecTip.h"
 
 #include "engine/ui/ControlButton.h"
+#include "mail/SecPanelWin.h"
 #include "shell/hub/MemberBindings.h"
 
 UISecTip* UISecTip::create() { return engine::createAutoreleased<UISecTip>(); }
@@ -23,6 +24,5 @@ bool UISecTip::onAssignCCBMemberVariable(engine::Ref* target, const char* member
 }
 
 void UISecTip::on_btn_HeadPic(engine::Ref*, engine::ControlEvent) {
-    // Opening the work panel ("frm_Secertary.ccbi", layout class "SecertaryLayer") waits for the
-    // secretary's panel (SecPanelWin).
+    SecPanelWin::open();
 }

@@ -65,8 +65,9 @@ TEST_F(PlayerLoginTest, SecondRequestWhilePendingSendsNothingButOneTapStillGoes)
     logic->oneKey();
     ASSERT_TRUE(settle(2));
 
-    // The one login, the one-tap account and the star cards asked for once the login is in.
-    ASSERT_EQ(server.requestCount(), 3u);
+    // The one login, the one-tap account, and the secretary and the star cards asked for once the login is in.
+    ASSERT_EQ(server.requestCount(), 4u);
+    ASSERT_EQ(server.requestsNamed("getSecretary").size(), 1u);
     ASSERT_EQ(server.requestsNamed("login").size(), 1u);
     ASSERT_EQ(server.requestsNamed("oneKeyRegisted").size(), 1u);
     ASSERT_EQ(server.requestsNamed("queryStarCard").size(), 1u);

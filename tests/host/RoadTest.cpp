@@ -19,6 +19,7 @@
 #include "engine/io/MessageBox.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
+#include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
@@ -228,7 +229,8 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
                    "window opened MapRootLayer in GameScene", "window opened ViewMain (frm_MainUI.ccbi) in GameScene"});
     EXPECT_TRUE(seen("script", "line 6: tap-if LoadingForUpdate on_btn_Update")) << "the update panel offered the packs";
     EXPECT_EQ(gameRequestsUpTo("getBuilds"),
-              (std::vector<std::string>{"check_version", "login", "setInfo", "queryStarCard", "getPlayer", "getBuilds"}));
+              (std::vector<std::string>{"check_version", "login", "setInfo", "getSecretary", "queryStarCard", "getPlayer",
+                                        "getBuilds"}));
     for (const std::string& pack : kPacks) {
         EXPECT_EQ(fileRequests(packPath(pack)), (std::vector<std::string>{"HEAD", "GET"})) << pack;
         EXPECT_FALSE(onDisk(pack + ".zip")) << "an unpacked pack is deleted";
@@ -258,7 +260,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     EXPECT_FALSE(seenStarting("window", "opened LoginCreateRoleWin"));
     EXPECT_TRUE(seen("script", "line 24: tap-if LoadingForUpdate on_btn_Update: not shown, skipped"));
     EXPECT_EQ(gameRequestsUpTo("getBuilds"),
-              (std::vector<std::string>{"check_version", "login", "queryStarCard", "getPlayer", "getBuilds"}));
+              (std::vector<std::string>{"check_version", "login", "getSecretary", "queryStarCard", "getPlayer", "getBuilds"}));
     EXPECT_EQ(session->server()->requestsNamed("check_version").front().params()["verRes"], "1.0.1");
     for (const std::string& pack : kPacks) EXPECT_TRUE(fileRequests(packPath(pack)).empty()) << pack;
     EXPECT_EQ(Global::instance()->ownPlayer.id, 10001);
@@ -273,6 +275,16 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
             if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
         return false;
     }, 10)) << dump();
+    // The script taps the secretary's head tip; her panel opens and she is sent sweeping.
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 30)) << dump();
+    EXPECT_TRUE(seenStarting("window", "opened SecPanelWin")) << dump();
+    EXPECT_TRUE(playUntil([] {
+        const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo();
+        return secretary && secretary->working == "work1";
+    }, 5)) << "the answer sets her working";
+    const auto works = session->server()->requestsNamed("secretaryWork");
+    ASSERT_EQ(works.size(), 1u) << dump();
+    EXPECT_EQ(works[0].params(), nlohmann::json::parse(R"({"code":"work1"})"));
     expectWholeClub();
     expectNothingMissing();
 }
@@ -330,8 +342,8 @@ TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerL
     EXPECT_EQ(Global::instance()->ownPlayer.id, 0);
 
     EXPECT_EQ(gameRequestsUpTo("getPlayer"),
-              (std::vector<std::string>{"check_version", "check_version", "check_version", "login", "queryStarCard",
-                                        "getPlayer"}));
+              (std::vector<std::string>{"check_version", "check_version", "check_version", "login", "getSecretary",
+                                        "queryStarCard", "getPlayer"}));
     // Each offer sizes the packs (HEAD); the second download asks the size of the part left before it
     // resumes where the cut stopped.
     EXPECT_EQ(fileRequests(packPath("drink_icons")),

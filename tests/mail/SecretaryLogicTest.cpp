@@ -20,7 +20,8 @@ namespace {
 
 const char* kBundle = R"JSON({
   "secretary": [{"level": "1", "exp": "0"}, {"level": "2", "exp": "100"}, {"level": "3", "exp": "250"}],
-  "secWork": [{"work": "1", "time": "30"}, {"work": "2", "time": "60"}, {"work": "3"}, {"work": "4"}]
+  "secWork": [{"work": "work1", "time": "30"}, {"work": "work2", "time": "60"}, {"work": "work3"}, {"work": "work4"},
+              {"work": "work5"}]
 })JSON";
 
 class SecretaryLogicTest : public EngineTest {
@@ -80,7 +81,7 @@ TEST_F(SecretaryLogicTest, RecordTakesItsRowsFromTheTables) {
     logic()->cacheSecWorkInfo();
     EXPECT_EQ(logic()->getSecMaxLevel(), 3);
 
-    reply("2", "2");
+    reply("2", "work2");
     const Secretary* s = logic()->getSecretaryInfo();
     EXPECT_EQ(s->maxLevel, 3);
     ASSERT_NE(s->levelRow, nullptr);
@@ -88,9 +89,11 @@ TEST_F(SecretaryLogicTest, RecordTakesItsRowsFromTheTables) {
     ASSERT_NE(s->nextLevelRow, nullptr);
     EXPECT_EQ(s->nextExp, 250);
     ASSERT_NE(s->runningWork, nullptr);
-    EXPECT_EQ(s->runningWork->work, "2");
+    EXPECT_EQ(s->runningWork->work, "work2");
+    // The panels' four works, in order; a fifth work of the table is not among them.
     ASSERT_EQ(s->workRows->count(), 4u);
-    EXPECT_EQ(static_cast<SecWorkConfig*>(s->workRows->objectAtIndex(0))->work, "1");
+    EXPECT_EQ(static_cast<SecWorkConfig*>(s->workRows->objectAtIndex(0))->work, "work1");
+    EXPECT_EQ(static_cast<SecWorkConfig*>(s->workRows->objectAtIndex(3))->work, "work4");
 
     // At the highest level there is no next row; an idle secretary ("0") runs no work.
     reply("3", "0");
@@ -107,7 +110,7 @@ TEST_F(SecretaryLogicTest, WorkEndedTellsTheWorkThatRanAndLevelsUpOnlyWhenTheLev
     EXPECT_FALSE(log.contains("小秘书升级了"));
     EXPECT_EQ(logic()->getSecretaryKey(), 1);
 
-    reply("10", "4");
+    reply("10", "work4");
     logic()->workEndBackCall(replyDict({{"level", "11"}, {"working", "0"}}));
     EXPECT_TRUE(log.contains("小秘书升级了"));
     EXPECT_EQ(logic()->getSecretaryKey(), 2);
@@ -115,8 +118,10 @@ TEST_F(SecretaryLogicTest, WorkEndedTellsTheWorkThatRanAndLevelsUpOnlyWhenTheLev
     EXPECT_EQ(logic()->getSecretaryInfo()->working, "0");
 }
 
-TEST_F(SecretaryLogicTest, WorkEndedBeforeAnyRecordCountsHerAsIdleAtLevelZero) {
+TEST_F(SecretaryLogicTest, WorkEndedBeforeAnyRecordCountsHerAsIdleWithoutALevelUp) {
+    testsupport::LogCapture log;
     logic()->workEndBackCall(replyDict({{"level", "1"}, {"working", "2"}}));
+    EXPECT_FALSE(log.contains("小秘书升级了"));
     EXPECT_EQ(workOver, (std::vector<std::string>{"0"}));
     ASSERT_NE(logic()->getSecretaryInfo(), nullptr);
     EXPECT_EQ(logic()->getSecretaryInfo()->working, "2");

@@ -61,7 +61,9 @@
 #include "login/LoginCCBLayer.h"
 #include "login/NewRegisterLayer.h"
 #include "login/VantiroLoginLayer.h"
+#include "mail/SecPanelWin.h"
 #include "mail/SecretaryMessage.h"
+#include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
@@ -176,6 +178,25 @@ bool levelUpTipParts(engine::Node* n) {
         if (!childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kNameTag) ||
             !childIs<engine::LabelTTF>(tip->getMaterialSlot(slot), TipDrinkLevelUpWin::kCountTag))
             return false;
+    return true;
+}
+
+// The secretary panels' labels and "working" marks, reached by tag.
+bool secretaryPanelParts(engine::Node* n) {
+    const engine::Node* box = static_cast<SecPanelWin*>(n)->getContainer();
+    for (int tag : {1, 2, 3, 11, 12, 13, 21, 22, 23, 24, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46})
+        if (!childIs<engine::LabelTTF>(box, tag)) return false;
+    for (int tag = 101; tag <= 104; ++tag)
+        if (!childIs<engine::Sprite>(box, tag)) return false;
+    return true;
+}
+
+bool secondSecretaryPanelParts(engine::Node* n) {
+    const engine::Node* panel = static_cast<UISecPanel*>(n)->getPanel();
+    for (int tag = 1; tag <= 20; ++tag)
+        if (!childIs<engine::LabelTTF>(panel, tag)) return false;
+    for (int tag = 101; tag <= 104; ++tag)
+        if (!childIs<engine::Sprite>(panel, tag) || !childIs<engine::ControlButton>(panel, tag + 100)) return false;
     return true;
 }
 
@@ -306,6 +327,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
+        registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),
+        registered<UISecPanel, UISecPanelLoader>(UISecPanel::kLayoutFile, UISecPanel::kClassName, "UISecPanel"),
         registered<UIEmployLayer, UIEmployLayerLoader>("guyong_one.ccbi", "UIEmployLayer", "UIEmployLayer"),
         registered<UIEmployFriendsLayer, UIEmployFriendsLayerLoader>("guyong_two.ccbi", "UIEmployFriendsLayer",
                                                                      "UIEmployFriendsLayer"),
@@ -502,6 +525,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "TipDrinkWin") layout.readsWhole = drinkTipParts;
         if (layout.className == "TipDrinkExtendWin") layout.readsWhole = extendTipParts;
         if (layout.className == "TipDrinkLevelUpWin") layout.readsWhole = levelUpTipParts;
+        if (layout.className == "SecPanelWin") layout.readsWhole = secretaryPanelParts;
+        if (layout.className == "UISecPanel") layout.readsWhole = secondSecretaryPanelParts;
     }
     return all;
 }

@@ -1,0 +1,12 @@
+// Request "getSecretary": asks for the secretary's record.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). SecretaryLogic::servSecretaryInfoCallBack reads "ret" and "p"
+// ("level", "exp", "working", "workingEnd").
+class GetSecretaryTran : public Request {
+public:
+    GetSecretaryTran() : Request("getSecretary") {}
+    void handle(engine::Dictionary* reply) override;
+};

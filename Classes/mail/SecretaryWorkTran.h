@@ -1,0 +1,12 @@
+// Request "secretaryWork": sets the secretary to one work.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends "code" (the work's code). SecretaryLogic::servWorkingCallBack reads "ret" (410, 412) and "p"
+// ("level", "exp", "working", "workingEnd").
+class SecretaryWorkTran : public Request {
+public:
+    explicit SecretaryWorkTran(engine::Dictionary* params) : Request("secretaryWork", params) {}
+    void handle(engine::Dictionary* reply) override;
+};
