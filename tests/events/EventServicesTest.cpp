@@ -1,12 +1,15 @@
 // The event title list, the online-time reward record and the login-rewards window's flag.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OnlineRewardLogic.h"
 #include "events/UILoginRewardsBgLayer.h"
+#include "data/LineRewardConfig.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
@@ -91,4 +94,34 @@ TEST_F(EventServicesTest, LoginRewardsFlagIsSetWhileTheWindowIsShown) {
     EXPECT_TRUE(Global::instance()->loginRewardsOpen);
     scene->removeChild(window);
     EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+}
+
+TEST_F(EventServicesTest, OnlineRewardPreviewNamesEveryEntryAfterTwoBlanks) {
+    testsupport::LoadedConfig config(R"JSON({"lang": [{"code": "coins", "name": "钞票"},
+        {"code": "item11", "name": "体力药水"}, {"code": "point", "name": "Tamsel币"}]})JSON");
+    LineRewardConfig row;
+    row.reward = R"([{"type":"6","num":"500","code":""},{"type":"2","num":"2","code":"item11"}])";
+    EXPECT_EQ(OnlineRewardLogic::nextRewardText(&row), "下次在线奖励：  钞票 * 500 体力药水 * 2");
+    // Party points by type, an unknown code by itself, a garbled list only the fixed text.
+    row.reward = R"([{"type":"5","num":"3"},{"type":"2","num":"1","code":"zz9"}])";
+    EXPECT_EQ(OnlineRewardLogic::nextRewardText(&row), "下次在线奖励：  Tamsel币 * 3 zz9 * 1");
+    row.reward = "[{";
+    EXPECT_EQ(OnlineRewardLogic::nextRewardText(&row), "下次在线奖励： ");
+}
+
+TEST_F(EventServicesTest, OnlineCountdownOfALoginBeforeTheTablesStartsFromTheLoginsClock) {
+    Global* hub = Global::instance();
+    hub->serverTime = 1000;
+    OnlineRewardLogic* logic = OnlineRewardLogic::create();
+    {
+        testsupport::LoadedConfig empty(R"JSON({"lineReward": []})JSON");
+        logic->updateOnlineReward(1, 0);
+        EXPECT_EQ(logic->getOnlineRewardInfo()->state, 0);
+    }
+    hub->serverTime = 1300;  // the tables are read a little later
+    testsupport::LoadedConfig config(R"JSON({"lineReward": [{"index": "1", "time": "15"}]})JSON");
+    const OnlineReward* r = logic->getOnlineRewardInfo();
+    EXPECT_EQ(r->state, OnlineReward::kCountingDown);
+    EXPECT_EQ(r->dueTime, 1900);
+    EXPECT_EQ(logic->getOnlineRewardInfo(), r);  // made once
 }

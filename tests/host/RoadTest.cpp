@@ -309,6 +309,10 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     const auto added = session->server()->requestsNamed("addBuilds");
     ASSERT_EQ(added.size(), 1u) << "the purchase is saved";
     EXPECT_NE(added[0].field("json").find("wa01"), std::string::npos) << added[0].field("json");
+    // The sign-in window signed in once and showed its reward; the online reward named the next one.
+    EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
+    expectInOrder(texts({"window"}), {"window opened MsgBoxWin \"获得物品: 钞票 * 800 \"",
+                                      "window opened MsgBoxWin \"下次在线奖励：  体力药水 * 1\""});
     expectWholeClub();
     expectNothingMissing();
 }

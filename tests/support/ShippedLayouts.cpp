@@ -34,6 +34,10 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
+#include "events/LoginRewardMainWin.h"
+#include "events/LoginRewardTodayWin.h"
+#include "events/LoginRewardTotalWin.h"
+#include "events/UILoginRewardCellNode.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
@@ -340,6 +344,15 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIMallSLLayer, UIMallSLLayerLoader>("shangcheng_sl.ccbi", "UIMallSLLayer", "UIMallSLLayer"),
         registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
+        registered<UILoginRewardCellNode, UILoginRewardCellNodeLoader>(
+            UILoginRewardCellNode::kLayoutFile, UILoginRewardCellNode::kClassName, "UILoginRewardCellNode"),
+        // The month's sign-in window and its two pages.
+        registered<LoginRewardMainWin, LoginRewardMainWinLoader>(LoginRewardMainWin::kLayoutFile,
+                                                                 LoginRewardMainWin::kClassName, "LoginRewardMainWin"),
+        registered<LoginRewardTodayWin, LoginRewardTodayWinLoader>(
+            LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName, "LoginRewardTodayWin"),
+        registered<LoginRewardTotalWin, LoginRewardTotalWinLoader>(
+            LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName, "LoginRewardTotalWin"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
@@ -503,7 +516,8 @@ std::vector<RegisteredLayout> makeRegistry() {
     // The windows shown as the content of the shared frame.
     const char* framed[] = {"frm_Wine.ccbi",         "frm_Hire.ccbi",       "frm_HireFriendOrStar.ccbi",
                             "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
-                            "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi"};
+                            "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
+                            "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

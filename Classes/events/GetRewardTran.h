@@ -1,0 +1,12 @@
+// Request "getOnlineReward": takes the online-time reward that is ready.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). OnlineRewardLogic::getRewardOver reads "ret" (440) and "p" (the
+// reward).
+class GetRewardTran : public Request {
+public:
+    GetRewardTran() : Request("getOnlineReward") {}
+    void handle(engine::Dictionary* reply) override;
+};

@@ -1,0 +1,12 @@
+// Request "getSigninReward": claims one cumulative sign-in reward.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends "day" (the reward's day text, "0" for the month's end). Gives the handler the same text under
+// "code". ActivityLogic::getCumulativeRewardCallBack reads "ret" (423, 424), "p" (the reward) and "code".
+class GetSigninRewardTran : public Request {
+public:
+    GetSigninRewardTran(engine::Dictionary* params, engine::Ref* day) : Request("getSigninReward", params, day, "code") {}
+    void handle(engine::Dictionary* reply) override;
+};

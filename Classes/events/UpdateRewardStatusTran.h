@@ -1,0 +1,11 @@
+// Request "updateOnlineRewardStatus": tells the server the online-time countdown ended.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends no parameters ("json=" stays empty). OnlineRewardLogic::updateStatusOver reads "ret".
+class UpdateRewardStatusTran : public Request {
+public:
+    UpdateRewardStatusTran() : Request("updateOnlineRewardStatus") {}
+    void handle(engine::Dictionary* reply) override;
+};

@@ -1,0 +1,238 @@
+// The month's sign-in window over the bundled player: signing in on opening, the day cells, fill-in, the total page and its claim.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/io/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "events/ActivityLogic.h"
+#include "events/LoginRewardMainWin.h"
+#include "events/LoginRewardTodayWin.h"
+#include "events/LoginRewardTotalWin.h"
+#include "events/UILoginRewardCellNode.h"
+#include "events/UILoginRewardsBgLayer.h"
+#include "engine/scene/Scene.h"
+#include "shell/widgets/PagedScrollLayer.h"
+#include "shell/hub/Global.h"
+#include "support/LoadedConfig.h"
+#include "support/PlayerSession.h"
+
+namespace {
+
+class SigninWindowTest : public PlayerSessionTest {
+protected:
+    void SetUp() override {
+        PlayerSessionTest::SetUp();
+        ASSERT_TRUE(loginAndLoadOwnClub());
+    }
+    // Opens the window on the running scene and handles the requests its opening sent.
+    LoginRewardMainWin* open(std::size_t expectSent) {
+        LoginRewardMainWin* window = nullptr;
+        EXPECT_EQ(sentBy([&window] {
+                      window = dynamic_cast<LoginRewardMainWin*>(Global::openSubUI(
+                          LoginRewardMainWin::kLayoutFile, LoginRewardMainWin::kClassName,
+                          LoginRewardMainWinLoader::loader(), director()->getRunningScene()));
+                  }),
+                  expectSent);
+        return window;
+    }
+    static LoginRewardTodayWin* today(LoginRewardMainWin* w) {
+        return dynamic_cast<LoginRewardTodayWin*>(w->getContent()->getChildByTag(LoginRewardMainWin::kTodayTag));
+    }
+    static LoginRewardTotalWin* total(LoginRewardMainWin* w) {
+        return dynamic_cast<LoginRewardTotalWin*>(w->getContent()->getChildByTag(LoginRewardMainWin::kTotalTag));
+    }
+    static engine::Node* dayCell(LoginRewardMainWin* w, int day) {
+        return today(w)->getDayContent()->getChildByTag(day);
+    }
+    static std::string takeBox() {
+        MsgBoxWin* box = lastBox();
+        const std::string text = boxText(box);
+        if (box) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SigninWindowTest, OpeningSignsInOnceAndShowsTheMonth) {
+    LoginRewardMainWin* window = open(1);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(today(window), nullptr);
+    EXPECT_EQ(server.requestsNamed("signin").size(), 1u);
+    EXPECT_EQ(takeBox(), "获得物品: 钞票 * 800 ");
+    // The reply refreshed the page in place: day 14 signed, twelve days, 3 coin fill-ins left (VIP 2).
+    EXPECT_EQ(window->getLoginTimes()->getString(), "已签到 12 天");
+    EXPECT_EQ(today(window)->getChanceCount()->getString(), "剩余补签次数: 3次");
+    // November: cell 31 hidden; signed and missed days show their mark, future days none.
+    EXPECT_TRUE(dayCell(window, 30)->isVisible());
+    EXPECT_FALSE(dayCell(window, 31)->isVisible());
+    auto mark = [&](int day) { return dayCell(window, day)->getChildByTag(LoginRewardTodayWin::kMarkTag); };
+    EXPECT_TRUE(mark(14)->isVisible());
+    EXPECT_TRUE(mark(3)->isVisible());
+    EXPECT_FALSE(mark(15)->isVisible());
+    // Day 15 has an item reward, day 16 none: no picture and no amount.
+    auto count = [&](int day) {
+        return static_cast<engine::LabelTTF*>(dayCell(window, day)->getChildByTag(LoginRewardTodayWin::kCountTag));
+    };
+    EXPECT_EQ(count(15)->getString(), "x 1");
+    EXPECT_TRUE(dayCell(window, 15)->getChildByTag(LoginRewardTodayWin::kPictureTag)->isVisible());
+    EXPECT_FALSE(count(16)->isVisible());
+    EXPECT_FALSE(dayCell(window, 16)->getChildByTag(LoginRewardTodayWin::kPictureTag)->isVisible());
+    // The nine-patch goes; one background each, behind the rest.
+    EXPECT_EQ(dayCell(window, 1)->getChildByTag(LoginRewardTodayWin::kFrameTag), nullptr);
+    ASSERT_NE(dayCell(window, 14)->getChildByTag(LoginRewardTodayWin::kBackTag), nullptr);
+    EXPECT_EQ(dayCell(window, 14)->getChildByTag(LoginRewardTodayWin::kBackTag)->getZOrder(), -10);
+
+    // Back and forth between the pages: today is signed, so no second "signin".
+    EXPECT_EQ(sentBy([window] { window->on_btn_TotalReward(nullptr, engine::kControlEventTouchUpInside); }), 0u);
+    EXPECT_EQ(today(window), nullptr);
+    EXPECT_EQ(sentBy([window] { window->on_btn_TodayReward(nullptr, engine::kControlEventTouchUpInside); }), 0u);
+    ASSERT_NE(today(window), nullptr);
+    EXPECT_EQ(total(window), nullptr);
+}
+
+TEST_F(SigninWindowTest, FillInAsksForThePriceThenSends) {
+    ActivityLogic::create()->getSigninInfo()->signedToday = true;  // opening sends nothing then
+    LoginRewardMainWin* window = open(0);
+    ASSERT_NE(window, nullptr);
+    today(window)->on_btn_VisitLater(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(boxText(lastBox()), "老板,您确定要花费2000钞票补签吗?");
+    ASSERT_EQ(sentBy([] { lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside); }), 1u);
+    EXPECT_EQ(server.requestsNamed("fillCheck").size(), 1u);
+    EXPECT_TRUE(dayCell(window, 3)->getChildByTag(LoginRewardTodayWin::kMarkTag)->isVisible());
+    EXPECT_EQ(window->getLoginTimes()->getString(), "已签到 12 天");
+    EXPECT_EQ(today(window)->getChanceCount()->getString(), "剩余补签次数: 2次");
+
+    // Coins used up: gold and its price; nothing left at all: the plain notice.
+    SigninInfo* info = ActivityLogic::create()->getSigninInfo();
+    info->coinsFillLeft = 0;
+    window->initRewardMain(LoginRewardMainWin::kToday);
+    EXPECT_EQ(today(window)->getChanceCount()->getString(), "剩余金币补签次数: 3次");
+    today(window)->on_btn_VisitLater(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(boxText(lastBox()), "老板,您确定要花费10金币补签吗?");
+    lastBox()->on_back_click(nullptr, engine::kControlEventTouchUpInside);  // cancelled: nothing sent
+    info->cashFillLeft = 0;
+    window->initRewardMain(LoginRewardMainWin::kToday);
+    EXPECT_EQ(today(window)->getChanceCount()->getString(), "本月所有补签机会已用完!");
+    EXPECT_EQ(sentBy([window] { today(window)->on_btn_VisitLater(nullptr, engine::kControlEventTouchUpInside); }), 0u);
+    EXPECT_EQ(takeBox(), "老板,您已经没有补签次数了!");
+}
+
+TEST_F(SigninWindowTest, TotalPageShowsTheRewardsAndClaimsTheCellsDay) {
+    SigninInfo* info = ActivityLogic::create()->getSigninInfo();
+    info->signedToday = true;
+    LoginRewardMainWin* window = open(0);
+    ASSERT_NE(window, nullptr);
+    window->on_btn_TotalReward(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_NE(total(window), nullptr);
+    engine::Layer* cells = total(window)->getContent();
+    // Two rewards of one line each: cells 3 to 5 and slots 2 and 3 hidden.
+    EXPECT_TRUE(cells->getChildByTag(1)->isVisible());
+    EXPECT_TRUE(cells->getChildByTag(2)->isVisible());
+    for (int tag = 3; tag <= 5; ++tag) EXPECT_FALSE(cells->getChildByTag(tag)->isVisible()) << tag;
+    EXPECT_TRUE(cells->getChildByTag(1)->getChildByTag(1)->isVisible());
+    EXPECT_FALSE(cells->getChildByTag(1)->getChildByTag(2)->isVisible());
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(cells->getChildByTag(1)->getChildByTag(1)->getChildByTag(5))->getString(),
+              "x 2");
+    auto button = [&](int tag) {
+        return static_cast<engine::ControlButton*>(cells->getChildByTag(tag)->getChildByTag(LoginRewardTotalWin::kButtonTag));
+    };
+    EXPECT_FALSE(button(1)->isEnabled());  // day 7, claimed
+    EXPECT_FALSE(button(2)->isEnabled());  // the month's end, not reached
+
+    // The month signed through: the end reward opens and its button claims day "0".
+    info->signedDays = 30;
+    ActivityLogic::create()->updateSigninReward();
+    window->initRewardMain(LoginRewardMainWin::kTotal);
+    ASSERT_TRUE(button(2)->isEnabled());
+    window->initRewardMain(LoginRewardMainWin::kTotal);  // the handler stays attached once
+    EXPECT_EQ(button(2)->getTargetCount(engine::kControlEventTouchUpInside), 1u);
+    ASSERT_EQ(sentBy([&] { button(2)->sendActionsForControlEvents(engine::kControlEventTouchUpInside); }), 1u);
+    EXPECT_EQ(server.requestsNamed("getSigninReward")[0].params(), nlohmann::json::parse(R"({"day":"0"})"));
+    EXPECT_EQ(takeBox(), "获得物品: 体力药水 * 2 ");
+    EXPECT_FALSE(button(2)->isEnabled());  // the claim refreshed the page
+}
+
+TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
+    engine::Scene* scene = director()->getRunningScene();
+    auto openBox = [scene]() -> UILoginRewardsBgLayer* {
+        Global::showLoginRewardsUI();
+        UILoginRewardsBgLayer* found = nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* box = dynamic_cast<UILoginRewardsBgLayer*>(child)) found = box;
+        return found;
+    };
+    const struct {
+        int days, page, left;
+    } cases[] = {{1, 0, 4}, {5, 0, 0}, {6, 1, 4}, {10, 1, 0}, {11, 2, 4}, {15, 2, 0}};
+    for (const auto& c : cases) {
+        Global::instance()->ownPlayer.loginDays = c.days;
+        UILoginRewardsBgLayer* box = openBox();
+        ASSERT_NE(box, nullptr) << c.days;
+        ASSERT_NE(box->getPager(), nullptr);
+        EXPECT_EQ(box->getPager()->getCurrentScreen(), c.page) << c.days;
+        EXPECT_EQ(box->getLastDayLabel()->getString(), std::to_string(c.left)) << c.days;
+        EXPECT_EQ(box->getDayLabel()->getString(), std::to_string(c.days));
+        ASSERT_EQ(box->getPager()->getTotalScreens(), 3);
+        // Five cells a page, the focus on the login day only.
+        int focused = 0;
+        for (engine::Ref* page : *box->getPager()->getPages()) {
+            auto* layer = static_cast<engine::Node*>(page);
+            EXPECT_EQ(layer->getChildren().size(), 5u);
+            for (engine::Node* child : layer->getChildren())
+                if (auto* cell = dynamic_cast<UILoginRewardCellNode*>(child); cell && cell->getFocus()->isVisible()) {
+                    ++focused;
+                    EXPECT_EQ(cell->getDayLabel()->getString(), std::to_string(c.days));
+                }
+        }
+        EXPECT_EQ(focused, 1) << c.days;
+        EXPECT_TRUE(Global::instance()->loginRewardsOpen);
+        box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+        EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+    }
+
+    // The VIP badge, and a claim already taken today keeps only the close button.
+    Global::instance()->ownPlayer.vip = 0;
+    Global::instance()->ownPlayer.takeLogin = 1;
+    UILoginRewardsBgLayer* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->getVipLevel()->isVisible());
+    EXPECT_FALSE(box->getVipReward()->isVisible());
+    EXPECT_FALSE(box->getReceiveButton()->isEnabled());
+    box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    Global::instance()->ownPlayer.vip = 2;
+    Global::instance()->ownPlayer.takeLogin = 0;
+    box = openBox();
+    EXPECT_TRUE(box->getVipLevel()->isVisible());
+    EXPECT_TRUE(box->getReceiveButton()->isEnabled());
+    ASSERT_EQ(sentBy([box] { box->onReceiveRewardsBtnClicked(nullptr, engine::kControlEventTouchUpInside); }), 1u);
+    EXPECT_EQ(server.requestsNamed("takeLoginReward").size(), 1u);
+    EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+}
+
+TEST_F(SigninWindowTest, LoginRewardsBoxOfAShortTableLeavesTheMissingCellsOut) {
+    std::string rows;
+    for (int day = 1; day <= 7; ++day)
+        rows += std::string(day > 1 ? "," : "") + R"({"day": ")" + std::to_string(day) +
+                R"(", "reward": "[{\"code\":\"\",\"type\":\"6\",\"num\":\"100\"}]"})";
+    testsupport::LoadedConfig config(R"({"loginReward": [)" + rows + "]}");
+    // The bundle's folder took the file utilities' root: the cell's layout is found again.
+    engine::FileUtils::getInstance()->setResourceRoot(LUMIVANE_RESOURCES);
+    engine::FileUtils::getInstance()->addSearchPath("ccbi");
+    engine::Scene* scene = director()->getRunningScene();
+    Global::instance()->ownPlayer.loginDays = 12;  // the third page, whose milestone row is missing
+    UILoginRewardsBgLayer* box = UILoginRewardsBgLayer::create();
+    scene->addChild(box);
+    ASSERT_NE(box->getPager(), nullptr);
+    std::vector<std::size_t> cells;
+    for (engine::Ref* page : *box->getPager()->getPages())
+        cells.push_back(static_cast<engine::Node*>(page)->getChildren().size());
+    EXPECT_EQ(cells, (std::vector<std::size_t>{5, 2, 0}));
+    EXPECT_EQ(box->getPager()->getCurrentScreen(), 2);
+    EXPECT_EQ(UILoginRewardsBgLayer::daysToMilestone(12), 3);
+}
