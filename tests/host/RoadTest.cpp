@@ -296,7 +296,7 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     for (const TraceLine& line : trace)
         EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
     expectInOrder(texts({"window", "script"}),
-                  {"window opened ViewMain", "script line 19: tap ViewMainMenu on_btn_Wine",
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene", "script line 19: tap ViewMainMenu on_btn_Wine",
                    "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
                    "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
                    "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
