@@ -30,6 +30,7 @@
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
+#include "shell/hub/RootWin.h"
 #include "shell/bridge/JavaCallbacks.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
@@ -304,6 +305,11 @@ void HostSession::traceScene() {
         trace.line("window", text);
     }
     m_shownWindows.swap(now);
+    // What the shared frame shows, named again whenever it changes.
+    RootWin* frame = Global::existing() ? Global::existing()->rootWin : nullptr;
+    engine::Node* content = frame && frame->isRunning() ? frame->getContent() : nullptr;
+    if (content && content != m_frameContent) trace.line("window", "framed " + typeName(content, typeid(*content)));
+    m_frameContent = content;
 }
 
 // Once the club is laid out: its item layer's furniture and the figures on it by class, again whenever

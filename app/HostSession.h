@@ -74,6 +74,7 @@ private:
 
     const void* m_lastScene = nullptr;
     std::set<const void*> m_shownWindows;
+    const void* m_frameContent = nullptr;  // what the shared frame showed when last named
     std::size_t m_seenRequests = 0;
     bool m_sawStopRequest = false;
     // The item layer last traced and what it held: furniture count, then figures by class.
