@@ -50,7 +50,7 @@ protected:
         EXPECT_NE(m_frame, nullptr);
         if (!m_frame) return nullptr;
         Global::instance()->rootWin = m_frame;
-        scene()->addChild(m_frame);
+        director()->getRunningScene()->addChild(m_frame);
         auto* store = dynamic_cast<StoreLayer*>(Global::openSubUI(StoreLayer::kLayoutFile, StoreLayer::kClassName,
                                                                   StoreLayerLoader::loader(), nullptr));
         EXPECT_NE(store, nullptr);
@@ -100,6 +100,12 @@ protected:
         std::vector<TipsStoreBuyItemLayer*> tips = childrenOf<TipsStoreBuyItemLayer>(store);
         EXPECT_EQ(tips.size(), 1u);
         return tips.empty() ? nullptr : tips[0];
+    }
+    // The general boxes on the running scene (the club's after a login), oldest first.
+    static std::vector<MsgBoxWin*> shownBoxes() { return childrenOf<MsgBoxWin>(director()->getRunningScene()); }
+    static std::string lastBox() {
+        std::vector<MsgBoxWin*> all = shownBoxes();
+        return all.empty() ? "(no box)" : textOf(all.back());
     }
     static std::string text(const engine::LabelTTF* label) { return label ? label->getString() : "(none)"; }
 
@@ -365,7 +371,7 @@ TEST_F(StoreTest, TheCountRunsFromOneToNinetyNineAndAHeldButtonRepeatsAfterSixTe
 }
 
 TEST_F(StoreTest, ABoughtItemSendsItsCountAndMoneyAndShowsTheSuccessBox) {
-    ASSERT_TRUE(loginAndLoadOwnClub());
+    ASSERT_TRUE(loginAndEnterOwnClub());
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     struct Case {
@@ -399,11 +405,11 @@ TEST_F(StoreTest, ABoughtItemSendsItsCountAndMoneyAndShowsTheSuccessBox) {
         EXPECT_TRUE(childrenOf<TipsStoreBuyItemLayer>(store).empty());
     }
     const std::string name = ConfigLogic::create()->getLangByCode("item11")->name;
-    EXPECT_EQ(textOf(boxes().back()), name + " 购买成功!");
+    EXPECT_EQ(lastBox(), name + " 购买成功!");
 }
 
 TEST_F(StoreTest, AnOutfitIsBoughtOneAtATimeWithTheTypeOfItsPrice) {
-    ASSERT_TRUE(loginAndLoadOwnClub());  // a man
+    ASSERT_TRUE(loginAndEnterOwnClub());  // a man
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     struct Case {
@@ -413,8 +419,8 @@ TEST_F(StoreTest, AnOutfitIsBoughtOneAtATimeWithTheTypeOfItsPrice) {
     };
     const Case cases[] = {
         {2, 1, "n003", "2"},  // coins
-        {2, 1, "n004", "1"},  // no coins price: gold
-        {3, 1, "n005", "3"},  // points
+        {2, 1, "n005", "1"},  // no coins price: gold
+        {3, 1, "n006", "3"},  // points
     };
     for (const Case& c : cases) {
         server.clearRequests();
@@ -430,6 +436,11 @@ TEST_F(StoreTest, AnOutfitIsBoughtOneAtATimeWithTheTypeOfItsPrice) {
         EXPECT_EQ(sent[0].params()["attire"], c.code);
         EXPECT_EQ(sent[0].params()["type"], c.type) << c.code << " on tab " << c.tab;
     }
+    // An owned outfit closes the tip without a request.
+    TipsStoreBuyItemLayer* owned = buyTipOf(store, cellOf(store, "n004"));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(sentBy([&] { owned->on_btn_BuyItem(nullptr, kControlEventTouchUpInside); }), 0u);
+    EXPECT_TRUE(childrenOf<TipsStoreBuyItemLayer>(store).empty());
     // The bought outfit shows its owned mark on the Clothing tab; its tip cannot buy it again.
     tabTo(store, 2);
     store->loadClassify(1);
@@ -445,7 +456,7 @@ TEST_F(StoreTest, AnOutfitIsBoughtOneAtATimeWithTheTypeOfItsPrice) {
 }
 
 TEST_F(StoreTest, ThePurchaseOfTheShownOutfitMarksItsCellOwned) {
-    ASSERT_TRUE(loginAndLoadOwnClub());
+    ASSERT_TRUE(loginAndEnterOwnClub());
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     tabTo(store, 2);
@@ -478,6 +489,7 @@ TEST_F(StoreTest, TheTaskJumpPointsAtTheGoodsOnTheSuperTab) {
     EXPECT_NE(tipOf(ninth)->getBuyItemButton()->getChildByTag(1000), nullptr);
     tipOf(ninth)->removeFromParentAndCleanup(true);
     // Index 9 and later scroll the grid; a code the tab does not list adds nothing.
+    tabTo(store, 0);  // a fresh grid: the tapped cell went to the end of the container
     store->tasktToBuyItem("n010");
     EXPECT_NE(cellOf(store, "n010")->getChildByTag(1000), nullptr);
     for (int i = 0; i < 60; ++i) step(1.0f / 60);
@@ -516,7 +528,7 @@ protected:
 };
 
 TEST_F(StoreGiftTest, TheFriendsOtherThanTheBuiltInOnesAreListedAndOneIsChosen) {
-    ASSERT_TRUE(loginAndLoadOwnClub());
+    ASSERT_TRUE(loginAndEnterOwnClub());
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     StoreSendToFriendLayer* gift = giftOf(store, 0, 2, "item13");
@@ -543,7 +555,7 @@ TEST_F(StoreGiftTest, TheFriendsOtherThanTheBuiltInOnesAreListedAndOneIsChosen) 
 }
 
 TEST_F(StoreGiftTest, AGiftGoesOutAsALetterAndOnlyResultZeroTakesTheGoods) {
-    ASSERT_TRUE(loginAndLoadOwnClub());
+    ASSERT_TRUE(loginAndEnterOwnClub());
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     StoreSendToFriendLayer* gift = giftOf(store, 0, 2, "item13");
@@ -575,7 +587,7 @@ TEST_F(StoreGiftTest, AGiftGoesOutAsALetterAndOnlyResultZeroTakesTheGoods) {
         EXPECT_EQ(params["type"], "1");
         const nlohmann::json items = nlohmann::json::parse(params["items"].get<std::string>());
         EXPECT_EQ(items, nlohmann::json::parse(R"([{"code":"item13","type":"1"}])"));
-        EXPECT_EQ(textOf(boxes().back()), c.box) << c.reply;
+        EXPECT_EQ(lastBox(), c.box) << c.reply;
         taken += c.taken;
         EXPECT_EQ(PlayerLogic::create()->getItemByCode("item13")->num, before - taken) << c.reply;
         // The window stays with its friend chosen.
@@ -585,7 +597,7 @@ TEST_F(StoreGiftTest, AGiftGoesOutAsALetterAndOnlyResultZeroTakesTheGoods) {
 }
 
 TEST_F(StoreGiftTest, AnOutfitGoesAsEntryTypeZero) {
-    ASSERT_TRUE(loginAndLoadOwnClub());
+    ASSERT_TRUE(loginAndEnterOwnClub());
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     StoreSendToFriendLayer* gift = giftOf(store, 2, 1, "n002");
