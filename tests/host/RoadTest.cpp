@@ -317,6 +317,24 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
+    begin("store.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the store script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "request"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened StoreLayer (frm_Store.ccbi) in RootWin",
+                   "window opened MsgBoxWin (msgbox_AlertOnlyOK.ccbi) in GameScene \"体力药水 购买成功!\""});
+    const auto bought = session->server()->requestsNamed("buyItem");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].params()["code"], "item11");
+    EXPECT_EQ(bought[0].params()["num"], "1");
+    EXPECT_EQ(bought[0].params()["buyType"], "0");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     GameServer& server = *session->server();

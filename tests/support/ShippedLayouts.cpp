@@ -73,6 +73,13 @@
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
+#include "shop/CellStoreItemLayer.h"
+#include "shop/CellStoreMenuItemLayer.h"
+#include "shop/CellStoreSendToFriendLayer.h"
+#include "shop/StoreLayer.h"
+#include "shop/StoreSendToFriendLayer.h"
+#include "shop/TipsStoreBuyItemLayer.h"
+#include "shop/TipsStoreItemLayer.h"
 #include "shell/boxes/MsgBoxByParty.h"
 #include "shell/boxes/MsgBoxBySec.h"
 #include "shell/boxes/MsgBoxBySecretary.h"
@@ -372,6 +379,25 @@ std::vector<RegisteredLayout> makeRegistry() {
             FitmentStorageItemCellWin::kLayoutFile, FitmentStorageItemCellWin::kClassName, "FitmentStorageItemCellWin"),
         registered<FitmentStorageTip, FitmentStorageTipLoader>(FitmentStorageTip::kLayoutFile,
                                                                FitmentStorageTip::kClassName, "FitmentStorageTip"),
+        // The older store, its cells and tips, and its gift window.
+        registered<StoreLayer, StoreLayerLoader>(StoreLayer::kLayoutFile, StoreLayer::kClassName, "StoreLayer"),
+        registered<CellStoreMenuItemLayer, CellStoreMenuItemLayerLoader>(
+            CellStoreMenuItemLayer::kLayoutFile, CellStoreMenuItemLayer::kClassName, "CellStoreMenuItemLayer"),
+        registered<CellStoreItemLayer, CellStoreItemLayerLoader>(CellStoreItemLayer::kItemLayoutFile,
+                                                                 CellStoreItemLayer::kClassName, "CellStoreItemLayer"),
+        registered<CellStoreItemLayer, CellStoreItemLayerLoader>(CellStoreItemLayer::kClothingLayoutFile,
+                                                                 CellStoreItemLayer::kClassName, "CellStoreItemLayer"),
+        registered<TipsStoreItemLayer, TipsStoreItemLayerLoader>(TipsStoreItemLayer::kLayoutFile,
+                                                                 TipsStoreItemLayer::kClassName, "TipsStoreItemLayer"),
+        registered<TipsStoreItemLayer, TipsStoreItemLayerLoader>(
+            TipsStoreItemLayer::kClothingLayoutFile, TipsStoreItemLayer::kClothingClassName, "TipsStoreItemLayer"),
+        registered<TipsStoreBuyItemLayer, TipsStoreBuyItemLayerLoader>(
+            TipsStoreBuyItemLayer::kLayoutFile, TipsStoreBuyItemLayer::kClassName, "TipsStoreBuyItemLayer"),
+        registered<StoreSendToFriendLayer, StoreSendToFriendLayerLoader>(
+            StoreSendToFriendLayer::kLayoutFile, StoreSendToFriendLayer::kClassName, "StoreSendToFriendLayer"),
+        registered<CellStoreSendToFriendLayer, CellStoreSendToFriendLayerLoader>(
+            CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
+            "CellStoreSendToFriendLayer"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
@@ -517,7 +543,8 @@ std::vector<RegisteredLayout> makeRegistry() {
     const char* framed[] = {"frm_Wine.ccbi",         "frm_Hire.ccbi",       "frm_HireFriendOrStar.ccbi",
                             "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
-                            "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi"};
+                            "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
+                            "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

@@ -1,0 +1,138 @@
+// The older store's gift window: the chosen goods above a grid of friends, sent as a gift letter.
+#include "shop/StoreSendToFriendLayer.h"
+
+#include <algorithm>
+
+#include "data/FashionConfig.h"
+#include "data/ItemConfig.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "shop/CellStoreSendToFriendLayer.h"
+#include "social/Neighbor.h"
+
+namespace {
+StoreSendToFriendLayer* s_lastStoreSendToFriendLayer = nullptr;
+}
+
+StoreSendToFriendLayer::StoreSendToFriendLayer() {
+    s_lastStoreSendToFriendLayer = this;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(StoreSendToFriendLayer::friendSelected), CellStoreSendToFriendLayer::kSelectNotification,
+        nullptr);
+}
+
+StoreSendToFriendLayer::~StoreSendToFriendLayer() {
+    if (s_lastStoreSendToFriendLayer == this) s_lastStoreSendToFriendLayer = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+StoreSendToFriendLayer* StoreSendToFriendLayer::create() { return engine::createAutoreleased<StoreSendToFriendLayer>(); }
+
+StoreSendToFriendLayer* StoreSendToFriendLayer::curStoreSendToFriendLayer() { return s_lastStoreSendToFriendLayer; }
+
+void StoreSendToFriendLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (m_send) m_send->setEnabled(false);
+}
+
+void StoreSendToFriendLayer::friendSelected(engine::Ref*) {
+    if (m_send) m_send->setEnabled(true);
+}
+
+void StoreSendToFriendLayer::InitMenu(const std::string& iconFrame, const std::string& goodsName) {
+    if (m_icon && !iconFrame.empty())
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(iconFrame))
+            m_icon->setDisplayFrame(frame);
+    if (m_name) m_name->setString(goodsName);
+}
+
+void StoreSendToFriendLayer::InitItemCell() {
+    engine::RefPtr<engine::Array> friends(PlayerLogic::create()->getNeighborsNotSystem());
+    const int count = friends ? static_cast<int>(friends->count()) : 0;
+    if (!m_friends) return;
+    if (count <= kFixedCount) m_friends->setTouchEnabled(false);
+    if (count == 0) return;
+    engine::Node* container = m_friends->getContainer();
+    if (!container) return;
+    container->removeAllChildrenWithCleanup(true);
+    const engine::Size view = m_friends->getViewSize();
+    const int rows = (count + 3) / 4;
+    const float cellWidth = view.width / 4;
+    const float rowHeight = view.height / 3;
+    const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
+    m_friends->setContentSize(engine::Size(view.width, contentHeight));
+    m_friends->setContentOffset(engine::Point(-10, view.height - contentHeight), false);
+    for (int k = 0; k < count; ++k) {
+        auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
+        if (!neighbor) continue;
+        auto* cell = dynamic_cast<CellStoreSendToFriendLayer*>(
+            Global::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
+                              CellStoreSendToFriendLayerLoader::loader(), container));
+        if (!cell) continue;
+        const int r = k / 4, c = k % 4;
+        cell->ignoreAnchorPointForPosition(false);
+        cell->setAnchorPoint(engine::Point(0, 0));
+        cell->setPosition(engine::Point(static_cast<float>(c) * cellWidth + 8,
+                                        contentHeight - static_cast<float>(r + 1) * rowHeight));
+        cell->UpdateInfo(neighbor->level, neighbor->icon, neighbor->nickName);
+        // Held by the cell: the friend list may change while the window is open.
+        cell->setUserObject(neighbor);
+    }
+}
+
+void StoreSendToFriendLayer::leave() {
+    engine::RefPtr<StoreSendToFriendLayer> keep(this);
+    if (RootWin* frame = Global::instance()->rootWin) frame->back();
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void StoreSendToFriendLayer::on_btn_SendToFriend(engine::Ref*, engine::ControlEvent) {
+    CellStoreSendToFriendLayer* chosen = CellStoreSendToFriendLayer::curCellStoreSendToFriendLayer();
+    if (!chosen) return;
+    auto* neighbor = dynamic_cast<Neighbor*>(chosen->getUserObject());
+    if (!neighbor) return leave();
+    engine::Ref* row = getUserObject();
+    if (auto* item = dynamic_cast<ItemConfig*>(row)) {
+        engine::RefPtr<engine::String> code(engine::String::create(item->code));
+        PlayerLogic::create()->sendNeighborRequset(neighbor->id, code.get(), 1);
+        return;
+    }
+    if (auto* outfit = dynamic_cast<FashionConfig*>(row)) {
+        engine::RefPtr<engine::String> code(engine::String::create(outfit->code));
+        PlayerLogic::create()->sendNeighborRequset(neighbor->id, code.get(), 0);
+        return;
+    }
+    leave();
+}
+
+engine::SEL_MenuHandler StoreSendToFriendLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler StoreSendToFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_SendToFriend", cccontrol_selector(StoreSendToFriendLayer::on_btn_SendToFriend)}});
+}
+
+bool StoreSendToFriendLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                       engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("img_ItemIcon", m_icon)
+                            .add("lab_ItemName", m_name)
+                            .add("scr_FriendArea", m_friends)
+                            .add("btn_SendToFriend", m_send),
+                        memberName, node);
+}

@@ -1,0 +1,173 @@
+// The older store's buy-count tip: a count of 1 to 99, the total, and the purchase.
+#include "shop/TipsStoreBuyItemLayer.h"
+
+#include <cstdlib>
+
+#include "data/FashionConfig.h"
+#include "data/ItemConfig.h"
+#include "data/ItemLogic.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/String.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shop/CellStoreItemLayer.h"
+#include "shop/StoreLayer.h"
+
+int TipsStoreBuyItemLayer::s_nPrice = 0;
+float TipsStoreBuyItemLayer::s_addHeld = 0;
+float TipsStoreBuyItemLayer::s_reduceHeld = 0;
+
+int TipsStoreBuyItemLayer::attireBuyType(const FashionConfig& outfit, bool superTab) {
+    if (superTab) return 3;
+    return outfit.coins > 0 ? 2 : 1;
+}
+
+TipsStoreBuyItemLayer* TipsStoreBuyItemLayer::create() { return engine::createAutoreleased<TipsStoreBuyItemLayer>(); }
+
+bool TipsStoreBuyItemLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void TipsStoreBuyItemLayer::onEnter() {
+    engine::Layer::onEnter();
+    scheduleUpdate();
+    if (m_count) m_count->setString("1");
+    if (StoreLayer* store = StoreLayer::curStoreLayer()) store->SetScrollViewEnabled(false);
+}
+
+void TipsStoreBuyItemLayer::onExit() {
+    unscheduleUpdate();
+    if (StoreLayer* store = StoreLayer::curStoreLayer()) store->SetScrollViewEnabled(true);
+    engine::Layer::onExit();
+}
+
+void TipsStoreBuyItemLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool TipsStoreBuyItemLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    return true;
+}
+
+void TipsStoreBuyItemLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
+    if (m_closing) close();
+}
+
+void TipsStoreBuyItemLayer::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    if (m_closing) close();
+}
+
+void TipsStoreBuyItemLayer::close() {
+    if (m_closed) return;
+    m_closed = true;
+    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
+}
+
+int TipsStoreBuyItemLayer::count() const {
+    // A text that is not a number counts as 0.
+    return m_count ? std::atoi(m_count->getString().c_str()) : 0;
+}
+
+void TipsStoreBuyItemLayer::setCount(int n) {
+    if (m_count) m_count->setString(std::to_string(n));
+    if (m_total) m_total->setString(std::to_string(n * s_nPrice));
+}
+
+void TipsStoreBuyItemLayer::UpdateInfo(const std::string& shownName, int moneyType, int unitPrice) {
+    s_nPrice = unitPrice;
+    if (m_name) m_name->setString(shownName);
+    if (m_money) {
+        CellStoreItemLayer::applyMoneyType(m_money.get(), moneyType);
+        m_money->setTag(moneyType);
+    }
+    if (m_total) m_total->setString(std::to_string(count() * s_nPrice));
+}
+
+void TipsStoreBuyItemLayer::UpdateBtnState() {
+    if (!dynamic_cast<FashionConfig*>(getUserObject())) return;
+    if (m_reduce) m_reduce->setEnabled(false);
+    if (m_add) m_add->setEnabled(false);
+}
+
+void TipsStoreBuyItemLayer::on_btn_NumberReduce(engine::Ref*, engine::ControlEvent) {
+    const int n = count();
+    if (n > 0) setCount(n - 1 > 0 ? n - 1 : 1);
+}
+
+void TipsStoreBuyItemLayer::on_btn_NumberAdd(engine::Ref*, engine::ControlEvent) {
+    const int n = count();
+    if (n <= kMaxCount - 1) setCount(n + 1);
+}
+
+void TipsStoreBuyItemLayer::update(float dt) {
+    if (m_add && m_add->isPushed()) {
+        s_addHeld += dt;
+        if (s_addHeld < kHoldDelay) return;
+        on_btn_NumberAdd(m_add.get(), engine::kControlEventTouchDown);
+    } else {
+        s_addHeld = 0;
+    }
+    if (m_reduce && m_reduce->isPushed()) {
+        s_reduceHeld += dt;
+        if (s_reduceHeld < kHoldDelay) return;
+        on_btn_NumberReduce(m_reduce.get(), engine::kControlEventTouchDown);
+    } else {
+        s_reduceHeld = 0;
+    }
+}
+
+void TipsStoreBuyItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
+    engine::Ref* row = getUserObject();
+    if (m_closed || !row) return;
+    const int n = count();
+    if (auto* item = dynamic_cast<ItemConfig*>(row)) {
+        engine::RefPtr<engine::String> code(engine::String::create(item->code));
+        ItemLogic::create()->buyItem(code.get(), n, m_money ? m_money->getTag() : 0, 0, nullptr);
+        close();
+        return;
+    }
+    if (auto* outfit = dynamic_cast<FashionConfig*>(row)) {
+        if (!outfit->owned) {
+            StoreLayer* store = StoreLayer::curStoreLayer();
+            const bool superTab = store && store->getCurrentTab() == StoreLayer::kTabSuper;
+            engine::RefPtr<engine::String> code(engine::String::create(outfit->code));
+            PlayerLogic::create()->buyAttire(code.get(), attireBuyType(*outfit, superTab));
+        }
+        close();
+    }
+}
+
+engine::SEL_MenuHandler TipsStoreBuyItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler TipsStoreBuyItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_BuyItem", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_BuyItem)},
+                       {"on_btn_NumberReduce", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_NumberReduce)},
+                       {"on_btn_NumberAdd", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_NumberAdd)}});
+}
+
+bool TipsStoreBuyItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                      engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lab_StoreItemName", m_name)
+                            .add("lab_BuyNumber", m_count)
+                            .add("img_NeedPay", m_money)
+                            .add("lab_MoneyCount", m_total)
+                            .add("btn_NumberReduce", m_reduce)
+                            .add("btn_NumberAdd", m_add),
+                        memberName, node);
+}
