@@ -311,8 +311,8 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     EXPECT_NE(added[0].field("json").find("wa01"), std::string::npos) << added[0].field("json");
     // The sign-in window signed in once and showed its reward; the online reward named the next one.
     EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
-    expectInOrder(texts({"window"}), {"window opened MsgBoxWin \"获得物品: 钞票 * 800 \"",
-                                      "window opened MsgBoxWin \"下次在线奖励：  体力药水 * 1\""});
+    expectInOrder(texts({"window"}), {"window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"获得物品: 钞票 * 800 \"",
+                                      "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"下次在线奖励：  体力药水 * 1\""});
     expectWholeClub();
     expectNothingMissing();
 }
@@ -326,7 +326,7 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectInOrder(texts({"window", "request"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened StoreLayer (frm_Store.ccbi) in RootWin",
-                   "window opened MsgBoxWin (msgbox_AlertOnlyOK.ccbi) in GameScene \"体力药水 购买成功!\""});
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"体力药水 购买成功!\""});
     const auto bought = session->server()->requestsNamed("buyItem");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0].params()["code"], "item11");
