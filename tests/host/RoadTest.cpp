@@ -59,7 +59,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         freshProcess();
-        HostTrace::get().setSink([this](const std::string& line) { trace.push_back(parse(line)); });
+        HostTrace::get().setSink([this](const std::string& line) {
+            trace.push_back(parse(line));
+            // Each gate-connect scene on stage lets one held gate reply go.
+            if (holdGate && session && trace.back().kind == "window" &&
+                trace.back().text == "opened ProgressBarScene in ProgressBarScene")
+                session->server()->release("check_version");
+        });
     }
     void TearDown() override {
         session.reset();
@@ -93,6 +99,12 @@ protected:
                                  : scriptFile;
         session = std::make_unique<HostSession>(options, LUMIVANE_RESOURCES);
         return *session;
+    }
+    // The gate's replies wait until the gate-connect scene that asked is on stage: one that came in the
+    // frame the scene was put in would replace it (or show its box on the scene going) before it is seen.
+    void holdGateUntilShown() {
+        holdGate = true;
+        session->server()->hold("check_version");
     }
     // The status the script ends the run with, once it does.
     std::optional<int> scriptStatus() const {
@@ -212,10 +224,12 @@ protected:
     testsupport::FreshFiles files;
     std::vector<TraceLine> trace;
     std::unique_ptr<HostSession> session;
+    bool holdGate = false;
 };
 
 TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenReturnsStraightIn) {
     begin("new-player.script", true);
+    holdGateUntilShown();
     start();
     ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the new player reached no club:" << dump();
 
@@ -248,6 +262,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     trace.clear();
     freshProcess();
     begin("returning-player.script", false);
+    holdGateUntilShown();
     start();
     ASSERT_TRUE(playUntil([&] { return inClub(); })) << "the returning player reached no club:" << dump();
     expectInOrder(texts({"scene", "window"}),
@@ -337,6 +352,7 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
 
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
+    holdGateUntilShown();
     GameServer& server = *session->server();
     server.script("check_version", Reply::raw(503, "busy"));
     server.cutPath(packPath("drink_icons"), 40);

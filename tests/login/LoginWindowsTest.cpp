@@ -220,9 +220,14 @@ TEST_F(LoginWindowsTest, FailedUnpackLeavesThePanelAWayBackToTheGate) {
     post(GateLogic::kDownloadFailed);
     EXPECT_TRUE(panel->hasFailed());
     EXPECT_TRUE(panel->getUpdateButton()->isEnabled());
+    // Held, or its offer could replace the gate-connect scene before it is looked at.
+    server.hold("check_version");
     panel->on_btn_Update(nullptr, engine::kControlEventTouchUpInside);
     stepFor(0.1f);
     EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "back at the gate, which offers the packs again";
+    ASSERT_TRUE(server.waitForHeld("check_version", 1));
+    server.release("check_version");
+    EXPECT_TRUE(settleGate(gateRequests().size()));
 }
 
 TEST_F(LoginWindowsTest, ServerGridColumnsAndScrollThreshold) {

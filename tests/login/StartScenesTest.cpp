@@ -44,6 +44,8 @@ TEST_F(StartScenesTest, SplashTwoSecondsThenTheLogoThenExactlyOneGateRequest) {
     // Up to date: the gate lets the client on, and the configuration download it starts posts
     // "startProgress" again while the gate-connect layer is still there.
     ASSERT_TRUE(SaveUserInfo::saveVerRes("1.0.1"));
+    // The gate's reply waits until the gate-connect scene has been seen.
+    server.hold("check_version");
     watch("startProgress");
     director()->replaceScene(SwipeScene::create());
     step(0);
@@ -59,12 +61,13 @@ TEST_F(StartScenesTest, SplashTwoSecondsThenTheLogoThenExactlyOneGateRequest) {
     EXPECT_EQ(manager->getRunningSequenceName(), "Default Timeline");
     EXPECT_TRUE(gateRequests().empty());
 
-    // Frame by frame: once the gate-connect scene is up, the gate's reply may arrive on any later frame.
     for (int frame = 0; frame < 126 && !shown<ProgressBarScene>(); ++frame) step(1 / 60.f);
     EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the logo's timeline ended by itself";
+    ASSERT_TRUE(server.waitForHeld("check_version", 1)) << "the gate was asked";
     EXPECT_EQ(countPosts("startProgress"), 1);
     // Before the gate has answered there is no configuration address: nothing is fetched.
     EXPECT_EQ(ConfigLogic::create()->pendingDownloads(), 0);
+    server.release("check_version");
     ASSERT_TRUE(settleGate(1));
     stepFor(3);
     EXPECT_EQ(gateRequests().size(), 1u);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "GameServer.h"
 
@@ -270,6 +271,29 @@ TEST_F(GameServerTest, StopCutsHeldRepliesShortAndWaitingTimesOut) {
     ASSERT_TRUE(server->waitForRequests(1));
     server->stop();  // returns without waiting out the minute
     caller.join();
+    EXPECT_FALSE(server->isRunning());
+}
+
+TEST_F(GameServerTest, HeldRequestsWaitForOneReleaseEachAndStopEndsTheWait) {
+    server->hold("gate");
+    server->release("other");  // a name not held stays unheld
+    std::string first;
+    std::thread caller([&] {
+        httplib::Client own("127.0.0.1", server->port());  // a client of its own thread
+        const auto res = own.Post("/gate/gate.mb", "fn=", "application/x-www-form-urlencoded");
+        first = res ? std::to_string(res->status) + " " + res->body : "no response";
+        own.Post("/gate/gate.mb", "fn=", "application/x-www-form-urlencoded");
+    });
+    ASSERT_TRUE(server->waitForHeld("gate", 1));
+    EXPECT_EQ(postGame("/zorv.mb", "fn=other"), R"(200 {"ret":0})") << "other names are answered meanwhile";
+    EXPECT_EQ(server->requestsNamed("gate").size(), 1u) << "recorded while held";
+    server->release("gate");
+    // The caller asks again only once the first is answered; one release, one reply.
+    ASSERT_TRUE(server->waitForRequests(3));
+    ASSERT_TRUE(server->waitForHeld("gate", 1));
+    server->stop();  // ends the second wait
+    caller.join();
+    EXPECT_EQ(first, R"(200 {"ret":0})");
     EXPECT_FALSE(server->isRunning());
 }
 

@@ -317,6 +317,41 @@ void GameServer::scriptPath(const std::string& path, Reply reply) {
     m_pathScripts[path].push_back(std::move(reply));
 }
 
+void GameServer::hold(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holds[name];
+}
+
+void GameServer::release(const std::string& name, std::size_t n) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_holds.find(name);
+        if (it == m_holds.end()) return;
+        it->second.permits += n;
+    }
+    m_changed.notify_all();
+}
+
+bool GameServer::waitForHeld(const std::string& name, std::size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] {
+        const auto it = m_holds.find(name);
+        return it != m_holds.end() && it->second.waiting >= n;
+    });
+}
+
+void GameServer::waitIfHeld(const std::string& name) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto it = m_holds.find(name);
+    if (it == m_holds.end()) return;
+    Hold& held = it->second;
+    ++held.waiting;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_stopping || held.permits > 0; });
+    --held.waiting;
+    if (held.permits > 0) --held.permits;
+}
+
 void GameServer::setFileRoot(std::string dir) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_fileRoot = std::move(dir);
@@ -480,6 +515,7 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
 
     switch (rec.kind) {
         case RecordedRequest::Kind::Game: {
+            waitIfHeld(rec.name);
             const Reply reply = gameReply(rec);
             learnSession(reply);
             send(reply, res);

@@ -135,6 +135,14 @@ public:
     std::size_t scriptedLeft(const std::string& name) const;
     // The next request to exactly this path (any method, any kind) gets this reply.
     void scriptPath(const std::string& path, Reply reply);
+    // Holds the game requests of that name: each waits, recorded, until a release() lets it be answered
+    // (or stop()). A test that must see what the client shows while it waits releases the reply itself.
+    void hold(const std::string& name);
+    // Lets n requests of that name held now or later be answered.
+    void release(const std::string& name, std::size_t n = 1);
+    // Waits until n requests of that name are waiting on a release.
+    bool waitForHeld(const std::string& name, std::size_t n,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // Folder of static files (default <dataDir>/files).
     void setFileRoot(std::string dir);
@@ -190,6 +198,8 @@ private:
     void send(const Reply& reply, httplib::Response& res);
     // Remembers the session and player a login-like reply hands out.
     void learnSession(const Reply& reply);
+    // Waits while requests of that name are held and no release is left for this one.
+    void waitIfHeld(const std::string& name);
 
     std::string m_dataDir;
     std::unique_ptr<httplib::Server> m_server;
@@ -205,6 +215,11 @@ private:
     std::map<std::string, std::deque<Reply>> m_scripts;
     std::map<std::string, Handler> m_handlers;
     std::map<std::string, std::deque<Reply>> m_pathScripts;
+    struct Hold {
+        std::size_t permits = 0;  // releases not used yet
+        std::size_t waiting = 0;  // requests waiting on one
+    };
+    std::map<std::string, Hold> m_holds;
     std::map<std::string, std::string> m_files;
     std::string m_partyHost = "127.0.0.1";
     int m_partyPort = 0;
