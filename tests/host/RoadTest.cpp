@@ -267,7 +267,8 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
                    "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
                    "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
                    "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
-                   "script line 65: wait-closed MsgBoxByFitment"});
+                   "script line 65: wait-closed MsgBoxByFitment",
+                   "script line 73: tap EmailLettersCellWin on_btn_Operation", "script line 76: wait-closed EmailWin"});
     // The guard dismissed and one hire into the freed post, and the wall bought in the shop saved.
     ASSERT_EQ(session->server()->requestsNamed("fire").size(), 1u);
     const auto hires = session->server()->requestsNamed("hire");
@@ -276,6 +277,12 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     const auto added = session->server()->requestsNamed("addBuilds");
     ASSERT_EQ(added.size(), 1u) << "the purchase is saved";
     EXPECT_NE(added[0].field("json").find("wa01"), std::string::npos) << added[0].field("json");
+    // The mailbox's first letter, a gift, received: the answer went out and the letters were asked again.
+    const auto answers = session->server()->requestsNamed("acceptRequset");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].params()["id"], "501");
+    EXPECT_EQ(answers[0].params()["type"], "1");
+    EXPECT_EQ(session->server()->requestsNamed("requsets").size(), 2u);
     expectWholeClub();
     expectNothingMissing();
 }
