@@ -40,13 +40,16 @@
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "social/SystemMsg.h"
+#include "support/EngineTest.h"
 #include "support/MainScreenSession.h"
 
 namespace {
 
 using engine::Node;
 
-TEST(MailListLayoutTest, RowsOfAFractionOfTheViewFromTheTop) {
+using MailListLayoutTest = EngineTest;
+
+TEST_F(MailListLayoutTest, RowsOfAFractionOfTheViewFromTheTop) {
     struct Case {
         int count, rowsPerView;
         int rows;
