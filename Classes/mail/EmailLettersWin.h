@@ -1,17 +1,50 @@
 // The letters tab of the tabbed older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
 
+// Read from "frm_MailScrollViewLetter.ccbi" (layout class "MailScrollViewLetterLayer"). The letter
+// listener from construction on; on destruction it clears the slot only while it still holds it.
 class EmailLettersWin : public engine::Layer,
                         public engine::SelectorResolver,
                         public engine::MemberVariableAssigner,
                         public Email_letters_accept {
 public:
+    static constexpr const char* kClassName = "MailScrollViewLetterLayer";
+
+    EmailLettersWin();
+    ~EmailLettersWin() override;
     static EmailLettersWin* create();
+    bool init() override;
+    // Places the list for the screen, shows delete-all by the letters in memory and asks for the letters.
+    void onEnter() override;
 
     void email_letters_accept(NeighborRequest* request) override;
     void email_start() override;
+    // Rows from the letters in memory.
+    void createCell();
+    void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void deleteAllEmailSuccessCallback(engine::Ref* object);
+
+    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
+    engine::ControlButton* getDeleteButton() const { return m_delete.get(); }
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    void removeRows();
+
+    engine::RefPtr<engine::ScrollView> m_scroll;
+    engine::RefPtr<engine::ControlButton> m_delete;
+    engine::RefPtr<engine::Layer> m_content;
 };
+
+class EmailLettersWinLoader : public engine::ClassLoader<EmailLettersWinLoader, EmailLettersWin, engine::LayerLoader> {};

@@ -1,13 +1,116 @@
 // The tabbed form of the older mailbox: letters, messages and system mail.
 #include "mail/EmailRootWin.h"
 
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "mail/EmailLettersCellWin.h"
+#include "mail/EmailLettersWin.h"
+#include "mail/EmailMsgCellWin.h"
+#include "mail/EmailMsgWin.h"
+#include "mail/EmailSystemWin.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/util/EngineUtility.h"
+#include "social/SocialLogic.h"
 
 EmailRootWin::EmailRootWin() {
     RootWin::selectHelpPage(10);
+    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+}
+
+EmailRootWin::~EmailRootWin() {
+    EngineUtility::removeCacheForPlist("ckbutton");
+    EngineUtility::removeCacheForPlist("zb_icon");
+    EngineUtility::removeCacheForPng("ck_001");
+}
+
+bool EmailRootWin::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
 }
 
 void EmailRootWin::onExit() {
     RootWin::leaveHelpPage();
     engine::Layer::onExit();
+}
+
+engine::SEL_MenuHandler EmailRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_Mail", cccontrol_selector(EmailRootWin::on_btn_Mail)},
+                       {"on_btn_Message", cccontrol_selector(EmailRootWin::on_btn_Message)},
+                       {"on_btn_System", cccontrol_selector(EmailRootWin::on_btn_System)}});
+}
+
+bool EmailRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("btn_Mail", m_mail).add("btn_Message", m_message).add("btn_System", m_system),
+                        memberName, node);
+}
+
+void EmailRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("wujianicon.plist");
+    m_selected = nullptr;
+    setButton(0, m_mail.get());
+}
+
+void EmailRootWin::setButton(int tab, engine::ControlButton* button) {
+    m_tab = tab;
+    Global::setDisableButton(m_selected.get(), button);
+    m_selected = button;
+    removeNode();
+    createNode();
+}
+
+void EmailRootWin::createNode() {
+    if (m_tab == 0) createLetters();
+    if (m_tab == 1) createMessage();
+    if (m_tab == 2) createBlacklist();
+}
+
+void EmailRootWin::removeNode() {
+    if (m_content) m_content->removeFromParentAndCleanup(true);
+    m_content = nullptr;
+}
+
+void EmailRootWin::readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*)) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    registerLoaders(library);
+    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
+    engine::Node* root = reader->readNodeGraphFromFile(file, this);
+    if (!root) return;
+    m_content = root;
+    addChild(root);
+}
+
+void EmailRootWin::createLetters() {
+    readTab(kLettersFile, [](engine::NodeLoaderLibrary* library) {
+        library->registerNodeLoader(EmailLettersCellWin::kClassName, EmailLettersCellWinLoader::loader());
+        library->registerNodeLoader(EmailLettersWin::kClassName, EmailLettersWinLoader::loader());
+    });
+}
+
+void EmailRootWin::createMessage() {
+    readTab(kMessageFile, [](engine::NodeLoaderLibrary* library) {
+        library->registerNodeLoader(EmailMsgCellWin::kClassName, EmailMsgCellWinLoader::loader());
+        library->registerNodeLoader(EmailMsgWin::kClassName, EmailMsgWinLoader::loader());
+    });
+}
+
+void EmailRootWin::createBlacklist() {
+    readTab(kSystemFile, [](engine::NodeLoaderLibrary* library) {
+        library->registerNodeLoader(EmailSystemWin::kClassName, EmailSystemWinLoader::loader());
+    });
+}
+
+void EmailRootWin::on_btn_Mail(engine::Ref*, engine::ControlEvent) { setButton(0, m_mail.get()); }
+void EmailRootWin::on_btn_Message(engine::Ref*, engine::ControlEvent) { setButton(1, m_message.get()); }
+
+void EmailRootWin::on_btn_System(engine::Ref*, engine::ControlEvent) {
+    setButton(2, m_system.get());
+    SocialLogic::create()->loadSystemMsgs();
 }

@@ -1,15 +1,57 @@
 // The tabbed form of the older mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
 
+namespace engine {
+class NodeLoaderLibrary;
+}
+
+// Each tab is a layout of its own, read afresh on every switch and added as the tab content. Nothing in
+// the game opens this mailbox: it has no loader.
 class EmailRootWin : public engine::Layer,
                      public engine::SelectorResolver,
                      public engine::MemberVariableAssigner,
                      public engine::NodeLoaderListener {
 public:
+    static constexpr const char* kLettersFile = "frm_MailScrollViewLetter.ccbi";
+    static constexpr const char* kMessageFile = "frm_MailScrollViewMessage.ccbi";
+    static constexpr const char* kSystemFile = "frm_MailScrollViewSystem.ccbi";
+
     EmailRootWin();  // selects help page 10 of the shared frame
+    ~EmailRootWin() override;
+    bool init() override;
     // Takes the help button off the shared frame.
     void onExit() override;
+
+    void setButton(int tab, engine::ControlButton* button);
+    void createNode();
+    void removeNode();
+    void createLetters();
+    void createMessage();
+    void createBlacklist();
+
+    void on_btn_Mail(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_Message(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_System(engine::Ref* sender, engine::ControlEvent event);
+
+    int getTab() const { return m_tab; }
+    engine::Node* getTabContent() const { return m_content.get(); }
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    // Loads "wujianicon.plist" and selects the letters tab.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+private:
+    // Reads a tab's layout with the loaders it needs and adds it as the tab content.
+    void readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*));
+
+    engine::RefPtr<engine::ControlButton> m_mail, m_message, m_system, m_selected;
+    engine::RefPtr<engine::Node> m_content;
+    int m_tab = 0;
 };

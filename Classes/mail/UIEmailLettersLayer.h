@@ -1,20 +1,53 @@
 // The letters tab of the newer mailbox; built beside the live road, opened by nothing on it.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
+#include "shell/hub/TemplateWin.h"
 
-class UIEmailLettersLayer : public engine::Layer,
-                            public engine::SelectorResolver,
-                            public engine::MemberVariableAssigner,
-                            public Email_letters_accept {
+// Read from "youjian_xinjian.ccbi" (layout class "UIEmailLettersLayer"). The letter listener from
+// construction on; on destruction it clears the slot only while it still holds it.
+class UIEmailLettersLayer : public TemplateWin, public Email_letters_accept {
 public:
+    static constexpr const char* kLayoutFile = "youjian_xinjian.ccbi";
+    static constexpr const char* kClassName = "UIEmailLettersLayer";
+    static constexpr int kRowsPerView = 4;
+    static constexpr int kMaxLetters = 10;
+    static constexpr int kWaitTag = 101;
+
+    // Whether the letters were loaded during the current opening of the mailbox.
+    static bool m_bOnce;
+
+    UIEmailLettersLayer();
+    ~UIEmailLettersLayer() override;
     static UIEmailLettersLayer* create();
+    // Rows from the letters in memory once they were loaded in this opening, else asks for them.
+    void onEnter() override;
 
     void email_letters_accept(NeighborRequest* request) override;
     void email_start() override;
+    void createCell();
+    void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void deleteAllEmailSuccessCallback(engine::Ref* object);
+    // "CLOSE_EMAIL_UI": closes the mailbox this tab is in.
+    void removeEmailRootLayerCallback(engine::Ref* object);
+
+    int getRowCount() const { return m_rows; }
+    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
+    engine::ControlButton* getDeleteButton() const { return m_delete.get(); }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    void removeRows();
+
+    engine::RefPtr<engine::ScrollView> m_scroll;
+    engine::RefPtr<engine::ControlButton> m_delete;
+    int m_rows = 0;
 };
 
 class UIEmailLettersLayerLoader

@@ -1,13 +1,54 @@
-// The newer mailbox; opened from the second main screen, which the live road never opens.
+// The newer mailbox: letters, messages and system mail under three tabs; opened from the second main screen, which the live road never opens.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/TemplateWin.h"
 
-// Read from "email_root.ccbi" (layout class "UIEmailRootLayer"). Its letter list waits for the mail subsystem and for its layout.
-class UIEmailRootLayer : public engine::Layer {
+namespace engine {
+class NodeLoaderLibrary;
+}
+
+// Read from "email_root.ccbi" (layout class "UIEmailRootLayer") over the club. Each tab is a layout of
+// its own, read afresh on every switch and added as the tab content.
+class UIEmailRootLayer : public TemplateWin {
 public:
+    static constexpr const char* kLayoutFile = "email_root.ccbi";
+    static constexpr const char* kClassName = "UIEmailRootLayer";
+
+    ~UIEmailRootLayer() override;
     static UIEmailRootLayer* create();
+    // Swallows touches at priority 1: the club below takes none while it is up.
+    void registerWithTouchDispatcher() override { registerAsModal(1); }
+    // Selects the letters tab, then marks the letters loaded for this opening.
+    void onEnter() override;
+
+    void setButton(int tab, engine::ControlButton* button);
+    void createNode();
+    void removeNode();
+    void createLetters();
+    void createMessage();
+    void createBlacklist();
+
+    void onLettersBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onMessageBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onBlacklistBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    // Leaves the club scene; the next opening loads the letters again.
+    void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    int getTab() const { return m_tab; }
+    engine::Node* getTabContent() const { return m_content.get(); }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    void readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*));
+
+    engine::RefPtr<engine::ControlButton> m_letters, m_message, m_system, m_selected;
+    engine::RefPtr<engine::Node> m_content;
+    int m_tab = 0;
 };
 
 class UIEmailRootLayerLoader : public engine::ClassLoader<UIEmailRootLayerLoader, UIEmailRootLayer, engine::LayerLoader> {};

@@ -315,7 +315,8 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
                    "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
                    "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
                    "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
-                   "script line 65: wait-closed MsgBoxByFitment"});
+                   "script line 65: wait-closed MsgBoxByFitment",
+                   "script line 73: tap EmailLettersCellWin on_btn_Operation", "script line 76: wait-closed EmailWin"});
     // The guard dismissed and one hire into the freed post, and the wall bought in the shop saved.
     ASSERT_EQ(session->server()->requestsNamed("fire").size(), 1u);
     const auto hires = session->server()->requestsNamed("hire");
@@ -328,6 +329,12 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
     expectInOrder(texts({"window"}), {"window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"获得物品: 钞票 * 800 \"",
                                       "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"下次在线奖励：  体力药水 * 1\""});
+    // The mailbox's first letter, a gift, received: the answer went out and the letters were asked again.
+    const auto answers = session->server()->requestsNamed("acceptRequset");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].params()["id"], "501");
+    EXPECT_EQ(answers[0].params()["type"], "1");
+    EXPECT_EQ(session->server()->requestsNamed("requsets").size(), 2u);
     expectWholeClub();
     expectNothingMissing();
 }

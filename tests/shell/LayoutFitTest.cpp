@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
@@ -16,11 +17,13 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
 #include "support/HubTest.h"
 #include "support/LayoutRegistry.h"
 #include "support/LogCapture.h"
+#include "support/Pump.h"
 
 namespace {
 
@@ -129,6 +132,12 @@ protected:
         scene()->setContentSize(engine::Size(s.width, s.height));
     }
 
+    // A window that asks the server on entry gets the failure box: no server answers here.
+    void dropFailureBoxes() {
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }, 10, 0);
+        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(scene())) box->removeFromParentAndCleanup(true);
+    }
+
     // The problems of one layout opened as the game opens it; empty when it fits.
     std::string problemsOf(const testsupport::RegisteredLayout& layout) {
         const Screen s = GetParam();
@@ -150,6 +159,7 @@ protected:
             scene()->addChild(window);
         }
         step(1.0f / 60);
+        dropFailureBoxes();
 
         std::string problems;
         std::vector<engine::Node*> buttons;
@@ -180,6 +190,7 @@ protected:
         else
             shown->removeFromParentAndCleanup(true);
         step(1.0f / 60);
+        dropFailureBoxes();
         return problems;
     }
 };

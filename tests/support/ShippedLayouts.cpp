@@ -66,6 +66,26 @@
 #include "login/NewRegisterLayer.h"
 #include "login/VantiroLoginLayer.h"
 #include "mail/SecPanelWin.h"
+#include "mail/EmailLettersCellWin.h"
+#include "mail/EmailLettersWin.h"
+#include "mail/EmailMsgCellWin.h"
+#include "mail/EmailMsgContentWin.h"
+#include "mail/EmailMsgTextWin.h"
+#include "mail/EmailMsgWin.h"
+#include "mail/EmailSystemCellWin.h"
+#include "mail/EmailSystemTextCellWin.h"
+#include "mail/EmailSystemWin.h"
+#include "mail/EmailWin.h"
+#include "mail/UIEmailLettersCellLayer.h"
+#include "mail/UIEmailLettersLayer.h"
+#include "mail/UIEmailMsgBgLayer.h"
+#include "mail/UIEmailMsgCellLayer.h"
+#include "mail/UIEmailMsgContentLayer.h"
+#include "mail/UIEmailMsgTextLayer.h"
+#include "mail/UIEmailRootLayer.h"
+#include "mail/UIEmailSystemBgLayer.h"
+#include "mail/UIEmailSystemCellNode.h"
+#include "mail/UIEmailSystemTextCellNode.h"
 #include "mail/SecretaryMessage.h"
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
@@ -478,6 +498,27 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                          "HireFriendCell"),
         registered<HireStarCell, HireStarCellLoader>(HireStarCell::kLayoutFile, HireStarCell::kClassName,
                                                      "HireStarCell"),
+        // The mailboxes of both generations: windows, tabs, rows and conversations.
+        registered<EmailWin, EmailWinLoader>(EmailWin::kLayoutFile, EmailWin::kClassName, "EmailWin"),
+        registered<EmailLettersCellWin, EmailLettersCellWinLoader>(EmailLettersCellWin::kLayoutFile, EmailLettersCellWin::kClassName, "EmailLettersCellWin"),
+        registered<EmailMsgCellWin, EmailMsgCellWinLoader>(EmailMsgCellWin::kLayoutFile, EmailMsgCellWin::kClassName, "EmailMsgCellWin"),
+        registered<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName, "EmailMsgTextWin"),
+        registered<EmailMsgContentWin, EmailMsgContentWinLoader>(EmailMsgContentWin::kLayoutFile, EmailMsgContentWin::kClassName, "EmailMsgContentWin"),
+        registered<EmailSystemCellWin, EmailSystemCellWinLoader>(EmailSystemCellWin::kLayoutFile, EmailSystemCellWin::kClassName, "EmailSystemCellWin"),
+        registered<EmailSystemTextCellWin, EmailSystemTextCellWinLoader>(EmailSystemTextCellWin::kLayoutFile, EmailSystemTextCellWin::kClassName, "EmailSystemTextCellWin"),
+        registered<EmailLettersWin, EmailLettersWinLoader>("frm_MailScrollViewLetter.ccbi", EmailLettersWin::kClassName, "EmailLettersWin"),
+        registered<EmailMsgWin, EmailMsgWinLoader>("frm_MailScrollViewMessage.ccbi", EmailMsgWin::kClassName, "EmailMsgWin"),
+        registered<EmailSystemWin, EmailSystemWinLoader>("frm_MailScrollViewSystem.ccbi", EmailSystemWin::kClassName, "EmailSystemWin"),
+        registered<UIEmailRootLayer, UIEmailRootLayerLoader>(UIEmailRootLayer::kLayoutFile, UIEmailRootLayer::kClassName, "UIEmailRootLayer"),
+        registered<UIEmailLettersLayer, UIEmailLettersLayerLoader>(UIEmailLettersLayer::kLayoutFile, UIEmailLettersLayer::kClassName, "UIEmailLettersLayer"),
+        registered<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(UIEmailLettersCellLayer::kLayoutFile, UIEmailLettersCellLayer::kClassName, "UIEmailLettersCellLayer"),
+        registered<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile, UIEmailMsgBgLayer::kClassName, "UIEmailMsgBgLayer"),
+        registered<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>(UIEmailMsgCellLayer::kLayoutFile, UIEmailMsgCellLayer::kClassName, "UIEmailMsgCellLayer"),
+        registered<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName, "UIEmailMsgTextLayer"),
+        registered<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>(UIEmailMsgContentLayer::kLayoutFile, UIEmailMsgContentLayer::kClassName, "UIEmailMsgContentLayer"),
+        registered<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName, "UIEmailSystemBgLayer"),
+        registered<UIEmailSystemCellNode, UIEmailSystemCellNodeLoader>(UIEmailSystemCellNode::kLayoutFile, UIEmailSystemCellNode::kClassName, "UIEmailSystemCellNode"),
+        registered<UIEmailSystemTextCellNode, UIEmailSystemTextCellNodeLoader>(UIEmailSystemTextCellNode::kLayoutFile, UIEmailSystemTextCellNode::kClassName, "UIEmailSystemTextCellNode"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
@@ -544,7 +585,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
-                            "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi"};
+                            "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
+                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

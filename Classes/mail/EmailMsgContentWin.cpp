@@ -1,0 +1,36 @@
+// One message of the older mailboxes' conversation: the player's own on the left, the friend's on the right.
+#include "mail/EmailMsgContentWin.h"
+
+#include "net/ReplyValues.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/Neighbor.h"
+
+EmailMsgContentWin* EmailMsgContentWin::create() { return engine::createAutoreleased<EmailMsgContentWin>(); }
+
+bool EmailMsgContentWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("lay_Content_Left", m_left).add("lay_Content_Right", m_right), memberName,
+                        node);
+}
+
+void EmailMsgContentWin::initInfo(const engine::Dictionary* message, const Neighbor* person) {
+    if (!message) return;
+    const Global* hub = Global::instance();
+    const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;
+    engine::Layer* shown = own ? m_left.get() : m_right.get();
+    if (m_left) m_left->setVisible(own);
+    if (m_right) m_right->setVisible(!own);
+    if (!shown) return;
+    if (auto* text = dynamic_cast<engine::LabelTTF*>(shown->getChildByTag(kTextTag)))
+        text->setString(ReplyValues::text(message, "msg"));
+    auto* head = dynamic_cast<engine::Sprite*>(shown->getChildByTag(kHeadTag));
+    if (!head) return;
+    if (own)
+        Global::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+    else if (person)
+        Global::setHead(head, person->icon, head->getScale());
+}

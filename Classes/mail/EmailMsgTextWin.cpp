@@ -1,0 +1,58 @@
+// The older mailboxes' conversation with one friend, shown as the shared frame's content.
+#include "mail/EmailMsgTextWin.h"
+
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "mail/EmailMsgContentWin.h"
+#include "mail/MailListLayout.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/SocialLogic.h"
+
+EmailMsgTextWin::EmailMsgTextWin() {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(EmailMsgTextWin::createContentCallback), "OPEN_MSG", nullptr);
+}
+
+EmailMsgTextWin::~EmailMsgTextWin() { engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG"); }
+
+EmailMsgTextWin* EmailMsgTextWin::create() { return engine::createAutoreleased<EmailMsgTextWin>(); }
+
+engine::SEL_CCControlHandler EmailMsgTextWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onCheckBtnClicked", cccontrol_selector(EmailMsgTextWin::onCheckBtnClicked)},
+                       {"onCloseBtnClicked", cccontrol_selector(EmailMsgTextWin::onCloseBtnClicked)}});
+}
+
+bool EmailMsgTextWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("scr_LetterArea", m_scroll), memberName, node);
+}
+
+void EmailMsgTextWin::initInfo(Neighbor* person) { m_friend = person; }
+
+void EmailMsgTextWin::requstCreateContent() {
+    if (m_friend) SocialLogic::create()->getAllMsg(m_friend->id);
+}
+
+void EmailMsgTextWin::createContentCallback(engine::Ref* object) {
+    auto* messages = dynamic_cast<engine::Array*>(object);
+    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
+    if (!messages || !container) return;
+    container->removeAllChildrenWithCleanup(true);
+    const int count = static_cast<int>(messages->count());
+    const MailListLayout layout = MailListLayout::of(m_scroll.get(), count, kRowsPerView);
+    layout.applyTo(m_scroll.get());
+    for (int i = 0; i < count; ++i) {
+        auto* row = dynamic_cast<EmailMsgContentWin*>(Global::openSubUI(
+            EmailMsgContentWin::kLayoutFile, EmailMsgContentWin::kClassName, EmailMsgContentWinLoader::loader(), container));
+        if (!row) continue;
+        row->setPosition(layout.placeOf(i));
+        row->initInfo(dynamic_cast<engine::Dictionary*>(messages->objectAtIndex(static_cast<unsigned>(i))), m_friend.get());
+    }
+}
+
+void EmailMsgTextWin::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {}
+
+void EmailMsgTextWin::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }

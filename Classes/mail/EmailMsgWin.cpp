@@ -1,0 +1,47 @@
+// The messages tab of the tabbed older mailbox: the friends who left the player a message.
+#include "mail/EmailMsgWin.h"
+
+#include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "mail/OlderMailRows.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/SocialLogic.h"
+
+EmailMsgWin::EmailMsgWin() {
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(EmailMsgWin::createMsgCallback),
+                                                           "OPEN_MSG_NEIGHBOR", nullptr);
+}
+
+EmailMsgWin::~EmailMsgWin() { engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG_NEIGHBOR"); }
+
+EmailMsgWin* EmailMsgWin::create() { return engine::createAutoreleased<EmailMsgWin>(); }
+
+bool EmailMsgWin::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+engine::SEL_MenuHandler EmailMsgWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+engine::SEL_CCControlHandler EmailMsgWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
+
+bool EmailMsgWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("scr_LetterArea", m_scroll).add("btn_OnStepDelete", m_delete), memberName,
+                        node);
+}
+
+void EmailMsgWin::onEnter() {
+    engine::Layer::onEnter();
+    for (engine::Node* node : {static_cast<engine::Node*>(m_delete.get()), static_cast<engine::Node*>(m_scroll.get())})
+        if (node && Global::hScale != 1.0f) node->setPositionY(node->getPositionY() - Global::adapterPixelWithY(50));
+    if (m_delete) m_delete->setVisible(false);
+    requstCreateMsg();
+}
+
+void EmailMsgWin::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }
+
+void EmailMsgWin::createMsgCallback(engine::Ref* friends) {
+    OlderMailRows::friends(m_scroll.get(), dynamic_cast<engine::Array*>(friends));
+}

@@ -1,0 +1,39 @@
+// The messages tab of the tabbed older mailbox: the friends who left the player a message.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+
+// Read from "frm_MailScrollViewMessage.ccbi" (layout class "MailScrollViewMessageLayer"). Each arrival
+// of the list replaces the rows shown.
+class EmailMsgWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static constexpr const char* kClassName = "MailScrollViewMessageLayer";
+
+    EmailMsgWin();
+    ~EmailMsgWin() override;
+    static EmailMsgWin* create();
+    bool init() override;
+    void onEnter() override;
+
+    // Asks for the friends who left messages ("getAllSendID").
+    void requstCreateMsg();
+    // "OPEN_MSG_NEIGHBOR" (array of Neighbor).
+    void createMsgCallback(engine::Ref* friends);
+
+    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::ScrollView> m_scroll;
+    engine::RefPtr<engine::ControlButton> m_delete;
+};
+
+class EmailMsgWinLoader : public engine::ClassLoader<EmailMsgWinLoader, EmailMsgWin, engine::LayerLoader> {};

@@ -1,0 +1,61 @@
+// The system-mail tab of the tabbed older mailbox.
+#include "mail/EmailSystemWin.h"
+
+#include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "mail/OlderMailRows.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/SocialLogic.h"
+
+EmailSystemWin::EmailSystemWin() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::createCellCallback), "OPEN_SYSTEM_MSG", nullptr);
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::delCellCallback), "DELETE_ALL_EMAIL_SUCCESS", nullptr);
+}
+
+EmailSystemWin::~EmailSystemWin() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->removeObserver(this, "OPEN_SYSTEM_MSG");
+    center->removeObserver(this, "DELETE_ALL_EMAIL_SUCCESS");
+}
+
+EmailSystemWin* EmailSystemWin::create() { return engine::createAutoreleased<EmailSystemWin>(); }
+
+bool EmailSystemWin::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+engine::SEL_MenuHandler EmailSystemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
+
+engine::SEL_CCControlHandler EmailSystemWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OnStepDelete", cccontrol_selector(EmailSystemWin::onAllIgnoreBtnClicked)}});
+}
+
+bool EmailSystemWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("scr_LetterArea", m_scroll).add("btn_OnStepDelete", m_delete), memberName,
+                        node);
+}
+
+void EmailSystemWin::onEnter() {
+    engine::Layer::onEnter();
+    for (engine::Node* node : {static_cast<engine::Node*>(m_delete.get()), static_cast<engine::Node*>(m_scroll.get())})
+        if (node && Global::hScale != 1.0f) node->setPositionY(node->getPositionY() - Global::adapterPixelWithY(50));
+}
+
+void EmailSystemWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(1); }
+
+void EmailSystemWin::createCellCallback(engine::Ref* mails) {
+    OlderMailRows::systemMail(m_scroll.get(), dynamic_cast<engine::Array*>(mails));
+}
+
+void EmailSystemWin::delCellCallback(engine::Ref*) {
+    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
+    if (container) container->removeAllChildrenWithCleanup(true);
+}
+
+void EmailSystemWin::resetCell() { OlderMailRows::relaySystemMail(m_scroll.get()); }

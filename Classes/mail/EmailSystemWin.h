@@ -1,0 +1,46 @@
+// The system-mail tab of the tabbed older mailbox.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "mail/SystemMailList.h"
+
+// Read from "frm_MailScrollViewSystem.ccbi" (layout class "MailScrollViewSystemLayer"). Its rows are
+// filled by the root's request; a row that answers its mail leaves and the rest close up.
+class EmailSystemWin : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public SystemMailList {
+public:
+    static constexpr const char* kClassName = "MailScrollViewSystemLayer";
+
+    EmailSystemWin();
+    ~EmailSystemWin() override;
+    static EmailSystemWin* create();
+    bool init() override;
+    void onEnter() override;
+
+    void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    // "OPEN_SYSTEM_MSG" (array of SystemMsg).
+    void createCellCallback(engine::Ref* mails);
+    // "DELETE_ALL_EMAIL_SUCCESS".
+    void delCellCallback(engine::Ref* object);
+    void resetCell();
+    void systemMailAnswered() override { resetCell(); }
+
+    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::ScrollView> m_scroll;
+    engine::RefPtr<engine::ControlButton> m_delete;
+};
+
+class EmailSystemWinLoader : public engine::ClassLoader<EmailSystemWinLoader, EmailSystemWin, engine::LayerLoader> {};

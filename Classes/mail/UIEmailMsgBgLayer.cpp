@@ -1,0 +1,51 @@
+// The newer mailbox's messages tab: the friends who left the player a message.
+#include "mail/UIEmailMsgBgLayer.h"
+
+#include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "mail/MailListLayout.h"
+#include "mail/UIEmailMsgCellLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/Neighbor.h"
+#include "social/SocialLogic.h"
+
+UIEmailMsgBgLayer::UIEmailMsgBgLayer() {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(UIEmailMsgBgLayer::createMsgCallback), "OPEN_MSG_NEIGHBOR", nullptr);
+}
+
+UIEmailMsgBgLayer::~UIEmailMsgBgLayer() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG_NEIGHBOR");
+}
+
+UIEmailMsgBgLayer* UIEmailMsgBgLayer::create() { return engine::createAutoreleased<UIEmailMsgBgLayer>(); }
+
+bool UIEmailMsgBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("m_pScrollView", m_scroll), memberName, node);
+}
+
+void UIEmailMsgBgLayer::onEnter() {
+    TemplateWin::onEnter();
+    requstCreateMsg();
+}
+
+void UIEmailMsgBgLayer::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }
+
+void UIEmailMsgBgLayer::createMsgCallback(engine::Ref* object) {
+    auto* friends = dynamic_cast<engine::Array*>(object);
+    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
+    if (!friends || !container) return;
+    container->removeAllChildrenWithCleanup(true);
+    const int count = static_cast<int>(friends->count());
+    const MailListLayout layout = MailListLayout::of(m_scroll.get(), count, kRowsPerView);
+    layout.applyTo(m_scroll.get());
+    for (int i = 0; i < count; ++i) {
+        auto* row = dynamic_cast<UIEmailMsgCellLayer*>(Global::openSubUI(
+            UIEmailMsgCellLayer::kLayoutFile, UIEmailMsgCellLayer::kClassName, UIEmailMsgCellLayerLoader::loader(), container));
+        if (!row) continue;
+        row->setPosition(layout.placeOf(i));
+        row->initInfo(i + 1, dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned>(i))));
+    }
+}

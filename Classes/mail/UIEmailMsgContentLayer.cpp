@@ -1,0 +1,39 @@
+// One message bubble of the newer mailbox's conversation: the player's own or the friend's.
+#include "mail/UIEmailMsgContentLayer.h"
+
+#include "net/ReplyValues.h"
+#include "engine/core/Dictionary.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "social/Neighbor.h"
+
+UIEmailMsgContentLayer* UIEmailMsgContentLayer::create() { return engine::createAutoreleased<UIEmailMsgContentLayer>(); }
+
+bool UIEmailMsgContentLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings().add("m_pOwnerNode", m_owner).add("m_pOtherNode", m_other), memberName, node);
+}
+
+void UIEmailMsgContentLayer::initInfo(const engine::Dictionary* message, const Neighbor* person) {
+    if (!message) return;
+    const Global* hub = Global::instance();
+    const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;
+    if (m_owner) m_owner->setVisible(own);
+    if (m_other) m_other->setVisible(!own);
+    engine::Node* bubble = own ? m_owner.get() : m_other.get();
+    if (!bubble) return;
+    if (engine::Node* texts = bubble->getChildByTag(kTextsTag)) {
+        if (auto* time = dynamic_cast<engine::LabelTTF*>(texts->getChildByTag(kTimeTag)))
+            time->setString(ReplyValues::text(message, "timeStr"));
+        if (auto* text = dynamic_cast<engine::LabelTTF*>(texts->getChildByTag(kMessageTag)))
+            text->setString(ReplyValues::text(message, "msg"));
+    }
+    auto* head = dynamic_cast<engine::Sprite*>(bubble->getChildByTag(kHeadTag));
+    if (!head) return;
+    if (own)
+        Global::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+    else if (person)
+        Global::changeSpriteWithPlist(person->icon, head);
+}
