@@ -316,7 +316,7 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
                    "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
                    "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
                    "script line 65: wait-closed MsgBoxByFitment",
-                   "script line 73: tap EmailLettersCellWin on_btn_Operation", "script line 76: wait-closed EmailWin"});
+                   "script line 89: tap EmailLettersCellWin on_btn_Operation", "script line 92: wait-closed EmailWin"});
     // The guard dismissed and one hire into the freed post, and the wall bought in the shop saved.
     ASSERT_EQ(session->server()->requestsNamed("fire").size(), 1u);
     const auto hires = session->server()->requestsNamed("hire");
