@@ -277,6 +277,8 @@ TEST_F(GameServerTest, StopCutsHeldRepliesShortAndWaitingTimesOut) {
 TEST_F(GameServerTest, HeldRequestsWaitForOneReleaseEachAndStopEndsTheWait) {
     server->hold("gate");
     server->release("other");  // a name not held stays unheld
+    // The HTTP library builds its shared patterns on first use; let this thread do so before a second one runs.
+    EXPECT_EQ(postGame("/zorv.mb", "fn=other"), R"(200 {"ret":0})");
     std::string first;
     std::thread caller([&] {
         httplib::Client own("127.0.0.1", server->port());  // a client of its own thread
@@ -289,7 +291,7 @@ TEST_F(GameServerTest, HeldRequestsWaitForOneReleaseEachAndStopEndsTheWait) {
     EXPECT_EQ(server->requestsNamed("gate").size(), 1u) << "recorded while held";
     server->release("gate");
     // The caller asks again only once the first is answered; one release, one reply.
-    ASSERT_TRUE(server->waitForRequests(3));
+    ASSERT_TRUE(server->waitForRequests(4));
     ASSERT_TRUE(server->waitForHeld("gate", 1));
     server->stop();  // ends the second wait
     caller.join();
