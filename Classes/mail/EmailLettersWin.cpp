@@ -53,7 +53,6 @@ bool EmailLettersWin::init() {
     return true;
 }
 
-engine::SEL_MenuHandler EmailLettersWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

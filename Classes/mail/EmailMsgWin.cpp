@@ -23,7 +23,6 @@ bool EmailMsgWin::init() {
     return true;
 }
 
-engine::SEL_MenuHandler EmailMsgWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 engine::SEL_CCControlHandler EmailMsgWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
 
 bool EmailMsgWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -37,7 +37,6 @@ void EmailRootWin::onExit() {
     engine::Layer::onExit();
 }
 
-engine::SEL_MenuHandler EmailRootWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -41,7 +41,6 @@ public:
     int getTab() const { return m_tab; }
     engine::Node* getTabContent() const { return m_content.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Loads "wujianicon.plist" and selects the letters tab.

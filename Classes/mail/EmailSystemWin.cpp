@@ -28,7 +28,6 @@ bool EmailSystemWin::init() {
     return true;
 }
 
-engine::SEL_MenuHandler EmailSystemWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler EmailSystemWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

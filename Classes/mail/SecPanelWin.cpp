@@ -292,7 +292,6 @@ void SecPanelWin::finishAtOnce(engine::Ref*) {
 
 void SecPanelWin::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
-engine::SEL_MenuHandler SecPanelWin::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler SecPanelWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;

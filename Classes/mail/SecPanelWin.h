@@ -70,7 +70,6 @@ public:
     void on_btn_QuickComplete(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
     void on_btn_Close(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

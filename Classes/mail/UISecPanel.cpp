@@ -149,7 +149,6 @@ void UISecPanel::workOver(engine::Ref* object) {
     fill();
 }
 
-engine::SEL_MenuHandler UISecPanel::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler UISecPanel::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;

@@ -360,7 +360,6 @@ void StoreLayer::tasktToBuyItem(const std::string& code) {
 
 // ---- layout binding ----
 
-engine::SEL_MenuHandler StoreLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) { return nullptr; }
 
 engine::SEL_CCControlHandler StoreLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;

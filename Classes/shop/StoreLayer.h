@@ -78,7 +78,6 @@ public:
     engine::Sprite* getMenuMarker() const { return m_menuMarker.get(); }
     const std::vector<CellStoreMenuItemLayer*>& menuItems() const;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -114,9 +114,6 @@ void TipsStoreItemLayer::on_btn_GiveItem(engine::Ref*, engine::ControlEvent) {
     close();
 }
 
-engine::SEL_MenuHandler TipsStoreItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
 
 engine::SEL_CCControlHandler TipsStoreItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* selectorName) {

@@ -58,7 +58,6 @@ public:
     engine::LabelTTF* getInfoLabel() const { return m_info.get(); }
     engine::Sprite* getMoneyIcon() const { return m_money.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
