@@ -91,8 +91,8 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
     if (const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(b->code)) b->config = *row;
     b->pack = ReplyValues::integer(record, "p");
     b->oldPack = b->pack;
-    b->x = ReplyValues::integer(record, "x");
-    b->y = ReplyValues::integer(record, "y");
+    b->x = Building::tileOf(record, "x");
+    b->y = Building::tileOf(record, "y");
     b->dire = ReplyValues::integer(record, "d");
     b->broken = ReplyValues::integer(record, "n");
     b->destroyerId = ReplyValues::has(record, "di") ? ReplyValues::integer(record, "di") : -1;

@@ -329,7 +329,7 @@ void DrinkLogic::tankageUpOver(int drinkId, const std::string& code) {
 }
 
 void DrinkLogic::finishExtension(Drink* drink) {
-    ++drink->tankage;
+    drink->tankage = ReplyValues::sum(drink->tankage, 1);
     refreshCapacity(drink, true);
     drink->upgradeTime = 0;
     m_upgradingDrinks->setObject(drink, drink->code);
@@ -389,13 +389,13 @@ void DrinkLogic::drinkUpOK(const engine::Dictionary* reply) {
     if (!drink) return;
     engine::RefPtr<Drink> held(drink);
     ConfigLogic* config = ConfigLogic::create();
-    ++drink->level;
+    drink->level = ReplyValues::sum(drink->level, 1);
     takeId(drink, ReplyValues::integer(reply, "p"));
     // The new level's row, and the level-up row after it; a missing row keeps the copy there.
     const DrinkCf* reachedRow = config->getDrinkCf(code, drink->level);
     if (reachedRow) drink->drinkCf = *reachedRow;
     const int rank = drink->drinkCf.rank;
-    if (const DrinkConfig* next = config->getDrinkConfig(rank, drink->level + 1)) drink->nextLevelConfig = *next;
+    if (const DrinkConfig* next = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *next;
     putDrink(drink, code);
     post("LEVELUP_DRINK_OK", code);
 

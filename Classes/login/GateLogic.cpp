@@ -79,7 +79,13 @@ void GateLogic::takeGateInfo() {
 
 void GateLogic::takeGateInfoOver(engine::Dictionary* reply) {
     if (!reply) return;
-    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
+    int ret = ReplyValues::integer(reply, "ret");
+    // The decision must be exact: "2abc" or "2e0" read by their leading digit would hand over a package.
+    if (ret == 0 && ReplyValues::has(reply, "state") && !ReplyValues::exactInteger(reply, "state")) {
+        engine::log(engine::LogLevel::Warn, "gate: \"state\" is no integer; reply refused");
+        ret = Transaction::kProtocolErrorCode;
+    }
+    if (ret != 0) {
         // The player waits on the gate: the box, and its answer asks again.
         char message[64];
         std::snprintf(message, sizeof message, Transaction::kUnknownCodeFormat, ret);
@@ -218,7 +224,7 @@ void GateLogic::packsSized(std::uint64_t offer, const std::vector<long long>& si
             m_files.clear();
             return showNetworkError();
         }
-        total += sizes[i];
+        total = ReplyValues::sum64(total, sizes[i]);
         const std::string name = static_cast<engine::String*>(info->packs->objectAtIndex(static_cast<unsigned>(i)))->getString();
         m_files.push_back({packUrl(assetUrl, name), "", true});
     }

@@ -438,7 +438,7 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         return extractCardFailed();
     }
 
-    if (type == kFreeDraw) ++m_curTimeNum;
+    if (type == kFreeDraw) m_curTimeNum = ReplyValues::sum(m_curTimeNum, 1);
     const int status = ReplyValues::integer(p, "status");
     if (ReplyValues::has(p, "cashDrawNum")) m_cashDrawNum = ReplyValues::integer(p, "cashDrawNum");
     const int level = ReplyValues::integer(drawn, "level");

@@ -178,17 +178,32 @@ TEST_F(GateLogicTest, APackNameThatCouldLeaveTheFolderRefusesTheOffer) {
     }
 }
 
-TEST_F(GateLogicTest, AnUnknownResultCodeChangesNothingAndLeadsBackToTheGate) {
-    Global::instance()->gameServerUrl = "http://kept.example/zorv.mb";
-    server.script("check_version", reply(R"("ret":7,"state":5)"));
-    ASSERT_TRUE(askGate());
-    EXPECT_EQ(Global::instance()->gameServerUrl, "http://kept.example/zorv.mb");
-    EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{"系统错误(错误码7)"});
-    EXPECT_EQ(shown<LoginMainWin>(), nullptr);
-    // Its answer asks the gate again.
-    tapNode(runningBox());
-    ASSERT_TRUE(settleGate(2));
-    EXPECT_NE(shown<LoginMainWin>(), nullptr);
+TEST_F(GateLogicTest, AnUnknownResultCodeOrAGarbledStateChangesNothingAndLeadsBackToTheGate) {
+    const struct {
+        const char* fields;
+        const char* box;
+    } cases[] = {
+        {R"("ret":7,"state":5)", "系统错误(错误码7)"},
+        // Read by its leading digit, either would hand over a package.
+        {R"("state":"2abc","curCode":12)", "系统错误(错误码9001)"},
+        {R"("state":"2e0","curCode":12)", "系统错误(错误码9001)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        platform::clearSentMessages();
+        Global::instance()->gameServerUrl = "http://kept.example/zorv.mb";
+        server.script("check_version", reply(c.fields));
+        ASSERT_TRUE(askGate());
+        EXPECT_EQ(Global::instance()->gameServerUrl, "http://kept.example/zorv.mb");
+        EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(shown<LoginMainWin>(), nullptr);
+        EXPECT_TRUE(packageMessages().empty());
+        // Its answer asks the gate again.
+        const std::size_t asked = gateRequests().size();
+        tapNode(runningBox());
+        ASSERT_TRUE(settleGate(asked + 1));
+        EXPECT_NE(shown<LoginMainWin>(), nullptr);
+    }
 }
 
 TEST_F(GateLogicTest, APhotoAddressIsKeptUntilAReplyNamesAnother) {
