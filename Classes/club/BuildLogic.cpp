@@ -1,6 +1,7 @@
 // The furniture logic: the club's furniture records by server id and the requests that read furniture.
 #include "club/BuildLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "club/AddBuildTran.h"
@@ -10,17 +11,22 @@
 #include "club/LoadGuideBuildTran.h"
 #include "club/SaveBuildTran.h"
 #include "club/MapLogic.h"
+
 #include "data/ConfigLogic.h"
+#include "data/PingLogic.h"
+#include "data/SaveUserInfo.h"
 #include "net/ReplyValues.h"
 #include "data/Lang.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "social/SocialLogic.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -110,6 +116,16 @@ void BuildLogic::load(const std::string& ownerId) {
             if (!takeCovering(b)) items->addObject(b);
         }
         handToItemLayer(items);
+        // Back home: the guests come at the pace of a running crowd boost, or the plain one.
+        hub->guestInterval = PingLogic::create()->crowdBoost > 0 ? kBoostedGuestInterval : kHomeGuestInterval;
+        // The hooligans that were in the club before the visit come back, at most three, and slow the guests.
+        if (!hub->isInGuide() && hub->clubMode == 1 && hub->hooliganCount > 0) {
+            hub->hooliganCount = std::min(hub->hooliganCount, kMostHooligans);
+            hub->guestInterval = kHooliganGuestInterval;
+            for (int i = 0; i < hub->hooliganCount; ++i) Screens::get().addHoodlum();
+        }
+        resumeGuide(false);
+        if (!hub->isInGuide()) SocialLogic::create()->loadGarage(hub->shownOwnerId);
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -127,6 +143,8 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A refused read changes nothing; the player waits for the club.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) return Transaction::showUnknownCode(ret);
     const bool home = hub->isHome();
+    if (home && hub->ownPlayer.res.level == 1) engine::NotificationCenter::getInstance()->postNotification("SHOW_NEW_TASK");
+    if (!home) hub->guestInterval = kHomeGuestInterval;
     if (home) m_ownBuildings->removeAllObjects();
     m_candidateBuildings->removeAllObjects();
     m_brokenCount = 0;
@@ -148,6 +166,8 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
+    SocialLogic::create()->loadGarage(hub->shownOwnerId);
+    resumeGuide(true);
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
@@ -177,6 +197,17 @@ void countPurchase(const std::string& code) {
 }
 
 }  // namespace
+
+void BuildLogic::resumeGuide(bool afterRead) {
+    Global* hub = Global::instance();
+    if (!hub->isHome()) return;
+    // The guide machine itself is not built: NewGuideLogic::setGuideId only keeps the step it is to go on
+    // from, and the older guide has nothing to turn off yet.
+    if (hub->isInGuide() && (!afterRead || hub->guideResumePending)) {
+        NewGuideLogic::create()->setGuideId(SaveUserInfo::loadGuideIndex());
+        hub->guideResumePending = false;
+    }
+}
 
 void BuildLogic::reloadFromServer() {
     loaded = false;
@@ -225,8 +256,7 @@ void BuildLogic::buyBuild(const std::string& code) {
         Global::showMsgBox(text);
         return;
     }
-    // A purchase is a new record like any other: its key comes from the one counter.
-    b->tmpID = Screens::get().takeClientTempId();
+    // The one entry of its request: its key is 0 (tmpID as new), the key of the map it is kept under.
     engine::Array* params = engine::Array::create();
     params->addObject(engine::adopt(b->toAddJson()).get());
     engine::Dictionary* byTmpId = engine::Dictionary::create();

@@ -11,14 +11,12 @@
 #include "data/ConfigLogic.h"
 #include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "login/FileInfo.h"
 #include "login/GateInfo.h"
 #include "login/GateNet.h"
@@ -155,14 +153,9 @@ void GateLogic::handOverPackage(const GateNet* net) {
     Global* hub = Global::instance();
     hub->updateUrl = net->updateUrl;
     sendPlatformMessage("newVersionCode", std::to_string(net->curCode));
-    const std::string package = hub->updateUrl + "/" + std::to_string(hub->channelId) + "/" + kPackageFile;
-    // The gate-connect scene stays while the Java side fetches and installs the package; the hand-over
-    // follows the version code after a pause, without holding the frame loop.
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return sendPlatformMessage("updateAPK", package);
-    scene->runAction(engine::Sequence::createWithTwoActions(
-        engine::DelayTime::create(kHandOverDelay),
-        engine::CallFunc::create([package] { sendPlatformMessage("updateAPK", package); })));
+    // The gate-connect scene stays while the Java side fetches and installs the package. Both messages go
+    // at once; nothing follows, so no pause is made (one on the main thread would only freeze the scene).
+    sendPlatformMessage("updateAPK", hub->updateUrl + "/" + std::to_string(hub->channelId) + "/" + kPackageFile);
 }
 
 // ---- offered packs ----

@@ -41,7 +41,7 @@ TEST_F(BuildLogicTest, ReadingTheOwnClubFillsRecordsCoveringsAndCandidates) {
     ASSERT_TRUE(settle(1));
     const auto sent = server.requestsNamed("getBuilds");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params(), nlohmann::json({{"id", "10001"}}));
+    EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"id", "10001"}}));
 
     EXPECT_TRUE(logic->loaded);
     EXPECT_EQ(logic->ownCount(), 8);
@@ -115,7 +115,7 @@ TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
     visitFriend();
     logic->load(std::to_string(kFriendId));
     ASSERT_TRUE(settle(2));
-    EXPECT_EQ(server.requestsNamed("getBuilds")[1].params(), nlohmann::json({{"id", "20001"}}));
+    EXPECT_EQ(server.requestsNamed("getBuilds")[1].params(), nlohmann::ordered_json({{"id", "20001"}}));
     // The friend's club: seven items stand, one of them damaged by the viewer; the own records stay.
     EXPECT_EQ(logic->candidateCount(), 6);
     EXPECT_EQ(logic->getBrokenCount(), 1);

@@ -65,7 +65,7 @@ TEST_F(ClubSeamsTest, TappedStarPostReachesThePlayerLogic) {
     ASSERT_TRUE(exchange([center] { center->postNotification("MapCommand_PLAYER_STAR", star("0")); }));
     ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"12","level":"1","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","id":"12","level":"1","big":"0"})"));
 
     // A post without a dictionary names no star; a short stamina stops the tap before it is sent.
     center->postNotification("MapCommand_PLAYER_STAR", engine::String::create("Ex_NPC_3"));
@@ -102,7 +102,7 @@ TEST_F(ClubSeamsTest, AGuestsTappedStarReachesThePlayerLogicAndItsRewardsStartFr
     ASSERT_TRUE(exchange([guest] { guest->openStar(guest->getChildByTag(NewRoleNode::kStarButtonTag)); }));
     ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"1","level":"2","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","id":"1","level":"2","big":"0"})"));
 
     // The rewards of that serial number start from the guest; of one that has left, from the centre.
     guest->setPosition(engine::Point(300, 200));

@@ -46,7 +46,7 @@ protected:
         server.clearRequests();
         // New records get server ids 9601, 9602 ... under the tmpIDs they were sent with.
         server.setHandler("addBuilds", [](const RecordedRequest& r) {
-            nlohmann::json out = {{"ret", "0"}, {"p", nlohmann::json::array()}};
+            nlohmann::ordered_json out = {{"ret", "0"}, {"p", nlohmann::ordered_json::array()}};
             int id = 9601;
             for (const auto& entry : r.params())
                 out["p"].push_back({{"id", std::to_string(id++)}, {"tmpID", entry["tmpID"]}});
@@ -110,7 +110,7 @@ protected:
         for (const RecordedRequest& r : server.requests()) names.push_back(r.name);
         return names;
     }
-    static nlohmann::json entryFor(const nlohmann::json& params, const std::string& id) {
+    static nlohmann::ordered_json entryFor(const nlohmann::ordered_json& params, const std::string& id) {
         for (const auto& e : params)
             if (e.contains("id") && e["id"] == id) return e;
         return nullptr;
@@ -157,7 +157,7 @@ TEST_F(DecorateSaveTest, PurchasesGoInAddBuildsThenMovesInSaveBuildsThenTheCompl
     step(0.1f);
     EXPECT_EQ(requestNames(), (std::vector<std::string>{"addBuilds", "saveBuilds"}));
 
-    const nlohmann::json added = server.requestsNamed("addBuilds")[0].params();
+    const nlohmann::ordered_json added = server.requestsNamed("addBuilds")[0].params();
     ASSERT_EQ(added.size(), 2u);
     // The later purchase is packed first; each keeps the key it took when bought.
     EXPECT_EQ(added[0]["code"], "or05");
@@ -167,7 +167,7 @@ TEST_F(DecorateSaveTest, PurchasesGoInAddBuildsThenMovesInSaveBuildsThenTheCompl
     EXPECT_EQ(added[1]["tmpID"], "-1");
     EXPECT_EQ(added[1]["pack"], "0");
 
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["id"], "9007");
     EXPECT_EQ(saved[0]["x"], "1");
@@ -205,11 +205,11 @@ TEST_F(DecorateSaveTest, FloatingItemsAtOk) {
     ASSERT_TRUE(settle(1));
     ASSERT_TRUE(settle(2));
     step(0.1f);
-    const nlohmann::json added = server.requestsNamed("addBuilds")[0].params();
+    const nlohmann::ordered_json added = server.requestsNamed("addBuilds")[0].params();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]["code"], "or03");
     EXPECT_EQ(added[0]["pack"], "1");
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["id"], "9010");
     EXPECT_EQ(saved[0]["pack"], "1");
@@ -224,7 +224,7 @@ TEST_F(DecorateSaveTest, ASoldItemIsSentWithDelAndLeavesTheRecords) {
     ASSERT_TRUE(settle(1));
     step(0.1f);
     EXPECT_EQ(requestNames(), (std::vector<std::string>{"saveBuilds"}));
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["del"], "1");
     EXPECT_EQ(BuildLogic::create()->getBuildByID(9011), nullptr);

@@ -298,7 +298,7 @@ TEST_F(HooliganGameTest, ScoreIsJudgedAgainstHalfOfFivePerHooliganShown) {
         if (!c.guide) {
             ASSERT_TRUE(settle(before + 1));
             EXPECT_EQ(server.requestsNamed("playGame").back().params(),
-                      nlohmann::json({{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
+                      nlohmann::ordered_json({{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
         }
         scene()->removeAllChildrenWithCleanup(true);
     }
@@ -326,7 +326,7 @@ TEST_F(HooliganGameTest, ResultIsSentOnceAndItsRewardShowsInTheBox) {
     tick(20);
     EXPECT_EQ(results(), 1u);
     EXPECT_EQ(server.requestsNamed("playGame")[0].params(),
-              nlohmann::json({{"jifen", "20"}, {"win", "1"}, {"uc", "0"}}));
+              nlohmann::ordered_json({{"jifen", "20"}, {"win", "1"}, {"uc", "0"}}));
 
     ASSERT_EQ(posts.size(), 1u);
     DefendMessage* record = posts[0].get();
@@ -385,7 +385,7 @@ TEST_F(HooliganGameTest, ChallengeCardEndsTheGameOnceWithAWin) {
     ASSERT_TRUE(settle(1));
     tick(5);
     ASSERT_EQ(results(), 1u);
-    EXPECT_EQ(server.requestsNamed("playGame")[0].params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame")[0].params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item26")->num, 0);
     tick(45);
     EXPECT_NE(findIn<MsgBoxMiniGame>(layer), nullptr);

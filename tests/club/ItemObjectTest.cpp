@@ -382,7 +382,7 @@ TEST_F(ItemDecorationTest, RecoverAllLeavesTheLastEssentialItemAndNewPurchases) 
 }
 
 TEST_F(ItemDecorationTest, TheBowlsPayoutItemsFlyOutAsPickUps) {
-    nlohmann::json bundle = nlohmann::json::parse(testsupport::kClubBundle);
+    nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(testsupport::kClubBundle);
     bundle["item"] = {{{"code", "item99"}, {"icon", "i_0026"}, {"name", "x"}}};
     ASSERT_TRUE(loadConfig(bundle.dump()));
     Global::instance()->clubMode = 1;

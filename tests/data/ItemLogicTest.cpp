@@ -98,7 +98,7 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
         EXPECT_EQ(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }), c.expectSent);
         EXPECT_EQ(server.requestsNamed("useItem").size(), uses + (c.expectSent ? 1 : 0));
         if (c.expectSent) {
-            EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::json({{"code", c.code}}));
+            EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::ordered_json({{"code", c.code}}));
         }
         if (*c.box) {
             EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
@@ -115,7 +115,7 @@ TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
     server.script("playGame", R"({"ret":"0","p":{"xp":"1","coins":"5","win":"1","uc":"1"}})");
     ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item26"), nullptr); }));
     EXPECT_TRUE(server.requestsNamed("useItem").empty());
-    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
     };
     ASSERT_TRUE(sent(buy("item11", 3, 0)));
     EXPECT_EQ(server.requestsNamed("buyItem").back().params(),
-              nlohmann::json({{"code", "item11"}, {"num", "3"}, {"buyType", "1"}}));
+              nlohmann::ordered_json({{"code", "item11"}, {"num", "3"}, {"buyType", "1"}}));
     EXPECT_EQ(owned("item11"), cakes + 3);
     EXPECT_EQ(shown(), "体力药水 购买成功!");
 
@@ -261,7 +261,7 @@ TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
         ItemLogic::create()->sellItem(str("item21"), 14);
         PlayerLogic::create()->getItemByCode("item21")->num = 3;
     }));
-    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::json({{"code", "item21"}, {"num", "14"}}));
+    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::ordered_json({{"code", "item21"}, {"num", "14"}}));
     EXPECT_EQ(owned("item21"), 0);
 }
 

@@ -91,10 +91,10 @@ TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
     }
     EXPECT_EQ(Global::instance()->serverTime, 1030);
     const auto pings = server.requestsNamed("ping");
-    EXPECT_EQ(pings[2].params(), nlohmann::json::parse(R"({"tbcc":"4","ping":"ping"})"));
+    EXPECT_EQ(pings[2].params(), nlohmann::ordered_json::parse(R"({"tbcc":"4","ping":"ping"})"));
     EXPECT_EQ(pings[3].params().value("tbcc", ""), "0");
     EXPECT_EQ(own.tbClicks, 0);
-    EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::json::parse(R"({"ids":""})"));
+    EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::ordered_json::parse(R"({"ids":""})"));
 }
 
 TEST_F(HeartbeatTest, AMinuteLongStepSendsOnePingThenTheBeatGoesOn) {
@@ -150,7 +150,7 @@ TEST_F(HeartbeatTest, LocationIsReportedOnTheTenthTickThenEveryMinuteOutsidePart
     tick();
     ASSERT_EQ(sent("saveJWD"), 1u);
     EXPECT_EQ(server.requestsNamed("saveJWD")[0].params(),
-              nlohmann::json::parse(R"({"longitude":"116.300000","latitude":"39.900000"})"));
+              nlohmann::ordered_json::parse(R"({"longitude":"116.300000","latitude":"39.900000"})"));
     tick(59);
     EXPECT_EQ(sent("saveJWD"), 1u);
     tick();

@@ -43,7 +43,7 @@ TEST_F(PlayerAccountTest, OrderStartsAPaymentOnlyWhenWhole) {
     server.script("newBill", R"({"ret":"0","p":{"orderID":"A1","id":"p6"}})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->newBill(60); }));
     EXPECT_EQ(server.requestsNamed("newBill").back().params(),
-              nlohmann::json({{"num", "60"}, {"cID", "2"}, {"sID", "5"}}));
+              nlohmann::ordered_json({{"num", "60"}, {"cID", "2"}, {"sID", "5"}}));
     EXPECT_EQ(pays(), std::vector<std::string>{"A1/60/p6"});
 
     struct Case {
@@ -91,7 +91,7 @@ TEST_F(PlayerAccountTest, SignTextsChangeOnlyOnSuccess) {
         EXPECT_EQ(own.signText, "old");
     }
     EXPECT_EQ(server.requestsNamed("updateSignText").back().params(),
-              nlohmann::json({{"signText", "new"}, {"city", "C"}, {"province", "P"}, {"phone", "123"}}));
+              nlohmann::ordered_json({{"signText", "new"}, {"city", "C"}, {"province", "P"}, {"phone", "123"}}));
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->setSignText("new", "C", "P", "123"); }));
     EXPECT_EQ(own.signText, "new");
     EXPECT_EQ(own.city, "C");

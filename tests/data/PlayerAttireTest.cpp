@@ -67,7 +67,7 @@ TEST_F(PlayerAttireTest, BuyingThenWearingBothGenders) {
         overRows.clear();
 
         ASSERT_TRUE(buy(c.code));
-        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(), nlohmann::json({{"attire", c.code}, {"type", "1"}}));
+        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(), nlohmann::ordered_json({{"attire", c.code}, {"type", "1"}}));
         const std::string bought = shown();
         EXPECT_NE(bought.find(c.name), std::string::npos) << bought;
         EXPECT_NE(bought.find(" 购买成功！"), std::string::npos) << bought;

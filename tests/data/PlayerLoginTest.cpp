@@ -71,11 +71,11 @@ TEST_F(PlayerLoginTest, SecondRequestWhilePendingSendsNothingButOneTapStillGoes)
     ASSERT_EQ(server.requestsNamed("login").size(), 1u);
     ASSERT_EQ(server.requestsNamed("oneKeyRegisted").size(), 1u);
     ASSERT_EQ(server.requestsNamed("queryStarCard").size(), 1u);
-    const nlohmann::json sent = server.requestsNamed("login")[0].params();
-    EXPECT_EQ(sent, nlohmann::json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
+    const nlohmann::ordered_json sent = server.requestsNamed("login")[0].params();
+    EXPECT_EQ(sent, nlohmann::ordered_json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
         "version":"0.0.0","device":"android","system":"19","platform":"2"})"));
     EXPECT_EQ(server.requestsNamed("oneKeyRegisted")[0].params(),
-              nlohmann::json::parse(R"({"version":"0.0.0","device":"android","system":"19","platform":"2"})"));
+              nlohmann::ordered_json::parse(R"({"version":"0.0.0","device":"android","system":"19","platform":"2"})"));
 
     // A role-holding login stays pending until the club opens.
     EXPECT_TRUE(logic->loginPending);
@@ -165,7 +165,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     Global* hub = Global::instance();
     ASSERT_TRUE(exchange([logic] { logic->registerUser(account("lv10002", "k3Jm9xQ2")); }));
     EXPECT_EQ(server.requestsNamed("registed")[0].params(),
-              nlohmann::json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
+              nlohmann::ordered_json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
                   "system":"-1","platform":"2"})"));
 
     EXPECT_FALSE(logic->loginPending);
@@ -199,7 +199,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
 
     ASSERT_TRUE(exchange([logic] { logic->setInfo(role("夜猫")); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-              nlohmann::json::parse(R"({"head":"head3.png","nickname":"夜猫","gender":"0"})"));
+              nlohmann::ordered_json::parse(R"({"head":"head3.png","nickname":"夜猫","gender":"0"})"));
     const auto done = keptNamed("stc_login_login_complete");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(stringOf(done[0].object.get()), "10002");

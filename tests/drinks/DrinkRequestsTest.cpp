@@ -67,7 +67,7 @@ TEST_F(DrinkRequestsTest, LoadAsksOnlyWhenTheListIsNotBuilt) {
     logic()->loaded = false;
     drink("beer")->num = 1;
     ASSERT_EQ(sentBy([] { logic()->loadDrinks(); }), 1u);
-    EXPECT_EQ(server.requestsNamed("loadDrinks")[0].params(), nlohmann::json::parse(R"({"uid":"10001"})"));
+    EXPECT_EQ(server.requestsNamed("loadDrinks")[0].params(), nlohmann::ordered_json::parse(R"({"uid":"10001"})"));
     EXPECT_TRUE(logic()->loaded);
     EXPECT_EQ(drink("beer")->num, 40);
     EXPECT_EQ(posts(), (std::vector<std::string>{"ADD_DRINK_OK=beer", "ADD_DRINK_OK=wine", "ADD_DRINK_OK=whisky"}));
@@ -256,7 +256,7 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
 
     ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
     EXPECT_EQ(server.requestsNamed("drinkLevelUp").back().params(),
-              nlohmann::json::parse(R"({"drinkID":"802","code":"wine"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"802","code":"wine"})"));
     Drink* wine = drink("wine");
     EXPECT_EQ(wine->level, 3);
     EXPECT_EQ(wine->id, 802);

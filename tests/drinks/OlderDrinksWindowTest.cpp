@@ -209,7 +209,7 @@ TEST_F(OlderDrinksWindowTest, RestockRoadRunsThroughTheTipsWhileTheGridStaysStil
     EXPECT_EQ(sentBy([&] { purchase->on_btn_Purchase(nullptr, 0); }), 1u);
     ASSERT_EQ(server.requestsNamed("buyDrink").size(), 1u);
     EXPECT_EQ(server.requestsNamed("buyDrink")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkPurchaseWin>(), nullptr);
     EXPECT_EQ(scrolls(), (std::vector<std::string>{"0", "0", "1"}));
     EXPECT_TRUE(grid->isTouchEnabled());
@@ -353,7 +353,7 @@ TEST_F(OlderDrinksWindowTest, ExtensionTipStartsTheExtensionAndTheCellShowsIt) {
     ASSERT_NE(extend, nullptr);
     ASSERT_TRUE(extend->getExpandButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(extend->getExpandButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkExtendWin>(), nullptr);
     EXPECT_EQ(DrinksWin::drinkExtendCount, 1);
     // The cell counts down and fills its bar over the granted 1800 s.
@@ -420,7 +420,7 @@ TEST_F(OlderDrinksWindowTest, LevelUpTipPaysInMaterialsOrGoldAndAsksFriends) {
     ASSERT_TRUE(levelUp->getMaterialsButton()->isEnabled());
     server.script("drinkLevelUp", R"({"ret":"0","p":"801"})");
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getMaterialsButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkLevelUpWin>(), nullptr);
     DrinkItemWin* beer = window->getDrinkItemWithCode("beer");
     EXPECT_EQ(text(beer->getSellPriceLabel()), "120");

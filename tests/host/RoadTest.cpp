@@ -299,7 +299,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     }, 5)) << "the answer sets her working";
     const auto works = session->server()->requestsNamed("secretaryWork");
     ASSERT_EQ(works.size(), 1u) << dump();
-    EXPECT_EQ(works[0].params(), nlohmann::json::parse(R"({"code":"work1"})"));
+    EXPECT_EQ(works[0].params(), nlohmann::ordered_json::parse(R"({"code":"work1"})"));
     expectWholeClub();
     expectNothingMissing();
 }

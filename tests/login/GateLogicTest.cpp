@@ -68,9 +68,9 @@ TEST_F(GateLogicTest, GateRequestSendsTheFixedChannelAndCodeAndTheStoredVersions
     EXPECT_TRUE(requests[0].hasField("fn"));
     EXPECT_EQ(requests[0].field("fn"), "");
     EXPECT_EQ(requests[0].params(),
-              nlohmann::json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "0.0.0"}, {"serverID", "-1"}}));
+              nlohmann::ordered_json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "0.0.0"}, {"serverID", "-1"}}));
     EXPECT_EQ(requests[1].params(),
-              nlohmann::json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "1.0.0"}, {"serverID", "3"}}));
+              nlohmann::ordered_json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "1.0.0"}, {"serverID", "3"}}));
     EXPECT_EQ(tags, (std::vector<std::string>{"check_version.mb", "check_version.mb"}));
 }
 
@@ -139,16 +139,14 @@ TEST_F(GateLogicTest, EachDecisionOfTheGate) {
             EXPECT_EQ(box->getCancelName(), "");
             EXPECT_EQ(box->getSecretarySprite(), nullptr);
         }
-        // The package goes to the Java side after a pause that holds no frame.
-        if (!c.messages.empty()) {
-            EXPECT_EQ(packageMessages(), std::vector<platform::PlatformMessage>{c.messages[0]});
-            EXPECT_EQ(hub->updateUrl, base + "/update");
-            step(2.9f);
-            EXPECT_EQ(packageMessages().size(), 1u);
-            step(0.2f);
-            EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the gate-connect scene stays";
-        }
+        // The version code and the package go to the Java side together, with the reply.
         EXPECT_EQ(packageMessages(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(hub->updateUrl, base + "/update");
+            step(3.1f);
+            EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the gate-connect scene stays";
+            EXPECT_EQ(packageMessages(), c.messages) << "nothing more is sent";
+        }
         server.clearRequests();
     }
 }
@@ -296,7 +294,7 @@ TEST_F(GateLogicTest, ServerListBecomesServerInfoRecords) {
     const auto requests = server.requestsNamed("takeServerList");
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].path, "/gate/takeServerList.mb");
-    EXPECT_EQ(requests[0].params(), nlohmann::json({{"channel", "2"}}));
+    EXPECT_EQ(requests[0].params(), nlohmann::ordered_json({{"channel", "2"}}));
     ASSERT_EQ(lists.size(), 3u);
     EXPECT_EQ(lists[0], std::vector<std::string>{"1 Local test server " + server.baseUrl() + "/"});
     EXPECT_EQ(lists[1], (std::vector<std::string>{"3 三区 h3", "4  "}));
@@ -312,6 +310,6 @@ TEST_F(GateLogicTest, LogRequestGoesToTheGameServerAndItsReplyIsNotRead) {
     const auto logs = server.requestsNamed("log");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].path, "/zorv.mb");
-    EXPECT_EQ(logs[0].params(), nlohmann::json({{"type", "install"}}));
+    EXPECT_EQ(logs[0].params(), nlohmann::ordered_json({{"type", "install"}}));
     EXPECT_TRUE(boxes().empty());
 }

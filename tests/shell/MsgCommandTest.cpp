@@ -227,7 +227,7 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref*) {
          ASSERT_TRUE(t.requestArrived("buyAttire"));
          EXPECT_EQ(t.server.requestsNamed("buyAttire")[0].params(),
-                   nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+                   nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
      }},
     // The drink logic's level-up request is still to come.
     {"DrinkUp", "MsgCommand_DRINK_UP",

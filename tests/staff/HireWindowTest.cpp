@@ -288,7 +288,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         EXPECT_EQ(boxText(lastBox()), c.hireBox);
         if (*c.hireReply) server.script(c.hireRequest, c.hireReply);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(server.requestsNamed(c.hireRequest).back().params(), nlohmann::json::parse(c.hireParams));
+        EXPECT_EQ(server.requestsNamed(c.hireRequest).back().params(), nlohmann::ordered_json::parse(c.hireParams));
         // The hire steps back to the hire window, which shows the new employee.
         EXPECT_TRUE(hireWindowShown());
         EXPECT_EQ(shown(c.post), c.shownAfter);
@@ -301,7 +301,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
                   std::string::npos);
         if (*c.fireReply) server.script(c.fireRequest, c.fireReply);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(server.requestsNamed(c.fireRequest).back().params(), nlohmann::json::parse(c.fireParams));
+        EXPECT_EQ(server.requestsNamed(c.fireRequest).back().params(), nlohmann::ordered_json::parse(c.fireParams));
         step(0.5f);
         EXPECT_EQ(shown(c.post), "grey");
     }
@@ -408,11 +408,11 @@ TEST_F(HireWindowTest, PickerGridScrollsOnlyPastItsRowsAndStandsEmptyLists) {
     openHiring();
     // The friend table as a friend-list reply leaves it: the three assistants and n friends free to hire.
     auto friendsFree = [](int n) {
-        nlohmann::json people = nlohmann::json::array();
+        nlohmann::ordered_json people = nlohmann::ordered_json::array();
         for (int i = 0; i < n; ++i)
             people.push_back({{"id", std::to_string(30000 + i)}, {"level", "3"}, {"nickName", "友" + std::to_string(i)},
                               {"employerID", "-1"}, {"hiredTime", "0"}});
-        PlayerLogic::create()->loadNeighborsOk(JsonDictCodec::deserializeObject(nlohmann::json({{"p", people}}).dump()));
+        PlayerLogic::create()->loadNeighborsOk(JsonDictCodec::deserializeObject(nlohmann::ordered_json({{"p", people}}).dump()));
     };
     struct Case {
         int friends;

@@ -346,6 +346,7 @@ public:
     bool kickedOutOfParty = false;
     bool partyNetworkFailure = false;
     bool sceneLevelUpPending = false;
+    bool guideResumePending = false;     // the next own-club read resumes the guide at its stored step
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;
     bool onceLevelUp = false;
