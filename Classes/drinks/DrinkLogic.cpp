@@ -339,14 +339,15 @@ void DrinkLogic::finishExtension(Drink* drink) {
 void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     const std::string code = echoedCode(reply);
     m_reportHeld.erase(code);
-    // Whatever the answer, the player may try an extension again; the server refuses one that still runs.
-    m_extensionRunning = false;
-    // A background report: a refusal keeps the end time, and the report is made again a little later.
+    // A background report: a refusal keeps the end time, and the report is made again a little later;
+    // the extension still runs, so no second one may start meanwhile.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
         engine::log(engine::LogLevel::Warn, "tankAgeLevelUpOver: 系统错误(错误码%d)", ret);
         m_reportHeld[code] = ReplyValues::sum64(Global::instance()->serverTime, kReportRetrySeconds);
         return;
     }
+    // The server ended it: the player may start another.
+    m_extensionRunning = false;
     Drink* drink = getDrinkByCode(code);
     // A record without a running extension (a load came in between) has nothing left to end.
     if (!drink || drink->upgradeTime <= 0) return;

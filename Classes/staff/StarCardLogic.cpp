@@ -179,7 +179,7 @@ void StarCardLogic::putCard(StarCard* card) { m_cards->setObject(card, card->cod
 
 void StarCardLogic::cacheStarCardInfo() {
     m_cards = engine::Dictionary::create();
-    m_recoveryAskedFor.reset();
+    m_recoveryAskedAt.reset();
     if (engine::Dictionary* table = ConfigLogic::create()->getAllStarCardConfig()) {
         for (const auto& entry : *table) {
             const auto* row = static_cast<StarCardConfig*>(entry.getObject());
@@ -385,12 +385,16 @@ void StarCardLogic::updateStarStatus(engine::String* code, int hireState, std::i
 // ---- free-draw recovery ----
 
 void StarCardLogic::recoveryDrawNum() {
-    m_recoveryAskedFor = m_recoveryTime;
+    m_recoveryAskedAt = Global::instance()->serverTime;
     Transaction::send<RecoveryDrawNumTran>();
 }
 
 void StarCardLogic::checkRecovery(std::int64_t serverTime) {
-    if (serverTime >= m_recoveryTime && m_recoveryAskedFor != m_recoveryTime) recoveryDrawNum();
+    if (serverTime < m_recoveryTime) return;
+    if (m_recoveryAskedAt && ReplyValues::difference64(serverTime, *m_recoveryAskedAt) < kRecoveryAskEvery &&
+        serverTime >= *m_recoveryAskedAt)
+        return;
+    recoveryDrawNum();
 }
 
 void StarCardLogic::recoveryDrawNumOver(engine::Dictionary* reply) {

@@ -381,7 +381,7 @@ TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShow
     const int cashShort = postsOf("MsgCommand_CASH_NOTENOUGH");
     struct Case { int category; const char* code; int coins, cash; const char* box; bool cashPost; };
     const Case cases[] = {
-        {kChair, "ch1", 299, 3000, FitmentBuyItemCellWin::kCoinsShort, false},
+        {kChair, "ch1", 299, 3000, "钞票不足", false},
         // The full price counts, though a VIP pays 80 % of it.
         {kChair, "ch2", 5000, 17, nullptr, true},
     };

@@ -342,7 +342,7 @@ TEST_F(HooliganGameTest, ResultIsSentOnceAndItsRewardShowsInTheBox) {
     tick(20);
     MsgBoxMiniGame* box = findIn<MsgBoxMiniGame>(layer);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getTitle()->getString(), MsgBoxMiniGame::kWonTitle);
+    EXPECT_EQ(box->getTitle()->getString(), "成功驱赶流氓!");
     EXPECT_EQ(box->getCashInfo()->getString(), "340");
     EXPECT_EQ(box->getExpInfo()->getString(), "12");
     EXPECT_EQ(box->getChanceInfo()->getString(), "1 / 3");
@@ -364,7 +364,7 @@ TEST_F(HooliganGameTest, LostGameShowsTheFailureWithTheServersReward) {
     tick(45);
     MsgBoxMiniGame* box = findIn<MsgBoxMiniGame>(layer);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getTitle()->getString(), MsgBoxMiniGame::kLostTitle);
+    EXPECT_EQ(box->getTitle()->getString(), "驱赶流氓失败!");
     EXPECT_EQ(box->getCashInfo()->getString(), "0");
     EXPECT_EQ(server.requestsNamed("playGame")[0].params().value("win", ""), "0");
 }
@@ -460,7 +460,7 @@ TEST_F(HooliganGameTest, ResultBoxFillsItsInfoLinesOnlyWhenAllThreeAreBound) {
                 box->onAssignCCBMemberVariable(box.get(), name, labels.back().get());
         }
         box->initInfo(record.get());
-        EXPECT_EQ(labels[0]->getString(), MsgBoxMiniGame::kLostTitle);
+        EXPECT_EQ(labels[0]->getString(), "驱赶流氓失败!");
         EXPECT_EQ(labels[1]->getString(), withChance ? "0 / 3" : "-");
         EXPECT_EQ(labels[2]->getString(), withChance ? "4" : "-");
         EXPECT_EQ(labels[3]->getString(), withChance ? "70" : "-");

@@ -185,12 +185,18 @@ TEST_F(ViewMainTest, ATaskReachingItsGoalShowsItsBadgeAtHomeOnly) {
     EXPECT_FALSE(visible("img_QuestComplete"));
 }
 
-TEST_F(ViewMainTest, ABowlTapShowsTheCoinsThePlayerHas) {
+TEST_F(ViewMainTest, ABowlTapAddsItsAmountToTheCoinsShown) {
     post("click_add_money", "10");
-    EXPECT_EQ(text("lab_Coins"), "48200");
+    EXPECT_EQ(text("lab_Coins"), "48210");
+    post("click_add_money", "10");
+    EXPECT_EQ(text("lab_Coins"), "48220");
+    // The booked coins show again with the next resource change; a large sum keeps the label's form.
     changeResources(75256, 0);  // 123456
+    EXPECT_EQ(text("lab_Coins"), "12万");
     post("click_add_money", "10");
     EXPECT_EQ(text("lab_Coins"), "12万");
+    changeResources(-23456, 0);  // 100000
+    EXPECT_EQ(text("lab_Coins"), "10万");
 }
 
 TEST_F(ViewMainTest, TheActivitiesButtonUnlocksAtLevelElevenOnTheLevelUpBox) {

@@ -77,13 +77,13 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
         const char* box;  // expected last box text, "" for none checked
     };
     const Case cases[] = {
-        {"item13", 3, 3.0f, 0, false, ItemLogic::kHireCardText},
+        {"item13", 3, 3.0f, 0, false, "雇佣卡在雇佣助理时自动使用！"},
         {"item41", 1, 3.0f, 0, true, ""},
-        {"item27", 1, 1.0f, 0, false, ItemLogic::kGuestCardBusyText},
+        {"item27", 1, 1.0f, 0, false, "老板！进来的客户已经很多了，不要重复使用揽客卡了！"},
         {"item27", 1, 3.0f, 0, true, ""},
         {"item27", 1, 6.0f, 0, true, ""},
-        {"item28", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
-        {"item32", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
+        {"item28", 1, 3.0f, 3, false, "夜店最多同时接待3个超级顾客"},
+        {"item32", 1, 3.0f, 3, false, "夜店最多同时接待3个超级顾客"},
         {"item30", 1, 3.0f, 2, true, ""},
         {"item12", 0, 3.0f, 0, false, "数量不足,是否立即购买？"},
         {"item99", -1, 3.0f, 0, false, "数量不足,是否立即购买？"},
@@ -249,7 +249,7 @@ TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
 TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
     own("item21", 14);
     EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item21"), 15); }));
-    EXPECT_EQ(shown(), ItemLogic::kSellTooManyText);
+    EXPECT_EQ(shown(), "出售数量超过拥有数量");
     EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item99"), 1); }));
 
     server.script("sellItem", R"({"ret":"4"})");

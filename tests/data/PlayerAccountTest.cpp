@@ -52,10 +52,10 @@ TEST_F(PlayerAccountTest, OrderStartsAPaymentOnlyWhenWhole) {
     };
     const Case refused[] = {
         {R"({"ret":"3","p":{"orderID":"A2","id":"p6"}})", "系统错误(错误码3)"},
-        {R"({"ret":"0","p":{"orderID":"","id":"p6"}})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0","p":{"orderID":"A3"}})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0","p":"A4/p6"})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0"})", PlayerLogic::kBadOrderText},
+        {R"({"ret":"0","p":{"orderID":"","id":"p6"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":{"orderID":"A3"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":"A4/p6"})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0"})", "订单生成失败，请稍后再试"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.reply);
@@ -130,7 +130,7 @@ TEST_F(PlayerAccountTest, BuyCashIsClosedForGuestTypes) {
     for (int type : {0, 2}) {
         Global::instance()->ownPlayer.type = type;
         PlayerLogic::create()->buyCash(10);
-        EXPECT_EQ(boxText(lastBox()), PlayerLogic::kNotOpenYetText);
+        EXPECT_EQ(boxText(lastBox()), "暂未开放");
         if (MsgBoxWin* box = lastBox()) box->removeFromParent();
     }
     Global::instance()->ownPlayer.type = 1;

@@ -94,7 +94,7 @@ TEST_F(PlayerAttireTest, RefusedPurchasesChangeNothing) {
         const char* reply;
         const char* box;
     };
-    for (const Case& c : {Case{R"({"ret":"153"})", PlayerLogic::kVipAttireText}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
+    for (const Case& c : {Case{R"({"ret":"153"})", "未开通VIP无法购买VIP装扮"}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
         SCOPED_TRACE(c.reply);
         server.script("buyAttire", c.reply);
         ASSERT_TRUE(buy("v005"));

@@ -71,8 +71,8 @@ TEST_F(PlayerLettersTest, LettersRefusedLocallySendNothing) {
         const char* box;
     };
     const Case cases[] = {
-        {[&] { logic()->sendNeighborRequset(invite.get()); }, PlayerLogic::kRepeatedInviteText},
-        {[&] { logic()->sendNeighborRequset(toFriend.get()); }, PlayerLogic::kAlreadyFriendText},
+        {[&] { logic()->sendNeighborRequset(invite.get()); }, "不要重复给一个玩家发送邀请"},
+        {[&] { logic()->sendNeighborRequset(toFriend.get()); }, "对方已经是您的好友"},
         {[&] { logic()->sendNeighborRequset(88, cake.get(), 1); }, "不能送系统好友礼物"},
         {[&] { logic()->blagNeighborRequset(100, cake.get(), 1); }, "不能找系统好友索要"},
     };
@@ -94,7 +94,7 @@ TEST_F(PlayerLettersTest, SendRepliesByCodeAndAGiftTakesItsItem) {
     };
     const Case cases[] = {
         {R"({"ret":"122"})", "道具不足无法送出", 0},
-        {R"({"ret":"142"})", PlayerLogic::kAlreadyFriendText, 0},
+        {R"({"ret":"142"})", "对方已经是您的好友", 0},
         {R"({"ret":"9"})", "系统错误(错误码9)", 0},
         {R"({"ret":"0"})", "信息发送成功", 1},
     };

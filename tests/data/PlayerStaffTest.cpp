@@ -194,13 +194,13 @@ TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
     for (auto [key, value] : {std::pair{"code", "star01"}, {"job", "2"}}) star->setObject(engine::String::create(value), key);
     server.script("hireStar", R"({"ret":"407"})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
-    EXPECT_EQ(boxText(lastBox()), PlayerLogic::kStarCoolDownText);
+    EXPECT_EQ(boxText(lastBox()), "明星卡片CD限制");
     if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(post(2), loaded);
 
     server.script("hireStar", R"({"ret":"0","p":{"job":"2","id":"star01","level":"1","time":"1700090000","type":"2"}})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
-    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::json::parse(R"({"code":"star01","job":"2"})"));
+    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::ordered_json::parse(R"({"code":"star01","job":"2"})"));
     EXPECT_EQ(post(2), "star01@1700090000");
     EXPECT_EQ(keptNamed("hire_select_callback").size(), 1u);
 

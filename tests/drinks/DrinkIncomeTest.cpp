@@ -202,5 +202,5 @@ TEST_F(DrinkIncomeTest, GuideRestocksAndExtendsWithoutRequests) {
     std::vector<std::string> notices;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
         if (auto* label = dynamic_cast<NumAction*>(child)) notices.push_back(label->getString());
-    EXPECT_EQ(notices, (std::vector<std::string>{DrinkLogic::kExtensionStartedText}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"成功开始扩容"}));
 }

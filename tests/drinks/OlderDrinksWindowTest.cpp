@@ -228,7 +228,7 @@ TEST_F(OlderDrinksWindowTest, RestockRoadRunsThroughTheTipsWhileTheGridStaysStil
     EXPECT_EQ(tip<TipDrinkPurchaseWin>(), nullptr);
     EXPECT_TRUE(grid->isTouchEnabled());
     EXPECT_EQ(DrinkLogic::create()->getDrinkByCode("beer")->num, 90);
-    EXPECT_EQ(boxText(lastBox()), DrinkLogic::kCapacityFullText);
+    EXPECT_EQ(boxText(lastBox()), "饮品容量不足");
 }
 
 TEST_F(OlderDrinksWindowTest, TipsCloseOnATouchOutsideAndTheGridScrollsAgain) {

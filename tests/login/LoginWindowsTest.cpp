@@ -206,7 +206,7 @@ TEST_F(LoginWindowsTest, UpdatePanelShowsTheNewestRecordOnce) {
     unzipping->unzipping = true;
     post("download_file_udpate", unzipping);
     stepFor(1.1f);
-    EXPECT_EQ(panel->getTimeLeftLabel()->getString(), LoadingForUpdate::kUnzipText);
+    EXPECT_EQ(panel->getTimeLeftLabel()->getString(), "资源解压中请稍后..");
     EXPECT_FALSE(panel->getPercentLabel()->isVisible());
 }
 

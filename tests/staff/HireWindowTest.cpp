@@ -361,7 +361,7 @@ TEST_F(HireWindowTest, RefusedHiresLeaveThePickerTheCardAndTheFriend) {
     tapNode(starCell("star01")->getBackButton());
     server.script("hireStar", R"({"ret":"407"})");
     ASSERT_TRUE(confirm());
-    EXPECT_EQ(boxText(lastBox()), PlayerLogic::kStarCoolDownText);
+    EXPECT_EQ(boxText(lastBox()), "明星卡片CD限制");
     closeBox();
     EXPECT_NE(picker(), nullptr);
     EXPECT_EQ(StarCardLogic::create()->getStarCardByCode("star01")->hireState, 0);
