@@ -384,6 +384,11 @@ void StarCardLogic::updateStarStatus(engine::String* code, int hireState, std::i
 
 // ---- free-draw recovery ----
 
+int StarCardLogic::getExtractCardTimesTotal() const {
+    // Both counts come from the server: the difference saturates rather than wraps.
+    return ReplyValues::sum(m_todayNum, -static_cast<long long>(m_curTimeNum));
+}
+
 void StarCardLogic::recoveryDrawNum() {
     m_recoveryAskedAt = Global::instance()->serverTime;
     Transaction::send<RecoveryDrawNumTran>();

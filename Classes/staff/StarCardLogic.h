@@ -61,7 +61,7 @@ public:
 
     int getTimesTotal() const { return m_todayNum; }
     // Free draws left today.
-    int getExtractCardTimesTotal() const { return m_todayNum - m_curTimeNum; }
+    int getExtractCardTimesTotal() const;
     int getExtractCardCoins() const { return m_cashDrawNum; }
     // The server-clock second at which the next used free draw comes back; 0 when none is pending.
     std::int64_t getRecoveryTime() const { return m_recoveryTime; }

@@ -211,7 +211,7 @@ TEST_F(PlayerLoginTest, OneTapAccountIsRememberedOnlyWhenGranted) {
     ASSERT_TRUE(SaveUserInfo::saveUserAndPassword("kept_user", "kept-pass"));
     const std::pair<const char*, const char*> refusals[] = {
         {R"({"ret":5,"p":{"name":"x1","pw":"y1"}})", "系统错误(错误码5)"},
-        {R"({"p":{"name":"x2","pw":"y2"}})", "系统错误(错误码0)"},
+        {R"({"p":{"name":"x2","pw":"y2"}})", "系统错误(错误码9001)"},  // no result is no grant
         {R"({"ret":0,"p":{"name":"x3"}})", "系统错误(错误码0)"},
         {R"({"ret":0})", "系统错误(错误码0)"},
     };

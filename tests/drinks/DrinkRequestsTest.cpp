@@ -1,6 +1,8 @@
 // The drink requests against the test game server: load, restock, capacity extensions with the heartbeat, level-ups and sales.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -281,6 +283,24 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
     ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
     EXPECT_EQ(wine->level, 4);
     EXPECT_EQ(wine->id, 802);
+
+    // A level at the end of its range stays there.
+    wine->level = INT_MAX;
+    server.script("drinkLevelUp", R"({"ret":"0","p":"802"})");
+    ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
+    EXPECT_EQ(wine->level, INT_MAX);
+}
+
+TEST_F(DrinkRequestsTest, AnExtensionEndingAtTheLargestCapacityLevelStaysThere) {
+    Global* hub = Global::instance();
+    Drink* whisky = drink("whisky");
+    whisky->tankage = INT_MAX;
+    hub->serverTime = whisky->upgradeTime;
+    server.script("tankAgeLevelUpOver", R"({"ret":"0","p":"803"})");
+    beat();
+    ASSERT_EQ(server.requestsNamed("tankAgeLevelUpOver").size(), 1u);
+    EXPECT_EQ(whisky->tankage, INT_MAX);
+    EXPECT_EQ(whisky->upgradeTime, 0);
 }
 
 TEST_F(DrinkRequestsTest, SalesInAnyReplyLowerTheStockAndRecomputeTheIncome) {

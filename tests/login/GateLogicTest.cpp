@@ -2,6 +2,8 @@
 // offered packs and their sizes, the configuration on the way on, and the server list.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -162,6 +164,21 @@ TEST_F(GateLogicTest, AFailedSizeProbeShowsTheNetworkBoxAndOpensNoLoginWindow) {
     EXPECT_EQ(shown<LoginMainWin>(), nullptr);
     EXPECT_TRUE(GateLogic::create()->getFiles().empty());
     for (const RecordedRequest& r : server.requests()) EXPECT_NE(r.path, "/assets/c/c.zip") << "no probe after the failed one";
+}
+
+TEST_F(GateLogicTest, PackSizesAtTheLargestFileLengthSumWithoutWrapping) {
+    for (const char* pack : {"h1", "h2"}) {
+        Reply huge = Reply::raw(200, "");
+        huge.headers = {{"Content-Length", "9223372036854775807"}};
+        server.scriptPath("/assets/" + std::string(pack) + "/" + pack + ".zip", huge);
+    }
+    server.script("check_version", reply(R"("state":1,"res":["h1","h2"],"curRes":"2.0.0")"));
+    ASSERT_TRUE(askGate());
+    LoginMainWin* login = shown<LoginMainWin>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->getGateInfo(), nullptr);
+    EXPECT_EQ(login->getGateInfo()->megabytes, INT_MAX);
+    EXPECT_EQ(login->getGateInfo()->minutes, INT_MAX);
 }
 
 TEST_F(GateLogicTest, APackNameThatCouldLeaveTheFolderRefusesTheOffer) {

@@ -1,6 +1,8 @@
 // Star-card requests against the test game server for the logged-in player: draws, level-ups, quality rises, breaks and activity cards, each applied only on success.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "data/ItemObj.h"
@@ -119,6 +121,15 @@ TEST_F(StarCardRequestsTest, FreeDrawStoresTheNewCardAndCountsTheDraw) {
     EXPECT_EQ(logic()->getRecoveryTime(), 1700007200);
     EXPECT_EQ(logic()->getExtractCardCoins(), 60);  // no price in the reply: the price stays
     EXPECT_EQ(logic()->getExtractCardTimesTotal(), 0);
+
+    // Counters at the ends of their range saturate instead of wrapping.
+    logic()->updateData(INT_MAX, 0);
+    server.script("drawStarCard", R"({"ret":"0","p":{"status":"1","drawCard":{"code":"star03","level":"0","hire":"0","rank":"1"}}})");
+    ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
+    EXPECT_EQ(logic()->getExtractCardTimesTotal(), 3 - INT_MAX);  // today's 3 less the used ones, held at the largest
+    server.script("queryStarCard", R"({"ret":"0","p":{"todayNum":"-2147483648","curTimeNum":"5","cashDrawNum":"60"}})");
+    ASSERT_TRUE(exchange([] { logic()->cacheStarCardInfo(); }));
+    EXPECT_EQ(logic()->getExtractCardTimesTotal(), INT_MIN);
 }
 
 TEST_F(StarCardRequestsTest, PaidDrawReplacesTheLowerCopyOrBreaksTheCard) {
