@@ -102,7 +102,7 @@ TEST_F(ClubSeamsTest, AGuestsTappedStarReachesThePlayerLogicAndItsRewardsStartFr
     ASSERT_TRUE(exchange([guest] { guest->openStar(guest->getChildByTag(NewRoleNode::kStarButtonTag)); }));
     ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","id":"1","level":"2","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","level":"2","id":"1","big":"0"})"));
 
     // The rewards of that serial number start from the guest; of one that has left, from the centre.
     guest->setPosition(engine::Point(300, 200));

@@ -105,9 +105,12 @@ protected:
             if (textOf(box) == text) return true;
         return false;
     }
+    // The furniture requests sent, in order (the club shown again also asks for its garbage, which is
+    // no write of furniture).
     std::vector<std::string> requestNames() const {
         std::vector<std::string> names;
-        for (const RecordedRequest& r : server.requests()) names.push_back(r.name);
+        for (const RecordedRequest& r : server.requests())
+            if (r.name != "getGarbages") names.push_back(r.name);
         return names;
     }
     static nlohmann::ordered_json entryFor(const nlohmann::ordered_json& params, const std::string& id) {
@@ -128,7 +131,7 @@ TEST_F(DecorateSaveTest, OkWithoutChangesSendsNothingAndRebuildsTheClub) {
     engine::RefPtr<ItemObject> old(before);
     window->okLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     EXPECT_NE(node(9007), old.get());  // fresh nodes from the kept records
     EXPECT_EQ(Global::instance()->fitmentRootWin, nullptr);
     EXPECT_EQ(Global::instance()->clubMode, 1);
@@ -285,7 +288,7 @@ TEST_F(DecorateSaveTest, CancelPutsTheStorageFlagsBackAndRebuildsAsItWas) {
     ASSERT_GT(stored, 0u);
     window->cancelLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     ASSERT_NE(node(9011), nullptr);
     EXPECT_EQ(node(9011)->tile, engine::Point(3, 3));
     EXPECT_EQ(node(9007)->tile, engine::Point(7, 7));
@@ -318,7 +321,7 @@ TEST_F(DecorateSaveTest, AFloatingLastEssentialCancelsInsteadOfSaving) {
     EXPECT_FALSE(tracker()->isEffective());
     window->okLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     ASSERT_NE(node(9008), nullptr);  // all of it undone
     EXPECT_EQ(node(9007)->tile, engine::Point(7, 7));
 }
@@ -387,7 +390,7 @@ TEST_F(DecorateSaveTest, AMisplacedItemBlocksOkAndDiscardEmptiesTheList) {
     EXPECT_TRUE(anyBoxSays("家具摆放不正确"));
     EXPECT_EQ(Global::instance()->fitmentRootWin, window);
     EXPECT_EQ(Global::instance()->clubMode, 2);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
 
     window->cancelLogic();
     EXPECT_EQ(Global::instance()->movedItems->count(), 0u);

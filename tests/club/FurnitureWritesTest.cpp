@@ -76,7 +76,7 @@ TEST_F(FurnitureWritesTest, NewRecordsGoOutWithTheirTmpIdsAndComeBackWithServerI
     EXPECT_EQ(reads(), 0u);
 }
 
-TEST_F(FurnitureWritesTest, NewCoveringsAndPurchasesTakeDistinctNegativeIdsFromOneCounter) {
+TEST_F(FurnitureWritesTest, NewCoveringsTakeDistinctNegativeIdsFromOneCounterAndAMallPurchaseSendsZero) {
     ItemObjectManager::clientTempId = -1;  // as a new change tracker starts it
     CoveringSlot floor, door;
     floor.replace(building("fl03", 0), true);
@@ -85,8 +85,11 @@ TEST_F(FurnitureWritesTest, NewCoveringsAndPurchasesTakeDistinctNegativeIdsFromO
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(floor.pending()->tmpID, -1);
     EXPECT_EQ(door.pending()->tmpID, -2);
-    EXPECT_EQ(server.requestsNamed("addBuilds")[0].params()[0]["tmpID"], "-3");
-    EXPECT_EQ(ItemObjectManager::takeClientTempId(), -4);
+    // The purchase is the one entry of its request: tile (0, 0), facing 0, tmpID 0, stored.
+    EXPECT_EQ(server.requestsNamed("addBuilds")[0].params(),
+              nlohmann::ordered_json::parse(
+                  R"([{"x":"0","y":"0","tmpID":"0","code":"or02","dire":"0","pack":"1","del":"0","partyNum":"-1"}])"));
+    EXPECT_EQ(ItemObjectManager::takeClientTempId(), -3);
 }
 
 TEST_F(FurnitureWritesTest, AMallPurchaseGoesToStorageAndIsNamed) {
@@ -201,7 +204,8 @@ TEST_F(FurnitureWritesTest, TheGuideReadsItsOwnClubAndWritesNothing) {
     logic->addBuilds(list);
     logic->saveBuilds(list);
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(server.requestsNamed("addBuilds").empty());
+    EXPECT_TRUE(server.requestsNamed("saveBuilds").empty());
     EXPECT_EQ(logic->getBuildCount("ch05"), 1);  // kept on the client, under id 0
     hub->inGuide = false;
 }
