@@ -401,6 +401,12 @@ TEST_F(HooliganGameTest, WithoutACardTheButtonOffersToBuyOne) {
     const std::vector<MsgBoxWin*> shown = boxes();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(textOf(shown.back()), "item26数量不足,是否立即购买？");
+    // Its OK asks the shared commands to offer the card for sale.
+    EXPECT_EQ(shown.back()->getOkName(), "MsgCommand_NO_ITEM");
+    EXPECT_EQ(shown.back()->getCancelName(), "");
+    auto* card = dynamic_cast<engine::String*>(shown.back()->getOkObject());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getString(), "item26");
 }
 
 TEST_F(HooliganGameTest, FailedResultClosesTheGameFreesItsTouchesAndBringsTheHooliganBack) {

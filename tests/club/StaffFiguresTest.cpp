@@ -262,6 +262,20 @@ TEST_F(StaffFiguresTest, TheWaiterPausesAboutThreeWalksInTenTheSecretaryNever) {
     waiter->moveEnd(waiter);
     EXPECT_EQ(waiter->getAnimationName(), "fwsxzx");
     engine::Random::clearScript();
+
+    // The pause lasts 2 s: the next tile is drawn (two values) only then; without it on the next frame.
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "pause" : "no pause");
+        for (WaiterNPC* walker : {waiter, secretary}) walker->stopAllActions();
+        engine::Random::scriptNext({pauses ? 29u : 30u, 2, 2});
+        waiter->moveEnd(waiter);
+        EXPECT_EQ(engine::Random::scriptedLeft(), 2u);
+        step(pauses ? 1.9f : 1.0f / 60);
+        EXPECT_EQ(engine::Random::scriptedLeft(), pauses ? 2u : 0u);
+        step(0.2f);
+        EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
+        engine::Random::clearScript();
+    }
 }
 
 // A walker walled in on one tile draws again on every next frame, so it walks once furniture frees it; a

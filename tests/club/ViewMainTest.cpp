@@ -293,3 +293,21 @@ TEST_F(ViewMainTest, ButtonsOpenTheirWindowsInTheSharedFrame) {
     for (Node* child : screen->getChildren()) vip |= dynamic_cast<VipInfoWin*>(child) != nullptr;
     EXPECT_TRUE(vip);
 }
+
+TEST_F(ViewMainTest, TheReturnToPartyButtonShowsOnlyWithAnOwnParty) {
+    for (const int party : {0, -1, 1, 42}) {
+        SCOPED_TRACE(party);
+        Global::instance()->ownPartyId = party;
+        auto* shown = dynamic_cast<ViewMain*>(
+            Global::openSubUI("frm_MainUI.ccbi", "MainUILayer", ViewMainLoader::loader(), nullptr));
+        ASSERT_NE(shown, nullptr);
+        RefPtr<ViewMain> held(shown);
+        director()->getRunningScene()->addChild(shown);
+        auto* button = dynamic_cast<ControlButton*>(shown->member("btn_ReturnToParty"));
+        ASSERT_NE(button, nullptr);
+        // Without a party of the player's own it is hidden and takes no tap.
+        EXPECT_EQ(button->isVisible(), party >= 1);
+        EXPECT_EQ(button->isEnabled(), party >= 1);
+        shown->removeFromParent();
+    }
+}

@@ -330,6 +330,25 @@ TEST_F(OlderDrinksWindowTest, ExtensionTipStartsTheExtensionAndTheCellShowsIt) {
     EXPECT_EQ(sentBy([] { DrinkLogic::create()->checkTankageUp(); }), 1u);
     EXPECT_EQ(DrinksWin::drinkExtendCount, 0);
 
+    // A drink that is not rare (wine made a plain one here): its next capacity level costs coins, 4000 of
+    // them, whatever gold the row asks.
+    DrinkLogic::create()->getDrinkByCode("wine")->drinkCf.type = 0;
+    for (const int coins : {4000, 3999}) {
+        SCOPED_TRACE(coins);
+        Global::instance()->ownPlayer.res.coins = coins;
+        TipDrinkWin* wineInfo = openTip(window, "wine");
+        ASSERT_NE(wineInfo, nullptr);
+        tapNode(wineInfo->getExpandButton());
+        TipDrinkExtendWin* wineExtend = tip<TipDrinkExtendWin>();
+        ASSERT_NE(wineExtend, nullptr);
+        EXPECT_TRUE(wineExtend->getCoinsSign()->isVisible());
+        EXPECT_FALSE(wineExtend->getCardSign()->isVisible());
+        EXPECT_EQ(childText(wineExtend->getCoinsSign(), TipDrinkExtendWin::kLabelTag), "4000");
+        EXPECT_EQ(wineExtend->getExpandButton()->isEnabled(), coins >= 4000);
+        wineExtend->close();
+    }
+    Global::instance()->ownPlayer.res.coins = 48200;
+
     // Beer is rare: its next capacity level takes 6000 extension cards; 1800 s shortened for VIP 2 (0.9).
     TipDrinkWin* info = openTip(window, "beer");
     ASSERT_NE(info, nullptr);

@@ -370,6 +370,11 @@ TEST_F(HireWindowTest, RefusedHiresLeaveThePickerTheCardAndTheFriend) {
 }
 
 TEST_F(HireWindowTest, TaskArrowsFollowTheEmptyPosts) {
+    // An arrow 50 high (the shipped one measures 0), found before the shipped layout, so its raise shows.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "hint_Arrow.ccbi",
+        R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
+        R"("props":{"contentSize":[40,50],"anchorPoint":[0.5,0.5]}}})"));
     clearPosts();
     openHiring();
     auto arrowOn = [this](int post) { return m_hire->cardOf(post)->getChildByTag(HireWin::kArrowTag) != nullptr; };
@@ -378,6 +383,16 @@ TEST_F(HireWindowTest, TaskArrowsFollowTheEmptyPosts) {
     step(0.5f);
     EXPECT_TRUE(arrowOn(3));
     EXPECT_FALSE(arrowOn(2));
+    // It points at the post's head from 1.2 of its own height above it.
+    {
+        const engine::Node* card = m_hire->cardOf(3);
+        const engine::Node* arrow = card->getChildByTag(HireWin::kArrowTag);
+        const engine::Node* head = card->getChildByTag(HireWin::kHeadTag);
+        ASSERT_NE(head, nullptr);
+        EXPECT_FLOAT_EQ(arrow->getContentSize().height, 50);
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), head->getPositionX());
+        EXPECT_FLOAT_EQ(arrow->getPositionY(), head->getPositionY() + 60);
+    }
     setPost(3, "20912", "1", 5, kNow + 600);
     step(0.5f);
     EXPECT_FALSE(arrowOn(3));
