@@ -92,7 +92,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owne
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) return fail("file not found");
     std::int64_t size = 0, changedNs = 0;
-    const bool known = false && statOf(path, size, changedNs);
+    const bool known = statOf(path, size, changedNs);
     std::shared_ptr<const Json> doc;
     if (known) {
         std::lock_guard<std::mutex> lock(g_parsedMutex);
