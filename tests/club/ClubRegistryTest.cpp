@@ -62,7 +62,7 @@ std::function<engine::Ref*()> made() {
 
 #define ENTRY(T, field)                                                                     \
     Entry {                                                                                 \
-#T, made < T>(), [] { return static_cast<const void*>(Global::instance()->field); } \
+#T, made < T>(), [] { return dynamic_cast<const void*>(Global::instance()->field); } \
     }
 
 }  // namespace
@@ -90,6 +90,13 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
         ENTRY(SelfInformationLayer, selfInformationLayer),
         ENTRY(ViewPhoto, viewPhoto),
         ENTRY(UISecondActiveRootLayer, secondActiveRootLayer),
+        // The narrow views of the same objects, which the windows and figures over them use.
+        ENTRY(GameScene, clubStage),
+        ENTRY(ViewMain, mainScreen),
+        ENTRY(FitmentRootWin, decorationDesk),
+        ENTRY(MapRootLayer, mapRoot),
+        ENTRY(ItemObjectLayer, clubFloor),
+        ENTRY(ItemObjectManager, decorationChanges),
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
@@ -109,9 +116,12 @@ TEST_F(ClubRegistryTest, ClubSceneTakesItsItemLayerEntryWithIt) {
     scene->addChild(layer);
     layer->release();
     EXPECT_EQ(Global::instance()->itemObjectLayer, layer);
+    EXPECT_EQ(Global::instance()->clubFloor, layer);
     scene->release();
     EXPECT_EQ(Global::instance()->itemObjectLayer, nullptr);
+    EXPECT_EQ(Global::instance()->clubFloor, nullptr);
     EXPECT_EQ(Global::instance()->gameScene, nullptr);
+    EXPECT_EQ(Global::instance()->clubStage, nullptr);
 }
 
 TEST_F(ClubRegistryTest, MainScreensPutTheClubInMainScreenMode) {

@@ -12,8 +12,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "net/RequestSession.h"
-#include "shell/util/ItemDataManager.h"
 #include "shell/hub/Singleton.h"
+#include "shell/util/ItemDataManager.h"
 
 namespace engine {
 class AnimationManager;
@@ -59,6 +59,13 @@ class UIAddDrinkLayer;
 class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
+// The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
+class ClubFloor;
+class ClubStage;
+class DecorationChanges;
+class DecorationDesk;
+class MainScreen;
+class MapRoot;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -276,6 +283,14 @@ public:
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
+    // The same objects as gameScene, viewMain, fitmentRootWin, mapRootLayer, itemObjectLayer and
+    // itemObjectManager, as the windows they open and the pieces they hold see them: set and cleared with those.
+    ClubStage* clubStage = nullptr;
+    MainScreen* mainScreen = nullptr;
+    DecorationDesk* decorationDesk = nullptr;
+    MapRoot* mapRoot = nullptr;
+    ClubFloor* clubFloor = nullptr;
+    DecorationChanges* decorationChanges = nullptr;
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window

@@ -28,6 +28,8 @@ public:
     virtual void toVersionCheck() {}
     // The running scene is emptied and the loading scene of the club replaces it.
     virtual void toClubLoading() {}
+    // The loading scene that leads to the channel's login scene replaces the running scene.
+    virtual void toLoginLoading() {}
     // Role creation: the character creation window over the running scene, or the older role creation
     // scene in place of it.
     virtual void showRoleCreation() {}

@@ -32,6 +32,8 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // A guest of the older club view paid for a drink: the older main menu counts and shows the coins.
+    virtual void guestPaidDrink(int) {}
 
     // ---- the decoration change tracker ----
     // The next client key of a new furniture record: -1 down, as the change tracker counts them.

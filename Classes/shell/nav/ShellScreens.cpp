@@ -8,6 +8,7 @@
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/RoleControllLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
@@ -51,6 +52,13 @@ void ShellScreens::addGarbageAgain() {
 
 void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
+}
+
+void ShellScreens::guestPaidDrink(int coins) {
+    if (UINewMainGameMenuLayer* menu = hub()->mainGameMenuLayer) {
+        menu->addCoins(coins);
+        menu->setCoins();
+    }
 }
 
 // ---- the decoration change tracker ----

@@ -11,6 +11,7 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    void guestPaidDrink(int coins) override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;
