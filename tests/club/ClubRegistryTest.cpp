@@ -45,11 +45,12 @@ protected:
     }
 };
 
-// One registry entry: how to make an instance (one reference for the test) and where the hub keeps it.
+// One registry entry: how to make an instance (one reference for the test) and whether the hub's entry
+// points to a given one (null: the entry is empty).
 struct Entry {
     const char* name;
     std::function<engine::Ref*()> make;
-    std::function<const void*()> entry;
+    std::function<bool(engine::Ref*)> holds;
 };
 
 template <class T>
@@ -60,10 +61,8 @@ std::function<engine::Ref*()> made() {
     };
 }
 
-#define ENTRY(T, field)                                                                     \
-    Entry {                                                                                 \
-#T, made < T>(), [] { return dynamic_cast<const void*>(Global::instance()->field); } \
-    }
+#define ENTRY(T, field) \
+    Entry { #T, made<T>(), [](engine::Ref* object) { return Global::instance()->field == dynamic_cast<T*>(object); } }
 
 }  // namespace
 
@@ -101,12 +100,12 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
         engine::Ref* first = e.make();
-        EXPECT_EQ(e.entry(), static_cast<const void*>(dynamic_cast<void*>(first)));
+        EXPECT_TRUE(e.holds(first));
         engine::Ref* second = e.make();
         first->release();
-        EXPECT_EQ(e.entry(), static_cast<const void*>(dynamic_cast<void*>(second)));
+        EXPECT_TRUE(e.holds(second));
         second->release();
-        EXPECT_EQ(e.entry(), nullptr);
+        EXPECT_TRUE(e.holds(nullptr));
     }
 }
 
