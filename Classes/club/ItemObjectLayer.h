@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "club/ClubFloor.h"
-#include "club/RoleControllLayer.h"
+#include "club/RoleControllLayer.h"  // getRoleControll returns the crowd itself, not only its ClubCrowd view
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
