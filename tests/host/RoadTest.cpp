@@ -357,6 +357,23 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
+    begin("party.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the party script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"scene", "script"}),
+                  {"scene entered GameScene", "script line 12: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+                   "scene entered LoadingByScene", "scene entered PartySceneLayer"});
+    EXPECT_TRUE(seenStarting("request", "game partyCheck "));
+    const auto checked = session->server()->requestsNamed("partyCheck");
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0].params(), nlohmann::json::parse(R"({"pw":"","pid":"7301"})"));
+    EXPECT_TRUE(Global::instance()->inParty);
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();
