@@ -5,8 +5,7 @@
 
 // Sends "pw" (empty for none), "pid" (the party number).
 // PartyLogic::joinPartyOK reads "ret" (104, 204, 201, 155) and "p" ("ip", "port", "pid", "bcc").
-class CheckPartyTran : public Request {
+class CheckPartyTran : public RequestTo<CheckPartyTran> {
 public:
-    explicit CheckPartyTran(engine::Dictionary* params) : Request("partyCheck", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit CheckPartyTran(engine::Dictionary* params) : RequestTo("partyCheck", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "ds", "name", "theme", "style", "max", "password", "city" (Party::toSaveJson).
 // PartyLogic::createPartyOver reads "ret" (162, 104, 139, 103, 203, 94) and "p" ("ip", "port", "pid").
-class CreatePartyTran : public Request {
+class CreatePartyTran : public RequestTo<CreatePartyTran> {
 public:
-    explicit CreatePartyTran(engine::Dictionary* params) : Request("searchIdleServer", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit CreatePartyTran(engine::Dictionary* params) : RequestTo("searchIdleServer", params) {}
 };

@@ -98,7 +98,12 @@ void brokenReply() { Transaction::showUnknownCode(Transaction::kProtocolErrorCod
 
 }  // namespace
 
-void PartyLogic::installReplies() {}
+void PartyLogic::installReplies() {
+    SearchPartyTran::onReply([](engine::Dictionary* reply, const SearchPartyTran&) { create()->loadPartysOver(reply); });
+    CreatePartyTran::onReply([](engine::Dictionary* reply, const CreatePartyTran&) { create()->createPartyOver(reply); });
+    CheckPartyTran::onReply([](engine::Dictionary* reply, const CheckPartyTran&) { create()->joinPartyOK(reply); });
+    FastJoinTran::onReply([](engine::Dictionary* reply, const FastJoinTran&) { create()->joinPartyOK(reply); });
+}
 
 bool PartyLogic::isPartyAddress(const std::string& address, int port) {
     if (port < 1 || port > 65535 || address.empty() || address.size() > 253) return false;

@@ -5,8 +5,7 @@
 
 // Sends "type" (1 all, 2 friends', 3 a city's, 4 a search), "parm" (the city or the searched text).
 // PartyLogic::loadPartysOver reads "ret" and "p" (an array of parties, each read by Party::create).
-class SearchPartyTran : public Request {
+class SearchPartyTran : public RequestTo<SearchPartyTran> {
 public:
-    explicit SearchPartyTran(engine::Dictionary* params) : Request("searchParty", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit SearchPartyTran(engine::Dictionary* params) : RequestTo("searchParty", params) {}
 };
