@@ -357,6 +357,30 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
+    begin("party.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the party script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"scene", "script"}),
+                  {"scene entered GameScene", "script line 12: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+                   "scene entered LoadingByScene", "scene entered PartySceneLayer"});
+    EXPECT_TRUE(seenStarting("request", "game partyCheck "));
+    // The room connects to the bundled party server, announces the player, is answered and pings.
+    std::vector<std::string> party;
+    for (const TraceLine& line : trace)
+        if (line.kind == "info" && line.text.rfind("party: ", 0) == 0)
+            party.push_back(line.text.rfind("party: connected to 127.0.0.1:", 0) == 0 ? "party: connected" : line.text);
+    expectInOrder(party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
+                          "party: received 109", "party: sent -1", "party: received -1"});
+    const auto checked = session->server()->requestsNamed("partyCheck");
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0].params(), nlohmann::json::parse(R"({"pw":"","pid":"7301"})"));
+    EXPECT_TRUE(Global::instance()->inParty);
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

@@ -360,6 +360,7 @@ public:
     // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
     bool kickedOutOfParty = false;
     bool partyNetworkFailure = false;
+    int partyDrinksBoughtToday = 0;      // single party drinks bought, counted by the room's 163
     bool sceneLevelUpPending = false;
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;

@@ -13,6 +13,7 @@
 #include "guide/TaskLogic.h"
 #include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
+#include "party/PartyLogic.h"
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
 
@@ -25,6 +26,7 @@ void ReplyRoutes::install() {
     ItemLogic::installReplies();
     MapLogic::installReplies();
     OnlineRewardLogic::installReplies();
+    PartyLogic::installReplies();
     PingLogic::installReplies();
     PlayerLogic::installReplies();
     SecretaryLogic::installReplies();

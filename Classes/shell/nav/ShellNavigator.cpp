@@ -117,6 +117,16 @@ void ShellNavigator::toLoginLoading() {
     engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
 }
 
+void ShellNavigator::toPartyLoading(const std::string& address, int port, int partyId) {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
+    director->replaceScene(LoadingByScene::sceneForParty(address, port, partyId));
+}
+
+void ShellNavigator::toGuidePartyLoading() {
+    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kGuideParty));
+}
+
 void ShellNavigator::showRoleCreation() { LoginAccountInputLayer::ShowLoginCreateCharacterLayer(); }
 
 void ShellNavigator::toRoleCreationScene() { engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene()); }

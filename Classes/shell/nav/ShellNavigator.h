@@ -17,6 +17,8 @@ public:
     void toVersionCheck() override;
     void toClubLoading() override;
     void toLoginLoading() override;
+    void toPartyLoading(const std::string& address, int port, int partyId) override;
+    void toGuidePartyLoading() override;
     void showRoleCreation() override;
     void toRoleCreationScene() override;
 };
