@@ -383,6 +383,26 @@ TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
+    begin("recharge.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the recharge script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    // The order's reply hands its number, the amount and the product to the channel payment.
+    expectInOrder(texts({"window", "platform"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened ViewRecharge (frm_Recharge.ccbi) in GameScene",
+                   "platform dreskpay \"LV20261227001/100/gold100\"",
+                   "window closed ViewRecharge (frm_Recharge.ccbi) in GameScene"});
+    const auto orders = session->server()->requestsNamed("newBill");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].params()["num"], "100");
+    EXPECT_EQ(orders[0].params()["cID"], "2");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

@@ -138,7 +138,14 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIStorageLayer.h"
+#include "shop/UIFirstRechargeRootLayer.h"
+#include "shop/UIFirstRechargeSelectLayer.h"
+#include "shop/UIMallPayLayer.h"
+#include "shop/UIOpenVipLayer.h"
+#include "shop/UIVipInfoLayer.h"
+#include "shop/UIVipLevelButtonNode.h"
 #include "shop/ViewRecharge.h"
+#include "shop/VipInfoWin.h"
 #include "social/CellNeedFromFriend.h"
 #include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
@@ -365,7 +372,21 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
                                                                        "UISeneMessageBoxLayer"),
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
-        registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
+        registered<ViewRecharge, ViewRechargeLoader>(ViewRecharge::kLayoutFile, ViewRecharge::kClassName, "ViewRecharge"),
+        // The recharge pickers, the first-recharge offer, both VIP windows and the VIP packs page.
+        registered<UIMallPayLayer, UIMallPayLayerLoader>(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                                         "UIMallPayLayer"),
+        registered<UIFirstRechargeRootLayer, UIFirstRechargeRootLayerLoader>(
+            UIFirstRechargeRootLayer::kLayoutFile, UIFirstRechargeRootLayer::kClassName, "UIFirstRechargeRootLayer"),
+        registered<UIFirstRechargeSelectLayer, UIFirstRechargeSelectLayerLoader>(
+            UIFirstRechargeRootLayer::kPickerFile, UIFirstRechargeRootLayer::kPickerClass, "UIFirstRechargeSelectLayer"),
+        registered<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName,
+                                                         "UIVipInfoLayer"),
+        registered<UIVipLevelButtonNode, UIVipLevelButtonNodeLoader>(
+            UIVipInfoLayer::kButtonFile, UIVipInfoLayer::kButtonClass, "UIVipLevelButtonNode"),
+        registered<VipInfoWin, VipInfoWinLoader>(VipInfoWin::kLayoutFile, VipInfoWin::kClassName, "VipInfoWin"),
+        registered<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName,
+                                                         "UIOpenVipLayer"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),
