@@ -10,6 +10,8 @@ class EventLogic : public engine::Ref, public Singleton<EventLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static EventLogic* create();
+    // Sets the reply handlers of the requests it sends; once, at start-up.
+    static void installReplies();
 
     // Rebuilds the title list from the load reply's entries ("countValue", "name", "describe",
     // "openTimeStr", "closeTimeStr"), in their order.
