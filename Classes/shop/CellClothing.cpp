@@ -12,7 +12,7 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shop/ClothingWin.h"
+#include "shop/ClothingCellOwner.h"
 
 namespace {
 constexpr int kArrowTag = 1000;
@@ -26,7 +26,7 @@ bool CellClothing::init() {
     return true;
 }
 
-void CellClothing::setInfo(ClothingWin* window, FashionConfig* row) {
+void CellClothing::setInfo(ClothingCellOwner* window, FashionConfig* row) {
     m_window = window;
     m_row = row;
     if (!row) return;
@@ -36,7 +36,7 @@ void CellClothing::setInfo(ClothingWin* window, FashionConfig* row) {
     setUnLock(!row->owned);
     if (row->code == Global::instance()->ownPlayer.attire) {
         if (m_choose) m_choose->setVisible(true);
-        if (window) window->setSelectedCell(this);
+        if (window) window->wornCellFilled(this);
         m_chosen = true;
     }
     if (m_vip) m_vip->setVisible(row->vip >= 1);
@@ -57,13 +57,9 @@ void CellClothing::on_control_click(engine::Ref*, engine::ControlEvent event) {
     if ((m_choose && m_choose->isVisible()) || !m_window || !m_row) return;
     const bool hadArrow = getChildByTag(kArrowTag) != nullptr;
     if (hadArrow) Global::removeArrow(this);
-    engine::NotificationCenter::getInstance()->postNotification(ClothingWin::kArrowNotice,
+    engine::NotificationCenter::getInstance()->postNotification("AddRemoveArrow",
                                                                 engine::String::create(hadArrow ? "1" : "0"));
-    m_window->setAttire(m_row.get());
-    m_window->choise(this);
-    if (engine::ControlButton* save = m_window->getSaveButton())
-        save->setEnabled(m_row->code != Global::instance()->ownPlayer.attire);
-    if (engine::ControlButton* need = m_window->getNeedButton()) need->setEnabled(!m_row->owned);
+    m_window->cellTapped(this);
 }
 
 engine::SEL_CCControlHandler CellClothing::onResolveCCBCCControlSelector(engine::Ref* target,

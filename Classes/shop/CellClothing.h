@@ -13,7 +13,7 @@ class LayerGradient;
 class Sprite;
 }  // namespace engine
 
-class ClothingWin;
+class ClothingCellOwner;
 class FashionConfig;
 
 // Read from "cell_ClothingItem.ccbi" (class "CellClothingItem") into the wardrobe's grid; it holds the
@@ -24,7 +24,7 @@ public:
     bool init() override;
     void registerWithTouchDispatcher() override {}
 
-    void setInfo(ClothingWin* window, FashionConfig* row);
+    void setInfo(ClothingCellOwner* window, FashionConfig* row);
     void setChoise(bool chosen);
     void setUnLock(bool locked);
     FashionConfig* getItemData() const { return m_row.get(); }
@@ -48,7 +48,7 @@ private:
     engine::RefPtr<engine::ControlButton> m_button;     // "btn_ClothingCell"
     engine::RefPtr<engine::LayerGradient> m_lockLayer;  // "lay_ClothingLock"
     engine::RefPtr<engine::Sprite> m_vip;               // "img_VIP"
-    ClothingWin* m_window = nullptr;                    // the wardrobe whose grid holds this cell
+    ClothingCellOwner* m_window = nullptr;              // the wardrobe whose grid holds this cell
     engine::RefPtr<FashionConfig> m_row;
     bool m_chosen = false;
 };

@@ -122,6 +122,15 @@ void ClothingWin::choise(CellClothing* cell) {
     m_selected = cell;
 }
 
+void ClothingWin::cellTapped(CellClothing* cell) {
+    const FashionConfig* row = cell ? cell->getItemData() : nullptr;
+    if (!row) return;
+    setAttire(row);
+    choise(cell);
+    if (m_save) m_save->setEnabled(row->code != Global::instance()->ownPlayer.attire);
+    if (m_need) m_need->setEnabled(!row->owned);
+}
+
 void ClothingWin::buyAttireOver(engine::Ref*) {
     if (m_selected) m_selected->setUnLock(false);
     showCharm();

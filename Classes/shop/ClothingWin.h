@@ -7,6 +7,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shop/ClothingCellOwner.h"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +23,10 @@ class FashionConfig;
 // player's charm and a four-column grid of cells, built afresh each time the window enters the screen.
 // Saving wears an owned outfit or, after a confirmation, buys it ("BUY_ATTIRE_START" with the code);
 // "BUY_ATTIRE_OVER" marks the chosen cell owned. The window itself takes no touches. Main thread only.
-class ClothingWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ClothingWin : public engine::Layer,
+                    public engine::SelectorResolver,
+                    public engine::MemberVariableAssigner,
+                    public ClothingCellOwner {
 public:
     static constexpr const char* kLayoutFile = "frm_Clothing.ccbi";
     static constexpr const char* kClassName = "ClothingLayer";
@@ -59,9 +63,12 @@ public:
     void on_save_click(engine::Ref* sender, engine::ControlEvent event);
     void on_need_click(engine::Ref* sender, engine::ControlEvent event);
 
+    // The cell of the worn outfit becomes the selected one; a tapped cell shows its outfit and is chosen,
+    // save on unless it is worn, ask on unless it is owned.
+    void wornCellFilled(CellClothing* cell) override { m_selected = cell; }
+    void cellTapped(CellClothing* cell) override;
+
     CellClothing* getSelectedCell() const { return m_selected; }
-    // The cell of the worn outfit, as the grid is filled.
-    void setSelectedCell(CellClothing* cell) { m_selected = cell; }
     int getOutfitCount() const { return m_count; }
     engine::Sprite* getClothingView() const { return m_view.get(); }
     engine::ControlButton* getSaveButton() const { return m_save.get(); }

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shop/DepotCellMark.h"
 
 namespace engine {
 class LabelTTF;
@@ -16,7 +17,10 @@ class ItemObj;
 // Read from "cell_DepotItem.ccbi" (class "CellDepotItemLayer") into the depot's grid. Kind 0 material,
 // 1 function item, 3 drink material. It holds the owned item it shows, so a rebuilt table leaves it no
 // dangling record. Main thread only.
-class StorageCellWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class StorageCellWin : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public DepotCellMark {
 public:
     static constexpr const char* kFunctionTipFile = "tips_DepotItemFunction.ccbi";
     static constexpr const char* kFunctionTipClass = "DepotItemFunctionLayer";
@@ -31,7 +35,7 @@ public:
     int getKind() const { return m_kind; }
     void setCountLabel(int count);
     // Shows or hides the chosen mark; the tips hide it when they close.
-    void setChosen(bool chosen);
+    void setChosen(bool chosen) override;
 
     void onClicked(engine::Ref* sender, engine::ControlEvent event);
     // Opens the function tip beside the cell; with the flag the tip's use button takes the task's arrow.

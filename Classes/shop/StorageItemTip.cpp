@@ -16,7 +16,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/TipUtil.h"
-#include "shop/StorageCellWin.h"
+#include "shop/DepotCellMark.h"
 #include "shop/StorageSellBoxWin.h"
 
 namespace {
@@ -51,13 +51,14 @@ void StorageItemTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
 void StorageItemTip::close() {
     if (m_closed) return;
     m_closed = true;
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-void StorageItemTip::setIconInfo(ItemObj* item, StorageCellWin* cell) {
+void StorageItemTip::setIconInfo(ItemObj* item, engine::Node* cell) {
     m_item = item;
     m_cell = cell;
+    m_mark = dynamic_cast<DepotCellMark*>(cell);
     if (!item) return;
     const Lang* lang = ConfigLogic::create()->getLangByCode(item->code);
     if (m_name) m_name->setString(lang ? lang->name : item->code);
@@ -82,7 +83,7 @@ void StorageItemTip::addArrowAtUseButton() {
 void StorageItemTip::onButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_item) return;
     engine::RefPtr<StorageItemTip> keep(this);
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     engine::RefPtr<engine::String> code(engine::String::create(m_item->code));
     ItemLogic::create()->useItem(code.get(), nullptr);
     close();
@@ -91,7 +92,7 @@ void StorageItemTip::onButtonClicked(engine::Ref*, engine::ControlEvent) {
 void StorageItemTip::onSellBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_item) return;
     engine::RefPtr<StorageItemTip> keep(this);
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     StorageSellBoxWin::openFor(m_item.get(), m_cell.get(), getParent());
     close();
 }

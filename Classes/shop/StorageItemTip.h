@@ -11,8 +11,8 @@ class ControlButton;
 class LabelTTF;
 }  // namespace engine
 
+class DepotCellMark;
 class ItemObj;
-class StorageCellWin;
 
 // Read from "tips_DepotItemFunction.ccbi" (class "DepotItemFunctionLayer") over the club. It holds its item
 // and cell, so a grid rebuilt meanwhile leaves it nothing freed. A targeted handler at priority 1 swallows
@@ -29,7 +29,8 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    void setIconInfo(ItemObj* item, StorageCellWin* cell);
+    // The cell is held while the tip lives; its chosen mark goes when the tip closes.
+    void setIconInfo(ItemObj* item, engine::Node* cell);
     void addArrowAtUseButton();
     // "on_btn_GiveItem": uses the item.
     void onButtonClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -54,7 +55,8 @@ private:
     engine::RefPtr<engine::ControlButton> m_use;   // "btn_UseItem"
     engine::RefPtr<engine::ControlButton> m_sell;  // "btn_SellItem"
     engine::RefPtr<ItemObj> m_item;
-    engine::RefPtr<StorageCellWin> m_cell;
+    engine::RefPtr<engine::Node> m_cell;
+    DepotCellMark* m_mark = nullptr;  // the held cell's mark
     bool m_closing = false;
     bool m_closed = false;
 };

@@ -13,7 +13,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
-#include "shop/StorageCellWin.h"
+#include "shop/DepotCellMark.h"
 #include "shop/StorageSellBoxWin.h"
 #include "shop/StorageSendToFriendLayer.h"
 
@@ -45,12 +45,13 @@ void StorageMaterialTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
 void StorageMaterialTip::close() {
     if (m_closed) return;
     m_closed = true;
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-void StorageMaterialTip::setIconInfo(ItemObj* item, StorageCellWin* cell) {
+void StorageMaterialTip::setIconInfo(ItemObj* item, engine::Node* cell) {
     m_cell = cell;
+    m_mark = dynamic_cast<DepotCellMark*>(cell);
     m_item = item;
     if (!item) return;
     m_code = item->code;
@@ -69,7 +70,7 @@ void StorageMaterialTip::setIconInfo(ItemObj* item, StorageCellWin* cell) {
 void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_item) return;
     engine::RefPtr<StorageMaterialTip> keep(this);
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     StorageSellBoxWin::openFor(m_item.get(), m_cell.get(), getParent());
     close();
 }
@@ -77,7 +78,7 @@ void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent)
 void StorageMaterialTip::onGiveButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_item) return;
     engine::RefPtr<StorageMaterialTip> keep(this);
-    if (m_cell) m_cell->setChosen(false);
+    if (m_mark) m_mark->setChosen(false);
     RootWin* frame = Global::instance()->rootWin;
     auto* page = frame ? dynamic_cast<StorageSendToFriendLayer*>(Global::openSubUI(
                              kGiftLayoutFile, kGiftClassName, StorageSendToFriendLayerLoader::loader(), nullptr))

@@ -13,8 +13,8 @@ class ControlButton;
 class LabelTTF;
 }  // namespace engine
 
+class DepotCellMark;
 class ItemObj;
-class StorageCellWin;
 
 // Read from "tips_DepotItemMaterial.ccbi" (class "DepotItemMaterialLayer") over the club; touches as the
 // function tip's. Main thread only.
@@ -33,7 +33,8 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    void setIconInfo(ItemObj* item, StorageCellWin* cell);
+    // The cell is held while the tip lives; its chosen mark goes when the tip closes.
+    void setIconInfo(ItemObj* item, engine::Node* cell);
     // "on_btn_SellItem": opens the sell box beside the cell.
     void onSellButtonClicked(engine::Ref* sender, engine::ControlEvent event);
     // "on_btn_GiveItem": the gift page over the depot in the shared frame.
@@ -56,7 +57,8 @@ private:
     engine::RefPtr<engine::LabelTTF> m_info;        // "lab_DepotMaterialInfo"
     engine::RefPtr<engine::ControlButton> m_sell;   // "btn_SellItem"
     engine::RefPtr<ItemObj> m_item;
-    engine::RefPtr<StorageCellWin> m_cell;
+    engine::RefPtr<engine::Node> m_cell;
+    DepotCellMark* m_mark = nullptr;  // the held cell's mark
     std::string m_code;
     int m_count = 0;
     int m_price = 0;

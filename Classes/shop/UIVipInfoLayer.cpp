@@ -145,6 +145,13 @@ void UIVipInfoLayer::createText(int level) {
     m_textContent->addChild(label);
 }
 
+void UIVipInfoLayer::chooseLevel(int level, const engine::Point& buttonAt) {
+    removeText();
+    setLevelBtnIndex(level);
+    createText(level);
+    setLevelBtnFlagPosition(buttonAt);
+}
+
 void UIVipInfoLayer::setLevelBtnFlagPosition(const engine::Point& at) {
     if (m_flag) m_flag->setPosition(at);
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shop/VipLevelChooser.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,7 +18,10 @@ class Sprite;
 // Read from "vip.ccbi" (class "UIVipInfoLayer"). Filled on entry from the own player as it is then; the
 // level buttons choose which level's privileges the text view shows. It swallows every touch that reaches
 // it. Main thread only.
-class UIVipInfoLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIVipInfoLayer : public engine::Layer,
+                       public engine::SelectorResolver,
+                       public engine::MemberVariableAssigner,
+                       public VipLevelChooser {
 public:
     static constexpr const char* kLayoutFile = "vip.ccbi";
     static constexpr const char* kClassName = "UIVipInfoLayer";
@@ -42,6 +46,9 @@ public:
     void removeText();
     void createText(int level);
     void setLevelBtnFlagPosition(const engine::Point& at);
+    // A level button's press: the text emptied, the level stored and shown, the flag moved to the button.
+    int chosenLevel() const override { return m_selected; }
+    void chooseLevel(int level, const engine::Point& buttonAt) override;
 
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     // Opens the mall on its recharge tab over the club, then closes.

@@ -6,11 +6,11 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shop/UIVipInfoLayer.h"
+#include "shop/VipLevelChooser.h"
 
 UIVipLevelButtonNode* UIVipLevelButtonNode::create() { return engine::createAutoreleased<UIVipLevelButtonNode>(); }
 
-void UIVipLevelButtonNode::initInfo(UIVipInfoLayer* owner, int level) {
+void UIVipLevelButtonNode::initInfo(VipLevelChooser* owner, int level) {
     m_owner = owner;
     m_level = level;
 }
@@ -24,11 +24,8 @@ void UIVipLevelButtonNode::changeBtnSprite(int index) {
 }
 
 void UIVipLevelButtonNode::onBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (!m_owner || m_owner->getLevelBtnIndex() == m_level) return;
-    m_owner->removeText();
-    m_owner->setLevelBtnIndex(m_level);
-    m_owner->createText(m_level);
-    m_owner->setLevelBtnFlagPosition(getPosition());
+    if (!m_owner || m_owner->chosenLevel() == m_level) return;
+    m_owner->chooseLevel(m_level, getPosition());
 }
 
 engine::SEL_CCControlHandler UIVipLevelButtonNode::onResolveCCBCCControlSelector(engine::Ref* target,

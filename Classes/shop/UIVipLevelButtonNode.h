@@ -6,7 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
-class UIVipInfoLayer;
+class VipLevelChooser;
 
 // Read from "vip_level_button.ccbi" (class "UIVipLevelButtonNode") into the VIP window's button list; its
 // control button carries the tag 1. Main thread only.
@@ -16,7 +16,7 @@ public:
 
     static UIVipLevelButtonNode* create();
 
-    void initInfo(UIVipInfoLayer* owner, int level);
+    void initInfo(VipLevelChooser* owner, int level);
     // The button's pictures: "vip_3%d.png" with the index (vip_30.png for level 1 to vip_39.png for 10).
     void changeBtnSprite(int index);
     void onBtnClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -26,7 +26,7 @@ public:
 
 private:
     int m_level = 0;
-    UIVipInfoLayer* m_owner = nullptr;  // the window whose list holds this button
+    VipLevelChooser* m_owner = nullptr;  // the window whose list holds this button
 };
 
 class UIVipLevelButtonNodeLoader

@@ -8,7 +8,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
-#include "social/NeedFromFriendWin.h"
+#include "social/NeedFromFriendChooser.h"
 
 CellNeedFromFriend* CellNeedFromFriend::create() { return engine::createAutoreleased<CellNeedFromFriend>(); }
 
@@ -32,9 +32,8 @@ void CellNeedFromFriend::on_btn_FriendCell(engine::Ref*, engine::ControlEvent ev
     setChoose(true);
     // The window that holds the grid, found by its type rather than a fixed number of parents up.
     for (engine::Node* up = getParent(); up; up = up->getParent())
-        if (auto* window = dynamic_cast<NeedFromFriendWin*>(up)) {
-            if (window->getSelectedCell() != this) window->clearOldCellSell();
-            window->setSelCell(this);
+        if (auto* window = dynamic_cast<NeedFromFriendChooser*>(up)) {
+            window->friendCellChosen(this);
             return;
         }
 }

@@ -69,6 +69,11 @@ void NeedFromFriendWin::InitItemCell() {
 
 void NeedFromFriendWin::setSelCell(CellNeedFromFriend* cell) { m_selected = cell; }
 
+void NeedFromFriendWin::friendCellChosen(CellNeedFromFriend* cell) {
+    if (m_selected != cell) clearOldCellSell();
+    setSelCell(cell);
+}
+
 void NeedFromFriendWin::clearOldCellSell() {
     if (m_selected) m_selected->setChoose(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "social/NeedFromFriendChooser.h"
 
 namespace engine {
 class LabelTTF;
@@ -22,7 +23,8 @@ class FashionConfig;
 class NeedFromFriendWin : public engine::Layer,
                           public engine::MemberVariableAssigner,
                           public engine::SelectorResolver,
-                          public engine::EditBoxDelegate {
+                          public engine::EditBoxDelegate,
+                          public NeedFromFriendChooser {
 public:
     static constexpr const char* kCellLayoutFile = "cell_ClothingNeedFromFriend.ccbi";
     static constexpr const char* kCellClassName = "CellClothingNeedFromFriendLayer";
@@ -35,6 +37,8 @@ public:
     void InitItemCell();
     void setSelCell(CellNeedFromFriend* cell);
     void clearOldCellSell();
+    // A cell was chosen: the earlier one is un-chosen and this one becomes the selection.
+    void friendCellChosen(CellNeedFromFriend* cell) override;
     // "on_btn_NeedFromFriend": asks the chosen friend, or says to choose one; the window stays.
     void on_btn_SendToFriend(engine::Ref* sender, engine::ControlEvent event);
 
