@@ -308,6 +308,15 @@ TEST_F(DepotTest, ATapOpensTheTipItsKindAndUsedValueNameAndADragOpensNone) {
     EXPECT_TRUE(material->getSellButton()->isVisible());
     material->removeFromParentAndCleanup(true);
 
+    // A reply rebuilds the grid while a tip is open: the tip still holds its cell and closes cleanly.
+    tap(cellOf(depot, "item21"));
+    ASSERT_NE(only<StorageMaterialTip>(), nullptr);
+    depot->replaceItemCallBack();
+    step(0);
+    engine::InputDriver::tap(2, 2);
+    step(0);
+    EXPECT_TRUE(shown<StorageMaterialTip>().empty());
+
     // The grid moved more than 8 points between touch-down and release: nothing opens.
     StorageCellWin* cell = cellOf(depot, "item21");
     cell->setChosen(false);
