@@ -381,6 +381,52 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom)
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
+    begin("depot-wardrobe.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the depot script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    // The sale's reply builds the grid again; the wardrobe's save wears the first outfit.
+    expectInOrder(texts({"window"}),
+                  {"window opened StorageRootWin (frm_Depot.ccbi) in RootWin",
+                   "window opened StorageItemTip (tips_DepotItemFunction.ccbi) in GameScene",
+                   "window opened StorageSellBoxWin (tips_DepotItemSell.ccbi) in GameScene",
+                   "window closed StorageSellBoxWin (tips_DepotItemSell.ccbi) in GameScene",
+                   "window closed StorageCellWin (cell_DepotItem.ccbi) in StorageRootWin",
+                   "window opened StorageCellWin (cell_DepotItem.ccbi) in StorageRootWin",
+                   "window opened ClothingWin (frm_Clothing.ccbi) in RootWin",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"男款霓虹裤子 换装成功！\""});
+    const auto sold = session->server()->requestsNamed("sellItem");
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].params(), nlohmann::json::parse(R"({"code":"item11","num":"1"})"));
+    const auto worn = session->server()->requestsNamed("buyAttire");
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0].params(), nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
+    begin("recharge.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the recharge script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    // The order's reply hands its number, the amount and the product to the channel payment.
+    expectInOrder(texts({"window", "platform"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened ViewRecharge (frm_Recharge.ccbi) in GameScene",
+                   "platform dreskpay \"LV20261227001/100/gold100\"",
+                   "window closed ViewRecharge (frm_Recharge.ccbi) in GameScene"});
+    const auto orders = session->server()->requestsNamed("newBill");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].params()["num"], "100");
+    EXPECT_EQ(orders[0].params()["cID"], "2");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

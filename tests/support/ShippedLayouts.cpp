@@ -93,9 +93,17 @@
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
+#include "shop/CellClothing.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/CellStoreMenuItemLayer.h"
 #include "shop/CellStoreSendToFriendLayer.h"
+#include "shop/ClothingWin.h"
+#include "shop/StorageCellWin.h"
+#include "shop/StorageItemTip.h"
+#include "shop/StorageMaterialTip.h"
+#include "shop/StorageRootWin.h"
+#include "shop/StorageSellBoxWin.h"
+#include "shop/StorageSendToFriendLayer.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreSendToFriendLayer.h"
 #include "shop/TipsStoreBuyItemLayer.h"
@@ -130,7 +138,16 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIStorageLayer.h"
+#include "shop/UIFirstRechargeRootLayer.h"
+#include "shop/UIFirstRechargeSelectLayer.h"
+#include "shop/UIMallPayLayer.h"
+#include "shop/UIOpenVipLayer.h"
+#include "shop/UIVipInfoLayer.h"
+#include "shop/UIVipLevelButtonNode.h"
 #include "shop/ViewRecharge.h"
+#include "shop/VipInfoWin.h"
+#include "social/CellNeedFromFriend.h"
+#include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/UISetCsLayer.h"
@@ -355,7 +372,21 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
                                                                        "UISeneMessageBoxLayer"),
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
-        registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
+        registered<ViewRecharge, ViewRechargeLoader>(ViewRecharge::kLayoutFile, ViewRecharge::kClassName, "ViewRecharge"),
+        // The recharge pickers, the first-recharge offer, both VIP windows and the VIP packs page.
+        registered<UIMallPayLayer, UIMallPayLayerLoader>(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                                         "UIMallPayLayer"),
+        registered<UIFirstRechargeRootLayer, UIFirstRechargeRootLayerLoader>(
+            UIFirstRechargeRootLayer::kLayoutFile, UIFirstRechargeRootLayer::kClassName, "UIFirstRechargeRootLayer"),
+        registered<UIFirstRechargeSelectLayer, UIFirstRechargeSelectLayerLoader>(
+            UIFirstRechargeRootLayer::kPickerFile, UIFirstRechargeRootLayer::kPickerClass, "UIFirstRechargeSelectLayer"),
+        registered<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName,
+                                                         "UIVipInfoLayer"),
+        registered<UIVipLevelButtonNode, UIVipLevelButtonNodeLoader>(
+            UIVipInfoLayer::kButtonFile, UIVipInfoLayer::kButtonClass, "UIVipLevelButtonNode"),
+        registered<VipInfoWin, VipInfoWinLoader>(VipInfoWin::kLayoutFile, VipInfoWin::kClassName, "VipInfoWin"),
+        registered<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName,
+                                                         "UIOpenVipLayer"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),
@@ -418,6 +449,27 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CellStoreSendToFriendLayer, CellStoreSendToFriendLayerLoader>(
             CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
             "CellStoreSendToFriendLayer"),
+        // The depot with its cells, tips, sell box and gift page; the wardrobe with its cells and its
+        // ask-friends window.
+        registered<StorageRootWin, StorageRootWinLoader>(StorageRootWin::kLayoutFile, StorageRootWin::kClassName,
+                                                         "StorageRootWin"),
+        registered<StorageCellWin, StorageCellWinLoader>(StorageRootWin::kCellLayoutFile,
+                                                         StorageRootWin::kCellClassName, "StorageCellWin"),
+        registered<StorageItemTip, StorageItemTipLoader>(StorageCellWin::kFunctionTipFile,
+                                                         StorageCellWin::kFunctionTipClass, "StorageItemTip"),
+        registered<StorageMaterialTip, StorageMaterialTipLoader>(
+            StorageCellWin::kMaterialTipFile, StorageCellWin::kMaterialTipClass, "StorageMaterialTip"),
+        registered<StorageSellBoxWin, StorageSellBoxWinLoader>(StorageSellBoxWin::kLayoutFile,
+                                                               StorageSellBoxWin::kClassName, "StorageSellBoxWin"),
+        registered<StorageSendToFriendLayer, StorageSendToFriendLayerLoader>(
+            StorageMaterialTip::kGiftLayoutFile, StorageMaterialTip::kGiftClassName, "StorageSendToFriendLayer"),
+        registered<ClothingWin, ClothingWinLoader>(ClothingWin::kLayoutFile, ClothingWin::kClassName, "ClothingWin"),
+        registered<CellClothing, CellClothingLoader>(ClothingWin::kCellLayoutFile, ClothingWin::kCellClassName,
+                                                     "CellClothing"),
+        registered<NeedFromFriendWin, NeedFromFriendWinLoader>(ClothingWin::kAskLayoutFile, ClothingWin::kAskClassName,
+                                                               "NeedFromFriendWin"),
+        registered<CellNeedFromFriend, CellNeedFromFriendLoader>(
+            NeedFromFriendWin::kCellLayoutFile, NeedFromFriendWin::kCellClassName, "CellNeedFromFriend"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
@@ -586,7 +638,9 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
-                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi"};
+                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
+                            "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
+                            "frm_ClothingNeedFromFriend.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

@@ -27,6 +27,8 @@ Global* hub() { return Global::instance(); }
 
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
 
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
+
 bool ShellScreens::addHoodlum() {
     ItemObjectLayer* layer = hub()->itemObjectLayer;
     RoleControllLayer* crowd = layer ? layer->getRoleControll() : nullptr;

@@ -6,6 +6,7 @@
 class ShellScreens : public Screens {
 public:
     bool clubShown() override;
+    engine::Node* clubScene() override;
     bool addHoodlum() override;
     void addWorker() override;
     void deleteWorker(int post) override;
