@@ -14,6 +14,8 @@
 #include "shell/util/EngineUtility.h"
 #include "shop/UIMallDJLayer.h"
 #include "shop/UIMallRMLayer.h"
+#include "shop/UIShopItemRootLayer.h"
+#include "shop/UITamselItemRootLayer.h"
 
 namespace {
 
@@ -106,11 +108,21 @@ engine::Node* UIMallLayer::readPage(int tab) {
             if (page) page->init(listKind(tab));
             return page;
         }
-        case 3:
-        case 6:
-            // The decoration and party-point goods pages (UIShopItemRootLayer, UITamselItemRootLayer) are
-            // still to come; until then their shared layout is read as its base kind.
-            return Global::openSubUI("shop_item_root.ccbi", "UIShopItemRootLayer", nullptr, this);
+        case 3: {
+            auto* page = dynamic_cast<UIShopItemRootLayer*>(Global::openSubUI(
+                UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName, UIShopItemRootLayerLoader::loader(),
+                this));
+            if (page) page->init(1);
+            return page;
+        }
+        case 6: {
+            // The decoration page's layout, under its class name, builds the party-point page here.
+            auto* page = dynamic_cast<UITamselItemRootLayer*>(
+                Global::openSubUI(UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName,
+                                  UITamselItemRootLayerLoader::loader(), this));
+            if (page) page->init(2);
+            return page;
+        }
         case kRechargeTab:
             // The recharge page (UIMallPayLayer) comes with the recharge windows; until then its layout is
             // read as its base kind.

@@ -136,6 +136,11 @@
 #include "shop/UIMallRMLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIMallZXItemLayer.h"
+#include "shop/UIShopItemCellLayer.h"
+#include "shop/UIShopItemRootLayer.h"
+#include "shop/UIStorageItemIconLayer.h"
+#include "shop/UITabelView.h"
+#include "shop/UITamselItemRootLayer.h"
 #include "shop/UIStorageLayer.h"
 #include "shop/ViewRecharge.h"
 #include "social/UIBroadcastLayer.h"
@@ -272,6 +277,13 @@ bool mallDecorationParts(engine::Node* n) {
 bool giftPickerParts(engine::Node* n) {
     const engine::Node* plate = static_cast<UIMallSLLayer*>(n)->getGiftPlate();
     return childIs<engine::Sprite>(plate, 1) && childIs<engine::LabelTTF>(plate, 2);
+}
+
+bool goodsCellParts(engine::Node* n) {
+    auto* cell = static_cast<UIShopItemCellLayer*>(n);
+    for (const char* plate : {"money", "card", "vip", "lvtag"})
+        if (!childIs<engine::LabelTTF>(cell->getPlate(plate), 1)) return false;
+    return true;
 }
 
 bool friendRowParts(engine::Node* n) {
@@ -437,6 +449,18 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                        "UIMallSLLayer"),
         registered<UIFriendCellLayer, UIFriendCellLayerLoader>(UIFriendCellLayer::kLayoutFile,
                                                                UIFriendCellLayer::kClassName, "UIFriendCellLayer"),
+        // The mall's goods pages (one layout, two classes), their goods cell and their category buttons.
+        registered<UIShopItemRootLayer, UIShopItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName, "UIShopItemRootLayer"),
+        registered<UITamselItemRootLayer, UITamselItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName, "UITamselItemRootLayer"),
+        registered<UIShopItemCellLayer, UIShopItemCellLayerLoader>(
+            UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName, "UIShopItemCellLayer"),
+        // The newer storage window's icon, and the storage table's.
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UITabelView::kIconLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
         registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         registered<UILoginRewardCellNode, UILoginRewardCellNodeLoader>(
@@ -688,6 +712,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;
         if (layout.className == "UIMallSLLayer") layout.readsWhole = giftPickerParts;
         if (layout.className == "UIFriendCellLayer") layout.readsWhole = friendRowParts;
+        if (layout.className == "UIShopItemCellLayer") layout.readsWhole = goodsCellParts;
     }
     return all;
 }

@@ -12,7 +12,12 @@
   and its message-box form "msgbox_BuyItem.ccbi" ("MsgboxBuyItemLayer", with the secretary), the purchase
   box "sctishi.ccbi" ("UIMallBuyLayer"), whose board (anchored at its lower-left corner, as the box reads
   touches against it) holds the three price options, and the gift picker "shangcheng_sl.ccbi"
-  ("UIMallSLLayer") with its friend rows "friendCell.ccbi" ("UIFriendCellLayer").
+  ("UIMallSLLayer") with its friend rows "friendCell.ccbi" ("UIFriendCellLayer");
+- the goods pages' layout "shop_item_root.ccbi" ("UIShopItemRootLayer": the category column beside the
+  grid, both below the tabs) and their goods cell "shop_item_cell.ccbi" ("UIShopItemCellLayer");
+- the newer storage window "cangku.ccbi" ("UIStorageLayer", 760 x 520: its icons two to a row, three rows
+  to a view) with its icon "stroge_item_icon.ccbi" ("UIStorageItemIconLayer"), and the storage table's icon
+  "cangkuscrollview.ccbi" (the same class, 160 wide: rows of them 168 apart).
 
 Everything fits the 576-high design and the 768-high one. Pictures are set by the code (the tab and mark
 frames are in "wujianicon.plist", tools/assets/make_decorate_assets.py). Run it again after editing rather
@@ -260,12 +265,63 @@ def friend_row():
     ], [190, 120])
 
 
+def goods_page():
+    return root("UIShopItemRootLayer", [
+        scroll("m_pItemButtonScrollView", [20, LIST_Y], [150, 0], LIST_HEIGHT),
+        scroll("m_ScrollView", [190, LIST_Y], [800, 0], LIST_HEIGHT),
+    ])
+
+
+def goods_cell():
+    def plate(member, pos, visible=True):
+        return sprite(pos, [90, 26], member, visible=visible, children=[label([45, 13], "", 16, tag=1)])
+
+    return root("UIShopItemCellLayer", [
+        shade(CELL, (64, 40, 88)),
+        sprite([60, 65], [80, 80], "icon"),
+        label([250, 112], "", 18, "nameTTF"),
+        label([250, 88], "", 13, "descripTTF"),
+        plate("money", [170, 62]), plate("card", [170, 62]), plate("vip", [170, 32]),
+        sprite([20, 110], [28, 28], "zhe", visible=False),
+        sprite([372, 112], [28, 28], "vipIcon", visible=False),
+        sprite([100, 30], [60, 30], "yongyou", visible=False),
+        sprite([60, 65], [80, 80], "lvtag", visible=False, children=[label([40, 40], "", 20, tag=1)]),
+        button([280, 28], "购买", "onBuyClicked", (70, 36), "buyBtn"),
+        button([355, 28], "赠送", "onGiveClicked", (70, 36)),
+    ], CELL)
+
+
+def storage():
+    return root("UIStorageLayer", [
+        shade([760, 520]),
+        label([380, 490], "仓库", 24),
+        scroll("view", [20, 20], [720, 430]),
+        button([720, 490], "X", "onClosedBtnClicked", (44, 44)),
+    ], [760, 520])
+
+
+def storage_icon(size, compact):
+    w, h = size
+    return root("UIStorageItemIconLayer", [
+        shade(size, (64, 40, 88)),
+        sprite([w * 0.2, h * 0.55], [64, 64], "m_IconSprite"),
+        label([w * 0.62, h - 18], "", 16, "m_NameLabel"),
+        label([w * 0.62, h - 42], "", 12, "m_pTextLabel"),
+        label([w - 10, h - 18], "x0", 14, "m_CountLabel", anchor=(1, 0.5)),
+        button([w * 0.3 if compact else w * 0.62, 22], "使用", "onUseButtonClicked", (64, 34)),
+        button([w * 0.75 if compact else w * 0.86, 22], "出售", "onSaleButtonClicked", (64, 34)),
+    ], size)
+
+
 def main():
     for name, content in [("shangcheng", mall()), ("shangcheng_rm", hot_page()), ("shangcheng_dj", list_page()),
                           ("shangchengdaoju", item_cell()), ("mallFashion", outfit_cell()),
                           ("shangchengbuild", decoration_cell()), ("djtishi", count_box("UIMallDjBuyLayer", False)),
                           ("msgbox_BuyItem", count_box("MsgboxBuyItemLayer", True)), ("sctishi", purchase_box()),
-                          ("shangcheng_sl", gift_picker()), ("friendCell", friend_row())]:
+                          ("shangcheng_sl", gift_picker()), ("friendCell", friend_row()),
+                          ("shop_item_root", goods_page()), ("shop_item_cell", goods_cell()), ("cangku", storage()),
+                          ("stroge_item_icon", storage_icon([350, 135], False)),
+                          ("cangkuscrollview", storage_icon([160, 100], True))]:
         write(name + ".ccbi", content)
 
 
