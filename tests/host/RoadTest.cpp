@@ -427,6 +427,28 @@ TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
+    begin("mall-hire-card.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "request"}),
+                  {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
+                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"改名卡数量不足,是否立即购买？\"",
+                   "window opened UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene",
+                   "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
+    const auto bought = session->server()->requestsNamed("buyItem");
+    ASSERT_EQ(bought.size(), 1u) << dump();
+    EXPECT_EQ(bought[0].params(), nlohmann::json::parse(R"({"code":"item14","num":"1","buyType":"1"})"));
+    // The card bought to be used at once hires the assistant into the guard's post.
+    const auto hires = session->server()->requestsNamed("hire");
+    ASSERT_EQ(hires.size(), 1u) << dump();
+    EXPECT_EQ(hires[0].params()["friendID"], "-3");
+    EXPECT_EQ(hires[0].params()["job"], "4");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

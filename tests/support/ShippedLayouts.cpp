@@ -135,8 +135,20 @@
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "shell/widgets/UIOptionLayer.h"
 #include "shop/UIItemButtonNode.h"
+#include "shop/UIFashionItemLayer.h"
+#include "shop/UIMallBuyLayer.h"
+#include "shop/UIMallDJLayer.h"
 #include "shop/UIMallDjBuyLayer.h"
+#include "shop/UIMallItemLayer.h"
+#include "shop/UIMallLayer.h"
+#include "shop/UIMallRMLayer.h"
 #include "shop/UIMallSLLayer.h"
+#include "shop/UIMallZXItemLayer.h"
+#include "shop/UIShopItemCellLayer.h"
+#include "shop/UIShopItemRootLayer.h"
+#include "shop/UIStorageItemIconLayer.h"
+#include "shop/UITabelView.h"
+#include "shop/UITamselItemRootLayer.h"
 #include "shop/UIStorageLayer.h"
 #include "shop/UIFirstRechargeRootLayer.h"
 #include "shop/UIFirstRechargeSelectLayer.h"
@@ -149,6 +161,7 @@
 #include "social/CellNeedFromFriend.h"
 #include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
+#include "social/UIFriendCellLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
@@ -170,6 +183,9 @@
 #include "staff/TurnCard.h"
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Control.h"
 #include "support/LayoutRegistry.h"
 
 #include <cstdio>
@@ -246,6 +262,51 @@ bool secondSecretaryPanelParts(engine::Node* n) {
     for (int tag = 101; tag <= 104; ++tag)
         if (!childIs<engine::Sprite>(panel, tag) || !childIs<engine::ControlButton>(panel, tag + 100)) return false;
     return true;
+}
+
+// The mall's parts reached by tag: price options, plates and marks.
+bool purchaseBoxParts(engine::Node* n) {
+    auto* box = static_cast<UIMallBuyLayer*>(n);
+    for (int tag = 1; tag <= 3; ++tag)
+        if (!childIs<engine::LabelTTF>(box->getOption(tag), 1) || !childIs<engine::Node>(box->getOption(tag), 2))
+            return false;
+    return true;
+}
+
+bool mallItemParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIMallItemLayer*>(n)->getPricePlate();
+    return childIs<engine::LabelTTF>(plate, 1) && childIs<engine::LabelTTF>(plate, 2) &&
+           childIs<engine::Control>(plate, 12);
+}
+
+bool mallOutfitParts(engine::Node* n) {
+    auto* cell = static_cast<UIFashionItemLayer*>(n);
+    for (int tag = 1; tag <= 3; ++tag)
+        if (!cell->getMark(tag)) return false;
+    return childIs<engine::LabelTTF>(cell->getMoney(), 1) && childIs<engine::LabelTTF>(cell->getOther(), 1);
+}
+
+bool mallDecorationParts(engine::Node* n) {
+    auto* cell = static_cast<UIMallZXItemLayer*>(n);
+    return childIs<engine::LabelTTF>(cell->getMoney(), 1) && childIs<engine::LabelTTF>(cell->getLock(), 1);
+}
+
+bool giftPickerParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIMallSLLayer*>(n)->getGiftPlate();
+    return childIs<engine::Sprite>(plate, 1) && childIs<engine::LabelTTF>(plate, 2);
+}
+
+bool goodsCellParts(engine::Node* n) {
+    auto* cell = static_cast<UIShopItemCellLayer*>(n);
+    for (const char* plate : {"money", "card", "vip", "lvtag"})
+        if (!childIs<engine::LabelTTF>(cell->getPlate(plate), 1)) return false;
+    return true;
+}
+
+bool friendRowParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIFriendCellLayer*>(n)->getFriendPlate();
+    return childIs<engine::LabelTTF>(plate, 1) && childIs<engine::Sprite>(plate, 2) &&
+           childIs<engine::LabelTTF>(plate, 3) && childIs<engine::Node>(plate, 4);
 }
 
 std::vector<RegisteredLayout> makeRegistry() {
@@ -397,9 +458,40 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<GuyongOneBtn, GuyongOneBtnLoader>("guyong_777.ccbi", "GuyongOneBtn", "GuyongOneBtn"),
         registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_999.ccbi", "GuyongJL", "GuyongTwoBtn"),
         registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_888.ccbi", "GuyongCF", "GuyongTwoBtn"),
-        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
-                                                             "UIMallDjBuyLayer"),
-        registered<UIMallSLLayer, UIMallSLLayerLoader>("shangcheng_sl.ccbi", "UIMallSLLayer", "UIMallSLLayer"),
+        // The mall: its window, pages and cells, its boxes and the gift picker with its friend rows.
+        registered<UIMallLayer, UIMallLayerLoader>(UIMallLayer::kLayoutFile, UIMallLayer::kClassName, "UIMallLayer"),
+        registered<UIMallRMLayer, UIMallRMLayerLoader>(UIMallRMLayer::kLayoutFile, UIMallRMLayer::kClassName,
+                                                       "UIMallRMLayer"),
+        registered<UIMallDJLayer, UIMallDJLayerLoader>(UIMallDJLayer::kLayoutFile, UIMallDJLayer::kClassName,
+                                                       "UIMallDJLayer"),
+        registered<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName,
+                                                           "UIMallItemLayer"),
+        registered<UIFashionItemLayer, UIFashionItemLayerLoader>(
+            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, "UIFashionItemLayer"),
+        registered<UIMallZXItemLayer, UIMallZXItemLayerLoader>(
+            UIMallZXItemLayer::kLayoutFile, UIMallZXItemLayer::kClassName, "UIMallZXItemLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(UIMallDjBuyLayer::kLayoutFile,
+                                                             UIMallDjBuyLayer::kClassName, "UIMallDjBuyLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(
+            UIMallDjBuyLayer::kPromptLayoutFile, UIMallDjBuyLayer::kPromptClassName, "UIMallDjBuyLayer"),
+        registered<UIMallBuyLayer, UIMallBuyLayerLoader>(UIMallBuyLayer::kLayoutFile, UIMallBuyLayer::kClassName,
+                                                         "UIMallBuyLayer"),
+        registered<UIMallSLLayer, UIMallSLLayerLoader>(UIMallSLLayer::kLayoutFile, UIMallSLLayer::kClassName,
+                                                       "UIMallSLLayer"),
+        registered<UIFriendCellLayer, UIFriendCellLayerLoader>(UIFriendCellLayer::kLayoutFile,
+                                                               UIFriendCellLayer::kClassName, "UIFriendCellLayer"),
+        // The mall's goods pages (one layout, two classes), their goods cell and their category buttons.
+        registered<UIShopItemRootLayer, UIShopItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName, "UIShopItemRootLayer"),
+        registered<UITamselItemRootLayer, UITamselItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName, "UITamselItemRootLayer"),
+        registered<UIShopItemCellLayer, UIShopItemCellLayerLoader>(
+            UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName, "UIShopItemCellLayer"),
+        // The newer storage window's icon, and the storage table's.
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UITabelView::kIconLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
         registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         registered<UILoginRewardCellNode, UILoginRewardCellNodeLoader>(
@@ -645,6 +737,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
+        // The mall's count box shows the secretary only in the hub's prompt.
+        if (layout.file == "djtishi.ccbi")
+            layout.carries = {"lab_CostNumber", "lab_BuyItemName", "lab_BuyNumber", "on_btn_OK", "on_btn_Cancel",
+                              "onCloseButtonClicked", "on_btn_NumberReduce", "on_btn_NumberAdd"};
         // Each gesture layout holds its own four of the gesture popup's eight handlers.
         if (layout.file == "guyong_999.ccbi") layout.carries = {"onXC", "onJJ", "onLW", "onQW"};
         if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
@@ -664,6 +760,13 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "TipDrinkLevelUpWin") layout.readsWhole = levelUpTipParts;
         if (layout.className == "SecPanelWin") layout.readsWhole = secretaryPanelParts;
         if (layout.className == "UISecPanel") layout.readsWhole = secondSecretaryPanelParts;
+        if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
+        if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
+        if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
+        if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;
+        if (layout.className == "UIMallSLLayer") layout.readsWhole = giftPickerParts;
+        if (layout.className == "UIFriendCellLayer") layout.readsWhole = friendRowParts;
+        if (layout.className == "UIShopItemCellLayer") layout.readsWhole = goodsCellParts;
     }
     return all;
 }

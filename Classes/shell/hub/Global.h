@@ -54,6 +54,7 @@ class UIBuyLayer;
 class UIFitmentRootLayer;
 class UIFitmentBuyLayer;
 class UIDressUpLayer;
+class UIItemRootLayer;
 class ItemObjectManager;
 class UIAddDrinkLayer;
 class UIDrinksLayer;
@@ -277,8 +278,8 @@ public:
     UIFitmentBuyLayer* fitmentBuyLayer = nullptr;
     UIDressUpLayer* dressUpLayer = nullptr;
     ItemObjectManager* itemObjectManager = nullptr;
-    // UIShopItemRootLayer or UITamselItemRootLayer, whichever was created last.
-    engine::Node* shopItemRootLayer = nullptr;
+    // The mall's goods page (UIShopItemRootLayer or UITamselItemRootLayer) created last.
+    UIItemRootLayer* shopItemRootLayer = nullptr;
     UIAddDrinkLayer* addDrinkLayer = nullptr;
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
