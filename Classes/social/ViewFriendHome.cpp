@@ -5,9 +5,11 @@
 
 #include "club/Building.h"
 #include "club/DestroyObject.h"
+#include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -48,9 +50,18 @@ void ViewFriendHome::destoryBuildSuccessedCallBack(engine::Ref* object) {
     DestroyObject::make(dynamic_cast<Building*>(object));
 }
 
-engine::SEL_CCControlHandler ViewFriendHome::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    // "on_btn_GoHome", "on_btn_DropTrash", "on_btn_Broken" and "on_btn_SayGood" wait for the visiting logic.
-    return nullptr;
+void ViewFriendHome::onGoHomeBtnClicked(engine::Ref* sender, engine::ControlEvent) {
+    // One press only: the own club's load replaces this scene.
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    PlayerLogic::create()->load(Global::instance()->ownUserId);
+}
+
+engine::SEL_CCControlHandler ViewFriendHome::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
+    if (target != this) return nullptr;
+    // "on_btn_DropTrash", "on_btn_Broken" and "on_btn_SayGood" wait for the visiting actions.
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_GoHome", cccontrol_selector(ViewFriendHome::onGoHomeBtnClicked)}});
 }
 
 bool ViewFriendHome::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -11,8 +11,8 @@ class LabelTTF;
 class Sprite;
 }  // namespace engine
 
-// Read from "frm_FriendVisitHome.ccbi" under "FriendVisitHomeLayer". The buttons (go home, drop garbage,
-// break a decoration, like) and the strip of the player's friends wait for the visiting logic.
+// Read from "frm_FriendVisitHome.ccbi" under "FriendVisitHomeLayer". The drop, break and like buttons and the
+// strip of the player's friends wait for the visiting actions.
 class ViewFriendHome : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     static constexpr int kTag = 911;
@@ -28,6 +28,8 @@ public:
     void setInfo();
     // "DESTROY_BUILD_SUCCESS" (the broken furniture): puts the broken marker on it.
     void destoryBuildSuccessedCallBack(engine::Ref* object);
+    // "on_btn_GoHome": the pressed button goes off and the own club loads.
+    void onGoHomeBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

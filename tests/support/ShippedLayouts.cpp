@@ -131,6 +131,15 @@
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIStorageLayer.h"
 #include "shop/ViewRecharge.h"
+#include "social/AddFriendListItem.h"
+#include "social/AddFriendsWin.h"
+#include "social/CellFriendListItemWin.h"
+#include "social/FriendsBaseInfoLayer.h"
+#include "social/FriendsOfMineTip.h"
+#include "social/FriendsOfOtherTip.h"
+#include "social/FriendsWin.h"
+#include "social/HintLeaveMessageWin.h"
+#include "social/MyFriendsCardCCBLayer.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/UISetCsLayer.h"
@@ -355,6 +364,25 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
                                                                        "UISeneMessageBoxLayer"),
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
+        registered<HintLeaveMessageWin, HintLeaveMessageWinLoader>("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer",
+                                                                   "HintLeaveMessageWin"),
+        // The older friends window, its cells and tips, the add-friends window, and the information and
+        // friend cards.
+        registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
+        registered<CellFriendListItemWin, CellFriendListItemWinLoader>(
+            CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, "CellFriendListItemWin"),
+        registered<AddFriendListItem, AddFriendListItemLoader>(AddFriendListItem::kLayoutFile,
+                                                               AddFriendListItem::kClassName, "AddFriendListItem"),
+        registered<FriendsOfMineTip, FriendsOfMineTipLoader>(FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName,
+                                                             "FriendsOfMineTip"),
+        registered<FriendsOfOtherTip, FriendsOfOtherTipLoader>(FriendsOfOtherTip::kLayoutFile,
+                                                               FriendsOfOtherTip::kClassName, "FriendsOfOtherTip"),
+        registered<AddFriendsWin, AddFriendsWinLoader>(AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName,
+                                                       "AddFriendsWin"),
+        registered<FriendsBaseInfoLayer, FriendsBaseInfoLayerLoader>(
+            FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
+        registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
+            MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
         registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
@@ -586,7 +614,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
-                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi"};
+                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Array;
+class Node;
 }
 
 class Building;
@@ -22,6 +23,8 @@ public:
     static void install(std::unique_ptr<Screens> screens);
 
     // ---- the club ----
+    // The club scene the hub holds, as the node windows open over the club go on; null without one.
+    virtual engine::Node* clubScene() { return nullptr; }
     // The club's item layer is on screen.
     virtual bool clubShown() { return false; }
     // A hooligan joins the club's crowd; false when no crowd took one.

@@ -24,6 +24,8 @@ Global* hub() { return Global::instance(); }
 
 // ---- the club ----
 
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
+
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
 
 bool ShellScreens::addHoodlum() {

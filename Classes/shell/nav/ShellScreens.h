@@ -5,6 +5,7 @@
 
 class ShellScreens : public Screens {
 public:
+    engine::Node* clubScene() override;
     bool clubShown() override;
     bool addHoodlum() override;
     void addWorker() override;
