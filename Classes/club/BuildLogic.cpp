@@ -21,6 +21,7 @@
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "social/SocialLogic.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -100,6 +101,12 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
     return b;
 }
 
+void BuildLogic::loadGarbageOfShownClub() {
+    // The guide's club lays out its own scripted garbage.
+    Global* hub = Global::instance();
+    if (!hub->isInGuide()) SocialLogic::create()->loadGarage(hub->shownOwnerId);
+}
+
 void BuildLogic::load(const std::string& ownerId) {
     Global* hub = Global::instance();
     if (loaded && hub->isHome()) {
@@ -110,6 +117,7 @@ void BuildLogic::load(const std::string& ownerId) {
             if (!takeCovering(b)) items->addObject(b);
         }
         handToItemLayer(items);
+        loadGarbageOfShownClub();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -148,6 +156,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
+    loadGarbageOfShownClub();
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);

@@ -146,6 +146,7 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "social/ViewFriendHomeCell.h"
 #include "social/WineNeedFromFriendWin.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
@@ -481,6 +482,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                "ViewQuickMainMenu"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),
+        registered<ViewFriendHomeCell, ViewFriendHomeCellLoader>(ViewFriendHomeCell::kLayoutFile,
+                                                                 ViewFriendHomeCell::kClassName, "ViewFriendHomeCell"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
         // The newer drinks window, its rows and dialogs, and the task hand over a row.

@@ -14,7 +14,9 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
   and "ccbi/cell_FriendListAdd.ccbi" (both "CellFriendListItemLayer"), its tips "ccbi/tips_FriendsOfMine.ccbi"
   ("TipsFriendsOfMineLayer") and "ccbi/tips_FriendsOfOther.ccbi" ("TipsFriendsOfOtherLayer"), and the
   add-friends window "ccbi/frm_FriendsAdd.ccbi" ("FriendsAddLayer");
-- the visiting overlay "ccbi/frm_FriendVisitHome.ccbi" ("FriendVisitHomeLayer").
+- the visiting overlay "ccbi/frm_FriendVisitHome.ccbi" ("FriendVisitHomeLayer", the visited player's card at
+  the top left, the four actions at the top right) and its friend heads "ccbi/cell_FriendHomeHead.ccbi"
+  ("CellFriendHomeHeadLayer", 120 x 120: seven to a page of the 1024-wide window).
 
 Geometry: the framed windows fill the window under the shared frame's title bar (the filters keep their
 distance to the top, the grid grows from 40 above the bottom to five eighths of the window's height), so
@@ -178,9 +180,22 @@ def visit_overlay():
                          label("lab_FriendName", [104, 70], "", 20, anchorPoint=[0, 0.5]),
                          label("lab_FriendLevel", [104, 44], "0", 18, anchorPoint=[0, 0.5]),
                          label("lab_Luxirous", [104, 18], "0", 18, anchorPoint=[0, 0.5])]}
-    home = {"class": "Node", "props": {"percentPosition": [1, 1]},
-            "children": [button(None, "on_btn_GoHome", [-80, -50], [120, 48], "回家")]}
-    return layout("FriendVisitHomeLayer", None, [card, home])
+    actions = {"class": "Node", "props": {"percentPosition": [1, 1]},
+               "children": [button(None, "on_btn_GoHome", [-80, -50], [120, 48], "回家"),
+                            button(None, "on_btn_DropTrash", [-80, -110], [120, 48], "丢垃圾"),
+                            button(None, "on_btn_Broken", [-80, -170], [120, 48], "捣乱"),
+                            button(None, "on_btn_SayGood", [-80, -230], [120, 48], "赞")]}
+    return layout("FriendVisitHomeLayer", None, [card, actions])
+
+
+def visit_head():
+    return layout("CellFriendHomeHeadLayer", [120, 120], [
+        button(None, "on_btn_HeadBack", [60, 60], [120, 120]),
+        sprite("img_FriendHeadPic", [60, 70]),
+        label("lab_FriendName", [60, 22], "", 14),
+        label("lab_FriendLV", [20, 105], "", 14),
+        sprite("img_HadVisited", [100, 105], visible=False),
+    ])
 
 
 def frames():
@@ -197,7 +212,8 @@ def main():
                           ("haoyouxinxi", friend_card()), ("frm_Friends", friends_window()),
                           ("cell_FriendListItem", friend_cell()), ("cell_FriendListAdd", add_cell()),
                           ("tips_FriendsOfMine", mine_tip()), ("tips_FriendsOfOther", other_tip()),
-                          ("frm_FriendsAdd", add_friends_window()), ("frm_FriendVisitHome", visit_overlay())]:
+                          ("frm_FriendsAdd", add_friends_window()), ("frm_FriendVisitHome", visit_overlay()),
+                          ("cell_FriendHomeHead", visit_head())]:
         write(os.path.join("ccbi", name + ".ccbi"), json.dumps(content, ensure_ascii=False, indent=2) + "\n")
 
 

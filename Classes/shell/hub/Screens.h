@@ -9,6 +9,7 @@ class Node;
 }
 
 class Building;
+class Garbage;
 
 // Each operation reaches the window the hub has registered for it (the club's item layer, crowd and
 // change tracker, the profile and photo windows, the channel login scene) and does nothing while there is
@@ -35,6 +36,10 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // A dropped piece of garbage joins the club's map.
+    virtual void addGarbage(Garbage*) {}
+    // The bonus machine window over the running scene; it waits for the events' bonus machine window.
+    virtual void openBonusMachine() {}
 
     // ---- the decoration change tracker ----
     // The next client key of a new furniture record: -1 down, as the change tracker counts them.

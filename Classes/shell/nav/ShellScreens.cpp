@@ -5,6 +5,7 @@
 
 #include "club/Building.h"
 #include "club/GameScene.h"
+#include "club/GarbageObject.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/RoleControllLayer.h"
@@ -53,6 +54,10 @@ void ShellScreens::addGarbageAgain() {
 
 void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
+}
+
+void ShellScreens::addGarbage(Garbage* garbage) {
+    if (garbage && hub()->gameScene) GarbageObject::make(garbage);
 }
 
 // ---- the decoration change tracker ----

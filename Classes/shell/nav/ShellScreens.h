@@ -12,6 +12,7 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    void addGarbage(Garbage* garbage) override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;

@@ -1,0 +1,12 @@
+// Request "giveGood": a like for the owner of the club on screen.
+#pragma once
+
+#include "net/Request.h"
+
+// Sends "id" (the club's owner). SocialLogic::giveGoodOk reads "ret" (138 liked today already) and "p" (the
+// code of an item the like brought, when it brought one).
+class GiveGoodTran : public Request {
+public:
+    explicit GiveGoodTran(engine::Dictionary* params) : Request("giveGood", params) {}
+    void handle(engine::Dictionary* reply) override;
+};
