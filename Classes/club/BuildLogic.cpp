@@ -102,9 +102,13 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
 }
 
 void BuildLogic::loadGarbageOfShownClub() {
-    // The guide's club lays out its own scripted garbage.
+    // The guide's club lays out its own scripted garbage; a club shown again whose garbage the table
+    // already holds (a decoration rebuild, a read after a refused save) gets its markers from the table.
     Global* hub = Global::instance();
-    if (!hub->isInGuide()) SocialLogic::create()->loadGarage(hub->shownOwnerId);
+    SocialLogic* social = SocialLogic::create();
+    if (hub->isInGuide()) return;
+    if (!social->holdsGarbageOf(hub->shownOwnerId)) return social->loadGarage(hub->shownOwnerId);
+    Screens::get().addGarbageAgain();
 }
 
 void BuildLogic::load(const std::string& ownerId) {

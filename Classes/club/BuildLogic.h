@@ -81,7 +81,8 @@ private:
     // After a refused write: the own records may hold changes the server never took, so the change
     // tracker forgets its changes and the own club is read from the server again.
     void reloadFromServer();
-    // Asks for the garbage of the club on screen ("getGarbages"), outside the guide.
+    // Asks for the garbage of the club on screen ("getGarbages"), outside the guide; when the garbage
+    // table holds that club's already, its markers are laid out from the table instead.
     void loadGarbageOfShownClub();
     BuildLogic();
     ~BuildLogic() override = default;

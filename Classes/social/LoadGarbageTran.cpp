@@ -3,4 +3,4 @@
 
 #include "social/SocialLogic.h"
 
-void LoadGarbageTran::handle(engine::Dictionary* reply) { SocialLogic::create()->loadGarageOver(reply); }
+void LoadGarbageTran::handle(engine::Dictionary* reply) { SocialLogic::create()->loadGarageOver(reply, value()); }

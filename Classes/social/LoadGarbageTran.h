@@ -4,9 +4,9 @@
 #include "net/Request.h"
 
 // Sends "id" (the club's owner). SocialLogic::loadGarageOver reads "ret" and "p" (a list of garbage entries
-// "id", "dropID", "x", "y", "objIDOfPlayer", "skin").
-class LoadGarbageTran : public Request {
+// "id", "dropID", "x", "y", "objIDOfPlayer", "skin"); it also gets the owner asked for.
+class LoadGarbageTran : public RequestWith<int> {
 public:
-    explicit LoadGarbageTran(engine::Dictionary* params) : Request("getGarbages", params) {}
+    LoadGarbageTran(engine::Dictionary* params, int ownerId) : RequestWith("getGarbages", params, ownerId) {}
     void handle(engine::Dictionary* reply) override;
 };

@@ -241,10 +241,15 @@ engine::Array* SocialLogic::getAllMusic() const {
 void SocialLogic::loadGarage(int ownerId) {
     auto* params = engine::Dictionary::create();
     setText(params, std::to_string(ownerId), "id");
-    Transaction::send<LoadGarbageTran>(params);
+    Transaction::send<LoadGarbageTran>(params, ownerId);
 }
 
-void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
+void SocialLogic::loadGarageOver(const engine::Dictionary* reply, int ownerId) {
+    // The player left that club before its garbage came: it belongs to no club on screen.
+    if (ownerId != Global::instance()->shownOwnerId) {
+        engine::log(engine::LogLevel::Info, "garbage of club %d arrived after it was left", ownerId);
+        return;
+    }
     if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "garbage list refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
@@ -259,6 +264,7 @@ void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
         }
     }
     m_garbage = table;
+    m_garbageOwner = ownerId;
     Screens::get().addGarbageAgain();
 }
 

@@ -135,9 +135,11 @@ public:
 
     // Asks for the garbage of the club of that owner ("getGarbages"); no wait window.
     void loadGarage(int ownerId);
-    // A successful reply replaces the garbage table and the club scene's garbage markers; a refusal
-    // changes nothing (logged).
-    void loadGarageOver(const engine::Dictionary* reply);
+    // A successful reply for the club on screen replaces the garbage table and the club scene's garbage
+    // markers; a refusal changes nothing (logged), and so does a late reply for a club no longer shown.
+    void loadGarageOver(const engine::Dictionary* reply, int ownerId);
+    // The garbage table describes that owner's club (its garbage was read since the club was shown).
+    bool holdsGarbageOf(int ownerId) const { return m_garbageOwner == ownerId; }
     // A new array (autoreleased) of every garbage record, each marked as dropped by another player or not.
     engine::Array* getAllGarage();
     int getGaragesCount() const { return static_cast<int>(m_garbage->count()); }
@@ -242,5 +244,6 @@ private:
     ~SocialLogic() override;
 
     engine::RefPtr<engine::Dictionary> m_garbage;  // garbage id -> Garbage of the club on screen
+    int m_garbageOwner = -1;                       // whose club the table describes; -1 none read yet
     engine::RefPtr<engine::Array> m_machine;       // the bonus machine's entries {"type", "num", "code"}
 };

@@ -100,7 +100,7 @@ protected:
             list->addObject(entry);
         }
         reply->setObject(list, "p");
-        SocialLogic::create()->loadGarageOver(reply);
+        SocialLogic::create()->loadGarageOver(reply, Global::instance()->shownOwnerId);
     }
     std::size_t sent(const char* name) const { return server.requestsNamed(name).size(); }
     // The last notice box's text on the running scene, or "<no box>".
