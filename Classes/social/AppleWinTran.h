@@ -6,8 +6,7 @@
 // Sends "type" (2 item, 3 decoration), "num", "code", "t" (the spin's kind). Gives the handler the prize
 // ({"type", "num", "code"}) under "oldParm". SocialLogic::takeAppleWinOver reads "ret" and, for a
 // decoration, "p" (the new decorations' ids).
-class AppleWinTran : public Request {
+class AppleWinTran : public RequestTo<AppleWinTran> {
 public:
-    AppleWinTran(engine::Dictionary* params, engine::Dictionary* prize) : Request("appleWin", params, prize) {}
-    void handle(engine::Dictionary* reply) override;
+    AppleWinTran(engine::Dictionary* params, engine::Dictionary* prize) : RequestTo("appleWin", params, prize) {}
 };

@@ -6,8 +6,7 @@
 // Sends "id" (the club's owner), "x", "y" (the tile), "skin" ("0"). SocialLogic::dropGarageOver reads "ret"
 // (126 too much garbage, 127 the day's drops used up, 132 a system friend's club) and "p" (the garbage
 // record: "id", -1 when the club's guard caught the visitor, "dropID", "x", "y", "objIDOfPlayer", "skin").
-class DropGarbageTran : public Request {
+class DropGarbageTran : public RequestTo<DropGarbageTran> {
 public:
-    explicit DropGarbageTran(engine::Dictionary* params) : Request("dropGarbage", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit DropGarbageTran(engine::Dictionary* params) : RequestTo("dropGarbage", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "id" (the club's owner). SocialLogic::giveGoodOk reads "ret" (138 liked today already) and "p" (the
 // code of an item the like brought, when it brought one).
-class GiveGoodTran : public Request {
+class GiveGoodTran : public RequestTo<GiveGoodTran> {
 public:
-    explicit GiveGoodTran(engine::Dictionary* params) : Request("giveGood", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit GiveGoodTran(engine::Dictionary* params) : RequestTo("giveGood", params) {}
 };

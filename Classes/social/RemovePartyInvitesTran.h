@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "id" (the invitation). The reply is not read.
-class RemovePartyInvitesTran : public Request {
+class RemovePartyInvitesTran : public RequestTo<RemovePartyInvitesTran> {
 public:
-    explicit RemovePartyInvitesTran(engine::Dictionary* params) : Request("removePartyInvites", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit RemovePartyInvitesTran(engine::Dictionary* params) : RequestTo("removePartyInvites", params) {}
 };

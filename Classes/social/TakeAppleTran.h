@@ -5,8 +5,7 @@
 
 // Sends nothing. SocialLogic::getRandAppleOver reads "ret" (140 no wishing card) and "p" (the machine's
 // entries: "type" 2 item or 3 decoration, "num", "code").
-class TakeAppleTran : public Request {
+class TakeAppleTran : public RequestTo<TakeAppleTran> {
 public:
-    TakeAppleTran() : Request("takeApple") {}
-    void handle(engine::Dictionary* reply) override;
+    TakeAppleTran() : RequestTo("takeApple") {}
 };
