@@ -449,6 +449,42 @@ TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRedeemsACode) {
+    begin("friends.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
+                   "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
+                   "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
+                   "script line 27: tap ViewFriendHome on_btn_DropTrash",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
+                   "script line 33: tap ViewFriendHome on_btn_GoHome",
+                   "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
+    // The friend's club, then the own one again.
+    const auto loads = session->server()->requestsNamed("getPlayer");
+    ASSERT_GE(loads.size(), 3u);
+    EXPECT_EQ(loads[loads.size() - 2].params()["id"], "20001");
+    EXPECT_EQ(loads.back().params()["id"], loads.front().params()["id"]);
+    // A piece of garbage and a like for the friend.
+    const auto drops = session->server()->requestsNamed("dropGarbage");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].params()["id"], "20001");
+    EXPECT_EQ(drops[0].params()["skin"], "0");
+    const auto likes = session->server()->requestsNamed("giveGood");
+    ASSERT_EQ(likes.size(), 1u);
+    EXPECT_EQ(likes[0].params()["id"], "20001");
+    ASSERT_FALSE(session->server()->requestsNamed("getGarbages").empty());
+    const auto codes = session->server()->requestsNamed("exchange");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].params()["code"], "LUMI2023");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

@@ -158,7 +158,16 @@
 #include "shop/UIVipLevelButtonNode.h"
 #include "shop/ViewRecharge.h"
 #include "shop/VipInfoWin.h"
+#include "social/AddFriendListItem.h"
+#include "social/AddFriendsWin.h"
+#include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
+#include "social/FriendsBaseInfoLayer.h"
+#include "social/FriendsOfMineTip.h"
+#include "social/FriendsOfOtherTip.h"
+#include "social/FriendsWin.h"
+#include "social/HintLeaveMessageWin.h"
+#include "social/MyFriendsCardCCBLayer.h"
 #include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UIFriendCellLayer.h"
@@ -167,6 +176,7 @@
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "social/ViewFriendHomeCell.h"
 #include "social/WineNeedFromFriendWin.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
@@ -448,6 +458,25 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<VipInfoWin, VipInfoWinLoader>(VipInfoWin::kLayoutFile, VipInfoWin::kClassName, "VipInfoWin"),
         registered<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName,
                                                          "UIOpenVipLayer"),
+        registered<HintLeaveMessageWin, HintLeaveMessageWinLoader>("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer",
+                                                                   "HintLeaveMessageWin"),
+        // The older friends window, its cells and tips, the add-friends window, and the information and
+        // friend cards.
+        registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
+        registered<CellFriendListItemWin, CellFriendListItemWinLoader>(
+            CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, "CellFriendListItemWin"),
+        registered<AddFriendListItem, AddFriendListItemLoader>(AddFriendListItem::kLayoutFile,
+                                                               AddFriendListItem::kClassName, "AddFriendListItem"),
+        registered<FriendsOfMineTip, FriendsOfMineTipLoader>(FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName,
+                                                             "FriendsOfMineTip"),
+        registered<FriendsOfOtherTip, FriendsOfOtherTipLoader>(FriendsOfOtherTip::kLayoutFile,
+                                                               FriendsOfOtherTip::kClassName, "FriendsOfOtherTip"),
+        registered<AddFriendsWin, AddFriendsWinLoader>(AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName,
+                                                       "AddFriendsWin"),
+        registered<FriendsBaseInfoLayer, FriendsBaseInfoLayerLoader>(
+            FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
+        registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
+            MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),
@@ -597,6 +626,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                "ViewQuickMainMenu"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),
+        registered<ViewFriendHomeCell, ViewFriendHomeCellLoader>(ViewFriendHomeCell::kLayoutFile,
+                                                                 ViewFriendHomeCell::kClassName, "ViewFriendHomeCell"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
         // The newer drinks window, its rows and dialogs, and the task hand over a row.
@@ -732,7 +763,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
                             "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
-                            "frm_ClothingNeedFromFriend.ccbi"};
+                            "frm_ClothingNeedFromFriend.ccbi",
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

@@ -5,6 +5,7 @@
 
 #include "club/Building.h"
 #include "club/GameScene.h"
+#include "club/GarbageObject.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/RoleControllLayer.h"
@@ -24,6 +25,8 @@ Global* hub() { return Global::instance(); }
 }  // namespace
 
 // ---- the club ----
+
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
 
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
 
@@ -61,6 +64,10 @@ void ShellScreens::guestPaidDrink(int coins) {
         menu->addCoins(coins);
         menu->setCoins();
     }
+}
+
+void ShellScreens::addGarbage(Garbage* garbage) {
+    if (garbage && hub()->gameScene) GarbageObject::make(garbage);
 }
 
 // ---- the decoration change tracker ----

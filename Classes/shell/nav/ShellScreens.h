@@ -5,6 +5,7 @@
 
 class ShellScreens : public Screens {
 public:
+    engine::Node* clubScene() override;
     bool clubShown() override;
     engine::Node* clubScene() override;
     bool addHoodlum() override;
@@ -13,6 +14,7 @@ public:
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
     void guestPaidDrink(int coins) override;
+    void addGarbage(Garbage* garbage) override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;
