@@ -28,8 +28,6 @@ public:
     virtual engine::Node* clubScene() { return nullptr; }
     // The club's item layer is on screen.
     virtual bool clubShown() { return false; }
-    // The club scene the hub keeps, where tips over the club's windows go; null when there is none.
-    virtual engine::Node* clubScene() { return nullptr; }
     // A hooligan joins the club's crowd; false when no crowd took one.
     virtual bool addHoodlum() { return false; }
     // The staff figures are placed again from the staff table; the one at the post leaves.

@@ -26,8 +26,6 @@ Global* hub() { return Global::instance(); }
 
 // ---- the club ----
 
-engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
-
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
 
 engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }

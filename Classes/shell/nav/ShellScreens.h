@@ -7,7 +7,6 @@ class ShellScreens : public Screens {
 public:
     engine::Node* clubScene() override;
     bool clubShown() override;
-    engine::Node* clubScene() override;
     bool addHoodlum() override;
     void addWorker() override;
     void deleteWorker(int post) override;
