@@ -106,6 +106,16 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
     return b;
 }
 
+void BuildLogic::loadGarbageOfShownClub() {
+    // The guide's club lays out its own scripted garbage; a club shown again whose garbage the table
+    // already holds (a decoration rebuild, a read after a refused save) gets its markers from the table.
+    Global* hub = Global::instance();
+    SocialLogic* social = SocialLogic::create();
+    if (hub->isInGuide()) return;
+    if (!social->holdsGarbageOf(hub->shownOwnerId)) return social->loadGarage(hub->shownOwnerId);
+    Screens::get().addGarbageAgain();
+}
+
 void BuildLogic::load(const std::string& ownerId) {
     Global* hub = Global::instance();
     if (loaded && hub->isHome()) {
@@ -125,7 +135,7 @@ void BuildLogic::load(const std::string& ownerId) {
             for (int i = 0; i < hub->hooliganCount; ++i) Screens::get().addHoodlum();
         }
         resumeGuide(false);
-        if (!hub->isInGuide()) SocialLogic::create()->loadGarage(hub->shownOwnerId);
+        loadGarbageOfShownClub();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -166,7 +176,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
-    SocialLogic::create()->loadGarage(hub->shownOwnerId);
+    loadGarbageOfShownClub();
     resumeGuide(true);
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {

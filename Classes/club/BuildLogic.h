@@ -74,6 +74,8 @@ public:
     // Keys of the shown club's undamaged placed items, which a visitor may damage.
     engine::Array* getAllBuildIDs() const;
     int getBrokenCount() const { return m_brokenCount; }
+    // One more broken decoration in the club on screen (a visitor's break, caught or not).
+    void countBroken() { ++m_brokenCount; }
     int ownCount() const { return static_cast<int>(m_ownBuildings->count()); }
     int candidateCount() const { return static_cast<int>(m_candidateBuildings->count()); }
     // Drops every record (a new session).
@@ -90,6 +92,9 @@ private:
     // In the own club while the guide runs: the guide goes on from its stored step (after a read only when
     // the hub asks for it).
     void resumeGuide(bool afterRead);
+    // Asks for the garbage of the club on screen ("getGarbages"), outside the guide; when the garbage
+    // table holds that club's already, its markers are laid out from the table instead.
+    void loadGarbageOfShownClub();
     BuildLogic();
     ~BuildLogic() override = default;
 

@@ -129,7 +129,7 @@ TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
     EXPECT_EQ(MapLogic::create()->getMyBar()->floor->code, "fl03");
 }
 
-TEST_F(BuildLogicTest, AReadSetsTheGuestPaceOfAVisitTellsOfTheFirstTaskAndLoadsTheGarbage) {
+TEST_F(BuildLogicTest, AReadSetsTheGuestPaceOfAVisitAndTellsOfTheFirstTask) {
     BuildLogic* logic = BuildLogic::create();
     Global* hub = Global::instance();
     hub->clubMode = 1;
@@ -152,12 +152,12 @@ TEST_F(BuildLogicTest, AReadSetsTheGuestPaceOfAVisitTellsOfTheFirstTaskAndLoadsT
         hub->guestInterval = 2.0f;
         forgetPosts();
         logic->loaded = false;
-        const std::size_t before = server.requestsNamed("getGarbages").size();
+        const std::size_t before = server.requestsNamed("getBuilds").size();
         server.script("getBuilds", kClub);
         logic->load(c.owner);
-        ASSERT_TRUE(deliverUntil([&] { return server.requestsNamed("getGarbages").size() > before; }));
+        ASSERT_TRUE(deliverUntil([&] { return server.requestsNamed("getBuilds").size() > before; }));
         ASSERT_TRUE(settle(0));
-        EXPECT_EQ(server.requestsNamed("getGarbages").back().params(), nlohmann::ordered_json({{"id", c.owner}}));
+        EXPECT_EQ(server.requestsNamed("getBuilds").back().params(), nlohmann::ordered_json({{"id", c.owner}}));
         EXPECT_FLOAT_EQ(hub->guestInterval, c.interval);
         EXPECT_EQ(posts().size(), c.newTask ? 1u : 0u);
     }
@@ -179,7 +179,6 @@ TEST_F(BuildLogicTest, BackHomeTheGuestsTakeTheirPaceAndAtMostThreeHooligansCome
         PingLogic::create()->crowdBoost = c.boost;
         hub->hooliganCount = c.hooligans;
         hub->guestInterval = 2.0f;
-        const std::size_t garbage = server.requestsNamed("getGarbages").size();
         // The own club is shown again from the kept records, as on the way home from a visit.
         BuildLogic::create()->load(std::to_string(kOwnId));
         ASSERT_TRUE(settle(0));
@@ -187,7 +186,6 @@ TEST_F(BuildLogicTest, BackHomeTheGuestsTakeTheirPaceAndAtMostThreeHooligansCome
         EXPECT_FLOAT_EQ(hub->guestInterval, c.interval);
         EXPECT_EQ(hub->hooliganCount, c.back);
         EXPECT_EQ(childrenOf<HoodlumNPC>(hub->itemObjectLayer).size(), static_cast<std::size_t>(c.back));
-        ASSERT_TRUE(deliverUntil([&] { return server.requestsNamed("getGarbages").size() > garbage; }));
     }
     // During the guide nobody comes back, no garbage is asked for, and the guide goes on from its step.
     ASSERT_TRUE(SaveUserInfo::saveGuideIndex(7));

@@ -2,15 +2,15 @@
 // pictures, layouts and music list on the record of a first-premises club.
 #pragma once
 
-#include <memory>
-
-#include "GameServer.h"
 #include "club/Bar.h"
 #include "club/BuildLogic.h"
 #include "club/GameScene.h"
 #include "club/MapLogic.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "shell/hub/Global.h"
+#include "social/SocialLogic.h"
 
 namespace testsupport {
 
@@ -37,13 +37,6 @@ public:
         // The own furniture counts as read (none), so the club shows without a "getBuilds".
         BuildLogic::destroyInstance();
         BuildLogic::create()->loaded = true;
-        // Showing the club asks for its garbage: without a game server of the test's own, a loopback one
-        // answers (nothing lies in the club), so no network box covers the club.
-        std::string& url = Global::instance()->gameServerUrl;
-        if (url.empty()) {
-            m_server = std::make_unique<GameServer>();
-            if (m_server->start() > 0) url = m_server->gameUrl();
-        }
     }
     ~ClubScene() {
         MapLogic::destroyInstance();
@@ -52,13 +45,19 @@ public:
     ClubScene(const ClubScene&) = delete;
     ClubScene& operator=(const ClubScene&) = delete;
 
-    // A new club scene (autoreleased), registered in the hub as the club on screen.
-    static GameScene* make() { return GameScene::create(); }
+    // A new club scene (autoreleased), registered in the hub as the club on screen; its garbage counts
+    // as read (none), so it shows without a "getGarbages".
+    static GameScene* make() {
+        markGarbageRead();
+        return GameScene::create();
+    }
+    static void markGarbageRead() {
+        engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+        none->setObject(engine::String::create("0"), "ret");
+        SocialLogic::create()->loadGarageOver(none.get(), Global::instance()->shownOwnerId);
+    }
     // What the club scene holds of its own before any window opens over it (map root and main screen).
     static constexpr unsigned int kOwnChildren = 2;
-
-private:
-    std::unique_ptr<GameServer> m_server;
 };
 
 }  // namespace testsupport
