@@ -13,6 +13,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "shop/UIMallDJLayer.h"
+#include "shop/UIMallPayLayer.h"
 #include "shop/UIMallRMLayer.h"
 #include "shop/UIShopItemRootLayer.h"
 #include "shop/UITamselItemRootLayer.h"
@@ -124,9 +125,8 @@ engine::Node* UIMallLayer::readPage(int tab) {
             return page;
         }
         case kRechargeTab:
-            // The recharge page (UIMallPayLayer) comes with the recharge windows; until then its layout is
-            // read as its base kind.
-            return Global::openSubUI("shangcheng_cz.ccbi", "UIMallCZLayer", nullptr, this);
+            return Global::openSubUI(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                     UIMallPayLayerLoader::loader(), this);
         default:
             return nullptr;
     }

@@ -24,6 +24,7 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallItemLayer.h"
 #include "shop/UIMallLayer.h"
+#include "shop/UIMallPayLayer.h"
 #include "shop/UIMallRMLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIMallZXItemLayer.h"
@@ -144,6 +145,8 @@ TEST_F(MallTest, ATabShowsItsPageAndFramesAndTheRechargePageHidesItsButton) {
     EXPECT_TRUE(showsFrame(mall->getTabButton(1), "SC_002.png"));
     mall->onRechargeBtnClicked(nullptr);
     EXPECT_EQ(mall->getCurrentTab(), 7);
+    // The recharge tab is the page that orders gold, not a bare read of its layout.
+    EXPECT_NE(dynamic_cast<UIMallPayLayer*>(mall->getPage()), nullptr);
     EXPECT_FALSE(mall->getRechargeButton()->isVisible());
     EXPECT_FALSE(mall->getRechargeButton()->isEnabled());
     EXPECT_EQ(only<UIMallRMLayer>(mall), nullptr);
