@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "net/Request.h"
 #include "support/LogCapture.h"
@@ -54,6 +55,8 @@ TEST(RequestRouting, InstalledHandlerGetsTheReplyAndTheRequest) {
     EXPECT_EQ(seen.unanswered, 1);
     RoutedTran::onReply(nullptr);
     RoutedTran::onUnanswered(nullptr);
+    // No director drains the pool in a test without the engine fixture; run alone, it would leak.
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST(RequestRouting, ReplyWithoutAnInstalledHandlerIsLoggedAndDropped) {
@@ -62,4 +65,5 @@ TEST(RequestRouting, ReplyWithoutAnInstalledHandlerIsLoggedAndDropped) {
     tran->callBack(dict("ret", "0"));
     tran->onNoAnswer();
     EXPECT_TRUE(log.contains("request \"unrouted\": no reply handler installed"));
+    engine::AutoreleasePool::getInstance()->clear();
 }
