@@ -132,6 +132,12 @@
 #include "shop/UIStorageLayer.h"
 #include "shop/ViewRecharge.h"
 #include "social/AddFriendListItem.h"
+#include "social/AddFriendsLayer.h"
+#include "social/CellNeedFromFriend.h"
+#include "social/CellNeedFromFriendWin.h"
+#include "social/HintAddFriendWin.h"
+#include "social/NeedFromFriendWin.h"
+#include "social/NeighboringPopleCCBLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/FriendsBaseInfoLayer.h"
@@ -384,6 +390,19 @@ std::vector<RegisteredLayout> makeRegistry() {
             FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
         registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
             MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
+        // The add-by-name boxes, the nearby card and the ask-friends windows with their cells.
+        registered<HintAddFriendWin, HintAddFriendWinLoader>(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
+                                                             "HintAddFriendWin"),
+        registered<AddFriendsLayer, AddFriendsLayerLoader>(AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName,
+                                                           "AddFriendsLayer"),
+        registered<NeighboringPopleCCBLayer, NeighboringPopleCCBLayerLoader>(
+            NeighboringPopleCCBLayer::kLayoutFile, NeighboringPopleCCBLayer::kClassName, "NeighboringPopleCCBLayer"),
+        registered<NeedFromFriendWin, NeedFromFriendWinLoader>(NeedFromFriendWin::kLayoutFile,
+                                                               NeedFromFriendWin::kClassName, "NeedFromFriendWin"),
+        registered<CellNeedFromFriend, CellNeedFromFriendLoader>(CellNeedFromFriend::kLayoutFile,
+                                                                 CellNeedFromFriend::kClassName, "CellNeedFromFriend"),
+        registered<CellNeedFromFriendWin, CellNeedFromFriendWinLoader>(
+            CellNeedFromFriendWin::kLayoutFile, CellNeedFromFriendWin::kClassName, "CellNeedFromFriendWin"),
         registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
@@ -618,7 +637,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
-                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi"};
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_ClothingNeedFromFriend.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)
