@@ -1,4 +1,4 @@
-// One friend's cell of the ask-for-an-outfit window.
+// One friend cell of the outfit ask-friends window.
 #include "social/CellNeedFromFriend.h"
 
 #include <string>
@@ -7,11 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-
-namespace {
-// The list's content node, its scroll view, the window.
-constexpr int kWindowDepth = 3;
-}
+#include "social/Neighbor.h"
+#include "social/NeedFromFriendChooser.h"
 
 CellNeedFromFriend* CellNeedFromFriend::create() { return engine::createAutoreleased<CellNeedFromFriend>(); }
 
@@ -24,19 +21,21 @@ void CellNeedFromFriend::UpdateInfo(Neighbor* neighbor) {
     if (m_head) Global::setHead(m_head.get(), neighbor->icon, -1);
 }
 
-void CellNeedFromFriend::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || m_chosen) return;
-    setChoose(true);
-    engine::Node* window = this;
-    for (int step = 0; step < kWindowDepth && window; ++step) window = window->getParent();
-    // A cell outside the window's grid chooses nothing else.
-    if (auto* asking = dynamic_cast<FriendChoice*>(window)) asking->choose(this);
-}
-
 void CellNeedFromFriend::setChoose(bool chosen) {
     if (!m_choose) return;
     m_chosen = chosen;
     m_choose->setVisible(chosen);
+}
+
+void CellNeedFromFriend::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
+    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || m_chosen) return;
+    setChoose(true);
+    // The window that holds the grid, found by its type rather than a fixed number of parents up.
+    for (engine::Node* up = getParent(); up; up = up->getParent())
+        if (auto* window = dynamic_cast<NeedFromFriendChooser*>(up)) {
+            window->friendCellChosen(this);
+            return;
+        }
 }
 
 engine::SEL_CCControlHandler CellNeedFromFriend::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -1,44 +1,29 @@
-// One friend's cell of the ask-for-an-outfit window; a tap chooses that friend.
+// One friend cell of the outfit ask-friends window; a tap makes it the window's one choice.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
-#include "social/Neighbor.h"
 
 namespace engine {
 class LabelTTF;
 class Sprite;
 }  // namespace engine
 
-class CellNeedFromFriend;
+class Neighbor;
 
-// The window whose grid holds the cells: told of the cell a tap chose, so that it is the one choice.
-class FriendChoice {
-public:
-    virtual ~FriendChoice() = default;
-    virtual void choose(CellNeedFromFriend* cell) = 0;
-};
-
-// Read from "cell_ClothingNeedFromFriend.ccbi" (layout class "CellClothingNeedFromFriendLayer"). Holds the
-// friend it shows.
+// Read from "cell_ClothingNeedFromFriend.ccbi" (class "CellClothingNeedFromFriendLayer"); it holds its
+// friend and finds its window among its ancestors. Main thread only.
 class CellNeedFromFriend : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
-    static constexpr const char* kLayoutFile = "cell_ClothingNeedFromFriend.ccbi";
-    static constexpr const char* kClassName = "CellClothingNeedFromFriendLayer";
-
     static CellNeedFromFriend* create();
 
-    // Not chosen; level "%d", name and head of the friend.
     void UpdateInfo(Neighbor* neighbor);
-    Neighbor* getNeighbor() const { return m_neighbor.get(); }
-    // A tap on a cell not chosen yet makes it the window's one choice; a tap on the chosen cell does nothing.
-    void on_btn_FriendCell(engine::Ref* sender, engine::ControlEvent event);
-    // The mark shows exactly when chosen (when the layout has one).
     void setChoose(bool chosen);
     bool isChosen() const { return m_chosen; }
+    Neighbor* getNeighbor() const { return m_neighbor.get(); }
+    void on_btn_FriendCell(engine::Ref* sender, engine::ControlEvent event);
 
     engine::LabelTTF* getLevelLabel() const { return m_level.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }

@@ -1,10 +1,11 @@
-// The ask-friends-for-an-outfit window.
+// The ask-friends window of an outfit: the outfit above a grid of friends, one of whom is asked for it.
 #include "social/NeedFromFriendWin.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/FashionConfig.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
@@ -14,13 +15,8 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-
-namespace {
-constexpr int kColumns = 4;
-constexpr int kVisibleRows = 3;
-constexpr int kOutfitKind = 1;
-constexpr int kAskOutfit = 0;  // the item type of an outfit in an ask letter
-}  // namespace
+#include "social/CellNeedFromFriend.h"
+#include "social/Neighbor.h"
 
 NeedFromFriendWin* NeedFromFriendWin::create() { return engine::createAutoreleased<NeedFromFriendWin>(); }
 
@@ -30,63 +26,66 @@ void NeedFromFriendWin::InitMenu(FashionConfig* item, int kind) {
     m_kind = kind;
     Global::changeSpriteWithPlist(item->code + ".png", m_view.get());
     if (!m_charm) return;
-    if (kind == kOutfitKind) {
-        char text[48];
-        std::snprintf(text, sizeof text, kCharmFormat, item->charm);
+    if (kind == 1) {
+        char text[64];
+        std::snprintf(text, sizeof text, "魅力值 ：%d", item->charm);
         m_charm->setString(text);
-    } else if (const Lang* lang = ConfigLogic::create()->getLangByCode(item->code)) {
-        m_charm->setString(lang->name);
+    } else {
+        const Lang* lang = ConfigLogic::create()->getLangByCode(item->code);
+        m_charm->setString(lang ? lang->name : item->code);
     }
 }
 
 void NeedFromFriendWin::InitItemCell() {
     engine::RefPtr<engine::Array> friends(PlayerLogic::create()->getNeighborsNotSystem());
     const int count = friends ? static_cast<int>(friends->count()) : 0;
-    if (count == 0 || !m_list) return;
-    engine::Node* content = m_list->getContainer();
-    content->removeAllChildrenWithCleanup(true);
+    if (count == 0 || !m_friends || !m_friends->getContainer()) return;
+    engine::Node* container = m_friends->getContainer();
+    container->removeAllChildrenWithCleanup(true);
     m_selected = nullptr;
-    const engine::Size view = m_list->getViewSize();
-    const int rows = (count + kColumns - 1) / kColumns;
-    const float columnWidth = view.width / kColumns;
-    const float rowHeight = view.height / kVisibleRows;
-    const float height = std::max(static_cast<float>(rows) * rowHeight, view.height);
-    m_list->setContentSize(engine::Size(view.width, height));
-    m_list->setContentOffset(engine::Point(-10, view.height - height), false);
+    const engine::Size view = m_friends->getViewSize();
+    const int rows = (count + 3) / 4;
+    const float cellWidth = view.width / 4;
+    const float rowHeight = view.height / 3;
+    const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
+    m_friends->setContentSize(engine::Size(view.width, contentHeight));
+    m_friends->setContentOffset(engine::Point(-10, view.height - contentHeight), false);
     int placed = 0;
-    for (int j = 0; j < rows; ++j)
-        for (int k = 0; k < kColumns && kColumns * j + k < count; ++k) {
-            auto* cell = dynamic_cast<CellNeedFromFriend*>(Global::openSubUI(
-                CellNeedFromFriend::kLayoutFile, CellNeedFromFriend::kClassName, CellNeedFromFriendLoader::loader(), content));
-            if (!cell) continue;
-            cell->ignoreAnchorPointForPosition(false);
-            cell->setAnchorPoint(engine::Point(0, 0));
-            cell->setPosition(engine::Point(static_cast<float>(k) * columnWidth + 8,
-                                            height - static_cast<float>(j + 1) * rowHeight));
-            cell->UpdateInfo(dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned>(kColumns * j + k))));
-            ++placed;
-        }
-    m_list->setTouchEnabled(placed > kColumns * kVisibleRows);
+    for (int k = 0; k < count; ++k) {
+        auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
+        if (!neighbor) continue;
+        auto* cell = dynamic_cast<CellNeedFromFriend*>(
+            Global::openSubUI(kCellLayoutFile, kCellClassName, CellNeedFromFriendLoader::loader(), container));
+        if (!cell) continue;
+        cell->ignoreAnchorPointForPosition(false);
+        cell->setAnchorPoint(engine::Point(0, 0));
+        cell->setPosition(engine::Point(static_cast<float>(k % 4) * cellWidth + 8,
+                                        contentHeight - static_cast<float>(k / 4 + 1) * rowHeight));
+        cell->UpdateInfo(neighbor);
+        ++placed;
+    }
+    if (placed <= kFixedCount) m_friends->setTouchEnabled(false);
 }
 
 void NeedFromFriendWin::setSelCell(CellNeedFromFriend* cell) { m_selected = cell; }
+
+void NeedFromFriendWin::friendCellChosen(CellNeedFromFriend* cell) {
+    if (m_selected != cell) clearOldCellSell();
+    setSelCell(cell);
+}
 
 void NeedFromFriendWin::clearOldCellSell() {
     if (m_selected) m_selected->setChoose(false);
 }
 
-void NeedFromFriendWin::choose(CellNeedFromFriend* cell) {
-    if (cell == m_selected.get()) return;
-    clearOldCellSell();
-    setSelCell(cell);
-}
-
 void NeedFromFriendWin::on_btn_SendToFriend(engine::Ref*, engine::ControlEvent) {
-    Neighbor* chosen = m_selected ? m_selected->getNeighbor() : nullptr;
-    if (!chosen) return Global::showMsgBox(kNoFriendText);
-    if (!m_item) return;
+    Neighbor* neighbor = m_selected ? m_selected->getNeighbor() : nullptr;
+    if (!neighbor || !m_item) {
+        Global::showMsgBox("老板!请至少选择一个好友");
+        return;
+    }
     engine::RefPtr<engine::String> code(engine::String::create(m_item->code));
-    PlayerLogic::create()->blagNeighborRequset(chosen->id, code.get(), kAskOutfit);
+    PlayerLogic::create()->blagNeighborRequset(neighbor->id, code.get(), 0);
 }
 
 engine::SEL_CCControlHandler NeedFromFriendWin::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -101,6 +100,6 @@ bool NeedFromFriendWin::onAssignCCBMemberVariable(engine::Ref* target, const cha
     return BIND_MEMBERS(MemberBindings()
                             .add("img_ClothingView", m_view)
                             .add("lab_ClothingCharm", m_charm)
-                            .add("scr_FriendArea", m_list),
+                            .add("scr_FriendArea", m_friends),
                         memberName, node);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "net/Request.h"
 #include "support/LogCapture.h"
@@ -28,6 +27,12 @@ struct Seen {
     int unanswered = 0;
 } seen;
 
+// The dictionaries made here are autoreleased and no engine fixture drains the pool: each test drains it
+// when it ends, after its request has gone.
+struct DrainPool {
+    ~DrainPool() { engine::AutoreleasePool::getInstance()->clear(); }
+};
+
 engine::Dictionary* dict(const char* key, const char* value) {
     auto* d = engine::Dictionary::create();
     d->setObject(engine::String::create(value), key);
@@ -37,6 +42,7 @@ engine::Dictionary* dict(const char* key, const char* value) {
 }  // namespace
 
 TEST(RequestRouting, InstalledHandlerGetsTheReplyAndTheRequest) {
+    DrainPool drain;
     seen = {};
     RoutedTran::onReply([](engine::Dictionary* reply, const RoutedTran& request) {
         seen.reply = reply->valueForKey("ret")->getCString();
@@ -55,15 +61,13 @@ TEST(RequestRouting, InstalledHandlerGetsTheReplyAndTheRequest) {
     EXPECT_EQ(seen.unanswered, 1);
     RoutedTran::onReply(nullptr);
     RoutedTran::onUnanswered(nullptr);
-    // No director drains the pool in a test without the engine fixture; run alone, it would leak.
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST(RequestRouting, ReplyWithoutAnInstalledHandlerIsLoggedAndDropped) {
+    DrainPool drain;
     testsupport::LogCapture log;
     engine::RefPtr<UnroutedTran> tran = engine::adopt(new UnroutedTran());
     tran->callBack(dict("ret", "0"));
     tran->onNoAnswer();
     EXPECT_TRUE(log.contains("request \"unrouted\": no reply handler installed"));
-    engine::AutoreleasePool::getInstance()->clear();
 }

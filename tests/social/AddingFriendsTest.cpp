@@ -350,7 +350,7 @@ TEST_F(AddingFriendsTest, ANearbyCardShowsItsDistanceAndOpensTheCardOnlyInsideTh
 TEST_F(AddingFriendsTest, TheOutfitWindowAsksTheOneChosenRealFriend) {
     setFriends({person(-2, 0), person(100, 1), person(20001, 1), person(20417, 0), person(20533, 0)});
     auto* window = dynamic_cast<NeedFromFriendWin*>(Global::openSubUI(
-        NeedFromFriendWin::kLayoutFile, NeedFromFriendWin::kClassName, NeedFromFriendWinLoader::loader(), nullptr));
+        "frm_ClothingNeedFromFriend.ccbi", "ClothingNeedFromFriendLayer", NeedFromFriendWinLoader::loader(), nullptr));
     ASSERT_NE(window, nullptr);
     frameOnScreen() ? void() : screen->onMenuControlBtnClicked(nullptr);
     frameOnScreen()->changeContent(window);
@@ -359,13 +359,13 @@ TEST_F(AddingFriendsTest, TheOutfitWindowAsksTheOneChosenRealFriend) {
     window->InitMenu(outfit, 1);
     EXPECT_EQ(window->getCharmLabel()->getString(), "魅力值 ：" + std::to_string(outfit->charm));
     window->InitItemCell();
-    std::vector<CellNeedFromFriend*> cells = childrenOf<CellNeedFromFriend>(window->getList()->getContainer());
+    std::vector<CellNeedFromFriend*> cells = childrenOf<CellNeedFromFriend>(window->getFriendArea()->getContainer());
     ASSERT_EQ(cells.size(), 3u);  // ids above 100 only
     EXPECT_EQ(cells[0]->getNeighbor()->id, 20001);
-    EXPECT_FALSE(window->getList()->isTouchEnabled());
-    const engine::Size view = window->getList()->getViewSize();
+    EXPECT_FALSE(window->getFriendArea()->isTouchEnabled());
+    const engine::Size view = window->getFriendArea()->getViewSize();
     EXPECT_FLOAT_EQ(cells[1]->getPositionX(), view.width / 4 + 8);
-    EXPECT_FLOAT_EQ(window->getList()->getContentOffset().x, -10);
+    EXPECT_FLOAT_EQ(window->getFriendArea()->getContentOffset().x, -10);
 
     EXPECT_EQ(sentBy([&] { window->on_btn_SendToFriend(nullptr, kControlEventTouchUpInside); }), 0u);
     EXPECT_EQ(boxText(lastBox()), "老板!请至少选择一个好友");
@@ -377,7 +377,7 @@ TEST_F(AddingFriendsTest, TheOutfitWindowAsksTheOneChosenRealFriend) {
     tap(cells[2]);
     EXPECT_FALSE(cells[0]->isChosen());
     EXPECT_TRUE(cells[2]->isChosen());
-    EXPECT_EQ(window->getSelCell(), cells[2]);
+    EXPECT_EQ(window->getSelectedCell(), cells[2]);
     tap(cells[2]);  // the chosen cell again: still chosen
     EXPECT_TRUE(cells[2]->isChosen());
     ASSERT_TRUE(exchange([&] { window->on_btn_SendToFriend(nullptr, kControlEventTouchUpInside); }));

@@ -138,11 +138,13 @@ TEST_F(PlayerCardsTest, TheInformationCardShowsThePlayerAndClosesShowingItsOpene
     }
 
     // A man keeps the layout's sex text and colour; no record changes nothing.
-    FriendsBaseInfoLayer* info = FriendsBaseInfoLayer::openFor(somebody(20912, 5, 0, 1).get(), nullptr, false);
+    engine::RefPtr<Neighbor> man = somebody(20912, 5, 0, 1);
+    man->attire = "n999";
+    FriendsBaseInfoLayer* info = FriendsBaseInfoLayer::openFor(man.get(), nullptr, false);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->getSexLabel()->getString(), "男");
     EXPECT_TRUE(info->getNameLabel()->getColor() == engine::Color3B(255, 255, 255));
-    EXPECT_TRUE(childrenOf<engine::Sprite>(info->getOutfitHolder()).empty());  // "n010.png" is no outfit frame
+    EXPECT_TRUE(childrenOf<engine::Sprite>(info->getOutfitHolder()).empty());  // "n999.png" is no outfit frame
     info->setBaseInfo(nullptr);
     EXPECT_EQ(info->getPlayer()->id, 20912);
     // Writing to the player: the message box for that friend; the card stays.

@@ -17,10 +17,9 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
 - the add-friends window's add-by-name box "ccbi/hint_AddSureFriend.ccbi" ("HintBoxAddSureFriendLayer"), the
   newer add-by-name box "ccbi/addFriends.ccbi" ("addFriends") and the nearby card "ccbi/fujinren.ccbi"
   ("NeighboringPopleCCBLayer", 170 x 150: five to a row of the nearby list);
-- the ask-friends windows "ccbi/frm_ClothingNeedFromFriend.ccbi" ("ClothingNeedFromFriendLayer") and
-  "ccbi/frm_WineNeedFromFriend.ccbi" ("WineNeedFromFriend") with their cells
-  "ccbi/cell_ClothingNeedFromFriend.ccbi" ("CellClothingNeedFromFriendLayer") and
-  "ccbi/cell_WineNeedFromFriend.ccbi" ("CellWineNeedFromFriendLayer");
+- the drink ask-friends window "ccbi/frm_WineNeedFromFriend.ccbi" ("WineNeedFromFriend") with its cell
+  "ccbi/cell_WineNeedFromFriend.ccbi" ("CellWineNeedFromFriendLayer") (the outfit's come from
+  make_depot_layouts.py);
 - the visiting overlay "ccbi/frm_FriendVisitHome.ccbi" ("FriendVisitHomeLayer", the visited player's card at
   the top left, the four actions at the top right) and its friend heads "ccbi/cell_FriendHomeHead.ccbi"
   ("CellFriendHomeHeadLayer", 120 x 120: seven to a page of the 1024-wide window).
@@ -282,9 +281,6 @@ def main():
                           ("frm_FriendsAdd", add_friends_window()), ("frm_FriendVisitHome", visit_overlay()),
                           ("hint_AddSureFriend", add_by_name_box()), ("addFriends", newer_add_by_name_box()),
                           ("fujinren", nearby_card()),
-                          ("frm_ClothingNeedFromFriend", ask_window("ClothingNeedFromFriendLayer", "向好友索要服装",
-                                                                    ("img_ClothingView", "lab_ClothingCharm"), None)),
-                          ("cell_ClothingNeedFromFriend", ask_cell("CellClothingNeedFromFriendLayer")),
                           ("frm_WineNeedFromFriend", ask_window("WineNeedFromFriend", "向好友求助",
                                                                 ("img_ItemIcon", "lab_ItemName"), "btn_NeedFromFriend")),
                           ("cell_WineNeedFromFriend", ask_cell("CellWineNeedFromFriendLayer")),

@@ -36,6 +36,8 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // A guest of the older club view paid for a drink: the older main menu counts and shows the coins.
+    virtual void guestPaidDrink(int) {}
     // A dropped piece of garbage joins the club's map.
     virtual void addGarbage(Garbage*) {}
     // The bonus machine window over the running scene; it waits for the events' bonus machine window.

@@ -9,6 +9,7 @@
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/RoleControllLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
@@ -25,9 +26,9 @@ Global* hub() { return Global::instance(); }
 
 // ---- the club ----
 
-engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
-
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
+
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
 
 bool ShellScreens::addHoodlum() {
     ItemObjectLayer* layer = hub()->itemObjectLayer;
@@ -54,6 +55,13 @@ void ShellScreens::addGarbageAgain() {
 
 void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
+}
+
+void ShellScreens::guestPaidDrink(int coins) {
+    if (UINewMainGameMenuLayer* menu = hub()->mainGameMenuLayer) {
+        menu->addCoins(coins);
+        menu->setCoins();
+    }
 }
 
 void ShellScreens::addGarbage(Garbage* garbage) {

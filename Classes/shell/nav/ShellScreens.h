@@ -12,6 +12,7 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    void guestPaidDrink(int coins) override;
     void addGarbage(Garbage* garbage) override;
 
     int takeClientTempId() override;
