@@ -233,11 +233,11 @@ def nearby_card():
         {"class": "Node", "member": "bgNode", "props": {"contentSize": [170, 150]},
          "children": [shade([170, 150], [64, 40, 88], 220)]},
         sprite("iconSprite", [85, 100]),
-        label("nameLabel", [85, 55], "", 20),
+        label("nameLabel", [85, 62], "", 20),
         label("levelLabel", [30, 135], "", 14),
-        label("direLabel", [85, 30], "0M", 16),
-        button("viewInfoBtn", "onViewInfo", [50, 12], [80, 28], "查看"),
-        button(None, "onGoFriend", [125, 12], [80, 28], "拜访"),
+        label("direLabel", [85, 40], "0M", 16),
+        button("viewInfoBtn", "onViewInfo", [46, 16], [80, 28], "查看"),
+        button(None, "onGoFriend", [124, 16], [80, 28], "拜访"),
     ])
 
 
