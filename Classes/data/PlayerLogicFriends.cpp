@@ -438,12 +438,14 @@ void PlayerLogic::shake() {
 }
 
 void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
+    // A refused or empty answer still posts an empty list: the shake window waits for one to leave its search.
     if (!ReplyValues::succeeded(reply)) {
-        engine::log(engine::LogLevel::Warn, "shake refused with code %d", ReplyValues::integer(reply, "ret"));
+        Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
+        post("SearchFriend_Neighboring", engine::Array::create());
         return;
     }
     engine::Array* list = neighborsOfReply(reply, 2, true);
-    if (list->count() == 0) return Global::showErrorMsgWithLabel("未能通过摇一摇查找到好友");
+    if (list->count() == 0) Global::showErrorMsgWithLabel("未能通过摇一摇查找到好友");
     post("SearchFriend_Neighboring", list);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/HintedTextInput.h"
 #include "social/SocialLogic.h"
 
 HintLeaveMessageWin* HintLeaveMessageWin::create() { return engine::createAutoreleased<HintLeaveMessageWin>(); }
@@ -18,20 +18,7 @@ bool HintLeaveMessageWin::init() {
 
 void HintLeaveMessageWin::onEnter() {
     engine::Layer::onEnter();
-    if (m_box || !m_message) return;
-    engine::Scale9Sprite* background = engine::Scale9Sprite::create("sbuttonb.png");
-    m_box = background ? engine::EditBox::create(m_message->getContentSize(), background) : nullptr;
-    if (!m_box) return;
-    engine::Node* parent = m_message->getParent();
-    m_box->setAnchorPoint(m_message->getAnchorPoint());
-    m_box->setPosition(parent ? parent->convertToWorldSpace(m_message->getPosition()) : m_message->getPosition());
-    m_box->setFontColor(engine::Color3B(200, 200, 200));
-    m_box->setInputMode(engine::EditBoxInputMode::Any);
-    m_box->setText("");
-    m_box->setMaxLength(kMaxLength);
-    m_box->setReturnType(engine::KeyboardReturnType::Done);
-    m_box->setDelegate(this);
-    addChild(m_box.get());
+    if (!m_box) m_box = HintedTextInput::make(m_message.get(), this, this, kMaxLength);
 }
 
 void HintLeaveMessageWin::registerWithTouchDispatcher() {
@@ -52,13 +39,9 @@ void HintLeaveMessageWin::close() {
     if (getParent()) removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-void HintLeaveMessageWin::editBoxEditingDidBegin(engine::EditBox* box) {
-    if (box && box->getText().empty() && m_message) m_message->setVisible(false);
-}
+void HintLeaveMessageWin::editBoxEditingDidBegin(engine::EditBox* box) { HintedTextInput::begin(box, m_message.get()); }
 
-void HintLeaveMessageWin::editBoxEditingDidEnd(engine::EditBox* box) {
-    if (box && box->getText().empty() && m_message) m_message->setVisible(true);
-}
+void HintLeaveMessageWin::editBoxEditingDidEnd(engine::EditBox* box) { HintedTextInput::end(box, m_message.get()); }
 
 engine::EditBox* HintLeaveMessageWin::editBoxNamed(std::string_view labelName) const {
     return labelName == "lab_Message" ? m_box.get() : nullptr;

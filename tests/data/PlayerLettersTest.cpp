@@ -188,9 +188,20 @@ TEST_F(PlayerLettersTest, SearchesHandTheirListsOn) {
     EXPECT_EQ(found->dis, 350);
     EXPECT_EQ(found->origin, 1);
 
+    // A shake that finds nobody, or is refused, still hands on an empty list.
     server.script("shake", R"({"ret":"0","p":[]})");
     ASSERT_TRUE(exchange([] { logic()->shake(); }));
-    EXPECT_EQ(keptNamed("SearchFriend_Neighboring").size(), 1u);
+    ASSERT_EQ(keptNamed("SearchFriend_Neighboring").size(), 2u);
+    auto* none = dynamic_cast<engine::Array*>(keptNamed("SearchFriend_Neighboring")[1].object.get());
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->count(), 0u);
+    server.script("shake", R"({"ret":"7"})");
+    ASSERT_TRUE(exchange([] { logic()->shake(); }));
+    EXPECT_EQ(boxText(lastBox()), "系统错误(错误码7)");
+    ASSERT_EQ(keptNamed("SearchFriend_Neighboring").size(), 3u);
+    none = dynamic_cast<engine::Array*>(keptNamed("SearchFriend_Neighboring")[2].object.get());
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->count(), 0u);
 
     server.script("getRecommend", R"({"ret":"0","p":[{"id":"50002"},{"id":"50003"}]})");
     ASSERT_TRUE(exchange([] { logic()->loadRecommendFriend(); }));

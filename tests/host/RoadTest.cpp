@@ -485,6 +485,33 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName) {
+    begin("add-friends.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
+                   "window opened AddFriendsWin (frm_FriendsAdd.ccbi) in RootWin",
+                   "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
+                   "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
+                   "script line 27: tap AddFriendsWin on_btn_SearchNear",
+                   "window closed CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
+                   "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
+                   "script line 29: tap AddFriendsWin on_btn_AddSureFriend",
+                   "window opened HintAddFriendWin (hint_AddSureFriend.ccbi) in AddFriendsWin",
+                   "script line 32: tap HintAddFriendWin on_btn_AddFriend",
+                   "window closed HintAddFriendWin (hint_AddSureFriend.ccbi) in AddFriendsWin"});
+    // The recommended players first, then the nearby ones once the platform has told where the player is.
+    EXPECT_EQ(session->server()->requestsNamed("getRecommend").size(), 1u);
+    EXPECT_EQ(session->server()->requestsNamed("getNearbyNeighbors").size(), 1u);
+    const auto asked = session->server()->requestsNamed("addFriendByName");
+    ASSERT_EQ(asked.size(), 1u) << dump();
+    EXPECT_EQ(asked[0].params(), nlohmann::ordered_json::parse(R"({"name":"橙子"})"));
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

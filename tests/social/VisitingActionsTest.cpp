@@ -122,6 +122,31 @@ TEST_F(VisitingActionsTest, AVisitShowsTheOverlayAndAsksForTheClubsGarbage) {
     EXPECT_EQ(garbage.back().params()["id"], "20001");
 }
 
+TEST_F(VisitingActionsTest, AClubsGarbageIsAskedForOnceAndALateAnswerForAClubLeftChangesNothing) {
+    SocialLogic* social = SocialLogic::create();
+    setGarbage(2);
+    ASSERT_EQ(social->getGaragesCount(), 2);
+    // The club read again (a refused save, a decoration rebuild): its garbage is known, nothing is asked.
+    const std::size_t asked = sent("getGarbages");
+    auto* read = engine::Dictionary::create();
+    read->setObject(engine::String::create("0"), "ret");
+    read->setObject(engine::Array::create(), "p");
+    BuildLogic::create()->initBuilds(read);
+    settleAll();
+    EXPECT_EQ(sent("getGarbages"), asked);
+    EXPECT_EQ(social->getGaragesCount(), 2);
+
+    // An answer for another club (one the player has left) leaves the table as it is.
+    auto* late = engine::Dictionary::create();
+    late->setObject(engine::String::create("0"), "ret");
+    late->setObject(engine::Array::create(), "p");
+    social->loadGarageOver(late, 20417);
+    EXPECT_EQ(social->getGaragesCount(), 2);
+    EXPECT_FALSE(social->holdsGarbageOf(20417));
+    social->loadGarageOver(late, 20001);
+    EXPECT_EQ(social->getGaragesCount(), 0);
+}
+
 TEST_F(VisitingActionsTest, TheFriendStripHoldsSevenHeadsAPageFromASixteenthOfTheWidth) {
     struct Case {
         int friends;

@@ -159,6 +159,10 @@
 #include "shop/ViewRecharge.h"
 #include "shop/VipInfoWin.h"
 #include "social/AddFriendListItem.h"
+#include "social/AddFriendsLayer.h"
+#include "social/CellNeedFromFriendWin.h"
+#include "social/HintAddFriendWin.h"
+#include "social/NeighboringPopleCCBLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
@@ -477,6 +481,15 @@ std::vector<RegisteredLayout> makeRegistry() {
             FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
         registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
             MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
+        // The add-by-name boxes, the nearby card and the drink ask window's cell.
+        registered<HintAddFriendWin, HintAddFriendWinLoader>(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
+                                                             "HintAddFriendWin"),
+        registered<AddFriendsLayer, AddFriendsLayerLoader>(AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName,
+                                                           "AddFriendsLayer"),
+        registered<NeighboringPopleCCBLayer, NeighboringPopleCCBLayerLoader>(
+            NeighboringPopleCCBLayer::kLayoutFile, NeighboringPopleCCBLayer::kClassName, "NeighboringPopleCCBLayer"),
+        registered<CellNeedFromFriendWin, CellNeedFromFriendWinLoader>(
+            CellNeedFromFriendWin::kLayoutFile, CellNeedFromFriendWin::kClassName, "CellNeedFromFriendWin"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),

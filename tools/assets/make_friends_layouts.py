@@ -14,6 +14,12 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
   and "ccbi/cell_FriendListAdd.ccbi" (both "CellFriendListItemLayer"), its tips "ccbi/tips_FriendsOfMine.ccbi"
   ("TipsFriendsOfMineLayer") and "ccbi/tips_FriendsOfOther.ccbi" ("TipsFriendsOfOtherLayer"), and the
   add-friends window "ccbi/frm_FriendsAdd.ccbi" ("FriendsAddLayer");
+- the add-friends window's add-by-name box "ccbi/hint_AddSureFriend.ccbi" ("HintBoxAddSureFriendLayer"), the
+  newer add-by-name box "ccbi/addFriends.ccbi" ("addFriends") and the nearby card "ccbi/fujinren.ccbi"
+  ("NeighboringPopleCCBLayer", 170 x 150: five to a row of the nearby list);
+- the drink ask-friends window "ccbi/frm_WineNeedFromFriend.ccbi" ("WineNeedFromFriend") with its cell
+  "ccbi/cell_WineNeedFromFriend.ccbi" ("CellWineNeedFromFriendLayer") (the outfit's come from
+  make_depot_layouts.py);
 - the visiting overlay "ccbi/frm_FriendVisitHome.ccbi" ("FriendVisitHomeLayer", the visited player's card at
   the top left, the four actions at the top right) and its friend heads "ccbi/cell_FriendHomeHead.ccbi"
   ("CellFriendHomeHeadLayer", 120 x 120: seven to a page of the 1024-wide window).
@@ -108,26 +114,21 @@ def friend_card():
     ])
 
 
-def filters(title):
+def filters(title, members=False):
+    def named(name):
+        return name if members else None
     return [shade([1024, 680], [24, 16, 40], 220, position=[0, -768]),
-            label(None, [512, -118], title, 28),
+            label(None, [130, -118], title, 28),
             sprite("img_MenuChoose", [110, -170], contentSize=[150, 50]),
-            button(None, "on_btn_All", [110, -170], [140, 48], "全部"),
-            button(None, "on_btn_Man", [110, -230], [140, 48], "男"),
-            button(None, "on_btn_Woman", [110, -290], [140, 48], "女")]
+            button(named("btn_All"), "on_btn_All", [110, -170], [140, 48], "全部"),
+            button(named("btn_Man"), "on_btn_Man", [110, -230], [140, 48], "男"),
+            button(named("btn_Woman"), "on_btn_Woman", [110, -290], [140, 48], "女")]
 
 
 def friends_window():
     return layout("FriendsLayer", None, [
         under_title_bar(filters("好友")),
         list_view("scr_ItemArea", 220, 780),
-    ])
-
-
-def add_friends_window():
-    return layout("FriendsAddLayer", None, [
-        under_title_bar([shade([1024, 680], [24, 16, 40], 220, position=[0, -768]),
-                         label(None, [512, -118], "添加好友", 28)]),
     ])
 
 
@@ -198,6 +199,71 @@ def visit_head():
     ])
 
 
+def add_friends_window():
+    tabs = [button("btn_Recommend", "on_btn_Recommend", [320, -138], [140, 48], "推荐"),
+            button("btn_SearchNear", "on_btn_SearchNear", [470, -138], [140, 48], "附近"),
+            button("btn_ImportFromPhone", "on_btn_ImportFromPhone", [620, -138], [140, 48], "通讯录"),
+            button("btn_AddSureFriend", "on_btn_AddSureFriend", [880, -138], [140, 48], "按名字添加")]
+    return layout("FriendsAddLayer", None, [
+        under_title_bar(filters("添加好友", members=True) + tabs),
+        list_view("scr_FriendAddArea", 220, 780),
+    ])
+
+
+def add_by_name_box():
+    return layout("HintBoxAddSureFriendLayer", None, centred([560, 300], [
+        label(None, [280, 260], "按名字添加好友", 24),
+        label("lab_Message", [280, 160], "请输入玩家名", 18, dimensions=[480, 60], anchorPoint=[0.5, 0.5]),
+        button(None, "on_btn_AddFriend", [180, 50], [140, 48], "添加"),
+        button(None, "on_btn_Cancel", [380, 50], [140, 48], "取消"),
+    ]))
+
+
+def newer_add_by_name_box():
+    return layout("addFriends", None, centred([560, 300], [
+        label(None, [280, 260], "添加好友", 24),
+        label("nameLabel", [280, 160], "请输入好友名字", 18, dimensions=[480, 60], anchorPoint=[0.5, 0.5]),
+        button(None, "onSend", [180, 50], [140, 48], "发送"),
+        button(None, "onCancel", [380, 50], [140, 48], "取消"),
+    ]))
+
+
+def nearby_card():
+    return layout("NeighboringPopleCCBLayer", [170, 150], [
+        {"class": "Node", "member": "bgNode", "props": {"contentSize": [170, 150]},
+         "children": [shade([170, 150], [64, 40, 88], 220)]},
+        sprite("iconSprite", [85, 100]),
+        label("nameLabel", [85, 62], "", 20),
+        label("levelLabel", [30, 135], "", 14),
+        label("direLabel", [85, 40], "0M", 16),
+        button("viewInfoBtn", "onViewInfo", [46, 16], [80, 28], "查看"),
+        button(None, "onGoFriend", [124, 16], [80, 28], "拜访"),
+    ])
+
+
+def ask_window(cls, title, members, button_member):
+    picture, text = members
+    return layout(cls, None, [
+        under_title_bar([shade([1024, 680], [24, 16, 40], 220, position=[0, -768]),
+                         label(None, [512, -118], title, 28),
+                         sprite(picture, [110, -200]),
+                         label(text, [110, -280], "", 18),
+                         button(button_member, "on_btn_NeedFromFriend", [110, -340], [160, 48], "索要")]),
+        list_view("scr_FriendArea", 220, 780),
+    ])
+
+
+def ask_cell(cls):
+    return layout(cls, [180, 110], [
+        shade([180, 110], [64, 40, 88], 220),
+        button(None, "on_btn_FriendCell", [90, 55], [180, 110], events=TAP),
+        sprite("img_ItemChoose", [90, 55], visible=False),
+        sprite("img_FriendHeadPic", [45, 62]),
+        label("lab_FriendName", [90, 80], "", 16, anchorPoint=[0, 0.5]),
+        label("lab_FriendInfo", [90, 45], "", 14, anchorPoint=[0, 0.5]),
+    ])
+
+
 def frames():
     return ([(name, 200, 40) for name in TITLE_FRAMES] + [(name, 140, 48) for name in SEND_FRAMES]
             + [("img_VIP_Normal_%d.png" % level, 32, 32) for level in VIP_LEVELS]
@@ -213,6 +279,11 @@ def main():
                           ("cell_FriendListItem", friend_cell()), ("cell_FriendListAdd", add_cell()),
                           ("tips_FriendsOfMine", mine_tip()), ("tips_FriendsOfOther", other_tip()),
                           ("frm_FriendsAdd", add_friends_window()), ("frm_FriendVisitHome", visit_overlay()),
+                          ("hint_AddSureFriend", add_by_name_box()), ("addFriends", newer_add_by_name_box()),
+                          ("fujinren", nearby_card()),
+                          ("frm_WineNeedFromFriend", ask_window("WineNeedFromFriend", "向好友求助",
+                                                                ("img_ItemIcon", "lab_ItemName"), "btn_NeedFromFriend")),
+                          ("cell_WineNeedFromFriend", ask_cell("CellWineNeedFromFriendLayer")),
                           ("cell_FriendHomeHead", visit_head())]:
         write(os.path.join("ccbi", name + ".ccbi"), json.dumps(content, ensure_ascii=False, indent=2) + "\n")
 
