@@ -13,7 +13,7 @@ class Touch;
 class Event;
 }
 
-class ItemObject : public engine::Layer {
+class ItemObject final : public engine::Layer {
 public:
     ItemObject() = default;
     ~ItemObject() override;

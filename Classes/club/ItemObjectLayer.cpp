@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "club/BartenderNPC.h"
 #include "club/BodyguardNPC.h"
@@ -130,10 +131,18 @@ RoleControllLayer* ItemObjectLayer::getRoleControll() {
     return controller;
 }
 
+namespace {
+// ItemObject is final, so its exact type answers what a cast would; the walks below run every few frames
+// over every guest too, and a cast costs a walk of the guest's class tree.
+ItemObject* asItem(engine::Node* node) {
+    return node && typeid(*node) == typeid(ItemObject) ? static_cast<ItemObject*>(node) : nullptr;
+}
+}  // namespace
+
 std::vector<ItemObject*> ItemObjectLayer::items() const {
     std::vector<ItemObject*> out;
     for (engine::Node* child : getChildren())
-        if (auto* item = dynamic_cast<ItemObject*>(child)) out.push_back(item);
+        if (ItemObject* item = asItem(child)) out.push_back(item);
     return out;
 }
 
@@ -418,7 +427,7 @@ void ItemObjectLayer::step(float) {
     std::vector<engine::RefPtr<engine::Node>> children(getChildren().begin(), getChildren().end());
     for (auto& child : children) {
         int value;
-        if (auto* item = dynamic_cast<ItemObject*>(child.get())) {
+        if (ItemObject* item = asItem(child.get())) {
             double y = item->skin() ? item->skin()->getPosition().y : 0;
             if (item->footprintCols == 1 || item->footprintRows == 1) y += front;
             else y += front * item->footprintRows;
