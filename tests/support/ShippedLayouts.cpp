@@ -172,6 +172,8 @@
 #include "shop/ViewRecharge.h"
 #include "shop/VipInfoWin.h"
 #include "social/AddFriendListItem.h"
+#include "social/CellRankingListItemLayer.h"
+#include "social/RankingLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
@@ -498,6 +500,10 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "UIThemeListLayer"),
         registered<UITimeListLayer, UITimeListLayerLoader>("timeList.ccbi", UITimeListLayer::kClassName,
                                                            "UITimeListLayer"),
+        // The older ranking window and its row.
+        registered<RankingLayer, RankingLayerLoader>("frm_Ranking.ccbi", "RankingLayer", "RankingLayer"),
+        registered<CellRankingListItemLayer, CellRankingListItemLayerLoader>(
+            RankingLayer::kRowFile, CellRankingListItemLayer::kClassName, "CellRankingListItemLayer"),
         // The older friends window, its cells and tips, the add-friends window, and the information and
         // friend cards.
         registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
@@ -802,7 +808,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
                             "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
                             "frm_ClothingNeedFromFriend.ccbi",
-                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi"};
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi", "frm_Ranking.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)
