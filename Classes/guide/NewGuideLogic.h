@@ -15,6 +15,9 @@ public:
     // Where a club load resumes the guide. Its steps are not built yet: the step is only kept.
     void setGuideId(int step) { m_resumeStep = step; }
     int resumeStep() const { return m_resumeStep; }
+    // Points the guide arrow at the join button of the first party row: the main game layer's child 999
+    // (the party window), its child 100 (the join list), the list's rows and their row 100.
+    void loadPartyListOk();
 
 private:
     int m_resumeStep = -1;  // none asked for

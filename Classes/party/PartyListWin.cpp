@@ -1,15 +1,134 @@
-// The party list window, inside the shared frame.
+// The older party list window, inside the shared frame.
 #include "party/PartyListWin.h"
 
+#include "engine/core/Array.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "party/HintPartyCreateWin.h"
+#include "party/Party.h"
+#include "party/PartyListItemWin.h"
+#include "party/PartyLogic.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/util/ExtUtil.h"
 
 PartyListWin::PartyListWin() {
-    RootWin::selectHelpPage(9);
+    // The VIP marks of the rows.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("FriendsUI.plist");
+    RootWin::selectHelpPage(kHelpPage);
+    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    PartyLogic::create()->setLoadParty(this);
+}
+
+PartyListWin::~PartyListWin() {
+    // A late reply must find no closed window.
+    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this) logic->setLoadParty(nullptr);
+}
+
+PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
+
+void PartyListWin::onEnter() {
+    engine::Layer::onEnter();
+    if (!m_search && m_searchLabel) {
+        m_search = engine::RefPtr<engine::EditBox>(
+            ExtUtil::createEditBox(m_searchLabel.get(), engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done));
+        if (m_search) {
+            m_search->setDelegate(this);
+            m_search->setPosition(convertToNodeSpace(m_search->getPosition()));
+            addChild(m_search.get());
+        }
+    }
+    if (m_list) m_list->setDelegate(this);
+    menuChoose(nullptr, kAll);
+    scheduleUpdate();
 }
 
 void PartyListWin::onExit() {
+    unscheduleUpdate();
     RootWin::leaveHelpPage();
     engine::Layer::onExit();
 }
 
-PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
+void PartyListWin::update(float) {
+    if (m_moreMark && m_list) m_moreMark->setVisible(m_list->getContentOffset().y < 0);
+}
+
+void PartyListWin::menuChoose(engine::Ref* button, int type) {
+    auto* pressed = dynamic_cast<engine::Node*>(button);
+    if (pressed && m_tabMark && pressed->getParent() && m_tabMark->getParent()) {
+        const engine::Point world = pressed->getParent()->convertToWorldSpace(pressed->getPosition());
+        m_tabMark->setPositionY(m_tabMark->getParent()->convertToNodeSpace(world).y);
+    }
+    PartyLogic::create()->loadPartys(type, "");
+}
+
+void PartyListWin::loadParty(engine::Array* parties) {
+    if (!m_list) return;
+    m_list->getContainer()->removeAllChildrenWithCleanup(true);
+    createPartyCell(parties);
+}
+
+void PartyListWin::createPartyCell(engine::Array* parties) {
+    if (!m_list) return;
+    const engine::Size view = m_list->getViewSize();
+    const int rowHeight = static_cast<int>(view.height / kRowsPerView);
+    const int count = parties ? static_cast<int>(parties->count()) : 0;
+    const int rows = std::max(count, kMinRows);
+    const float height = static_cast<float>(rows * rowHeight);
+    m_list->setContentSize(engine::Size(kContentWidth, height));
+    m_list->setContentOffset(engine::Point(0, view.height - height), false);
+    for (int i = 0; i < count; ++i) {
+        auto* party = dynamic_cast<Party*>(parties->objectAtIndex(static_cast<unsigned>(i)));
+        auto* row = dynamic_cast<PartyListItemWin*>(Global::openSubUI(
+            kRowFile, PartyListItemWin::kClassName, PartyListItemWinLoader::loader(), m_list->getContainer()));
+        if (!row || !party) continue;
+        row->setPosition(engine::Point(0, static_cast<float>((rows - i - 1) * rowHeight)));
+        row->setParty(party);
+        row->setTag(kFirstRowTag + i);
+    }
+}
+
+void PartyListWin::on_btn_All(engine::Ref* sender, engine::ControlEvent) { menuChoose(sender, kAll); }
+void PartyListWin::on_btn_FriendParty(engine::Ref* sender, engine::ControlEvent) { menuChoose(sender, kFriends); }
+void PartyListWin::on_btn_SameCityParty(engine::Ref* sender, engine::ControlEvent) { menuChoose(sender, kSameCity); }
+
+void PartyListWin::on_btn_SearchID(engine::Ref*, engine::ControlEvent) {
+    PartyLogic::create()->loadPartys(4, m_search ? m_search->getText() : std::string());
+}
+
+void PartyListWin::on_btn_CreateParty(engine::Ref*, engine::ControlEvent) {
+    Global::openSubUI(kCreateFile, HintPartyCreateWin::kClassName, HintPartyCreateWinLoader::loader(), this);
+}
+
+void PartyListWin::on_btn_QuickJoinParty(engine::Ref*, engine::ControlEvent) { PartyLogic::create()->fastJoin(-1); }
+
+void PartyListWin::editBoxEditingDidBegin(engine::EditBox* box) {
+    if (box && box->getText().empty() && m_searchLabel) m_searchLabel->setVisible(false);
+}
+
+void PartyListWin::editBoxEditingDidEnd(engine::EditBox* box) {
+    if (box && box->getText().empty() && m_searchLabel) m_searchLabel->setVisible(true);
+}
+
+engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_All", cccontrol_selector(PartyListWin::on_btn_All)},
+                       {"on_btn_FriendParty", cccontrol_selector(PartyListWin::on_btn_FriendParty)},
+                       {"on_btn_SameCityParty", cccontrol_selector(PartyListWin::on_btn_SameCityParty)},
+                       {"on_btn_SearchID", cccontrol_selector(PartyListWin::on_btn_SearchID)},
+                       {"on_btn_CreateParty", cccontrol_selector(PartyListWin::on_btn_CreateParty)},
+                       {"on_btn_QuickJoinParty", cccontrol_selector(PartyListWin::on_btn_QuickJoinParty)}});
+}
+
+bool PartyListWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("img_MenuChoose", m_tabMark)
+                            .add("lab_InputText", m_searchLabel)
+                            .add("scr_PartyListArea", m_list)
+                            .add("img_DownTagLeft", m_moreMark),
+                        memberName, node);
+}

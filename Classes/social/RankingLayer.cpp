@@ -1,10 +1,61 @@
-// The ranking window, inside the shared frame.
+// The older ranking window, inside the shared frame.
 #include "social/RankingLayer.h"
 
+#include <algorithm>
+
+#include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
+#include "social/CellRankingListItemLayer.h"
+#include "social/FriendsOfMineTip.h"
+#include "social/NeighborRequest.h"
+#include "social/Rank.h"
+#include "social/SocialLogic.h"
+
+namespace {
+const char* titleFrame(int type) {
+    switch (type) {
+        case 0: return "img_Luxurious_Title.png";
+        case 1: return "img_Level_Title.png";
+        case 3: return "img_Popularity_Title.png";
+        case 4: return "img_Charm_Title.png";
+        default: return nullptr;
+    }
+}
+}  // namespace
 
 RankingLayer::RankingLayer() {
-    RootWin::selectHelpPage(7);
+    RootWin::selectHelpPage(kHelpPage);
+    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    RankingChooser::current() = this;
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(RankingLayer::GetRanksCallBack),
+                                                           "RANKING_DATA_OK", nullptr);
+}
+
+RankingLayer::~RankingLayer() {
+    if (RankingChooser::current() == this) RankingChooser::current() = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+RankingLayer* RankingLayer::create() { return engine::createAutoreleased<RankingLayer>(); }
+
+void RankingLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (m_head) m_headScale = m_head->getScale();
+    on_btn_Luxurious(nullptr, engine::kControlEventTouchUpInside);
 }
 
 void RankingLayer::onExit() {
@@ -12,4 +63,164 @@ void RankingLayer::onExit() {
     engine::Layer::onExit();
 }
 
-RankingLayer* RankingLayer::create() { return engine::createAutoreleased<RankingLayer>(); }
+engine::ControlButton* RankingLayer::getButton(const char* member) const {
+    const std::string name = member;
+    const std::pair<const char*, engine::ControlButton*> buttons[] = {
+        {"btn_Luxurious", m_luxurious.get()}, {"btn_Level", m_level.get()},     {"btn_Popularity", m_popularity.get()},
+        {"btn_Charm", m_charm.get()},         {"btn_VisitRanker", m_visit.get()}, {"btn_AddRanker", m_add.get()},
+        {"btn_ViewRanker", m_view.get()}};
+    for (const auto& [key, button] : buttons)
+        if (name == key) return button;
+    return nullptr;
+}
+
+void RankingLayer::GetRanks(int type) {
+    m_type = type;
+    SocialLogic::create()->getRanks(type);
+    const std::pair<engine::ControlButton*, int> tabs[] = {
+        {m_luxurious.get(), 0}, {m_level.get(), 1}, {m_popularity.get(), 3}, {m_charm.get(), 4}};
+    for (const auto& [button, kind] : tabs)
+        if (button) button->setEnabled(kind != type);
+    if (const char* frame = titleFrame(type)) Global::changeSpriteWithPlist(frame, m_title.get());
+}
+
+void RankingLayer::on_btn_Luxurious(engine::Ref*, engine::ControlEvent) { GetRanks(0); }
+void RankingLayer::on_btn_Level(engine::Ref*, engine::ControlEvent) { GetRanks(1); }
+void RankingLayer::on_btn_Popularity(engine::Ref*, engine::ControlEvent) { GetRanks(3); }
+void RankingLayer::on_btn_Charm(engine::Ref*, engine::ControlEvent) { GetRanks(4); }
+
+void RankingLayer::GetRanksCallBack(engine::Ref* object) {
+    auto* answer = dynamic_cast<engine::Dictionary*>(object);
+    const engine::Array* list = answer ? ReplyValues::arrayIn(answer, "list") : nullptr;
+    if (!list || !m_list) return;
+    // An answer to a tab the player has left would show under the wrong tab.
+    if (ReplyValues::has(answer, "type") && ReplyValues::integer(answer, "type") != m_type) return;
+    const int n = static_cast<int>(list->count());
+    const engine::Size view = m_list->getViewSize();
+    const float h = view.height / kRowsPerView;
+    const float height = std::max(n * h, view.height);
+    m_list->setContentSize(engine::Size(view.width, height));
+    m_list->setContentOffset(engine::Point(0, view.height - height), false);
+    m_list->getContainer()->removeAllChildrenWithCleanup(true);
+    m_selected = nullptr;
+    for (int i = 0; i < n; ++i) {
+        auto* entry = dynamic_cast<Rank*>(list->objectAtIndex(static_cast<unsigned>(i)));
+        auto* row = dynamic_cast<CellRankingListItemLayer*>(Global::openSubUI(
+            kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
+            m_list->getContainer()));
+        if (!row || !entry) continue;
+        row->ignoreAnchorPointForPosition(false);
+        row->setAnchorPoint(engine::Point(0, 0));
+        row->setPosition(engine::Point(10, height - 5 - (i + 1) * h));
+        row->setTag(i);
+        row->setUserObject(entry);
+        row->UpdateInfo(i + 1, std::to_string(i + 1), entry->nickName, std::to_string(entry->num));
+        if (i == 0) {
+            m_selected = entry;
+            row->markSelected();
+        }
+    }
+    if (m_selected) {
+        std::string position = ReplyValues::text(answer, "no");
+        const bool has = ReplyValues::has(answer, "no");
+        const int no = ReplyValues::integer(answer, "no");
+        if (no > 1000 || no < 1) position = ".1000";
+        const std::string head = m_selected->head;
+        UpdateInfo(&head, has ? &position : nullptr);
+    }
+    m_list->setTouchEnabled(n > kRowsPerView);
+    if (m_more) m_more->setVisible(n > kRowsPerView);
+}
+
+void RankingLayer::UpdateInfo(const std::string* head, const std::string* position) {
+    if (head && m_head) Global::setHead(m_head.get(), *head, m_headScale);
+    if (position && m_position) {
+        m_position->setString(*position);
+        m_position->setVisible(false);
+        removeChildByTag(kPositionTag, true);
+        const auto width = static_cast<unsigned>(RetinaTools::RetinaScaleForScale(44, 0.5f));
+        const auto height = static_cast<unsigned>(RetinaTools::RetinaScaleForScale(52, 0.5f));
+        if (engine::LabelAtlas* number = engine::LabelAtlas::create(*position, "img_NumberMap_1.png", width, height, '.')) {
+            engine::Node* parent = m_position->getParent();
+            number->setPosition(convertToNodeSpace(parent ? parent->convertToWorldSpace(m_position->getPosition())
+                                                          : m_position->getPosition()));
+            number->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            number->setTag(kPositionTag);
+            addChild(number);
+        }
+    }
+    const bool own = m_selected && std::to_string(m_selected->id) == Global::instance()->ownUserId;
+    for (engine::ControlButton* button : {m_visit.get(), m_add.get(), m_view.get()})
+        if (button) button->setEnabled(!own);
+}
+
+std::string RankingLayer::positionShown() const {
+    auto* number = dynamic_cast<engine::LabelAtlas*>(getChildByTag(kPositionTag));
+    return number ? number->getString() : (m_position ? m_position->getString() : std::string());
+}
+
+void RankingLayer::chooseRank(Rank* entry) {
+    m_selected = entry;
+    if (entry) {
+        const std::string head = entry->head;
+        UpdateInfo(&head, nullptr);
+    }
+}
+
+void RankingLayer::on_btn_VisitRanker(engine::Ref*, engine::ControlEvent) {
+    if (!m_selected) return;
+    engine::RefPtr<RankingLayer> keep(this);
+    PlayerLogic::create()->load(std::to_string(m_selected->id));
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void RankingLayer::on_btn_AddRanker(engine::Ref*, engine::ControlEvent) {
+    if (!m_selected) return;
+    engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
+    letter->sender = std::atoi(Global::instance()->ownUserId.c_str());
+    letter->receiver = m_selected->id;
+    PlayerLogic::create()->sendNeighborRequset(letter.get());
+}
+
+void RankingLayer::on_btn_ViewRanker(engine::Ref*, engine::ControlEvent) {
+    RootWin* frame = Global::instance()->rootWin;
+    engine::Node* content = frame ? frame->getChildByTag(RootWin::kContentTag) : nullptr;
+    if (!m_selected || !content) return;
+    auto* tip = dynamic_cast<FriendsOfMineTip*>(Global::openSubUI(
+        FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(), content));
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    const engine::Size size = content->getContentSize();
+    tip->setPosition(engine::Point(size.width / 2, size.height / 2));
+    tip->setNeighbor(m_selected->nei.get(), false);
+}
+
+engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_Luxurious", cccontrol_selector(RankingLayer::on_btn_Luxurious)},
+                       {"on_btn_Level", cccontrol_selector(RankingLayer::on_btn_Level)},
+                       {"on_btn_Popularity", cccontrol_selector(RankingLayer::on_btn_Popularity)},
+                       {"on_btn_Charm", cccontrol_selector(RankingLayer::on_btn_Charm)},
+                       {"on_btn_VisitRanker", cccontrol_selector(RankingLayer::on_btn_VisitRanker)},
+                       {"on_btn_AddRanker", cccontrol_selector(RankingLayer::on_btn_AddRanker)},
+                       {"on_btn_ViewRanker", cccontrol_selector(RankingLayer::on_btn_ViewRanker)}});
+}
+
+bool RankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("img_HeadPic", m_head)
+                            .add("lab_RankPosition", m_position)
+                            .add("img_RankOptionTitle", m_title)
+                            .add("scr_EventContentArea", m_list)
+                            .add("btn_Luxurious", m_luxurious)
+                            .add("btn_Level", m_level)
+                            .add("btn_Popularity", m_popularity)
+                            .add("btn_Charm", m_charm)
+                            .add("btn_VisitRanker", m_visit)
+                            .add("btn_AddRanker", m_add)
+                            .add("btn_ViewRanker", m_view)
+                            .add("img_DownTagLeft", m_more),
+                        memberName, node);
+}

@@ -335,6 +335,8 @@ void SocialLogic::getRanksOk(const engine::Dictionary* reply, int type) {
     data->setObject(lines, "list");
     put(data.get(), std::to_string(ReplyValues::integer(p, "no")), "no");
     put(data.get(), std::to_string(num), "num");
+    // The type asked for, so that a window on another tab by now leaves the answer alone.
+    put(data.get(), std::to_string(type), "type");
     post("RANKING_DATA_OK", data.get());
 }
 

@@ -512,6 +512,27 @@ TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerJoinsAPartyFromTheOlderPartyList) {
+    begin("party-list.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}), {"window opened PartyListWin (frm_PartyList.ccbi) in RootWin",
+                                      "window opened PartyListItemWin (cell_PartyListItem.ccbi) in PartyListWin",
+                                      "window opened TipPartyListItemWin (tips_PartyListItem.ccbi) in RootWin"});
+    const auto lists = session->server()->requestsNamed("searchParty");
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].params()["type"], "1");
+    EXPECT_EQ(lists[0].params()["parm"], "");
+    const auto checks = session->server()->requestsNamed("partyCheck");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].params()["pid"], "7301");
+    EXPECT_EQ(checks[0].params()["pw"], "");
+    expectNothingMissing();
+}
+
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

@@ -90,6 +90,19 @@
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
+#include "party/HintPartyCreateWin.h"
+#include "party/HintPartyInputPasswordWin.h"
+#include "party/PartyListItemWin.h"
+#include "party/PartyListWin.h"
+#include "party/TipPartyListItemWin.h"
+#include "party/UIJoinItemLayer.h"
+#include "party/UIJoinPasswordLayer.h"
+#include "party/UIPartyCreateLayer.h"
+#include "party/UIPartyJoinLayer.h"
+#include "party/UIPartyLayer.h"
+#include "party/UIStyleListLayer.h"
+#include "party/UIThemeListLayer.h"
+#include "party/UITimeListLayer.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -163,6 +176,8 @@
 #include "social/CellNeedFromFriendWin.h"
 #include "social/HintAddFriendWin.h"
 #include "social/NeighboringPopleCCBLayer.h"
+#include "social/CellRankingListItemLayer.h"
+#include "social/RankingLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
@@ -464,6 +479,35 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                          "UIOpenVipLayer"),
         registered<HintLeaveMessageWin, HintLeaveMessageWinLoader>("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer",
                                                                    "HintLeaveMessageWin"),
+        // The party list windows of both generations and the creation form with its pickers.
+        registered<PartyListWin, PartyListWinLoader>(PartyListWin::kLayoutFile, PartyListWin::kClassName, "PartyListWin"),
+        registered<PartyListItemWin, PartyListItemWinLoader>(PartyListWin::kRowFile, PartyListItemWin::kClassName,
+                                                             "PartyListItemWin"),
+        registered<TipPartyListItemWin, TipPartyListItemWinLoader>(
+            PartyListItemWin::kTipFile, TipPartyListItemWin::kClassName, "TipPartyListItemWin"),
+        registered<HintPartyInputPasswordWin, HintPartyInputPasswordWinLoader>(
+            PartyListItemWin::kPasswordFile, HintPartyInputPasswordWin::kClassName, "HintPartyInputPasswordWin"),
+        registered<HintPartyCreateWin, HintPartyCreateWinLoader>(PartyListWin::kCreateFile,
+                                                                 HintPartyCreateWin::kClassName, "HintPartyCreateWin"),
+        registered<UIPartyLayer, UIPartyLayerLoader>("paidui_ui.ccbi", "UIPartyLayer", "UIPartyLayer"),
+        registered<UIPartyJoinLayer, UIPartyJoinLayerLoader>(UIPartyLayer::kJoinFile, UIPartyJoinLayer::kClassName,
+                                                             "UIPartyJoinLayer"),
+        registered<UIJoinItemLayer, UIJoinItemLayerLoader>(UIPartyJoinLayer::kRowFile, UIJoinItemLayer::kClassName,
+                                                           "UIJoinItemLayer"),
+        registered<UIJoinPasswordLayer, UIJoinPasswordLayerLoader>(
+            UIJoinItemLayer::kPasswordFile, UIJoinPasswordLayer::kClassName, "UIJoinPasswordLayer"),
+        registered<UIPartyCreateLayer, UIPartyCreateLayerLoader>(UIPartyLayer::kCreateFile,
+                                                                 UIPartyCreateLayer::kClassName, "UIPartyCreateLayer"),
+        registered<UIStyleListLayer, UIStyleListLayerLoader>("styleList.ccbi", UIStyleListLayer::kClassName,
+                                                             "UIStyleListLayer"),
+        registered<UIThemeListLayer, UIThemeListLayerLoader>("themeList.ccbi", UIThemeListLayer::kClassName,
+                                                             "UIThemeListLayer"),
+        registered<UITimeListLayer, UITimeListLayerLoader>("timeList.ccbi", UITimeListLayer::kClassName,
+                                                           "UITimeListLayer"),
+        // The older ranking window and its row.
+        registered<RankingLayer, RankingLayerLoader>("frm_Ranking.ccbi", "RankingLayer", "RankingLayer"),
+        registered<CellRankingListItemLayer, CellRankingListItemLayerLoader>(
+            RankingLayer::kRowFile, CellRankingListItemLayer::kClassName, "CellRankingListItemLayer"),
         // The older friends window, its cells and tips, the add-friends window, and the information and
         // friend cards.
         registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
@@ -777,7 +821,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
                             "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
                             "frm_ClothingNeedFromFriend.ccbi",
-                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi"};
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi", "frm_Ranking.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

@@ -1,0 +1,50 @@
+// One row of the older ranking list: badge, position, name and ranked value; a tap selects the player.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+// Read from "cell_RankingListItem.ccbi" (layout class "CellRankingListItemLayer"); its user data is its Rank.
+class CellRankingListItemLayer : public engine::Layer,
+                                 public engine::MemberVariableAssigner,
+                                 public engine::SelectorResolver {
+public:
+    static constexpr const char* kClassName = "CellRankingListItemLayer";
+    ~CellRankingListItemLayer() override;
+    static CellRankingListItemLayer* create();
+
+    // The badge for the first three places, then the three texts.
+    void UpdateInfo(int position, const std::string& positionText, const std::string& name, const std::string& value);
+    void on_btn_RankingListItem(engine::Ref* sender, engine::ControlEvent event);
+    // Marks this row's button selected (disabled), the last one enabled again.
+    void markSelected();
+
+    engine::Sprite* getBadge() const { return m_badge.get(); }
+    engine::ControlButton* getButton() const { return m_button.get(); }
+    engine::LabelTTF* getValueLabel() const { return m_value.get(); }
+    static engine::ControlButton* lastSelected();
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    engine::RefPtr<engine::Sprite> m_badge;          // "img_ChampionState"
+    engine::RefPtr<engine::LabelTTF> m_ranking;      // "lab_Ranking"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_PlayerName"
+    engine::RefPtr<engine::LabelTTF> m_value;        // "lab_RankOptionValue"
+    engine::RefPtr<engine::ControlButton> m_button;  // "btn_RankingListItem"
+};
+
+class CellRankingListItemLayerLoader
+    : public engine::ClassLoader<CellRankingListItemLayerLoader, CellRankingListItemLayer, engine::LayerLoader> {};
