@@ -14,7 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "net/ReplyValues.h"
+#include "club/GameMap.h"
 #include "party/JoinPartyObject.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyTran.h"
 #include "shell/hub/CommonMessage.h"
@@ -212,11 +215,21 @@ void PartySceneLayer::keyBackClicked() {
 // What the room then shows (the map, the avatars, the HUD, the chat) is put up by the room's message
 // handling; here the room keeps its members and takes the waiting picture down.
 
-void PartySceneLayer::enterPartyToSelfHandle(Bar*, engine::Array* players) {
+void PartySceneLayer::enterPartyToSelfHandle(Bar* bar, engine::Array* players) {
     m_members = engine::Array::create();
     if (players) m_members->addObjectsFromArray(players);
     removeChildByTag(kWaitingCoverTag, true);
     removeChildByTag(kWaitingPictureTag, true);
+    if (!m_map) {
+        m_map = PartyMapLayer::createWith(bar);
+        // The top corner of the floor comes to the middle, four fifths up the window.
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const engine::Point corner = m_map->getGameMap() ? m_map->getGameMap()->getPosition() : engine::Point();
+        m_map->setAnchorPoint(engine::Point(0, 0));
+        m_map->setPosition(engine::Point(win.width / 2 - corner.x, win.height * 0.8f - corner.y));
+        addChild(m_map);
+    }
+    if (PartyItemLayer* items = m_map->getPartyItemLayer()) items->addOtherRole(m_members.get());
     m_entered = true;
     AudioSingle::instance()->playPartyBackgroundMusic();
 }

@@ -13,6 +13,7 @@ class Dictionary;
 class Scene;
 }
 
+class PartyMapLayer;
 class PartyPlayerObject;
 class PartyTran;
 
@@ -54,6 +55,8 @@ public:
     // The HUD, which the room's message handling puts up with the room; null until then.
     engine::Node* getPartyMainWin() const { return m_hud; }
     engine::Array* getMembers() const { return m_members.get(); }
+    // The room's map, put up by the server's first answer; null until then.
+    PartyMapLayer* getMapLayer() const { return m_map; }
     PartyPlayerObject* getPartyPlayerObjectForId(int uid) const;
     int getNewChatCount() const { return m_newChatCount; }
     void resetNewChatCount() { m_newChatCount = -1; }
@@ -119,6 +122,7 @@ private:
     int m_port = 0;
     int m_partyId = 0;
     engine::Node* m_hud = nullptr;
+    PartyMapLayer* m_map = nullptr;  // a child
     engine::RefPtr<engine::Array> m_members;
     int m_newChatCount = -1;
     bool m_entered = false;
