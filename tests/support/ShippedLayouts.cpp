@@ -90,6 +90,7 @@
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
+#include "party/PartyGuideWin.h"
 #include "party/PartyPersonMenuCell.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
@@ -759,6 +760,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName, "PartyPersonMenuCell"));
     all.push_back(registered<RoleAnimations, RoleLoader>("mlzmc.ccbi", RoleAnimations::kClassName, "RoleAnimations",
                                                          {"1", "2", "3", "4", "5"}));
+    all.push_back(registered<PartyGuideWin, PartyGuideWinLoader>(PartyGuideWin::kLayoutFile, PartyGuideWin::kClassName,
+                                                                 "PartyGuideWin"));
     // The general box binds what its mode's layout holds.
     const std::pair<const char*, std::vector<std::string>> boxParts[] = {
         {"msgbox_AlertOKCancel.ccbi", {"lab_Msg", "btn_OK", "btn_Cancel", "on_btn_OK", "on_btn_Cancel"}},
