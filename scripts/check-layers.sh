@@ -104,7 +104,7 @@ records=(club/Bar club/Building club/DefendMessage club/Garbage drinks/Drink eve
 figures=(club/RoleNode club/NewRoleNode club/DjRole club/Door club/GameMap club/ItemObject club/DestroyObject
          club/GarbageObject club/PickUpItem club/StarButton club/ClubMarker club/ItemObjectManager club/RoleValue
          staff/TurnCard club/ClubStage club/MainScreen club/DecorationDesk club/MapRoot club/ClubFloor club/ClubCrowd
-         club/DecorationChanges)
+         club/DecorationChanges party/PartyRole party/PartyItemObject party/TitleCCBNode)
 declare -A record_class figure_class
 for c in "${records[@]}"; do record_class[$c]=1; done
 for c in "${figures[@]}"; do figure_class[$c]=1; done

@@ -25,12 +25,15 @@ GameMap::GameMap() {
     Global::instance()->gameMap = this;
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(GameMap::extensionHouseSuccessCallBack), "EXTENSION_HOUSE_SUCCESS", nullptr);
-    if (const Bar* bar = MapLogic::create()->getMyBar()) {
-        m_xExtent = bar->row;
-        m_yExtent = bar->col;
-        if (!skinOf(bar->floor.get()).empty()) m_floorName = skinOf(bar->floor.get());
-        if (!skinOf(bar->wall.get()).empty()) m_wallName = skinOf(bar->wall.get());
-    }
+    takeClub(MapLogic::create()->getMyBar());
+}
+
+void GameMap::takeClub(const Bar* bar) {
+    if (!bar) return;
+    m_xExtent = bar->row;
+    m_yExtent = bar->col;
+    if (!skinOf(bar->floor.get()).empty()) m_floorName = skinOf(bar->floor.get());
+    if (!skinOf(bar->wall.get()).empty()) m_wallName = skinOf(bar->wall.get());
 }
 
 GameMap::~GameMap() {
@@ -44,10 +47,13 @@ GameMap* GameMap::create() {
     return map;
 }
 
-GameMap* GameMap::gameMapWithTMXFile(const char* file) {
+GameMap* GameMap::gameMapWithTMXFile(const char* file) { return gameMapWithTMXFile(file, nullptr); }
+
+GameMap* GameMap::gameMapWithTMXFile(const char* file, const Bar* club) {
     // A map that cannot be read leaves the live one registered.
     GameMap* previous = Global::instance()->gameMap;
     auto* map = new GameMap();
+    map->takeClub(club);
     if (!file || !map->initWithTMXFile(file)) {
         engine::log(engine::LogLevel::Error, "club map not read: %s", map->getLastError().c_str());
         map->release();

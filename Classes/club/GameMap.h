@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/TMXTiledMap.h"
 
+class Bar;
+
 class GameMap : public engine::TMXTiledMap {
 public:
     // Floor grid values (only kFloorFurniture blocks walking).
@@ -32,6 +34,8 @@ public:
     // Reads the map file and shows the club's coverings trimmed to its extents; null when the file
     // cannot be read (the reason is logged).
     static GameMap* gameMapWithTMXFile(const char* file);
+    // The same for another club's record (a party room shows its host's club): its extents and coverings.
+    static GameMap* gameMapWithTMXFile(const char* file, const Bar* club);
 
     // The covering loaded with the club becomes the current one and its layer is shown.
     void initFloorFromServer(Building* building);
@@ -92,6 +96,8 @@ private:
     Covering wallCovering() { return {m_wallName, m_wallLayer, m_wall, "wall0"}; }
 
     void extraInit();
+    // Extents and covering names of that club record; nothing without one.
+    void takeClub(const Bar* club);
     void initMapInfoWithItem();
     void saveDataWithTMX();
     void resetDataWithTMX();

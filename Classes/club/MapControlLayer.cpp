@@ -113,15 +113,24 @@ void MapControlLayer::pinch(const engine::TouchSet& touches) {
     const engine::Point middle = root->convertToNodeSpace(
         engine::Point((m_first.x + m_second.x) / 2, (m_first.y + m_second.y) / 2));
     m_startScale = root->getScale();
-    float s1 = m_startScale * d / m_lastDistance;
-    if (m_minScale >= s1) s1 = m_minScale;
-    else if (m_maxScale <= s1) s1 = m_maxScale;
-    // The point under the fingers stays where it is.
-    const engine::Point moved = root->getPosition() - engine::Point(middle.x * (s1 - m_startScale), middle.y * (s1 - m_startScale));
+    const float s1 = pinchScale(m_startScale, d, m_lastDistance, m_minScale, m_maxScale);
+    const engine::Point moved = root->getPosition() + pinchOffset(middle, m_startScale, s1);
     m_scale = s1;
     root->setScale(s1);
     root->setPosition(clampPosition(moved, s1));
     m_lastDistance = d;
+}
+
+float MapControlLayer::pinchScale(float nodeScale, float distance, float lastDistance, float smallest, float largest) {
+    float s = nodeScale * distance / lastDistance;
+    if (smallest >= s) s = smallest;
+    else if (largest <= s) s = largest;
+    return s;
+}
+
+engine::Point MapControlLayer::pinchOffset(const engine::Point& middle, float fromScale, float toScale) {
+    // The point under the fingers stays where it is.
+    return engine::Point(-middle.x * (toScale - fromScale), -middle.y * (toScale - fromScale));
 }
 
 void MapControlLayer::ccTouchesEnded(const engine::TouchSet&, engine::Event*) {

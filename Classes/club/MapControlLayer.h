@@ -28,6 +28,11 @@ public:
     // The position nearest to p at which the picture, at scale s, still covers the window.
     engine::Point clampPosition(const engine::Point& p, float s) const;
 
+    // One pinch step, shared by every zoomable map: the node's scale times distance / last distance, held
+    // inside [smallest, largest]; and the move that keeps the layer point under the fingers in place.
+    static float pinchScale(float nodeScale, float distance, float lastDistance, float smallest, float largest);
+    static engine::Point pinchOffset(const engine::Point& middle, float fromScale, float toScale);
+
     float getScale() const { return m_scale; }
     float getSmallestScale() const { return m_minScale; }
     float getLastDistance() const { return m_lastDistance; }

@@ -6,6 +6,7 @@
 #include "club/Bar.h"
 #include "club/ClubStage.h"
 #include "club/Door.h"
+#include "club/MapBackground.h"
 #include "club/GameMap.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
@@ -35,14 +36,7 @@ engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 
 }  // namespace
 
-float MapRootLayer::backgroundScale(int sceneLevel) {
-    switch (sceneLevel) {
-        case 2: return 2.66f;
-        case 3: return 3.83f;
-        case 4: return 3.38f;
-        default: return 2.51f;
-    }
-}
+float MapRootLayer::backgroundScale(int sceneLevel) { return MapBackground::scaleOf(sceneLevel); }
 
 MapRootLayer::MapRootLayer()
     : m_leftFloorRim(engine::Array::create()),

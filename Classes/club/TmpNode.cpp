@@ -7,6 +7,7 @@
 #include "club/ItemObject.h"
 #include "club/NewRoleNode.h"
 #include "party/PartyItemObject.h"
+#include "party/PartyRole.h"
 #include "shell/hub/Global.h"
 
 TmpNode* TmpNode::createWithRole(NewRoleNode* role) {
@@ -15,6 +16,14 @@ TmpNode* TmpNode::createWithRole(NewRoleNode* role) {
 
 TmpNode* TmpNode::createWithItem(ItemObject* item) {
     return made(item ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithItem(item); });
+}
+
+TmpNode* TmpNode::createWithPartyRole(PartyRole* role) {
+    return made(role ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyRole(role); });
+}
+
+bool TmpNode::initWithPartyRole(PartyRole* role) {
+    return initWith(role->getRoleNodePoint(), engine::Size(1, 1), kWalker, role);
 }
 
 TmpNode* TmpNode::createWithPartyItem(PartyItemObject* item) {

@@ -13,6 +13,7 @@ class Node;
 class ItemObject;
 class NewRoleNode;
 class PartyItemObject;
+class PartyRole;
 
 // The map layers sort these records, not their nodes: a record lives for one sort only, so it keeps its
 // node unretained (the layer owns the node).
@@ -28,8 +29,8 @@ public:
     static TmpNode* createWithRole(NewRoleNode* role);
     static TmpNode* createWithItem(ItemObject* item);
     static TmpNode* createWithPartyItem(PartyItemObject* item);
-    // The patrolling figures and the party guest are taken by their tile operation alone
-    // (getWaiterPoint, getRoleNodePoint), so these records need nothing else of their classes.
+    // The patrolling figures are taken by their tile operation alone (getWaiterPoint), so these records
+    // need nothing else of their classes.
     template <class Waiter>
     static TmpNode* createWithWaiter(Waiter* waiter) {
         return made(waiter ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithWaiter(waiter); });
@@ -38,10 +39,7 @@ public:
     static TmpNode* createWithHoolum(Hoodlum* hoodlum) {
         return made(hoodlum ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithHoolum(hoodlum); });
     }
-    template <class PartyRole>
-    static TmpNode* createWithPartyRole(PartyRole* role) {
-        return made(role ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyRole(role); });
-    }
+    static TmpNode* createWithPartyRole(PartyRole* role);
 
     bool initWithRole(NewRoleNode* role);
     bool initWithItem(ItemObject* item);
@@ -54,10 +52,7 @@ public:
     bool initWithHoolum(Hoodlum* hoodlum) {
         return initWith(hoodlum->getWaiterPoint(), engine::Size(1, 1), kPatrol, hoodlum);
     }
-    template <class PartyRole>
-    bool initWithPartyRole(PartyRole* role) {
-        return initWith(role->getRoleNodePoint(), engine::Size(1, 1), kWalker, role);
-    }
+    bool initWithPartyRole(PartyRole* role);
 
     engine::Node* getMNode() const { return m_node; }
 

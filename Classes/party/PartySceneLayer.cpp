@@ -1,6 +1,8 @@
 // The party room layer: the waiting picture, the client's timers, the sends and leaving the room.
 #include "party/PartySceneLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "data/PlayerLogic.h"
@@ -13,12 +15,18 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "net/FileUtil.h"
 #include "net/ReplyValues.h"
+#include "party/PartyLogic.h"
+#include "club/GameMap.h"
 #include "party/JoinPartyObject.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/util/CFData.h"
 #include "shell/sound/AudioSingle.h"
 #include "social/Neighbor.h"
 #include "social/SystemNocie.h"
@@ -212,37 +220,201 @@ void PartySceneLayer::keyBackClicked() {
 // What the room then shows (the map, the avatars, the HUD, the chat) is put up by the room's message
 // handling; here the room keeps its members and takes the waiting picture down.
 
-void PartySceneLayer::enterPartyToSelfHandle(Bar*, engine::Array* players) {
-    m_members = engine::Array::create();
-    if (players) m_members->addObjectsFromArray(players);
+void PartySceneLayer::enterPartyToSelfHandle(Bar* bar, engine::Array* players) {
+    // Guests announced before this answer stay members; each guest is listed once.
+    if (players)
+        for (engine::Ref* object : *players)
+            if (auto* guest = dynamic_cast<PartyPlayerObject*>(object); guest && !getPartyPlayerObjectForId(guest->uid))
+                m_members->addObject(guest);
     removeChildByTag(kWaitingCoverTag, true);
     removeChildByTag(kWaitingPictureTag, true);
+    if (!m_map) {
+        m_map = PartyMapLayer::createWith(bar);
+        // The top corner of the floor comes to the middle, four fifths up the window.
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const engine::Point corner = m_map->getGameMap() ? m_map->getGameMap()->getPosition() : engine::Point();
+        m_map->setAnchorPoint(engine::Point(0, 0));
+        m_map->setPosition(engine::Point(win.width / 2 - corner.x, win.height * 0.8f - corner.y));
+        addChild(m_map);
+    }
+    if (PartyItemLayer* items = m_map->getPartyItemLayer()) items->addOtherRole(m_members.get());
     m_entered = true;
     AudioSingle::instance()->playPartyBackgroundMusic();
 }
 
 void PartySceneLayer::enterPartyToOtherHandle(engine::Dictionary* guest) {
     PartyPlayerObject* newcomer = PartyPlayerObject::create(guest);
-    if (PartyPlayerObject* known = getPartyPlayerObjectForId(newcomer->uid)) m_members->removeObject(known);
-    m_members->addObject(newcomer);
+    if (!getPartyPlayerObjectForId(newcomer->uid)) m_members->addObject(newcomer);
+    if (PartyItemLayer* items = itemLayer()) items->newAddOtherRole(newcomer);
 }
 
 void PartySceneLayer::exitPartyToOtherHandle(int uid) {
+    // The player is never told to leave by another's message.
+    if (uid == Global::instance()->ownPlayer.id) return;
     if (PartyPlayerObject* gone = getPartyPlayerObjectForId(uid)) m_members->removeObject(gone);
+    if (PartyItemLayer* items = itemLayer()) items->removeOtherRole(uid);
 }
 
-void PartySceneLayer::pingOver(engine::Dictionary*) {}
-void PartySceneLayer::setPartyInfo(engine::Dictionary*) {}
-void PartySceneLayer::setPartyDrink(engine::Array*, bool) {}
-void PartySceneLayer::setPartyRes(engine::Dictionary*) {}
-void PartySceneLayer::moveHandle(engine::Dictionary*) {}
-void PartySceneLayer::sitHandle(engine::Dictionary*) {}
-void PartySceneLayer::messageHandle(engine::Dictionary*) {}
-void PartySceneLayer::voiceChatHandle(engine::Dictionary*) {}
-void PartySceneLayer::dropPartyItemHandle(engine::Array*) {}
-void PartySceneLayer::buyDrink(int) {}
-void PartySceneLayer::addFriendHandle(int) {}
-void PartySceneLayer::addFriendRevertHandle(engine::Dictionary*) {}
+PartyItemLayer* PartySceneLayer::itemLayer() const { return m_map ? m_map->getPartyItemLayer() : nullptr; }
+
+std::string PartySceneLayer::memberName(int uid, const std::string& otherwise) const {
+    const PartyPlayerObject* member = getPartyPlayerObjectForId(uid);
+    return member ? member->name : otherwise;
+}
+
+void PartySceneLayer::countNewChat(int to) {
+    if (m_newChatCount == -1) m_newChatCount = 0;
+    if (to == Global::instance()->ownPlayer.id) ++m_newChatCount;
+}
+
+void PartySceneLayer::showChatRecord(engine::Dictionary* record) {
+    m_lastChatRecord = record;
+    // The HUD keeps the chat history and shows the badge once it is built.
+    engine::log(engine::LogLevel::Info, "party: a chat record waits for the party HUD, not built yet");
+}
+
+void PartySceneLayer::pingOver(engine::Dictionary* p) {
+    Global* hub = Global::instance();
+    PartyLogic* service = PartyLogic::create();
+    engine::RefPtr<engine::Dictionary> drop(engine::Dictionary::create());
+    if (p && p->objectForKey("clickCount")) {
+        const int count = ReplyValues::integer(p, "clickCount");
+        service->initBowlData(dict({{"bowlClickCount", std::to_string(count)}}));
+        drop->setObject(text(std::to_string(count)), "count");
+    }
+    service->initBowlData(p);
+    if (const auto* reward = p ? dynamic_cast<engine::Dictionary*>(p->objectForKey("reward")) : nullptr) {
+        auto* items = engine::Array::create();
+        const int coins = ReplyValues::integer(reward, "coins"), gold = ReplyValues::integer(reward, "cash");
+        if (coins > 0) {
+            items->addObject(text("coins"));
+            hub->ownPlayer.res.coins += coins;
+        }
+        if (gold > 0) {
+            items->addObject(text("cash"));
+            hub->ownPlayer.res.cash += gold;
+        }
+        drop->setObject(items, "items");
+        engine::NotificationCenter::getInstance()->postNotification("party_bowl_callback");
+    }
+    hub->ownPlayer.res.coins += ReplyValues::integer(p, "clickReward");
+    engine::NotificationCenter::getInstance()->postNotification("party_updata_money");
+    engine::NotificationCenter::getInstance()->postNotification("party_itemobject_click_drop", drop.get());
+}
+
+void PartySceneLayer::setPartyInfo(engine::Dictionary* message) {
+    m_partyInfo = message;
+    // The HUD's title line shows it once the HUD is built.
+    engine::log(engine::LogLevel::Info, "party: the party's title waits for the party HUD, not built yet");
+}
+
+void PartySceneLayer::setPartyDrink(engine::Array* drinks, bool update) {
+    if (PartyItemLayer* items = itemLayer()) items->addDrink(drinks, update);
+}
+
+void PartySceneLayer::setPartyRes(engine::Dictionary* res) {
+    PlayerRes& own = Global::instance()->ownPlayer.res;
+    own.coins += ReplyValues::integer(res, "coins");
+    own.cash += ReplyValues::integer(res, "cash");
+    own.partyPoint += ReplyValues::integer(res, "point");
+    own.hp += ReplyValues::integer(res, "hp");
+    own.popularity += ReplyValues::integer(res, "pop");
+}
+
+void PartySceneLayer::moveHandle(engine::Dictionary* message) {
+    if (PartyItemLayer* items = itemLayer()) items->moveOtherRole(message);
+}
+
+void PartySceneLayer::sitHandle(engine::Dictionary* message) {
+    if (PartyItemLayer* items = itemLayer())
+        items->sitdownToChair(ReplyValues::integer(message, "it"), ReplyValues::integer(message, "uid"),
+                              ReplyValues::integer(message, "pl"));
+}
+
+void PartySceneLayer::messageHandle(engine::Dictionary* p) {
+    const int own = Global::instance()->ownPlayer.id;
+    const int uid = ReplyValues::integer(p, "uid"), from = ReplyValues::integer(p, "from"),
+              to = ReplyValues::integer(p, "to");
+    // A sender or addressee who is not a member is never shown with the player's own name.
+    std::string fromName = memberName(from, kUnknownName), toName = memberName(to, kUnknownName);
+    if (from == own) fromName = kMe;
+    if (to == own) toName = kMe;
+    int so = ReplyValues::integer(p, "so");
+    if (so == 0) return;
+    if (to < 0) {
+        so = 2;
+        toName = kEveryone;
+    }
+    const std::string& message = ReplyValues::text(p, "msg");
+    if (PartyItemLayer* items = itemLayer()) items->addMsgToRole(message, uid, so);
+    engine::Dictionary* record = dict({{"from", fromName},
+                                       {"to", toName},
+                                       {"time", ReplyValues::text(p, "t")},
+                                       {"fromID", std::to_string(from)},
+                                       {"toID", std::to_string(to)},
+                                       {"msg", message},
+                                       {"type", "1"}});
+    countNewChat(to);
+    showChatRecord(record);
+}
+
+void PartySceneLayer::voiceChatHandle(engine::Dictionary* p) {
+    Global* hub = Global::instance();
+    const int own = hub->ownPlayer.id;
+    const int from = ReplyValues::integer(p, "from"), to = ReplyValues::integer(p, "to");
+    // Sender and second alone would overwrite an earlier message of the same second.
+    char name[64];
+    std::snprintf(name, sizeof name, "%d%lld_%d", from, static_cast<long long>(hub->serverTime), ++m_voiceCount);
+    const auto* body = p ? dynamic_cast<const CFData*>(p->objectForKey("d")) : nullptr;
+    const std::string path = hub->writablePath + "/" + name + ".amr";
+    if (!FileUtil::createFile(path, body ? reinterpret_cast<const char*>(body->getData()) : "",
+                              body ? body->getDataLength() : 0))
+        engine::log(engine::LogLevel::Warn, "party: voice message %s not written", name);
+    AudioSingle::instance()->amrToWav(name);
+    const float seconds = static_cast<float>(std::atof(ReplyValues::text(p, "vt").c_str()));
+    const bool isPublic = !(to != -1 && (from == own || to == own));
+    if (PartyItemLayer* items = itemLayer()) items->addVoiceToRole(name, from, seconds, isPublic);
+    const std::string fromName = memberName(from, kMe);
+    const std::string toName = memberName(to, to == own ? kMe : kEveryone);
+    char vt[32];
+    std::snprintf(vt, sizeof vt, "%f", static_cast<double>(seconds));
+    engine::Dictionary* record = dict({{"from", fromName},
+                                       {"to", toName},
+                                       {"time", ReplyValues::text(p, "t")},
+                                       {"fromID", std::to_string(from)},
+                                       {"toID", std::to_string(to)},
+                                       {"msg", name},
+                                       {"voiceTimes", vt},
+                                       {"type", "2"}});
+    countNewChat(to);
+    showChatRecord(record);
+}
+
+void PartySceneLayer::dropPartyItemHandle(engine::Array* items) {
+    if (PartyItemLayer* layer = itemLayer()) layer->pickUpItem(items);
+}
+
+void PartySceneLayer::buyDrink(int times) {
+    if (PartyItemLayer* items = itemLayer()) items->startDrinkCoolDown(times);
+}
+
+void PartySceneLayer::addFriendHandle(int uid) {
+    const PartyPlayerObject* member = getPartyPlayerObjectForId(uid);
+    if (!member) return;
+    char question[512];
+    std::snprintf(question, sizeof question, kFriendRequestFormat, member->name.c_str());
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(question, "party_msg_add_friend_yes", "party_msg_add_friend_no"));
+}
+
+void PartySceneLayer::addFriendRevertHandle(engine::Dictionary* message) {
+    const PartyPlayerObject* member = getPartyPlayerObjectForId(ReplyValues::integer(message, "uid"));
+    const int re = ReplyValues::integer(message, "re");
+    if (!member || (re != 1 && re != 2)) return;
+    char answer[512];
+    std::snprintf(answer, sizeof answer, kFriendAnswerFormat, member->name.c_str(), re == 1 ? "同意" : "拒绝");
+    Global::showMsgBox(answer);
+}
 
 void PartySceneLayer::setPartyDianGeGDT(engine::Dictionary* message) {
     engine::RefPtr<engine::Dictionary> fields(engine::Dictionary::create());

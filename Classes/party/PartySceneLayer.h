@@ -13,6 +13,8 @@ class Dictionary;
 class Scene;
 }
 
+class PartyItemLayer;
+class PartyMapLayer;
 class PartyPlayerObject;
 class PartyTran;
 
@@ -33,6 +35,12 @@ public:
     static constexpr float kVoiceDelay = 0.5f;
     static constexpr const char* kWaitingPicture = "img_Guide.png";
     static constexpr const char* kQuitText = "是否退出Lumivane？";
+    static constexpr const char* kMe = "我";
+    static constexpr const char* kEveryone = "所有人";
+    // Shown for a sender or addressee who is not (or no longer) a member.
+    static constexpr const char* kUnknownName = "神秘嘉宾";
+    static constexpr const char* kFriendRequestFormat = "%s 想要添加你为好友,接受吗?";
+    static constexpr const char* kFriendAnswerFormat = "%s %s与你加为好友!";
 
     PartySceneLayer();
     ~PartySceneLayer() override;
@@ -54,9 +62,14 @@ public:
     // The HUD, which the room's message handling puts up with the room; null until then.
     engine::Node* getPartyMainWin() const { return m_hud; }
     engine::Array* getMembers() const { return m_members.get(); }
+    // The room's map, put up by the server's first answer; null until then.
+    PartyMapLayer* getMapLayer() const { return m_map; }
     PartyPlayerObject* getPartyPlayerObjectForId(int uid) const;
     int getNewChatCount() const { return m_newChatCount; }
     void resetNewChatCount() { m_newChatCount = -1; }
+    // The last chat record made for the HUD, and the party's title information.
+    engine::Dictionary* getLastChatRecord() const { return m_lastChatRecord.get(); }
+    engine::Dictionary* getPartyInfo() const { return m_partyInfo.get(); }
     // The server's first answer put the room up (the waiting picture is gone).
     bool isEntered() const { return m_entered; }
 
@@ -111,6 +124,12 @@ private:
     void closeConnection();
     // Back to the club: the own record asked for; the room removed.
     void leaveRoom();
+    // The room's item layer; null before the server's first answer.
+    PartyItemLayer* itemLayer() const;
+    std::string memberName(int uid, const std::string& otherwise) const;
+    // -1 becomes 0, then one more for a message to the player.
+    void countNewChat(int to);
+    void showChatRecord(engine::Dictionary* record);
 
     static PartySceneLayer* s_layer;
 
@@ -119,6 +138,7 @@ private:
     int m_port = 0;
     int m_partyId = 0;
     engine::Node* m_hud = nullptr;
+    PartyMapLayer* m_map = nullptr;  // a child
     engine::RefPtr<engine::Array> m_members;
     int m_newChatCount = -1;
     bool m_entered = false;
@@ -126,4 +146,7 @@ private:
     // The voice message waiting for its half second.
     float m_voiceSeconds = 0;
     int m_voiceTo = -1;
+    int m_voiceCount = 0;
+    engine::RefPtr<engine::Dictionary> m_lastChatRecord;
+    engine::RefPtr<engine::Dictionary> m_partyInfo;
 };

@@ -12,6 +12,7 @@
 #include "club/TmpNode.h"
 #include "engine/scene/Node.h"
 #include "party/PartyItemObject.h"
+#include "party/PartyRole.h"
 #include "support/HubTest.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 struct Walker : engine::Node {
     engine::Point at;
     engine::Point getWaiterPoint() const { return at; }
-    engine::Point getRoleNodePoint() const { return at; }
 };
 
 class DepthProxyTest : public HubTest {
@@ -32,11 +32,14 @@ protected:
         it->footprintRows = rows;
         return it;
     }
+    // A party guest standing on that tile.
     static TmpNode* walker(int x, int y) {
-        auto* w = new Walker();
-        w->autorelease();
-        w->at = engine::Point(static_cast<float>(x), static_cast<float>(y));
-        return TmpNode::createWithPartyRole(w);
+        Player guest;
+        guest.id = 30000 + x * 100 + y;
+        guest.nickname = "guest";
+        PartyRole* role = PartyRole::create(guest);
+        role->setRolePoint(engine::Point(static_cast<float>(x), static_cast<float>(y)));
+        return TmpNode::createWithPartyRole(role);
     }
 };
 
@@ -60,8 +63,9 @@ TEST_F(DepthProxyTest, FactoriesTakeTileFootprintKindAndNode) {
         EXPECT_EQ(patrol->footprint, engine::Size(1, 1));
         EXPECT_EQ(patrol->getMNode(), figure);
     }
-    TmpNode* guest = TmpNode::createWithPartyRole(figure);
+    TmpNode* guest = walker(3, 8);
     EXPECT_EQ(guest->kind, TmpNode::kWalker);
+    EXPECT_NE(dynamic_cast<PartyRole*>(guest->getMNode()), nullptr);
     // A 1 by 1 footprint: the key is the figure's own tile's.
     EXPECT_EQ(guest->depthKey(10, 10), Global::getValue(3, 8, 10, 10));
     EXPECT_EQ(TmpNode::createWithItem(nullptr), nullptr);
@@ -75,7 +79,6 @@ TEST_F(DepthProxyTest, APartyItemIsAWalkerWhoseFootprintFollowsItsFacing) {
         engine::Size footprint;
     } cases[] = {{1, {2, 3}}, {0, {3, 2}}, {2, {3, 2}}};
     for (const Case& c : cases) {
-        PartyItemObject* sofa = PartyItemObject::create();
         auto* record = new Building();
         record->autorelease();
         record->x = 5;
@@ -83,7 +86,7 @@ TEST_F(DepthProxyTest, APartyItemIsAWalkerWhoseFootprintFollowsItsFacing) {
         record->dire = c.dire;
         record->config.width = 2;
         record->config.height = 3;
-        sofa->setItemBuild(record);
+        PartyItemObject* sofa = PartyItemObject::create(record);
         TmpNode* p = TmpNode::createWithPartyItem(sofa);
         EXPECT_EQ(p->kind, TmpNode::kWalker) << c.dire;
         EXPECT_EQ(p->tile, engine::Point(5, 7)) << c.dire;

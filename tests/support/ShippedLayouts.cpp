@@ -103,6 +103,8 @@
 #include "party/UIStyleListLayer.h"
 #include "party/UIThemeListLayer.h"
 #include "party/UITimeListLayer.h"
+#include "party/PartyGuideWin.h"
+#include "party/PartyPersonMenuCell.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -771,7 +773,7 @@ std::vector<RegisteredLayout> makeRegistry() {
             all.push_back(registered<RoleAnimations, RoleLoader>(
                 look, RoleAnimations::kClassName, "RoleAnimations",
                 {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls", "djdjx", "tj1x", "tw2x", "tw2s", "fwsxzx", "fwsxzs",
-                 "fwsmmx"}));
+                 "fwsmmx", "tw3x", "tw3s", "tw4x", "tw4s", "tw5x", "tw5s", "lwx", "lws"}));
         }
     // The staff figures' and the secretary's looks, with the timelines they play.
     std::vector<std::string> staffLooks = {"jiubao", "dj", "lw1", "lw2", "lw3", "baoan", "fws"};
@@ -805,6 +807,18 @@ std::vector<RegisteredLayout> makeRegistry() {
         all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
             footprint, "ItemAnimationLayer", "ItemAnimationLayer", {"greenleft", "greenright", "redleft", "redright"}));
     all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_Money.ccbi", "HintMoneyLayer", "CommonCCBI"));
+    // The party room's map marks, the guest menu and the title badge.
+    all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_PartyMoveTarget.ccbi", "HintPartyMoveTargetLayer",
+                                                           "CommonCCBI"));
+    all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", "CommonCCBI"));
+    all.push_back(registered<RoleAnimations, RoleLoader>("hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer",
+                                                         "RoleAnimations", {"circle"}));
+    all.push_back(registered<PartyPersonMenuCell, PartyPersonMenuCellLoader>(
+        PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName, "PartyPersonMenuCell"));
+    all.push_back(registered<RoleAnimations, RoleLoader>("mlzmc.ccbi", RoleAnimations::kClassName, "RoleAnimations",
+                                                         {"1", "2", "3", "4", "5"}));
+    all.push_back(registered<PartyGuideWin, PartyGuideWinLoader>(PartyGuideWin::kLayoutFile, PartyGuideWin::kClassName,
+                                                                 "PartyGuideWin"));
     // The general box binds what its mode's layout holds.
     const std::pair<const char*, std::vector<std::string>> boxParts[] = {
         {"msgbox_AlertOKCancel.ccbi", {"lab_Msg", "btn_OK", "btn_Cancel", "on_btn_OK", "on_btn_Cancel"}},
