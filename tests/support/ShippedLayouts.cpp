@@ -90,6 +90,13 @@
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
+#include "party/PartyInviteFriendWin.h"
+#include "party/PartyMemberItemCell.h"
+#include "party/PartyMemberListWin.h"
+#include "party/PartyMsgHistoryVoiceCell.h"
+#include "party/PartyMsgHistoryWin.h"
+#include "party/PartyVoiceCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -617,8 +624,24 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CommonCCBI, CommonCCBILoader>("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer", "CommonCCBI"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
-        registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
+        registered<PartyBuyWine, PartyBuyWineLoader>(PartyBuyWine::kLayoutFile, PartyBuyWine::kClassName,
                                                      "PartyBuyWine"),
+        // The party HUD's chat history with its voice cells, the voice bubble and animation, the member
+        // strip and the invitation window with their head cell.
+        registered<PartyMsgHistoryWin, PartyMsgHistoryWinLoader>(PartyMsgHistoryWin::kLayoutFile,
+                                                                 PartyMsgHistoryWin::kClassName, "PartyMsgHistoryWin"),
+        registered<PartyMsgHistoryVoiceCell, PartyMsgHistoryVoiceCellLoader>(
+            PartyMsgHistoryVoiceCell::kLayoutFile, PartyMsgHistoryVoiceCell::kClassName, "PartyMsgHistoryVoiceCell"),
+        registered<PartyVoiceChatFrame, PartyVoiceChatFrameLoader>(
+            PartyVoiceChatFrame::kLayoutFile, PartyVoiceChatFrame::kClassName, "PartyVoiceChatFrame"),
+        registered<PartyVoiceCell, PartyVoiceCellLoader>(PartyVoiceCell::kLayoutFile, PartyVoiceCell::kClassName,
+                                                         "PartyVoiceCell"),
+        registered<PartyMemberListWin, PartyMemberListWinLoader>(PartyMemberListWin::kLayoutFile,
+                                                                 PartyMemberListWin::kClassName, "PartyMemberListWin"),
+        registered<PartyInviteFriendWin, PartyInviteFriendWinLoader>(
+            PartyInviteFriendWin::kLayoutFile, PartyInviteFriendWin::kClassName, "PartyInviteFriendWin"),
+        registered<PartyMemberItemCell, PartyMemberItemCellLoader>(
+            PartyMemberItemCell::kLayoutFile, PartyMemberItemCell::kClassName, "PartyMemberItemCell"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
