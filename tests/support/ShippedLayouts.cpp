@@ -89,6 +89,7 @@
 #include "mail/SecretaryMessage.h"
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
+#include "guide/LocalPartyMainUI.h"
 #include "party/PartyBuyWine.h"
 #include "party/PartyInviteFriendWin.h"
 #include "party/PartyMemberItemCell.h"
@@ -642,6 +643,9 @@ std::vector<RegisteredLayout> makeRegistry() {
             PartyInviteFriendWin::kLayoutFile, PartyInviteFriendWin::kClassName, "PartyInviteFriendWin"),
         registered<PartyMemberItemCell, PartyMemberItemCellLoader>(
             PartyMemberItemCell::kLayoutFile, PartyMemberItemCell::kClassName, "PartyMemberItemCell"),
+        // The shared party overlay layout as the guide's local party window reads it.
+        registered<LocalPartyMainUI, LocalPartyMainUILoader>(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
+                                                             "LocalPartyMainUI"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
@@ -801,6 +805,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
+        // "paidui.ccbi" serves the older hub's overlay too; the local party window resolves only the way home.
+        if (layout.file == "paidui.ccbi") layout.allowOtherHandlers = true;
         // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
         if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer") layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.
