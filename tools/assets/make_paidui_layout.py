@@ -64,7 +64,7 @@ def main():
             sprite("iconSprite", (620, -48), (56, 56)),
             {"class": "Node", "member": "hotNode", "props": {"position": [760, -40], "contentSize": [200, 20]},
              "children": [label("hotTTF", (100, 10)), label("hotLvLabel", (220, 10))]},
-            button("goHome", (980, -40), "回家", "onGoHomeClicked"),
+            button("goHome", (965, -40), "回家", "onGoHomeClicked"),
             button(None, (880, -40), "换场", "onGoOtherPartyBtnClicked")]
     bottom = [sprite("chatBGSprite", (300, 220), (560, 300), visible=False),
               sprite("chatSprite", (300, 60), (560, 60)),
