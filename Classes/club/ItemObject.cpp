@@ -12,6 +12,7 @@
 #include "club/Door.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
+#include "club/LightShow.h"
 #include "club/MapRoot.h"
 #include "club/PickUpItem.h"
 #include "data/ConfigLogic.h"
@@ -602,32 +603,12 @@ void ItemObject::update(float) {
     playSkin("efx1");
 }
 
-namespace {
-
-// A pattern value; a neighbour outside the pattern (column or row -1 at the map's edge) is unlit.
-int lightAt(const std::vector<int>& pattern, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < pattern.size() ? pattern[index] : 0;
-}
-
-int lightAt(const std::vector<std::vector<int>>& grid, int c, int r) {
-    return c >= 0 && static_cast<std::size_t>(c) < grid.size() ? lightAt(grid[c], r) : 0;
-}
-
-}  // namespace
-
 void ItemObject::updateAnimations(const std::vector<int>& columns) {
-    const int c = static_cast<int>(tile.x);
-    char name[8];
-    std::snprintf(name, sizeof name, "%d%d", lightAt(columns, c - 1), lightAt(columns, c));
-    playSkin(name);
+    playSkin(LightShow::bandSequence(columns, static_cast<int>(tile.x)));
 }
 
 void ItemObject::updateAnimationsWithY(const std::vector<std::vector<int>>& grid) {
-    const int c = static_cast<int>(tile.x), r = static_cast<int>(tile.y);
-    char name[8];
-    std::snprintf(name, sizeof name, "%d%d%d%d", lightAt(grid, c - 1, r - 1), lightAt(grid, c - 1, r),
-                  lightAt(grid, c, r - 1), lightAt(grid, c, r));
-    playSkin(name);
+    playSkin(LightShow::waveSequence(grid, static_cast<int>(tile.x), static_cast<int>(tile.y)));
 }
 
 // ---- markers, guide and treasure bowl ----

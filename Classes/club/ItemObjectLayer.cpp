@@ -103,7 +103,7 @@ ItemObjectLayer::ItemObjectLayer() {
     hub->clubFloor = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ItemObjectLayer::deleteWorker),
                                                            "HIRE_OVER", nullptr);
-    fitPatterns();
+    m_lights.fitCells(lightGrid());
 }
 
 ItemObjectLayer::~ItemObjectLayer() {
@@ -457,78 +457,20 @@ void ItemObjectLayer::reorderItemVec() {
 
 // ---- light show ----
 
-void ItemObjectLayer::fitPatterns() {
+LightShow::Grid ItemObjectLayer::lightGrid() {
     Global* hub = Global::instance();
-    const std::size_t columns = static_cast<std::size_t>(std::max(0, hub->mapColumns));
-    const std::size_t rows = static_cast<std::size_t>(std::max(0, hub->mapRows));
-    if (m_gridPattern.size() != columns || (columns && m_gridPattern[0].size() != rows))
-        m_gridPattern.assign(columns, std::vector<int>(rows, 0));
+    return {hub->mapColumns, hub->mapColumns, hub->mapRows};
 }
 
 void ItemObjectLayer::switchAnimationState() {
-    Global* hub = Global::instance();
-    const int columns = hub->mapColumns, rows = hub->mapRows;
-    switch (m_lightMode) {
-        case 0:
-            if (m_idleTicks == kIdleTicks) {
-                m_idleTicks = 0;
-                m_lightMode = 1;
-            }
-            ++m_idleTicks;
-            break;
-        case 1:
-            if (m_columnPos + 1 == columns + m_bandWidth) {
-                m_lightMode = 2;
-                setNormalAnimationFlag();
-            }
-            break;
-        case 2:
-            if (m_columnPos == 0) {
-                m_lightMode = 3;
-                setNormalAnimationFlag();
-            }
-            break;
-        case 3:
-            if (m_diagonalPos + 2 == columns + rows) {
-                m_lightMode = 4;
-                setNormalAnimationFlag();
-            }
-            break;
-        case 4:
-            if (m_diagonalPos == 0) {
-                m_lightMode = 0;
-                setNormalAnimationFlag();
-            }
-            break;
-        default: break;
-    }
+    m_lights.switchState(lightGrid(), [this] { setNormalAnimationFlag(); });
 }
 
-void ItemObjectLayer::setAnimation() {
-    if (m_lightMode == 1 || m_lightMode == 2) setMoveTypeWithX();
-    else if (m_lightMode == 3 || m_lightMode == 4) setMoveTypeWithY();
-}
+void ItemObjectLayer::setAnimation() { m_lights.advancePatterns(lightGrid()); }
 
-void ItemObjectLayer::setMoveTypeWithX() {
-    const int columns = std::max(0, Global::instance()->mapColumns);
-    const int period = columns + m_bandWidth;
-    if (period > 0) m_columnPos %= period;
-    m_columnPattern.assign(static_cast<std::size_t>(columns), 0);
-    for (int c = m_columnPos; c > m_columnPos - m_bandWidth; --c)
-        if (c >= 0 && c < columns) m_columnPattern[static_cast<std::size_t>(c)] = 1;
-    m_columnPos += m_lightMode == 1 ? 1 : -1;
-}
+void ItemObjectLayer::setMoveTypeWithX() { m_lights.advanceBand(lightGrid()); }
 
-void ItemObjectLayer::setMoveTypeWithY() {
-    fitPatterns();
-    const int lit = m_diagonalPos % 5;
-    for (std::size_t c = 0; c < m_gridPattern.size(); ++c)
-        for (std::size_t r = 0; r < m_gridPattern[c].size(); ++r) {
-            const int sum = static_cast<int>(c + r);
-            m_gridPattern[c][r] = sum % 5 == lit && sum <= m_diagonalPos ? 1 : 0;
-        }
-    m_diagonalPos += m_lightMode == 3 ? 1 : -1;
-}
+void ItemObjectLayer::setMoveTypeWithY() { m_lights.advanceWave(lightGrid()); }
 
 void ItemObjectLayer::setNormalAnimationFlag() {
     for (ItemObject* item : items())
@@ -536,14 +478,15 @@ void ItemObjectLayer::setNormalAnimationFlag() {
 }
 
 void ItemObjectLayer::tick(float) {
-    switchAnimationState();
-    setAnimation();
-    for (ItemObject* item : items()) {
-        if (item->state != 1 || item->type != BuildConfig::TYPE_DANCE || !startsWith(item->code, "wc")) continue;
-        if (m_lightMode == 0) item->update(0);
-        else if (m_lightMode == 1 || m_lightMode == 2) item->updateAnimations(m_columnPattern);
-        else item->updateAnimationsWithY(m_gridPattern);
-    }
+    m_lights.tick(lightGrid(), [this] { setNormalAnimationFlag(); }, [this](const LightShow& show) {
+        for (ItemObject* item : items()) {
+            if (item->state != 1 || item->type != BuildConfig::TYPE_DANCE || !startsWith(item->code, "wc")) continue;
+            if (show.state() == LightShow::kPause) item->update(0);
+            else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
+                item->updateAnimations(show.band());
+            else item->updateAnimationsWithY(show.cells());
+        }
+    });
 }
 
 int ItemObjectLayer::getItemObjectCountByType(const std::string& type) const {

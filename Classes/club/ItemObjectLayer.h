@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "club/ClubFloor.h"
+#include "club/LightShow.h"
 #include "club/RoleControllLayer.h"  // getRoleControll returns the crowd itself, not only its ClubCrowd view
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -109,11 +110,11 @@ public:
     void setMoveTypeWithX();
     void setMoveTypeWithY();
     void setNormalAnimationFlag();
-    int getLightMode() const { return m_lightMode; }
-    int getColumnPos() const { return m_columnPos; }
-    int getDiagonalPos() const { return m_diagonalPos; }
-    const std::vector<int>& getColumnPattern() const { return m_columnPattern; }
-    const std::vector<std::vector<int>>& getGridPattern() const { return m_gridPattern; }
+    int getLightMode() const { return m_lights.state(); }
+    int getColumnPos() const { return m_lights.bandPosition(); }
+    int getDiagonalPos() const { return m_lights.waveIndex(); }
+    const std::vector<int>& getColumnPattern() const { return m_lights.band(); }
+    const std::vector<std::vector<int>>& getGridPattern() const { return m_lights.cells(); }
 
     // Item nodes of the type that count for the club's essentials: saved or not floating; "dance" counts
     // only "wc" dance floors and "sound" only "dj" desks.
@@ -122,15 +123,10 @@ public:
     std::vector<ItemObject*> items() const override;
 
 private:
-    // The patterns follow the map's size, which grows when the land is enlarged.
-    void fitPatterns();
+    // The band sweeps the map's columns and the wave its columns x rows; both follow the map's size,
+    // which grows when the land is enlarged.
+    static LightShow::Grid lightGrid();
 
-    int m_columnPos = 0;
-    int m_diagonalPos = 0;
-    int m_bandWidth = kBandWidth;
-    int m_lightMode = 3;
-    int m_idleTicks = 0;
+    LightShow m_lights{kBandWidth, LightShow::kWaveGrowing, kIdleTicks};
     int m_coinsLeft = 0;
-    std::vector<int> m_columnPattern;
-    std::vector<std::vector<int>> m_gridPattern;  // [column][row]
 };

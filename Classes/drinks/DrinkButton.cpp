@@ -92,7 +92,5 @@ void DrinkButton::onDrinkButtonClicked(engine::Ref*, engine::ControlEvent) {
     std::snprintf(purchases, sizeof purchases, "%d/%d", own.buyTimes, own.addBuyTimes + (vip ? vip->partyDrink : 0));
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    auto* box = dynamic_cast<PartyBuyWine*>(Global::openSubUI("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
-                                                              PartyBuyWineLoader::loader(), scene));
-    if (box) box->initInfo(drinkCode, name, price, 20, title, purchases);
+    PartyBuyWine::show(scene, drinkCode, name, price, PartyBuyWine::kTenPrice, title, purchases);
 }

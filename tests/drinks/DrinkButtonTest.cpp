@@ -6,6 +6,7 @@
 
 #include "data/ConfigLogic.h"
 #include "drinks/DrinkButton.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/ui/ControlButton.h"
@@ -80,12 +81,13 @@ TEST_F(DrinkButtonTest, RecipeBoxPricesByLevelAndCountsPurchases) {
     button->onDrinkButtonClicked();
     PartyBuyWine* shown = box();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->price, 150);  // 50 x (2 + 1)
-    EXPECT_EQ(shown->code, "wine7");
-    EXPECT_EQ(shown->name, "红酒");
-    EXPECT_EQ(shown->title, "红酒饮品配方");
-    EXPECT_EQ(shown->count, 20);
-    EXPECT_EQ(shown->purchases, "4/7");
+    ASSERT_NE(shown->getOnceLabel(), nullptr);
+    EXPECT_EQ(shown->getOnceLabel()->getString(), "150");  // 50 x (2 + 1)
+    EXPECT_EQ(shown->getCode(), "wine7");
+    EXPECT_EQ(shown->getNameLabel()->getString(), "红酒");
+    EXPECT_EQ(shown->getRecipeLabel()->getString(), "红酒饮品配方");
+    EXPECT_EQ(shown->getTenLabel()->getString(), "20");
+    EXPECT_EQ(shown->getCountLabel()->getString(), "4/7");
 }
 
 TEST_F(DrinkButtonTest, CoolDownRunsARadialTimerFromFullToEmptyThenReenables) {

@@ -89,6 +89,7 @@
 #include "mail/SecretaryMessage.h"
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
+#include "guide/LocalPartyMainUI.h"
 #include "party/PartyBuyWine.h"
 #include "party/HintPartyCreateWin.h"
 #include "party/HintPartyInputPasswordWin.h"
@@ -105,6 +106,13 @@
 #include "party/UITimeListLayer.h"
 #include "party/PartyGuideWin.h"
 #include "party/PartyPersonMenuCell.h"
+#include "party/PartyInviteFriendWin.h"
+#include "party/PartyMemberItemCell.h"
+#include "party/PartyMemberListWin.h"
+#include "party/PartyMsgHistoryVoiceCell.h"
+#include "party/PartyMsgHistoryWin.h"
+#include "party/PartyVoiceCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -676,8 +684,27 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CommonCCBI, CommonCCBILoader>("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer", "CommonCCBI"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
-        registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
+        registered<PartyBuyWine, PartyBuyWineLoader>(PartyBuyWine::kLayoutFile, PartyBuyWine::kClassName,
                                                      "PartyBuyWine"),
+        // The party HUD's chat history with its voice cells, the voice bubble and animation, the member
+        // strip and the invitation window with their head cell.
+        registered<PartyMsgHistoryWin, PartyMsgHistoryWinLoader>(PartyMsgHistoryWin::kLayoutFile,
+                                                                 PartyMsgHistoryWin::kClassName, "PartyMsgHistoryWin"),
+        registered<PartyMsgHistoryVoiceCell, PartyMsgHistoryVoiceCellLoader>(
+            PartyMsgHistoryVoiceCell::kLayoutFile, PartyMsgHistoryVoiceCell::kClassName, "PartyMsgHistoryVoiceCell"),
+        registered<PartyVoiceChatFrame, PartyVoiceChatFrameLoader>(
+            PartyVoiceChatFrame::kLayoutFile, PartyVoiceChatFrame::kClassName, "PartyVoiceChatFrame"),
+        registered<PartyVoiceCell, PartyVoiceCellLoader>(PartyVoiceCell::kLayoutFile, PartyVoiceCell::kClassName,
+                                                         "PartyVoiceCell"),
+        registered<PartyMemberListWin, PartyMemberListWinLoader>(PartyMemberListWin::kLayoutFile,
+                                                                 PartyMemberListWin::kClassName, "PartyMemberListWin"),
+        registered<PartyInviteFriendWin, PartyInviteFriendWinLoader>(
+            PartyInviteFriendWin::kLayoutFile, PartyInviteFriendWin::kClassName, "PartyInviteFriendWin"),
+        registered<PartyMemberItemCell, PartyMemberItemCellLoader>(
+            PartyMemberItemCell::kLayoutFile, PartyMemberItemCell::kClassName, "PartyMemberItemCell"),
+        // The shared party overlay layout as the guide's local party window reads it.
+        registered<LocalPartyMainUI, LocalPartyMainUILoader>(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
+                                                             "LocalPartyMainUI"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
@@ -849,6 +876,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
         // The title bar resolves three of the frame's four handlers.
         if (layout.className == "CommonTitleLayer") layout.allowOtherHandlers = true;
+        // "paidui.ccbi" serves the older hub's overlay too; the local party window resolves only the way home.
+        if (layout.file == "paidui.ccbi") layout.allowOtherHandlers = true;
         // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
         if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer") layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.

@@ -1,0 +1,57 @@
+// A tappable name in the party chat history.
+#include "party/PartyChatTargetButton.h"
+
+#include <cstdio>
+
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/Global.h"
+
+PartyChatTargetButton* PartyChatTargetButton::create() { return engine::createAutoreleased<PartyChatTargetButton>(); }
+
+void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool tappable) {
+    m_id = id;
+    m_name = name;
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(engine::Point(0, 1));
+    if (m_label) m_label->removeFromParentAndCleanup(true);
+    if (m_button) m_button->removeFromParentAndCleanup(true);
+    m_button = nullptr;
+    m_label = engine::LabelTTF::create(name, "Helvetica", 20 * Global::hScale);
+    m_label->setColor(engine::Color3B(0, 255, 255));
+    const engine::Size size = m_label->getContentSize();
+    setContentSize(size);
+    m_label->setPosition(engine::Point(size.width / 2, size.height / 2));
+    addChild(m_label.get());
+    if (!tappable) return;
+    // Without the frame in the cache the button is still there, just bare.
+    engine::Scale9Sprite* background = engine::Scale9Sprite::createWithSpriteFrameName("img_Transparent.png");
+    m_button = background ? engine::ControlButton::create(background) : engine::ControlButton::create();
+    if (!m_button) return;
+    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
+                                       engine::kControlStateDisabled})
+        if (engine::Scale9Sprite* back = engine::Scale9Sprite::createWithSpriteFrameName("img_Transparent.png"))
+            m_button->setBackgroundSpriteForState(back, state);
+    m_button->setZoomOnTouchDown(false);
+    m_button->setPreferredSize(size);
+    m_button->setPosition(engine::Point(size.width / 2, size.height / 2));
+    m_button->addTargetWithActionForControlEvents(this, cccontrol_selector(PartyChatTargetButton::on_btn_touch),
+                                                  engine::kControlEventTouchUpInside);
+    addChild(m_button.get());
+}
+
+void PartyChatTargetButton::setColor(const engine::Color3B& colour) {
+    engine::Layer::setColor(colour);
+    if (m_label) m_label->setColor(colour);
+}
+
+void PartyChatTargetButton::on_btn_touch(engine::Ref*, engine::ControlEvent) {
+    engine::Dictionary* target = engine::Dictionary::create();
+    target->setObject(engine::String::createWithFormat("%d", m_id), "id");
+    target->setObject(engine::String::create(m_name), "name");
+    engine::NotificationCenter::getInstance()->postNotification("party_select_chat_target", target);
+}

@@ -1,0 +1,10 @@
+// The recording animation of the party HUD.
+#include "party/PartyVoiceCell.h"
+
+#include "shell/hub/Global.h"
+
+PartyVoiceCell* PartyVoiceCell::create() { return engine::createAutoreleased<PartyVoiceCell>(); }
+
+PartyVoiceCell* PartyVoiceCell::show(engine::Node* parent) {
+    return dynamic_cast<PartyVoiceCell*>(Global::openSubUI(kLayoutFile, kClassName, PartyVoiceCellLoader::loader(), parent));
+}
