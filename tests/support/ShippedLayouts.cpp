@@ -37,6 +37,9 @@
 #include "events/LoginRewardMainWin.h"
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
+#include "events/UIActiveButtonNode.h"
+#include "events/UIActiveShow.h"
+#include "events/UISalesPromotionRootLayer.h"
 #include "events/UILoginRewardCellNode.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
@@ -380,6 +383,13 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName, "LoginRewardTodayWin"),
         registered<LoginRewardTotalWin, LoginRewardTotalWinLoader>(
             LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName, "LoginRewardTotalWin"),
+        // The event list window, its buttons and its description panel.
+        registered<UISalesPromotionRootLayer, UISalesPromotionRootLayerLoader>(
+            UISalesPromotionRootLayer::kLayoutFile, UISalesPromotionRootLayer::kClassName, "UISalesPromotionRootLayer"),
+        registered<UIActiveButtonNode, UIActiveButtonNodeLoader>(UIActiveButtonNode::kLayoutFile,
+                                                                 UIActiveButtonNode::kClassName, "UIActiveButtonNode"),
+        registered<UIActiveShow, UIActiveShowLoader>(UIActiveShow::kLayoutFile, UIActiveShow::kClassName,
+                                                     "UIActiveShow"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),

@@ -59,6 +59,7 @@ class UIAddDrinkLayer;
 class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
+class UISalesPromotionRootLayer;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -276,6 +277,7 @@ public:
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
+    UISalesPromotionRootLayer* salesPromotionLayer = nullptr;  // the event list window
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window

@@ -9,6 +9,7 @@
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "events/ActivityLogic.h"
+#include "events/EventLogic.h"
 #include "events/OnlineRewardLogic.h"
 #include "guide/TaskLogic.h"
 #include "login/GateLogic.h"
@@ -21,6 +22,7 @@ void ReplyRoutes::install() {
     BuildLogic::installReplies();
     ConfigLogic::installReplies();
     DrinkLogic::installReplies();
+    EventLogic::installReplies();
     GateLogic::installReplies();
     ItemLogic::installReplies();
     MapLogic::installReplies();
