@@ -357,6 +357,23 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerOpensTheEventsOnTheStarGift) {
+    begin("events.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the events script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
+                   "window opened EventActionStar (evt_ContentComeFromStarWithYou.ccbi) in EventActionMainWin",
+                   "window closed EventActionMainWin (evt_CommonFrame.ccbi) in RootWin"});
+    const auto details = session->server()->requestsNamed("getActivityInfo");
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].params()["code"], "3");
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

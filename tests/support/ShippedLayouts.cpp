@@ -34,6 +34,18 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
+#include "events/EventActionCarnival.h"
+#include "events/EventActionHeartReward.h"
+#include "events/EventActionLuxuryReward.h"
+#include "events/EventActionMainWin.h"
+#include "events/EventActionMenuCell.h"
+#include "events/EventActionStar.h"
+#include "events/EventActionSuperBag.h"
+#include "events/EventActionSuperCollect.h"
+#include "events/EventActionTheThanksFromTovi.h"
+#include "events/EventContentHighInviteLayer.h"
+#include "events/EventContentReturnToGame.h"
+#include "events/EventEffect.h"
 #include "events/LoginRewardMainWin.h"
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
@@ -273,8 +285,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<LoadingWin, LoadingWinLoader>("frm_SceneChange.ccbi", "SceneChangeLayer", "LoadingWin",
                                                  {"Quit Timeline"}),
         registered<LoadingToScene, LoadingToSceneLoader>("loadingtoscene.ccbi", "LoadingToScene", "LoadingToScene"),
-        registered<CommonCCBI, CommonCCBILoader>("cell_EventEffectCanDo.ccbi", "CellEventEffectCanDoLayer",
-                                                 "CommonCCBI"),
+        registered<EventEffect, EventEffectLoader>(EventEffect::kLayoutFile, EventEffect::kClassName, "EventEffect"),
         // The feature boxes.
         registered<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", "MsgBox"),
         registered<MsgBoxByFitment, MsgBoxByFitmentLoader>("msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer",
@@ -383,6 +394,31 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName, "LoginRewardTodayWin"),
         registered<LoginRewardTotalWin, LoginRewardTotalWinLoader>(
             LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName, "LoginRewardTotalWin"),
+        // The older event window, its list cells and its nine pages.
+        registered<EventActionMainWin, EventActionMainWinLoader>(EventActionMainWin::kLayoutFile,
+                                                                 EventActionMainWin::kClassName, "EventActionMainWin"),
+        registered<EventActionMenuCell, EventActionMenuCellLoader>(
+            EventActionMenuCell::kLayoutFile, EventActionMenuCell::kClassName, "EventActionMenuCell"),
+        registered<EventActionHeartReward, EventActionHeartRewardLoader>(
+            EventActionHeartReward::kLayoutFile, EventActionHeartReward::kClassName, "EventActionHeartReward"),
+        registered<EventActionLuxuryReward, EventActionLuxuryRewardLoader>(
+            EventActionLuxuryReward::kLayoutFile, EventActionLuxuryReward::kClassName, "EventActionLuxuryReward"),
+        registered<EventActionCarnival, EventActionCarnivalLoader>(
+            EventActionCarnival::kLayoutFile, EventActionCarnival::kClassName, "EventActionCarnival"),
+        registered<EventActionStar, EventActionStarLoader>(EventActionStar::kLayoutFile, EventActionStar::kClassName,
+                                                           "EventActionStar"),
+        registered<EventActionSuperBag, EventActionSuperBagLoader>(
+            EventActionSuperBag::kLayoutFile, EventActionSuperBag::kClassName, "EventActionSuperBag"),
+        registered<EventActionSuperCollect, EventActionSuperCollectLoader>(
+            EventActionSuperCollect::kLayoutFile, EventActionSuperCollect::kClassName, "EventActionSuperCollect"),
+        registered<EventActionTheThanksFromTovi, EventActionTheThanksFromToviLoader>(
+            EventActionTheThanksFromTovi::kLayoutFile, EventActionTheThanksFromTovi::kClassName,
+            "EventActionTheThanksFromTovi"),
+        registered<EventContentHighInviteLayer, EventContentHighInviteLayerLoader>(
+            EventContentHighInviteLayer::kLayoutFile, EventContentHighInviteLayer::kClassName,
+            "EventContentHighInviteLayer"),
+        registered<EventContentReturnToGame, EventContentReturnToGameLoader>(
+            EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName, "EventContentReturnToGame"),
         // The event list window, its buttons and its description panel.
         registered<UISalesPromotionRootLayer, UISalesPromotionRootLayerLoader>(
             UISalesPromotionRootLayer::kLayoutFile, UISalesPromotionRootLayer::kClassName, "UISalesPromotionRootLayer"),
@@ -595,6 +631,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
+                            "evt_CommonFrame.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi"};
     for (RegisteredLayout& layout : all) {

@@ -9,6 +9,15 @@ content area on its right):
 - "huodong_anniu.ccbi" ("UIActiveButtonNode"): one event button, a sixth of the column high;
 - "huodong_zhanshi.ccbi" ("UIActiveShow"): an event's title, text, reward and period in the content area.
 
+The older event window, the content of the shared frame (everything below its 88-high title bar):
+- "evt_CommonFrame.ccbi" ("EventCommonFrameLayer"): the event list "scr_EventItemArea" (240 x 432) and the
+  page area "scr_EventContentArea" (736 x 432) with their more-below marks;
+- "cell_EventCommonButton.ccbi" ("CellEventCommonButtonLayer"): one event, a sixth of the list high; its
+  button hears touch down and touch up inside, so the list tells a tap from a drag;
+- the nine pages "evt_Content*.ccbi", each 736 wide with the period and description at its top and its
+  body "lay_Content" from its bottom (the super collect page is higher than the page area, so it scrolls);
+  their rows and buttons carry the tags the pages reach them by.
+
 Pictures are left to the code (frames set by name), so the layouts read without any sheet loaded.
 Run it again after editing rather than editing the files.
 """
@@ -125,7 +134,203 @@ def event_show():
     ])
 
 
+# ---- the older event window (the content of the shared frame, below its 88-high title bar) ----
+FRAME_CONTENT = (1024, 488)
+LIST = (240, 432)   # the event list at (16, 24)
+PAGES = (736, 432)  # the page area at (272, 24)
+TAP = 33            # touch down | touch up inside: the list tells a tap from a drag
+
+
+def scroll(member, pos, size):
+    return {"class": "ScrollView", "member": member,
+            "props": {"position": list(pos), "contentSize": list(size), "direction": "vertical", "bounce": True},
+            "children": [{"class": "Layer", "props": {"contentSize": list(size)}}]}
+
+
+def layer(size, pos=(0, 0), member=None, tag=None, children=None):
+    node = {"class": "Layer", "props": {"position": list(pos), "contentSize": list(size)}}
+    if tag is not None:
+        node["props"]["tag"] = tag
+    if member:
+        node["member"] = member
+    if children:
+        node["children"] = children
+    return node
+
+
+def event_window():
+    return root("EventCommonFrameLayer", [
+        colour(FRAME_CONTENT, (40, 24, 56)),
+        scroll("scr_EventItemArea", (16, 24), LIST),
+        scroll("scr_EventContentArea", (272, 24), PAGES),
+        sprite((16 + LIST[0] / 2, 12), (24, 16), member="img_DownTagLeft", visible=False),
+        sprite((272 + PAGES[0] / 2, 12), (24, 16), member="img_DownTagRight", visible=False),
+    ])
+
+
+def event_cell():
+    w, h = LIST[0], LIST[1] / 6
+    cell = button((w / 2, h / 2), "", "on_btn_EventButton", size=(w - 16, h - 8), member="btn_EventButton")
+    cell["controlEvents"] = TAP
+    return root("CellEventCommonButtonLayer", [
+        sprite((w / 2, h / 2), (w - 4, h - 2), member="img_MenuChooseLong", visible=False),
+        cell,
+    ], (w, h))
+
+
+def page(cls, children, height=PAGES[1], body=None):
+    """A page: the title texts at its top and its body "lay_Content" from its bottom."""
+    w = PAGES[0]
+    parts = [
+        label((20, height - 20), "", 18, member="lab_EventTime", anchor=(0, 0.5)),
+        label((20, height - 44), "", 16, member="lab_EventIntroduce", anchor=(0, 1), width=w - 40),
+        layer((w, height), member="lay_Content", children=body),
+    ]
+    return root(cls, parts + children, (w, height))
+
+
+def claim_row(tag, size, text="", text_tag=2, text_pos=None, button_pos=None):
+    w, h = size
+    return layer(size, tag=tag, children=[
+        label(text_pos or (w / 2, h - 18), text, 16, tag=text_tag),
+        button(button_pos or (w / 2, 26), "领取", size=(min(110, w - 10), 40), tag=3),
+    ])
+
+
+def title_area():
+    return layer((PAGES[0], 80), pos=(0, PAGES[1] - 80), member="lay_EventTitle")
+
+
+def heart_page():
+    rows = [layer((130, 110), pos=(20 + (j - 1) * 140, 16), tag=100 + 20 * j, children=[
+        label((65, 86), "%d心动值" % (20 * j), 16),
+        button((65, 28), "领取", size=(110, 40), tag=3)]) for j in range(1, 6)]
+    names = ["登录游戏", "卖出酒水", "拜访好友", "点赞好友", "雇佣员工", "驱赶流氓", "举办派对", "参加派对",
+             "送出礼物", "装修酒吧", "升级酒水", "完成任务", "发送留言", "抽取星卡", "签到"]
+    options = []
+    for i in range(1, 16):
+        col, row = (i - 1) % 5, (i - 1) // 5
+        x, y = 20 + col * 136, 140 - row * 52
+        options.append(sprite((x, y), (24, 24), tag=i))
+        options.append(label((x + 18, y), names[i - 1], 14, anchor=(0, 0.5)))
+    return page("EventContentHeartRewardLayer", [
+        layer((696, 170), pos=(20, 150), member="lay_OptionArea", children=options),
+        label((620, PAGES[1] - 20), "0", 20, member="lab_TodayHeart"),
+    ], body=rows)
+
+
+def luxury_page():
+    thresholds = [500, 1000, 5000, 10000, 30000, 50000, 80000, 120000]
+    rows = []
+    for tag in range(1, 9):
+        col, row = (tag - 1) % 4, (tag - 1) // 4
+        rows.append(layer((160, 140), pos=(24 + col * 172, 170 - row * 152), tag=tag, children=[
+            label((80, 116), "豪华度%d" % thresholds[tag - 1], 16),
+            button((80, 28), "领取", size=(110, 40), tag=3)]))
+    return page("EventContentLuxuryRewardLayer", [
+        label((620, PAGES[1] - 20), "0", 20, member="lab_Luxirous"),
+    ], body=rows)
+
+
+def carnival_page():
+    tasks = [layer((696, 60), pos=(0, 140 - (i - 1) * 66), tag=i, children=[
+        label((20, 30), "", 16, tag=1, anchor=(0, 0.5)),
+        button((620, 30), "领取", size=(110, 40), tag=3)]) for i in range(1, 4)]
+    final = [layer((696, 70), tag=4, children=[
+        label((20, 35), "当日奖励", 18, anchor=(0, 0.5)),
+        button((620, 35), "领取", size=(110, 40), tag=3)])]
+    return page("EventContentZorvaneCarnivalLayer", [
+        title_area(),
+        label((620, PAGES[1] - 20), "", 20, member="lab_NowDay"),
+        layer((696, 200), pos=(20, 110), member="lay_Frame1", children=tasks),
+        layer((696, 70), pos=(20, 20), member="lay_Frame2", children=final),
+    ])
+
+
+def reward_slot(tag, pos):
+    return sprite(pos, (150, 130), tag=tag, anchor=(0, 0), children=[
+        sprite((75, 80), (64, 64), tag=1),
+        label((75, 34), "", 14, tag=2),
+        label((75, 12), "", 14, tag=3)])
+
+
+def star_page():
+    reward = layer((696, 240), pos=(20, 32), member="lay_Reward", children=[
+        layer((160, 220), pos=(20, 10), member="lay_StarCard_1"),
+        layer((160, 220), pos=(200, 10), member="lay_StarCard_2"),
+        sprite((100, 200), (48, 48), member="img_State_1"),
+        sprite((280, 200), (48, 48), member="img_State_2"),
+        sprite((480, 160), (64, 64), member="img_Item_Icon"),
+        label((480, 110), "", 16, member="lab_Item_Name"),
+        label((480, 86), "", 16, member="lab_Item_Count"),
+    ])
+    return page("EventContentComeFromStarWithYouLayer", [
+        title_area(), reward,
+        button((620, 56), "领取", "on_btn_GetReward", size=(140, 48), member="btn_GetReward"),
+    ])
+
+
+def super_bag_page():
+    reward = layer((520, 140), pos=(20, 160), member="lay_Reward",
+                   children=[reward_slot(k, ((k - 1) * 128, 0)) for k in range(1, 5)])
+    return page("EventContentSuperRewardBagLayer", [
+        title_area(), reward,
+        layer((160, 220), pos=(556, 100), member="lay_StarCard"),
+        label((200, 120), "0", 22, member="lab_Price"),
+        label((200, 60), "首次购买赠送", 16, member="lab_FirstSendTitle"),
+        layer((200, 40), pos=(100, 40), member="lay_HasGet", children=[label((100, 20), "已领取", 16)]),
+        button((460, 56), "购买", "on_btn_Buy", size=(140, 48), member="btn_Buy"),
+    ])
+
+
+def super_collect_page():
+    height = 520  # seven tasks: higher than the page area, so the page scrolls
+    rows = [layer((696, 56), pos=(0, (7 - k) * 60), tag=k, children=[
+        label((10, 36), "", 16, tag=1, anchor=(0, 0.5)),
+        label((10, 14), "", 14, tag=2, anchor=(0, 0.5)),
+        button((620, 28), "领取", size=(110, 40), tag=3)]) for k in range(1, 8)]
+    return page("EventContentSuperCollectLayer", [
+        title_area(),
+        layer((696, 420), pos=(20, 10), member="lay_Reward", children=rows),
+    ], height=height)
+
+
+def thanks_page():
+    rows = [layer((696, 52), pos=(20, 20 + (6 - k) * 58), tag=k, children=[
+        label((10, 26), "", 16, tag=2, anchor=(0, 0.5)),
+        button((620, 26), "领取", size=(110, 40), tag=3)]) for k in range(1, 7)]
+    return page("EventContentTheThanksFromToviLayer", [], body=rows)
+
+
+def high_invite_page():
+    rows = [layer((696, 80), pos=(20, 260 - (k - 1) * 100), member="lay_Reward_%d" % k, children=[
+        label((10, 40), "", 16, tag=2, anchor=(0, 0.5)),
+        button((620, 40), "领取", size=(110, 40), tag=3)]) for k in range(1, 4)]
+    return page("EventContentHighInviteLayer", rows)
+
+
+def return_page():
+    items = [reward_slot(0, (20 + (i - 1) * 170, 150)) for i in range(1, 5)]
+    for i, item in enumerate(items, 1):
+        del item["props"]["tag"]
+        item["member"] = "img_Item%d" % i
+    return page("EventContentReturnToGameLayer", items + [
+        button((620, 56), "领取", "on_btn_GetReward", size=(140, 48), member="btn_GetReward"),
+    ])
+
+
 if __name__ == "__main__":
     write("huodong_liebiao.ccbi", event_list_window())
     write("huodong_anniu.ccbi", event_button())
     write("huodong_zhanshi.ccbi", event_show())
+    write("evt_CommonFrame.ccbi", event_window())
+    write("cell_EventCommonButton.ccbi", event_cell())
+    write("evt_ContentHeartReward.ccbi", heart_page())
+    write("evt_ContentLuxuryReward.ccbi", luxury_page())
+    write("evt_ContentZorvaneCarnival.ccbi", carnival_page())
+    write("evt_ContentComeFromStarWithYou.ccbi", star_page())
+    write("evt_ContentSuperRewardBag.ccbi", super_bag_page())
+    write("evt_ContentSuperCollect.ccbi", super_collect_page())
+    write("evt_ContentTheThanksFromTovi.ccbi", thanks_page())
+    write("evt_ContentHighInvite.ccbi", high_invite_page())
+    write("evt_ContentReturnToGame.ccbi", return_page())
