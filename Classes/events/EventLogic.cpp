@@ -276,6 +276,8 @@ void EventLogic::getEvent7Over(engine::Dictionary* reply) {
     else
         page->info = engine::Dictionary::create();
     post(kEventPage, page.get());
+    // The activity window's carnival tab waits for the states themselves.
+    post(kCarnivalStates, page->info.get());
 }
 
 void EventLogic::getActivityRewardOver(engine::Dictionary* reply, int) {

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kSuperBagRefresh = "event_superbag_refresh";
     // Posted with the invitation rewards' new states (an array of ContentHighInvite).
     static constexpr const char* kHighInviteUpdate = "event_HighInvite_updata";
+    // Posted after kEventPage with the carnival's states (the "getEvent7" reply's "p").
+    static constexpr const char* kCarnivalStates = "CREATE_CARNIVAL";
 
     // The one instance of the run, built on first call (not autoreleased).
     static EventLogic* create();

@@ -9,6 +9,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "events/Active.h"
+#include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveShow.h"
 #include "events/UISalesPromotionRootLayer.h"
 #include "shell/hub/Global.h"
@@ -50,8 +51,15 @@ void UIActiveButtonNode::onButtonClicked(engine::Ref*, engine::ControlEvent) {
     }
 }
 
-void UIActiveButtonNode::createActiveDegreePointCallBack(Active*) {
-    // The activity points panel ("xindong.ccbi") is still to come; until then event 1 shows no panel.
+void UIActiveButtonNode::createActiveDegreePointCallBack(Active* record) {
+    UISalesPromotionRootLayer* window = Global::instance()->salesPromotionLayer;
+    // Only the chosen event shows its panel, once.
+    if (!window || window->getCurrentActiveButtonNode() != this || window->getCurrentActiveNode()) return;
+    auto* panel = dynamic_cast<UIActiveDegreeLayer*>(Global::openSubUI(
+        UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, UIActiveDegreeLayerLoader::loader(), window));
+    if (!panel) return;
+    panel->setInfo(record);
+    window->setCurrentActiveNode(panel);
 }
 
 void UIActiveButtonNode::createActiveShow() {

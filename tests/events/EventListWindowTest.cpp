@@ -8,7 +8,10 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/core/NotificationCenter.h"
+#include "events/Active.h"
 #include "events/UIActiveButtonNode.h"
+#include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveShow.h"
 #include "events/UISalesPromotionRootLayer.h"
 #include "shell/hub/Global.h"
@@ -136,4 +139,15 @@ TEST_F(EventListWindowTest, EventsWithoutAPanelOnlyLogAndTheActivityEventAsksFor
     EXPECT_EQ(server.requestsNamed("getActive").size(), 1u);
     EXPECT_EQ(Global::instance()->waitWindow.get(), nullptr);
     EXPECT_EQ(disabledCount(w), 1);
+    // The points arrived: the chest panel shows them.
+    auto* chests = dynamic_cast<UIActiveDegreeLayer*>(w->getCurrentActiveNode());
+    ASSERT_NE(chests, nullptr);
+    EXPECT_EQ(chests->getTotalPoint(), 35);
+    EXPECT_EQ(childrenOf<UIActiveDegreeLayer>(w).size(), 1u);
+
+    // Another event chosen, the activity button hears the points no more.
+    sentBy([&] { list[0]->onButtonClicked(nullptr, engine::kControlEventTouchUpInside); });
+    EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
+    engine::NotificationCenter::getInstance()->postNotification("GET_ACTIVE", Active::create(nullptr));
+    EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
 }

@@ -31,7 +31,7 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
         keep({EventLogic::kEventPage, "UPDATE_ACTIVE_UI", "ACTIVE2_CHANGE_INTEGRAL", "event_superbag_refresh",
-              "event_HighInvite_updata", "GET_ACTIVE"});
+              "event_HighInvite_updata", "GET_ACTIVE", "CREATE_CARNIVAL"});
     }
     static EventLogic* events() { return EventLogic::create(); }
     static Player& own() { return Global::instance()->ownPlayer; }
@@ -268,6 +268,9 @@ TEST_F(EventRequestsTest, PagesWithoutARequestCopyOnlyTitlesTheListHolds) {
     auto* states = dynamic_cast<engine::Dictionary*>(lastPage()->info.get());
     ASSERT_NE(states, nullptr);
     EXPECT_EQ(stringOf(states->objectForKey("1")), "2");
+    // The activity window's carnival tab hears the states themselves.
+    ASSERT_EQ(keptNamed("CREATE_CARNIVAL").size(), 1u);
+    EXPECT_EQ(keptNamed("CREATE_CARNIVAL")[0].object.get(), states);
     // A reply without "p" gives the page an empty state table.
     server.script("getEvent7", R"({"ret":0})");
     EXPECT_EQ(sentBy([] { events()->takeEventInfo(2); }), 1u);

@@ -50,6 +50,14 @@
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
 #include "events/UIActiveButtonNode.h"
+#include "events/UIActiveDegreeLayer.h"
+#include "events/UIActiveDegreePointLayer.h"
+#include "events/UICarnivalLayer.h"
+#include "events/UIFlashSaleLayer.h"
+#include "events/UIGoldCostActiveLayer.h"
+#include "events/UIGoldCostCellNode.h"
+#include "events/UISecondActiveButtonNode.h"
+#include "events/UISecondActiveRootLayer.h"
 #include "events/UIActiveShow.h"
 #include "events/UISalesPromotionRootLayer.h"
 #include "events/UILoginRewardCellNode.h"
@@ -419,6 +427,23 @@ std::vector<RegisteredLayout> makeRegistry() {
             "EventContentHighInviteLayer"),
         registered<EventContentReturnToGame, EventContentReturnToGameLoader>(
             EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName, "EventContentReturnToGame"),
+        // The activity window, its tabs and its panels.
+        registered<UISecondActiveRootLayer, UISecondActiveRootLayerLoader>(
+            UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName, "UISecondActiveRootLayer"),
+        registered<UISecondActiveButtonNode, UISecondActiveButtonNodeLoader>(
+            UISecondActiveButtonNode::kLayoutFile, UISecondActiveButtonNode::kClassName, "UISecondActiveButtonNode"),
+        registered<UIActiveDegreeLayer, UIActiveDegreeLayerLoader>(
+            UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, "UIActiveDegreeLayer"),
+        registered<UIActiveDegreePointLayer, UIActiveDegreePointLayerLoader>(
+            UIActiveDegreePointLayer::kLayoutFile, UIActiveDegreePointLayer::kClassName, "UIActiveDegreePointLayer"),
+        registered<UIGoldCostActiveLayer, UIGoldCostActiveLayerLoader>(
+            UIGoldCostActiveLayer::kLayoutFile, UIGoldCostActiveLayer::kClassName, "UIGoldCostActiveLayer"),
+        registered<UIGoldCostCellNode, UIGoldCostCellNodeLoader>(UIGoldCostCellNode::kLayoutFile,
+                                                                 UIGoldCostCellNode::kClassName, "UIGoldCostCellNode"),
+        registered<UIFlashSaleLayer, UIFlashSaleLayerLoader>(UIFlashSaleLayer::kLayoutFile, UIFlashSaleLayer::kClassName,
+                                                             "UIFlashSaleLayer"),
+        registered<UICarnivalLayer, UICarnivalLayerLoader>(UICarnivalLayer::kLayoutFile, UICarnivalLayer::kClassName,
+                                                           "UICarnivalLayer"),
         // The event list window, its buttons and its description panel.
         registered<UISalesPromotionRootLayer, UISalesPromotionRootLayerLoader>(
             UISalesPromotionRootLayer::kLayoutFile, UISalesPromotionRootLayer::kClassName, "UISalesPromotionRootLayer"),

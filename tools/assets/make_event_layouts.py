@@ -9,6 +9,21 @@ content area on its right):
 - "huodong_anniu.ccbi" ("UIActiveButtonNode"): one event button, a sixth of the column high;
 - "huodong_zhanshi.ccbi" ("UIActiveShow"): an event's title, text, reward and period in the content area.
 
+The activity window (a modal panel like the event list window, its panels laid over it the same way;
+each panel's parts sit in one centred node, which for the chest, flash-sale and carnival panels is the
+child the code reaches by tag, 123 or 101):
+- "huodong2_bg.ccbi" ("UISecondActiveRootLayer"): the tab column "m_pScrollView" and the close button;
+- "huodong2_anniu.ccbi" ("UISecondActiveButtonNode"): one tab, a sixth of the column high;
+- "xindong.ccbi" ("UIActiveDegreeLayer"): the five chests, their marks and marker points (tags 101 to
+  105), the reward text and the claim; "xindongzhi.ccbi" ("UIActiveDegreePointLayer"): the fifteen items;
+- "huodong2_leijixiaofei.ccbi" ("UIGoldCostActiveLayer") with its levels
+  "huodong2_leijixiaofei_jiangli.ccbi" ("UIGoldCostCellNode", a quarter of the list high, tip buttons
+  tagged 0 to 5 and the font label tagged 101);
+- "huodong2_xianshiqianggou.ccbi" ("UIFlashSaleLayer"): day markers tagged 111 to 777, the three packs;
+- "huodong2_jianianhua.ccbi" ("UICarnivalLayer"): day markers, the three tasks, the final reward and the
+  tip points tagged 1 to 5;
+- the sheets "hd.plist" (tabs, spending pictures, day markers), "hd2.plist" and "hd3.plist".
+
 The older event window, the content of the shared frame (everything below its 88-high title bar):
 - "evt_CommonFrame.ccbi" ("EventCommonFrameLayer"): the event list "scr_EventItemArea" (240 x 432) and the
   page area "scr_EventContentArea" (736 x 432) with their more-below marks;
@@ -23,6 +38,7 @@ Run it again after editing rather than editing the files.
 """
 import json
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ccbi")
 PANEL = (900, 480)
@@ -319,6 +335,162 @@ def return_page():
     ])
 
 
+# ---- the activity window (a modal panel over the club; its panels are window-sized layers laid over it,
+# their parts in a node the window's panel size in the middle, so both share the window's panel) ----
+TABS = (200, 420)        # the tab column at (20, 20) in the panel
+AREA_X = 240             # the panel area's left edge in the panel
+AREA = (640, 440)        # the panel area
+
+
+def centred(children, tag=None):
+    node = panel(children)
+    if tag is not None:
+        node["props"]["tag"] = tag
+    return node
+
+
+def activity_window():
+    column = {"class": "ScrollView", "member": "m_pScrollView",
+              "props": {"position": [20, 20], "contentSize": list(TABS), "direction": "vertical", "bounce": False},
+              "children": [{"class": "Layer", "props": {"contentSize": list(TABS)}}]}
+    return root("UISecondActiveRootLayer", [
+        {"class": "LayerColor", "props": {"color": [0, 0, 0], "opacity": 120, "percentContentSize": [1, 1]}},
+        panel([
+            colour(PANEL, (32, 20, 52), 235),
+            column,
+            button((PANEL[0] - 34, PANEL[1] - 26), "X", "onCloseBtnClicked", size=(48, 44)),
+        ]),
+    ])
+
+
+def activity_tab():
+    w, h = TABS[0], TABS[1] / 6
+    return root("UISecondActiveButtonNode", [
+        button((w / 2 - 6, h / 2), "", "onClicked", size=(w - 24, h - 8), member="m_pButton"),
+        sprite((w - 8, h / 2), (12, 24), member="m_pFlagPositionSprite", visible=False),
+    ], (w, h))
+
+
+def area_background():
+    return colour(AREA, (52, 34, 76), 210, pos=(AREA_X, 20))
+
+
+def chest_panel():
+    x0 = AREA_X + 80
+    parts = [area_background(), label((AREA_X + 20, 430), "心动值宝箱", 22, anchor=(0, 0.5))]
+    for i, letter in enumerate("ABCDE"):
+        x = x0 + i * 120
+        parts.append(button((x, 320), letter, "on%sBtnClicked" % letter, size=(96, 80), member="m_p%sButton" % letter))
+        parts.append(sprite((x + 30, 350), (28, 28), member="m_p%sFlagSprite" % letter, visible=False))
+    parts += [
+        sprite((x0, 250), (24, 16), member="m_pFlagSprite"),
+        label((AREA_X + 40, 190), "", 18, member="m_pContentLabel", anchor=(0, 0.5), width=560),
+        button((AREA_X + 240, 80), "领取", "onAccpetBtnClicked", size=(140, 48), member="m_pAccpetBtn"),
+        button((AREA_X + 440, 80), "查看", "onLookBtnClicked", size=(140, 48)),
+        button((AREA_X + AREA[0] - 30, 430), "X", "onClosedBtnClicked", size=(44, 40)),
+    ]
+    parts += [{"class": "Node", "props": {"position": [x0 + i * 120, 250], "tag": 101 + i}} for i in range(5)]
+    return root("UIActiveDegreeLayer", [centred(parts, tag=123)])
+
+
+def points_list():
+    names = ["登录游戏", "卖出酒水", "拜访好友", "点赞好友", "雇佣员工", "驱赶流氓", "举办派对", "参加派对",
+             "送出礼物", "装修酒吧", "升级酒水", "完成任务", "发送留言", "抽取星卡", "签到"]
+    points = [10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10]
+    parts = [colour((560, 400), (24, 16, 40), 240, pos=(170, 40)),
+             label((450, 420), "心动值", 22),
+             label((620, 420), "0", 22, member="m_pActivePointLabel"),
+             button((700, 420), "X", "onClosedBtnClicked", size=(44, 40))]
+    for i in range(15):
+        col, row = i % 3, i // 3
+        x, y = 200 + col * 180, 360 - row * 60
+        parts.append(sprite((x, y), (24, 24), member="k%d" % (i + 1), visible=False))
+        parts.append(label((x + 18, y), "%s +%d" % (names[i], points[i]), 14, anchor=(0, 0.5)))
+    return root("UIActiveDegreePointLayer", [centred(parts)])
+
+
+def spending_panel():
+    view = {"class": "ScrollView", "member": "m_pScrollView",
+            "props": {"position": [AREA_X + 10, 30], "contentSize": [AREA[0] - 20, 360], "direction": "vertical",
+                      "bounce": True},
+            "children": [{"class": "Layer", "props": {"contentSize": [AREA[0] - 20, 360]}}]}
+    return root("UIGoldCostActiveLayer", [centred([
+        area_background(),
+        label((AREA_X + 20, 430), "累计消费", 22, anchor=(0, 0.5)),
+        label((AREA_X + 300, 430), "0", 22, member="m_pGoldLabel", anchor=(0, 0.5)),
+        view,
+    ])])
+
+
+def spending_level():
+    w, h = AREA[0] - 20, 90
+    parts = [colour((w, h - 6), (64, 44, 90), 200),
+             label((10, h - 14), "", 14, tag=101, anchor=(0, 0.5)),
+             sprite((50, h / 2), (72, 72), member="m_pShowSprite")]
+    for tag in range(6):
+        parts.append(button((130 + tag * 62, h / 2), "?", "onTipsBtnClicked", size=(52, 52), tag=tag))
+    parts.append(button((w - 70, h / 2), "领取", "onClicked", size=(110, 44), member="m_pButton"))
+    return root("UIGoldCostCellNode", parts, (w, h))
+
+
+def flash_sale_panel():
+    days = [sprite((AREA_X + 60 + (d - 1) * 80, 400), (56, 24), tag=111 * d) for d in range(1, 8)]
+    parts = [area_background()] + days
+    packs = [("A", ["m_pItemASprite"], ["m_pItemANumLabel"]),
+             ("B", ["m_pItemBSprite", "m_pItemB1Sprite"], ["m_pItemBNumLabel", "m_pItemB1NumLabel"]),
+             ("C", ["m_pItemCSprite", "m_pItemC1Sprite", "m_pItemC2Sprite"],
+              ["m_pItemCNumLabel", "m_pItemC1NumLabel", "m_pItemC2NumLabel"])]
+    for k, (letter, pictures, counts) in enumerate(packs):
+        x = AREA_X + 110 + k * 210
+        parts.append(label((x, 340), "", 16, member="m_pText%sLabel" % letter))
+        for j, (pic, count) in enumerate(zip(pictures, counts)):
+            y = 270 - j * 70
+            parts.append(sprite((x - 30, y), (56, 56), member=pic))
+            parts.append(label((x + 30, y), "", 14, member=count))
+        parts.append(button((x, 60), "抢购", "on%sBuyBtnClicked" % letter, size=(120, 44)))
+    return root("UIFlashSaleLayer", [centred(parts, tag=101)])
+
+
+def carnival_panel():
+    parts = [area_background()]
+    parts += [sprite((AREA_X + 60 + (d - 1) * 80, 410), (56, 24), tag=111 * d) for d in range(1, 8)]
+    for i, letter in enumerate("ABC"):
+        y = 340 - i * 80
+        parts += [label((AREA_X + 20, y), "", 16, member="m_pReward%sLabel" % letter, anchor=(0, 0.5)),
+                  sprite((AREA_X + 330, y), (56, 56), member="m_pRewared%sSprite" % letter),
+                  label((AREA_X + 380, y), "", 14, member="m_pReward%sNumLabel" % letter),
+                  sprite((AREA_X + 330, y + 20), (24, 24), member="m_pReward%sFlagSprite" % letter, visible=False),
+                  button((AREA_X + 440, y), "?", "onTipsBtn%dClicked" % (i + 1), size=(44, 44)),
+                  button((AREA_X + 560, y), "领取", "on%sRewardBtnClicked" % letter, size=(110, 44),
+                         member="m_pReward%sButton" % letter),
+                  {"class": "Node", "props": {"position": [AREA_X + 440, y + 30], "tag": i + 1}}]
+    y = 90
+    parts += [label((AREA_X + 20, y), "当日大奖", 18, anchor=(0, 0.5)),
+              sprite((AREA_X + 180, y), (56, 56), member="m_pFinalRewardASprite"),
+              label((AREA_X + 225, y), "", 14, member="m_pFinalRewardANumLabel"),
+              sprite((AREA_X + 290, y), (56, 56), member="m_pFinalRewardBSprite"),
+              label((AREA_X + 335, y), "", 14, member="m_pFinalRewardBNumLabel"),
+              sprite((AREA_X + 240, y + 20), (24, 24), member="m_pFinalRewardFlagSprite", visible=False),
+              button((AREA_X + 400, y), "?", "onTipsBtn4Clicked", size=(44, 44)),
+              button((AREA_X + 450, y), "?", "onTipsBtn5Clicked", size=(44, 44)),
+              button((AREA_X + 560, y), "领取", "onFinalRewardBtnClicked", size=(110, 44),
+                     member="m_pRewardFinalButton"),
+              {"class": "Node", "props": {"position": [AREA_X + 400, y + 30], "tag": 4}},
+              {"class": "Node", "props": {"position": [AREA_X + 450, y + 30], "tag": 5}}]
+    return root("UICarnivalLayer", [centred(parts, tag=101)])
+
+
+def activity_sheets():
+    """The activity window's pictures: tabs, spending levels and day markers (placeholders)."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_club_assets import sheet  # noqa: E402
+    tabs = ["hd_%03d.png" % n for n in (66, 67, 68, 69, 72, 73, 76, 77, 147, 148)]
+    sheet("hd", [(n, 180, 62) for n in tabs] + [("hd_%03d.png" % n, 72, 72) for n in range(84, 91)]
+          + [("hd_%03d.png" % n, 56, 24) for n in range(92, 99)], (120, 60, 140, 255))
+    sheet("hd2", [("hd2_001.png", 16, 16)], (120, 60, 140, 255))
+    sheet("hd3", [("hd3_001.png", 16, 16)], (120, 60, 140, 255))
+
+
 if __name__ == "__main__":
     write("huodong_liebiao.ccbi", event_list_window())
     write("huodong_anniu.ccbi", event_button())
@@ -334,3 +506,12 @@ if __name__ == "__main__":
     write("evt_ContentTheThanksFromTovi.ccbi", thanks_page())
     write("evt_ContentHighInvite.ccbi", high_invite_page())
     write("evt_ContentReturnToGame.ccbi", return_page())
+    write("huodong2_bg.ccbi", activity_window())
+    write("huodong2_anniu.ccbi", activity_tab())
+    write("xindong.ccbi", chest_panel())
+    write("xindongzhi.ccbi", points_list())
+    write("huodong2_leijixiaofei.ccbi", spending_panel())
+    write("huodong2_leijixiaofei_jiangli.ccbi", spending_level())
+    write("huodong2_xianshiqianggou.ccbi", flash_sale_panel())
+    write("huodong2_jianianhua.ccbi", carnival_panel())
+    activity_sheets()
