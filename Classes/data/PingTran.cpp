@@ -1,8 +1,6 @@
 // The "ping" request's parameters with the heartbeat's mark.
 #include "data/PingTran.h"
 
-#include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/String.h"
 
 namespace {
