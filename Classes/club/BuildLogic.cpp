@@ -21,6 +21,7 @@
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "social/SocialLogic.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -100,6 +101,16 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
     return b;
 }
 
+void BuildLogic::loadGarbageOfShownClub() {
+    // The guide's club lays out its own scripted garbage; a club shown again whose garbage the table
+    // already holds (a decoration rebuild, a read after a refused save) gets its markers from the table.
+    Global* hub = Global::instance();
+    SocialLogic* social = SocialLogic::create();
+    if (hub->isInGuide()) return;
+    if (!social->holdsGarbageOf(hub->shownOwnerId)) return social->loadGarage(hub->shownOwnerId);
+    Screens::get().addGarbageAgain();
+}
+
 void BuildLogic::load(const std::string& ownerId) {
     Global* hub = Global::instance();
     if (loaded && hub->isHome()) {
@@ -110,6 +121,7 @@ void BuildLogic::load(const std::string& ownerId) {
             if (!takeCovering(b)) items->addObject(b);
         }
         handToItemLayer(items);
+        loadGarbageOfShownClub();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -148,6 +160,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
+    loadGarbageOfShownClub();
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);

@@ -68,6 +68,8 @@ public:
     // Keys of the shown club's undamaged placed items, which a visitor may damage.
     engine::Array* getAllBuildIDs() const;
     int getBrokenCount() const { return m_brokenCount; }
+    // One more broken decoration in the club on screen (a visitor's break, caught or not).
+    void countBroken() { ++m_brokenCount; }
     int ownCount() const { return static_cast<int>(m_ownBuildings->count()); }
     int candidateCount() const { return static_cast<int>(m_candidateBuildings->count()); }
     // Drops every record (a new session).
@@ -81,6 +83,9 @@ private:
     // After a refused write: the own records may hold changes the server never took, so the change
     // tracker forgets its changes and the own club is read from the server again.
     void reloadFromServer();
+    // Asks for the garbage of the club on screen ("getGarbages"), outside the guide; when the garbage
+    // table holds that club's already, its markers are laid out from the table instead.
+    void loadGarbageOfShownClub();
     BuildLogic();
     ~BuildLogic() override = default;
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
-#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ViewMainMenu.h"
 #include "club/ViewQuickMainMenu.h"
@@ -102,6 +102,7 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
     Global* hub = Global::instance();
     hub->clubMode = 1;
     hub->viewMain = this;
+    hub->mainScreen = this;
     hub->mainMenuShown = true;
     PlayerLogic::create()->setPlayerResoureChange(this);
     DrinkLogic::create()->setIncomeListener(this);
@@ -129,6 +130,7 @@ ViewMain::~ViewMain() {
     const bool newest = hub->viewMain == this;
     if (newest) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     Global::clearEntry(hub->viewMain, this);
+    Global::clearEntry<MainScreen>(hub->mainScreen, this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (newest) hub->mainMenuShown = false;
     // A newer screen may have taken the listeners over already; only this one's own go.
@@ -523,9 +525,9 @@ void ViewMain::onOpenVipBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 void ViewMain::onPlayerInfoBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global* hub = Global::instance();
-    if (!hub->menuEnabled || !hub->gameScene) return;
+    if (!hub->menuEnabled || !hub->clubStage) return;
     Global::openSubUI("frm_SelfInformation.ccbi", "SelfInformationLayer", SelfInformationLayerLoader::loader(),
-                      hub->gameScene);
+                      hub->clubStage);
 }
 
 void ViewMain::onTalkBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -612,10 +614,9 @@ void ViewMain::menuLogic(int n) {
             break;
         case 2: {
             ScrollLabelCommand::create()->reset();
-            if (hub->gameScene) {
-                hub->gameScene->removeGarbageObjectAndDestroyObject();
-                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(),
-                                  hub->gameScene);
+            if (ClubStage* club = hub->clubStage) {
+                club->removeGarbageObjectAndDestroyObject();
+                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), club);
             }
             if (hub->fitmentRootWin) hub->fitmentRootWin->initData();
             // May release this screen; nothing of it is touched after but the hub's item layer.

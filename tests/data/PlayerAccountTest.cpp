@@ -56,6 +56,9 @@ TEST_F(PlayerAccountTest, OrderStartsAPaymentOnlyWhenWhole) {
         {R"({"ret":"0","p":{"orderID":"A3"}})", PlayerLogic::kBadOrderText},
         {R"({"ret":"0","p":"A4/p6"})", PlayerLogic::kBadOrderText},
         {R"({"ret":"0"})", PlayerLogic::kBadOrderText},
+        // A "/" inside a field would shift the payment text's fields.
+        {R"({"ret":"0","p":{"orderID":"A5/9","id":"p6"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":{"orderID":"A6","id":"p/6"}})", "订单生成失败，请稍后再试"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.reply);

@@ -28,6 +28,7 @@
 #include "guide/Task.h"
 #include "login/LoadingWaitWin.h"
 #include "platform/PlatformChannel.h"
+#include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
@@ -342,7 +343,7 @@ TEST_F(DrinksWindowTest, LevelUpReadsTheRecipeOnlyAsFarAsItGoes) {
     ASSERT_NE(picker->getItem(), nullptr);
     EXPECT_EQ(picker->getItem()->code, "item25");
     EXPECT_EQ(picker->getKind(), 1);
-    EXPECT_EQ(picker->getAsk(), 1);
+    EXPECT_EQ(picker->getMode(), 1);
     picker->removeFromParentAndCleanup(true);
     levelUp->onControlCancelClicked(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(pauses(), (std::vector<std::string>{"off", "on"}));
@@ -445,6 +446,11 @@ TEST_F(DrinksWindowTest, AutoRestockCardIsUsedWhenHeldAndOfferedWhenNot) {
     lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     ASSERT_EQ(keptNamed("MsgCommand_NO_ITEM").size(), 1u);
     EXPECT_EQ(stringOf(keptNamed("MsgCommand_NO_ITEM")[0].object.get()), "item25");
+    // The shared command offers the card in the count box, which holds every touch until it closes.
+    UIMallDjBuyLayer* offer = dialog<UIMallDjBuyLayer>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getItem()->code, "item25");
+    offer->onCancelClicked(nullptr, engine::kControlEventTouchUpInside);
 
     give(UIDrinksLayer::kAutoRestockCard, 1);
     tapNode(window->getQuickAddButton());

@@ -176,7 +176,8 @@ const Case kCases[] = {
          EXPECT_EQ(box->getTag(), 1002);
          EXPECT_EQ(box->getItem(), ConfigLogic::create()->getItemConfig("item11"));
          EXPECT_EQ(box->getCount(), 1);
-         EXPECT_EQ(box->getData(), nullptr);
+         EXPECT_EQ(box->getUseFlag(), 1);
+         EXPECT_EQ(box->getEmployee(), nullptr);
          EXPECT_EQ(box->getBuyType(), 1);
      }},
     {"UseItem11", "MsgCommand_USE_ITEM11", nullptr,
@@ -208,7 +209,8 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref*) {
          ASSERT_NE(t.purchaseBox(), nullptr);
          EXPECT_EQ(t.purchaseBox()->getItem(), ConfigLogic::create()->getItemConfig("item25"));
-         EXPECT_EQ(t.purchaseBox()->getData(), nullptr);
+         EXPECT_EQ(t.purchaseBox()->getEmployee(), nullptr);
+         EXPECT_EQ(t.purchaseBox()->getUseFlag(), 1);
      }},
     {"NoItemOfAnUnknownCode", "MsgCommand_NO_ITEM", [] { return engine::String::create("item99"); },
      [](MsgCommandFixture& t, engine::Ref*) { EXPECT_EQ(t.purchaseBox(), nullptr); }},
@@ -221,7 +223,8 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref* object) {
          ASSERT_NE(t.purchaseBox(), nullptr);
          EXPECT_EQ(t.purchaseBox()->getItem(), ConfigLogic::create()->getItemConfig("item41"));
-         EXPECT_EQ(t.purchaseBox()->getData(), object);
+         EXPECT_EQ(t.purchaseBox()->getEmployee(), object);
+         EXPECT_EQ(t.purchaseBox()->getUseFlag(), 1);
      }},
     {"BuyOutfit", "BUY_ATTIRE_START", [] { return engine::String::create("n001"); },
      [](MsgCommandFixture& t, engine::Ref*) {

@@ -12,8 +12,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "net/RequestSession.h"
-#include "shell/util/ItemDataManager.h"
 #include "shell/hub/Singleton.h"
+#include "shell/util/ItemDataManager.h"
 
 namespace engine {
 class AnimationManager;
@@ -54,12 +54,20 @@ class UIBuyLayer;
 class UIFitmentRootLayer;
 class UIFitmentBuyLayer;
 class UIDressUpLayer;
+class UIItemRootLayer;
 class ItemObjectManager;
 class UIAddDrinkLayer;
 class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
 class UISalesPromotionRootLayer;
+// The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
+class ClubFloor;
+class ClubStage;
+class DecorationChanges;
+class DecorationDesk;
+class MainScreen;
+class MapRoot;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -271,13 +279,21 @@ public:
     UIFitmentBuyLayer* fitmentBuyLayer = nullptr;
     UIDressUpLayer* dressUpLayer = nullptr;
     ItemObjectManager* itemObjectManager = nullptr;
-    // UIShopItemRootLayer or UITamselItemRootLayer, whichever was created last.
-    engine::Node* shopItemRootLayer = nullptr;
+    // The mall's goods page (UIShopItemRootLayer or UITamselItemRootLayer) created last.
+    UIItemRootLayer* shopItemRootLayer = nullptr;
     UIAddDrinkLayer* addDrinkLayer = nullptr;
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
     UISalesPromotionRootLayer* salesPromotionLayer = nullptr;  // the event list window
+    // The same objects as gameScene, viewMain, fitmentRootWin, mapRootLayer, itemObjectLayer and
+    // itemObjectManager, as the windows they open and the pieces they hold see them: set and cleared with those.
+    ClubStage* clubStage = nullptr;
+    MainScreen* mainScreen = nullptr;
+    DecorationDesk* decorationDesk = nullptr;
+    MapRoot* mapRoot = nullptr;
+    ClubFloor* clubFloor = nullptr;
+    DecorationChanges* decorationChanges = nullptr;
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window
@@ -347,6 +363,7 @@ public:
     // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
     bool kickedOutOfParty = false;
     bool partyNetworkFailure = false;
+    int partyDrinksBoughtToday = 0;      // single party drinks bought, counted by the room's 163
     bool sceneLevelUpPending = false;
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;

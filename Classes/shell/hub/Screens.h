@@ -5,9 +5,11 @@
 
 namespace engine {
 class Array;
+class Node;
 }
 
 class Building;
+class Garbage;
 
 // Each operation reaches the window the hub has registered for it (the club's item layer, crowd and
 // change tracker, the profile and photo windows, the channel login scene) and does nothing while there is
@@ -22,6 +24,8 @@ public:
     static void install(std::unique_ptr<Screens> screens);
 
     // ---- the club ----
+    // The club scene the hub holds, as the node windows open over the club go on; null without one.
+    virtual engine::Node* clubScene() { return nullptr; }
     // The club's item layer is on screen.
     virtual bool clubShown() { return false; }
     // A hooligan joins the club's crowd; false when no crowd took one.
@@ -32,6 +36,12 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // A guest of the older club view paid for a drink: the older main menu counts and shows the coins.
+    virtual void guestPaidDrink(int) {}
+    // A dropped piece of garbage joins the club's map.
+    virtual void addGarbage(Garbage*) {}
+    // The bonus machine window over the running scene; it waits for the events' bonus machine window.
+    virtual void openBonusMachine() {}
 
     // ---- the decoration change tracker ----
     // The next client key of a new furniture record: -1 down, as the change tracker counts them.

@@ -14,6 +14,7 @@
 #include "guide/TaskLogic.h"
 #include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
+#include "party/PartyLogic.h"
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
 
@@ -27,6 +28,7 @@ void ReplyRoutes::install() {
     ItemLogic::installReplies();
     MapLogic::installReplies();
     OnlineRewardLogic::installReplies();
+    PartyLogic::installReplies();
     PingLogic::installReplies();
     PlayerLogic::installReplies();
     SecretaryLogic::installReplies();

@@ -5,12 +5,15 @@
 
 class ShellScreens : public Screens {
 public:
+    engine::Node* clubScene() override;
     bool clubShown() override;
     bool addHoodlum() override;
     void addWorker() override;
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    void guestPaidDrink(int coins) override;
+    void addGarbage(Garbage* garbage) override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;
