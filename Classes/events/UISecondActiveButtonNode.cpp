@@ -95,8 +95,10 @@ void UISecondActiveButtonNode::createUI() {
 engine::Node* UISecondActiveButtonNode::openPanel(const char* file, const char* className, engine::NodeLoader* loader) {
     UISecondActiveRootLayer* w = window();
     if (!w) return nullptr;
-    engine::Node* panel = Global::openSubUI(file, className, loader, w);
-    if (panel) w->setCurrentNode(panel);
+    engine::Node* panel = Global::openSubUI(file, className, loader, nullptr);
+    if (!panel) return nullptr;
+    w->addPanel(panel);
+    w->setCurrentNode(panel);
     return panel;
 }
 
@@ -110,7 +112,7 @@ void UISecondActiveButtonNode::createFlashSaleUI() {
 }
 
 void UISecondActiveButtonNode::createVipUI() {
-    openPanel("huodong2_openvip.ccbi", "UIOpenVipLayer", UIOpenVipLayerLoader::loader());
+    openPanel(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName, UIOpenVipLayerLoader::loader());
 }
 
 void UISecondActiveButtonNode::createHeartbeatValue(Active* record) {

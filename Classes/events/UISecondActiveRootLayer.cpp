@@ -70,6 +70,32 @@ void UISecondActiveRootLayer::createCell() {
     }
 }
 
+namespace {
+
+engine::Node* findTagged(engine::Node* node, int tag) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (engine::Node* found = findTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UISecondActiveRootLayer::addPanel(engine::Node* panel) {
+    if (!panel) return;
+    const engine::Size size = panel->getContentSize();
+    const engine::Size own = getContentSize();
+    engine::Node* area = findTagged(this, kAreaTag);
+    if (area && (size.width < own.width || size.height < own.height)) {
+        // Otherwise it would sit in the window's corner, over the tab column.
+        const engine::Point centre = convertToNodeSpace(area->convertToWorldSpace(engine::Point(0, 0)));
+        panel->ignoreAnchorPointForPosition(true);
+        panel->setPosition(engine::Point(centre.x - size.width / 2, centre.y - size.height / 2));
+    }
+    addChild(panel);
+}
+
 void UISecondActiveRootLayer::removeCurrentNode() {
     if (!m_currentPanel) return;
     m_currentPanel->removeFromParentAndCleanup(true);

@@ -26,6 +26,8 @@ public:
     static constexpr int kTabs = 5;
     static constexpr int kRowsInView = 6;
     static constexpr int kTouchPriority = 1;
+    // The layout's mark of the panel area's middle.
+    static constexpr int kAreaTag = 200;
 
     UISecondActiveRootLayer();
     ~UISecondActiveRootLayer() override;
@@ -48,6 +50,8 @@ public:
     void setCurrentNode(engine::Node* node) { m_currentPanel = node; }
     engine::Node* getCurrentNode() const { return m_currentPanel; }
     void removeCurrentNode();
+    // Adds a tab's panel: a window-sized panel lays itself out; a smaller one is centred on the panel area.
+    void addPanel(engine::Node* panel);
     // "UPDATE_ACTIVE_UI": the current tab's panel made afresh.
     void updateUI();
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);

@@ -24,6 +24,7 @@
 #include "events/UISecondActiveButtonNode.h"
 #include "events/UISecondActiveRootLayer.h"
 #include "shell/hub/Global.h"
+#include "shop/UIOpenVipLayer.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
@@ -122,7 +123,7 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
     } cases[] = {
         {1, [](engine::Node* n) { return dynamic_cast<UIGoldCostActiveLayer*>(n) != nullptr; }, nullptr},
         {2, [](engine::Node* n) { return dynamic_cast<UIFlashSaleLayer*>(n) != nullptr; }, nullptr},
-        {3, [](engine::Node* n) { return n == nullptr; }, nullptr},  // the VIP packs' layout ships with the shop
+        {3, [](engine::Node* n) { return dynamic_cast<UIOpenVipLayer*>(n) != nullptr; }, nullptr},
         {4, [](engine::Node* n) { return dynamic_cast<UICarnivalLayer*>(n) != nullptr; }, "getEvent7"},
     };
     int previous = 0;
@@ -134,9 +135,16 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
         EXPECT_FALSE(list[c.tab]->getButton()->isEnabled()) << c.tab;
         EXPECT_TRUE(list[c.tab]->getMarker()->isVisible()) << c.tab;
         EXPECT_TRUE(c.shows(w->getCurrentNode())) << c.tab;
+        // Every panel leaves the tab column free: a smaller one is centred on the panel area.
+        const engine::Point columnRight = w->getScrollView()->convertToWorldSpace(
+            engine::Point(w->getScrollView()->getViewSize().width, 0));
+        if (auto* vip = dynamic_cast<UIOpenVipLayer*>(w->getCurrentNode())) {
+            EXPECT_GT(vip->convertToWorldSpace(engine::Point(0, 0)).x, columnRight.x);
+        }
         EXPECT_EQ(childrenOf<UIGoldCostActiveLayer>(w).size() + childrenOf<UIFlashSaleLayer>(w).size() +
-                      childrenOf<UIActiveDegreeLayer>(w).size() + childrenOf<UICarnivalLayer>(w).size(),
-                  c.shows(nullptr) ? 0u : 1u)
+                      childrenOf<UIActiveDegreeLayer>(w).size() + childrenOf<UICarnivalLayer>(w).size() +
+                      childrenOf<UIOpenVipLayer>(w).size(),
+                  1u)
             << c.tab;
         previous = c.tab;
     }

@@ -13,7 +13,10 @@
 #include "events/UIActiveButtonNode.h"
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveShow.h"
+#include "events/UISalesPromotionCellNode.h"
 #include "events/UISalesPromotionRootLayer.h"
+#include "data/EventCf.h"
+#include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
 #include "support/PlayerSession.h"
 
@@ -150,4 +153,22 @@ TEST_F(EventListWindowTest, EventsWithoutAPanelOnlyLogAndTheActivityEventAsksFor
     EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
     engine::NotificationCenter::getInstance()->postNotification("GET_ACTIVE", Active::create(nullptr));
     EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
+}
+
+TEST_F(EventListWindowTest, AnEventRowShowsItsTitleAndText) {
+    Global::instance()->ownPlayer.events = R"(["3"])";
+    engine::RefPtr<engine::Array> rows(ConfigLogic::create()->getEvents());
+    ASSERT_EQ(rows->count(), 1u);
+    UISalesPromotionCellNode* cell = UISalesPromotionCellNode::create();
+    engine::Sprite* icon = engine::Sprite::create();
+    engine::LabelTTF* name = engine::LabelTTF::create("", "Helvetica", 16);
+    engine::LabelTTF* content = engine::LabelTTF::create("", "Helvetica", 16);
+    EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, "m_pIconSprite", icon));
+    EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, "m_pNameLabel", name));
+    EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, "m_pContentLabel", content));
+    cell->initInfo(static_cast<const EventCf*>(rows->objectAtIndex(0)));
+    EXPECT_EQ(name->getString(), "新春活动");
+    EXPECT_EQ(content->getString(), "新春期间豪华度达标领取红包。");
+    cell->initInfo(nullptr);  // nothing to show: left as it was
+    EXPECT_EQ(name->getString(), "新春活动");
 }

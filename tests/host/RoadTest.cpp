@@ -371,6 +371,7 @@ TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
                    "window opened UIActiveDegreeLayer (xindong.ccbi) in UISecondActiveRootLayer",
                    "window opened UIGoldCostActiveLayer (huodong2_leijixiaofei.ccbi) in UISecondActiveRootLayer",
                    "window opened UIFlashSaleLayer (huodong2_xianshiqianggou.ccbi) in UISecondActiveRootLayer",
+                   "window opened UIOpenVipLayer (huodong2_openvip.ccbi) in UISecondActiveRootLayer",
                    "window opened UICarnivalLayer (huodong2_jianianhua.ccbi) in UISecondActiveRootLayer",
                    "window closed UISecondActiveRootLayer (huodong2_bg.ccbi) in GameScene"});
     const auto details = session->server()->requestsNamed("getActivityInfo");

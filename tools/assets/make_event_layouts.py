@@ -2,7 +2,7 @@
 """Writes the event windows' layouts into Resources/ccbi/.
 
 The event list window (a modal panel over the club; its content panels are window-sized layers laid
-over it, so both share one 900 x 480 panel in the window's middle: the event column on its left, the
+over it, so both share one 960 x 480 panel in the window's middle: the event column on its left, the
 content area on its right):
 - "huodong_liebiao.ccbi" ("UISalesPromotionRootLayer"): the shade, the panel, the event column
   "m_pScrollView" and the close button;
@@ -41,7 +41,7 @@ import os
 import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ccbi")
-PANEL = (900, 480)
+PANEL = (960, 480)
 COLUMN = (220, 420)  # the event column, at (20, 20) in the panel
 CONTENT_X = 260      # the content area's left edge in the panel
 ROW_HEIGHT = COLUMN[1] / 6
@@ -339,7 +339,7 @@ def return_page():
 # their parts in a node the window's panel size in the middle, so both share the window's panel) ----
 TABS = (200, 420)        # the tab column at (20, 20) in the panel
 AREA_X = 240             # the panel area's left edge in the panel
-AREA = (640, 440)        # the panel area
+AREA = (700, 440)        # the panel area (the VIP packs page is 700 wide)
 
 
 def centred(children, tag=None):
@@ -359,6 +359,8 @@ def activity_window():
             colour(PANEL, (32, 20, 52), 235),
             column,
             button((PANEL[0] - 34, PANEL[1] - 26), "X", "onCloseBtnClicked", size=(48, 44)),
+            # the panel area's middle, where a panel smaller than the window is centred
+            {"class": "Node", "props": {"position": [AREA_X + AREA[0] / 2, 20 + AREA[1] / 2], "tag": 200}},
         ]),
     ])
 
