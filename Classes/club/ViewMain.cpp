@@ -33,6 +33,7 @@
 #include "mail/EmailWin.h"
 #include "party/PartyListWin.h"
 #include "party/PartyLogic.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
@@ -426,10 +427,12 @@ void ViewMain::activitiesLock() {
 
 void ViewMain::levelUpCallback(engine::Ref*) { activitiesLock(); }
 
-void ViewMain::addMoneyView(engine::Ref*) {
-    // The amount of a tap is not the player's (club taps are booked by the heartbeat later): the label
-    // shows the coins the player has, in the label's own form, rather than a sum that reads "万" as 0.
-    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(Global::instance()->ownPlayer.res.coins));
+void ViewMain::addMoneyView(engine::Ref* amount) {
+    // The tap's amount joins the coins shown at once (the heartbeat books it later, and the next resource
+    // refresh shows the booked coins again). The sum is kept as a number, never read back from a "万" label.
+    const auto* text = dynamic_cast<engine::String*>(amount);
+    m_coins = ReplyValues::sum(m_coins, text ? ReplyValues::integerOf(text->getString()) : 0);
+    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(m_coins));
 }
 
 // ---- online reward ----

@@ -12,4 +12,10 @@ public:
 
     // Stores guide step 100, clears the per-login flags and replaces the running scene with role creation.
     void closeGuide();
+    // Where a club load resumes the guide. Its steps are not built yet: the step is only kept.
+    void setGuideId(int step) { m_resumeStep = step; }
+    int resumeStep() const { return m_resumeStep; }
+
+private:
+    int m_resumeStep = -1;  // none asked for
 };

@@ -137,5 +137,5 @@ TEST_F(NewMainMenuTest, MusicNeedsAHiredDjAndThePartyButtonJoinsTheOwnParty) {
     testsupport::SentRequests sent;
     menu->onGoToMyParty(menu);
     ASSERT_TRUE(sent.waitFor("partyCheck"));
-    EXPECT_EQ(sent.last("partyCheck"), nlohmann::json::parse(R"({"pw":"","pid":"42"})"));
+    EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"42"})"));
 }

@@ -246,7 +246,7 @@ TEST_F(SecondDecorationTest, PendingChangesAskFirstOutsideTheGuideAndTheBoxsOkLe
     step(1.0f / 60);
     std::vector<MsgBoxBySec*> asks = childrenOf<MsgBoxBySec>(director()->getRunningScene());
     ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(asks[0]->getMessageLabel()->getString(), UIFitmentRootLayer::kSaveQuestion);
+    EXPECT_EQ(asks[0]->getMessageLabel()->getString(), "夜店格局发生改变，是否需要保存？");
     EXPECT_EQ(bar->getParent(), club);
     asks[0]->on_btn_OK(nullptr, engine::kControlEventTouchUpInside);
     step(1.0f / 60);

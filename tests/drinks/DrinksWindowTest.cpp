@@ -156,7 +156,7 @@ TEST_F(DrinksWindowTest, RestockRoadRunsFromTheRowsButtonToTheUpdatedRow) {
     director()->step(0);
     ASSERT_EQ(server.requestsNamed("buyDrink").size(), 1u);
     EXPECT_EQ(server.requestsNamed("buyDrink")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
 
     // The reply: the server's stock, the notice with the code, the income and the main screen's figures,
     // the reminder and the task.
@@ -299,7 +299,7 @@ TEST_F(DrinksWindowTest, ExtensionEndsAndStartsThroughTheRows) {
     ASSERT_TRUE(extend->getOkButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(extend->getOkButton()); }), 1u);
     EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(drinkPosts("EXTEND_DRINK_OK"), (std::vector<std::string>{"beer"}));
     EXPECT_TRUE(beer->getExtendNoButton()->isVisible());
     EXPECT_EQ(UIDrinksLayer::extensionCount(), 1);
@@ -354,7 +354,7 @@ TEST_F(DrinksWindowTest, LevelUpReadsTheRecipeOnlyAsFarAsItGoes) {
     ASSERT_NE(levelUp, nullptr);
     ASSERT_TRUE(levelUp->getOkButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getOkButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(drinkPosts("LEVELUP_DRINK_OK"), (std::vector<std::string>{"beer"}));
     EXPECT_TRUE(starLit(beer, 4));
     EXPECT_TRUE(window->getScrollView()->isTouchEnabled());

@@ -299,7 +299,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     }, 5)) << "the answer sets her working";
     const auto works = session->server()->requestsNamed("secretaryWork");
     ASSERT_EQ(works.size(), 1u) << dump();
-    EXPECT_EQ(works[0].params(), nlohmann::json::parse(R"({"code":"work1"})"));
+    EXPECT_EQ(works[0].params(), nlohmann::ordered_json::parse(R"({"code":"work1"})"));
     expectWholeClub();
     expectNothingMissing();
 }
@@ -401,7 +401,7 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom)
                           "party: received 109", "party: sent -1", "party: received -1"});
     const auto checked = session->server()->requestsNamed("partyCheck");
     ASSERT_EQ(checked.size(), 1u);
-    EXPECT_EQ(checked[0].params(), nlohmann::json::parse(R"({"pw":"","pid":"7301"})"));
+    EXPECT_EQ(checked[0].params(), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
     EXPECT_TRUE(Global::instance()->inParty);
     expectNothingMissing();
 }
@@ -425,10 +425,10 @@ TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"男款霓虹裤子 换装成功！\""});
     const auto sold = session->server()->requestsNamed("sellItem");
     ASSERT_EQ(sold.size(), 1u);
-    EXPECT_EQ(sold[0].params(), nlohmann::json::parse(R"({"code":"item11","num":"1"})"));
+    EXPECT_EQ(sold[0].params(), nlohmann::ordered_json::parse(R"({"code":"item11","num":"1"})"));
     const auto worn = session->server()->requestsNamed("buyAttire");
     ASSERT_EQ(worn.size(), 1u);
-    EXPECT_EQ(worn[0].params(), nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+    EXPECT_EQ(worn[0].params(), nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
     expectNothingMissing();
 }
 
@@ -465,7 +465,7 @@ TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
                    "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
     const auto bought = session->server()->requestsNamed("buyItem");
     ASSERT_EQ(bought.size(), 1u) << dump();
-    EXPECT_EQ(bought[0].params(), nlohmann::json::parse(R"({"code":"item14","num":"1","buyType":"1"})"));
+    EXPECT_EQ(bought[0].params(), nlohmann::ordered_json::parse(R"({"code":"item14","num":"1","buyType":"1"})"));
     // The card bought to be used at once hires the assistant into the guard's post.
     const auto hires = session->server()->requestsNamed("hire");
     ASSERT_EQ(hires.size(), 1u) << dump();

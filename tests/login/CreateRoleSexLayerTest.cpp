@@ -107,7 +107,7 @@ TEST_F(CreateRoleSexLayerTest, EmptyNameIsRefusedAndSpacesAreSentAsTyped) {
     EXPECT_EQ(layer->getNameLabel()->getString(), "   ");
     ASSERT_TRUE(exchange([this] { layer->onSend(nullptr, engine::kControlEventTouchUpInside); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-              nlohmann::json::parse(R"({"head":"head205.png","nickname":"   ","gender":"0"})"));
+              nlohmann::ordered_json::parse(R"({"head":"head205.png","nickname":"   ","gender":"0"})"));
 }
 
 TEST_F(CreateRoleSexLayerTest, ClosingTheGuideStoresItsLastStepAndOpensRoleCreation) {

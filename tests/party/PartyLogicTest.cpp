@@ -89,9 +89,9 @@ protected:
         p->maxPlayerNumber = 10;
         return p;
     }
-    nlohmann::json lastParams(const char* name) const {
+    nlohmann::ordered_json lastParams(const char* name) const {
         const auto sent = server.requestsNamed(name);
-        return sent.empty() ? nlohmann::json() : sent.back().params();
+        return sent.empty() ? nlohmann::ordered_json() : sent.back().params();
     }
     std::string partyReply(const std::string& ip, const std::string& port) const {
         return R"({"ret":"0","p":{"ip":")" + ip + R"(","port":")" + port + R"(","pid":"7301","bcc":"6"}})";
@@ -106,7 +106,7 @@ TEST_F(PartyLogicTest, TheListReachesTheWindowOnlyOnSuccess) {
     ListReceiver receiver;
     logic()->setLoadParty(&receiver);
     ASSERT_TRUE(exchange([] { logic()->loadPartys(3, "武汉市"); }));
-    EXPECT_EQ(lastParams("searchParty"), nlohmann::json::parse(R"({"type":"3","parm":"武汉市"})"));
+    EXPECT_EQ(lastParams("searchParty"), nlohmann::ordered_json::parse(R"({"type":"3","parm":"武汉市"})"));
     ASSERT_EQ(receiver.lists.size(), 1u);
     engine::Array* list = receiver.lists[0].get();
     ASSERT_EQ(list->count(), 4u);
@@ -163,7 +163,7 @@ TEST_F(PartyLogicTest, CreatingNeedsLevel35AndANameBeforeAnythingIsSent) {
         closeBoxes();
     }
     EXPECT_EQ(lastParams("searchIdleServer"),
-              nlohmann::json::parse(
+              nlohmann::ordered_json::parse(
                   R"({"ds":"0","name":"夜猫派对","theme":"0","style":"0","max":"10","password":"","city":""})"));
 }
 
@@ -270,7 +270,7 @@ TEST_F(PartyLogicTest, TheReturnToPartyButtonChecksTheOwnPartyAndEntersItsRoom) 
     screen->onGoToMyParty(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_NE(Global::instance()->waitWindow, nullptr) << "the player waits for the check";
     ASSERT_TRUE(settle(before + 1));
-    EXPECT_EQ(lastParams("partyCheck"), nlohmann::json::parse(R"({"pw":"","pid":"7301"})"));
+    EXPECT_EQ(lastParams("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
     EXPECT_TRUE(Global::instance()->inParty);
     EXPECT_EQ(logic()->bowlClickCount(), 4) << "the reply's bcc";
     ASSERT_TRUE(stepUntil([] { return loading() != nullptr; }));
@@ -296,7 +296,7 @@ TEST_F(PartyLogicTest, QuickJoinSendsItsIdWithoutAWaitWindow) {
     logic()->fastJoin(-1);
     EXPECT_EQ(Global::instance()->waitWindow, nullptr);
     ASSERT_TRUE(settle(before + 1));
-    EXPECT_EQ(lastParams("fastJoin"), nlohmann::json::parse(R"({"id":"-1"})"));
+    EXPECT_EQ(lastParams("fastJoin"), nlohmann::ordered_json::parse(R"({"id":"-1"})"));
     ASSERT_TRUE(stepUntil([] { return room() != nullptr; }));
     EXPECT_EQ(room()->getPartyId(), 7302);
 }

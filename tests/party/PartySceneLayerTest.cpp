@@ -68,16 +68,16 @@ protected:
     std::vector<std::string> sentIds() const {
         std::vector<std::string> ids;
         for (const PartyServer::Frame& f : party.frames()) {
-            const nlohmann::json header = nlohmann::json::parse(f.header, nullptr, false);
+            const nlohmann::ordered_json header = nlohmann::ordered_json::parse(f.header, nullptr, false);
             ids.push_back(header.is_object() ? header.value("m", "?") : "?");
         }
         return ids;
     }
-    nlohmann::json lastPayload(const std::string& id) const {
+    nlohmann::ordered_json lastPayload(const std::string& id) const {
         const auto frames = party.frames();
         for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
-            const nlohmann::json header = nlohmann::json::parse(it->header, nullptr, false);
-            if (header.is_object() && header.value("m", "") == id) return header.value("p", nlohmann::json::object());
+            const nlohmann::ordered_json header = nlohmann::ordered_json::parse(it->header, nullptr, false);
+            if (header.is_object() && header.value("m", "") == id) return header.value("p", nlohmann::ordered_json::object());
         }
         return nullptr;
     }
@@ -87,9 +87,9 @@ protected:
         if (!room || !playUntil([room] { return room->isEntered(); })) return nullptr;
         return room;
     }
-    nlohmann::json lastParamsOf(const char* name) const {
+    nlohmann::ordered_json lastParamsOf(const char* name) const {
         const auto sent = server.requestsNamed(name);
-        return sent.empty() ? nlohmann::json() : sent.back().params();
+        return sent.empty() ? nlohmann::ordered_json() : sent.back().params();
     }
     static void closeBoxes() {
         while (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
@@ -120,7 +120,7 @@ TEST_F(PartySceneLayerTest, TheRoomWaitsOnItsPictureThenAnnouncesThePlayerAndEnt
 
     ASSERT_TRUE(playUntil([room] { return room->isEntered(); }));
     EXPECT_EQ(sentIds().front(), "103");
-    EXPECT_EQ(lastPayload("103"), nlohmann::json::parse(R"({"pid":"7301","uid":"10001","uname":"夜店老板"})"));
+    EXPECT_EQ(lastPayload("103"), nlohmann::ordered_json::parse(R"({"pid":"7301","uid":"10001","uname":"夜店老板"})"));
     EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingCoverTag), nullptr);
     EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingPictureTag), nullptr);
     ASSERT_EQ(room->getMembers()->count(), 2u);
@@ -141,13 +141,13 @@ TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {
     ASSERT_NE(room, nullptr);
     // The first ping comes five seconds after the connection; the clicks go with the next.
     ASSERT_TRUE(playUntil([&] { return party.frames().size() > 1; }));
-    EXPECT_EQ(lastPayload("-1"), nlohmann::json::parse(R"({"p":"ping"})"));
+    EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping"})"));
     const std::size_t before = party.frames().size();
     for (int i = 0; i < 3; ++i) PartyLogic::create()->bowlClick();
     for (int i = 0; i < 49; ++i) director()->step(0.1f);
     EXPECT_EQ(party.frames().size(), before) << "no ping before five seconds";
     ASSERT_TRUE(playUntil([&] { return party.frames().size() > before; }));
-    EXPECT_EQ(lastPayload("-1"), nlohmann::json::parse(R"({"p":"ping","clickCount":"3"})"));
+    EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping","clickCount":"3"})"));
     EXPECT_EQ(PartyLogic::create()->unsentBowlClicks(), 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(PartySceneLayerTest, TheRoomSendsWhatTheMapTheHudAndItsWindowsAsk) {
         c.send();
         ASSERT_TRUE(party.waitForFrames(before + 1, 5));
         EXPECT_EQ(sentIds().back(), c.id);
-        EXPECT_EQ(lastPayload(c.id), nlohmann::json::parse(c.payload));
+        EXPECT_EQ(lastPayload(c.id), nlohmann::ordered_json::parse(c.payload));
     }
 
     // The voice message goes half a second later, with the recording.
@@ -250,7 +250,7 @@ TEST_F(PartySceneLayerTest, LeavingByAnyRoadSays104AndClosesTheConnection) {
         ASSERT_TRUE(playUntil([] { return PartySceneLayer::getLayer() == nullptr; })) << "the room went";
         ASSERT_TRUE(party.waitForClientGone(5));
         EXPECT_EQ(sentIds().back(), "104");
-        EXPECT_EQ(lastPayload("104"), nlohmann::json::parse(R"({"p":"exit"})"));
+        EXPECT_EQ(lastPayload("104"), nlohmann::ordered_json::parse(R"({"p":"exit"})"));
         EXPECT_EQ(threadCount(), threads) << "no receive thread outlives its room";
         if (c.loadsOwnRecord) {
             ASSERT_TRUE(server.waitForRequests(server.requestCount() + (server.requestsNamed("getPlayer").size() == loads)));
@@ -296,7 +296,7 @@ TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
         })) << "back in the club";
         EXPECT_EQ(networkBoxes.size(), 1u);
         EXPECT_EQ(server.requestsNamed("getPlayer").size() - loads, 1u) << "the own record, once";
-        EXPECT_EQ(lastParamsOf("getPlayer"), nlohmann::json::parse(R"({"id":"10001"})"));
+        EXPECT_EQ(lastParamsOf("getPlayer"), nlohmann::ordered_json::parse(R"({"id":"10001"})"));
         EXPECT_FALSE(Global::instance()->inParty);
         EXPECT_FALSE(Global::instance()->partyNetworkFailure) << "the loading scene told the player";
         closeBoxes();

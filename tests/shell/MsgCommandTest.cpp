@@ -120,7 +120,8 @@ void expectBuyOffer(MsgCommandFixture& t, const char* code) {
     const auto* offered = dynamic_cast<const engine::String*>(boxes[0]->getOkObject());
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(offered->getString(), code);
-    EXPECT_EQ(t.server.requestCount(), 0u);
+    // Nothing is bought yet (the club on screen only asked for its garbage).
+    for (const RecordedRequest& r : t.server.requests()) EXPECT_EQ(r.name, "getGarbages");
 }
 
 void expectGateScene() {
@@ -230,7 +231,7 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref*) {
          ASSERT_TRUE(t.requestArrived("buyAttire"));
          EXPECT_EQ(t.server.requestsNamed("buyAttire")[0].params(),
-                   nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+                   nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
      }},
     // The drink logic's level-up request is still to come.
     {"DrinkUp", "MsgCommand_DRINK_UP",

@@ -410,7 +410,7 @@ TEST_F(DepotTest, ASaleSendsTheChosenCountAndOnlyResultZeroTakesThePieces) {
         EXPECT_TRUE(shown<StorageSellBoxWin>().empty());
         const auto sent = server.requestsNamed("sellItem");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::json::parse(R"({"code":"item31","num":"2"})"));
+        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json::parse(R"({"code":"item31","num":"2"})"));
         EXPECT_EQ(owned("item31"), c.left) << c.reply;
         StorageCellWin* after = cellOf(depot, "item31");
         ASSERT_NE(after, nullptr);
@@ -486,8 +486,8 @@ TEST_F(DepotTest, AGiftGoesToTheChosenFriendAndOnlyResultZeroTakesAPiece) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].params()["receiver"], "20417");
         EXPECT_EQ(sent[0].params()["type"], "1");
-        EXPECT_EQ(nlohmann::json::parse(sent[0].params()["items"].get<std::string>()),
-                  nlohmann::json::parse(R"([{"code":"item31","type":"1"}])"));
+        EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].params()["items"].get<std::string>()),
+                  nlohmann::ordered_json::parse(R"([{"code":"item31","type":"1"}])"));
         EXPECT_EQ(lastBoxText(), c.box) << c.reply;
         EXPECT_EQ(owned("item31"), c.left) << c.reply;
         EXPECT_EQ(m_frame->getContent(), gift);

@@ -345,7 +345,7 @@ TEST_F(MallGoodsTest, ADecorationBoughtFromTabThreeGoesOutAsAnAddBuilds) {
     ASSERT_TRUE(exchange([&] { box->onBuyClicked(nullptr, kControlEventTouchUpInside); }));
     const auto added = server.requestsNamed("addBuilds");
     ASSERT_EQ(added.size(), 1u);
-    const nlohmann::json entries = added[0].params();
+    const nlohmann::ordered_json entries = added[0].params();
     ASSERT_TRUE(entries.is_array()) << entries.dump();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]["code"], "wa01");

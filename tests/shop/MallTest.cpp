@@ -358,7 +358,7 @@ TEST_F(MallTest, OkBuysTheCountWithTheBuyTypeOfTheFlagAndClosesAtOnce) {
         }));
         const auto sent = server.requestsNamed("buyItem");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::json::parse(partyPoints ? R"({"code":"item11","num":"3","buyType":"2"})"
+        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json::parse(partyPoints ? R"({"code":"item11","num":"3","buyType":"2"})"
                                                                        : R"({"code":"item11","num":"3","buyType":"1"})"));
     }
     EXPECT_EQ(lastBoxText(), "体力药水 购买成功!");
@@ -527,8 +527,8 @@ TEST_F(MallGiftTest, AGiftIsConfirmedFirstAndGoesOutAsALetterOfItsGoodsType) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].params()["receiver"], "20788");
     EXPECT_EQ(sent[0].params()["type"], "1");
-    EXPECT_EQ(nlohmann::json::parse(sent[0].params()["items"].get<std::string>()),
-              nlohmann::json::parse(R"([{"code":"item13","type":"1"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].params()["items"].get<std::string>()),
+              nlohmann::ordered_json::parse(R"([{"code":"item13","type":"1"}])"));
 
     // Asking for an outfit: the plate at 0.8, the message label, no confirmation, entry type 0.
     server.clearRequests();
@@ -546,8 +546,8 @@ TEST_F(MallGiftTest, AGiftIsConfirmedFirstAndGoesOutAsALetterOfItsGoodsType) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].params()["receiver"], "20912");
     EXPECT_EQ(sent[0].params()["type"], "2");
-    EXPECT_EQ(nlohmann::json::parse(sent[0].params()["items"].get<std::string>()),
-              nlohmann::json::parse(R"([{"code":"n002","type":"0"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].params()["items"].get<std::string>()),
+              nlohmann::ordered_json::parse(R"([{"code":"n002","type":"0"}])"));
 }
 
 TEST_F(MallGiftTest, ADecorationCannotBeGivenOrAskedFor) {

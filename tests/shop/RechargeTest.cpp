@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(exchange(action)) << amount;
         const auto sent = server.requestsNamed("newBill");
         ASSERT_EQ(sent.size(), 1u) << amount;
-        EXPECT_EQ(sent[0].params(), nlohmann::json({{"num", std::to_string(amount)}, {"cID", "2"}, {"sID", "5"}}));
+        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"num", std::to_string(amount)}, {"cID", "2"}, {"sID", "5"}}));
         EXPECT_EQ(pays(), std::vector<std::string>{"B7/" + std::to_string(amount) + "/gold6"});
     }
 };

@@ -263,7 +263,7 @@ TEST_F(VipTest, APackIsOnFromItsLevelUntilTakenAndOnlyResultZeroTakesIt) {
         EXPECT_FALSE(page->getRewardButton(5)->isEnabled());
         const auto sent = server.requestsNamed("vipTake");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::json({{"num", "5"}}));
+        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"num", "5"}}));
         EXPECT_EQ(Global::instance()->ownPlayer.event5, c.taken) << c.reply;
         const ItemObj* item = PlayerLogic::create()->getItemByCode("item21");
         EXPECT_EQ(item ? item->num : 0, held + c.pieces) << c.reply;

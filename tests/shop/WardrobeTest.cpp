@@ -185,7 +185,7 @@ TEST_F(WardrobeTest, AnOwnedOutfitIsWornAtOnceAndAnotherIsBoughtAfterTheBox) {
         EXPECT_EQ(stringOf(keptNamed("BUY_ATTIRE_START")[0].object.get()), c.code);
         const auto sent = server.requestsNamed("buyAttire");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::json::parse("{\"attire\":\"" + std::string(c.code) + "\",\"type\":\"1\"}"));
+        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json::parse("{\"attire\":\"" + std::string(c.code) + "\",\"type\":\"1\"}"));
         EXPECT_EQ(lastBoxText(), fill(c.done)) << c.code;
         // "BUY_ATTIRE_OVER": the chosen cell is owned; marks and buttons stay.
         EXPECT_FALSE(cell->getLockLayer()->isVisible()) << c.code;
@@ -234,8 +234,8 @@ TEST_F(WardrobeTest, AskingFriendsSendsALetterAndComingBackBuildsTheGridAfresh) 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].params()["receiver"], "20417");
     EXPECT_EQ(sent[0].params()["type"], "2");
-    EXPECT_EQ(nlohmann::json::parse(sent[0].params()["items"].get<std::string>()),
-              nlohmann::json::parse(R"([{"code":"n002","type":"0"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].params()["items"].get<std::string>()),
+              nlohmann::ordered_json::parse(R"([{"code":"n002","type":"0"}])"));
     EXPECT_EQ(m_frame->getContent(), ask);
 
     // Back: one cell per outfit again, as it opened.

@@ -155,7 +155,7 @@ TEST_F(HornMarqueeTest, OnlyAnotherPlayersPartyHornOffersTheParty) {
             testsupport::SentRequests sent;
             button->sendActionsForControlEvents(engine::kControlEventTouchDown);
             ASSERT_TRUE(sent.waitFor("partyCheck"));
-            EXPECT_EQ(sent.last("partyCheck"), nlohmann::json::parse(R"({"pw":"","pid":"1203"})"));
+            EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"1203"})"));
         }
         queue()->reset();
     }

@@ -143,7 +143,7 @@ TEST_F(SocialServicesTest, AnsweringAnInvitationClearsTheInvitationBoxFlag) {
     // Only the accepted invitation joins its party, without a password.
     ASSERT_TRUE(sent.waitFor("partyCheck"));
     EXPECT_EQ(sent.count("partyCheck"), 1u);
-    EXPECT_EQ(sent.last("partyCheck"), nlohmann::json::parse(R"({"pw":"","pid":"1203"})"));
+    EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"1203"})"));
 }
 
 TEST_F(SocialServicesTest, MessageInputsClearTheBroadcastFlagWhenClosed) {

@@ -34,7 +34,7 @@ public:
         return n;
     }
     // The parameters of the last request of that name; null when there was none.
-    nlohmann::json last(const std::string& name) const {
+    nlohmann::ordered_json last(const std::string& name) const {
         for (auto it = m_sent.rbegin(); it != m_sent.rend(); ++it)
             if (it->first == name) return it->second;
         return nullptr;
@@ -42,7 +42,7 @@ public:
 
 private:
     // The form's "json" field, percent-decoded and parsed.
-    static nlohmann::json jsonField(const std::string& form) {
+    static nlohmann::ordered_json jsonField(const std::string& form) {
         const std::size_t at = form.find("json=");
         if (at == std::string::npos) return nullptr;
         std::string text;
@@ -55,10 +55,10 @@ private:
                 text += form[i] == '+' ? ' ' : form[i];
             }
         }
-        return nlohmann::json::parse(text, nullptr, false);
+        return nlohmann::ordered_json::parse(text, nullptr, false);
     }
 
-    std::vector<std::pair<std::string, nlohmann::json>> m_sent;
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> m_sent;
 };
 
 }  // namespace testsupport

@@ -365,6 +365,7 @@ public:
     bool partyNetworkFailure = false;
     int partyDrinksBoughtToday = 0;      // single party drinks bought, counted by the room's 163
     bool sceneLevelUpPending = false;
+    bool guideResumePending = false;     // the next own-club read resumes the guide at its stored step
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;
     bool onceLevelUp = false;
