@@ -97,9 +97,8 @@ void UISecondActiveRootLayer::addPanel(engine::Node* panel) {
 }
 
 void UISecondActiveRootLayer::removeCurrentNode() {
-    if (!m_currentPanel) return;
-    m_currentPanel->removeFromParentAndCleanup(true);
-    m_currentPanel = nullptr;
+    engine::RefPtr<engine::Node> panel = std::move(m_currentPanel);
+    if (panel && panel->getParent() == this) panel->removeFromParentAndCleanup(true);
 }
 
 void UISecondActiveRootLayer::updateUI() {

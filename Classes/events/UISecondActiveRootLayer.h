@@ -48,7 +48,10 @@ public:
     UISecondActiveButtonNode* getCurrentActiveButtonNode() const { return m_currentButton; }
     // The panel now shown, and taking it away.
     void setCurrentNode(engine::Node* node) { m_currentPanel = node; }
-    engine::Node* getCurrentNode() const { return m_currentPanel; }
+    // The panel shown, or null once it has left the window (a panel may close itself).
+    engine::Node* getCurrentNode() const {
+        return m_currentPanel && m_currentPanel->getParent() == this ? m_currentPanel.get() : nullptr;
+    }
     void removeCurrentNode();
     // Adds a tab's panel: a window-sized panel lays itself out; a smaller one is centred on the panel area.
     void addPanel(engine::Node* panel);
@@ -61,7 +64,7 @@ public:
 private:
     engine::RefPtr<engine::ScrollView> m_scrollView;
     UISecondActiveButtonNode* m_currentButton = nullptr;  // a tab in the column, not held
-    engine::Node* m_currentPanel = nullptr;               // a child of the window, not held
+    engine::RefPtr<engine::Node> m_currentPanel;          // held: a panel that closes itself leaves no dangling pointer
     int m_openMode = 1;
 };
 

@@ -158,6 +158,15 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
     EXPECT_NE(w->getCurrentNode(), spending);
     EXPECT_EQ(childrenOf<UIGoldCostActiveLayer>(w).size(), 1u);
 
+    // The spending panel's own close takes it off the window; the next tab still opens its panel.
+    panelOf<UIGoldCostActiveLayer>(w)->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(w->getCurrentNode(), nullptr);
+    EXPECT_TRUE(childrenOf<UIGoldCostActiveLayer>(w).empty());
+    choose(w, 3);
+    EXPECT_NE(panelOf<UIOpenVipLayer>(w), nullptr);
+    engine::NotificationCenter::getInstance()->postNotification("UPDATE_ACTIVE_UI");
+    EXPECT_EQ(childrenOf<UIOpenVipLayer>(w).size(), 1u);
+
     // A touch anywhere takes the tip bubble away.
     TipsCCNode::create(w);
     ASSERT_NE(TipsCCNode::current(), nullptr);

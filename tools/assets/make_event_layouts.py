@@ -420,6 +420,7 @@ def spending_panel():
         area_background(),
         label((AREA_X + 20, 430), "累计消费", 22, anchor=(0, 0.5)),
         label((AREA_X + 300, 430), "0", 22, member="m_pGoldLabel", anchor=(0, 0.5)),
+        button((AREA_X + AREA[0] - 100, 430), "X", "onCloseBtnClicked", size=(48, 40)),
         view,
     ])])
 
