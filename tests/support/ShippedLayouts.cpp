@@ -34,6 +34,7 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
+#include "events/BonusesMachineLayer.h"
 #include "events/EventActionCarnival.h"
 #include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
@@ -49,6 +50,7 @@
 #include "events/LoginRewardMainWin.h"
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
+#include "events/MyDialogBox.h"
 #include "events/UIActiveButtonNode.h"
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveDegreePointLayer.h"
@@ -342,6 +344,24 @@ bool friendRowParts(engine::Node* n) {
            childIs<engine::LabelTTF>(plate, 3) && childIs<engine::Node>(plate, 4);
 }
 
+// The bonus machine's parts reached by tag: the ring's fourteen frames, its buttons, the prize panel's.
+bool bonusMachineParts(engine::Node* n) {
+    const engine::Node* machine = n->getChildByTag(BonusesMachineLayer::kMachineTag);
+    if (!childIs<engine::Sprite>(n, BonusesMachineLayer::kMachineTag) ||
+        !childIs<engine::ControlButton>(n, BonusesMachineLayer::kStartTag) ||
+        !childIs<engine::ControlButton>(machine, BonusesMachineLayer::kCloseTag))
+        return false;
+    for (int i = 0; i < BonusesMachineLayer::kPositions; ++i)
+        if (!childIs<engine::Sprite>(machine, BonusesMachineLayer::kCursorTag + i)) return false;
+    return true;
+}
+
+bool prizeBoxParts(engine::Node* n) {
+    const engine::Node* panel = n->getChildByTag(MyDialogBox::kPanelTag);
+    return childIs<engine::Sprite>(n, MyDialogBox::kPanelTag) &&
+           childIs<engine::ControlButton>(panel, MyDialogBox::kButtonTag) && childIs<engine::LabelTTF>(panel, 1044524);
+}
+
 std::vector<RegisteredLayout> makeRegistry() {
     std::vector<RegisteredLayout> all = {
         // The shell's effects, hints and animation players.
@@ -579,6 +599,10 @@ std::vector<RegisteredLayout> makeRegistry() {
             "EventContentHighInviteLayer"),
         registered<EventContentReturnToGame, EventContentReturnToGameLoader>(
             EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName, "EventContentReturnToGame"),
+        // The bonus machine and its prize box.
+        registered<BonusesMachineLayer, BonusesMachineLayerLoader>(
+            BonusesMachineLayer::kLayoutFile, BonusesMachineLayer::kClassName, "BonusesMachineLayer"),
+        registered<engine::Layer, engine::LayerLoader>(BonusesMachineLayer::kPrizeFile, "Layer", "MyDialogBox content"),
         // The activity window, its tabs and its panels.
         registered<UISecondActiveRootLayer, UISecondActiveRootLayerLoader>(
             UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName, "UISecondActiveRootLayer"),
@@ -865,6 +889,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "SecPanelWin") layout.readsWhole = secretaryPanelParts;
         if (layout.className == "UISecPanel") layout.readsWhole = secondSecretaryPanelParts;
         if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
+        if (layout.className == "BonusesMachineLayer") layout.readsWhole = bonusMachineParts;
+        if (layout.className == "MyDialogBox content") layout.readsWhole = prizeBoxParts;
         if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
         if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
         if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;

@@ -24,6 +24,12 @@ child the code reaches by tag, 123 or 101):
   tip points tagged 1 to 5;
 - the sheets "hd.plist" (tabs, spending pictures, day markers), "hd2.plist" and "hd3.plist".
 
+The bonus machine (no members: the code finds its nodes by tag):
+- "pgj.ccbi" ("123456"): the machine sprite 10000 with the fourteen cursor frames 100 to 113 round its
+  edge (clockwise from the top left) and the close button 1044524; the start button 1044523 below it;
+- "tishi_jiangli.ccbi": the prize panel 123456 with its button 1044523 and name label 1044524;
+- the sheet "pgj.plist" with the start button's pictures after the free spin.
+
 The older event window, the content of the shared frame (everything below its 88-high title bar):
 - "evt_CommonFrame.ccbi" ("EventCommonFrameLayer"): the event list "scr_EventItemArea" (240 x 432) and the
   page area "scr_EventContentArea" (736 x 432) with their more-below marks;
@@ -494,6 +500,54 @@ def activity_sheets():
     sheet("hd3", [("hd3_001.png", 16, 16)], (120, 60, 140, 255))
 
 
+# ---- the bonus machine ----
+
+MACHINE = (660, 400)
+CURSOR = (96, 96)
+
+
+def ring_positions():
+    """Fourteen places round the machine's edge: five along the top, two down the right, five back along
+    the bottom and two up the left."""
+    xs = [90 + i * 120 for i in range(5)]
+    top, bottom = MACHINE[1] - 70, 70
+    middle = [MACHINE[1] / 2 + 45, MACHINE[1] / 2 - 45]
+    return ([(x, top) for x in xs] + [(xs[-1], y) for y in middle] + [(x, bottom) for x in reversed(xs)]
+            + [(xs[0], y) for y in reversed(middle)])
+
+
+def bonus_machine():
+    frames = [sprite(pos, CURSOR, tag=100 + i) for i, pos in enumerate(ring_positions())]
+    machine = {"class": "Sprite",
+               "props": {"percentPosition": [0.5, 0.55], "anchorPoint": [0.5, 0.5], "contentSize": list(MACHINE),
+                         "tag": 10000},
+               "children": [colour(MACHINE, (60, 30, 80), 235)] + frames
+               + [button((MACHINE[0] - 26, MACHINE[1] - 24), "X", size=(44, 40), tag=1044524)]}
+    start = {"class": "ControlButton",
+             "props": {"percentPosition": [0.5, 0.08], "anchorPoint": [0.5, 0.5], "preferredSize": [160, 52],
+                       "title": "Start", "titleTTFSize": 20, "tag": 1044523}}
+    return root("123456", [
+        {"class": "LayerColor", "props": {"color": [0, 0, 0], "opacity": 120, "percentContentSize": [1, 1]}},
+        machine, start])
+
+
+def prize_box():
+    size = (300, 220)
+    panel_node = {"class": "Sprite",
+                  "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": list(size),
+                            "tag": 123456},
+                  "children": [colour(size, (40, 24, 60), 240),
+                               label((size[0] / 2, size[1] - 28), "", 22, tag=1044524),
+                               button((size[0] / 2, 30), "OK", size=(110, 40), tag=1044523)]}
+    return {"class": "Layer", "props": {}, "children": [panel_node]}
+
+
+def machine_sheet():
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_club_assets import sheet  # noqa: E402
+    sheet("pgj", [("pgj_007.png", 160, 52), ("pgj_008.png", 160, 52)], (200, 150, 40, 255))
+
+
 if __name__ == "__main__":
     write("huodong_liebiao.ccbi", event_list_window())
     write("huodong_anniu.ccbi", event_button())
@@ -518,3 +572,6 @@ if __name__ == "__main__":
     write("huodong2_xianshiqianggou.ccbi", flash_sale_panel())
     write("huodong2_jianianhua.ccbi", carnival_panel())
     activity_sheets()
+    write("pgj.ccbi", bonus_machine())
+    write("tishi_jiangli.ccbi", prize_box())
+    machine_sheet()
