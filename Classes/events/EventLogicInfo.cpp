@@ -1,4 +1,6 @@
 // One event's details from the "getActivityInfo" reply: the record of each event number and its reward lines.
+#include "events/EventLogic.h"
+
 #include <string>
 
 #include "data/BuildConfig.h"
@@ -16,7 +18,6 @@
 #include "events/ActivityTextReward.h"
 #include "events/ContentHighInvite.h"
 #include "events/ContentRecommendMe.h"
-#include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OldPlayerReturn.h"
 #include "events/StarGiftInfo.h"
