@@ -323,6 +323,7 @@ public:
     // Nine "1" texts, the main menu's first button states (the caller holds one reference).
     engine::Array* getUIs() const;
     void getActive();
-    // Only "ret" 0 posts the activity page.
+    // Only "ret" 0 posts the activity page ("stc_event_select_event_callback" with an EventTitle) and the
+    // record itself ("GET_ACTIVE" with the Active).
     void getActiveOver(engine::Dictionary* reply);
 };

@@ -457,4 +457,6 @@ void PlayerLogic::getActiveOver(engine::Dictionary* reply) {
             page->describe = first->describe;
         }
     engine::NotificationCenter::getInstance()->postNotification("stc_event_select_event_callback", page.get());
+    // The event list's activity button waits for the record itself.
+    engine::NotificationCenter::getInstance()->postNotification("GET_ACTIVE", page->info.get());
 }

@@ -1,11 +1,11 @@
-// Request "vipTake": claims the gift pack of a VIP level.
+// Request "vipTake": claims the pack of one VIP level.
 #pragma once
 
 #include "net/Request.h"
 
-// Sends "num" (the VIP level: 3, 5, 7 or 10). EventLogic::vipTakeOver reads "ret" (154) and "p" (the pack's
-// reward); it also gets the level.
+// Sends "num" (the number as decimal text). Gives the handler the same number. EventLogic::vipTakeOver reads
+// "ret" (154) and "p" (the reward).
 class VipTakeTran : public RequestWith<VipTakeTran, int> {
 public:
-    VipTakeTran(engine::Dictionary* params, int level) : RequestWith("vipTake", params, level) {}
+    VipTakeTran(engine::Dictionary* params, int num) : RequestWith("vipTake", params, num) {}
 };

@@ -357,6 +357,31 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
+    begin("events.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the events script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
+                   "window opened EventActionStar (evt_ContentComeFromStarWithYou.ccbi) in EventActionMainWin",
+                   "window closed EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
+                   "window opened UIActiveDegreeLayer (xindong.ccbi) in UISecondActiveRootLayer",
+                   "window opened UIGoldCostActiveLayer (huodong2_leijixiaofei.ccbi) in UISecondActiveRootLayer",
+                   "window opened UIFlashSaleLayer (huodong2_xianshiqianggou.ccbi) in UISecondActiveRootLayer",
+                   "window opened UIOpenVipLayer (huodong2_openvip.ccbi) in UISecondActiveRootLayer",
+                   "window opened UICarnivalLayer (huodong2_jianianhua.ccbi) in UISecondActiveRootLayer",
+                   "window closed UISecondActiveRootLayer (huodong2_bg.ccbi) in GameScene"});
+    const auto details = session->server()->requestsNamed("getActivityInfo");
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].params()["code"], "3");
+    EXPECT_EQ(session->server()->requestsNamed("getActive").size(), 1u);
+    EXPECT_EQ(session->server()->requestsNamed("getEvent7").size(), 1u);
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
     begin("party.script", false);
     start();

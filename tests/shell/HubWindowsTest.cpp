@@ -15,6 +15,7 @@
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
 #include "drinks/DrinkLogic.h"
+#include "events/EventEffect.h"
 #include "engine/core/Boxed.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -205,7 +206,7 @@ TEST_F(HubWindowsTest, EveryMarkerIsAddedOnceAndRemovedOnlyWhenThere) {
     };
     const Marker markers[] = {
         {"effect", 123, Global::addEventEffect, Global::removeEventEffect,
-         [](Node* n) { return dynamic_cast<CommonCCBI*>(n) != nullptr; }},
+         [](Node* n) { return dynamic_cast<EventEffect*>(n) != nullptr; }},
         {"arrow", 1000, Global::addArrow, Global::removeArrow,
          [](Node* n) { return dynamic_cast<HintArrow*>(n) != nullptr; }},
         {"lock", 1001, [](Node* n) { Global::addLock(n, "11级解锁"); }, Global::removeLock,

@@ -232,10 +232,12 @@ TEST_F(WiredSeamsTest, EventPagesAskForTheDegreesOrPostTheSecondTitle) {
     EXPECT_NE(Global::instance()->waitWindow, nullptr);
     ASSERT_TRUE(settle(1));
     EXPECT_EQ(server.requestsNamed("getActive").size(), 1u);
-    // Numbers still waiting for their requests send nothing.
+    // The carnival and the server's events ask for their details; other numbers send nothing.
     for (int number : {2, 3, 9, 12}) events->takeEventInfo(number);
-    step(0);
-    EXPECT_EQ(server.requestCount(), 1u);
+    ASSERT_TRUE(settle(4));
+    EXPECT_EQ(server.requestsNamed("getEvent7").size(), 1u);
+    EXPECT_EQ(server.requestsNamed("getActivityInfo").size(), 2u);
+    EXPECT_EQ(server.requestCount(), 4u);
 }
 
 TEST_F(WiredSeamsTest, ConfigurationRetryStartsTheUpdateSceneAgain) {

@@ -34,9 +34,34 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
+#include "events/BonusesMachineLayer.h"
+#include "events/EventActionCarnival.h"
+#include "events/EventActionHeartReward.h"
+#include "events/EventActionLuxuryReward.h"
+#include "events/EventActionMainWin.h"
+#include "events/EventActionMenuCell.h"
+#include "events/EventActionStar.h"
+#include "events/EventActionSuperBag.h"
+#include "events/EventActionSuperCollect.h"
+#include "events/EventActionTheThanksFromTovi.h"
+#include "events/EventContentHighInviteLayer.h"
+#include "events/EventContentReturnToGame.h"
+#include "events/EventEffect.h"
 #include "events/LoginRewardMainWin.h"
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
+#include "events/MyDialogBox.h"
+#include "events/UIActiveButtonNode.h"
+#include "events/UIActiveDegreeLayer.h"
+#include "events/UIActiveDegreePointLayer.h"
+#include "events/UICarnivalLayer.h"
+#include "events/UIFlashSaleLayer.h"
+#include "events/UIGoldCostActiveLayer.h"
+#include "events/UIGoldCostCellNode.h"
+#include "events/UISecondActiveButtonNode.h"
+#include "events/UISecondActiveRootLayer.h"
+#include "events/UIActiveShow.h"
+#include "events/UISalesPromotionRootLayer.h"
 #include "events/UILoginRewardCellNode.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
@@ -348,6 +373,24 @@ bool friendRowParts(engine::Node* n) {
            childIs<engine::LabelTTF>(plate, 3) && childIs<engine::Node>(plate, 4);
 }
 
+// The bonus machine's parts reached by tag: the ring's fourteen frames, its buttons, the prize panel's.
+bool bonusMachineParts(engine::Node* n) {
+    const engine::Node* machine = n->getChildByTag(BonusesMachineLayer::kMachineTag);
+    if (!childIs<engine::Sprite>(n, BonusesMachineLayer::kMachineTag) ||
+        !childIs<engine::ControlButton>(n, BonusesMachineLayer::kStartTag) ||
+        !childIs<engine::ControlButton>(machine, BonusesMachineLayer::kCloseTag))
+        return false;
+    for (int i = 0; i < BonusesMachineLayer::kPositions; ++i)
+        if (!childIs<engine::Sprite>(machine, BonusesMachineLayer::kCursorTag + i)) return false;
+    return true;
+}
+
+bool prizeBoxParts(engine::Node* n) {
+    const engine::Node* panel = n->getChildByTag(MyDialogBox::kPanelTag);
+    return childIs<engine::Sprite>(n, MyDialogBox::kPanelTag) &&
+           childIs<engine::ControlButton>(panel, MyDialogBox::kButtonTag) && childIs<engine::LabelTTF>(panel, 1044524);
+}
+
 std::vector<RegisteredLayout> makeRegistry() {
     std::vector<RegisteredLayout> all = {
         // The shell's effects, hints and animation players.
@@ -387,8 +430,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<LoadingWin, LoadingWinLoader>("frm_SceneChange.ccbi", "SceneChangeLayer", "LoadingWin",
                                                  {"Quit Timeline"}),
         registered<LoadingToScene, LoadingToSceneLoader>("loadingtoscene.ccbi", "LoadingToScene", "LoadingToScene"),
-        registered<CommonCCBI, CommonCCBILoader>("cell_EventEffectCanDo.ccbi", "CellEventEffectCanDoLayer",
-                                                 "CommonCCBI"),
+        registered<EventEffect, EventEffectLoader>(EventEffect::kLayoutFile, EventEffect::kClassName, "EventEffect"),
         // The feature boxes.
         registered<MsgBox, MsgBoxLoader>("warning.ccbi", "MsgBox", "MsgBox"),
         registered<MsgBoxByFitment, MsgBoxByFitmentLoader>("msgbox_DecorateComplete.ccbi", "MsgboxGuiderOnlyOKLayer",
@@ -599,6 +641,59 @@ std::vector<RegisteredLayout> makeRegistry() {
             LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName, "LoginRewardTodayWin"),
         registered<LoginRewardTotalWin, LoginRewardTotalWinLoader>(
             LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName, "LoginRewardTotalWin"),
+        // The older event window, its list cells and its nine pages.
+        registered<EventActionMainWin, EventActionMainWinLoader>(EventActionMainWin::kLayoutFile,
+                                                                 EventActionMainWin::kClassName, "EventActionMainWin"),
+        registered<EventActionMenuCell, EventActionMenuCellLoader>(
+            EventActionMenuCell::kLayoutFile, EventActionMenuCell::kClassName, "EventActionMenuCell"),
+        registered<EventActionHeartReward, EventActionHeartRewardLoader>(
+            EventActionHeartReward::kLayoutFile, EventActionHeartReward::kClassName, "EventActionHeartReward"),
+        registered<EventActionLuxuryReward, EventActionLuxuryRewardLoader>(
+            EventActionLuxuryReward::kLayoutFile, EventActionLuxuryReward::kClassName, "EventActionLuxuryReward"),
+        registered<EventActionCarnival, EventActionCarnivalLoader>(
+            EventActionCarnival::kLayoutFile, EventActionCarnival::kClassName, "EventActionCarnival"),
+        registered<EventActionStar, EventActionStarLoader>(EventActionStar::kLayoutFile, EventActionStar::kClassName,
+                                                           "EventActionStar"),
+        registered<EventActionSuperBag, EventActionSuperBagLoader>(
+            EventActionSuperBag::kLayoutFile, EventActionSuperBag::kClassName, "EventActionSuperBag"),
+        registered<EventActionSuperCollect, EventActionSuperCollectLoader>(
+            EventActionSuperCollect::kLayoutFile, EventActionSuperCollect::kClassName, "EventActionSuperCollect"),
+        registered<EventActionTheThanksFromTovi, EventActionTheThanksFromToviLoader>(
+            EventActionTheThanksFromTovi::kLayoutFile, EventActionTheThanksFromTovi::kClassName,
+            "EventActionTheThanksFromTovi"),
+        registered<EventContentHighInviteLayer, EventContentHighInviteLayerLoader>(
+            EventContentHighInviteLayer::kLayoutFile, EventContentHighInviteLayer::kClassName,
+            "EventContentHighInviteLayer"),
+        registered<EventContentReturnToGame, EventContentReturnToGameLoader>(
+            EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName, "EventContentReturnToGame"),
+        // The bonus machine and its prize box.
+        registered<BonusesMachineLayer, BonusesMachineLayerLoader>(
+            BonusesMachineLayer::kLayoutFile, BonusesMachineLayer::kClassName, "BonusesMachineLayer"),
+        registered<engine::Layer, engine::LayerLoader>(BonusesMachineLayer::kPrizeFile, "Layer", "MyDialogBox content"),
+        // The activity window, its tabs and its panels.
+        registered<UISecondActiveRootLayer, UISecondActiveRootLayerLoader>(
+            UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName, "UISecondActiveRootLayer"),
+        registered<UISecondActiveButtonNode, UISecondActiveButtonNodeLoader>(
+            UISecondActiveButtonNode::kLayoutFile, UISecondActiveButtonNode::kClassName, "UISecondActiveButtonNode"),
+        registered<UIActiveDegreeLayer, UIActiveDegreeLayerLoader>(
+            UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, "UIActiveDegreeLayer"),
+        registered<UIActiveDegreePointLayer, UIActiveDegreePointLayerLoader>(
+            UIActiveDegreePointLayer::kLayoutFile, UIActiveDegreePointLayer::kClassName, "UIActiveDegreePointLayer"),
+        registered<UIGoldCostActiveLayer, UIGoldCostActiveLayerLoader>(
+            UIGoldCostActiveLayer::kLayoutFile, UIGoldCostActiveLayer::kClassName, "UIGoldCostActiveLayer"),
+        registered<UIGoldCostCellNode, UIGoldCostCellNodeLoader>(UIGoldCostCellNode::kLayoutFile,
+                                                                 UIGoldCostCellNode::kClassName, "UIGoldCostCellNode"),
+        registered<UIFlashSaleLayer, UIFlashSaleLayerLoader>(UIFlashSaleLayer::kLayoutFile, UIFlashSaleLayer::kClassName,
+                                                             "UIFlashSaleLayer"),
+        registered<UICarnivalLayer, UICarnivalLayerLoader>(UICarnivalLayer::kLayoutFile, UICarnivalLayer::kClassName,
+                                                           "UICarnivalLayer"),
+        // The event list window, its buttons and its description panel.
+        registered<UISalesPromotionRootLayer, UISalesPromotionRootLayerLoader>(
+            UISalesPromotionRootLayer::kLayoutFile, UISalesPromotionRootLayer::kClassName, "UISalesPromotionRootLayer"),
+        registered<UIActiveButtonNode, UIActiveButtonNodeLoader>(UIActiveButtonNode::kLayoutFile,
+                                                                 UIActiveButtonNode::kClassName, "UIActiveButtonNode"),
+        registered<UIActiveShow, UIActiveShowLoader>(UIActiveShow::kLayoutFile, UIActiveShow::kClassName,
+                                                     "UIActiveShow"),
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
@@ -858,6 +953,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
+                            "evt_CommonFrame.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
                             "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
@@ -893,6 +989,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "SecPanelWin") layout.readsWhole = secretaryPanelParts;
         if (layout.className == "UISecPanel") layout.readsWhole = secondSecretaryPanelParts;
         if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
+        if (layout.className == "BonusesMachineLayer") layout.readsWhole = bonusMachineParts;
+        if (layout.className == "MyDialogBox content") layout.readsWhole = prizeBoxParts;
         if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
         if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
         if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;

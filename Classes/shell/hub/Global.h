@@ -60,6 +60,7 @@ class UIAddDrinkLayer;
 class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
+class UISalesPromotionRootLayer;
 // The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
 class ClubFloor;
 class ClubStage;
@@ -284,6 +285,7 @@ public:
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
+    UISalesPromotionRootLayer* salesPromotionLayer = nullptr;  // the event list window
     // The same objects as gameScene, viewMain, fitmentRootWin, mapRootLayer, itemObjectLayer and
     // itemObjectManager, as the windows they open and the pieces they hold see them: set and cleared with those.
     ClubStage* clubStage = nullptr;

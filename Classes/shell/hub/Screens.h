@@ -40,7 +40,7 @@ public:
     virtual void guestPaidDrink(int) {}
     // A dropped piece of garbage joins the club's map.
     virtual void addGarbage(Garbage*) {}
-    // The bonus machine window over the running scene; it waits for the events' bonus machine window.
+    // The bonus machine window over the running scene.
     virtual void openBonusMachine() {}
 
     // ---- the decoration change tracker ----

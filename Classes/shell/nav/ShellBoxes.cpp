@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "events/EventEffect.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
@@ -137,8 +138,7 @@ void ShellBoxes::showLoadingBox(engine::Node* node) {
 // ---- markers ----
 
 void ShellBoxes::addEventEffect(engine::Node* node) {
-    addMarker(node, Boxes::kEventEffectTag, "cell_EventEffectCanDo.ccbi", "CellEventEffectCanDoLayer",
-              CommonCCBILoader::loader());
+    addMarker(node, Boxes::kEventEffectTag, EventEffect::kLayoutFile, EventEffect::kClassName, EventEffectLoader::loader());
 }
 
 void ShellBoxes::addArrow(engine::Node* node) {

@@ -13,6 +13,8 @@
 #include "club/ViewMain.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "events/BonusesMachineLayer.h"
 #include "login/DreskLoginLyaer.h"
 #include "login/SDKPalvoLoginLayer.h"
 #include "login/VantiroLoginLayer.h"
@@ -66,6 +68,11 @@ void ShellScreens::guestPaidDrink(int coins) {
 
 void ShellScreens::addGarbage(Garbage* garbage) {
     if (garbage && hub()->gameScene) GarbageObject::make(garbage);
+}
+
+void ShellScreens::openBonusMachine() {
+    Global::openSubUI(BonusesMachineLayer::kLayoutFile, BonusesMachineLayer::kClassName,
+                      BonusesMachineLayerLoader::loader(), engine::Director::getInstance()->getRunningScene());
 }
 
 // ---- the decoration change tracker ----

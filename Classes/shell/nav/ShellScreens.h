@@ -14,6 +14,7 @@ public:
     void clearGarbageRefused(int garbageId) override;
     void guestPaidDrink(int coins) override;
     void addGarbage(Garbage* garbage) override;
+    void openBonusMachine() override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;
