@@ -21,6 +21,7 @@
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/PartyTransaction.h"
 #include "party_legacy/SlotMachineUiLayer.h"
+#include "party_legacy/UIPartyMainLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
@@ -49,6 +50,7 @@ PartyScene::PartyScene() { AudioSingle::share()->stopMusic(); }
 
 PartyScene::~PartyScene() {
     if (s_layer == this) s_layer = nullptr;
+    if (LegacyPartyHub::current() == this) LegacyPartyHub::setCurrent(nullptr);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     // The client's destructor shuts its socket and waits for its threads.
     if (m_client) m_client->setDelegate(nullptr);
@@ -91,6 +93,7 @@ PartyScene* PartyScene::createWithPartyId(const std::string& address, int port, 
 
 bool PartyScene::initHub(PartyTransaction* client) {
     s_layer = this;
+    LegacyPartyHub::setCurrent(this);
     m_client = client;
     m_client->setDelegate(this);
     m_players = engine::Array::create();
@@ -100,7 +103,11 @@ bool PartyScene::initHub(PartyTransaction* client) {
 bool PartyScene::init() {
     if (!engine::Layer::init()) return false;
     // A hub made this way has no party server; its client reports that once it is drained.
-    return initHub(PartyTransaction::create());
+    initHub(PartyTransaction::create());
+    m_overlay = Global::openSubUI(UIPartyMainLayer::kLayoutFile, UIPartyMainLayer::kClassName,
+                                  UIPartyMainLayerLoader::loader(), this);
+    if (m_overlay) reorderChild(m_overlay, 9999);
+    return true;
 }
 
 bool PartyScene::initWithPartyId(int partyId) {

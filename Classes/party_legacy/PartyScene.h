@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
+#include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyTransactionDelegate.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class PartyTransaction;
 // and enters the party (103). A connection that cannot be made, or a lost one after goHome or a put-out,
 // takes the player back to the own club; a lost one before that shows the network box, whose OK does.
 // The hub leaves once: later reports are ignored. myLayer() is the newest live hub, null once it is gone.
-class PartyScene : public engine::Layer, public PartyTransactionDelegate {
+class PartyScene : public engine::Layer, public PartyTransactionDelegate, public LegacyPartyHub {
 public:
     static constexpr float kDrainInterval = 0.2f;
     static constexpr float kPingInterval = 30.0f;
@@ -46,11 +47,11 @@ public:
     static PartyScene* myLayer() { return s_layer; }
 
     PartyTransaction* getClient() const { return m_client.get(); }
-    int getPartyId() const { return m_partyId; }
+    int getPartyId() const override { return m_partyId; }
     int getPool() const { return m_pool; }
     void setPool(int pool) { m_pool = pool; }
     bool isLeaving() const { return m_leaving; }
-    engine::Array* getPlayersAry() const { return m_players.get(); }
+    engine::Array* getPlayersAry() const override { return m_players.get(); }
     engine::Node* getUILayer() const { return m_overlay; }
     PartyPlayerObject* getPlayer(int uid) const { return getPartyPlayerObjectForId(uid); }
     PartyPlayerObject* getPartyPlayerObjectForId(int uid) const;
@@ -69,7 +70,7 @@ public:
     void sendActivity(engine::Dictionary* parameters);
     void sendSellDrink(engine::Dictionary* parameters);
     void sendInviteDance(engine::Dictionary* parameters);
-    void sendMessage(const std::string& text, int uid);
+    void sendMessage(const std::string& text, int uid) override;
     void sendAddFriends(engine::Dictionary* parameters);
     void sendFaQiDoujiu(engine::Dictionary* parameters);
     void sendInitDice(engine::Dictionary* parameters);
@@ -83,7 +84,7 @@ public:
     void sendInviteFriends(engine::Array* ids);
     void sendGive(engine::Dictionary* parameters);
     // 178 with the recording, half a second later.
-    void sendSpeech();
+    void sendSpeech() override;
     void waitSendSpeech(float dt = 0);
     // The confirm box for a gift; its OK posts "Message_Give", which sends 170 {"to", "code"}.
     void onGive(int uid, int giftCode);
@@ -92,7 +93,7 @@ public:
     void openLaohuji();
     void openDrinkUI(int uid);
     void closeDrinkUI();
-    void closeGiveUI();
+    void closeGiveUI() override;
     bool isDrinkUIOpen() const { return m_drinkOpen; }
     bool isGiveUIOpen() const { return m_giveOpen; }
     void setDrinkUIOpen(bool open) { m_drinkOpen = open; }
@@ -100,8 +101,8 @@ public:
     void initUILayer();
 
     // ---- leaving ----
-    bool goHome();
-    bool goOther();
+    bool goHome() override;
+    bool goOther() override;
     // Once: the socket closed, the drain and ping stopped, the own club asked for (its reply shows it).
     void replaceToScene(engine::Ref* = nullptr);
     void keyBackClicked() override;

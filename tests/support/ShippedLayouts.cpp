@@ -90,6 +90,7 @@
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
 #include "party/PartyBuyWine.h"
+#include "party_legacy/UIPartyMainLayer.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -619,6 +620,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>("msgbox_PartyBuyWine.ccbi", "MsgboxPartyBuyWineLayer",
                                                      "PartyBuyWine"),
+        registered<UIPartyMainLayer, UIPartyMainLayerLoader>("paidui.ccbi", UIPartyMainLayer::kClassName,
+                                                             "UIPartyMainLayer"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),
