@@ -100,11 +100,12 @@ done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes
 records=(club/Bar club/Building club/DefendMessage club/Garbage drinks/Drink events/Active events/EventTitle
          events/OnlineReward events/SigninInfo guide/Task login/FileInfo login/GateInfo login/ServerInfo mail/Secretary
          party/JoinPartyObject party/Party party/PartyConfig party/PartyDrink party/PartyObject party/PartyPlayerObject
-         party/PartyTranInterface social/Neighbor staff/ShowItem staff/StaffPost staff/StarCard)
+         party/PartyTranInterface party_legacy/PartyInfoObject party_legacy/PartyTransaction party_legacy/PartyTransactionDelegate social/Neighbor
+         staff/ShowItem staff/StaffPost staff/StarCard)
 figures=(club/RoleNode club/NewRoleNode club/DjRole club/Door club/GameMap club/ItemObject club/DestroyObject
          club/GarbageObject club/PickUpItem club/StarButton club/ClubMarker club/ItemObjectManager club/RoleValue
          staff/TurnCard club/ClubStage club/MainScreen club/DecorationDesk club/MapRoot club/ClubFloor club/ClubCrowd
-         club/DecorationChanges party/PartyRole party/PartyItemObject party/TitleCCBNode)
+         club/DecorationChanges party/PartyRole party/PartyItemObject party/TitleCCBNode party_legacy/LegacyPartyHub)
 declare -A record_class figure_class
 for c in "${records[@]}"; do record_class[$c]=1; done
 for c in "${figures[@]}"; do figure_class[$c]=1; done

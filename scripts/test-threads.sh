@@ -11,7 +11,7 @@ scripts/install-deps.sh
 # answers, the scheduler's main-thread queue, the test servers, the party client and its room, the host's road
 # (all of these at once). A new suite named after one of these (for example "PackDownloadTest" or "UnzipTest")
 # is picked up without editing this list.
-threaded='^([A-Za-z0-9_]+/)?([A-Za-z0-9_]*(HttpClient|ODSocket|Upload|EventPump|Download|Unzip|Thread)|PhotoDown|NativeCallbacks|PlatformChannel|ChannelPlatform|JavaSide|ChannelLogin|RequestLayer|Scheduler|SoundAndJavaBridge|GameServer|Party(Tran|SceneLayer|Logic)|RoadTest)[A-Za-z0-9_]*\.'
+threaded='^([A-Za-z0-9_]+/)?([A-Za-z0-9_]*(HttpClient|ODSocket|Upload|EventPump|Download|Unzip|Thread)|PhotoDown|NativeCallbacks|PlatformChannel|ChannelPlatform|JavaSide|ChannelLogin|RequestLayer|Scheduler|SoundAndJavaBridge|GameServer|Party(Tran|Scene|Logic)|RoadTest)[A-Za-z0-9_]*\.'
 
 jobs="${LUMIVANE_BUILD_JOBS:-$(nproc)}"
 cmake --preset tsan

@@ -138,6 +138,7 @@
 #include "party/PartyMsgHistoryWin.h"
 #include "party/PartyVoiceCell.h"
 #include "party/PartyVoiceChatFrame.h"
+#include "party_legacy/UIPartyMainLayer.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -800,6 +801,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         // The shared party overlay layout as the guide's local party window reads it.
         registered<LocalPartyMainUI, LocalPartyMainUILoader>(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
                                                              "LocalPartyMainUI"),
+        registered<UIPartyMainLayer, UIPartyMainLayerLoader>("paidui.ccbi", UIPartyMainLayer::kClassName,
+                                                             "UIPartyMainLayer"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),

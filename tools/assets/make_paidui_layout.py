@@ -1,94 +1,106 @@
 #!/usr/bin/env python3
-"""Writes "paidui.ccbi" (layout class "UIPartyMainLayer") into Resources/ccbi/.
+"""Writes the party head-up layout "paidui.ccbi" (layout class "UIPartyMainLayer") into Resources/ccbi/.
 
-One file serves two windows: the older party hub's in-party overlay, which binds every member and resolves
-every handler below, and the guide's local party window, which binds only "goHome" and "icon" and resolves
-only "onGoHomeClicked". The talk-line table sits over the node tagged 11; the record button sends its
-touch-down and both touch-ups to "onRecord". Fits the 576-high design and the 768-high one (the bars hang
-from the top and bottom edges). Pictures are set by the code. Run it again after editing rather than
-editing the file.
+Two windows read this one file: the older party hub's overlay (`UIPartyMainLayer`) binds every member and
+handler below, and the local party's main window (`LocalPartyMainUI`) binds only "goHome" (its handler
+"onGoHomeClicked") and the head picture "icon"; all else is inert there. Keep both sets here, so the file
+serves both.
+
+The 1024 x 576 design (it also fits 1024 x 768, anchored to the bottom-left): the resource row and the
+party's name, owner, number, time and heat across the top; the chat background over the left middle with
+the input area and the send bar under it; the buttons along the bottom; the talk-line anchor (tag 11) to the
+right. Pictures are left to the code (frames set by name), so the layout reads without any sheet loaded.
+The record button routes touch down, up inside and up outside (1 | 32 | 64) to "onRecord".
+Run it again after editing rather than editing the file.
 """
 import json
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ccbi")
-
-TOUCH_DOWN, UP_INSIDE, UP_OUTSIDE = 1, 32, 64
-
-
-def label(member, pos, text="", size=16):
-    return {"class": "LabelTTF", "member": member,
-            "props": {"position": list(pos), "anchorPoint": [0.5, 0.5], "string": text, "fontName": "Helvetica",
-                      "fontSize": size}}
+TOUCH_UP_INSIDE = 32
+RECORD_EVENTS = 1 | 32 | 64
 
 
-def sprite(member, pos, size, visible=True):
-    node = {"class": "Sprite", "member": member,
-            "props": {"position": list(pos), "anchorPoint": [0.5, 0.5], "contentSize": list(size)}}
+def props(pos, anchor=(0.5, 0.5), tag=None, visible=True, **extra):
+    p = {"position": list(pos), "anchorPoint": list(anchor)}
+    p.update(extra)
+    if tag is not None:
+        p["tag"] = tag
     if not visible:
-        node["props"]["visible"] = False
-    return node
+        p["visible"] = False
+    return p
+
+
+def label(member, pos, text="", size=18, anchor=(0.5, 0.5)):
+    return {"class": "LabelTTF", "member": member,
+            "props": props(pos, anchor, string=text, fontName="Helvetica", fontSize=size)}
+
+
+def sprite(member, pos, size, anchor=(0.5, 0.5), visible=True):
+    return {"class": "Sprite", "member": member, "props": props(pos, anchor, visible=visible, contentSize=list(size))}
 
 
 def node(member, pos, size, tag=None):
-    n = {"class": "Node", "props": {"position": list(pos), "contentSize": list(size)}}
+    n = {"class": "Node", "props": props(pos, (0, 0), tag, contentSize=list(size))}
     if member:
         n["member"] = member
-    if tag is not None:
-        n["props"]["tag"] = tag
     return n
 
 
-def button(member, pos, title, handler, size=(90, 44), events=UP_INSIDE):
-    b = {"class": "ControlButton", "controlEvents": events,
-         "props": {"position": list(pos), "anchorPoint": [0.5, 0.5], "preferredSize": list(size), "title": title,
-                   "titleTTF": "Helvetica", "titleTTFSize": 16, "titleColor": [255, 240, 210],
-                   "backgroundFile": "btn_common.png"}}
+def button(pos, title, handler=None, member=None, size=(96, 44), events=TOUCH_UP_INSIDE):
+    b = {"class": "ControlButton", "props": props(pos, preferredSize=list(size), title=title, titleTTFSize=18)}
     if handler:
         b["controlHandler"] = handler
+        b["controlEvents"] = events
     if member:
         b["member"] = member
     return b
 
 
-def top(children):
-    return {"class": "Node", "props": {"percentPosition": [0, 1]}, "children": children}
+def layout():
+    top = 556
+    children = [
+        # Resources, top right.
+        label("hpTTF", (560, top), "0"), label("mlTTF", (660, top), "0"),
+        label("coinTTF", (780, top), "0"), label("cashTTF", (900, top), "0"),
+        # The party, top left.
+        sprite("icon", (40, 530), (56, 56)),
+        sprite("iconSprite", (104, 530), (48, 48)),
+        label("paiduinameTTF", (150, top), "", anchor=(0, 0.5)),
+        label("ownerTTF", (150, 528), "", 16, anchor=(0, 0.5)),
+        label("partyNoLabel", (150, 504), "", 16, anchor=(0, 0.5)),
+        label("timeTTF", (330, top), ""),
+        # The heat bar holder, its level and the unused heat text.
+        node("hotNode", (300, 500), (200, 20)),
+        label("hotLvLabel", (530, 510), "LV: 00", 16),
+        label("hotTTF", (600, 510), "", 16),
+        # Chat: background (the history takes its size), the input area and the send bar.
+        sprite("chatBGSprite", (20, 110), (440, 300), anchor=(0, 0)),
+        sprite("chatSprite", (240, 90), (40, 40)),
+        node("chatImputNode", (20, 70), (360, 32)),
+        sprite("editBack", (200, 86), (360, 32)),
+        sprite("messageSendSprite", (200, 86), (400, 40), visible=False),
+        sprite("speechSprite", (512, 288), (160, 160), visible=False),
+        # The talk-line table's place.
+        node(None, (760, 120), (240, 300), tag=11),
+        # Buttons along the bottom.
+        button((60, 30), "回家", "onGoHomeClicked", "goHome"),
+        button((160, 30), "换派对", "onGoOtherPartyBtnClicked"),
+        button((560, 30), "聊天", "onOpenChatUI"),
+        button((660, 30), "收起", "onCloseChatBG"),
+        button((860, 30), "喇叭", "onXiaoLaba"),
+        button((420, 86), "发送", "onSendMessageClicked", size=(72, 36)),
+        button((520, 86), "对所有人", "onChanageSayObject", "sayBtn", size=(110, 36)),
+        button((960, 110), "按住说话", "onRecord", "recordBtn", size=(96, 60), events=RECORD_EVENTS),
+        button((960, 200), "老虎机", None, "lhjBtn"),
+        button((960, 260), "点歌", None, "dgBtn"),
+    ]
+    return {"class": "UIPartyMainLayer", "base": "Layer", "props": {"contentSize": [1024, 576]}, "children": children}
 
 
 def main():
-    head = [sprite("icon", (48, -48), (72, 72)),
-            label("hpTTF", (150, -24)), label("mlTTF", (250, -24)), label("coinTTF", (350, -24)),
-            label("cashTTF", (450, -24)),
-            label("paiduinameTTF", (150, -60), "", 18), label("ownerTTF", (300, -60)),
-            label("partyNoLabel", (420, -60)), label("timeTTF", (540, -60)),
-            sprite("iconSprite", (620, -48), (56, 56)),
-            {"class": "Node", "member": "hotNode", "props": {"position": [760, -40], "contentSize": [200, 20]},
-             "children": [label("hotTTF", (100, 10)), label("hotLvLabel", (220, 10))]},
-            button("goHome", (965, -40), "回家", "onGoHomeClicked"),
-            button(None, (880, -40), "换场", "onGoOtherPartyBtnClicked")]
-    bottom = [sprite("chatBGSprite", (300, 220), (560, 300), visible=False),
-              sprite("chatSprite", (300, 60), (560, 60)),
-              sprite("editBack", (300, 30), (440, 40)),
-              node("chatImputNode", (90, 12), (420, 36)),
-              sprite("messageSendSprite", (512, 30), (1024, 60), visible=False),
-              sprite("speechSprite", (512, 300), (160, 160), visible=False),
-              node(None, (40, 80), (520, 120), tag=11),
-              button("sayBtn", (60, 30), "所有人", "onChanageSayObject"),
-              button(None, (560, 30), "发送", "onSendMessageClicked"),
-              button(None, (300, 30), "", "onOpenSend", size=(440, 40)),
-              button("recordBtn", (640, 30), "按住说话", "onRecord", size=(110, 44),
-                     events=TOUCH_DOWN | UP_INSIDE | UP_OUTSIDE),
-              button(None, (720, 30), "聊天", "onOpenChatUI"),
-              button(None, (560, 360), "X", "onCloseChatBG", size=(44, 44)),
-              button(None, (790, 30), "成员", "onMemberClicked"),
-              button(None, (860, 30), "邀请", "onYaoqing"),
-              button(None, (930, 30), "请客", "onWineClicked"),
-              button(None, (1000, 30), "喇叭", "onXiaoLaba", size=(44, 44)),
-              button("lhjBtn", (980, 120), "老虎机", None), button("dgBtn", (980, 180), "斗酒", None)]
-    root = {"class": "UIPartyMainLayer", "base": "Layer", "props": {},
-            "children": [top(head)] + bottom}
     with open(os.path.join(OUT, "paidui.ccbi"), "w", encoding="utf-8") as f:
-        json.dump({"format": "lumivane-layout", "version": 1, "root": root}, f, ensure_ascii=False, indent=2)
+        json.dump({"format": "lumivane-layout", "version": 1, "root": layout()}, f, ensure_ascii=False, indent=2)
         f.write("\n")
 
 

@@ -363,6 +363,7 @@ public:
     // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
     bool kickedOutOfParty = false;
     bool partyNetworkFailure = false;
+    bool legacyPartyConnectFailed = false;  // the older party hub could not connect
     int partyDrinksBoughtToday = 0;      // single party drinks bought, counted by the room's 163
     bool sceneLevelUpPending = false;
     bool guideResumePending = false;     // the next own-club read resumes the guide at its stored step

@@ -1,5 +1,5 @@
 // The guest action menu of a party room.
-#include "party/UIPartySelectorLayer.h"
+#include "party_legacy/UIPartySelectorLayer.h"
 
 UIPartySelectorLayer* UIPartySelectorLayer::create() { return engine::createAutoreleased<UIPartySelectorLayer>(); }
 

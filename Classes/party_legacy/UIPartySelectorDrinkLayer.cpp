@@ -1,5 +1,5 @@
 // The treat window of a party room: three drinks for one guest or all.
-#include "party/UIPartySelectorDrinkLayer.h"
+#include "party_legacy/UIPartySelectorDrinkLayer.h"
 
 UIPartySelectorDrinkLayer* UIPartySelectorDrinkLayer::create() {
     return engine::createAutoreleased<UIPartySelectorDrinkLayer>();

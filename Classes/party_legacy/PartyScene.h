@@ -1,0 +1,159 @@
+// The older party hub: the layer that owns a PartyTransaction, keeps the room's guests and opens the room's windows.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Layer.h"
+#include "party_legacy/LegacyPartyHub.h"
+#include "party_legacy/PartyTransactionDelegate.h"
+
+namespace engine {
+class Dictionary;
+class Scene;
+}
+
+class PartyPlayerObject;
+class PartyTransaction;
+
+// Connects on creation (with an address), drains the client every 0.2 s, pings every 30 s once connected
+// and enters the party (103). A connection that cannot be made, or a lost one after goHome or a put-out,
+// takes the player back to the own club; a lost one before that shows the network box, whose OK does.
+// The hub leaves once: later reports are ignored. myLayer() is the newest live hub, null once it is gone.
+class PartyScene : public engine::Layer, public PartyTransactionDelegate, public LegacyPartyHub {
+public:
+    static constexpr float kDrainInterval = 0.2f;
+    static constexpr float kPingInterval = 30.0f;
+    static constexpr float kSpeechDelay = 0.5f;
+    static constexpr int kRecordTag = 998;
+    static constexpr int kMusicTag = 999;
+    static constexpr int kDrinkTag = 5002;
+    static constexpr int kGiveTag = 5003;
+    static constexpr int kDiceTag = 6001;
+
+    PartyScene();
+    ~PartyScene() override;
+
+    static engine::Scene* scene();
+    static engine::Scene* sceneWithPartyId(const std::string& address, int port, int partyId);
+    static PartyScene* create();
+    static PartyScene* createWithPartyId(const std::string& address, int port, int partyId);
+    bool init() override;
+    bool initWithPartyId(int partyId);
+    bool initWithPartyIPandId(const std::string& address, int port, int partyId);
+
+    static PartyScene* myLayer() { return s_layer; }
+
+    PartyTransaction* getClient() const { return m_client.get(); }
+    int getPartyId() const override { return m_partyId; }
+    int getPool() const { return m_pool; }
+    void setPool(int pool) { m_pool = pool; }
+    bool isLeaving() const { return m_leaving; }
+    engine::Array* getPlayersAry() const override { return m_players.get(); }
+    engine::Node* getUILayer() const { return m_overlay; }
+    PartyPlayerObject* getPlayer(int uid) const { return getPartyPlayerObjectForId(uid); }
+    PartyPlayerObject* getPartyPlayerObjectForId(int uid) const;
+    // Lists the guest unless one of that id is listed already.
+    void addPlayersAry(PartyPlayerObject* player);
+    void removePlayersAry(int uid);
+
+    // ---- sends ----
+    void pingService(float dt = 0);
+    void reloadJoinMessage(float dt = 0);
+    void onSend();
+    void onSendLoading();
+    void sendMovePoint(const engine::Point& tile);
+    void sendChairCount(int furnitureId, int seat);
+    void sendDancePoint(const engine::Point& own, const engine::Point& target);
+    void sendActivity(engine::Dictionary* parameters);
+    void sendSellDrink(engine::Dictionary* parameters);
+    void sendInviteDance(engine::Dictionary* parameters);
+    void sendMessage(const std::string& text, int uid) override;
+    void sendAddFriends(engine::Dictionary* parameters);
+    void sendFaQiDoujiu(engine::Dictionary* parameters);
+    void sendInitDice(engine::Dictionary* parameters);
+    void sendSendDice(engine::Dictionary* parameters);
+    void sendOverDice(engine::Dictionary* parameters);
+    // 203 and the dice window closed, only while that window (tag 6001) is open.
+    void sendCloseDoujiu(engine::Dictionary* parameters);
+    void sendMusicToSevrice(engine::Dictionary* parameters);
+    void sendLottery(engine::Dictionary* parameters);
+    void sendOutToParyt(engine::Dictionary* parameters);
+    void sendInviteFriends(engine::Array* ids);
+    void sendGive(engine::Dictionary* parameters);
+    // 178 with the recording, half a second later.
+    void sendSpeech() override;
+    void waitSendSpeech(float dt = 0);
+    // The confirm box for a gift; its OK posts "Message_Give", which sends 170 {"to", "code"}.
+    void onGive(int uid, int giftCode);
+
+    // ---- windows ----
+    void openLaohuji();
+    void openDrinkUI(int uid);
+    void closeDrinkUI();
+    void closeGiveUI() override;
+    bool isDrinkUIOpen() const { return m_drinkOpen; }
+    bool isGiveUIOpen() const { return m_giveOpen; }
+    void setDrinkUIOpen(bool open) { m_drinkOpen = open; }
+    void setGiveUIOpen(bool open) { m_giveOpen = open; }
+    void initUILayer();
+
+    // ---- leaving ----
+    bool goHome() override;
+    bool goOther() override;
+    // Once: the socket closed, the drain and ping stopped, the own club asked for (its reply shows it).
+    void replaceToScene(engine::Ref* = nullptr);
+    void keyBackClicked() override;
+
+    // ---- PartyTransactionDelegate ----
+    void RecvMessage(const std::string& text) override;
+    void connectState(int state) override;
+    void recvJoinMessage(Bar* bar, engine::Array* players) override;
+    void recvMoveMessage(engine::Dictionary* message) override;
+    void recvAddOtherRole(engine::Dictionary* message) override;
+    void recvRemoveOtherRole(int uid) override;
+    void recvChairCount(engine::Dictionary* message) override;
+    void recvParyInfo(engine::Dictionary* message) override;
+    void recvPartyDrinks(engine::Array* drinks) override;
+    void recvPartyItem(engine::Array* items) override;
+    void recvPartyInviteDance(int uid) override;
+    void recvPartyDance(engine::Dictionary* message) override;
+    void recvPartyDancePoint(engine::Dictionary* message) override;
+    void recvPartyMessage(engine::Dictionary* message) override;
+    void recvPartyMessageAddFriends(int uid) override;
+    void recvPartyMessageToFriends(engine::Dictionary* message) override;
+    void recvPartyEffect(engine::Dictionary* message) override;
+    void recvPartyMessageYaoqingDoujiu(engine::Dictionary* message) override;
+    void recvPartyOpenDoujiuMain(engine::Dictionary* message) override;
+    void recvPartyInitDice(engine::Dictionary* message) override;
+    void recvPartyDoujiuOver(engine::Dictionary* message) override;
+    void recvPartyDoujiuSendMessage(engine::Dictionary* message) override;
+    void recvPartyDianGeGDT(engine::Dictionary* message) override;
+    void recvPartyDianGe(engine::Dictionary* message) override;
+    void recvPartyDianGePlayerRecord() override;
+    void recvPartyError(engine::Dictionary* reply) override;
+    void recvPartyGive(engine::Dictionary* message) override;
+    void recvPartyHotUP(engine::Dictionary* message) override;
+    void recvPartySpeech(engine::Dictionary* message) override;
+    void recvPartyUpdateHot(engine::Dictionary* message) override;
+
+private:
+    bool initHub(PartyTransaction* client);
+    void observe();
+    void answer(int id, const char* re);
+
+    static inline PartyScene* s_layer = nullptr;
+
+    bool m_drinkOpen = false;
+    bool m_giveOpen = false;
+    engine::RefPtr<PartyTransaction> m_client;
+    int m_partyId = 0;
+    engine::RefPtr<engine::Array> m_players;
+    bool m_leaving = false;
+    int m_pool = 0;
+    engine::Node* m_overlay = nullptr;  // a child of this layer
+    bool m_replaced = false;
+    bool m_draining = false;
+};

@@ -1,0 +1,120 @@
+// The older party room's overlay: resources, the party's name, time and heat, the send target and press-to-talk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+#include "party_legacy/UIDelegate.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class ProgressTimer;
+class Sprite;
+}
+
+class PartyInfoObject;
+
+// Read from "paidui.ccbi" (layout class "UIPartyMainLayer"). One overlay window at a time (uiOpenCount).
+// A voice message records in 0.2 s ticks: it stops by itself at the 21st, is dropped under 10 ticks, and
+// once sent locks the record button for 5 s.
+class UIPartyMainLayer : public engine::Layer,
+                         public engine::SelectorResolver,
+                         public engine::MemberVariableAssigner,
+                         public engine::NodeLoaderListener,
+                         public UIDelegate {
+public:
+    static constexpr const char* kLayoutFile = "paidui.ccbi";
+    static constexpr const char* kClassName = "UIPartyMainLayer";
+    static constexpr int kHeatPerLevel = 500;
+    static constexpr int kRecordTimerTag = 5509;
+    static constexpr int kTalkAnchorTag = 11;
+    static constexpr float kTick = 0.2f;
+    static constexpr float kCooldown = 5.0f;
+
+    static UIPartyMainLayer* create();
+    UIPartyMainLayer();
+    ~UIPartyMainLayer() override;
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void onEnter() override;
+
+    // "%d" below 100000, else "%d万" of the value divided by 10000.
+    static std::string resourceText(int value);
+    // "LV: %.2d" of heat / 500, capped at 99.
+    static std::string levelText(int heat);
+    // Where the bar settles: (heat mod 500) / 500 x 100.
+    static float heatPercent(int heat);
+    // Full-bar passes shown going from last to heat (none unless last was above 500).
+    static int levelUps(int last, int heat);
+    // "∞" above 36000 s, else hours:minutes:seconds; empty (leave the label) below 1.
+    static std::string remainingText(std::int64_t seconds);
+
+    void setPlayerData();
+    void updateTime(float dt = 0);
+    void setPartyInfo(PartyInfoObject* info);
+    void updateHotValue(int heat);
+
+    bool verifyUIOpenCount();
+    void openOrCloseChatUI(bool open);
+    int uiOpenCount() const { return m_uiOpenCount; }
+    bool isChatOpen() const { return m_chatOpen; }
+
+    void setToSayUID(int uid);
+    void chanageSayBtnState();
+    std::string checkPlayerNameForID(int uid) const;
+    // Sends the typed line (to toSayUID when to-one is on, else to everyone) and clears it.
+    void setTypedText(const std::string& text) { m_typed = text; }
+    void onSendMessageClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void onChanageSayObject(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void onGoHomeButtonClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onGoOtherPartyBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onOpenChatBG(engine::Ref* sender, engine::ControlEvent event);
+    void onCloseChatBG(engine::Ref* sender, engine::ControlEvent event);
+    // The horn input, unless an overlay window or the horn input is open already.
+    void onXiaoLaba(engine::Ref* sender, engine::ControlEvent event);
+
+    // Press-to-talk: touch down starts, touch up (inside or outside) stops.
+    void onRecord(engine::Ref* sender, engine::ControlEvent event);
+    void actionSpeechAnimation(float dt);
+    void stopSpeechAnimation();
+    void cdkeyForRecord(float dt);
+    bool isRecording() const { return m_recording; }
+    bool isCoolingDown() const { return m_cooldown; }
+    float recordingLength() const { return m_length; }
+
+    void onCloseButton(engine::Ref* sender, engine::Ref* data) override;
+
+    engine::ProgressTimer* heatBar() const { return m_heatBar; }
+    engine::Node* heatMarker() const { return m_heatMarker; }
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_hp, m_ml, m_coin, m_cash, m_owner, m_name, m_time, m_hotText, m_partyNo, m_hotLevel;
+    engine::RefPtr<engine::Sprite> m_editBack, m_icon, m_chatBG, m_chatSprite, m_sendBar, m_speech;
+    engine::RefPtr<engine::Node> m_input, m_hotNode;
+    engine::RefPtr<engine::ControlButton> m_goHome, m_slot, m_song, m_say, m_record;
+    engine::ProgressTimer* m_heatBar = nullptr;  // children of hotNode
+    engine::Node* m_heatMarker = nullptr;
+    engine::RefPtr<PartyInfoObject> m_info;
+
+    int m_uiOpenCount = 0;
+    bool m_chatOpen = false;
+    bool m_memberListOpen = false;
+    bool m_recording = false;
+    bool m_cooldown = false;
+    bool m_unread = false;
+    bool m_toOne = false;
+    int m_toSayUID = -1;
+    float m_length = 0;
+    int m_lastHeat = 0;
+    std::string m_typed;
+};
+
+class UIPartyMainLayerLoader : public engine::ClassLoader<UIPartyMainLayerLoader, UIPartyMainLayer, engine::LayerLoader> {};
