@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "club/Bar.h"
 #include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/PickUpItem.h"
+#include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
 #include "engine/core/Log.h"
@@ -80,7 +82,33 @@ bool PartyItemLayer::init() {
 }
 
 void PartyItemLayer::update(float) {
-    // The dance-floor light show steps here once it is built.
+    // The band sweeps the club's rows; the wave covers the room's tile map.
+    PartyMapLayer* map = PartyMapLayer::myLayer();
+    const Bar* bar = map ? map->getBar() : nullptr;
+    const GameMap* tiles = map ? map->getGameMap() : nullptr;
+    if (!bar || !tiles) return;
+    const LightShow::Grid grid{bar->row, static_cast<int>(tiles->getMapSize().width),
+                               static_cast<int>(tiles->getMapSize().height)};
+    auto danceFloor = [this](const std::function<bool(PartyItemObject*)>& each) {
+        for (engine::Node* child : getChildren()) {
+            auto* piece = dynamic_cast<PartyItemObject*>(child);
+            Building* build = piece ? piece->getItemBuild() : nullptr;
+            if (!build || build->config.type != BuildConfig::TYPE_DANCE) continue;
+            // A dance piece of another kind ends the pass for the pieces after it.
+            if (!isDanceTile(build) || !each(piece)) return;
+        }
+    };
+    m_lights.tick(
+        grid, [&] { danceFloor([](PartyItemObject* piece) { piece->setPlayEffect(); return true; }); },
+        [&](const LightShow& show) {
+            danceFloor([&show](PartyItemObject* piece) {
+                if (show.state() == LightShow::kPause) piece->update(0);
+                else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
+                    piece->updateAnimations(show.band());
+                else piece->updateAnimationsWithY(show.cells());
+                return true;
+            });
+        });
 }
 
 int PartyItemLayer::depthOf(const Building* build) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "club/LightShow.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
@@ -24,6 +25,7 @@ public:
     static constexpr int kPickUpZ = 9999999;
     static constexpr int kDragPixels = 10;
     static constexpr int kRoleMenuTag = 5001;
+    static constexpr int kBandWidth = 4;
 
     PartyItemLayer();
     ~PartyItemLayer() override;
@@ -61,7 +63,9 @@ public:
     void messageRecvSellDrinkOk(engine::Ref* purchase);
     void messageRecvCancel(engine::Ref*) {}
 
+    // One light-show tick over the dance floor (the band four rows wide).
     void update(float dt) override;
+    const LightShow& getLightShow() const { return m_lights; }
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesMoved(const engine::TouchSet&, engine::Event*) override {}
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
@@ -76,6 +80,7 @@ public:
 
 private:
     engine::RefPtr<engine::Dictionary> m_tiles;
+    LightShow m_lights{kBandWidth};
     engine::RefPtr<engine::Array> m_builds;
     PartyRole* m_ownRole = nullptr;  // a child of this layer or of a furniture picture
     engine::Point m_touchStart;

@@ -6,6 +6,7 @@
 #include "club/BartenderNPC.h"
 #include "club/DancerNPC.h"
 #include "club/DjRole.h"
+#include "club/LightShow.h"
 #include "club/PickUpItem.h"
 #include "club/RoleAnimations.h"
 #include "data/ActConfig.h"
@@ -248,3 +249,28 @@ void PartyItemObject::clickPartyBowlCallback(engine::Ref* object) {
 }
 
 void PartyItemObject::completedAnimationSequenceNamed(const char*) {}
+
+// ---- dance-floor lights ----
+
+namespace {
+
+void runSequence(engine::AnimationManager* manager, std::string& last, const std::string& name) {
+    last = name;
+    if (manager) manager->runAnimationsForSequenceNamed(name);
+}
+
+}  // namespace
+
+void PartyItemObject::update(float) {
+    if (!m_playEffect) return;
+    m_playEffect = false;
+    runSequence(m_manager.get(), m_lastSequence, "efx1");
+}
+
+void PartyItemObject::updateAnimations(const std::vector<int>& columns) {
+    if (m_build) runSequence(m_manager.get(), m_lastSequence, LightShow::bandSequence(columns, m_build->x));
+}
+
+void PartyItemObject::updateAnimationsWithY(const std::vector<std::vector<int>>& cells) {
+    if (m_build) runSequence(m_manager.get(), m_lastSequence, LightShow::waveSequence(cells, m_build->x, m_build->y));
+}

@@ -56,6 +56,14 @@ public:
 
     void completedAnimationSequenceNamed(const char* name) override;
 
+    // The light show's calls on a dance-floor piece: the idle effect once after the show changed state,
+    // else the band's or the wave's sequence for this tile.
+    void update(float dt) override;
+    void updateAnimations(const std::vector<int>& columns);
+    void updateAnimationsWithY(const std::vector<std::vector<int>>& cells);
+    void setPlayEffect() { m_playEffect = true; }
+    const std::string& getLastSequence() const { return m_lastSequence; }
+
     Building* getItemBuild() const { return m_build.get(); }
     void setItemBuild(Building* build) { m_build = build; }
     int getFurnitureId() const { return m_furnitureId; }
@@ -68,6 +76,7 @@ private:
     int m_furnitureId = 0;
     engine::RefPtr<Building> m_build;
     bool m_playEffect = true;
+    std::string m_lastSequence;
     bool m_drinkButton = false;
     engine::RefPtr<engine::AnimationManager> m_manager;
     std::vector<std::string> m_seats;

@@ -23,6 +23,7 @@
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPersonMenuCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "party/TitleCCBNode.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/hub/Global.h"
@@ -341,10 +342,13 @@ void PartyRole::addMessage(const std::string& text, int kind) {
     showBubble(bubble, kChatTag, kChatActionTag);
 }
 
-void PartyRole::addVoice(const std::string& file, float seconds, bool) {
+void PartyRole::addVoice(const std::string& file, float seconds, bool isPublic) {
     clearAll();
-    engine::log(engine::LogLevel::Info, "party avatar %d: voice %s (%.1f s) waits for the voice bubble, not built yet",
-                m_player.id, file.c_str(), static_cast<double>(seconds));
+    PartyVoiceChatFrame* bubble = PartyVoiceChatFrame::show(nullptr, file, seconds, isPublic);
+    if (!bubble) return;
+    const engine::Point head = headPoint();
+    bubble->setPosition(engine::Point(head.x + 40 * Global::wScale, head.y + bubble->getContentSize().height / 2));
+    showBubble(bubble, kVoiceTag, kVoiceActionTag);
 }
 
 void PartyRole::clearMessage() { removeChildByTag(kChatTag, true); }

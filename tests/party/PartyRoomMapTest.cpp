@@ -10,6 +10,7 @@
 #include "PartyServer.h"
 #include "club/Bar.h"
 #include "club/GameMap.h"
+#include "club/LightShow.h"
 #include "data/ConfigLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -412,4 +413,45 @@ TEST_F(PartyRoomMapTest, BoundedGridClampedColoursBadgesAndMissingOutfits) {
     map->removeFromParentAndCleanup(true);
     director()->step(0);
     EXPECT_EQ(PartyMapLayer::myLayer(), nullptr);
+}
+
+// The dance floor plays the idle effect once, then the band from row 0 after ten seconds of pause (the tile
+// left of column 0 unlit); a dance piece of another kind ends the pass for the floor after it.
+TEST_F(PartyRoomMapTest, TheDanceFloorFollowsTheLightShow) {
+    struct Piece {
+        int id;
+        const char* code;
+        int x;
+        const char* idle;  // after the first tick
+        const char* band;  // after the first band tick
+    };
+    const std::vector<std::vector<Piece>> floors = {
+        {{1, "wc01", 0, "efx1", "01"}, {2, "wc01", 1, "efx1", "10"}},
+        {{3, "da01", 0, nullptr, nullptr}, {4, "wc01", 1, "", ""}},
+    };
+    for (const std::vector<Piece>& floor : floors) {
+        SCOPED_TRACE(floor.front().code);
+        engine::RefPtr<Bar> bar = club(6, 6);
+        for (const Piece& p : floor) place(bar.get(), p.id, p.code, p.x, 0);
+        PartyMapLayer* map = roomOf(bar.get());
+        auto piece = [](int id) { return dynamic_cast<PartyItemObject*>(items()->getChildByTag(id)); };
+        for (const Piece& p : floor) ASSERT_NE(piece(p.id), nullptr) << p.id;
+        director()->step(PartyItemLayer::kTickSeconds);
+        for (const Piece& p : floor) {
+            if (p.idle) {
+                EXPECT_EQ(piece(p.id)->getLastSequence(), p.idle) << p.id;
+            }
+        }
+        const LightShow& show = items()->getLightShow();
+        for (int i = 0; i < 200 && show.state() == LightShow::kPause; ++i) director()->step(PartyItemLayer::kTickSeconds);
+        ASSERT_EQ(show.state(), LightShow::kBandForward);
+        EXPECT_EQ(show.bandPosition(), 1);
+        EXPECT_EQ(show.band().size(), 6u) << "the band sweeps the club's rows";
+        for (const Piece& p : floor) {
+            if (p.band) {
+                EXPECT_EQ(piece(p.id)->getLastSequence(), p.band) << p.id;
+            }
+        }
+        map->removeFromParentAndCleanup(true);
+    }
 }

@@ -18,6 +18,7 @@
 #include "party/PartyPlayerObject.h"
 #include "party/PartyRole.h"
 #include "party/PartySceneLayer.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "shell/hub/Global.h"
 #include "shell/util/CFData.h"
 #include "support/PlayerSession.h"
@@ -147,6 +148,9 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_EQ(record("type"), "2");
              EXPECT_EQ(record("voiceTimes"), "2.500000");
              EXPECT_EQ(record("from"), "小夜");
+             // The sender's avatar shows the voice bubble.
+             ASSERT_NE(avatar(20001), nullptr);
+             EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(avatar(20001)->getChildByTag(PartyRole::kVoiceTag)), nullptr);
              for (int i = 0; i < 2; ++i)
                  EXPECT_EQ(engine::FileUtils::getInstance()
                                ->getFileData(hub->writablePath + "/" + voiceFiles[i] + ".amr")

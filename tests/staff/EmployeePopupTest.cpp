@@ -10,6 +10,7 @@
 #include "data/Lang.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/io/HttpClient.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "social/Neighbor.h"
@@ -33,6 +34,8 @@ protected:
             engine::Scene* running = engine::Director::getInstance()->getRunningScene();
             return running && running == Global::instance()->gameScene;
         }));
+        // The club's own loads answered first: a late furniture reply rebuilds the item layer and its controller.
+        ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
         ASSERT_NE(Global::instance()->itemObjectLayer, nullptr);
         m_controller = Global::instance()->itemObjectLayer->getRoleControll();
         ASSERT_NE(m_controller, nullptr);
