@@ -357,6 +357,29 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTheGoods) {
+    begin("quest-book.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the quest script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened Guide (frm_NewPlayerGuide.ccbi) in GameScene",
+                   "script line 17: tap Guide on_btn_Jump", "window opened HintArrow (hint_Arrow.ccbi) in ViewMain",
+                   "window closed Guide (frm_NewPlayerGuide.ccbi) in GameScene",
+                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin",
+                   "window opened TaskWin (frm_QuestContent.ccbi) in TaskRootWin",
+                   "script line 25: tap TaskWin on_btn_Qucikto",
+                   "window opened StoreLayer (frm_Store.ccbi) in RootWin",
+                   "window opened HintArrow (hint_Arrow.ccbi) in CellStoreItemLayer",
+                   "script line 28: tap RootWin on_btn_Back",
+                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin"});
+    // The jump stored the tour as done for this player.
+    EXPECT_EQ(SaveUserInfo::getGuideState(10001), 101);
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     begin("bad-day.script", false);
     holdGateUntilShown();

@@ -153,6 +153,9 @@
 #include "staff/TurnCard.h"
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
+#include "guide/Guide.h"
+#include "guide/TaskRootWin.h"
+#include "guide/TaskWin.h"
 #include "support/LayoutRegistry.h"
 
 #include <cstdio>
@@ -418,6 +421,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CellStoreSendToFriendLayer, CellStoreSendToFriendLayerLoader>(
             CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
             "CellStoreSendToFriendLayer"),
+        // The quest book, its task list and the club's tip guide.
+        registered<TaskRootWin, TaskRootWinLoader>(TaskRootWin::kLayoutFile, TaskRootWin::kClassName, "TaskRootWin"),
+        registered<TaskWin, TaskWinLoader>(TaskRootWin::kContentFile, TaskRootWin::kContentClass, "TaskWin"),
+        registered<Guide, GuideLoader>("frm_NewPlayerGuide.ccbi", "NewPlayerGuideLayer", "Guide"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
@@ -586,7 +593,7 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
-                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi"};
+                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi", "frm_QuestFrame.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

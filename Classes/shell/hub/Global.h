@@ -59,6 +59,8 @@ class UIAddDrinkLayer;
 class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
+class TaskRootWin;
+class TaskWin;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -276,6 +278,8 @@ public:
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
+    TaskRootWin* taskRootWin = nullptr;  // the open quest book
+    TaskWin* taskWin = nullptr;          // the quest book's task list shown
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Array;
+class Node;
 }
 
 class Building;
@@ -32,6 +33,16 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // The club scene, where club windows, tips and boxes go; null when none runs.
+    virtual engine::Node* clubScene() { return nullptr; }
+    // A member of the own club's main screen by its layout name ("btn_Quest", "lay_GuideArea"); null
+    // without the screen or the member.
+    virtual engine::Node* mainScreenMember(const char*) { return nullptr; }
+    // Going into decoration mode: the garbage and broken-furniture markers are cleared, the staff figures
+    // leave and the guests stop, and the main screen is removed.
+    virtual void clearClubMarkers() {}
+    virtual void stopClubFigures() {}
+    virtual void removeMainScreen() {}
 
     // ---- the decoration change tracker ----
     // The next client key of a new furniture record: -1 down, as the change tracker counts them.

@@ -53,6 +53,25 @@ void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
 }
 
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
+
+engine::Node* ShellScreens::mainScreenMember(const char* name) {
+    ViewMain* screen = hub()->viewMain;
+    return screen && name ? screen->member(name) : nullptr;
+}
+
+void ShellScreens::clearClubMarkers() {
+    if (GameScene* club = hub()->gameScene) club->removeGarbageObjectAndDestroyObject();
+}
+
+void ShellScreens::stopClubFigures() {
+    if (ItemObjectLayer* layer = hub()->itemObjectLayer) layer->stopRole();
+}
+
+void ShellScreens::removeMainScreen() {
+    if (ViewMain* screen = hub()->viewMain) screen->removeFromParentAndCleanup(true);
+}
+
 // ---- the decoration change tracker ----
 
 int ShellScreens::takeClientTempId() { return ItemObjectManager::takeClientTempId(); }
