@@ -12,4 +12,9 @@ public:
 
     // Stores guide step 100, clears the per-login flags and replaces the running scene with role creation.
     void closeGuide();
+    // The overlay, its button and the dialog's start button move the guide on by one sub-step; this waits
+    // for the guide's steps.
+    void stepNext() {}
+    // The dialog's skip button: the guide ends as closing it does.
+    void skipGuide() { closeGuide(); }
 };

@@ -23,6 +23,10 @@
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/NotificationCenter.h"
 #include "events/UISecondActiveRootLayer.h"
+#include "guide/TaskRootWin.h"
+#include "guide/TaskWin.h"
+#include "guide/UITaskRootLayer.h"
+#include "guide/UITaskSpecialLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "shop/UIDressUpLayer.h"
@@ -90,6 +94,10 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
         ENTRY(SelfInformationLayer, selfInformationLayer),
         ENTRY(ViewPhoto, viewPhoto),
         ENTRY(UISecondActiveRootLayer, secondActiveRootLayer),
+        ENTRY(TaskRootWin, taskRootWin),
+        ENTRY(TaskWin, taskWin),
+        ENTRY(UITaskRootLayer, uiTaskRootLayer),
+        ENTRY(UITaskSpecialLayer, uiTaskSpecialLayer),
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);

@@ -126,6 +126,12 @@
 #include "shell/widgets/MenuUnlockEffect.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "shop/UIBackPackCellLayer.h"
+#include "shop/UIBackPackItemCellLayer.h"
+#include "shop/UIBackPackLayer.h"
+#include "shop/UIBackPackSellBoxLayer.h"
+#include "shop/UIDressUpCellLayer.h"
+#include "shop/UIDressUpLayer.h"
 #include "shop/UIItemButtonNode.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
@@ -154,6 +160,11 @@
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
 #include "guide/Guide.h"
+#include "guide/MsgBoxGuide.h"
+#include "guide/UIGuideHelpLayer.h"
+#include "guide/UITaskNormalLayer.h"
+#include "guide/UITaskRootLayer.h"
+#include "guide/UITaskSpecialLayer.h"
 #include "guide/TaskRootWin.h"
 #include "guide/TaskWin.h"
 #include "support/LayoutRegistry.h"
@@ -425,6 +436,29 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<TaskRootWin, TaskRootWinLoader>(TaskRootWin::kLayoutFile, TaskRootWin::kClassName, "TaskRootWin"),
         registered<TaskWin, TaskWinLoader>(TaskRootWin::kContentFile, TaskRootWin::kContentClass, "TaskWin"),
         registered<Guide, GuideLoader>("frm_NewPlayerGuide.ccbi", "NewPlayerGuideLayer", "Guide"),
+        // The windows only the new-player guide reaches: the newer task windows, the guide dialog and help,
+        // the backpack with its cells and sell box, dress-up with its cells.
+        registered<UITaskRootLayer, UITaskRootLayerLoader>(UITaskRootLayer::kLayoutFile, UITaskRootLayer::kClassName,
+                                                           "UITaskRootLayer"),
+        registered<UITaskSpecialLayer, UITaskSpecialLayerLoader>(UITaskRootLayer::kPageFile, UITaskRootLayer::kPageClass,
+                                                                 "UITaskSpecialLayer"),
+        registered<UITaskNormalLayer, UITaskNormalLayerLoader>(UITaskNormalLayer::kLayoutFile,
+                                                               UITaskNormalLayer::kClassName, "UITaskNormalLayer"),
+        registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kDialogFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
+        registered<UIGuideHelpLayer, UIGuideHelpLayerLoader>(UIGuideHelpLayer::kLayoutFile, UIGuideHelpLayer::kClassName,
+                                                             "UIGuideHelpLayer"),
+        registered<UIBackPackLayer, UIBackPackLayerLoader>(UIBackPackLayer::kLayoutFile, UIBackPackLayer::kClassName,
+                                                           "UIBackPackLayer"),
+        registered<UIBackPackItemCellLayer, UIBackPackItemCellLayerLoader>(
+            UIBackPackItemCellLayer::kLayoutFile, UIBackPackItemCellLayer::kClassName, "UIBackPackItemCellLayer"),
+        registered<UIBackPackCellLayer, UIBackPackCellLayerLoader>(UIBackPackCellLayer::kLayoutFile,
+                                                                   UIBackPackCellLayer::kClassName, "UIBackPackCellLayer"),
+        registered<UIBackPackSellBoxLayer, UIBackPackSellBoxLayerLoader>(
+            UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, "UIBackPackSellBoxLayer"),
+        registered<UIDressUpLayer, UIDressUpLayerLoader>(UIDressUpLayer::kLayoutFile, UIDressUpLayer::kClassName,
+                                                         "UIDressUpLayer"),
+        registered<UIDressUpCellLayer, UIDressUpCellLayerLoader>(UIDressUpCellLayer::kLayoutFile,
+                                                                 UIDressUpCellLayer::kClassName, "UIDressUpCellLayer"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",

@@ -4,7 +4,7 @@
 What it writes (placeholders of plain colours; the game reads names, sizes and handlers, never pixels):
 - "ckbutton.plist" (format 2) over the picture "ckbutton.pvr.ccz" (a header only, with its ".size" side
   file, as the premises pictures): the quick-jump button frames "btn_Quickto_Wine_1.png" ... of the task
-  list, which the quest book loads and drops again;
+  list and "renwu_035.png" ... of the newer task page, which the task windows load and drop again;
 - "ck_001.png", the quest book's backing picture, "img_QuestChoose.png", the task list's selection bar,
   "img_Guide.png", the tip guide's last picture, and "img_GuideText.png", the tip text's backing;
 - "ccbi/frm_QuestFrame.ccbi" (class "QuestFrameLayer"), "ccbi/frm_QuestContent.ccbi" ("QuestContentLayer")
@@ -46,6 +46,8 @@ TIPS = [
 
 def quick_sheet():
     frames = [("btn_Quickto_%s_%d.png" % (name, state), 120, 48) for name in QUICK for state in (1, 2)]
+    # The newer task page's quick-button frames.
+    frames += [("renwu_%03d.png" % n, 120, 48) for n in list(range(35, 47)) + [48, 49, 50, 51]]
     width, height = sum(w for _, w, _ in frames), max(h for _, _, h in frames)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',

@@ -61,6 +61,8 @@ class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
 class TaskRootWin;
 class TaskWin;
+class UITaskRootLayer;
+class UITaskSpecialLayer;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -280,6 +282,8 @@ public:
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
     TaskRootWin* taskRootWin = nullptr;  // the open quest book
     TaskWin* taskWin = nullptr;          // the quest book's task list shown
+    UITaskRootLayer* uiTaskRootLayer = nullptr;        // the newer task window
+    UITaskSpecialLayer* uiTaskSpecialLayer = nullptr;  // its task list page
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window
