@@ -7,14 +7,14 @@
 // Sends an array of entries "x", "y", "tmpID", "code", "dire", "pack", "del", "partyNum". Gives the handler
 // the records sent, keyed by their tmpID, under "oldParm", and the in-shop flag ("%d") under "inShop"
 // (neither is sent). BuildLogic::addBuildsOver reads "ret" (0, 105, 106, 153) and "p" (elements "id",
-// "tmpID").
-class AddBuildTran : public Request {
+// "tmpID"); 105, 106, a forced re-login or no usable reply stop a
+// decoration's save, so the club is read again.
+class AddBuildTran : public RequestTo<AddBuildTran> {
 public:
     AddBuildTran(engine::Array* params, engine::Dictionary* sentByTmpId, int inShop)
-        : Request("addBuilds", params, sentByTmpId), m_inShop(inShop) {}
-    void handle(engine::Dictionary* reply) override;
-    // 105, 106, a forced re-login or no usable reply: a decoration's save stops, so the club is read again.
-    void onNoAnswer() override;
+        : RequestTo("addBuilds", params, sentByTmpId), m_inShop(inShop) {}
+    int inShop() const { return m_inShop; }
+
 
 private:
     int m_inShop;

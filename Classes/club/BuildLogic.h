@@ -14,6 +14,8 @@ class BuildLogic : public BaseLogic, public Singleton<BuildLogic> {
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static BuildLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Stores the record in the own furniture under its server id and tells the change tracker that a
     // save finished.

@@ -5,8 +5,7 @@
 
 // Sends "col", "row" (the new size). MapLogic::landLevelUpOver reads "ret" (112: beyond the premises) and
 // "p" ("col", "row": the confirmed size).
-class ExtendTran : public Request {
+class ExtendTran : public RequestTo<ExtendTran> {
 public:
-    explicit ExtendTran(engine::Dictionary* params) : Request("updateSize", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit ExtendTran(engine::Dictionary* params) : RequestTo("updateSize", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "id" (the owner's user id). BuildLogic::initBuilds reads "p" (the records "i", "c", "p", "x", "y",
 // "d", "n", "di").
-class LoadBuildTran : public Request {
+class LoadBuildTran : public RequestTo<LoadBuildTran> {
 public:
-    explicit LoadBuildTran(engine::Dictionary* params) : Request("getBuilds", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadBuildTran(engine::Dictionary* params) : RequestTo("getBuilds", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "type" ("0"). BuildLogic::initBuilds reads "ret" and "p" (the records "i", "c", "p", "x", "y", "d",
 // "n", "di").
-class LoadGuideBuildTran : public Request {
+class LoadGuideBuildTran : public RequestTo<LoadGuideBuildTran> {
 public:
-    explicit LoadGuideBuildTran(engine::Dictionary* params) : Request("getGuideBuilds", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadGuideBuildTran(engine::Dictionary* params) : RequestTo("getGuideBuilds", params) {}
 };

@@ -29,6 +29,8 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static MapLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     Bar* getMyBar() const { return m_bar.get(); }
     // Takes over the caller's reference to the new record and releases the record held before.

@@ -6,11 +6,8 @@
 
 // Sends an array of entries "id", "x", "y", "dire", "pack", "oldPack", "del", "code", "partyNum". Gives the
 // handler a second, identical array under "oldParm" (not sent). BuildLogic::saveBuildsOver reads "ret"
-// (0, 105, 106).
-class SaveBuildTran : public Request {
+// (0, 105, 106); 105, 106, a forced re-login or no usable reply stop the save, so the club is read again.
+class SaveBuildTran : public RequestTo<SaveBuildTran> {
 public:
-    SaveBuildTran(engine::Array* params, engine::Array* echo) : Request("saveBuilds", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
-    // 105, 106, a forced re-login or no usable reply: the save stops, so the club is read again.
-    void onNoAnswer() override;
+    SaveBuildTran(engine::Array* params, engine::Array* echo) : RequestTo("saveBuilds", params, echo) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "level" (the current scene level). MapLogic::sceneLevelUpOver reads "ret" (114: the player's level
 // is too low).
-class SceneTran : public Request {
+class SceneTran : public RequestTo<SceneTran> {
 public:
-    explicit SceneTran(engine::Dictionary* params) : Request("sceneLevelUp", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit SceneTran(engine::Dictionary* params) : RequestTo("sceneLevelUp", params) {}
 };

@@ -6,8 +6,7 @@
 // Sends the letter's "id", "sender", "receiver", "type", "msg", "items", "giftReturn", "del". Gives the handler
 // the letter (a NeighborRequest), under "oldParm". PlayerLogic::acceptRequsetOK reads "ret" (143, 144) and "p"
 // (the new friend).
-class AcceptRequestTran : public Request {
+class AcceptRequestTran : public RequestTo<AcceptRequestTran> {
 public:
-    AcceptRequestTran(engine::Dictionary* params, engine::Ref* letter) : Request("acceptRequset", params, letter) {}
-    void handle(engine::Dictionary* reply) override;
+    AcceptRequestTran(engine::Dictionary* params, engine::Ref* letter) : RequestTo("acceptRequset", params, letter) {}
 };

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends the phone-book object given at construction. PlayerLogic::importFriendsByPhoneOK reads nothing.
-class AddNeiByPhoneTran : public Request {
+class AddNeiByPhoneTran : public RequestTo<AddNeiByPhoneTran> {
 public:
-    explicit AddNeiByPhoneTran(engine::Ref* params) : Request("addNeighborByPhones", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit AddNeiByPhoneTran(engine::Ref* params) : RequestTo("addNeighborByPhones", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "code". PlayerLogic::bindingSpreaderOver reads "ret" (450, 451, 452) and "p" (the promoter's name); it
 // also gets the parameters.
-class BindingSpreaderTran : public Request {
+class BindingSpreaderTran : public RequestTo<BindingSpreaderTran> {
 public:
-    explicit BindingSpreaderTran(engine::Dictionary* params) : Request("bindingSpreader", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit BindingSpreaderTran(engine::Dictionary* params) : RequestTo("bindingSpreader", params) {}
 };

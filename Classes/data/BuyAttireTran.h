@@ -5,8 +5,7 @@
 
 // Sends "attire", "type". Gives the handler {"attire"}, under "oldParm". PlayerLogic::buyAttireOk reads "ret"
 // (153).
-class BuyAttireTran : public Request {
+class BuyAttireTran : public RequestTo<BuyAttireTran> {
 public:
-    BuyAttireTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("buyAttire", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    BuyAttireTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("buyAttire", params, echo) {}
 };

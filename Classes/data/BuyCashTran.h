@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "num". PlayerLogic::buyCashOK reads nothing.
-class BuyCashTran : public Request {
+class BuyCashTran : public RequestTo<BuyCashTran> {
 public:
-    explicit BuyCashTran(engine::Dictionary* params) : Request("buyCash", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit BuyCashTran(engine::Dictionary* params) : RequestTo("buyCash", params) {}
 };

@@ -5,10 +5,9 @@
 
 // Sends "code", "num", "buyType". Gives the handler "code", "num", "buyType", "use" and "employeeDict", under
 // "oldParm". ItemLogic::buyItemOk reads nothing but the shared fields.
-class BuyItemTran : public Request {
+class BuyItemTran : public RequestTo<BuyItemTran> {
 public:
-    BuyItemTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("buyItem", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    BuyItemTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("buyItem", params, echo) {}
     // The handler does not judge "ret": a reply without one goes to it.
     bool judgesResult() const override { return false; }
 };

@@ -6,8 +6,7 @@
 // Sends "code", "id", "level", "big". Gives the handler a copy of the four, under "oldParm".
 // PlayerLogic::clickStarOver reads "ret" (116), "hot", "hotOld", "hb", "r" and "p" ("superCode", "superLevel",
 // "item").
-class ClickStarTran : public Request {
+class ClickStarTran : public RequestTo<ClickStarTran> {
 public:
-    ClickStarTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("clickStar", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    ClickStarTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("clickStar", params, echo) {}
 };

@@ -62,6 +62,8 @@ public:
 
     // The singleton, built on the first call.
     static ConfigLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // ---- download and loading ----
 

@@ -5,8 +5,7 @@
 
 // Sends "code". PlayerLogic::exchangeOK reads "ret" (300 to 303), "cash", "coins", "point" and "p" ("name",
 // "items", "builds", "attires").
-class ExchangeTran : public Request {
+class ExchangeTran : public RequestTo<ExchangeTran> {
 public:
-    explicit ExchangeTran(engine::Dictionary* params) : Request("exchange", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit ExchangeTran(engine::Dictionary* params) : RequestTo("exchange", params) {}
 };

@@ -5,10 +5,9 @@
 
 // Sends "friendID", "job", "level". Gives the handler the same three, under "oldParm". PlayerLogic::fireFriendOver
 // reads only the echo.
-class FireTran : public Request {
+class FireTran : public RequestTo<FireTran> {
 public:
-    FireTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("fire", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    FireTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("fire", params, echo) {}
     // The handler does not judge "ret": a reply without one goes to it.
     bool judgesResult() const override { return false; }
 };

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). PlayerLogic::getActiveOver reads "p" (the activity record).
-class GetActiveTran : public Request {
+class GetActiveTran : public RequestTo<GetActiveTran> {
 public:
-    GetActiveTran() : Request("getActive") {}
-    void handle(engine::Dictionary* reply) override;
+    GetActiveTran() : RequestTo("getActive") {}
 };

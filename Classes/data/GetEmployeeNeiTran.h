@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "uid". PlayerLogic::getEmployeeOk reads "p" (the staff list).
-class GetEmployeeNeiTran : public Request {
+class GetEmployeeNeiTran : public RequestTo<GetEmployeeNeiTran> {
 public:
-    explicit GetEmployeeNeiTran(engine::Dictionary* params) : Request("getEmployeeNbs", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit GetEmployeeNeiTran(engine::Dictionary* params) : RequestTo("getEmployeeNbs", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). PlayerLogic::loadLocationFriendOK reads "ret" (119) and "p" (players,
 // each with "dis").
-class GetLocationTran : public Request {
+class GetLocationTran : public RequestTo<GetLocationTran> {
 public:
-    GetLocationTran() : Request("getNearbyNeighbors") {}
-    void handle(engine::Dictionary* reply) override;
+    GetLocationTran() : RequestTo("getNearbyNeighbors") {}
 };

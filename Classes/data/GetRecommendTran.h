@@ -4,10 +4,9 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). PlayerLogic::loadRecommendFriendOK reads "p" (players).
-class GetRecommendTran : public Request {
+class GetRecommendTran : public RequestTo<GetRecommendTran> {
 public:
-    GetRecommendTran() : Request("getRecommend") {}
-    void handle(engine::Dictionary* reply) override;
+    GetRecommendTran() : RequestTo("getRecommend") {}
     // The handler does not judge "ret": a reply without one goes to it.
     bool judgesResult() const override { return false; }
 };

@@ -5,8 +5,7 @@
 
 // Sends "friendID", "job", "level", "card". Gives the handler the same four, under "oldParm".
 // PlayerLogic::hireFriendOver reads "ret" (140, 149, 117, 124, 125) and "p" ("ht", "tt").
-class HireTran : public Request {
+class HireTran : public RequestTo<HireTran> {
 public:
-    HireTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("hire", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    HireTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("hire", params, echo) {}
 };

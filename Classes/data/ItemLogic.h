@@ -24,6 +24,8 @@ public:
 
     // The singleton, built on the first call (not autoreleased).
     static ItemLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     void setRefreshItems(RefreshItem* listener) { m_refreshItemsListener = listener; }
     RefreshItem* getRefreshItems() const { return m_refreshItemsListener; }

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "uid". PlayerLogic::loadItemsOk reads "p" (entries with "code", "num", "id", "objIDofPlayer").
-class LoadItemsTran : public Request {
+class LoadItemsTran : public RequestTo<LoadItemsTran> {
 public:
-    explicit LoadItemsTran(engine::Dictionary* params) : Request("getItems", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadItemsTran(engine::Dictionary* params) : RequestTo("getItems", params) {}
 };

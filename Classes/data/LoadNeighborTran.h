@@ -5,8 +5,7 @@
 
 // Sends "uid". PlayerLogic::loadNeighborsOk reads "p" (friends); a reply whose "ret" is not 0 is only logged, so a
 // refused list does not empty the friends.
-class LoadNeighborTran : public Request {
+class LoadNeighborTran : public RequestTo<LoadNeighborTran> {
 public:
-    explicit LoadNeighborTran(engine::Dictionary* params) : Request("getNeighbors", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadNeighborTran(engine::Dictionary* params) : RequestTo("getNeighbors", params) {}
 };

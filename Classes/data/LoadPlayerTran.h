@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "id". PlayerLogic::loadOver reads "ret" and "p" (the player's sections).
-class LoadPlayerTran : public Request {
+class LoadPlayerTran : public RequestTo<LoadPlayerTran> {
 public:
-    explicit LoadPlayerTran(engine::Dictionary* params) : Request("getPlayer", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadPlayerTran(engine::Dictionary* params) : RequestTo("getPlayer", params) {}
 };

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "id". PlayerLogic::loadNeighborRequsetsOK reads "p" (letters).
-class LoadRequestTran : public Request {
+class LoadRequestTran : public RequestTo<LoadRequestTran> {
 public:
-    explicit LoadRequestTran(engine::Dictionary* params) : Request("requsets", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadRequestTran(engine::Dictionary* params) : RequestTo("requsets", params) {}
 };

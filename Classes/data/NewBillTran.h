@@ -4,10 +4,9 @@
 #include "net/Request.h"
 
 // Sends "num", "cID", "sID". PlayerLogic::newBillOK reads "p" ("orderID", "id"); it also gets the amount.
-class NewBillTran : public RequestWith<int> {
+class NewBillTran : public RequestWith<NewBillTran, int> {
 public:
     NewBillTran(engine::Dictionary* params, int amount) : RequestWith("newBill", params, amount) {}
-    void handle(engine::Dictionary* reply) override;
     // The handler does not judge "ret": a reply without one goes to it.
     bool judgesResult() const override { return false; }
 };

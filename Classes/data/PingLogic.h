@@ -19,6 +19,8 @@ public:
 
     // The instance of the run, built on the first call (not autoreleased).
     static PingLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Schedules the 1 s tick and the 15 s tips poll (once each, however often called).
     void startUpdate();

@@ -5,9 +5,7 @@
 
 // Sends "jifen", "win", "uc". PlayerLogic::playGameOK reads "p" ("xp", "coins", "win", "uc"); without a
 // reply it sees, PlayerLogic::playGameFailed lets the waiting game go.
-class PlayGameTran : public Request {
+class PlayGameTran : public RequestTo<PlayGameTran> {
 public:
-    explicit PlayGameTran(engine::Dictionary* params) : Request("playGame", params) {}
-    void handle(engine::Dictionary* reply) override;
-    void onNoAnswer() override;
+    explicit PlayGameTran(engine::Dictionary* params) : RequestTo("playGame", params) {}
 };

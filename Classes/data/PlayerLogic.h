@@ -51,6 +51,8 @@ public:
 
     // The singleton, built on the first call (not autoreleased).
     static PlayerLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     void update(float) override {}
 

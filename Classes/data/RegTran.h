@@ -5,8 +5,7 @@
 
 // Sends "code", "password", "version", "device", "system", "platform". PlayerLogic::registerUserOver reads what a
 // login reply holds.
-class RegTran : public Request {
+class RegTran : public RequestTo<RegTran> {
 public:
-    explicit RegTran(engine::Dictionary* params) : Request("registed", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit RegTran(engine::Dictionary* params) : RequestTo("registed", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "code", "num". Gives the handler "code", "num", under "oldParm". ItemLogic::sellItemOK reads only the
 // echo.
-class SellItemTran : public Request {
+class SellItemTran : public RequestTo<SellItemTran> {
 public:
-    SellItemTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("sellItem", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    SellItemTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("sellItem", params, echo) {}
 };

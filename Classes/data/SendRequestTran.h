@@ -5,8 +5,7 @@
 
 // Sends the letter's "id", "sender", "receiver", "type", "msg", "items", "giftReturn", "del". Gives the handler
 // the letter (a NeighborRequest), under "oldParm". PlayerLogic::sendNeighborRequsetOK reads "ret" (122, 142).
-class SendRequestTran : public Request {
+class SendRequestTran : public RequestTo<SendRequestTran> {
 public:
-    SendRequestTran(engine::Dictionary* params, engine::Ref* letter) : Request("sendRequset", params, letter) {}
-    void handle(engine::Dictionary* reply) override;
+    SendRequestTran(engine::Dictionary* params, engine::Ref* letter) : RequestTo("sendRequset", params, letter) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "head", "nickname", "gender". PlayerLogic::setInfoOver reads "ret" (94, 96, 97), otherwise what a login
 // reply holds.
-class SetInfoTran : public Request {
+class SetInfoTran : public RequestTo<SetInfoTran> {
 public:
-    explicit SetInfoTran(engine::Dictionary* params) : Request("setInfo", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit SetInfoTran(engine::Dictionary* params) : RequestTo("setInfo", params) {}
 };

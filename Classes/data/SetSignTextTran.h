@@ -5,8 +5,7 @@
 
 // Sends "signText", "city", "province", "phone". Gives the handler the same four, under "oldParm".
 // PlayerLogic::setSignTextOK reads "ret" (97).
-class SetSignTextTran : public Request {
+class SetSignTextTran : public RequestTo<SetSignTextTran> {
 public:
-    SetSignTextTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("updateSignText", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    SetSignTextTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("updateSignText", params, echo) {}
 };

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). PlayerLogic::shakeOver reads "p" (players, each with "dis").
-class ShakeTran : public Request {
+class ShakeTran : public RequestTo<ShakeTran> {
 public:
-    ShakeTran() : Request("shake") {}
-    void handle(engine::Dictionary* reply) override;
+    ShakeTran() : RequestTo("shake") {}
 };

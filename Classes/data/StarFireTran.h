@@ -5,8 +5,7 @@
 
 // Sends "job". Gives the handler the parameters themselves, under "param". PlayerLogic::fireStarOver reads "ret"
 // (407) and "p" ("cdTime").
-class StarFireTran : public Request {
+class StarFireTran : public RequestTo<StarFireTran> {
 public:
-    explicit StarFireTran(engine::Dictionary* params) : Request("fireStar", params, params, "param") {}
-    void handle(engine::Dictionary* reply) override;
+    explicit StarFireTran(engine::Dictionary* params) : RequestTo("fireStar", params, params, "param") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "code", "job". Gives the handler the parameters themselves, under "param". PlayerLogic::hireStarOver reads
 // "ret" (407) and "p" (the post entry: "job", "id").
-class StarHireTran : public Request {
+class StarHireTran : public RequestTo<StarHireTran> {
 public:
-    explicit StarHireTran(engine::Dictionary* params) : Request("hireStar", params, params, "param") {}
-    void handle(engine::Dictionary* reply) override;
+    explicit StarHireTran(engine::Dictionary* params) : RequestTo("hireStar", params, params, "param") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "value". PlayerLogic::takeActiveOver reads "ret" (145, 146), "r" and "p" (entries with "code", "num"); it
 // also gets the amount.
-class TakeActiveTran : public RequestWith<int> {
+class TakeActiveTran : public RequestWith<TakeActiveTran, int> {
 public:
     TakeActiveTran(engine::Dictionary* params, int amount) : RequestWith("takeActive", params, amount) {}
-    void handle(engine::Dictionary* reply) override;
 };

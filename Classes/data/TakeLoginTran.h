@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). PlayerLogic::takeLoginRewardOK reads "r" and "p" (entries by "type").
-class TakeLoginTran : public Request {
+class TakeLoginTran : public RequestTo<TakeLoginTran> {
 public:
-    TakeLoginTran() : Request("takeLoginReward") {}
-    void handle(engine::Dictionary* reply) override;
+    TakeLoginTran() : RequestTo("takeLoginReward") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "ids" (every tip id shown since start, each after a comma). PingLogic::updateTipsOver reads "ret" and "p"
 // (tips with "id" and "msg").
-class TipsTran : public Request {
+class TipsTran : public RequestTo<TipsTran> {
 public:
-    explicit TipsTran(engine::Ref* params) : Request("tips", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit TipsTran(engine::Ref* params) : RequestTo("tips", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "code". Gives the handler {"code"}, under "oldParm". ItemLogic::useItemOK reads "ret" (161, 140, 159, 147,
 // 111, 152) and "p" (what the item yields).
-class UseItemTran : public Request {
+class UseItemTran : public RequestTo<UseItemTran> {
 public:
-    UseItemTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("useItem", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    UseItemTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("useItem", params, echo) {}
 };

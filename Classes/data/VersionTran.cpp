@@ -1,7 +1,6 @@
-// The "version" request's parameters and address, and its reply's hand-over to the configuration logic.
+// The "version" request's parameters and address.
 #include "data/VersionTran.h"
 
-#include "data/ConfigLogic.h"
 #include "engine/core/String.h"
 #include "net/RequestSession.h"
 
@@ -13,8 +12,7 @@ engine::Dictionary* versionParams() {
 }
 }  // namespace
 
-VersionTran::VersionTran() : Request("version", versionParams()) {}
+VersionTran::VersionTran() : RequestTo("version", versionParams()) {}
 
 std::string VersionTran::url() const { return RequestSession::current().configUrl + "version.json"; }
 
-void VersionTran::handle(engine::Dictionary* reply) { ConfigLogic::create()->versionOver(reply); }

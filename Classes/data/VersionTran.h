@@ -7,10 +7,9 @@
 
 // Sends "v" ("v") to the configuration address followed by "version.json". ConfigLogic::versionOver reads "ret"
 // and "v": the version becomes the hub's resourceVersion and the configuration download follows.
-class VersionTran : public Request {
+class VersionTran : public RequestTo<VersionTran> {
 public:
     VersionTran();
-    void handle(engine::Dictionary* reply) override;
 
 protected:
     std::string url() const override;

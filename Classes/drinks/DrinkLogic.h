@@ -38,6 +38,8 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static DrinkLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Unless loaded: "loadDrinks" with the own player's id; the reply goes to loadDrinksOk.
     void loadDrinks();

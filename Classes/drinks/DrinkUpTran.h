@@ -5,8 +5,7 @@
 
 // Sends "drinkID", "code". Gives the handler {"code"}, under "oldParm". DrinkLogic::drinkUpOK reads "ret"
 // (109, 110, 120) and "p" (the drink's id after the level-up).
-class DrinkUpTran : public Request {
+class DrinkUpTran : public RequestTo<DrinkUpTran> {
 public:
-    DrinkUpTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("drinkLevelUp", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    DrinkUpTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("drinkLevelUp", params, echo) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "uid". DrinkLogic::loadDrinksOk reads "ret" and "p" (drink rows "level", "id", "tankage", "num",
 // "code", "upgradeTime", "objIDOfPlayer").
-class LoadDrinkTran : public Request {
+class LoadDrinkTran : public RequestTo<LoadDrinkTran> {
 public:
-    explicit LoadDrinkTran(engine::Dictionary* params) : Request("loadDrinks", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadDrinkTran(engine::Dictionary* params) : RequestTo("loadDrinks", params) {}
 };

@@ -5,9 +5,8 @@
 
 // Sends "drinkID". Gives the handler {"code"}, under "oldParm". DrinkLogic::tankageUpOverOK reads "ret"
 // and "p" (the drink's id after the extension).
-class TankageOverTran : public Request {
+class TankageOverTran : public RequestTo<TankageOverTran> {
 public:
     TankageOverTran(engine::Dictionary* params, engine::Dictionary* echo)
-        : Request("tankAgeLevelUpOver", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+        : RequestTo("tankAgeLevelUpOver", params, echo) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "drinkID", "code". Gives the handler {"code"}, under "oldParm". DrinkLogic::tankageUpOK reads
 // "ret" (151, 118, 111) and "p" (a drink row: its "id" and "upgradeTime").
-class TankageTran : public Request {
+class TankageTran : public RequestTo<TankageTran> {
 public:
-    TankageTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("tankAgeLevelUp", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    TankageTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("tankAgeLevelUp", params, echo) {}
 };

@@ -19,6 +19,8 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static ActivityLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Builds the month's sign-in record from the load reply's "marker" and "constValueMap".
     void cacheActivityInfo(const engine::Dictionary* marker, const engine::Dictionary* constants);

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). ActivityLogic::fillCheckCallBack reads "ret" (421, 422) and "p"
 // (the filled day).
-class FillCheckTran : public Request {
+class FillCheckTran : public RequestTo<FillCheckTran> {
 public:
-    FillCheckTran() : Request("fillCheck") {}
-    void handle(engine::Dictionary* reply) override;
+    FillCheckTran() : RequestTo("fillCheck") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). OnlineRewardLogic::getRewardOver reads "ret" (440) and "p" (the
 // reward).
-class GetRewardTran : public Request {
+class GetRewardTran : public RequestTo<GetRewardTran> {
 public:
-    GetRewardTran() : Request("getOnlineReward") {}
-    void handle(engine::Dictionary* reply) override;
+    GetRewardTran() : RequestTo("getOnlineReward") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "day" (the reward's day text, "0" for the month's end). Gives the handler the same text under
 // "code". ActivityLogic::getCumulativeRewardCallBack reads "ret" (423, 424), "p" (the reward) and "code".
-class GetSigninRewardTran : public Request {
+class GetSigninRewardTran : public RequestTo<GetSigninRewardTran> {
 public:
-    GetSigninRewardTran(engine::Dictionary* params, engine::Ref* day) : Request("getSigninReward", params, day, "code") {}
-    void handle(engine::Dictionary* reply) override;
+    GetSigninRewardTran(engine::Dictionary* params, engine::Ref* day) : RequestTo("getSigninReward", params, day, "code") {}
 };

@@ -16,6 +16,8 @@ class OnlineRewardLogic : public engine::Ref, public Singleton<OnlineRewardLogic
 public:
     // The one instance of the run, built on first call (not autoreleased).
     static OnlineRewardLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Replaces the record: an index below 0 means every reward was taken; status 0 starts the countdown
     // of the row's minutes (also kept as the own player's online-reward time), status 1 marks it ready.

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). ActivityLogic::signinCallBack reads "ret" (420) and "p" (the
 // reward, and "day").
-class SigninTran : public Request {
+class SigninTran : public RequestTo<SigninTran> {
 public:
-    SigninTran() : Request("signin") {}
-    void handle(engine::Dictionary* reply) override;
+    SigninTran() : RequestTo("signin") {}
 };

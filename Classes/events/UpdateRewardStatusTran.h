@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). OnlineRewardLogic::updateStatusOver reads "ret".
-class UpdateRewardStatusTran : public Request {
+class UpdateRewardStatusTran : public RequestTo<UpdateRewardStatusTran> {
 public:
-    UpdateRewardStatusTran() : Request("updateOnlineRewardStatus") {}
-    void handle(engine::Dictionary* reply) override;
+    UpdateRewardStatusTran() : RequestTo("updateOnlineRewardStatus") {}
 };

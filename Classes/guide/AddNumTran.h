@@ -5,8 +5,7 @@
 
 // Sends "code", "num", "daily". Gives the handler a copy of the three, under "oldParm".
 // TaskLogic::addTaskNumOK reads "ret" and "oldParm" ("code", "num", "daily").
-class AddNumTran : public Request {
+class AddNumTran : public RequestTo<AddNumTran> {
 public:
-    AddNumTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("addTaskNum", params, echo) {}
-    void handle(engine::Dictionary* reply) override;
+    AddNumTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("addTaskNum", params, echo) {}
 };

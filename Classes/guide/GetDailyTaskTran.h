@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). TaskLogic::loadDailyTasksOk reads "ret" and "p" (entries "code",
 // "num").
-class GetDailyTaskTran : public Request {
+class GetDailyTaskTran : public RequestTo<GetDailyTaskTran> {
 public:
-    GetDailyTaskTran() : Request("dailytasks") {}
-    void handle(engine::Dictionary* reply) override;
+    GetDailyTaskTran() : RequestTo("dailytasks") {}
 };

@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends no parameters ("json=" stays empty). TaskLogic::loadTasksOk reads "ret" and "p" (entries "code", "num").
-class LoadTaskTran : public Request {
+class LoadTaskTran : public RequestTo<LoadTaskTran> {
 public:
-    LoadTaskTran() : Request("tasks") {}
-    void handle(engine::Dictionary* reply) override;
+    LoadTaskTran() : RequestTo("tasks") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). TaskLogic::refreshTaskVipOk reads "ret" (0, 148) and "p" (entries
 // "code", "num").
-class RefreshTaskTran : public Request {
+class RefreshTaskTran : public RequestTo<RefreshTaskTran> {
 public:
-    RefreshTaskTran() : Request("refreshTask") {}
-    void handle(engine::Dictionary* reply) override;
+    RefreshTaskTran() : RequestTo("refreshTask") {}
 };

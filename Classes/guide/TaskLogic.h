@@ -34,6 +34,8 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased); it observes "FINISH_TASK_BY_CASH".
     static TaskLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Sends "tasks", then "dailytasks".
     void loadTasks();

@@ -41,6 +41,8 @@ public:
     // The one instance of the run, built on first call. Dropping it (tests) leaves probes and unpacking
     // still under way reporting to nobody.
     static GateLogic* create() { return instance(); }
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Sends the gate request "check_version.mb" with the channel, the code version, the stored
     // resource version and the stored server id.

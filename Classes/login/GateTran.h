@@ -7,12 +7,11 @@
 // empty request name; tagged "check_version.mb". GateLogic::takeGateInfoOver reads "ret", "state", "res",
 // "curRes", "curCode", "note", "serverID", "serverName", "serverUrl", "uploadUrl", "assetUrl", "updateUrl" and
 // "downPhotoUrl".
-class GateTran : public Request {
+class GateTran : public RequestTo<GateTran> {
 public:
     static constexpr const char* kEndpoint = "check_version.mb";
 
-    explicit GateTran(engine::Dictionary* params) : Request("", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit GateTran(engine::Dictionary* params) : RequestTo("", params) {}
 
 protected:
     std::string url() const override;

@@ -5,12 +5,11 @@
 
 // Sends "channel" to the gate's address followed by "takeServerList.mb", with an empty request name; tagged
 // "takeServerList.mb". GateLogic::takeServersOver reads "ret" and "p" (elements "id", "name", "serverHost").
-class TakeServersTran : public Request {
+class TakeServersTran : public RequestTo<TakeServersTran> {
 public:
     static constexpr const char* kEndpoint = "takeServerList.mb";
 
-    explicit TakeServersTran(engine::Dictionary* params) : Request("", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit TakeServersTran(engine::Dictionary* params) : RequestTo("", params) {}
 
 protected:
     std::string url() const override;

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). SecretaryLogic::finishWorkAtOnceBackCall reads "ret" (410) and
 // "p" ("level", "exp", "working", "workingEnd").
-class AtOnceSecWorkOverTran : public Request {
+class AtOnceSecWorkOverTran : public RequestTo<AtOnceSecWorkOverTran> {
 public:
-    AtOnceSecWorkOverTran() : Request("finishSecWorkAtOnce") {}
-    void handle(engine::Dictionary* reply) override;
+    AtOnceSecWorkOverTran() : RequestTo("finishSecWorkAtOnce") {}
 };

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). SecretaryLogic::servSecretaryInfoCallBack reads "ret" and "p"
 // ("level", "exp", "working", "workingEnd").
-class GetSecretaryTran : public Request {
+class GetSecretaryTran : public RequestTo<GetSecretaryTran> {
 public:
-    GetSecretaryTran() : Request("getSecretary") {}
-    void handle(engine::Dictionary* reply) override;
+    GetSecretaryTran() : RequestTo("getSecretary") {}
 };

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kWorkCodes[4] = {"work1", "work2", "work3", "work4"};
     // The one instance of the run, built on first call (not autoreleased).
     static SecretaryLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // Takes the secretary level table and asks the server for the secretary ("getSecretary").
     void cacheSecretaryInfo();

@@ -5,8 +5,7 @@
 
 // Sends "code" (the work's code). SecretaryLogic::servWorkingCallBack reads "ret" (410, 412) and "p"
 // ("level", "exp", "working", "workingEnd").
-class SecretaryWorkTran : public Request {
+class SecretaryWorkTran : public RequestTo<SecretaryWorkTran> {
 public:
-    explicit SecretaryWorkTran(engine::Dictionary* params) : Request("secretaryWork", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit SecretaryWorkTran(engine::Dictionary* params) : RequestTo("secretaryWork", params) {}
 };

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "net/HttpRequset.h"
 #include "net/RequestSession.h"
 
@@ -24,4 +25,8 @@ void Request::callBack(engine::Ref* data) {
     if (!reply) return;
     if (m_echo) reply->setObject(m_echo.get(), m_echoKey);
     handle(reply);
+}
+
+void Request::noHandler() const {
+    engine::log(engine::LogLevel::Error, "request \"%s\": no reply handler installed; the reply is dropped", m_name.c_str());
 }

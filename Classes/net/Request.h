@@ -17,26 +17,22 @@
 //     #include "net/Request.h"
 //     // Sends "a", "b" (the wire fields, in the order they are sent). Gives the handler X, under
 //     // "oldParm". SomeLogic::nameOver reads "ret" (codes it judges) and "p" ("c", "d").
-//     class NameTran : public Request {
+//     class NameTran : public RequestTo<NameTran> {
 //     public:
-//         NameTran(engine::Dictionary* params, engine::Dictionary* echo) : Request("name", params, echo) {}
-//         void handle(engine::Dictionary* reply) override;
+//         NameTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("name", params, echo) {}
 //     };
 //
-//   Classes/<handler's subsystem>/NameTran.cpp
-//     // The "name" reply's hand-over to the logic.
-//     #include "x/NameTran.h"
-//     #include "x/SomeLogic.h"
-//     void NameTran::handle(engine::Dictionary* reply) { SomeLogic::create()->nameOver(reply); }
-//
-//   and in the logic: Transaction::send<NameTran>(params, echo);
+//   in the logic's installReplies() (run once at start-up by the shell, see shell/nav/ReplyRoutes):
+//     NameTran::onReply([](engine::Dictionary* reply, const NameTran&) { SomeLogic::create()->nameOver(reply); });
+//   and where the logic sends it: Transaction::send<NameTran>(params, echo);
 //
 // The header names the request, the wire fields and the reply fields once, so sender and reader agree in
-// one place; it includes no header of the logic, the windows or the hub. One plain value the handler also
-// needs and the server is not sent (an amount) comes with RequestWith<Value> (see NewBillTran); more of
-// them are members of the request class, set by its constructor (see LoginTran). The reply fields
-// all requests share ("t", "hp", "r", "d") and the shared result codes are applied by the layer before
-// handle() runs (Transaction::onReplyField); handle() judges "ret" itself: only 0 is a success.
+// one place; it includes no header of the logic, the windows or the hub: the logic includes the request,
+// never the other way round. One plain value the handler also needs and the server is not sent (an
+// amount) comes with RequestWith<NameTran, Value> (see NewBillTran); more of them are members of the
+// request class with getters, set by its constructor (see LoginTran). The reply fields all requests share
+// ("t", "hp", "r", "d") and the shared result codes are applied by the layer before the handler runs
+// (Transaction::onReplyField); the handler judges "ret" itself: only 0 is a success.
 class Request : public Transaction {
 public:
     static constexpr const char* kEchoKey = "oldParm";
@@ -48,6 +44,10 @@ public:
     // Puts the echo into the reply under its key, then handle(); nothing without a reply dictionary.
     void callBack(engine::Ref* data) override;
 
+    engine::Ref* params() const { return m_params.get(); }
+    // The parameters when they are a dictionary, otherwise null.
+    engine::Dictionary* paramDict() const { return dynamic_cast<engine::Dictionary*>(m_params.get()); }
+
 protected:
     // params: a dictionary, an array or null (then "json=" stays empty). echo: what the handler needs
     // and the server does not get, stored in the reply under echoKey; null for none. Both are held until
@@ -56,7 +56,7 @@ protected:
                      const char* echoKey = kEchoKey);
 
     // The reply handler: one call of the logic singleton's handler, named after the request with "Over"
-    // or "OK". The reply is never null.
+    // or "OK" (RequestTo calls the one its logic installed). The reply is never null.
     virtual void handle(engine::Dictionary* reply) = 0;
     // Where the request goes: the game server's address unless a request says otherwise.
     virtual std::string url() const;
@@ -64,9 +64,8 @@ protected:
     virtual std::string tag() const { return m_name; }
 
     const std::string& name() const { return m_name; }
-    engine::Ref* params() const { return m_params.get(); }
-    // The parameters when they are a dictionary, otherwise null.
-    engine::Dictionary* paramDict() const { return dynamic_cast<engine::Dictionary*>(m_params.get()); }
+    // Logs a reply no handler was installed for.
+    void noHandler() const;
 
 private:
     std::string m_name;
@@ -75,14 +74,47 @@ private:
     const char* m_echoKey;
 };
 
+// A request whose reply goes to the one handler its logic installs (onReply), with the request itself for
+// what it carries besides the reply. A reply that arrives before any handler is installed is logged and
+// dropped: nothing else could judge it.
+template <class Self>
+class RequestTo : public Request {
+public:
+    using Handler = void (*)(engine::Dictionary* reply, const Self& request);
+    using UnansweredHandler = void (*)(const Self& request);
+    static void onReply(Handler handler) { s_handler = handler; }
+    // For a request whose logic must hear that no usable reply came (see Transaction::onNoAnswer).
+    static void onUnanswered(UnansweredHandler handler) { s_unanswered = handler; }
+
+    void onNoAnswer() override {
+        if (s_unanswered) s_unanswered(static_cast<const Self&>(*this));
+    }
+
+protected:
+    using Request::Request;
+
+    void handle(engine::Dictionary* reply) override {
+        if (s_handler) {
+            s_handler(reply, static_cast<const Self&>(*this));
+        } else {
+            noHandler();
+        }
+    }
+
+private:
+    static inline Handler s_handler = nullptr;
+    static inline UnansweredHandler s_unanswered = nullptr;
+};
+
 // A request whose handler also gets one plain value the server is not sent.
-template <class Value>
-class RequestWith : public Request {
+template <class Self, class Value>
+class RequestWith : public RequestTo<Self> {
+public:
+    const Value& value() const { return m_value; }
+
 protected:
     RequestWith(std::string name, engine::Ref* params, Value value)
-        : Request(std::move(name), params), m_value(std::move(value)) {}
-
-    const Value& value() const { return m_value; }
+        : RequestTo<Self>(std::move(name), params), m_value(std::move(value)) {}
 
 private:
     Value m_value;

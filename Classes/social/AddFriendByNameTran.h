@@ -8,9 +8,8 @@
 
 // Sends "name" (the nickname). SocialLogic::addFriendByNameOver reads "ret" (141: no such player, 142:
 // already a friend); it also gets the name.
-class AddFriendByNameTran : public RequestWith<std::string> {
+class AddFriendByNameTran : public RequestWith<AddFriendByNameTran, std::string> {
 public:
     AddFriendByNameTran(engine::Dictionary* params, std::string name)
         : RequestWith("addFriendByName", params, std::move(name)) {}
-    void handle(engine::Dictionary* reply) override;
 };

@@ -5,8 +5,7 @@
 
 // Sends "isSystem" ("1" system mail, "0" letters). SocialLogic::delRequestsOver reads "ret"; it also
 // gets the flag.
-class DelRequestTran : public RequestWith<int> {
+class DelRequestTran : public RequestWith<DelRequestTran, int> {
 public:
     DelRequestTran(engine::Dictionary* params, int systemMail) : RequestWith("delRequests", params, systemMail) {}
-    void handle(engine::Dictionary* reply) override;
 };

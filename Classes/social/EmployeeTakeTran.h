@@ -6,8 +6,7 @@
 // Sends "job" (the post, 1 DJ to 5 dancer). SocialLogic::employeeTakeOver reads "ret" (137: not due yet,
 // 117: the friend on the post was taken), "p" ("tt" the post's next reward time, "obj", "num") and "r";
 // it also gets the post asked for.
-class EmployeeTakeTran : public RequestWith<int> {
+class EmployeeTakeTran : public RequestWith<EmployeeTakeTran, int> {
 public:
     EmployeeTakeTran(engine::Dictionary* params, int post) : RequestWith("employeeTake", params, post) {}
-    void handle(engine::Dictionary* reply) override;
 };

@@ -5,8 +5,7 @@
 
 // Sends "id" (the friend). SocialLogic::getAllMsgOk reads "ret" and "p" (the message thread, passed on
 // as it came).
-class GetAllLiuYanTran : public Request {
+class GetAllLiuYanTran : public RequestTo<GetAllLiuYanTran> {
 public:
-    GetAllLiuYanTran(engine::Dictionary* params) : Request("getAllLiuyan", params) {}
-    void handle(engine::Dictionary* reply) override;
+    GetAllLiuYanTran(engine::Dictionary* params) : RequestTo("getAllLiuyan", params) {}
 };

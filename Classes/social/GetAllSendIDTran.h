@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). SocialLogic::getBoradNeiOk reads "ret" and "p" (an array of
 // player id texts).
-class GetAllSendIDTran : public Request {
+class GetAllSendIDTran : public RequestTo<GetAllSendIDTran> {
 public:
-    GetAllSendIDTran() : Request("getAllSendID") {}
-    void handle(engine::Dictionary* reply) override;
+    GetAllSendIDTran() : RequestTo("getAllSendID") {}
 };

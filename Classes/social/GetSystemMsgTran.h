@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). SocialLogic::loadSystemMsgsOver reads "ret" and "p" (the
 // mails: "id", "msg", "fujian", "createTime", "type").
-class GetSystemMsgTran : public Request {
+class GetSystemMsgTran : public RequestTo<GetSystemMsgTran> {
 public:
-    GetSystemMsgTran() : Request("getSystemMsgs") {}
-    void handle(engine::Dictionary* reply) override;
+    GetSystemMsgTran() : RequestTo("getSystemMsgs") {}
 };

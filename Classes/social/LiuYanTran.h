@@ -4,8 +4,7 @@
 #include "net/Request.h"
 
 // Sends "id" (the friend), "msg" (the message text). SocialLogic::liuyanOk reads "ret".
-class LiuYanTran : public Request {
+class LiuYanTran : public RequestTo<LiuYanTran> {
 public:
-    LiuYanTran(engine::Dictionary* params) : Request("liuyan", params) {}
-    void handle(engine::Dictionary* reply) override;
+    LiuYanTran(engine::Dictionary* params) : RequestTo("liuyan", params) {}
 };

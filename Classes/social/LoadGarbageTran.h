@@ -5,8 +5,7 @@
 
 // Sends "id" (the club's owner). SocialLogic::loadGarageOver reads "ret" and "p" (a list of garbage entries
 // "id", "dropID", "x", "y", "objIDOfPlayer", "skin").
-class LoadGarbageTran : public Request {
+class LoadGarbageTran : public RequestTo<LoadGarbageTran> {
 public:
-    explicit LoadGarbageTran(engine::Dictionary* params) : Request("getGarbages", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit LoadGarbageTran(engine::Dictionary* params) : RequestTo("getGarbages", params) {}
 };

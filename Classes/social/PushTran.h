@@ -5,8 +5,7 @@
 
 // Sends "id" (the friend), "code" (the gesture, 1 to 8). SocialLogic::pushMsgOk reads "ret" (140: the
 // gesture's card is missing); it also gets the gesture code.
-class PushTran : public RequestWith<int> {
+class PushTran : public RequestWith<PushTran, int> {
 public:
     PushTran(engine::Dictionary* params, int gesture) : RequestWith("pushMsg", params, gesture) {}
-    void handle(engine::Dictionary* reply) override;
 };

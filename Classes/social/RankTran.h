@@ -5,8 +5,7 @@
 
 // Sends "type" (0 luxury, 1 level, 2 coins, 3 popularity, 4 charm). SocialLogic::getRanksOk reads "ret"
 // and "p" ("list" of ranking lines, "no", "num"); it also gets the type.
-class RankTran : public RequestWith<int> {
+class RankTran : public RequestWith<RankTran, int> {
 public:
     RankTran(engine::Dictionary* params, int rankType) : RequestWith("getRanksByType", params, rankType) {}
-    void handle(engine::Dictionary* reply) override;
 };

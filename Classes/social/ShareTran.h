@@ -5,8 +5,7 @@
 
 // Sends "type" (the share service). SocialLogic::shareOver reads "ret" and "p" (the rewards: "code",
 // "num").
-class ShareTran : public Request {
+class ShareTran : public RequestTo<ShareTran> {
 public:
-    ShareTran(engine::Dictionary* params) : Request("weiboShare", params) {}
-    void handle(engine::Dictionary* reply) override;
+    ShareTran(engine::Dictionary* params) : RequestTo("weiboShare", params) {}
 };

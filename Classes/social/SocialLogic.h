@@ -18,6 +18,8 @@ public:
     // The one instance of the run, built on first call (not autoreleased); it observes the party
     // invitation answers from then on.
     static SocialLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // "PARTYINVITE" (the invitation {"id", "partyID"}): ends the invitation and joins the party.
     void partyInvite(engine::Ref* object);

@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). StarCardLogic::recoveryDrawNumOver reads "ret" and "p" ("dscc",
 // "drt").
-class RecoveryDrawNumTran : public Request {
+class RecoveryDrawNumTran : public RequestTo<RecoveryDrawNumTran> {
 public:
-    RecoveryDrawNumTran() : Request("recoveryDrawNum") {}
-    void handle(engine::Dictionary* reply) override;
+    RecoveryDrawNumTran() : RequestTo("recoveryDrawNum") {}
 };

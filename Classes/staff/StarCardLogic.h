@@ -33,6 +33,8 @@ public:
 
     // The one instance of the run, built on first call (not autoreleased).
     static StarCardLogic* create();
+    // Installs the handler of every reply of the requests this logic sends; the shell runs it once at start-up.
+    static void installReplies();
 
     // ---- the collection ----
 

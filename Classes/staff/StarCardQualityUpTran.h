@@ -5,8 +5,7 @@
 
 // Sends "code", "type" (1 materials, 2 gold). StarCardLogic::qualityUpCallBack reads "ret" (120) and "p" (item
 // changes); it also gets the code, read back from the parameters.
-class StarCardQualityUpTran : public Request {
+class StarCardQualityUpTran : public RequestTo<StarCardQualityUpTran> {
 public:
-    explicit StarCardQualityUpTran(engine::Dictionary* params) : Request("starCardQualityUp", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit StarCardQualityUpTran(engine::Dictionary* params) : RequestTo("starCardQualityUp", params) {}
 };

@@ -5,8 +5,7 @@
 
 // Sends "code". StarCardLogic::resolveOver reads "ret" and "p" (a reward dictionary); it also gets the code, read
 // back from the parameters.
-class StarCardResolveTran : public Request {
+class StarCardResolveTran : public RequestTo<StarCardResolveTran> {
 public:
-    explicit StarCardResolveTran(engine::Dictionary* params) : Request("starCardResolve", params) {}
-    void handle(engine::Dictionary* reply) override;
+    explicit StarCardResolveTran(engine::Dictionary* params) : RequestTo("starCardResolve", params) {}
 };

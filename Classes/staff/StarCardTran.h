@@ -5,8 +5,7 @@
 
 // Sends no parameters ("json=" stays empty). StarCardLogic::serv_cacheStarCardInfo reads "ret" and "p"
 // ("todayNum", "curTimeNum", "cashDrawNum", "recoveryTime", "starCardList").
-class StarCardTran : public Request {
+class StarCardTran : public RequestTo<StarCardTran> {
 public:
-    StarCardTran() : Request("queryStarCard") {}
-    void handle(engine::Dictionary* reply) override;
+    StarCardTran() : RequestTo("queryStarCard") {}
 };

@@ -7,9 +7,8 @@
 #include "net/Request.h"
 
 // Sends "code". StarCardLogic::serv_upgradeCard reads "ret" and "p" (item changes); it also gets the code.
-class StarCardUpgradeTran : public RequestWith<std::string> {
+class StarCardUpgradeTran : public RequestWith<StarCardUpgradeTran, std::string> {
 public:
     StarCardUpgradeTran(engine::Dictionary* params, std::string code)
         : RequestWith("starCardLvUp", params, std::move(code)) {}
-    void handle(engine::Dictionary* reply) override;
 };

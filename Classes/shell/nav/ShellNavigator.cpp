@@ -24,6 +24,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/InitCommand.h"
+#include "shell/nav/ReplyRoutes.h"
 #include "shell/nav/ShellBoxes.h"
 #include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
@@ -47,6 +48,7 @@ public:
 }  // namespace
 
 void ShellNavigator::install() {
+    ReplyRoutes::install();
     RequestBoxes::install(std::make_unique<HubRequestBoxes>());
     Boxes::install(std::make_unique<ShellBoxes>());
     Screens::install(std::make_unique<ShellScreens>());

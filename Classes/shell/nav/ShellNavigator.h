@@ -5,9 +5,9 @@
 
 class ShellNavigator : public Navigator {
 public:
-    // Installs this navigator, the shell's boxes (ShellBoxes) and screens (ShellScreens): the one place
-    // where the shell fills the services that logic, records and requests reach the screen through. Run
-    // once at start-up.
+    // Installs the reply handlers (ReplyRoutes), this navigator, the shell's boxes (ShellBoxes) and screens
+    // (ShellScreens): the one place where the shell fills the services that logic, records and requests
+    // reach the screen through. Run once at start-up.
     static void install();
 
     void hubReady() override;

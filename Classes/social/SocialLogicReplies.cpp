@@ -1,0 +1,62 @@
+// Where each reply of the requests SocialLogic sends goes: installed once at start-up (shell/nav/ReplyRoutes).
+#include "social/SocialLogic.h"
+
+#include "social/AddFriendByNameTran.h"
+#include "social/ClearGarbageTran.h"
+#include "social/DelFriendTran.h"
+#include "social/DelRequestTran.h"
+#include "social/EmployeeTakeTran.h"
+#include "social/FixBuildTran.h"
+#include "social/GetAllLiuYanTran.h"
+#include "social/GetAllSendIDTran.h"
+#include "social/GetSystemMsgTran.h"
+#include "social/LiuYanTran.h"
+#include "social/LoadGarbageTran.h"
+#include "social/PushTran.h"
+#include "social/RankTran.h"
+#include "social/ShareTran.h"
+#include "social/TakeSystemMsg.h"
+
+void SocialLogic::installReplies() {
+    AddFriendByNameTran::onReply([](engine::Dictionary* reply, const AddFriendByNameTran& request) {
+        SocialLogic::create()->addFriendByNameOver(reply, request.value());
+    });
+    ClearGarbageTran::onReply([](engine::Dictionary* reply, const ClearGarbageTran& request) {
+        SocialLogic::create()->clearGarageOver(reply, request.value());
+    });
+    DelFriendTran::onReply([](engine::Dictionary* reply, const DelFriendTran& request) {
+        SocialLogic::create()->delFriendOver(reply, request.value());
+    });
+    DelRequestTran::onReply([](engine::Dictionary* reply, const DelRequestTran& request) {
+        SocialLogic::create()->delRequestsOver(reply, request.value());
+    });
+    EmployeeTakeTran::onReply([](engine::Dictionary* reply, const EmployeeTakeTran& request) {
+        SocialLogic::create()->employeeTakeOver(reply, request.value());
+    });
+    FixBuildTran::onReply([](engine::Dictionary* reply, const FixBuildTran& request) {
+        SocialLogic::create()->fixBuildOver(reply, request.value());
+    });
+    GetAllLiuYanTran::onReply([](engine::Dictionary* reply, const GetAllLiuYanTran&) {
+        SocialLogic::create()->getAllMsgOk(reply);
+    });
+    GetAllSendIDTran::onReply([](engine::Dictionary* reply, const GetAllSendIDTran&) {
+        SocialLogic::create()->getBoradNeiOk(reply);
+    });
+    GetSystemMsgTran::onReply([](engine::Dictionary* reply, const GetSystemMsgTran&) {
+        SocialLogic::create()->loadSystemMsgsOver(reply);
+    });
+    LiuYanTran::onReply([](engine::Dictionary* reply, const LiuYanTran&) { SocialLogic::create()->liuyanOk(reply); });
+    LoadGarbageTran::onReply([](engine::Dictionary* reply, const LoadGarbageTran&) {
+        SocialLogic::create()->loadGarageOver(reply);
+    });
+    PushTran::onReply([](engine::Dictionary* reply, const PushTran& request) {
+        SocialLogic::create()->pushMsgOk(reply, request.value());
+    });
+    RankTran::onReply([](engine::Dictionary* reply, const RankTran& request) {
+        SocialLogic::create()->getRanksOk(reply, request.value());
+    });
+    ShareTran::onReply([](engine::Dictionary* reply, const ShareTran&) { SocialLogic::create()->shareOver(reply); });
+    TakeSystemMsg::onReply([](engine::Dictionary* reply, const TakeSystemMsg& request) {
+        SocialLogic::create()->takeSystemMsgOver(reply, request.value().get());
+    });
+}
