@@ -16,6 +16,7 @@ public:
     void toGate() override;
     void toVersionCheck() override;
     void toClubLoading() override;
+    void toGuidePartyLoading() override;
     void showRoleCreation() override;
     void toRoleCreationScene() override;
 };
