@@ -17,9 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "data/SaveUserInfo.h"
-#include "guide/GuideLogic.h"
-#include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
@@ -113,7 +110,6 @@ void BuildLogic::load(const std::string& ownerId) {
             if (!takeCovering(b)) items->addObject(b);
         }
         handToItemLayer(items);
-        guideHooks();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -152,7 +148,6 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
-    if (home) guideHooks();
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
@@ -182,15 +177,6 @@ void countPurchase(const std::string& code) {
 }
 
 }  // namespace
-
-void BuildLogic::guideHooks() {
-    // The own club is on screen with its furniture: during the guide the stored step goes on; outside it
-    // the older guide is switched off.
-    if (Global::instance()->isInGuide())
-        NewGuideLogic::create()->resumeInClub(SaveUserInfo::loadGuideIndex());
-    else if (GuideLogic::exists())
-        GuideLogic::create()->setGuide(false);
-}
 
 void BuildLogic::reloadFromServer() {
     loaded = false;

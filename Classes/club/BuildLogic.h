@@ -81,9 +81,6 @@ private:
     // After a refused write: the own records may hold changes the server never took, so the change
     // tracker forgets its changes and the own club is read from the server again.
     void reloadFromServer();
-    // The own club shows with its furniture: the new-player guide resumes its stored step, or (outside the
-    // guide) the older guide is switched off.
-    void guideHooks();
     BuildLogic();
     ~BuildLogic() override = default;
 

@@ -28,8 +28,6 @@ public:
     virtual void toVersionCheck() {}
     // The running scene is emptied and the loading scene of the club replaces it.
     virtual void toClubLoading() {}
-    // The loading scene of the new-player guide's scripted party replaces the running scene.
-    virtual void toGuidePartyLoading() {}
     // Role creation: the character creation window over the running scene, or the older role creation
     // scene in place of it.
     virtual void showRoleCreation() {}

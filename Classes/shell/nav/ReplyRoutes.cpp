@@ -10,9 +10,7 @@
 #include "drinks/DrinkLogic.h"
 #include "events/ActivityLogic.h"
 #include "events/OnlineRewardLogic.h"
-#include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
-#include "guide/TutorialLogic.h"
 #include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "social/SocialLogic.h"
@@ -26,7 +24,6 @@ void ReplyRoutes::install() {
     GateLogic::installReplies();
     ItemLogic::installReplies();
     MapLogic::installReplies();
-    NewGuideLogic::installReplies();
     OnlineRewardLogic::installReplies();
     PingLogic::installReplies();
     PlayerLogic::installReplies();
@@ -34,5 +31,4 @@ void ReplyRoutes::install() {
     SocialLogic::installReplies();
     StarCardLogic::installReplies();
     TaskLogic::installReplies();
-    TutorialLogic::installReplies();
 }

@@ -26,7 +26,6 @@
 #include "shell/hub/InitCommand.h"
 #include "shell/nav/ReplyRoutes.h"
 #include "shell/nav/ShellBoxes.h"
-#include "shell/nav/ShellGuideStage.h"
 #include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
 
@@ -53,7 +52,6 @@ void ShellNavigator::install() {
     RequestBoxes::install(std::make_unique<HubRequestBoxes>());
     Boxes::install(std::make_unique<ShellBoxes>());
     Screens::install(std::make_unique<ShellScreens>());
-    GuideStage::install(std::make_unique<ShellGuideStage>());
     Navigator::install(std::make_unique<ShellNavigator>());
 }
 
@@ -113,10 +111,6 @@ void ShellNavigator::toClubLoading() {
     engine::Director* director = engine::Director::getInstance();
     if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
     director->replaceScene(LoadingByScene::scene(LoadingByScene::kClub));
-}
-
-void ShellNavigator::toGuidePartyLoading() {
-    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kGuideParty));
 }
 
 void ShellNavigator::showRoleCreation() { LoginAccountInputLayer::ShowLoginCreateCharacterLayer(); }

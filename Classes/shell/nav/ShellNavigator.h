@@ -16,7 +16,6 @@ public:
     void toGate() override;
     void toVersionCheck() override;
     void toClubLoading() override;
-    void toGuidePartyLoading() override;
     void showRoleCreation() override;
     void toRoleCreationScene() override;
 };

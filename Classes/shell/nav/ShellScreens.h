@@ -11,7 +11,6 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
-    bool clubOnStage() override;
     engine::Node* clubScene() override;
     engine::Node* mainScreenMember(const char* name) override;
     void clearClubMarkers() override;
