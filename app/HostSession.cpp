@@ -16,6 +16,7 @@
 #include "GameServer.h"
 #include "HostTrace.h"
 #include "PartyServer.h"
+#include "party/PartyTran.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
 #include "data/ConfigLogic.h"
@@ -202,6 +203,8 @@ HostSession::HostSession(HostOptions options, std::string resourceRoot)
     if (m_options.serverUrl.empty()) {
         m_server = std::make_unique<GameServer>();
         m_partyServer = std::make_unique<PartyServer>();
+        // It answers the room as a party server would: the host's scripts walk into a living room.
+        m_partyServer->enableRoom();
     }
 }
 
@@ -345,9 +348,16 @@ void HostSession::step(double dt) {
     m_hostTime += dt;
 }
 
-bool HostSession::networkBusy() {
+bool HostSession::networkBusy() const {
     if (engine::HttpClient::getInstance()->pendingCount() > 0) return true;
     if (WorkerThread::running() > 0) return true;
+    // The party connection: a connect under way, or, while connected, bytes either side has written and
+    // the other not yet read.
+    if (PartyTran::connecting() > 0) return true;
+    if (m_partyServer && PartyTran::openConnections() > 0 &&
+        (m_partyServer->bytesReceivedInAll() < PartyTran::bytesWritten() ||
+         PartyTran::bytesRead() < m_partyServer->bytesSentInAll()))
+        return true;
     return ConfigLogic::exists() && ConfigLogic::create()->pendingDownloads() > 0;
 }
 

@@ -59,7 +59,7 @@ public:
     // network; then one frame of the director's interval. Returns the seconds the clock moved.
     double stepFast();
     // A request not yet delivered, a configuration download, or a download or unpack worker running.
-    static bool networkBusy();
+    bool networkBusy() const;
 
     double hostTime() const { return m_hostTime; }
     double frameInterval() const;

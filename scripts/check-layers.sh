@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the engine's folders include only downward, that engine/ and platform/ never reach the game, that
-# the request layer (Classes/net) includes nothing of the game above it, and that no logic, record or request
-# of the game includes a window, scene or figure.
+# the request layer (Classes/net) includes nothing of the game above it, that no logic, record or request of
+# the game includes a window, scene or figure, and that no include circle of the game's classes is large or
+# mixes those layers.
 #
 # Layer order, lowest first (a folder may include its own files and any folder before it):
 #   core < io < input < scene < actions < ui < layout
@@ -94,13 +95,16 @@ done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes
 #   shell/bridge/{MangerCropperIconAndroid,LocationCpp}  login/ServiceSDK  and the records listed in `records`.
 # Windows, scenes and figures, by the header's name or folder:
 #   *Win *Layer *Lyaer *Scene *NPC *Cell *Tip *Tips *Sprite  View*  UI*  MsgBox*  shell/boxes/*  shell/widgets/*
-#   and the figures listed in `figures` (the walkers, the map and what stands on it).
+#   and the figures listed in `figures` (the walkers, the map and what stands on it, and the narrow views of the
+#   club's scene, screens and map that the windows and figures use in place of each other's headers).
 records=(club/Bar club/Building club/DefendMessage club/Garbage drinks/Drink events/Active events/EventTitle
          events/OnlineReward events/SigninInfo guide/Task login/FileInfo login/GateInfo login/ServerInfo mail/Secretary
-         party/PartyDrink social/Neighbor staff/ShowItem staff/StaffPost staff/StarCard)
+         party/JoinPartyObject party/Party party/PartyConfig party/PartyDrink party/PartyObject party/PartyPlayerObject
+         party/PartyTranInterface social/Neighbor staff/ShowItem staff/StaffPost staff/StarCard)
 figures=(club/RoleNode club/NewRoleNode club/DjRole club/Door club/GameMap club/ItemObject club/DestroyObject
          club/GarbageObject club/PickUpItem club/StarButton club/ClubMarker club/ItemObjectManager club/RoleValue
-         staff/TurnCard)
+         staff/TurnCard club/ClubStage club/MainScreen club/DecorationDesk club/MapRoot club/ClubFloor club/ClubCrowd
+         club/DecorationChanges)
 declare -A record_class figure_class
 for c in "${records[@]}"; do record_class[$c]=1; done
 for c in "${figures[@]}"; do figure_class[$c]=1; done
@@ -151,6 +155,30 @@ while IFS= read -r file; do
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
 done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# Include circles among the game's classes (scripts/include-circles.py; a class is its .h with its .cpp): none
+# holds more than max_circle classes, and none holds both a logic, record or request and a window, scene or
+# figure (by the lists above). A window includes the windows it opens, never the scene or window that opens or
+# holds it; it reaches those through the narrow views the hub keeps (Global::clubStage, mainScreen, ...).
+max_circle=20
+while IFS= read -r line; do
+  size="${line%%:*}"
+  members="${line#*: }"
+  lower="" screen=""
+  for c in $members; do
+    if is_lower_file "Classes/$c.h"; then
+      lower="$c"
+    elif is_screen_header "Classes/$c.h"; then
+      screen="$c"
+    fi
+  done
+  if [[ "$size" -gt "$max_circle" ]]; then
+    fail "an include circle holds $size classes (at most $max_circle): $members"
+  fi
+  if [[ -n "$lower" && -n "$screen" ]]; then
+    fail "an include circle holds both the logic, record or request $lower and the window, scene or figure $screen: $members"
+  fi
+done < <(python3 scripts/include-circles.py --all | tail -n +2)
 
 if [[ "$failures" -gt 0 ]]; then
   echo "check-layers: $failures problem(s) with the layering"

@@ -1,6 +1,7 @@
 // The furniture logic: the club's furniture records by server id and the requests that read furniture.
 #include "club/BuildLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "club/AddBuildTran.h"
@@ -10,17 +11,22 @@
 #include "club/LoadGuideBuildTran.h"
 #include "club/SaveBuildTran.h"
 #include "club/MapLogic.h"
+
 #include "data/ConfigLogic.h"
+#include "data/PingLogic.h"
+#include "data/SaveUserInfo.h"
 #include "net/ReplyValues.h"
 #include "data/Lang.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "social/SocialLogic.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -91,13 +97,23 @@ Building* BuildLogic::fromServerRecord(const engine::Dictionary* record, int own
     if (const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(b->code)) b->config = *row;
     b->pack = ReplyValues::integer(record, "p");
     b->oldPack = b->pack;
-    b->x = ReplyValues::integer(record, "x");
-    b->y = ReplyValues::integer(record, "y");
+    b->x = Building::tileOf(record, "x");
+    b->y = Building::tileOf(record, "y");
     b->dire = ReplyValues::integer(record, "d");
     b->broken = ReplyValues::integer(record, "n");
     b->destroyerId = ReplyValues::has(record, "di") ? ReplyValues::integer(record, "di") : -1;
     b->repairable = b->destroyerId == ownId ? 0 : 1;
     return b;
+}
+
+void BuildLogic::loadGarbageOfShownClub() {
+    // The guide's club lays out its own scripted garbage; a club shown again whose garbage the table
+    // already holds (a decoration rebuild, a read after a refused save) gets its markers from the table.
+    Global* hub = Global::instance();
+    SocialLogic* social = SocialLogic::create();
+    if (hub->isInGuide()) return;
+    if (!social->holdsGarbageOf(hub->shownOwnerId)) return social->loadGarage(hub->shownOwnerId);
+    Screens::get().addGarbageAgain();
 }
 
 void BuildLogic::load(const std::string& ownerId) {
@@ -110,6 +126,16 @@ void BuildLogic::load(const std::string& ownerId) {
             if (!takeCovering(b)) items->addObject(b);
         }
         handToItemLayer(items);
+        // Back home: the guests come at the pace of a running crowd boost, or the plain one.
+        hub->guestInterval = PingLogic::create()->crowdBoost > 0 ? kBoostedGuestInterval : kHomeGuestInterval;
+        // The hooligans that were in the club before the visit come back, at most three, and slow the guests.
+        if (!hub->isInGuide() && hub->clubMode == 1 && hub->hooliganCount > 0) {
+            hub->hooliganCount = std::min(hub->hooliganCount, kMostHooligans);
+            hub->guestInterval = kHooliganGuestInterval;
+            for (int i = 0; i < hub->hooliganCount; ++i) Screens::get().addHoodlum();
+        }
+        resumeGuide(false);
+        loadGarbageOfShownClub();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -127,6 +153,8 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A refused read changes nothing; the player waits for the club.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) return Transaction::showUnknownCode(ret);
     const bool home = hub->isHome();
+    if (home && hub->ownPlayer.res.level == 1) engine::NotificationCenter::getInstance()->postNotification("SHOW_NEW_TASK");
+    if (!home) hub->guestInterval = kHomeGuestInterval;
     if (home) m_ownBuildings->removeAllObjects();
     m_candidateBuildings->removeAllObjects();
     m_brokenCount = 0;
@@ -148,6 +176,8 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     }
     loaded = true;
     handToItemLayer(items);
+    loadGarbageOfShownClub();
+    resumeGuide(true);
     if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
@@ -177,6 +207,17 @@ void countPurchase(const std::string& code) {
 }
 
 }  // namespace
+
+void BuildLogic::resumeGuide(bool afterRead) {
+    Global* hub = Global::instance();
+    if (!hub->isHome()) return;
+    // The guide machine itself is not built: NewGuideLogic::setGuideId only keeps the step it is to go on
+    // from, and the older guide has nothing to turn off yet.
+    if (hub->isInGuide() && (!afterRead || hub->guideResumePending)) {
+        NewGuideLogic::create()->setGuideId(SaveUserInfo::loadGuideIndex());
+        hub->guideResumePending = false;
+    }
+}
 
 void BuildLogic::reloadFromServer() {
     loaded = false;
@@ -225,8 +266,7 @@ void BuildLogic::buyBuild(const std::string& code) {
         Global::showMsgBox(text);
         return;
     }
-    // A purchase is a new record like any other: its key comes from the one counter.
-    b->tmpID = Screens::get().takeClientTempId();
+    // The one entry of its request: its key is 0 (tmpID as new), the key of the map it is kept under.
     engine::Array* params = engine::Array::create();
     params->addObject(engine::adopt(b->toAddJson()).get());
     engine::Dictionary* byTmpId = engine::Dictionary::create();

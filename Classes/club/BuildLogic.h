@@ -64,10 +64,18 @@ public:
     static constexpr const char* kLevelTooLowText = "需要等级达到%d才能购买";
     static constexpr const char* kBoughtText = "成功购买，%s已放入装修仓库中请查收！";
     static constexpr const char* kNoVipText = "未开通vip，无法购买vip装饰";
+    // Guest spawn intervals a club load sets (seconds): at home, with a crowd boost, with hooligans.
+    static constexpr float kHomeGuestInterval = 3.0f;
+    static constexpr float kBoostedGuestInterval = 1.0f;
+    static constexpr float kHooliganGuestInterval = 6.0f;
+    // Hooligans that come back with the player at most.
+    static constexpr int kMostHooligans = 3;
 
     // Keys of the shown club's undamaged placed items, which a visitor may damage.
     engine::Array* getAllBuildIDs() const;
     int getBrokenCount() const { return m_brokenCount; }
+    // One more broken decoration in the club on screen (a visitor's break, caught or not).
+    void countBroken() { ++m_brokenCount; }
     int ownCount() const { return static_cast<int>(m_ownBuildings->count()); }
     int candidateCount() const { return static_cast<int>(m_candidateBuildings->count()); }
     // Drops every record (a new session).
@@ -81,6 +89,12 @@ private:
     // After a refused write: the own records may hold changes the server never took, so the change
     // tracker forgets its changes and the own club is read from the server again.
     void reloadFromServer();
+    // In the own club while the guide runs: the guide goes on from its stored step (after a read only when
+    // the hub asks for it).
+    void resumeGuide(bool afterRead);
+    // Asks for the garbage of the club on screen ("getGarbages"), outside the guide; when the garbage
+    // table holds that club's already, its markers are laid out from the table instead.
+    void loadGarbageOfShownClub();
     BuildLogic();
     ~BuildLogic() override = default;
 

@@ -1,6 +1,9 @@
 // The two request forms of a furniture item.
 #include "club/Building.h"
 
+#include "club/Bar.h"
+#include "net/ReplyValues.h"
+
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 
@@ -11,6 +14,10 @@ void putNumber(engine::Dictionary* d, const char* key, int value) {
 }
 
 }  // namespace
+
+int Building::tileOf(const engine::Dictionary* record, const char* key) {
+    return ReplyValues::integerWithin(record, key, -1, Bar::kMaxTiles - 1, 0);
+}
 
 engine::Dictionary* Building::toAddJson() const {
     auto* d = new engine::Dictionary();

@@ -17,6 +17,10 @@ public:
 
     Building() = default;
 
+    // A tile column or row of a reply record: on the club map (or -1, nowhere); one off it is refused
+    // with a log line and reads 0, as a missing one does, while the record's other fields still apply.
+    static int tileOf(const engine::Dictionary* record, const char* key);
+
     // New dictionaries of texts, owned by the caller (one reference, not autoreleased), every number
     // written with "%d". The "addBuilds" entry: "x", "y", "tmpID", "code", "dire", "pack", "del",
     // "partyNum".

@@ -1,15 +1,15 @@
 // Placing, buttons and clearing of the club map's markers.
 #include "club/ClubMarker.h"
 
+#include "club/ClubFloor.h"
 #include "club/GameMap.h"
-#include "club/ItemObjectLayer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
 
-ItemObjectLayer* ClubMarker::itemLayer() {
-    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+ClubFloor* ClubMarker::itemLayer() {
+    ClubFloor* layer = Global::instance()->clubFloor;
     if (!layer) engine::log(engine::LogLevel::Error, "club marker: no item layer to stand on");
     return layer;
 }
@@ -30,7 +30,7 @@ void ClubMarker::initWithType(int kind) {
 }
 
 void ClubMarker::makeItemMenu(const char* frameName, int tag) {
-    ItemObjectLayer* layer = itemLayer();
+    ClubFloor* layer = itemLayer();
     engine::ControlButton* button = EngineUtility::frameButton(frameName);
     if (!layer || !button) return;
     button->setAnchorPoint(engine::Point(0.5f, -0.5f));
@@ -42,7 +42,7 @@ void ClubMarker::makeItemMenu(const char* frameName, int tag) {
     m_button = button;
 }
 
-void ClubMarker::addToItemLayer(ItemObjectLayer* layer, int x, int y) { layer->addChild(this, depthOf(x, y)); }
+void ClubMarker::addToItemLayer(ClubFloor* layer, int x, int y) { layer->addChild(this, depthOf(x, y)); }
 
 void ClubMarker::clear() {
     engine::RefPtr<ClubMarker> keep(this);

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
 
-class ItemObjectLayer;
+class ClubFloor;
 
 // A marker stands on the item layer in the depth order of its tile; its button (when it has one) is a
 // separate child of the item layer above everything.
@@ -30,7 +30,7 @@ public:
 
 protected:
     // The item layer of the club on screen; null (logged) while there is none.
-    static ItemObjectLayer* itemLayer();
+    static ClubFloor* itemLayer();
     // Kind 1: the button and the content; kind 0: the content only; anything else makes nothing.
     void initWithType(int kind);
     virtual void makeButton() = 0;
@@ -38,7 +38,7 @@ protected:
     // The button from the frame at the marker's position, on the item layer at kButtonZ.
     void makeItemMenu(const char* frameName, int tag);
     // Adds the marker to the item layer at the depth of its tile.
-    void addToItemLayer(ItemObjectLayer* layer, int x, int y);
+    void addToItemLayer(ClubFloor* layer, int x, int y);
 
     int m_kind = -1;
     engine::RefPtr<engine::ControlButton> m_button;

@@ -1,14 +1,15 @@
 // Coverings in use, pending, stored and sold, with the decorate window's pending money and luxury.
 #include "club/CoveringSlot.h"
 
-#include "club/FitmentRootWin.h"
-#include "club/ItemObjectManager.h"
+#include "club/DecorationChanges.h"
+#include "club/DecorationDesk.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 
 namespace {
 
 void bookLuxury(int amount) {
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->setTempCostlyDegree(amount);
+    if (DecorationDesk* window = Global::instance()->decorationDesk) window->setTempCostlyDegree(amount);
 }
 
 // A copy of the record for the change tracker: the same covering in its new place.
@@ -35,7 +36,7 @@ void CoveringSlot::takeFromServer(Building* building) {
 
 void CoveringSlot::givePendingBack() {
     if (!m_pending) return;
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) {
+    if (DecorationDesk* window = Global::instance()->decorationDesk) {
         const BuildConfig& row = m_pending->config;
         window->setTempCostlyDegree(-row.degree);
         if (row.buytype == 0) window->setTempMoney(row.currentPrice());
@@ -50,7 +51,7 @@ void CoveringSlot::replace(Building* building, bool preview) {
     if (preview) {
         givePendingBack();
         // A covering just bought is a new record of "addBuilds": it takes its key from the one counter.
-        if (building->tmpID == 0) building->tmpID = ItemObjectManager::takeClientTempId();
+        if (building->tmpID == 0) building->tmpID = Screens::get().takeClientTempId();
         m_pending = building;
         bookLuxury(building->config.degree);
         if (m_current && m_current->pack != 1) {
@@ -68,7 +69,7 @@ void CoveringSlot::replace(Building* building, bool preview) {
     }
     m_pending = nullptr;
     building->pack = 0;
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager)
+    if (DecorationChanges* tracker = Global::instance()->decorationChanges)
         tracker->recordChangedSpecialOldItemObject(building);
     m_current = building;
     bookLuxury(building->config.degree);
@@ -78,9 +79,9 @@ void CoveringSlot::pack(const Building* building) {
     if (!building) return;
     engine::RefPtr<Building> stored = copyOf(building);
     stored->pack = 1;
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) {
+    if (DecorationChanges* tracker = Global::instance()->decorationChanges) {
         tracker->recordChangedSpecialOldItemObject(stored.get());
-        tracker->storageList->addObject(stored.get());
+        tracker->addToStorage(stored.get());
     }
 }
 
@@ -88,7 +89,7 @@ void CoveringSlot::sale(const Building* building) {
     if (!building) return;
     engine::RefPtr<Building> sold = copyOf(building);
     sold->del = 1;
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager)
+    if (DecorationChanges* tracker = Global::instance()->decorationChanges)
         tracker->recordChangedSpecialOldItemObject(sold.get());
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->setTempMoney(building->config.sellPrice);
+    if (DecorationDesk* window = Global::instance()->decorationDesk) window->setTempMoney(building->config.sellPrice);
 }

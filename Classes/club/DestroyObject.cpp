@@ -1,15 +1,15 @@
 // The broken-furniture marker: smoke, the repair button and the repair request.
 #include "club/DestroyObject.h"
 
-#include "club/GameScene.h"
-#include "club/ItemObjectLayer.h"
+#include "club/ClubFloor.h"
+#include "club/ClubStage.h"
 #include "engine/layout/AnimationManager.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "social/SocialLogic.h"
 
 DestroyObject* DestroyObject::make(Building* building) {
-    ItemObjectLayer* layer = building ? itemLayer() : nullptr;
+    ClubFloor* layer = building ? itemLayer() : nullptr;
     if (!layer) return nullptr;
     auto* marker = new DestroyObject();
     marker->autorelease();
@@ -17,7 +17,7 @@ DestroyObject* DestroyObject::make(Building* building) {
     marker->initPosition(engine::Point(building->x, building->y));
     marker->initWithType(building->repairable);
     marker->addToItemLayer(layer, building->x, building->y);
-    if (GameScene* club = Global::instance()->gameScene) club->addDestroyObject(marker);
+    if (ClubStage* club = Global::instance()->clubStage) club->addDestroyObject(marker);
     return marker;
 }
 

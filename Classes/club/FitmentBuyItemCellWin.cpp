@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "club/DecorationDesk.h"
 #include "club/Door.h"
 #include "club/FitmentBuyTip.h"
-#include "club/FitmentRootWin.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
 #include "data/ConfigLogic.h"
@@ -17,8 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shell/util/EngineUtility.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/util/EngineUtility.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
 
 bool FitmentBuyItemCellWin::isCreate() {
     Global* hub = Global::instance();
-    FitmentRootWin* window = hub->fitmentRootWin;
+    DecorationDesk* window = hub->decorationDesk;
     if (!window) return false;
     if (m_buyType == 0) {
         if (window->availableCoins < m_price) {

@@ -2,9 +2,9 @@
 #include "club/FitmentBuyTip.h"
 
 #include "club/Building.h"
+#include "club/DecorationDesk.h"
 #include "club/Door.h"
 #include "club/FitmentBuyItemCellWin.h"
-#include "club/FitmentRootWin.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "data/ConfigLogic.h"
@@ -73,7 +73,7 @@ void FitmentBuyTip::initInfo(FitmentBuyItemCellWin* cell, bool canBuy) {
 void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_cell || !m_cell->isCreate()) return;
     Global* hub = Global::instance();
-    FitmentRootWin* window = hub->fitmentRootWin;
+    DecorationDesk* window = hub->decorationDesk;
     const std::string& type = m_row.type;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
         engine::RefPtr<Building> bought = engine::adopt(new Building());
@@ -99,7 +99,7 @@ void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<FitmentBuyTip> keep(this);
     close();
     if (window)
-        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kBuyFrameTag))) frame->close();
+        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kBuyFrameTag))) frame->close();
 }
 
 engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {

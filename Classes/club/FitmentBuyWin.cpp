@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "club/DecorationDesk.h"
 #include "club/FitmentBuyItemCellWin.h"
 #include "club/FitmentItemButtonWin.h"
-#include "club/FitmentRootWin.h"
 #include "data/ConfigLogic.h"
 #include "engine/core/String.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
@@ -153,7 +153,7 @@ void FitmentBuyWin::releaseCell() {
 
 void FitmentBuyWin::createItemCell(int index) {
     if (category != -1) {
-        if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->scrollListToTop = true;
+        if (DecorationDesk* window = Global::instance()->decorationDesk) window->scrollListToTop = true;
         releaseCell();
     }
     createCell(index >= 0 && index < kCategoryCount ? kTypes[index] : "");
@@ -174,7 +174,7 @@ void FitmentBuyWin::createCell(const std::string& type) {
     contentHeight = std::max(static_cast<float>(lines) * rowHeight, view.height);
     nextCellY = contentHeight;
     nextCellX = 0;
-    FitmentRootWin* window = Global::instance()->fitmentRootWin;
+    DecorationDesk* window = Global::instance()->decorationDesk;
     if (m_itemList) {
         m_itemList->setContentSize(engine::Size(view.width, contentHeight));
         const float y = !window || window->scrollListToTop ? view.height - contentHeight : window->listScrollOffset.y;
@@ -259,7 +259,7 @@ void FitmentBuyWin::setButtonByTask(const BuildConfig* row) {
         else if (row->type == BuildConfig::TYPE_ORNAMENT) m_categoryList->setContentOffset(engine::Point(0, 0));
     }
     if (FitmentItemButtonWin* button = getCategoryButton(index)) button->press();
-    FitmentRootWin* window = Global::instance()->fitmentRootWin;
+    DecorationDesk* window = Global::instance()->decorationDesk;
     const float viewHeight = m_itemList ? m_itemList->getViewSize().height : 0.0f;
     float y = window ? window->listScrollOffset.y : 0.0f;
     engine::RefPtr<engine::Array> list(filteredRows(row->type));
@@ -283,7 +283,7 @@ void FitmentBuyWin::setButtonByTask(const BuildConfig* row) {
 
 void FitmentBuyWin::close() {
     Global* hub = Global::instance();
-    if (FitmentRootWin* window = hub->fitmentRootWin) {
+    if (DecorationDesk* window = hub->decorationDesk) {
         window->shopCategory = category;
         if (m_itemList) window->listScrollOffset = m_itemList->getContentOffset();
         window->secondShop = false;
@@ -295,7 +295,7 @@ void FitmentBuyWin::close() {
 void FitmentBuyWin::hide() { setPosition(engine::Point(-3000, -3000)); }
 
 void FitmentBuyWin::show() {
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) setPosition(window->shopPosition);
+    if (DecorationDesk* window = Global::instance()->decorationDesk) setPosition(window->shopPosition);
 }
 
 void FitmentBuyWin::setButton(int index, int) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "club/ClubStage.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentStorageWin.h"
-#include "club/GameScene.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectManager.h"
 #include "club/MapRootLayer.h"
@@ -49,6 +49,7 @@ engine::ControlButton* pictureButton(const char* picture) {
 FitmentRootWin::FitmentRootWin() : buyWinData(engine::Dictionary::create()) {
     Global* hub = Global::instance();
     hub->fitmentRootWin = this;
+    hub->decorationDesk = this;
     hub->clubMode = 2;
     hub->itemTouched = false;
 }
@@ -57,6 +58,7 @@ FitmentRootWin::~FitmentRootWin() {
     Global* hub = Global::instance();
     if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
     Global::clearEntry(hub->fitmentRootWin, this);
+    Global::clearEntry<DecorationDesk>(hub->decorationDesk, this);
     EngineUtility::removeCacheForPlist("ckbutton");
     EngineUtility::removeCacheForPlist("zhuangxiu");
     EngineUtility::removeCacheForPng("ck_001");
@@ -114,7 +116,7 @@ void FitmentRootWin::closeDecoration() {
     if (hub->itemMenuShown || m_itemMenuNode) removeItemMenu();
     removeFromParentAndCleanup(true);
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(true);
-    if (hub->gameScene) hub->gameScene->createOwnerMainGameUI();
+    if (hub->clubStage) hub->clubStage->createOwnerMainGameUI();
 }
 
 void FitmentRootWin::okLogic() {

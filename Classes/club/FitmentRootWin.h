@@ -1,11 +1,10 @@
 // The decorate-mode bar over the club map; opened from the main screen's feature menu and decorate quick slot.
 #pragma once
 
-#include "club/DecorationBooking.h"
+#include "club/DecorationDesk.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -16,14 +15,10 @@ class Sprite;
 class BuildConfig;
 class ItemObject;
 
-class FitmentRootWin : public engine::Layer,
+class FitmentRootWin : public DecorationDesk,
                        public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public DecorationBooking {
+                       public engine::MemberVariableAssigner {
 public:
-    // Tags of the shop's and the depot's frames on this window.
-    static constexpr int kBuyFrameTag = 123;
-    static constexpr int kStorageFrameTag = 456;
     static constexpr int kSellButtonTag = 1002;
     static constexpr const char* kSaveQuestion = "夜店格局发生改变，是否需要保存？";
     static constexpr const char* kDiscardQuestion = "夜店格局发生改变，是否放弃？";
@@ -43,18 +38,14 @@ public:
     // Abandons the decoration: closes, shows the club's buttons and main screen and undoes the changes.
     void cancelLogic();
 
-    // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
-    // player are 80 % of the amount, truncated toward zero, refunds included.
-    void setTempMoney(int amount);
-    void setTempGold(int amount);
-    void setTempCostlyDegree(int amount);
-
-    // The action menu (rotate, store, sell) of the item at the point; one menu at a time.
-    void createItemMenu(const engine::Point& point, ItemObject* item);
-    void removeItemMenu();
-    // The open menu offers no sale (the treasure bowl).
-    void sellBtnDisable();
-    ItemObject* getMenuItem() const { return m_menuItem; }
+    // What the pieces and windows of the decoration book and open here (DecorationDesk).
+    void setTempMoney(int amount) override;
+    void setTempGold(int amount) override;
+    void setTempCostlyDegree(int amount) override;
+    void createItemMenu(const engine::Point& point, ItemObject* item) override;
+    void removeItemMenu() override;
+    void sellBtnDisable() override;
+    ItemObject* getMenuItem() const override { return m_menuItem; }
     bool isSellEnabled() const { return m_sellEnabled; }
     engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
 
@@ -74,11 +65,6 @@ public:
     void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
     int startCoins = 0, startGold = 0, startLuxury = 0;
-    int shopCategory = 0;
-    engine::Point listScrollOffset;
-    bool scrollListToTop = true;
-    bool secondShop = false;
-    engine::Point shopPosition;
     engine::RefPtr<engine::Dictionary> buyWinData;
     bool buyWinOpened = false;
 

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "club/DecorationDesk.h"
 #include "club/Door.h"
-#include "club/FitmentRootWin.h"
 #include "club/FitmentStorageTip.h"
 #include "club/FitmentStorageWin.h"
 #include "club/GameMap.h"
@@ -16,8 +16,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
-#include "shell/util/EngineUtility.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/util/EngineUtility.h"
 
 FitmentStorageItemCellWin* FitmentStorageItemCellWin::create() {
     return engine::createAutoreleased<FitmentStorageItemCellWin>();
@@ -100,7 +100,7 @@ void FitmentStorageItemCellWin::useLogic() {
     } else if (type == BuildConfig::TYPE_WALL) {
         if (hub->gameMap) hub->gameMap->replaceWall(record.get(), false);
     } else if (ItemObject* item = createItemObject(false)) {
-        if (hub->fitmentRootWin) hub->fitmentRootWin->setTempCostlyDegree(item->degree);
+        if (hub->decorationDesk) hub->decorationDesk->setTempCostlyDegree(item->degree);
     }
     removeIconDateWithCCArray();
 }

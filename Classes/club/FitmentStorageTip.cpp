@@ -2,7 +2,7 @@
 #include "club/FitmentStorageTip.h"
 
 #include "club/Building.h"
-#include "club/FitmentRootWin.h"
+#include "club/DecorationDesk.h"
 #include "club/FitmentStorageItemCellWin.h"
 #include "club/ItemObject.h"
 #include "data/ConfigLogic.h"
@@ -75,8 +75,8 @@ void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<FitmentStorageTip> keep(this);  // closing the frame releases the window, its cells and this
     m_cell->useLogic();
     close();
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin)
-        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kStorageFrameTag)))
+    if (DecorationDesk* window = Global::instance()->decorationDesk)
+        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kStorageFrameTag)))
             frame->close();
 }
 

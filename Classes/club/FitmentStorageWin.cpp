@@ -6,9 +6,9 @@
 #include <string>
 
 #include "club/Building.h"
+#include "club/DecorationDesk.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentItemButtonWin.h"
-#include "club/FitmentRootWin.h"
 #include "club/FitmentStorageItemCellWin.h"
 #include "club/ItemObjectManager.h"
 #include "engine/core/NotificationCenter.h"
@@ -196,9 +196,9 @@ void FitmentStorageWin::releaseCell() {
 int FitmentStorageWin::getCountByType() const { return static_cast<int>(storageCountByCode->count()); }
 
 void FitmentStorageWin::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
-    FitmentRootWin* window = Global::instance()->fitmentRootWin;
+    DecorationDesk* window = Global::instance()->decorationDesk;
     if (!window) return;
-    if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(FitmentRootWin::kStorageFrameTag))) {
+    if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kStorageFrameTag))) {
         engine::RefPtr<FitmentStorageWin> keep(this);  // closing the frame releases this window
         frame->close();
     }

@@ -5,7 +5,7 @@
 
 #include "club/Bar.h"
 #include "club/MapLogic.h"
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Texture2D.h"
@@ -173,7 +173,7 @@ void GameMap::replaceFloor(Building* building, bool preview) { replace(floorCove
 void GameMap::replaceWall(Building* building, bool preview) {
     replace(wallCovering(), building, preview);
     if (building)
-        if (MapRootLayer* root = Global::instance()->mapRootLayer) root->setWallRimVisible();
+        if (MapRoot* root = Global::instance()->mapRoot) root->setWallRimVisible();
 }
 
 void GameMap::pack(Building* building) { CoveringSlot::pack(building); }
@@ -208,7 +208,7 @@ void GameMap::extensionHouseSuccessCallBack(engine::Ref*) {
         ++m_yExtent;
         for (int x = 0; x < m_xExtent; ++x) restoreTile(x, m_yExtent - 1);
     }
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->onExtensionHouseSuccess();
+    if (MapRoot* root = Global::instance()->mapRoot) root->onExtensionHouseSuccess();
 }
 
 engine::Point GameMap::positionOfTile(const engine::Point& tile) {

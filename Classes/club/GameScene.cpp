@@ -7,6 +7,7 @@
 #include "club/DestroyObject.h"
 #include "club/Garbage.h"
 #include "club/GarbageObject.h"
+#include "club/ItemObjectLayer.h"
 #include "club/MapRootLayer.h"
 #include "club/Music.h"
 #include "club/ViewMain.h"
@@ -53,7 +54,9 @@ void clearAll(engine::Array* list) {
 GameScene::GameScene()
     : m_garbageObjects(engine::Array::create()), m_destroyObjects(engine::Array::create()) {
     Global::loadUserInfo();
-    Global::instance()->gameScene = this;
+    Global* hub = Global::instance();
+    hub->gameScene = this;
+    hub->clubStage = this;
     startMusic();
     PlayerLogic::create()->loginPending = false;
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -65,8 +68,12 @@ GameScene::~GameScene() {
     if (TaskLogic* tasks = TaskLogic::existing()) tasks->setTipTask(nullptr);
     Global* hub = Global::instance();
     // Only this club's item layer: a newer club scene may be built before this one goes.
-    if (MapRootLayer* root = getMapRoot()) Global::clearEntry(hub->itemObjectLayer, root->getItemLayer());
+    if (MapRootLayer* root = getMapRoot()) {
+        Global::clearEntry(hub->itemObjectLayer, root->getItemLayer());
+        Global::clearEntry<ClubFloor>(hub->clubFloor, root->getItemLayer());
+    }
     Global::clearEntry(hub->gameScene, this);
+    Global::clearEntry<ClubStage>(hub->clubStage, this);
 }
 
 MapRootLayer* GameScene::getMapRoot() const {

@@ -1,9 +1,9 @@
 // The club scene: a club shown with its map, the player's own or a visited friend's.
 #pragma once
 
+#include "club/ClubStage.h"
 #include "engine/core/Array.h"
 #include "engine/input/KeypadDispatcher.h"
-#include "engine/scene/Scene.h"
 
 class Building;
 class DestroyObject;
@@ -14,7 +14,7 @@ class SecretaryMessage;
 
 // Holds the map root layer and, over it, the main screen (own club) or the visiting overlay. Markers
 // stand on the item layer; the scene only lists them.
-class GameScene : public engine::Scene, public engine::KeypadDelegate {
+class GameScene : public ClubStage, public engine::KeypadDelegate {
 public:
     static constexpr float kUpdateInterval = 0.1f;
     static constexpr int kGuideDone = 101;  // stored guide state once the tip guide is over
@@ -39,7 +39,7 @@ public:
 
     // The own club's main screen from "frm_MainUI.ccbi", then the next tip-guide step unless the
     // guide is over. The decorate window calls it again when decoration mode ends.
-    void createOwnerMainGameUI();
+    void createOwnerMainGameUI() override;
     // The visiting overlay from "frm_FriendVisitHome.ccbi".
     void createFriendHomeUI();
 
@@ -56,13 +56,13 @@ public:
     // The furniture was repaired: its broken marker leaves the map and the list. Nothing without one.
     void repairBuilding(const Building* building);
     // Decoration mode begins: every marker leaves the map and both lists are emptied.
-    void removeGarbageObjectAndDestroyObject();
+    void removeGarbageObjectAndDestroyObject() override;
     // The item layer was rebuilt: its markers went with its children, so both lists are emptied.
-    void forgetMarkers();
+    void forgetMarkers() override;
 
     // Each marker lists itself here when it is made.
-    void addGarbageObject(GarbageObject* marker);
-    void addDestroyObject(DestroyObject* marker);
+    void addGarbageObject(GarbageObject* marker) override;
+    void addDestroyObject(DestroyObject* marker) override;
     engine::Array* getGarbageObjects() const { return m_garbageObjects.get(); }
     engine::Array* getDestroyObjects() const { return m_destroyObjects.get(); }
     // Null once the map root is no longer a child: a player load empties the running scene before

@@ -1,13 +1,13 @@
 // The garbage marker: picture by skin, the clear button and the rules of clearing.
 #include "club/GarbageObject.h"
 
-#include "club/GameScene.h"
-#include "club/ItemObjectLayer.h"
+#include "club/ClubFloor.h"
+#include "club/ClubStage.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "social/SocialLogic.h"
 
@@ -34,7 +34,7 @@ bool waiterHired() {
 }  // namespace
 
 GarbageObject* GarbageObject::make(Garbage* garbage) {
-    ItemObjectLayer* layer = garbage ? itemLayer() : nullptr;
+    ClubFloor* layer = garbage ? itemLayer() : nullptr;
     if (!layer) return nullptr;
     auto* marker = new GarbageObject();
     marker->autorelease();
@@ -43,7 +43,7 @@ GarbageObject* GarbageObject::make(Garbage* garbage) {
     marker->initPosition(engine::Point(garbage->x, garbage->y));
     marker->initWithType(garbage->droppedByOther);
     marker->addToItemLayer(layer, garbage->x, garbage->y);
-    if (GameScene* club = Global::instance()->gameScene) club->addGarbageObject(marker);
+    if (ClubStage* club = Global::instance()->clubStage) club->addGarbageObject(marker);
     return marker;
 }
 

@@ -4,19 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "club/ClubCrowd.h"
+#include "club/ClubFloor.h"
+#include "club/DecorationChanges.h"
+#include "club/DecorationDesk.h"
 #include "club/DestroyObject.h"
 #include "club/Door.h"
-#include "club/FitmentRootWin.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
-#include "club/ItemObjectLayer.h"
-#include "club/ItemObjectManager.h"
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "club/PickUpItem.h"
-#include "club/RoleControllLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
-#include "net/ReplyValues.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -29,9 +28,11 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ ItemObject::~ItemObject() {
     if (m_observesBowl) engine::NotificationCenter::getInstance()->removeObserver(this, kMiddleBowlNotification);
     // The hub's lists may hold the last reference while the hub itself goes: no new hub for that.
     if (Global* hub = Global::existing())
-        if (FitmentRootWin* window = hub->fitmentRootWin)
+        if (DecorationDesk* window = hub->decorationDesk)
             if (window->getMenuItem() == this) window->removeItemMenu();
 }
 
@@ -123,7 +124,7 @@ void ItemObject::playFootprint(const std::string& name) {
 
 void ItemObject::joinLayer() {
     if (getParent()) return;
-    if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer) layer->addChild(this, resetZorder(tile));
+    if (ClubFloor* layer = Global::instance()->clubFloor) layer->addChild(this, resetZorder(tile));
 }
 
 void ItemObject::initialize(Building* b) {
@@ -169,9 +170,9 @@ engine::Point ItemObject::doorPoint() const {
 
 void ItemObject::centreCamera() {
     Global* hub = Global::instance();
-    if (!hub->mapRootLayer || !m_skin) return;
+    if (!hub->mapRoot || !m_skin) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    hub->mapRootLayer->switchingLens(m_skin->getPosition(), engine::Point(win.width / 2, win.height / 2));
+    hub->mapRoot->switchingLens(m_skin->getPosition(), engine::Point(win.width / 2, win.height / 2));
 }
 
 void ItemObject::initialize(Building* b, bool atDoor, bool withoutCentring) {
@@ -202,13 +203,13 @@ void ItemObject::initialize(Building* b, bool atDoor, bool withoutCentring) {
     if (!m_skin->getParent()) addChild(m_skin.get());
     if (!m_footprint->getParent()) m_skin->addChild(m_footprint.get(), -1);
     if (atDoor) {
-        if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer)
+        if (ClubFloor* layer = Global::instance()->clubFloor)
             if (!getParent()) layer->addChild(this, kDragZ);
     } else {
         joinLayer();
         resetZorder(tile);
     }
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    DecorationChanges* tracker = Global::instance()->decorationChanges;
     if (tracker && id != Building::kUnsavedId) tracker->recordChangedOldItemObject(this);
     if (!withoutCentring) {
         centreCamera();
@@ -220,7 +221,7 @@ void ItemObject::initialize(const BuildConfig& row, bool withoutCentring) {
     code = row.code;
     takeRow(row);
     id = Building::kUnsavedId;
-    clientId = ItemObjectManager::takeClientTempId();
+    clientId = Screens::get().takeClientTempId();
     setDire(0);
     state = 0;
     del = 0;
@@ -235,11 +236,11 @@ void ItemObject::initialize(const BuildConfig& row, bool withoutCentring) {
     m_footprint->setVisible(true);
     Global* hub = Global::instance();
     if (hub->isInGuide()) setTag(kGuideTag);
-    if (ItemObjectLayer* layer = hub->itemObjectLayer)
+    if (ClubFloor* layer = hub->clubFloor)
         if (!getParent()) layer->addChild(this, kDragZ);
     setItemAnimation();
     playFootprint("redleft");
-    if (hub->itemObjectManager) hub->itemObjectManager->newItems->addObject(this);
+    if (hub->decorationChanges) hub->decorationChanges->addNewItem(this);
     if (!withoutCentring) {
         centreCamera();
         addToMisplaced();
@@ -261,11 +262,11 @@ void ItemObject::leaveMisplaced() {
 }
 
 void ItemObject::createMenu(const engine::Point& point) {
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->createItemMenu(point, this);
+    if (DecorationDesk* window = Global::instance()->decorationDesk) window->createItemMenu(point, this);
 }
 
 void ItemObject::removeMenu() {
-    if (FitmentRootWin* window = Global::instance()->fitmentRootWin) window->removeItemMenu();
+    if (DecorationDesk* window = Global::instance()->decorationDesk) window->removeItemMenu();
     Global::instance()->itemMenuShown = false;
 }
 
@@ -280,7 +281,7 @@ bool ItemObject::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     moved = false;
     touchStart = touch->getLocationInView();
     engine::Point point = touch->getLocation();
-    if (hub->mapRootLayer) point = hub->mapRootLayer->convertToNodeSpace(point);
+    if (hub->mapRoot) point = hub->mapRoot->convertToNodeSpace(point);
     const bool inside = getCollisionRect().containsPoint(point);
     if (!inside) return false;
     if (hub->clubMode == 1 && hub->isHome()) return code == kTreasureBowl;
@@ -302,7 +303,7 @@ void ItemObject::ccTouchMoved(engine::Touch* touch, engine::Event*) {
     if (hub->clubMode != 2 || !hub->isHome()) return;
     const engine::Point view = touch->getLocationInView();
     if (std::fabs(view.x - touchStart.x) > kTapTravel || std::fabs(view.y - touchStart.y) > kTapTravel) moved = true;
-    const float scale = hub->mapRootLayer && hub->mapRootLayer->getScale() != 0 ? hub->mapRootLayer->getScale() : 1;
+    const float scale = hub->mapRoot && hub->mapRoot->getScale() != 0 ? hub->mapRoot->getScale() : 1;
     const engine::Point delta = touch->getDelta();
     m_skin->setPosition(m_skin->getPosition() + engine::Point(delta.x / scale, delta.y / scale));
     state = 0;
@@ -325,7 +326,7 @@ void ItemObject::ccTouchMoved(engine::Touch* touch, engine::Event*) {
 void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     Global* hub = Global::instance();
     engine::Point point = touch->getLocation();
-    if (hub->mapRootLayer) point = hub->mapRootLayer->convertToNodeSpace(point);
+    if (hub->mapRoot) point = hub->mapRoot->convertToNodeSpace(point);
     const bool inside = getCollisionRect().containsPoint(point);
     if (code == kTreasureBowl && hub->clubMode == 1 && hub->isHome()) {
         if (!inside) return;
@@ -350,7 +351,7 @@ void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     hub->itemTouched = false;
     setPuttingAnimation();
     setItemAnimation();
-    if (id != Building::kUnsavedId && hub->itemObjectManager) hub->itemObjectManager->recordChangedOldItemObject(this);
+    if (id != Building::kUnsavedId && hub->decorationChanges) hub->decorationChanges->recordChangedOldItemObject(this);
     if (state == 1) {
         postNotifityWithGuide();
         m_footprint->setVisible(false);
@@ -359,7 +360,7 @@ void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         resetZorder(tile);
         if (!hub->itemMenuShown && !moved && inside) {
             createMenu(m_skin->getPosition());
-            if (code == kTreasureBowl && hub->fitmentRootWin) hub->fitmentRootWin->sellBtnDisable();
+            if (code == kTreasureBowl && hub->decorationDesk) hub->decorationDesk->sellBtnDisable();
         }
         leaveMisplaced();
     } else {
@@ -370,7 +371,7 @@ void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 // ---- decoration actions ----
 
 const char* ItemObject::lastEssentialText(bool selling) const {
-    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+    ClubFloor* layer = Global::instance()->clubFloor;
     if (!layer) return nullptr;
     const char* store = nullptr;
     const char* sell = nullptr;
@@ -431,13 +432,13 @@ void ItemObject::pack() {
     }
     engine::RefPtr<ItemObject> keep(this);
     Global* hub = Global::instance();
-    if (hub->fitmentRootWin) hub->fitmentRootWin->setTempCostlyDegree(-degree);
+    if (hub->decorationDesk) hub->decorationDesk->setTempCostlyDegree(-degree);
     setTiledCollideType(tile, 0);
     packValue = 1;
     del = 0;
     state = 2;
     removeMenu();
-    ItemObjectManager* tracker = hub->itemObjectManager;
+    DecorationChanges* tracker = hub->decorationChanges;
     if (id == Building::kUnsavedId) {
         engine::RefPtr<Building> stored = engine::adopt(new Building());
         stored->x = static_cast<int>(tile.x);
@@ -449,12 +450,12 @@ void ItemObject::pack() {
         stored->del = del;
         stored->dire = dire;
         stored->config = m_row;
-        if (tracker) tracker->storageList->addObject(stored.get());
+        if (tracker) tracker->addToStorage(stored.get());
     } else if (building) {
         building->pack = 1;
         if (tracker) {
             tracker->recordChangedOldItemObject(this);
-            tracker->storageList->addObject(building.get());
+            tracker->addToStorage(building.get());
         }
     }
     leaveMisplaced();
@@ -469,15 +470,15 @@ void ItemObject::sale() {
     }
     engine::RefPtr<ItemObject> keep(this);
     Global* hub = Global::instance();
-    if (hub->fitmentRootWin) hub->fitmentRootWin->setTempMoney(sellPrice);
+    if (hub->decorationDesk) hub->decorationDesk->setTempMoney(sellPrice);
     if (!soldFromStorage) {
         setTiledCollideType(tile, 0);
         removeMenu();
-        if (hub->fitmentRootWin) hub->fitmentRootWin->setTempCostlyDegree(-degree);
+        if (hub->decorationDesk) hub->decorationDesk->setTempCostlyDegree(-degree);
     }
     del = 1;
     state = 3;
-    if (id != Building::kUnsavedId && hub->itemObjectManager) hub->itemObjectManager->recordChangedOldItemObject(this);
+    if (id != Building::kUnsavedId && hub->decorationChanges) hub->decorationChanges->recordChangedOldItemObject(this);
     leaveMisplaced();
     leaveLayer();
 }
@@ -485,13 +486,13 @@ void ItemObject::sale() {
 void ItemObject::cancel() {
     engine::RefPtr<ItemObject> keep(this);
     Global* hub = Global::instance();
-    if (FitmentRootWin* window = hub->fitmentRootWin) {
+    if (DecorationDesk* window = hub->decorationDesk) {
         if (buytype == 0) window->setTempMoney(price);
         else if (buytype == 1) window->setTempGold(price);
     }
     setTiledCollideType(tile, 0);
     removeMenu();
-    if (hub->fitmentRootWin) hub->fitmentRootWin->setTempCostlyDegree(-degree);
+    if (hub->decorationDesk) hub->decorationDesk->setTempCostlyDegree(-degree);
     del = 1;
     state = 3;
     leaveMisplaced();
@@ -644,8 +645,8 @@ void ItemObject::postNotifityWithGuide() {
 void ItemObject::clickTreasureBowlCallback(engine::Ref* object) {
     auto* payout = dynamic_cast<engine::Dictionary*>(object);
     const engine::Array* codes = payout ? ReplyValues::arrayIn(payout, "items") : nullptr;
-    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
-    RoleControllLayer* crowd = layer ? layer->getRoleControll() : nullptr;
+    ClubFloor* layer = Global::instance()->clubFloor;
+    ClubCrowd* crowd = layer ? layer->getRoleControll() : nullptr;
     if (!codes || !crowd || !m_skin) return;
     const engine::Point start = crowd->convertToNodeSpace(convertToWorldSpace(m_skin->getPosition()));
     for (engine::Ref* entry : *codes) {
@@ -656,7 +657,7 @@ void ItemObject::clickTreasureBowlCallback(engine::Ref* object) {
         PickUpItem* pick = PickUpItem::createWithItem(row->icon + ".png");
         if (!pick) continue;
         pick->setKind(PickUpItem::kStarExperience);
-        crowd->addChild(pick, RoleControllLayer::kRewardZ);
+        crowd->addChild(pick, ClubCrowd::kRewardZ);
         pick->actionMoveTo(start);
     }
 }

@@ -105,7 +105,7 @@ public:
     std::string type;
     std::string code;
     int id = Building::kUnsavedId;
-    int clientId = 0;  // a new purchase's temporary id (ItemObjectManager::takeClientTempId)
+    int clientId = 0;  // a new purchase's temporary id (Screens::takeClientTempId)
     int del = 0, oldPack = 0, dire = 0;
     int packValue = 0;  // the record's "pack": 1 in the depot (pack() is the action)
     int sellPrice = 0, degree = 0, buytype = 0, price = 0;

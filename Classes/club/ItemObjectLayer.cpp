@@ -10,24 +10,24 @@
 #include "club/BodyguardNPC.h"
 #include "club/DancerNPC.h"
 #include "club/DjRole.h"
+#include "club/GameMap.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
-#include "club/RoleControllLayer.h"
 #include "club/NewRoleNode.h"
+#include "club/PickUpItem.h"
+#include "club/RoleControllLayer.h"
 #include "club/RoleNode.h"
 #include "club/TmpNode.h"
-#include "club/GameMap.h"
 #include "club/WaiterNPC.h"
 #include "data/BuildConfig.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
-#include "club/PickUpItem.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Selectors.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
 #include "social/Neighbor.h"
@@ -97,7 +97,9 @@ const char* prefixOfPost(int post) {
 }  // namespace
 
 ItemObjectLayer::ItemObjectLayer() {
-    Global::instance()->itemObjectLayer = this;
+    Global* hub = Global::instance();
+    hub->itemObjectLayer = this;
+    hub->clubFloor = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ItemObjectLayer::deleteWorker),
                                                            "HIRE_OVER", nullptr);
     fitPatterns();
@@ -105,7 +107,9 @@ ItemObjectLayer::ItemObjectLayer() {
 
 ItemObjectLayer::~ItemObjectLayer() {
     engine::NotificationCenter::getInstance()->removeObserver(this, "HIRE_OVER");
-    Global::clearEntry(Global::instance()->itemObjectLayer, this);
+    Global* hub = Global::instance();
+    Global::clearEntry(hub->itemObjectLayer, this);
+    Global::clearEntry<ClubFloor>(hub->clubFloor, this);
 }
 
 ItemObjectLayer* ItemObjectLayer::create() { return engine::createAutoreleased<ItemObjectLayer>(); }

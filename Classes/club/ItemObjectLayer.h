@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "club/ClubFloor.h"
+#include "club/RoleControllLayer.h"  // getRoleControll returns the crowd itself, not only its ClubCrowd view
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
 
 class ItemObject;
 class Neighbor;
-class RoleControllLayer;
 namespace engine {
 class String;
 }
@@ -32,7 +32,7 @@ struct StaffFigure {
     engine::RefPtr<Neighbor> neighbor;  // the hired friend, who gets the figure's reward timer
 };
 
-class ItemObjectLayer : public engine::Layer {
+class ItemObjectLayer : public ClubFloor {
 public:
     ItemObjectLayer();
     ~ItemObjectLayer() override;
@@ -58,7 +58,7 @@ public:
     static constexpr int kIdleTicks = 100;
 
     // The crowd controller, the child tagged 30012; created and added at depth 99999999 on first use.
-    RoleControllLayer* getRoleControll();
+    RoleControllLayer* getRoleControll() override;
 
     // ---- staff ----
     // Puts the club's staff figures on the map from the hub's post table.
@@ -68,7 +68,7 @@ public:
     // Removes the bodyguard, the waiter, every hooligan and the figures on the items.
     void deleteAllWorker();
     // Outside decoration mode: the staff, the guests and (from level 10) the secretary.
-    void addRole();
+    void addRole() override;
     // addRole after one second.
     void delayAddRole();
     void delayAddRoleTick(float dt);
@@ -117,9 +117,9 @@ public:
 
     // Item nodes of the type that count for the club's essentials: saved or not floating; "dance" counts
     // only "wc" dance floors and "sound" only "dj" desks.
-    int getItemObjectCountByType(const std::string& type) const;
+    int getItemObjectCountByType(const std::string& type) const override;
     // The item nodes among the children, in child order.
-    std::vector<ItemObject*> items() const;
+    std::vector<ItemObject*> items() const override;
 
 private:
     // The patterns follow the map's size, which grows when the land is enlarged.

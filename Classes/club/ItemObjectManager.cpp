@@ -7,14 +7,14 @@
 #include "club/Bar.h"
 #include "club/BuildLogic.h"
 #include "club/Building.h"
+#include "club/ClubStage.h"
 #include "club/Door.h"
-#include "club/MapLogic.h"
-#include "club/MapRootLayer.h"
-#include "data/ConfigLogic.h"
-#include "club/GameScene.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MapLogic.h"
+#include "club/MapRoot.h"
+#include "data/ConfigLogic.h"
 #include "engine/core/Log.h"
 #include "shell/hub/Global.h"
 
@@ -35,7 +35,9 @@ ItemObjectManager::ItemObjectManager()
       newItems(engine::Array::create()),
       changedItems(engine::Array::create()),
       loadQueue(engine::Array::create()) {
-    Global::instance()->itemObjectManager = this;
+    Global* hub = Global::instance();
+    hub->itemObjectManager = this;
+    hub->decorationChanges = this;
     clientTempId = -1;
     requsetGetItemObjectInfoFromServer();
 }
@@ -44,7 +46,15 @@ void ItemObjectManager::requsetGetItemObjectInfoFromServer() {
     BuildLogic::create()->load(std::to_string(Global::instance()->shownOwnerId));
 }
 
-ItemObjectManager::~ItemObjectManager() { Global::clearEntry(Global::instance()->itemObjectManager, this); }
+ItemObjectManager::~ItemObjectManager() {
+    Global* hub = Global::instance();
+    Global::clearEntry(hub->itemObjectManager, this);
+    Global::clearEntry<DecorationChanges>(hub->decorationChanges, this);
+}
+
+void ItemObjectManager::addNewItem(ItemObject* item) { newItems->addObject(item); }
+
+void ItemObjectManager::addToStorage(Building* building) { storageList->addObject(building); }
 
 void ItemObjectManager::recoverItemObject() {
     Global* hub = Global::instance();
@@ -288,7 +298,7 @@ void ItemObjectManager::requsetSaveOver() {
 
 void ItemObjectManager::requsetGetOver(engine::Array* builds) {
     Global* hub = Global::instance();
-    if (hub->gameScene) hub->gameScene->forgetMarkers();
+    if (hub->clubStage) hub->clubStage->forgetMarkers();
     ItemObjectLayer* layer = hub->itemObjectLayer;
     if (!layer) return;
     layer->removeAllChildrenWithCleanup(true);
@@ -307,7 +317,7 @@ void ItemObjectManager::initItemObjectFromServer(engine::Array* builds) {
             if (bar->floor) map->initFloorFromServer(bar->floor.get());
             if (bar->wall) {
                 map->initWallFromServer(bar->wall.get());
-                if (hub->mapRootLayer) hub->mapRootLayer->setWallRimVisible();
+                if (hub->mapRoot) hub->mapRoot->setWallRimVisible();
             }
         }
         if (hub->door && bar->door) hub->door->initFromServer(bar->door.get());

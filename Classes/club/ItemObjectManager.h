@@ -1,13 +1,14 @@
 // The decoration change tracker: the club's furniture as item nodes and the changes not yet saved.
 #pragma once
 
+#include "club/DecorationChanges.h"
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 
 class Building;
 class ItemObject;
 
-class ItemObjectManager : public engine::Ref {
+class ItemObjectManager : public DecorationChanges {
 public:
     // Registers in the hub and reads the shown club's furniture.
     ItemObjectManager();
@@ -50,9 +51,12 @@ public:
     // Reads the shown club's furniture (from the kept records for the own club once read).
     void requsetGetItemObjectInfoFromServer();
     // Keeps a changed wall, floor or door record for the save: replaces the one of the same id, or appends.
-    void recordChangedSpecialOldItemObject(Building* building);
+    void recordChangedSpecialOldItemObject(Building* building) override;
     // Keeps a touched item with a server id for the save: replaces the one of the same id, or appends.
-    void recordChangedOldItemObject(ItemObject* item);
+    void recordChangedOldItemObject(ItemObject* item) override;
+    // The new purchase goes to newItems; the record to storageList.
+    void addNewItem(ItemObject* item) override;
+    void addToStorage(Building* building) override;
     // "addBuilds" succeeded: the new purchases are saved; the club is read again unless changed items wait
     // for "saveBuilds".
     void requsetAddOver();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -19,7 +19,7 @@ float distance(const engine::Point& a, const engine::Point& b) { return std::hyp
 
 // The picture's size, or the window's when there is no map root (the map then cannot move).
 engine::Size pictureSize() {
-    if (const MapRootLayer* root = Global::instance()->mapRootLayer)
+    if (const MapRoot* root = Global::instance()->mapRoot)
         if (root->getBackgroundWidth() > 0 && root->getBackgroundHeight() > 0)
             return engine::Size(root->getBackgroundWidth(), root->getBackgroundHeight());
     return winSize();
@@ -49,7 +49,7 @@ void MapControlLayer::init_scale() {
     m_scale = 1.0f;
     m_maxScale = kLargestScale;
     resetTouches();
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) {
+    if (MapRoot* root = Global::instance()->mapRoot) {
         root->setContentSize(pictureSize());
         root->setAnchorPoint(engine::Point(0, 0));
     }
@@ -95,7 +95,7 @@ void MapControlLayer::updateMapRootLayerPosition(engine::Touch* touch, engine::E
     const Global* hub = Global::instance();
     // The visiting overlay's strip of friends lies in the bottom fifth.
     if (!hub->isHome() && touch->getLocation().y < winSize().height / 5) return;
-    if (MapRootLayer* root = hub->mapRootLayer) root->setPosition(clampPosition(root->getPosition() + touch->getDelta(), m_scale));
+    if (MapRoot* root = hub->mapRoot) root->setPosition(clampPosition(root->getPosition() + touch->getDelta(), m_scale));
     resetTouches();
 }
 
@@ -108,7 +108,7 @@ void MapControlLayer::pinch(const engine::TouchSet& touches) {
         m_lastDistance = d;
         return;
     }
-    MapRootLayer* root = Global::instance()->mapRootLayer;
+    MapRoot* root = Global::instance()->mapRoot;
     if (!root) return;
     const engine::Point middle = root->convertToNodeSpace(
         engine::Point((m_first.x + m_second.x) / 2, (m_first.y + m_second.y) / 2));
@@ -134,7 +134,7 @@ void MapControlLayer::ccTouchesCancelled(const engine::TouchSet& touches, engine
 }
 
 void MapControlLayer::updateMapRootLayerPosition(const engine::Point& offset, float duration) {
-    MapRootLayer* root = Global::instance()->mapRootLayer;
+    MapRoot* root = Global::instance()->mapRoot;
     if (!root) return;
     root->runAction(engine::MoveTo::create(duration, clampPosition(root->getPosition() + offset, m_scale)));
 }

@@ -1,8 +1,6 @@
 // The shown club's record and the confirmations and replies of enlarging and moving.
 #include "club/MapLogic.h"
 
-#include <limits>
-
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/LandConfig.h"
@@ -51,9 +49,7 @@ void MapLogic::setMyBar(Bar* bar) {
 
 Bar* MapLogic::getPartyBar(const engine::Dictionary* reply) const {
     auto* bar = new Bar();
-    bar->col = ReplyValues::integer(reply, "col");
-    bar->row = ReplyValues::integer(reply, "row");
-    bar->sceneLevel = ReplyValues::integer(reply, "sceneLevel");
+    bar->readSize(reply, nullptr);
     auto* items = reply ? dynamic_cast<engine::Array*>(reply->objectForKey("builds")) : nullptr;
     if (!items) return bar;
     ConfigLogic* config = ConfigLogic::create();
@@ -70,8 +66,8 @@ Bar* MapLogic::getPartyBar(const engine::Dictionary* reply) const {
         building->code = code;
         building->config = *row;
         building->pack = ReplyValues::integer(item, "pack");
-        building->x = ReplyValues::integer(item, "x");
-        building->y = ReplyValues::integer(item, "y");
+        building->x = Building::tileOf(item, "x");
+        building->y = Building::tileOf(item, "y");
         building->dire = ReplyValues::integer(item, "dire");
         building->id = ReplyValues::integer(item, "id");
         if (building->pack == 0 && isCovering(row->type)) {
@@ -117,15 +113,16 @@ void MapLogic::landLevelUpOver(const engine::Dictionary* reply) {
     }
     if (!ReplyValues::has(reply, "p")) return;
     auto* size = dynamic_cast<engine::Dictionary*>(reply->objectForKey("p"));
-    const int columns = ReplyValues::integer(size, "col"), rows = ReplyValues::integer(size, "row");
-    // A size that is no size would leave the club without floor: keep the one we have.
+    // A size that is no size, or one past the map, would leave the club without floor or off the map:
+    // keep the one we have.
+    const int columns = ReplyValues::integerWithin(size, "col", 1, Bar::kMaxTiles, 0);
+    const int rows = ReplyValues::integerWithin(size, "row", 1, Bar::kMaxTiles, 0);
     if (columns <= 0 || rows <= 0) return Global::showMsgBox(kBadSizeText);
     if (!m_bar) return;
     m_bar->col = columns;
     m_bar->row = rows;
     Global* hub = Global::instance();
-    const long long guests = static_cast<long long>(columns) * rows * kGuestsPerTile;
-    const int capacity = guests > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(guests);
+    const int capacity = Bar::guestsOf(columns, rows);
     hub->ownPlayer.passenger = capacity;
     if (hub->isHome()) hub->shownPlayer.passenger = capacity;
     TaskLogic::create()->checkTask(kClubSizeTask, nullptr, 0);
@@ -168,7 +165,7 @@ void MapLogic::sceneLevelUpOver(const engine::Dictionary* reply) {
         }
         return;
     }
-    if (m_bar) ++m_bar->sceneLevel;
+    if (m_bar && m_bar->sceneLevel < Bar::kMaxSceneLevel) ++m_bar->sceneLevel;
     Global::instance()->sceneLevelUpPending = true;
     engine::NotificationCenter::getInstance()->postNotification("REPLACE_HOUSE_SUCCESS");
 }

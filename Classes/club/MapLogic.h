@@ -24,8 +24,6 @@ public:
     // Result codes of the two replies.
     static constexpr int kBeyondPremises = 112;
     static constexpr int kLevelTooLow = 114;
-    // Guests a floor tile of the club brings.
-    static constexpr long long kGuestsPerTile = 8;
 
     // The one instance of the run, built on first call (not autoreleased).
     static MapLogic* create();

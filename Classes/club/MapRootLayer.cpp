@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "club/Bar.h"
+#include "club/ClubStage.h"
 #include "club/Door.h"
 #include "club/GameMap.h"
-#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/MapControlLayer.h"
@@ -49,14 +49,18 @@ MapRootLayer::MapRootLayer()
       m_rightFloorRim(engine::Array::create()),
       m_leftWallUpRim(engine::Array::create()),
       m_rightWallUpRim(engine::Array::create()) {
-    Global::instance()->mapRootLayer = this;
+    Global* hub = Global::instance();
+    hub->mapRootLayer = this;
+    hub->mapRoot = this;
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(MapRootLayer::replaceHouseSuccessCallBack), "REPLACE_HOUSE_SUCCESS", nullptr);
 }
 
 MapRootLayer::~MapRootLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::clearEntry(Global::instance()->mapRootLayer, this);
+    Global* hub = Global::instance();
+    Global::clearEntry(hub->mapRootLayer, this);
+    Global::clearEntry<MapRoot>(hub->mapRoot, this);
 }
 
 MapRootLayer* MapRootLayer::create() { return engine::createAutoreleased<MapRootLayer>(); }
@@ -275,7 +279,7 @@ void MapRootLayer::onReplaceHouseBtnClicked(engine::Ref*, engine::ControlEvent) 
     if (hub->isInGuide()) return;
     if (m_replaceButton) m_replaceButton->setEnabled(false);
     engine::Node* browser =
-        Global::openSubUI("frm_ChangeHome.ccbi", "ChangeHomeLayer", ViewMovingHouseLoader::loader(), hub->gameScene);
+        Global::openSubUI("frm_ChangeHome.ccbi", "ChangeHomeLayer", ViewMovingHouseLoader::loader(), hub->clubStage);
     // A browser that could not be read would leave the button off for good.
     if (!browser) enableReplaceHouseButton();
 }

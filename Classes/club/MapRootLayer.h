@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "club/MapRoot.h"
 #include "engine/core/Array.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class ItemObjectManager;
 
 // Sets the map geometry in the hub (tile size, map size in tiles). The own club has the enlarge and
 // change-premises buttons; the pan and zoom layer is its last child.
-class MapRootLayer : public engine::Layer {
+class MapRootLayer : public MapRoot {
 public:
     // Background scale by scene level 1 to 4 (any other level takes level 1's).
     static float backgroundScale(int sceneLevel);
@@ -39,20 +39,20 @@ public:
     // Decoration mode hides both buttons.
     void setButtonVisible(bool visible);
     // Moves the map over 0.5 s, clamped, so that the layer point comes under the window point.
-    void switchingLens(const engine::Point& layerPoint, const engine::Point& screenPoint);
+    void switchingLens(const engine::Point& layerPoint, const engine::Point& screenPoint) override;
 
     void onExtensionHouseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     // Ignored while the new-player guide runs; opens the premises browser with the button disabled.
     void onReplaceHouseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     // The tile map grew by one row or column: the rims follow and the buttons go to the other front corner.
-    void onExtensionHouseSuccess();
+    void onExtensionHouseSuccess() override;
     // "REPLACE_HOUSE_SUCCESS": the moving sound, then the own player record is read again, whose reply
     // builds the club anew on the new premises.
     void replaceHouseSuccessCallBack(engine::Ref* object);
     // Shows the wall rims unless the wall shown is "wall18", "wall19" or "wall21" (after each wall change).
-    void setWallRimVisible();
+    void setWallRimVisible() override;
     // The premises browser gives the change-premises button back when it moves or closes.
-    void enableReplaceHouseButton();
+    void enableReplaceHouseButton() override;
 
     GameMap* getGameMap() const { return m_map; }
     Door* getDoor() const { return m_door; }
@@ -60,8 +60,8 @@ public:
     ItemObjectManager* getItemObjectManager() const { return m_manager.get(); }
     engine::ControlButton* getExtensionButton() const { return m_extensionButton; }
     engine::ControlButton* getReplaceButton() const { return m_replaceButton; }
-    float getBackgroundWidth() const { return m_backgroundWidth; }
-    float getBackgroundHeight() const { return m_backgroundHeight; }
+    float getBackgroundWidth() const override { return m_backgroundWidth; }
+    float getBackgroundHeight() const override { return m_backgroundHeight; }
     const std::vector<engine::Sprite*>& getBackground() const { return m_background; }
     engine::Sprite* getLeftWallRim() const { return m_leftWallRim; }
     engine::Sprite* getRightWallRim() const { return m_rightWallRim; }

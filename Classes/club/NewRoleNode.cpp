@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "club/AStarFinder.h"
+#include "club/ClubFloor.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectLayer.h"
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "club/PickUpItem.h"
 #include "club/RoleAnimations.h"
 #include "club/RoleValue.h"
@@ -597,7 +597,7 @@ void NewRoleNode::drinkEnd() {
     const int band = hub->ownPlayer.res.hot / 25;
     int r = static_cast<int>(engine::Random::next() % 100);
     if (m_type == RoleTypeSpecial) r = 100;
-    ItemObjectLayer* items = hub->itemObjectLayer;
+    ClubFloor* items = hub->clubFloor;
     if (m_served > 0 && items) {
         if (PickUpItem* income = PickUpItem::createWithItem("i_0030.png")) {
             income->setKind(PickUpItem::kDrinkIncome);
@@ -605,7 +605,7 @@ void NewRoleNode::drinkEnd() {
             income->setPosition(engine::Point(getPositionX(), getPositionY() + 160));
             const engine::Size win = engine::Director::getInstance()->getWinSize();
             engine::Point target(win.width - 230, win.height - 50);
-            if (hub->mapRootLayer) target = hub->mapRootLayer->convertToNodeSpace(target);
+            if (hub->mapRoot) target = hub->mapRoot->convertToNodeSpace(target);
             income->actionOutToScene(target);
         }
     }

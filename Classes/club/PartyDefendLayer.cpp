@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "club/ClubCrowd.h"
+#include "club/ClubFloor.h"
 #include "club/DefendMessage.h"
 #include "club/DefendSprite.h"
-#include "club/ItemObjectLayer.h"
 #include "club/MsgBoxMiniGame.h"
-#include "club/RoleControllLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
@@ -358,7 +358,7 @@ void PartyDefendLayer::showMsgBox(DefendMessage* record) {
 void PartyDefendLayer::backToBarScene(engine::Ref*) {
     engine::RefPtr<PartyDefendLayer> protector(this);
     removeFromParentAndCleanup(true);
-    if (ItemObjectLayer* items = Global::instance()->itemObjectLayer) items->addRole();
+    if (ClubFloor* items = Global::instance()->clubFloor) items->addRole();
     engine::NotificationCenter::getInstance()->postNotification("GUIDE_SMALL_GAMEOVER");
 }
 
@@ -371,6 +371,6 @@ void PartyDefendLayer::resultFailed(engine::Ref*) {
     removeFromParentAndCleanup(true);
     // Nothing was decided: the tapped hooligan walks the club again.
     if (!Global::instance()->isInGuide())
-        if (ItemObjectLayer* items = Global::instance()->itemObjectLayer)
-            if (RoleControllLayer* crowd = items->getRoleControll()) crowd->addHoodlum();
+        if (ClubFloor* items = Global::instance()->clubFloor)
+            if (ClubCrowd* crowd = items->getRoleControll()) crowd->addHoodlum();
 }

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "club/GameScene.h"
+#include "club/ClubFloor.h"
+#include "club/ClubStage.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectLayer.h"
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "club/NewRoleNode.h"
-#include "club/RoleValue.h"
-#include "club/WaiterNPC.h"
 #include "club/PickUpItem.h"
 #include "club/RoleAnimations.h"
+#include "club/RoleValue.h"
 #include "club/TmpNode.h"
+#include "club/WaiterNPC.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
@@ -22,8 +22,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/Selectors.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
@@ -72,12 +72,12 @@ void RoleControllLayer::addSupderRole(engine::String* code, int level) {
     ++hub->starGuestCount;
     ++m_spawnCount;
     // The effect removes itself after its lifetime.
-    engine::Node* parent = hub->mapRootLayer ? static_cast<engine::Node*>(hub->mapRootLayer) : hub->gameScene;
+    engine::Node* parent = hub->mapRoot ? static_cast<engine::Node*>(hub->mapRoot) : hub->clubStage;
     if (parent)
         Global::openSubUI(entranceEffectOf(code ? code->getString() : std::string()), EffectCCBLayer::kClassName,
                           EffectCCBLayerLoader::loader(), parent);
     const std::string name = code ? code->getString() : std::string();
-    if (hub->itemObjectLayer)
+    if (hub->clubFloor)
         if (NewRoleNode* guest = NewRoleNode::createWithForSuperRole(name)) {
             guest->setNPCAndLevel(name, level);
             enter(guest);
@@ -86,7 +86,7 @@ void RoleControllLayer::addSupderRole(engine::String* code, int level) {
 }
 
 void RoleControllLayer::enter(NewRoleNode* guest) {
-    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    ClubFloor* items = Global::instance()->clubFloor;
     if (!items) return;
     guest->setRoleNodePoint(NewRoleNode::kEntranceTile);
     guest->setSerialNumber(m_spawnCount);
@@ -122,7 +122,7 @@ void RoleControllLayer::actionAddRole() {
     Global* hub = Global::instance();
     const int state = hub->getCustomerState();
     if (state != 1) {
-        if (hub->itemObjectLayer)
+        if (hub->clubFloor)
             if (NewRoleNode* guest = NewRoleNode::createWithForType(RoleTypePlain)) {
                 guest->setStarChance(starChanceFor(state, guest->getStarChance()));
                 enter(guest);
@@ -173,7 +173,7 @@ void RoleControllLayer::cleanup() {
 }
 
 void RoleControllLayer::addHoodlum() {
-    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    ClubFloor* items = Global::instance()->clubFloor;
     if (!items) return;
     HoodlumNPC* hoodlum = HoodlumNPC::create("lm.ccbi", false);
     if (!hoodlum) return;
@@ -184,7 +184,7 @@ void RoleControllLayer::addHoodlum() {
 
 void RoleControllLayer::addSecretary() {
     if (m_secretary) return;
-    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    ClubFloor* items = Global::instance()->clubFloor;
     if (!items) return;
     char layout[32];
     std::snprintf(layout, sizeof layout, "Sectrtary_%d", SecretaryLogic::create()->getSecretaryKey());
@@ -291,7 +291,7 @@ void RoleControllLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::
 }
 
 void RoleControllLayer::reorderItemVec() {
-    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
+    ClubFloor* items = Global::instance()->clubFloor;
     if (!items) return;
     std::vector<engine::RefPtr<TmpNode>> proxies;
     const std::vector<engine::Node*> children = items->getChildren();

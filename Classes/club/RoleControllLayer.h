@@ -3,24 +3,21 @@
 
 #include <string>
 
+#include "club/ClubCrowd.h"
 #include "club/CreateSuperCustomer.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
 
 class Neighbor;
 class NewRoleNode;
 
-class RoleControllLayer : public engine::Layer, public CreateSuperCustomer {
+class RoleControllLayer : public ClubCrowd, public CreateSuperCustomer {
 public:
     ~RoleControllLayer() override;
     static RoleControllLayer* create();
 
     // Tag of the first hooligan on the item layer; each next one takes the next tag.
     static constexpr int kHoodlumTagBase = 53200;
-    // Depths of the reward pick-ups: coins and experience, and items above them.
-    static constexpr int kRewardZ = 999999999;
-    static constexpr int kItemRewardZ = 1410065407;
     // Tag of the spawn loop's pending cycle, which stopping cancels.
     static constexpr int kSpawnActionTag = 301;
     // The spawn counter goes back to 0 once a creation takes it above this.
@@ -59,14 +56,14 @@ public:
     // controller's club leave the registry, so none is left behind for the next club to count or find.
     void cleanup() override;
     // Adds one hooligan ("lm.ccbi") to the club's item layer.
-    void addHoodlum();
+    void addHoodlum() override;
     // Creates the walking secretary once per club view.
     void addSecretary();
     // The employee popup over a staff figure at the point (the controller's space); ignored while one is
     // shown. The point is where the expression bubble will show.
-    void addHdBtn(Neighbor* employee, const engine::Point& point, int post);
+    void addHdBtn(Neighbor* employee, const engine::Point& point, int post) override;
     // Hides the employee popup when one is shown.
-    void closeHdBtn();
+    void closeHdBtn() override;
     // A depth pass over the item layer's children: hooligans, walkers, guests and furniture by their far
     // corner, then by footprint overlap, from z 1000 on. Lavatories ("wc") stand at z = tile x + tile y;
     // wall items keep theirs. Nothing on the road calls it: the item layer's own pass orders the map.
@@ -75,7 +72,7 @@ public:
     const engine::Point& getPopupPoint() const { return m_popupPoint; }
     // The expression bubble of that timeline (0 to 7) at the popup point for 5 s; a second one replaces
     // the first.
-    void playerHdAction(int index);
+    void playerHdAction(int index) override;
     void hdStop();
     void hdStopTick(float dt);
     // "MapCommand_PLAYER_STAR_OVER": the rewards of a tapped star fly as pick-ups: coins / 1000 + 1 coin

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
+#include "club/ClubFloor.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectLayer.h"
 #include "club/RoleNode.h"
 #include "club/RoleValue.h"
-#include "club/UINewMainGameMenuLayer.h"
 #include "data/ActConfig.h"
 #include "data/BuildConfig.h"
 #include "drinks/Drink.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Screens.h"
 
 const engine::Point RoleLayer::kDoorTile(0, 1);
 
@@ -57,6 +57,7 @@ bool RoleLayer::init() {
     RoleNode* walker = RoleNode::createWithName(m_layout);
     if (!walker) return false;
     walker->setOwner(this);
+    walker->setDelegate(this);
     walker->setTag(kWalkerTag);
     addChild(walker);
     walker->setPosition(RoleNode::reviseItemPosition(kDoorTile));
@@ -76,14 +77,14 @@ void RoleLayer::updateActionState(float) {
 
 std::vector<ItemObject*> RoleLayer::furnitureOfType(const std::string& type) {
     std::vector<ItemObject*> found;
-    if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer)
+    if (ClubFloor* layer = Global::instance()->clubFloor)
         for (ItemObject* item : layer->items())
             if (item->type == type) found.push_back(item);
     return found;
 }
 
 ItemObject* RoleLayer::findTarget() const {
-    if (ItemObjectLayer* layer = Global::instance()->itemObjectLayer)
+    if (ClubFloor* layer = Global::instance()->clubFloor)
         for (ItemObject* item : layer->items())
             if (item->id == m_targetId) return item;
     return nullptr;
@@ -206,10 +207,7 @@ void RoleLayer::actionDrinks() {
                 walker->addChild(bubble);
             }
         if (m_inStock) {
-            if (UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer) {
-                menu->addCoins(drink->drinkCf.sellPrice);
-                menu->setCoins();
-            }
+            Screens::get().guestPaidDrink(drink->drinkCf.sellPrice);
         } else {
             next = 4;
         }

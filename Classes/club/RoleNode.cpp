@@ -6,7 +6,6 @@
 #include "club/AStarFinder.h"
 #include "club/GameMap.h"
 #include "club/RoleAnimations.h"
-#include "club/RoleLayer.h"
 #include "club/TilePoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"
@@ -185,7 +184,6 @@ void RoleNode::popStepAndAnimate() {
     m_idle = true;
     play("zlx");
     if (m_delegate) m_delegate->moveEnd(this);
-    if (auto* guest = dynamic_cast<RoleLayer*>(m_owner)) guest->moveEnd(this);
 }
 
 int RoleNode::computeHScoreFromCoord(const engine::Point& from, const engine::Point& to) const {

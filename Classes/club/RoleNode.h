@@ -67,7 +67,8 @@ public:
 
     void setDelegate(RoleNodeDelegate* delegate) { m_delegate = delegate; }
     RoleNodeDelegate* getDelegate() const { return m_delegate; }
-    // The older guest layer sets itself; it hears the end of each walk after the delegate.
+    // The figure the walker belongs to (the older guest layer, a hooligan); the end of each walk is told
+    // to the delegate.
     void setOwner(engine::Node* owner) { m_owner = owner; }
     engine::Node* getOwner() const { return m_owner; }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "club/ClubFloor.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectLayer.h"
 #include "club/NewRoleNode.h"
 #include "data/ActConfig.h"
 #include "data/BuildConfig.h"
@@ -23,7 +23,7 @@ engine::String* text(int value) { return engine::String::createWithFormat("%d", 
 // The furniture on the club's item layer, in child order.
 template <class Visit>
 void forEachFurniture(Visit visit) {
-    ItemObjectLayer* layer = Global::instance()->itemObjectLayer;
+    ClubFloor* layer = Global::instance()->clubFloor;
     if (!layer) return;
     // A copy: nothing here changes the children, but the visit must not see a list that moves.
     const std::vector<engine::Node*> children = layer->getChildren();

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "club/ItemObjectLayer.h"
+#include "club/ClubCrowd.h"
+#include "club/ClubFloor.h"
 #include "club/RoleAnimations.h"
-#include "club/RoleControllLayer.h"
 #include "club/StarButton.h"
 #include "data/Player.h"
 #include "engine/core/Log.h"
@@ -203,8 +203,8 @@ void StaffNPC::addBtn() {
 void StaffNPC::openBtn(engine::Ref*, engine::ControlEvent) {
     if (!m_neighbor || m_neighbor->id < 1) return;
     if (m_row.tapWaitsForMiniGame && Global::instance()->isMiniGame()) return;
-    ItemObjectLayer* items = Global::instance()->itemObjectLayer;
-    RoleControllLayer* crowd = items ? items->getRoleControll() : nullptr;
+    ClubFloor* items = Global::instance()->clubFloor;
+    ClubCrowd* crowd = items ? items->getRoleControll() : nullptr;
     if (!crowd || !getParent()) return;
     // Where the figure stands, in the controller's space (for a figure on furniture its skin's place).
     const engine::Point at = crowd->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition()));

@@ -10,6 +10,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shop/ItemButtonOwner.h"
 
 namespace engine {
 class ScrollView;
@@ -22,7 +23,10 @@ class UIItemIconCellLayer;
 
 // Read from "zx_buy.ccbi" by the bar's buy button onto the club scene. Cells are read a few rows per
 // 0.01 s step, so a long category does not stall the frame loop.
-class UIFitmentBuyLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIFitmentBuyLayer : public engine::Layer,
+                          public engine::SelectorResolver,
+                          public engine::MemberVariableAssigner,
+                          public ItemButtonOwner {
 public:
     static constexpr const char* kLayoutFile = "zx_buy.ccbi";
     static constexpr const char* kClassName = "UIFitmentBuyLayer";
@@ -47,9 +51,9 @@ public:
     void hide();
     void show();
     void close();
-    void createItemCell(int index);
-    void setCurrentItemButtonNode(UIItemButtonNode* node) { m_currentButton = node; }
-    UIItemButtonNode* getCurrentItemButtonNode() const { return m_currentButton; }
+    void createItemCell(int index) override;
+    void setCurrentItemButtonNode(UIItemButtonNode* node) override { m_currentButton = node; }
+    UIItemButtonNode* getCurrentItemButtonNode() const override { return m_currentButton; }
     void setButtonByTask(BuildConfig* row);
     void setButton(int index, const std::string& type);
     // One loading step while cells remain.

@@ -4,14 +4,13 @@
 #include <map>
 #include <string>
 
+#include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
-#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MainScreen.h"
 #include "club/MapRootLayer.h"
-#include "club/ViewMain.h"
 #include "club/UIMusicLayer.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinksWin.h"
 #include "engine/actions/ActionInterval.h"
@@ -27,6 +26,7 @@
 #include "guide/TaskLogic.h"
 #include "guide/TaskRootWin.h"
 #include "mail/UIEmailRootLayer.h"
+#include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "party/UIPartyLayer.h"
 #include "shell/hub/CommonTitleLayer.h"
@@ -445,7 +445,7 @@ void UINewMainGameMenuLayer::hideButton() {
 
 // ---- buttons ----
 
-engine::Node* UINewMainGameMenuLayer::sceneNode() const { return Global::instance()->gameScene; }
+engine::Node* UINewMainGameMenuLayer::sceneNode() const { return Global::instance()->clubStage; }
 
 engine::Node* UINewMainGameMenuLayer::openFramed(engine::Node* parent, const char* file, const char* className,
                                                  engine::NodeLoader* loader, int tag) {
@@ -591,7 +591,7 @@ void UINewMainGameMenuLayer::onEmployBtnClicked(engine::Ref*, engine::ControlEve
 void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (guideHolds(sender) || menuLocked() || !sceneNode()) return;
     Global* hub = Global::instance();
-    hub->gameScene->removeGarbageObjectAndDestroyObject();
+    hub->clubStage->removeGarbageObjectAndDestroyObject();
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(false);
     if (auto* window = dynamic_cast<FitmentRootWin*>(Global::openSubUI(
             "frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), sceneNode())))
@@ -600,7 +600,7 @@ void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::Co
     // The decoration window takes over: this layer and the main screen go; this is not touched after.
     engine::RefPtr<UINewMainGameMenuLayer> keep(this);
     removeFromParentAndCleanup(true);
-    if (hub->viewMain) hub->viewMain->removeFromParentAndCleanup(true);
+    if (hub->mainScreen) hub->mainScreen->removeFromParentAndCleanup(true);
 }
 
 void UINewMainGameMenuLayer::onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent) {

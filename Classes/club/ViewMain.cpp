@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
-#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ViewMainMenu.h"
 #include "club/ViewQuickMainMenu.h"
@@ -33,6 +33,7 @@
 #include "mail/EmailWin.h"
 #include "party/PartyListWin.h"
 #include "party/PartyLogic.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
@@ -102,6 +103,7 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
     Global* hub = Global::instance();
     hub->clubMode = 1;
     hub->viewMain = this;
+    hub->mainScreen = this;
     hub->mainMenuShown = true;
     PlayerLogic::create()->setPlayerResoureChange(this);
     DrinkLogic::create()->setIncomeListener(this);
@@ -129,6 +131,7 @@ ViewMain::~ViewMain() {
     const bool newest = hub->viewMain == this;
     if (newest) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     Global::clearEntry(hub->viewMain, this);
+    Global::clearEntry<MainScreen>(hub->mainScreen, this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (newest) hub->mainMenuShown = false;
     // A newer screen may have taken the listeners over already; only this one's own go.
@@ -424,10 +427,12 @@ void ViewMain::activitiesLock() {
 
 void ViewMain::levelUpCallback(engine::Ref*) { activitiesLock(); }
 
-void ViewMain::addMoneyView(engine::Ref*) {
-    // The amount of a tap is not the player's (club taps are booked by the heartbeat later): the label
-    // shows the coins the player has, in the label's own form, rather than a sum that reads "万" as 0.
-    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(Global::instance()->ownPlayer.res.coins));
+void ViewMain::addMoneyView(engine::Ref* amount) {
+    // The tap's amount joins the coins shown at once (the heartbeat books it later, and the next resource
+    // refresh shows the booked coins again). The sum is kept as a number, never read back from a "万" label.
+    const auto* text = dynamic_cast<engine::String*>(amount);
+    m_coins = ReplyValues::sum(m_coins, text ? ReplyValues::integerOf(text->getString()) : 0);
+    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(m_coins));
 }
 
 // ---- online reward ----
@@ -523,9 +528,9 @@ void ViewMain::onOpenVipBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 void ViewMain::onPlayerInfoBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global* hub = Global::instance();
-    if (!hub->menuEnabled || !hub->gameScene) return;
+    if (!hub->menuEnabled || !hub->clubStage) return;
     Global::openSubUI("frm_SelfInformation.ccbi", "SelfInformationLayer", SelfInformationLayerLoader::loader(),
-                      hub->gameScene);
+                      hub->clubStage);
 }
 
 void ViewMain::onTalkBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -612,10 +617,9 @@ void ViewMain::menuLogic(int n) {
             break;
         case 2: {
             ScrollLabelCommand::create()->reset();
-            if (hub->gameScene) {
-                hub->gameScene->removeGarbageObjectAndDestroyObject();
-                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(),
-                                  hub->gameScene);
+            if (ClubStage* club = hub->clubStage) {
+                club->removeGarbageObjectAndDestroyObject();
+                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), club);
             }
             if (hub->fitmentRootWin) hub->fitmentRootWin->initData();
             // May release this screen; nothing of it is touched after but the hub's item layer.

@@ -4,12 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "club/MainScreen.h"
 #include "club/PlayerResoureChange.h"
 #include "drinks/DrinkIncomeListener.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "guide/TipTask.h"
 
@@ -22,7 +22,7 @@ class Sprite;
 
 // Read from "frm_MainUI.ccbi" (layout class "MainUILayer") by the club scene. While it exists the hub
 // points to it, and it listens to the player logic's resource changes and the task logic's reached goals.
-class ViewMain : public engine::Layer,
+class ViewMain : public MainScreen,
                  public engine::SelectorResolver,
                  public engine::MemberVariableAssigner,
                  public PlayerResoureChange,
@@ -97,11 +97,11 @@ public:
     // Runs function n (1 to 12) as the slot would; 0 and numbers outside do nothing.
     void menuLogic(int n);
     // The quick menu picked function n for the slot touched last.
-    void changeSelectBtn(int n);
+    void changeSelectBtn(int n) override;
     // The stored function of slot 1 to 4; a stored value outside 0 to 12 counts as an empty slot.
     static int slotFunction(int slot);
     bool isQuickMenuOpen() const { return m_quickMenuOpen; }
-    void setQuickMenuOpen(bool open) { m_quickMenuOpen = open; }
+    void setQuickMenuOpen(bool open) override { m_quickMenuOpen = open; }
     engine::ControlButton* quickButton(int slot) const;  // 1 to 4
 
     // The layout's animation manager, kept for the slot timelines.
@@ -116,7 +116,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     // A bound member by its layout name, or null.
-    engine::Node* member(const char* name) const;
+    engine::Node* member(const char* name) const override;
     engine::ProgressTimer* bar(int which) const { return m_bars[which].get(); }  // 0 experience, 1 hot
     bool isOnlineCountdownRunning() const { return m_onlineCountdown; }
 

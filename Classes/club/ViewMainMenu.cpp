@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
+#include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
-#include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MainScreen.h"
 #include "club/MapRootLayer.h"
 #include "club/Music.h"
-#include "club/ViewMain.h"
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
 #include "drinks/DrinksWin.h"
@@ -172,7 +172,7 @@ void ViewMainMenu::onEnter() {
     }
     initViewButton();
     if (m->newMail) {
-        ViewMain* screen = Global::instance()->viewMain;
+        MainScreen* screen = Global::instance()->mainScreen;
         engine::Node* badge = screen ? screen->member("img_MailCount") : nullptr;
         m->newMail->setVisible(badge && badge->isVisible());
     }
@@ -279,7 +279,7 @@ void ViewMainMenu::on_btn_Event(engine::Ref*, engine::ControlEvent) {
 }
 
 void ViewMainMenu::onSalesPromotionBtnClicked(engine::Ref*, engine::ControlEvent) {
-    GameScene* club = Global::instance()->gameScene;
+    ClubStage* club = Global::instance()->clubStage;
     if (!club) return;
     if (auto* w = dynamic_cast<UISecondActiveRootLayer*>(Global::openSubUI(
             "huodong2_bg.ccbi", "UISecondActiveRootLayer", UISecondActiveRootLayerLoader::loader(), club))) {
@@ -289,7 +289,7 @@ void ViewMainMenu::onSalesPromotionBtnClicked(engine::Ref*, engine::ControlEvent
 }
 
 void ViewMainMenu::onRankingBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (GameScene* club = Global::instance()->gameScene)
+    if (ClubStage* club = Global::instance()->clubStage)
         Global::openSubUI("ranking.ccbi", "UIRankingLayer", UIRankingLayerLoader::loader(), club);
 }
 
@@ -297,16 +297,16 @@ void ViewMainMenu::onFitmentBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (menuFlagOff()) return;
     Global* hub = Global::instance();
     ScrollLabelCommand::create()->reset();
-    if (hub->gameScene) hub->gameScene->removeGarbageObjectAndDestroyObject();
+    if (hub->clubStage) hub->clubStage->removeGarbageObjectAndDestroyObject();
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(false);
-    if (hub->gameScene)
-        Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), hub->gameScene);
+    if (hub->clubStage)
+        Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), hub->clubStage);
     if (hub->fitmentRootWin) hub->fitmentRootWin->initData();
     // Removing this menu and the main screen may release both; nothing of this is touched after.
     engine::RefPtr<ViewMainMenu> keep(this);
     removeFromParentAndCleanup(true);
     if (hub->itemObjectLayer) hub->itemObjectLayer->stopRole();
-    if (ViewMain* screen = hub->viewMain) screen->removeFromParentAndCleanup(true);
+    if (MainScreen* screen = hub->mainScreen) screen->removeFromParentAndCleanup(true);
 }
 
 void ViewMainMenu::onMusicBtnClicked(engine::Ref*, engine::ControlEvent) {

@@ -6,7 +6,7 @@
 
 #include "club/Bar.h"
 #include "club/MapLogic.h"
-#include "club/MapRootLayer.h"
+#include "club/MapRoot.h"
 #include "data/ConfigLogic.h"
 #include "data/SceneConfig.h"
 #include "engine/input/TouchDispatcher.h"
@@ -119,13 +119,13 @@ void ViewMovingHouse::on_btn_MapMoveRight(engine::Ref*, engine::ControlEvent) {
 }
 
 void ViewMovingHouse::on_btn_GotoThisMap(engine::Ref*, engine::ControlEvent) {
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->enableReplaceHouseButton();
+    if (MapRoot* root = Global::instance()->mapRoot) root->enableReplaceHouseButton();
     // The browser stays until the club is rebuilt on the new premises.
     MapLogic::create()->sceneLevelUp();
 }
 
 void ViewMovingHouse::on_btn_Close(engine::Ref*, engine::ControlEvent) {
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->enableReplaceHouseButton();
+    if (MapRoot* root = Global::instance()->mapRoot) root->enableReplaceHouseButton();
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

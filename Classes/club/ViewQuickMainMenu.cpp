@@ -1,7 +1,7 @@
 // The main screen's quick menu: the player picks the function of the quick slot touched last.
 #include "club/ViewQuickMainMenu.h"
 
-#include "club/ViewMain.h"
+#include "club/MainScreen.h"
 #include "club/ViewMainMenu.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Touch.h"
@@ -37,7 +37,7 @@ void ViewQuickMainMenu::ccTouchMoved(engine::Touch*, engine::Event*) {}
 
 void ViewQuickMainMenu::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!touch || Global::touchInNode(m_back.get(), touch->getLocation())) return;
-    if (ViewMain* screen = Global::instance()->viewMain) screen->setQuickMenuOpen(false);
+    if (MainScreen* screen = Global::instance()->mainScreen) screen->setQuickMenuOpen(false);
     removeFromParentAndCleanup(true);
 }
 
@@ -65,7 +65,7 @@ void ViewQuickMainMenu::initViewButton(engine::Ref*) {
 void ViewQuickMainMenu::onBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    if (ViewMain* screen = Global::instance()->viewMain) screen->changeSelectBtn(node->getTag());
+    if (MainScreen* screen = Global::instance()->mainScreen) screen->changeSelectBtn(node->getTag());
     removeFromParentAndCleanup(true);
 }
 

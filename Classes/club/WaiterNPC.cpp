@@ -128,20 +128,8 @@ void WaiterNPC::play(const std::string& name) {
     if (m_manager) m_manager->runAnimationsForSequenceNamed(name);
 }
 
-bool WaiterNPC::anyTileReachable() const {
-    // Any free neighbour leads somewhere; without one the walker is walled in (or off the floor).
-    const engine::Point here = getWaiterPoint();
-    const int x = static_cast<int>(here.x), y = static_cast<int>(here.y);
-    for (const auto& [dx, dy] : {std::pair{0, -1}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{1, 0}})
-        if (walkable(x + dx, y + dy)) return true;
-    return false;
-}
-
 void WaiterNPC::missed() {
-    if (!anyTileReachable()) {
-        m_stopped = true;
-        return;
-    }
+    // A walled-in walker draws again too: furniture moved away frees it.
     engine::Action* retry = engine::CallFunc::create(this, callfunc_selector(WaiterNPC::moveToNextPoint));
     retry->setTag(kWalkActionTag);
     runAction(retry);

@@ -68,10 +68,8 @@ public:
 private:
     // Starts the sequence unless it runs already.
     void play(const std::string& name);
-    // A draw that led nowhere: another draw on the next frame, or a stop when nothing can be reached.
+    // A draw that led nowhere (a blocked or unreachable tile): another draw on the next frame.
     void missed();
-    // Whether a walkable tile other than the walker's own can be reached from it (a free neighbour).
-    bool anyTileReachable() const;
     bool walkable(int column, int row) const;
     // The club's extents (columns along x, rows along y).
     static int columns();

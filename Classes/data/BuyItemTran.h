@@ -4,10 +4,8 @@
 #include "net/Request.h"
 
 // Sends "code", "num", "buyType". Gives the handler "code", "num", "buyType", "use" and "employeeDict", under
-// "oldParm". ItemLogic::buyItemOk reads nothing but the shared fields.
+// "oldParm". ItemLogic::buyItemOk reads "ret" and the shared fields.
 class BuyItemTran : public RequestTo<BuyItemTran> {
 public:
     BuyItemTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("buyItem", params, echo) {}
-    // The handler does not judge "ret": a reply without one goes to it.
-    bool judgesResult() const override { return false; }
 };

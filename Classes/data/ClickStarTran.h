@@ -3,7 +3,8 @@
 
 #include "net/Request.h"
 
-// Sends "code", "id", "level", "big". Gives the handler a copy of the four, under "oldParm".
+// Sends the caller's dictionary: a guest's star sends "code", "level", "id", "big". Gives the handler a copy of
+// the four, under "oldParm".
 // PlayerLogic::clickStarOver reads "ret" (116), "hot", "hotOld", "hb", "r" and "p" ("superCode", "superLevel",
 // "item").
 class ClickStarTran : public RequestTo<ClickStarTran> {

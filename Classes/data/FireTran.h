@@ -4,10 +4,8 @@
 #include "net/Request.h"
 
 // Sends "friendID", "job", "level". Gives the handler the same three, under "oldParm". PlayerLogic::fireFriendOver
-// reads only the echo.
+// reads "ret" and the echo.
 class FireTran : public RequestTo<FireTran> {
 public:
     FireTran(engine::Dictionary* params, engine::Dictionary* echo) : RequestTo("fire", params, echo) {}
-    // The handler does not judge "ret": a reply without one goes to it.
-    bool judgesResult() const override { return false; }
 };

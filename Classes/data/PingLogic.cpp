@@ -89,7 +89,8 @@ void PingLogic::overUpdate() {
 
 void PingLogic::update(float /*dt*/) {
     Global* hub = Global::instance();
-    ++hub->serverTime;
+    // The clock comes from the server: at its largest it stays there rather than wrapping.
+    hub->serverTime = ReplyValues::sum64(hub->serverTime, 1);
     if (hub->isInGuide()) return;
 
     ++m_pingCounter;

@@ -9,7 +9,6 @@
 namespace {
 
 // Guests an hour per tile of the club.
-constexpr long long kGuestsPerTile = 8;
 
 }  // namespace
 
@@ -121,9 +120,5 @@ void Player::readLoadReply(const engine::Dictionary* p) {
 
     res.readFrom(resOfPlayer);
     vip = ReplyValues::integer(resOfPlayer, "vip");
-    const long long guests = static_cast<long long>(ReplyValues::integer(resOfPlayer, "col")) *
-                             ReplyValues::integer(resOfPlayer, "row") * kGuestsPerTile;
-    passenger = guests < 0                                       ? 0
-                : guests > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                           : static_cast<int>(guests);
+    // The land's guests come from the club record, which reads the size within the map (PlayerLogic::loadOver).
 }

@@ -305,9 +305,8 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
     readEmployees(ReplyValues::text(dynamic, "employeeInfo"), loaded);
 
     auto* bar = new Bar();
-    bar->col = ReplyValues::integer(res, "col");
-    bar->row = ReplyValues::integer(res, "row");
-    bar->sceneLevel = ReplyValues::integer(res, "sceneLevel");
+    bar->readSize(res, MapLogic::create()->getMyBar());
+    loaded.passenger = Bar::guestsOf(bar->col, bar->row);
     MapLogic::create()->setMyBar(bar);  // takes over the new record's reference
     if (const PlayerConfig* row = config->getPlayerConfigByLevel(loaded.res.level)) loaded.config = *row;
 

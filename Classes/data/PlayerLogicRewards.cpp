@@ -100,6 +100,11 @@ void PlayerLogic::newBillOK(engine::Dictionary* reply, int amount) {
         engine::log(engine::LogLevel::Warn, "newBill: the order reply lacks its order number or product");
         return Global::showMsgBox(kBadOrderText);
     }
+    // The payment text joins the three fields with "/": one inside a field would shift the others.
+    if (orderId.find('/') != std::string::npos || productId.find('/') != std::string::npos) {
+        engine::log(engine::LogLevel::Warn, "newBill: an order number or product holding \"/\" is refused");
+        return Global::showMsgBox(kBadOrderText);
+    }
     ServiceSDK::ServicePay(orderId, amount, productId);
 }
 

@@ -329,7 +329,7 @@ void DrinkLogic::tankageUpOver(int drinkId, const std::string& code) {
 }
 
 void DrinkLogic::finishExtension(Drink* drink) {
-    ++drink->tankage;
+    drink->tankage = ReplyValues::sum(drink->tankage, 1);
     refreshCapacity(drink, true);
     drink->upgradeTime = 0;
     m_upgradingDrinks->setObject(drink, drink->code);
@@ -339,14 +339,15 @@ void DrinkLogic::finishExtension(Drink* drink) {
 void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     const std::string code = echoedCode(reply);
     m_reportHeld.erase(code);
-    // Whatever the answer, the player may try an extension again; the server refuses one that still runs.
-    m_extensionRunning = false;
-    // A background report: a refusal keeps the end time, and the report is made again a little later.
+    // A background report: a refusal keeps the end time, and the report is made again a little later;
+    // the extension still runs, so no second one may start meanwhile.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
         engine::log(engine::LogLevel::Warn, "tankAgeLevelUpOver: 系统错误(错误码%d)", ret);
         m_reportHeld[code] = ReplyValues::sum64(Global::instance()->serverTime, kReportRetrySeconds);
         return;
     }
+    // The server ended it: the player may start another.
+    m_extensionRunning = false;
     Drink* drink = getDrinkByCode(code);
     // A record without a running extension (a load came in between) has nothing left to end.
     if (!drink || drink->upgradeTime <= 0) return;
@@ -389,13 +390,13 @@ void DrinkLogic::drinkUpOK(const engine::Dictionary* reply) {
     if (!drink) return;
     engine::RefPtr<Drink> held(drink);
     ConfigLogic* config = ConfigLogic::create();
-    ++drink->level;
+    drink->level = ReplyValues::sum(drink->level, 1);
     takeId(drink, ReplyValues::integer(reply, "p"));
     // The new level's row, and the level-up row after it; a missing row keeps the copy there.
     const DrinkCf* reachedRow = config->getDrinkCf(code, drink->level);
     if (reachedRow) drink->drinkCf = *reachedRow;
     const int rank = drink->drinkCf.rank;
-    if (const DrinkConfig* next = config->getDrinkConfig(rank, drink->level + 1)) drink->nextLevelConfig = *next;
+    if (const DrinkConfig* next = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *next;
     putDrink(drink, code);
     post("LEVELUP_DRINK_OK", code);
 

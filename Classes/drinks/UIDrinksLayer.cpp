@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "club/GameScene.h"
+#include "club/ClubStage.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
@@ -80,7 +80,7 @@ bool UIDrinksLayer::init() {
 }
 
 engine::Node* UIDrinksLayer::uiRoot() {
-    if (GameScene* club = Global::instance()->gameScene) return club;
+    if (ClubStage* club = Global::instance()->clubStage) return club;
     return engine::Director::getInstance()->getRunningScene();
 }
 

@@ -46,6 +46,7 @@ public:
 
     UIDrinkItemBar* getRow() const { return m_row.get(); }
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }
+    engine::Node* getVipIcon() const { return m_vipIcon.get(); }
     // 1 the money requirement, 2 the card requirement.
     engine::Sprite* getRequire(int which) const { return which == 1 ? m_require1.get() : which == 2 ? m_require2.get() : nullptr; }
 

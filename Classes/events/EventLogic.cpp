@@ -4,7 +4,12 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "data/ItemLogic.h"
 #include "events/EventTitle.h"
+#include "events/VipTakeTran.h"
+#include "net/ReplyValues.h"
+#include "net/Transaction.h"
+#include "shell/hub/Global.h"
 
 EventLogic* EventLogic::create() { return instance(); }
 
@@ -43,4 +48,26 @@ void EventLogic::takeEventInfo(int number) {
             // window) wait for their request classes.
             return;
     }
+}
+
+// ---- VIP packs ----
+
+void EventLogic::vipTake(int level) {
+    Global::openWaitWin();
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(level)), "num");
+    Transaction::send<VipTakeTran>(params, level);
+}
+
+void EventLogic::vipTakeOver(engine::Dictionary* reply, int level) {
+    Global::closeWaitWin();
+    const int ret = ReplyValues::integer(reply, "ret");
+    if (ret == 154) return Global::showMsgBox(kVipTooLowText);
+    // Only a claim the server made is taken: any other code leaves the pack to be claimed again.
+    if (ret != 0) return Transaction::showUnknownCode(ret);
+    std::string& taken = Global::instance()->ownPlayer.event5;
+    if (taken.empty()) taken = ",";
+    taken += std::to_string(level) + ",";
+    if (auto* pack = dynamic_cast<engine::Dictionary*>(reply->objectForKey("p")))
+        if (engine::String* text = ItemLogic::create()->takeReward(pack, true)) text->release();
 }

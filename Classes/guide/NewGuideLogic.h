@@ -17,4 +17,10 @@ public:
     void stepNext() {}
     // The dialog's skip button: the guide ends as closing it does.
     void skipGuide() { closeGuide(); }
+    // Where a club load resumes the guide. Its steps are not built yet: the step is only kept.
+    void setGuideId(int step) { m_resumeStep = step; }
+    int resumeStep() const { return m_resumeStep; }
+
+private:
+    int m_resumeStep = -1;  // none asked for
 };

@@ -10,16 +10,15 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "login/LoadingByScene.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/Navigator.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/util/EngineUtility.h"
 
@@ -173,7 +172,7 @@ void CreateRoleSexLayer::onBack(engine::Ref*, engine::ControlEvent) {
     BuildLogic::create()->loaded = false;
     DrinkLogic::create()->loaded = false;
     PlayerLogic::create()->loginPending = false;
-    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(0));
+    Navigator::get().toLoginLoading();
 }
 
 void CreateRoleSexLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }

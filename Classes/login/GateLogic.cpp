@@ -11,14 +11,12 @@
 #include "data/ConfigLogic.h"
 #include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "login/FileInfo.h"
 #include "login/GateInfo.h"
 #include "login/GateNet.h"
@@ -79,7 +77,13 @@ void GateLogic::takeGateInfo() {
 
 void GateLogic::takeGateInfoOver(engine::Dictionary* reply) {
     if (!reply) return;
-    if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) {
+    int ret = ReplyValues::integer(reply, "ret");
+    // The decision must be exact: "2abc" or "2e0" read by their leading digit would hand over a package.
+    if (ret == 0 && ReplyValues::has(reply, "state") && !ReplyValues::exactInteger(reply, "state")) {
+        engine::log(engine::LogLevel::Warn, "gate: \"state\" is no integer; reply refused");
+        ret = Transaction::kProtocolErrorCode;
+    }
+    if (ret != 0) {
         // The player waits on the gate: the box, and its answer asks again.
         char message[64];
         std::snprintf(message, sizeof message, Transaction::kUnknownCodeFormat, ret);
@@ -149,14 +153,9 @@ void GateLogic::handOverPackage(const GateNet* net) {
     Global* hub = Global::instance();
     hub->updateUrl = net->updateUrl;
     sendPlatformMessage("newVersionCode", std::to_string(net->curCode));
-    const std::string package = hub->updateUrl + "/" + std::to_string(hub->channelId) + "/" + kPackageFile;
-    // The gate-connect scene stays while the Java side fetches and installs the package; the hand-over
-    // follows the version code after a pause, without holding the frame loop.
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return sendPlatformMessage("updateAPK", package);
-    scene->runAction(engine::Sequence::createWithTwoActions(
-        engine::DelayTime::create(kHandOverDelay),
-        engine::CallFunc::create([package] { sendPlatformMessage("updateAPK", package); })));
+    // The gate-connect scene stays while the Java side fetches and installs the package. Both messages go
+    // at once; nothing follows, so no pause is made (one on the main thread would only freeze the scene).
+    sendPlatformMessage("updateAPK", hub->updateUrl + "/" + std::to_string(hub->channelId) + "/" + kPackageFile);
 }
 
 // ---- offered packs ----
@@ -218,7 +217,7 @@ void GateLogic::packsSized(std::uint64_t offer, const std::vector<long long>& si
             m_files.clear();
             return showNetworkError();
         }
-        total += sizes[i];
+        total = ReplyValues::sum64(total, sizes[i]);
         const std::string name = static_cast<engine::String*>(info->packs->objectAtIndex(static_cast<unsigned>(i)))->getString();
         m_files.push_back({packUrl(assetUrl, name), "", true});
     }

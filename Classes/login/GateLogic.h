@@ -33,8 +33,6 @@ public:
     static constexpr const char* kBackToGate = "MsgCommand_SYSTEM_ERROR";
     // Posted on the main thread when the packs did not unpack, so that the update panel offers its way back.
     static constexpr const char* kDownloadFailed = "download_file_fail";
-    // The package hand-over waits this long after the new version code went to the Java side.
-    static constexpr float kHandOverDelay = 3.0f;
     static constexpr long long kBytesPerMegabyte = 1048576;
     static constexpr long long kBytesPerMinute = 24576000;
 

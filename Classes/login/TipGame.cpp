@@ -1,6 +1,7 @@
 // The spot-the-difference game the update window offers while the packs download.
 #include "login/TipGame.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -178,6 +179,9 @@ void TipGame::loadGameUI() {
 
 void TipGame::onStartGame(engine::Ref*, engine::ControlEvent) {
     if (m_playing) return;
+    readLevels();
+    // A level that cannot be won is passed over; the next keeps its own picture.
+    if (const int level = playableFrom(m_level)) m_level = level;
     if (!loadLevel()) return;
     m_playing = true;
     m_title->runAction(engine::ScaleTo::create(1, 0));
@@ -188,22 +192,24 @@ void TipGame::onStartGame(engine::Ref*, engine::ControlEvent) {
 }
 
 void TipGame::readLevels() {
-    m_levels.clear();
+    m_playable.clear();
     engine::Dictionary* file = engine::readPlistDictionary(kLevelFile);
     const unsigned int keys = file ? file->count() : 0;
     for (unsigned int n = 1; n <= keys; ++n) {
-        const std::string key = levelKey(static_cast<int>(n));
-        auto* candidates = dynamic_cast<engine::Array*>(file->objectForKey(key));
+        auto* candidates = dynamic_cast<engine::Array*>(file->objectForKey(levelKey(static_cast<int>(n))));
         unsigned int usable = 0;
         for (unsigned int i = 0; candidates && i < candidates->count(); ++i)
             if (dynamic_cast<engine::Dictionary*>(candidates->objectAtIndex(i))) ++usable;
         // A level with fewer candidates could place fewer than five differences and never be won.
-        if (usable >= kMinCandidates)
-            m_levels.push_back(key);
-        else
-            engine::log(engine::LogLevel::Warn, "TipGame: level %s lists too few differences", key.c_str());
+        m_playable.push_back(usable >= kMinCandidates);
     }
-    m_levelCount = static_cast<int>(m_levels.size());
+    m_levelCount = static_cast<int>(keys);
+}
+
+int TipGame::playableFrom(int level) const {
+    for (int n = std::max(level, 1); n <= static_cast<int>(m_playable.size()); ++n)
+        if (m_playable[static_cast<std::size_t>(n - 1)]) return n;
+    return 0;
 }
 
 bool TipGame::loadLevel() {
@@ -213,7 +219,11 @@ bool TipGame::loadLevel() {
         engine::log(engine::LogLevel::Warn, "TipGame: no level %d", m_level);
         return false;
     }
-    const std::string& key = m_levels[static_cast<std::size_t>(m_level - 1)];
+    const std::string key = levelKey(m_level);
+    if (!m_playable[static_cast<std::size_t>(m_level - 1)]) {
+        engine::log(engine::LogLevel::Warn, "TipGame: level %s lists too few differences", key.c_str());
+        return false;
+    }
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(key + ".png")) {
         for (engine::Sprite* picture : {m_leftPicture, m_rightPicture}) {
             picture->setTexture(texture);
@@ -308,7 +318,7 @@ void TipGame::touchPicture(const engine::Point& touch, engine::Sprite* picture) 
 // ---- levels and results ----
 
 void TipGame::gameWin() {
-    if (m_level >= m_levelCount) {
+    if (playableFrom(m_level + 1) == 0) {
         Global::instance()->tipGameWon = true;
         resetGameForWin(true);
         return;
@@ -338,7 +348,7 @@ void TipGame::setFrame(engine::Sprite* sprite, const char* frame) {
 
 void TipGame::nextLevel() {
     resetData();
-    ++m_level;
+    m_level = playableFrom(m_level + 1);
     loadLevel();
     m_leftCover->runAction(engine::ProgressFromTo::create(3, 100, 0));
     m_rightCover->runAction(engine::ProgressFromTo::create(3, 100, 0));

@@ -39,7 +39,8 @@ public:
     void onStartGame(engine::Ref* sender = nullptr, engine::ControlEvent event = engine::kControlEventTouchUpInside);
     void onResetGame(engine::Ref* sender = nullptr, engine::ControlEvent event = engine::kControlEventTouchUpInside);
     void onClose(engine::Ref* sender = nullptr, engine::ControlEvent event = engine::kControlEventTouchUpInside);
-    // Places the level's differences; false when the level file offers no such level.
+    // Places the level's differences; false when the level file offers no such level or the level lists
+    // too few candidates to be won.
     bool loadLevel();
     void gameStart();
     void gameTimer(float dt);
@@ -64,8 +65,10 @@ public:
     bool isClosing() const { return m_closing; }
 
 private:
-    // The level keys that list enough candidates, in level order.
+    // Level N is "search_image_N" whatever the others hold; marks which levels list enough candidates.
     void readLevels();
+    // The first level from this one on that can be won; 0 when none is left.
+    int playableFrom(int level) const;
     engine::ProgressTimer* makeCover(const char* image, const engine::Point& at);
     engine::Sprite* makePicture(const char* image, const engine::Point& at);
     void touchPicture(const engine::Point& touch, engine::Sprite* picture);
@@ -88,5 +91,5 @@ private:
     engine::Sprite* m_result = nullptr;
     int m_levelCount = 0;
     engine::Sprite* m_board = nullptr;
-    std::vector<std::string> m_levels;
+    std::vector<bool> m_playable;  // by level number - 1
 };

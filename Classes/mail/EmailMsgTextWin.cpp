@@ -8,6 +8,7 @@
 #include "mail/MailListLayout.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/FriendsBaseInfoLayer.h"
 #include "social/SocialLogic.h"
 
 EmailMsgTextWin::EmailMsgTextWin() {
@@ -53,6 +54,9 @@ void EmailMsgTextWin::createContentCallback(engine::Ref* object) {
     }
 }
 
-void EmailMsgTextWin::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {}
+// The friend's card over the club, without its add-friend button; it shows this view again when it closes.
+void EmailMsgTextWin::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (m_friend) FriendsBaseInfoLayer::openFor(m_friend.get(), this, false);
+}
 
 void EmailMsgTextWin::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }

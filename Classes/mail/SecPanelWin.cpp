@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "net/ReplyValues.h"
+#include "club/ClubStage.h"
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
 #include "engine/core/Dictionary.h"
@@ -18,9 +18,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "club/GameScene.h"
 #include "mail/Secretary.h"
 #include "mail/SecretaryLogic.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -66,7 +66,7 @@ std::int64_t secondsLeft(const Secretary* sec) { return sec->workingEnd - Global
 SecPanelWin* SecPanelWin::create() { return engine::createAutoreleased<SecPanelWin>(); }
 
 SecPanelWin* SecPanelWin::open() {
-    engine::Node* parent = Global::instance()->gameScene;
+    engine::Node* parent = Global::instance()->clubStage;
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
     return dynamic_cast<SecPanelWin*>(Global::openSubUI(kLayoutFile, kClassName, SecPanelWinLoader::loader(), parent));
 }

@@ -1,7 +1,7 @@
 // One row of the newer mailbox's messages tab: a friend who left the player a message.
 #include "mail/UIEmailMsgCellLayer.h"
 
-#include "club/GameScene.h"
+#include "club/ClubStage.h"
 #include "mail/UIEmailMsgTextLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -29,7 +29,7 @@ void UIEmailMsgCellLayer::initInfo(int index, Neighbor* person) {
 }
 
 void UIEmailMsgCellLayer::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
-    engine::Node* parent = Global::instance()->gameScene;
+    engine::Node* parent = Global::instance()->clubStage;
     if (!parent) return;
     auto* view = dynamic_cast<UIEmailMsgTextLayer*>(Global::openSubUI(
         UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName, UIEmailMsgTextLayerLoader::loader(), parent));

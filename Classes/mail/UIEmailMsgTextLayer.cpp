@@ -8,6 +8,7 @@
 #include "mail/UIEmailMsgContentLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/FriendsBaseInfoLayer.h"
 #include "social/SocialLogic.h"
 
 UIEmailMsgTextLayer::UIEmailMsgTextLayer() {
@@ -67,6 +68,9 @@ void UIEmailMsgTextLayer::createContentCallback(engine::Ref* object) {
     }
 }
 
-void UIEmailMsgTextLayer::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {}
+// The friend's card over the club, without its add-friend button; it shows this view again when it closes.
+void UIEmailMsgTextLayer::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {
+    if (m_friend) FriendsBaseInfoLayer::openFor(m_friend.get(), this, false);
+}
 
 void UIEmailMsgTextLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }

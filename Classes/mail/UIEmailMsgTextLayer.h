@@ -28,7 +28,7 @@ public:
     void requstCreateContent();
     // "OPEN_MSG": one bubble per message, the first at the top.
     void createContentCallback(engine::Ref* messages);
-    // The friend's profile card is not built yet: the button shows nothing for now.
+    // The friend's information card over the club, without its add-friend button.
     void onCheckBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 

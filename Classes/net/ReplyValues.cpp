@@ -9,6 +9,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/String.h"
 
 namespace {
@@ -62,6 +63,16 @@ int ReplyValues::integer(const engine::Dictionary* dict, std::string_view key) {
 int ReplyValues::integerIn(const engine::Dictionary* dict, std::string_view key, int min, int max) {
     const int v = integer(dict, key);
     return v < min ? min : v > max ? max : v;
+}
+
+int ReplyValues::integerWithin(const engine::Dictionary* dict, std::string_view key, int min, int max,
+                               int fallback) {
+    const std::int64_t v = integer64Of(valueOf(dict, key)->getString());
+    if (v >= min && v <= max) return static_cast<int>(v);
+    if (!has(dict, key)) return fallback;
+    engine::log(engine::LogLevel::Warn, "reply field \"%.*s\" = %lld lies outside %d..%d; refused, %d kept",
+                static_cast<int>(key.size()), key.data(), static_cast<long long>(v), min, max, fallback);
+    return fallback;
 }
 
 int ReplyValues::truncatedDecimal(const engine::Dictionary* dict, std::string_view key) {

@@ -22,6 +22,11 @@ public:
     static int integer(const engine::Dictionary* dict, std::string_view key);
     // The field held to [min, max]: a count that cannot be negative reads with min 0.
     static int integerIn(const engine::Dictionary* dict, std::string_view key, int min, int max);
+    // The field, read as integer() reads it, when it lies in [min, max]; otherwise (a size past the map,
+    // a position off it, a level beyond its table) it is refused with a log line and the caller's
+    // fallback stands, so the reply's other fields still apply. A missing field reads 0 as ever, or the
+    // fallback without a word when 0 lies outside.
+    static int integerWithin(const engine::Dictionary* dict, std::string_view key, int min, int max, int fallback);
     // The text read as a decimal number (fraction and exponent allowed) and truncated toward zero;
     // values beyond the int range are clamped.
     static int truncatedDecimal(const engine::Dictionary* dict, std::string_view key);

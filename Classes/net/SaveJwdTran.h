@@ -8,6 +8,4 @@ class SaveJwdTran : public Request {
 public:
     explicit SaveJwdTran(engine::Dictionary* params) : Request("saveJWD", params) {}
     void handle(engine::Dictionary* /*reply*/) override {}
-    // The handler does not judge "ret": a reply without one goes to it.
-    bool judgesResult() const override { return false; }
 };

@@ -166,7 +166,7 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     // Only an integer is a result; "E106" or 1.5 read by their leading digits would pass as success.
     const std::optional<int> code = ReplyValues::exactInteger(reply, "ret");
     const bool present = ReplyValues::has(reply, "ret");
-    if (!code && (present || judgesResult())) {
+    if (!code) {
         engine::log(engine::LogLevel::Warn, "request %s: protocol error (%s), handed on as code %d", name.c_str(),
                     present ? "\"ret\" is no integer" : "no \"ret\"", kProtocolErrorCode);
         // Nothing of a broken reply is applied; its handler meets a code it does not know and fails the
@@ -174,7 +174,7 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
         reply->setObject(engine::String::create(std::to_string(kProtocolErrorCode)), "ret");
         return callBack(parseResponse(reply));
     }
-    const int ret = code.value_or(0);
+    const int ret = *code;
     switch (ret) {
         case -1:
         case -2:

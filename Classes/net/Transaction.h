@@ -28,8 +28,8 @@ public:
     static constexpr const char* kOtherDeviceText = "您的账号在其他设备上登陆，请您重新登陆";
     // What a handler the player waits on shows for a result code it does not know.
     static constexpr const char* kUnknownCodeFormat = "系统错误(错误码%d)";
-    // The result a reply that breaks the protocol is handed on with: "ret" missing (for a request whose
-    // handler judges it) or not an integer ("E106", 1.5, true, a list). The handler takes it for a code
+    // The result a reply that breaks the protocol is handed on with: "ret" missing or not an integer
+    // ("E106", 1.5, true, a list), on every request, so no reply without a result passes for a success. The handler takes it for a code
     // it does not know, so the player waiting sees "系统错误(错误码9001)" and a background request only
     // logs it; no server code is 9001.
     static constexpr int kProtocolErrorCode = 9001;
@@ -46,9 +46,6 @@ public:
     virtual HttpRequset* returnHttpRequset() = 0;
     // Hands the parsed reply to the logic.
     virtual void callBack(engine::Ref* data) = 0;
-    // Whether the handler judges "ret": a reply without it is then a protocol error. False only for
-    // the requests whose handler does not look at "ret"; they get such a reply as it is.
-    virtual bool judgesResult() const { return true; }
     // Told, after the layer's own box, when the reply will never reach callBack: no usable reply, a
     // refused session or a shared shortage code. A request whose owner holds a claim while it waits (a
     // busy flag) lets go of it here. Nothing by default.

@@ -1,4 +1,188 @@
-// The newer VIP window.
+// The newer VIP window: ten level buttons, the chosen level's privileges, the own level's progress.
 #include "shop/UIVipInfoLayer.h"
 
+#include <cstdio>
+#include <string>
+
+#include "data/ConfigLogic.h"
+#include "data/VipConfig.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/Screens.h"
+#include "shop/UIMallLayer.h"
+#include "shop/UIVipLevelButtonNode.h"
+#include "shop/VipRules.h"
+
+namespace {
+
+constexpr int kFlagZ = 100000;
+constexpr int kProgressLabelZ = 100;
+
+// The first node of the tag under the node, depth first.
+engine::Node* findTagged(engine::Node* node, int tag) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (engine::Node* found = findTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UIVipInfoLayer::UIVipInfoLayer() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet); }
+
 UIVipInfoLayer* UIVipInfoLayer::create() { return engine::createAutoreleased<UIVipInfoLayer>(); }
+
+bool UIVipInfoLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void UIVipInfoLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool UIVipInfoLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+void UIVipInfoLayer::onEnter() {
+    engine::Layer::onEnter();
+    // Filled once: a page pushed over it and taken off again finds it as it was.
+    if (m_flag) return;
+    m_textContent = m_text ? m_text->getContainer() : nullptr;
+    const int level = Global::instance()->ownPlayer.vip;
+    Global::changeSpriteWithPlist(level > 0 ? "vip_" + std::to_string(level) + ".png" : "vip_11.png",
+                                  m_levelSprite.get());
+    initProgressTimer();
+    if (m_buttons && m_buttons->getContainer()) {
+        m_flag = engine::Sprite::createWithSpriteFrameName("vip_21.png");
+        if (!m_flag) m_flag = engine::Sprite::create();
+        m_buttons->getContainer()->addChild(m_flag, kFlagZ);
+    }
+    createLevelButton();
+}
+
+void UIVipInfoLayer::initProgressTimer() {
+    const VipRules::Progress p = VipRules::own();
+    char text[64];
+    if (p.hasRow) {
+        std::snprintf(text, sizeof text, "%lld/%lld", p.progress, p.target);
+        if (m_progressLabel) m_progressLabel->setString(text);
+        std::snprintf(text, sizeof text, "距离下一级还需要%lld点经验", p.target - p.progress);
+        if (m_textLabel) m_textLabel->setString(text);
+    } else {
+        if (m_progressLabel) m_progressLabel->setString("已是最高级");
+        if (m_textLabel) m_textLabel->setString("已是最高级");
+    }
+    if (p.target == 0 && m_textLabel) m_textLabel->setString("未开通vip");
+    engine::Node* holder = findTagged(this, kProgressNodeTag);
+    if (!m_progressPosition || !holder) return;
+    // The timer draws its own copy of the picture; the layout's sprite only gives picture and place.
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(m_progressPosition->displayFrame());
+    m_bar = picture ? engine::ProgressTimer::create(picture) : nullptr;
+    if (!m_bar) return;
+    m_bar->setType(engine::ProgressTimerType::Bar);
+    m_bar->setMidpoint(engine::Point(0, 0));
+    m_bar->setBarChangeRate(engine::Point(1, 0));
+    m_bar->setAnchorPoint(m_progressPosition->getAnchorPoint());
+    m_bar->setPosition(m_progressPosition->getPosition());
+    m_bar->setScaleX(m_progressPosition->getScaleX());
+    m_bar->setScaleY(m_progressPosition->getScaleY());
+    holder->addChild(m_bar);
+    m_progressPosition->setVisible(false);
+    m_bar->setPercentage(static_cast<float>(VipRules::wholePercent(p)));
+    if (m_progressLabel && m_progressLabel->getParent() == holder) holder->reorderChild(m_progressLabel.get(), kProgressLabelZ);
+}
+
+void UIVipInfoLayer::createLevelButton() {
+    engine::Node* content = m_buttons ? m_buttons->getContainer() : nullptr;
+    if (!content) return;
+    const engine::Size view = m_buttons->getViewSize();
+    const float h = view.height / 5;
+    m_buttons->setContentSize(engine::Size(view.width, 10 * h));
+    m_buttons->setContentOffset(engine::Point(0, -(10 * h - view.height)), false);
+    UIVipLevelButtonNode* first = nullptr;
+    for (int i = 0; i < 10; ++i) {
+        auto* button = dynamic_cast<UIVipLevelButtonNode*>(
+            Global::openSubUI(kButtonFile, kButtonClass, UIVipLevelButtonNodeLoader::loader(), content));
+        if (!button) continue;
+        button->setPosition(engine::Point(0, static_cast<float>(9 - i) * h));
+        button->initInfo(this, i + 1);
+        button->changeBtnSprite(i);
+        if (i == 0) first = button;
+    }
+    if (first) first->onBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+}
+
+void UIVipInfoLayer::removeText() {
+    if (m_textContent) m_textContent->removeAllChildrenWithCleanup(true);
+}
+
+void UIVipInfoLayer::createText(int level) {
+    if (!m_text || !m_textContent || !m_contentLabel) return;
+    const std::string& font = m_contentLabel->getFontName();
+    const float size = m_contentLabel->getFontSize();
+    const float lineHeight = engine::LabelTTF::create("字体的高度", font, size)->getContentSize().height;
+    const engine::Size view = m_text->getViewSize();
+    const float height = kTextLines * lineHeight;
+    m_text->setContentSize(engine::Size(static_cast<float>(static_cast<int>(view.width)), height));
+    m_text->setContentOffset(engine::Point(0, -(height - view.height)), false);
+    const VipConfig* row = ConfigLogic::create()->getVipConfig(level);
+    engine::LabelTTF* label = engine::LabelTTF::create(row ? row->desc : std::string(), font, size,
+                                                       engine::Size(view.width, 0), engine::TextHAlignment::Left,
+                                                       engine::TextVAlignment::Top);
+    label->setAnchorPoint(engine::Point(0, 1));
+    label->setPosition(engine::Point(0, height));
+    m_textContent->addChild(label);
+}
+
+void UIVipInfoLayer::chooseLevel(int level, const engine::Point& buttonAt) {
+    removeText();
+    setLevelBtnIndex(level);
+    createText(level);
+    setLevelBtnFlagPosition(buttonAt);
+}
+
+void UIVipInfoLayer::setLevelBtnFlagPosition(const engine::Point& at) {
+    if (m_flag) m_flag->setPosition(at);
+}
+
+void UIVipInfoLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
+
+void UIVipInfoLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
+    engine::Node* parent = Screens::get().clubScene();
+    if (!parent) parent = static_cast<engine::Node*>(engine::Director::getInstance()->getRunningScene());
+    if (auto* mall = dynamic_cast<UIMallLayer*>(
+            Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
+        mall->onRechargeBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    removeFromParentAndCleanup(true);
+}
+
+engine::SEL_CCControlHandler UIVipInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIVipInfoLayer::onCloseBtnClicked)},
+                       {"onRechargeBtnClicked", cccontrol_selector(UIVipInfoLayer::onRechargeBtnClicked)}});
+}
+
+bool UIVipInfoLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("m_pLevelSprite", m_levelSprite)
+                            .add("m_pProgressPosition", m_progressPosition)
+                            .add("m_pTextLabel", m_textLabel)
+                            .add("m_pButtonScrollView", m_buttons)
+                            .add("m_pTextScrollView", m_text)
+                            .add("m_pContentLabel", m_contentLabel)
+                            .add("m_pProgressLabel", m_progressLabel),
+                        memberName, node);
+}

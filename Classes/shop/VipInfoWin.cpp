@@ -1,4 +1,170 @@
-// The older VIP window: the privileges of each VIP level.
+// The older VIP window: the own level's privileges beside the next level's and what is left to recharge.
 #include "shop/VipInfoWin.h"
 
+#include <cstdio>
+#include <string>
+
+#include "data/ConfigLogic.h"
+#include "data/VipConfig.h"
+#include "engine/core/Array.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shop/VipRules.h"
+
+namespace {
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+std::string levelPicture(int level) { return "img_VIP_Normal_" + std::to_string(level) + ".png"; }
+
+}  // namespace
+
+VipInfoWin::VipInfoWin() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet); }
+
 VipInfoWin* VipInfoWin::create() { return engine::createAutoreleased<VipInfoWin>(); }
+
+void VipInfoWin::onEnter() {
+    TemplateWin::onEnter();
+    // Filled once: the window does not follow later changes while it is open.
+    if (!m_bar) initVipView();
+    scheduleUpdate();
+}
+
+void VipInfoWin::onExit() {
+    unscheduleUpdate();
+    TemplateWin::onExit();
+}
+
+void VipInfoWin::showTopLevel() {
+    show(m_maxContent.get(), false);
+    show(m_downTagNext.get(), false);
+    show(m_nullRight.get(), false);
+    show(m_fullLevel.get(), true);
+}
+
+void VipInfoWin::initVipView() {
+    const int level = Global::instance()->ownPlayer.vip;
+    const ConfigLogic* config = ConfigLogic::create();
+    const VipConfig* current = config->getVipConfig(level);
+    const int shown = current ? current->lv : level;
+    Global::changeSpriteWithPlist(levelPicture(shown), m_nowLevel.get());
+    if (m_nowLevelLabel) m_nowLevelLabel->setString(std::to_string(shown));
+
+    const VipRules::Progress p = VipRules::own();
+    if (m_progressPicture && m_progressPicture->getParent()) {
+        engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(m_progressPicture->displayFrame());
+        m_bar = picture ? engine::ProgressTimer::create(picture) : nullptr;
+        if (m_bar) {
+            m_bar->setType(engine::ProgressTimerType::Bar);
+            m_bar->setMidpoint(engine::Point(0, 0));
+            m_bar->setBarChangeRate(engine::Point(1, 0));
+            m_bar->setScale(1);
+            m_bar->setAnchorPoint(m_progressPicture->getAnchorPoint());
+            m_bar->setPosition(m_progressPicture->getPosition());
+            m_progressPicture->getParent()->addChild(m_bar);
+            m_progressPicture->setVisible(false);
+            m_bar->setPercentage(VipRules::percent(p));
+        }
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%lld / %lld", p.progress, p.target);
+    if (m_exp) m_exp->setString(text);
+
+    // A level the table does not know is shown as the top one: there is nothing to list for it.
+    if (!current) return showTopLevel();
+    if (current->lv == 0) {
+        show(m_downTagNow.get(), false);
+        show(m_nullRight.get(), true);
+        show(m_fullLevel.get(), false);
+    } else {
+        setVipInfo(current, m_nowList.get(), true);
+        if (current->lv == VipRules::kTopLevel) {
+            show(m_downTagNext.get(), false);
+            show(m_nullRight.get(), false);
+            show(m_fullLevel.get(), true);
+        } else {
+            show(m_nullRight.get(), false);
+            show(m_fullLevel.get(), false);
+        }
+    }
+    if (level + 1 > VipRules::kTopLevel) {
+        show(m_maxContent.get(), false);
+        return;
+    }
+    const VipConfig* next = config->getVipConfig(level + 1);
+    if (!next) return showTopLevel();
+    Global::changeSpriteWithPlist(levelPicture(next->lv), m_nextLevel.get());
+    if (m_nextLevelLabel) m_nextLevelLabel->setString(std::to_string(next->lv));
+    if (m_needToRecharge) m_needToRecharge->setString(VipRules::needToRechargeText(p));
+    setVipInfo(next, m_nextList.get(), false);
+}
+
+void VipInfoWin::setVipInfo(const VipConfig* row, engine::ScrollView* view, bool current) {
+    if (!row || !view || !view->getContainer()) return;
+    engine::Array* lines = row->descList.get();
+    const int n = lines ? static_cast<int>(lines->count()) : 0;
+    const engine::Size size = view->getViewSize();
+    const float h = size.height / 10;
+    const engine::Color3B colour = current ? engine::Color3B(127, 255, 127) : engine::Color3B(255, 255, 127);
+    for (int i = 0; i < n; ++i) {
+        const auto* line = dynamic_cast<const engine::String*>(lines->objectAtIndex(static_cast<unsigned int>(i)));
+        engine::LabelTTF* label =
+            engine::LabelTTF::create(line ? line->getString() : std::string(), "Helvetica", 16 * Global::wScale);
+        label->setColor(colour);
+        label->setAnchorPoint(engine::Point(0, 0));
+        label->setPosition(engine::Point(0, static_cast<float>(n - i - 1) * h));
+        view->getContainer()->addChild(label);
+    }
+    const float height = static_cast<float>(n) * h;
+    view->setContentSize(engine::Size(size.width, height));
+    view->setContentOffset(engine::Point(0, size.height - height), false);
+    show(current ? m_downTagNow.get() : m_downTagNext.get(), height > size.height);
+}
+
+void VipInfoWin::update(float) {
+    if (m_nowList) show(m_downTagNow.get(), m_nowList->getContentOffset().y < 0);
+    if (m_nextList) show(m_downTagNext.get(), m_nextList->getContentOffset().y < 0);
+}
+
+void VipInfoWin::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
+
+void VipInfoWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {
+    removeFromParentAndCleanup(true);
+    Global::showRecharge();
+}
+
+engine::SEL_CCControlHandler VipInfoWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_Close", cccontrol_selector(VipInfoWin::on_btn_Close)},
+                       {"on_btn_Recharge", cccontrol_selector(VipInfoWin::on_btn_Recharge)}});
+}
+
+bool VipInfoWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("lay_MaxContent", m_maxContent)
+                            .add("img_NowVipLV", m_nowLevel)
+                            .add("img_NextVipLV", m_nextLevel)
+                            .add("lab_NeedToRecharge", m_needToRecharge)
+                            .add("img_VipProgressbar", m_progressPicture)
+                            .add("lab_Exp", m_exp)
+                            .add("lab_NowRightLevel", m_nowLevelLabel)
+                            .add("lab_NextRightLevel", m_nextLevelLabel)
+                            .add("scr_NowRightArea", m_nowList)
+                            .add("scr_NextRightArea", m_nextList)
+                            .add("img_DownTagNow", m_downTagNow)
+                            .add("img_DownTagNext", m_downTagNext)
+                            .add("img_NullRight", m_nullRight)
+                            .add("img_FullLevel", m_fullLevel),
+                        memberName, node);
+}

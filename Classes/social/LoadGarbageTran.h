@@ -4,8 +4,8 @@
 #include "net/Request.h"
 
 // Sends "id" (the club's owner). SocialLogic::loadGarageOver reads "ret" and "p" (a list of garbage entries
-// "id", "dropID", "x", "y", "objIDOfPlayer", "skin").
-class LoadGarbageTran : public RequestTo<LoadGarbageTran> {
+// "id", "dropID", "x", "y", "objIDOfPlayer", "skin"); it also gets the owner asked for.
+class LoadGarbageTran : public RequestWith<LoadGarbageTran, int> {
 public:
-    explicit LoadGarbageTran(engine::Dictionary* params) : RequestTo("getGarbages", params) {}
+    LoadGarbageTran(engine::Dictionary* params, int ownerId) : RequestWith("getGarbages", params, ownerId) {}
 };

@@ -5,8 +5,21 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
+#include "shell/hub/Global.h"
+#include "social/Neighbor.h"
 
 NeighborRequest::NeighborRequest() : items(engine::Array::create()) {}
+
+NeighborRequest* NeighborRequest::friendRequestTo(const Neighbor* player) {
+    if (!player) return nullptr;
+    auto* letter = new NeighborRequest();
+    letter->autorelease();
+    letter->type = 0;
+    letter->sender = Player::idOfText(Global::instance()->ownUserId);
+    letter->receiver = player->id;
+    letter->origin = player->origin;
+    return letter;
+}
 
 NeighborRequest* NeighborRequest::create(const engine::Dictionary* dict) {
     auto* r = new NeighborRequest();

@@ -11,6 +11,8 @@ namespace engine {
 class Dictionary;
 }
 
+class Neighbor;
+
 class NeighborRequest : public engine::Ref {
 public:
     NeighborRequest();
@@ -22,6 +24,9 @@ public:
     // A new dictionary (the caller owns it) of the letter's parameters, every value a text: "id",
     // "sender", "receiver", "type", "msg", "items" (the JSON text of items), "giftReturn", "del".
     engine::Dictionary* toDict() const;
+    // A new friend request (type 0, autoreleased) from the own player to that player, carrying the
+    // record's origin; null without a record.
+    static NeighborRequest* friendRequestTo(const Neighbor* player);
 
     int id = -1;              // "id": letter id
     int sender = -1;          // "sender": sender's player id

@@ -82,6 +82,8 @@ SocialLogic* SocialLogic::create() { return instance(); }
 SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), "START_FIX_BUILD", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDestoryBuild), "START_DESTORY_BUILD", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDropGarage), "START_DROP_LAJI", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), "PARTYINVITE", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), "PARTYINVITE_CANCEL", nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), "FIRENDS_DELETE_OK", nullptr);
@@ -101,11 +103,6 @@ void SocialLogic::partyInvite(engine::Ref* object) {
 
 void SocialLogic::partyCancelInvite(engine::Ref* object) {
     removePartyInvites(ReplyValues::integer(dynamic_cast<engine::Dictionary*>(object), "id"));
-}
-
-void SocialLogic::removePartyInvites(int) {
-    partyInviteOpen = false;
-    // Waits for its request class: "removePartyInvites" with "id"; the reply is not read.
 }
 
 const char* SocialLogic::rewardNotificationOf(int post) {
@@ -231,14 +228,6 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
     TaskLogic::create()->checkTask(kStaffRewardTask, engine::String::create(task), 1);
 }
 
-void SocialLogic::sendBroad(const std::string&, int, const std::string&, bool) {
-    // Waits for its request class: "broadcast" with "msg", "addInfo" and "msgType".
-}
-
-void SocialLogic::getRandApple() {
-    // Waits for its request class: "takeApple"; its reply calls ItemLogic::replaceItemCallBack.
-}
-
 engine::Array* SocialLogic::getAllMusic() const {
     engine::Dictionary* row = engine::Dictionary::create();
     row->setObject(engine::String::create("名称"), "name");
@@ -252,10 +241,15 @@ engine::Array* SocialLogic::getAllMusic() const {
 void SocialLogic::loadGarage(int ownerId) {
     auto* params = engine::Dictionary::create();
     setText(params, std::to_string(ownerId), "id");
-    Transaction::send<LoadGarbageTran>(params);
+    Transaction::send<LoadGarbageTran>(params, ownerId);
 }
 
-void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
+void SocialLogic::loadGarageOver(const engine::Dictionary* reply, int ownerId) {
+    // The player left that club before its garbage came: it belongs to no club on screen.
+    if (ownerId != Global::instance()->shownOwnerId) {
+        engine::log(engine::LogLevel::Info, "garbage of club %d arrived after it was left", ownerId);
+        return;
+    }
     if (!ReplyValues::succeeded(reply)) {
         engine::log(engine::LogLevel::Warn, "garbage list refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
@@ -270,6 +264,7 @@ void SocialLogic::loadGarageOver(const engine::Dictionary* reply) {
         }
     }
     m_garbage = table;
+    m_garbageOwner = ownerId;
     Screens::get().addGarbageAgain();
 }
 

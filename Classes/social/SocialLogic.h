@@ -11,6 +11,7 @@ namespace engine {
 class Array;
 class Dictionary;
 }
+class Garbage;
 class SystemMsg;
 
 class SocialLogic : public engine::Ref, public Singleton<SocialLogic> {
@@ -25,8 +26,9 @@ public:
     void partyInvite(engine::Ref* object);
     // "PARTYINVITE_CANCEL" (the invitation): ends the invitation.
     void partyCancelInvite(engine::Ref* object);
-    // Clears the invitation-box flag and tells the server the invitation is answered.
+    // Clears the invitation-box flag and tells the server the invitation is answered ("removePartyInvites").
     void removePartyInvites(int id);
+    void removePartyInvitesOver(const engine::Dictionary*) {}
     // Collects the reward of a staff post (1 DJ to 5 dancer) behind the wait window ("employeeTake").
     void employeeTake(int post);
     // The reply: 137 not due yet, 117 the friend was taken (the post empties and its figure goes); on
@@ -37,10 +39,84 @@ public:
     void employeeTakeOver(const engine::Dictionary* reply, int post);
     // The notification of a post's collected reward; null for an unknown post.
     static const char* rewardNotificationOf(int post);
-    // Sends a horn broadcast of a kind, with its extra text; plain sends the text without the name.
-    void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
+
+    // ---- visiting a friend's club, the bonus machine and horn broadcasts (SocialLogicVisits.cpp) ----
+    static constexpr int kGarbageRecordLimit = 5;   // pieces in a club before a drop is refused
+    static constexpr int kBrokenLimit = 4;          // broken decorations beyond which a break is refused
+    static constexpr int kLastSystemFriendId = 100;
+    static constexpr int kSpinCashNeeded = 50;
+    static constexpr const char* kWishingCard = "item24";
+    static constexpr const char* kNotFriendDropText = "不是自己的好友，不能丢垃圾";
+    static constexpr const char* kTooMuchGarbageText = "好友家垃圾太多了，您还是好心帮忙打扫一下吧";
+    static constexpr const char* kSystemDropText = "不能在系统好友家丢垃圾";
+    static constexpr const char* kDropLimitText = "一天最多可以丢20次垃圾";
+    static constexpr const char* kSystemClubDropText = "不能在系统好友家里丢垃圾";
+    static constexpr const char* kCaughtText = "很不幸，你的捣乱行为被保安发现，这次捣乱失败了!";
+    static constexpr const char* kNotFriendBreakText = "不是自己的好友，不能破坏装饰";
+    static constexpr const char* kTooManyBrokenText = "好友家被损坏的装饰太多了，您还是好心帮忙修理一下吧";
+    static constexpr const char* kSystemBreakText = "不允许破坏系统好友家的装饰";
+    static constexpr const char* kBreakLimitText = "一天最多可以破坏好友装饰20次";
+    static constexpr const char* kNotFriendLikeText = "不是自己的好友，不能赞";
+    static constexpr const char* kSystemLikeText = "系统好友，不能赞";
+    static constexpr const char* kLikedTodayText = "今天已经赞过他/她，请明天再来！";
+    static constexpr const char* kLikedText = "您成功给好友了一个赞!";
+    static constexpr const char* kNoWishingCardText = "许愿卡数量不足,是否立即购买？";
+    static constexpr const char* kEmperorHornText = "只有VIP可以发送帝王喇叭";
+    static constexpr const char* kMutedText = "您已经被官方禁言，有任何疑问请联系客服";
+    static constexpr const char* kHornShortFormat = "%s数量不足,是否立即购买？";
+
+    // Drops the garbage at its tile in the club on screen behind the wait window ("dropGarbage"), after the
+    // local refusals: the owner is no friend, the club holds five pieces or more, a system friend's club.
+    void dropGarage(Garbage* garbage);
+    // "START_DROP_LAJI" (a Garbage): the same.
+    void startDropGarage(engine::Ref* garbage);
+    // 126, 127 and 132 say why; a caught drop stores nothing; a drop puts its piece on the map.
+    void dropGarageOver(const engine::Dictionary* reply);
+    // Breaks a decoration of the club on screen chosen at random behind the wait window ("destoryBuild"),
+    // after the local refusals: the owner is no friend, more than four broken, a system friend's club, and a
+    // club without a decoration to break.
+    void destoryBuild();
+    // "START_DESTORY_BUILD": the same.
+    void startDestoryBuild(engine::Ref*);
+    // 116 offers stamina, 129 and 131 say why; a break, caught or not, counts; a break marks its decoration
+    // and posts "DESTROY_BUILD_SUCCESS" with it.
+    void destoryBuildOver(const engine::Dictionary* reply);
+    // A like for the owner of the club on screen behind the wait window ("giveGood"), unless no friend or a
+    // system friend.
+    void giveGood(int playerId);
+    // 138 liked today; a like counts for the shown player, books the item it brought and posts
+    // "UPDATE_GOOD_COUNT" with the new count.
+    void giveGoodOk(const engine::Dictionary* reply);
     // Uses a wishing card on the bonus machine ("takeApple").
     void getRandApple();
+    // 140 offers a wishing card; otherwise the machine opens with its entries ("BonusesMachine_init") and a
+    // card is used up.
+    void getRandAppleOver(const engine::Dictionary* reply);
+    // A spin ("appleWinIndex"); kind 2 and up needs 50 gold.
+    void getAppleIndex(int kind);
+    // Posts "BonusesMachine" with the won entry and takes it ("appleWin"); a position outside the machine's
+    // list is refused.
+    void getAppleIndexOver(const engine::Dictionary* reply, int kind);
+    // Books the prize: an item's count, or decorations into storage for the first num ids given.
+    void takeAppleWinOver(const engine::Dictionary* reply, const engine::Dictionary* prize);
+    // The array as given (nothing calls it).
+    engine::Array* takeAppleWin(engine::Array* entries) { return entries; }
+    engine::Array* getMachineList() const { return m_machine.get(); }
+    // The horn item a kind uses up: "item41" love, "item42" birthday, "item43" party, "item44" emperor,
+    // "item16" the normal horn and any other kind.
+    static const char* hornItem(int kind);
+    // Every "钓鱼岛" becomes "***" and every "尖阁列岛" "****".
+    static std::string filterBroadcast(std::string text);
+    // Sends a horn broadcast of a kind ("broadcast"), with its extra text; plain sends the text without the
+    // sender's name. The emperor horn needs a VIP.
+    void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
+    // 88 the player is muted; 140 offers the kind's horn item; success uses one and shows the text at once.
+    void sendBroadOK(const engine::Dictionary* reply, const engine::Dictionary* sent);
+
+    // An owned item of the code gets count more; a new record when the player has none.
+    static void addOwnedItem(const std::string& code, int count);
+    // New decorations of the code into the own storage, one for each of the first num ids given.
+    static void storeDecorations(const std::string& code, int num, const engine::Array* ids);
     // The online song list: one placeholder song until songs are served online. Autoreleased.
     engine::Array* getAllMusic() const;
 
@@ -61,9 +137,11 @@ public:
 
     // Asks for the garbage of the club of that owner ("getGarbages"); no wait window.
     void loadGarage(int ownerId);
-    // A successful reply replaces the garbage table and the club scene's garbage markers; a refusal
-    // changes nothing (logged).
-    void loadGarageOver(const engine::Dictionary* reply);
+    // A successful reply for the club on screen replaces the garbage table and the club scene's garbage
+    // markers; a refusal changes nothing (logged), and so does a late reply for a club no longer shown.
+    void loadGarageOver(const engine::Dictionary* reply, int ownerId);
+    // The garbage table describes that owner's club (its garbage was read since the club was shown).
+    bool holdsGarbageOf(int ownerId) const { return m_garbageOwner == ownerId; }
     // A new array (autoreleased) of every garbage record, each marked as dropped by another player or not.
     engine::Array* getAllGarage();
     int getGaragesCount() const { return static_cast<int>(m_garbage->count()); }
@@ -168,4 +246,6 @@ private:
     ~SocialLogic() override;
 
     engine::RefPtr<engine::Dictionary> m_garbage;  // garbage id -> Garbage of the club on screen
+    int m_garbageOwner = -1;                       // whose club the table describes; -1 none read yet
+    engine::RefPtr<engine::Array> m_machine;       // the bonus machine's entries {"type", "num", "code"}
 };

@@ -102,15 +102,6 @@ std::string attachmentPicture(const Attachment& a) {
     return row ? pictureOf(row->icon) : std::string();
 }
 
-// Adds a count to the own item of the code, making the record when the player has none.
-void addOwnedItem(const std::string& code, int count) {
-    PlayerLogic* logic = PlayerLogic::create();
-    ItemObj* owned = logic->getItemByCode(code);
-    if (!owned) owned = ItemObj::createForCode(code, Global::instance()->ownPlayer.id);
-    owned->addNum(count);
-    logic->putItem(owned);
-}
-
 // Grants a mail's attachment; false when its count is negative (nothing is granted then).
 bool grant(const Attachment& a, const engine::Dictionary* reply) {
     if (a.num < 0) {
@@ -120,7 +111,7 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
     Global* hub = Global::instance();
     switch (a.type) {
         case kAttachItem:
-            addOwnedItem(a.code, a.num);
+            SocialLogic::addOwnedItem(a.code, a.num);
             break;
         case kAttachOutfit: {
             const std::string code = outfitCode(a.code);
@@ -129,27 +120,9 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
             if (FashionConfig* row = ConfigLogic::create()->getFashionConfigByCode(code)) row->owned = true;
             break;
         }
-        case kAttachDecoration: {
-            const engine::Array* ids = ReplyValues::arrayIn(reply, "p");
-            const std::size_t given = ids ? ids->count() : 0;
-            const std::size_t count = std::min(given, static_cast<std::size_t>(a.num));
-            const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(a.code);
-            BuildLogic* builds = BuildLogic::create();
-            for (std::size_t i = 0; i < count; ++i) {
-                const auto* id = dynamic_cast<const engine::String*>(ids->objectAtIndex(i));
-                engine::RefPtr<Building> piece = engine::adopt(new Building());
-                piece->id = ReplyValues::integerOf(id ? id->getString() : std::string());
-                piece->pack = 1;
-                piece->oldPack = 1;
-                piece->code = a.code;
-                if (row) piece->config = *row;
-                builds->putBuild(piece.get());
-            }
-            if (given < static_cast<std::size_t>(a.num))
-                engine::log(engine::LogLevel::Warn, "system mail: %d decorations of %s, %zu ids given", a.num,
-                            a.code.c_str(), given);
+        case kAttachDecoration:
+            SocialLogic::storeDecorations(a.code, a.num, ReplyValues::arrayIn(reply, "p"));
             break;
-        }
         default:
             break;
     }
@@ -157,6 +130,33 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
 }
 
 }  // namespace
+
+void SocialLogic::addOwnedItem(const std::string& code, int count) {
+    PlayerLogic* logic = PlayerLogic::create();
+    ItemObj* owned = logic->getItemByCode(code);
+    if (!owned) owned = ItemObj::createForCode(code, Global::instance()->ownPlayer.id);
+    owned->addNum(count);
+    logic->putItem(owned);
+}
+
+void SocialLogic::storeDecorations(const std::string& code, int num, const engine::Array* ids) {
+    const std::size_t wanted = static_cast<std::size_t>(std::max(num, 0));
+    const std::size_t given = ids ? ids->count() : 0;
+    const std::size_t count = std::min(given, wanted);
+    const BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(code);
+    BuildLogic* builds = BuildLogic::create();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* id = dynamic_cast<const engine::String*>(ids->objectAtIndex(static_cast<unsigned>(i)));
+        engine::RefPtr<Building> piece = engine::adopt(new Building());
+        piece->id = ReplyValues::integerOf(id ? id->getString() : std::string());
+        piece->pack = 1;
+        piece->oldPack = 1;
+        piece->code = code;
+        if (row) piece->config = *row;
+        builds->putBuild(piece.get());
+    }
+    if (given < wanted) engine::log(engine::LogLevel::Warn, "%d decorations of %s, %zu ids given", num, code.c_str(), given);
+}
 
 // ---- friends ----
 
@@ -355,7 +355,7 @@ void SocialLogic::shareOver(const engine::Dictionary* reply) {
             const std::string& code = ReplyValues::text(entry, "code");
             const int num = ReplyValues::integer(entry, "num");
             if (code.empty() || num < 0) continue;
-            addOwnedItem(code, num);
+            SocialLogic::addOwnedItem(code, num);
         }
         Global::showMsgBoxBySecretary(kShareRewardText, 0);
     }

@@ -2,6 +2,14 @@
 #include "social/SocialLogic.h"
 
 #include "social/AddFriendByNameTran.h"
+#include "social/AppleWinIndexTran.h"
+#include "social/AppleWinTran.h"
+#include "social/BroadTran.h"
+#include "social/DestoryBuildTran.h"
+#include "social/DropGarbageTran.h"
+#include "social/GiveGoodTran.h"
+#include "social/RemovePartyInvitesTran.h"
+#include "social/TakeAppleTran.h"
 #include "social/ClearGarbageTran.h"
 #include "social/DelFriendTran.h"
 #include "social/DelRequestTran.h"
@@ -46,8 +54,8 @@ void SocialLogic::installReplies() {
         SocialLogic::create()->loadSystemMsgsOver(reply);
     });
     LiuYanTran::onReply([](engine::Dictionary* reply, const LiuYanTran&) { SocialLogic::create()->liuyanOk(reply); });
-    LoadGarbageTran::onReply([](engine::Dictionary* reply, const LoadGarbageTran&) {
-        SocialLogic::create()->loadGarageOver(reply);
+    LoadGarbageTran::onReply([](engine::Dictionary* reply, const LoadGarbageTran& request) {
+        SocialLogic::create()->loadGarageOver(reply, request.value());
     });
     PushTran::onReply([](engine::Dictionary* reply, const PushTran& request) {
         SocialLogic::create()->pushMsgOk(reply, request.value());
@@ -58,5 +66,28 @@ void SocialLogic::installReplies() {
     ShareTran::onReply([](engine::Dictionary* reply, const ShareTran&) { SocialLogic::create()->shareOver(reply); });
     TakeSystemMsg::onReply([](engine::Dictionary* reply, const TakeSystemMsg& request) {
         SocialLogic::create()->takeSystemMsgOver(reply, request.value().get());
+    });
+    // The visiting actions, the bonus machine, answered invitations and horn broadcasts.
+    DropGarbageTran::onReply([](engine::Dictionary* reply, const DropGarbageTran&) {
+        SocialLogic::create()->dropGarageOver(reply);
+    });
+    DestoryBuildTran::onReply([](engine::Dictionary* reply, const DestoryBuildTran&) {
+        SocialLogic::create()->destoryBuildOver(reply);
+    });
+    GiveGoodTran::onReply([](engine::Dictionary* reply, const GiveGoodTran&) { SocialLogic::create()->giveGoodOk(reply); });
+    TakeAppleTran::onReply([](engine::Dictionary* reply, const TakeAppleTran&) {
+        SocialLogic::create()->getRandAppleOver(reply);
+    });
+    AppleWinIndexTran::onReply([](engine::Dictionary* reply, const AppleWinIndexTran& request) {
+        SocialLogic::create()->getAppleIndexOver(reply, request.value());
+    });
+    AppleWinTran::onReply([](engine::Dictionary* reply, const AppleWinTran&) {
+        SocialLogic::create()->takeAppleWinOver(reply, dynamic_cast<const engine::Dictionary*>(reply->objectForKey("oldParm")));
+    });
+    BroadTran::onReply([](engine::Dictionary* reply, const BroadTran&) {
+        SocialLogic::create()->sendBroadOK(reply, dynamic_cast<const engine::Dictionary*>(reply->objectForKey("oldParm")));
+    });
+    RemovePartyInvitesTran::onReply([](engine::Dictionary* reply, const RemovePartyInvitesTran&) {
+        SocialLogic::create()->removePartyInvitesOver(reply);
     });
 }

@@ -4,12 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "login/LoadingByScene.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/Navigator.h"
 
 UISettingsLayer::UISettingsLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout),
@@ -29,7 +28,7 @@ bool UISettingsLayer::init() {
 void UISettingsLayer::onLogoutBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global::endSession();
     // The replaced scene takes this page with it.
-    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
+    Navigator::get().toLoginLoading();
 }
 
 void UISettingsLayer::serviceLogout(engine::Ref* object) {

@@ -1,8 +1,8 @@
 // The popup over a hired friend in the own club: soothe, punish or dismiss.
 #include "staff/GuyongOneBtn.h"
 
-#include "club/ItemObjectLayer.h"
-#include "club/RoleControllLayer.h"
+#include "club/ClubCrowd.h"
+#include "club/ClubFloor.h"
 #include "data/PlayerLogic.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
@@ -69,5 +69,5 @@ void GuyongOneBtn::onJieGu(engine::Ref*, engine::ControlEvent) {
     if (m_employee)
         PlayerLogic::create()->fireFriendStart(m_employee->id, m_post, m_employee->level, m_employee->nickName);
     // May release this popup: nothing of it is touched after.
-    if (ItemObjectLayer* items = Global::instance()->itemObjectLayer) items->getRoleControll()->closeHdBtn();
+    if (ClubFloor* items = Global::instance()->clubFloor) items->getRoleControll()->closeHdBtn();
 }

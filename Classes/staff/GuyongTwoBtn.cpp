@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "club/ItemObjectLayer.h"
-#include "club/RoleControllLayer.h"
+#include "club/ClubCrowd.h"
+#include "club/ClubFloor.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "shell/hub/Global.h"
@@ -64,7 +64,7 @@ void GuyongTwoBtn::gesture(int code) {
         if (!owned || owned->num < 1) return Global::showMsgBox(g.missingText);
     }
     SocialLogic::create()->pushMsg(m_employee->id, g.code);
-    if (ItemObjectLayer* items = Global::instance()->itemObjectLayer) items->getRoleControll()->playerHdAction(g.bubble);
+    if (ClubFloor* items = Global::instance()->clubFloor) items->getRoleControll()->playerHdAction(g.bubble);
     // May release this popup: nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

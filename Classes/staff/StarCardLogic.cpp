@@ -179,7 +179,7 @@ void StarCardLogic::putCard(StarCard* card) { m_cards->setObject(card, card->cod
 
 void StarCardLogic::cacheStarCardInfo() {
     m_cards = engine::Dictionary::create();
-    m_recoveryAskedFor.reset();
+    m_recoveryAskedAt.reset();
     if (engine::Dictionary* table = ConfigLogic::create()->getAllStarCardConfig()) {
         for (const auto& entry : *table) {
             const auto* row = static_cast<StarCardConfig*>(entry.getObject());
@@ -384,13 +384,22 @@ void StarCardLogic::updateStarStatus(engine::String* code, int hireState, std::i
 
 // ---- free-draw recovery ----
 
+int StarCardLogic::getExtractCardTimesTotal() const {
+    // Both counts come from the server: the difference saturates rather than wraps.
+    return ReplyValues::sum(m_todayNum, -static_cast<long long>(m_curTimeNum));
+}
+
 void StarCardLogic::recoveryDrawNum() {
-    m_recoveryAskedFor = m_recoveryTime;
+    m_recoveryAskedAt = Global::instance()->serverTime;
     Transaction::send<RecoveryDrawNumTran>();
 }
 
 void StarCardLogic::checkRecovery(std::int64_t serverTime) {
-    if (serverTime >= m_recoveryTime && m_recoveryAskedFor != m_recoveryTime) recoveryDrawNum();
+    if (serverTime < m_recoveryTime) return;
+    if (m_recoveryAskedAt && ReplyValues::difference64(serverTime, *m_recoveryAskedAt) < kRecoveryAskEvery &&
+        serverTime >= *m_recoveryAskedAt)
+        return;
+    recoveryDrawNum();
 }
 
 void StarCardLogic::recoveryDrawNumOver(engine::Dictionary* reply) {
@@ -438,7 +447,7 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         return extractCardFailed();
     }
 
-    if (type == kFreeDraw) ++m_curTimeNum;
+    if (type == kFreeDraw) m_curTimeNum = ReplyValues::sum(m_curTimeNum, 1);
     const int status = ReplyValues::integer(p, "status");
     if (ReplyValues::has(p, "cashDrawNum")) m_cashDrawNum = ReplyValues::integer(p, "cashDrawNum");
     const int level = ReplyValues::integer(drawn, "level");

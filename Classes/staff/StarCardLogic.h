@@ -61,7 +61,7 @@ public:
 
     int getTimesTotal() const { return m_todayNum; }
     // Free draws left today.
-    int getExtractCardTimesTotal() const { return m_todayNum - m_curTimeNum; }
+    int getExtractCardTimesTotal() const;
     int getExtractCardCoins() const { return m_cashDrawNum; }
     // The server-clock second at which the next used free draw comes back; 0 when none is pending.
     std::int64_t getRecoveryTime() const { return m_recoveryTime; }
@@ -99,9 +99,11 @@ public:
 
     // Asks the server to give back the used free draws that are due ("recoveryDrawNum").
     void recoveryDrawNum();
-    // The heartbeat's check: asks once the server clock has reached the recovery time, once for each
-    // recovery time stored (also 0), so a server that keeps a time never sees a request every beat.
+    // The heartbeat's check: while the server clock is at or past the recovery time (also 0) it asks, at
+    // most once every 5 s of server time, until a reply grants the draws and so moves the time on; a
+    // refused or broken reply is no grant, and the next check asks again.
     void checkRecovery(std::int64_t serverTime);
+    static constexpr std::int64_t kRecoveryAskEvery = 5;
     void recoveryDrawNumOver(engine::Dictionary* reply);
     // Stores the recovery reply's counters and posts "time_out_callback".
     void updateData(int used, std::int64_t recoveryTime);
@@ -140,5 +142,5 @@ private:
     int m_cashDrawNum = 0;                       // gold price of one paid draw
     engine::RefPtr<engine::Dictionary> m_cards;  // code -> StarCard
     std::int64_t m_recoveryTime = 0;
-    std::optional<std::int64_t> m_recoveryAskedFor;  // the recovery time already asked for, if any
+    std::optional<std::int64_t> m_recoveryAskedAt;  // server time of the last ask, if any
 };

@@ -13,6 +13,7 @@ struct TouchDispatcher::Handler {
     int priority = 0;
     bool swallows = false;
     unsigned long order = 0;
+    std::size_t slot = 0;  // place in its list
     bool alive = true;
     std::vector<Touch*> claimed;
 
@@ -32,25 +33,39 @@ TouchDispatcher::~TouchDispatcher() { reset(); }
 
 TouchDispatcher::HandlerPtr TouchDispatcher::find(const TouchDelegate* delegate) const {
     if (!delegate) return nullptr;
-    for (const auto* list : {&m_targeted, &m_standard})
-        for (const HandlerPtr& h : *list)
-            if (h->delegate == delegate) return h;
-    return nullptr;
+    auto it = m_byDelegate.find(delegate);
+    return it == m_byDelegate.end() ? nullptr : it->second;
+}
+
+void TouchDispatcher::compact(std::vector<HandlerPtr>& list, std::size_t& empty) {
+    if (empty > 0) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    empty = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->slot = i;
+}
+
+void TouchDispatcher::attach(HandlerPtr h) {
+    auto& list = h->targeted ? m_targeted : m_standard;
+    h->slot = list.size();
+    m_byDelegate[h->delegate] = h;
+    list.push_back(std::move(h));
 }
 
 TouchDispatcher::HandlerPtr TouchDispatcher::detach(const TouchDelegate* delegate) {
     // The handler is handed back instead of destroyed here: its release may run the delegate's destructor,
     // which may call back into the dispatcher, and the lists must be whole by then.
-    for (auto* list : {&m_targeted, &m_standard}) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const HandlerPtr& h) { return h->delegate == delegate; });
-        if (it == list->end()) continue;
-        HandlerPtr h = std::move(*it);
-        list->erase(it);
-        h->alive = false;
-        h->claimed.clear();
-        return h;
-    }
-    return nullptr;
+    auto found = m_byDelegate.find(delegate);
+    if (found == m_byDelegate.end()) return nullptr;
+    HandlerPtr h = std::move(found->second);
+    m_byDelegate.erase(found);
+    const bool targeted = h->targeted != nullptr;
+    auto& list = targeted ? m_targeted : m_standard;
+    std::size_t& empty = targeted ? m_targetedEmpty : m_standardEmpty;
+    list[h->slot] = nullptr;
+    ++empty;
+    if (empty > list.size() - empty) compact(list, empty);
+    h->alive = false;
+    h->claimed.clear();
+    return h;
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches) {
@@ -68,7 +83,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     h->priority = priority;
     h->swallows = swallowsTouches;
     h->order = ++m_order;
-    m_targeted.push_back(std::move(h));
+    attach(std::move(h));
     m_targetedDirty = true;
 }
 
@@ -83,7 +98,7 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
     if (h->retained) h->retained->retain();
     h->priority = priority;
     h->order = ++m_order;
-    m_standard.push_back(std::move(h));
+    attach(std::move(h));
     m_standardDirty = true;
 }
 
@@ -96,8 +111,13 @@ void TouchDispatcher::removeAllDelegates() {
     std::vector<HandlerPtr> targeted, standard;
     targeted.swap(m_targeted);
     standard.swap(m_standard);
+    m_targetedEmpty = m_standardEmpty = 0;
+    // Released with the lists, once both are whole (empty) again.
+    std::unordered_map<const TouchDelegate*, HandlerPtr> all;
+    all.swap(m_byDelegate);
     for (auto* list : {&targeted, &standard})
         for (HandlerPtr& h : *list) {
+            if (!h) continue;
             h->alive = false;
             h->claimed.clear();
         }
@@ -125,7 +145,7 @@ bool TouchDispatcher::claims(const TouchDelegate* delegate, const Touch* touch) 
 std::vector<TargetedTouchDelegate*> TouchDispatcher::claimersOf(const Touch* touch) const {
     std::vector<const Handler*> handlers;
     for (const HandlerPtr& h : m_targeted)
-        if (h->alive && h->has(touch)) handlers.push_back(h.get());
+        if (h && h->alive && h->has(touch)) handlers.push_back(h.get());
     // Asked lower priority first, and at equal priority the later registration first.
     std::sort(handlers.begin(), handlers.end(), [](const Handler* a, const Handler* b) {
         return a->priority != b->priority ? a->priority < b->priority : a->order > b->order;
@@ -135,13 +155,18 @@ std::vector<TargetedTouchDelegate*> TouchDispatcher::claimersOf(const Touch* tou
     return out;
 }
 
-std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::snapshot(std::vector<HandlerPtr>& list, bool& dirty) {
+std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::snapshot(std::vector<HandlerPtr>& list, std::size_t& empty,
+                                                                    bool& dirty) {
     if (dirty) {
+        if (empty > 0) compact(list, empty);
         // Lower priority first; at equal priority the later registration first.
         std::sort(list.begin(), list.end(), [](const HandlerPtr& a, const HandlerPtr& b) {
             return a->priority != b->priority ? a->priority < b->priority : a->order > b->order;
         });
+        compact(list, empty);
         dirty = false;
+    } else if (empty > 0) {
+        compact(list, empty);
     }
     return list;
 }
@@ -153,8 +178,8 @@ Touch* TouchDispatcher::findTouch(int id) const {
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<RefPtr<Touch>>& touches) {
-    std::vector<HandlerPtr> targeted = snapshot(m_targeted, m_targetedDirty);
-    std::vector<HandlerPtr> standard = snapshot(m_standard, m_standardDirty);
+    std::vector<HandlerPtr> targeted = snapshot(m_targeted, m_targetedEmpty, m_targetedDirty);
+    std::vector<HandlerPtr> standard = snapshot(m_standard, m_standardEmpty, m_standardDirty);
     std::vector<bool> swallowed(touches.size(), false);
 
     for (std::size_t i = 0; i < touches.size(); ++i) {
@@ -210,7 +235,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RefPtr<Touch>>& to
 }
 
 void TouchDispatcher::cancelForOthers(Touch* touch, const Handler* except) {
-    std::vector<HandlerPtr> targeted = snapshot(m_targeted, m_targetedDirty);
+    std::vector<HandlerPtr> targeted = snapshot(m_targeted, m_targetedEmpty, m_targetedDirty);
     for (const HandlerPtr& h : targeted) {
         if (h.get() == except || !h->alive || !h->has(touch)) continue;
         h->drop(touch);
@@ -218,7 +243,7 @@ void TouchDispatcher::cancelForOthers(Touch* touch, const Handler* except) {
     }
     if (!touch->m_seenByStandard) return;
     touch->m_seenByStandard = false;
-    std::vector<HandlerPtr> standard = snapshot(m_standard, m_standardDirty);
+    std::vector<HandlerPtr> standard = snapshot(m_standard, m_standardEmpty, m_standardDirty);
     TouchSet set{touch};
     for (const HandlerPtr& h : standard)
         if (h->alive) h->standard->ccTouchesCancelled(set, &m_event);
@@ -227,7 +252,8 @@ void TouchDispatcher::cancelForOthers(Touch* touch, const Handler* except) {
 void TouchDispatcher::retire(Touch* touch) {
     RefPtr<Touch> keep(touch);
     touch->m_active = false;
-    for (const HandlerPtr& h : m_targeted) h->drop(touch);
+    for (const HandlerPtr& h : m_targeted)
+        if (h) h->drop(touch);
     m_touches.erase(std::remove_if(m_touches.begin(), m_touches.end(), [&](const RefPtr<Touch>& t) { return t.get() == touch; }),
                     m_touches.end());
 }

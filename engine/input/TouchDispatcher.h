@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -115,13 +116,22 @@ private:
 
     HandlerPtr find(const TouchDelegate* delegate) const;
     HandlerPtr detach(const TouchDelegate* delegate);
-    std::vector<HandlerPtr> snapshot(std::vector<HandlerPtr>& list, bool& dirty);
+    void attach(HandlerPtr handler);
+    // Drops the emptied slots of a list and numbers its handlers again.
+    static void compact(std::vector<HandlerPtr>& list, std::size_t& empty);
+    std::vector<HandlerPtr> snapshot(std::vector<HandlerPtr>& list, std::size_t& empty, bool& dirty);
     void dispatch(Phase phase, const std::vector<RefPtr<Touch>>& touches);
     void cancelForOthers(Touch* touch, const Handler* except);
     void retire(Touch* touch);
 
+    // Each handler knows its slot; a removed one leaves its slot empty (null) until the list is compacted,
+    // at the next dispatch or once empty slots outnumber the handlers, so registering and removing cost
+    // the same with 20,000 handlers as with 20.
     std::vector<HandlerPtr> m_targeted;
     std::vector<HandlerPtr> m_standard;
+    std::size_t m_targetedEmpty = 0;
+    std::size_t m_standardEmpty = 0;
+    std::unordered_map<const TouchDelegate*, HandlerPtr> m_byDelegate;
     bool m_targetedDirty = false;
     bool m_standardDirty = false;
     unsigned long m_order = 0;

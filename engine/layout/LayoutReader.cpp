@@ -1,6 +1,11 @@
 // Layout reader over the project's JSON layout format (documented in docs/layout-format.md).
 #include "engine/layout/LayoutReader.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -30,7 +35,40 @@ std::string textOf(const Json& entry, const char* key) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Parsed layout files by full path, with the size and change time they had when read: a club of 20,000
+// pieces builds its skins from a few dozen files, so each is read and parsed once. A file written again
+// (a pack unpacked over it) is read anew.
+struct ParsedFile {
+    std::int64_t size = 0;
+    std::int64_t changedNs = 0;
+    std::shared_ptr<const Json> doc;
+};
+constexpr std::size_t kMostParsedFiles = 1024;
+std::mutex g_parsedMutex;
+std::unordered_map<std::string, ParsedFile>& parsedFiles() {
+    static std::unordered_map<std::string, ParsedFile> files;
+    return files;
+}
+
+bool statOf(const std::string& path, std::int64_t& size, std::int64_t& changedNs) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<std::int64_t>(st.st_size);
+    changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 }  // namespace
+
+std::size_t LayoutReader::parsedFileCount() {
+    std::lock_guard<std::mutex> lock(g_parsedMutex);
+    return parsedFiles().size();
+}
+
+void LayoutReader::forgetParsedFiles() {
+    std::lock_guard<std::mutex> lock(g_parsedMutex);
+    parsedFiles().clear();
+}
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
                            NodeLoaderListener* listener)
@@ -53,14 +91,37 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owne
     m_fileName = fileName;
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) return fail("file not found");
-    std::optional<std::string> text = FileUtils::getInstance()->getFileData(path);
-    if (!text) return fail("file cannot be read");
-    Node* root = readNodeGraphFromString(*text, owner);
+    std::int64_t size = 0, changedNs = 0;
+    const bool known = statOf(path, size, changedNs);
+    std::shared_ptr<const Json> doc;
+    if (known) {
+        std::lock_guard<std::mutex> lock(g_parsedMutex);
+        auto it = parsedFiles().find(path);
+        if (it != parsedFiles().end() && it->second.size == size && it->second.changedNs == changedNs) doc = it->second.doc;
+    }
+    if (!doc) {
+        std::optional<std::string> text = FileUtils::getInstance()->getFileData(path);
+        if (!text) return fail("file cannot be read");
+        auto parsed = std::make_shared<Json>(Json::parse(*text, nullptr, false));
+        // Only a whole document of the format is kept; anything else is judged (and reported) each time.
+        if (known && parsed->is_object() && textOf(*parsed, "format") == kFormat) {
+            std::lock_guard<std::mutex> lock(g_parsedMutex);
+            if (parsedFiles().size() >= kMostParsedFiles) parsedFiles().clear();
+            parsedFiles()[path] = ParsedFile{size, changedNs, parsed};
+        }
+        doc = std::move(parsed);
+    }
+    Node* root = readDocument(*doc, owner);
     if (root) m_animationManager->setLayoutFile(fileName);
     return root;
 }
 
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner) {
+    // Ordered, so properties apply in the order the file gives them.
+    return readDocument(Json::parse(text, nullptr, false), owner);
+}
+
+Node* LayoutReader::readDocument(const Json& doc, Ref* owner) {
     m_owner = owner;
     m_lastError.clear();
     m_animationManager.reset();
@@ -69,8 +130,6 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner)
     m_hasReport = false;
     m_reported.clear();
     m_entry = nullptr;
-    // Ordered, so properties apply in the order the file gives them.
-    Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("malformed layout text");
     if (textOf(doc, "format") != kFormat) return fail("not a layout file (format is not \"lumivane-layout\")");
     auto rootEntry = doc.find("root");

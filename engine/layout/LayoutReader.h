@@ -45,7 +45,12 @@ public:
     // A property of the node being read, whatever the order they are applied in; null when absent.
     const nlohmann::ordered_json* findProp(const std::string& name) const;
 
+    // Files parsed so far; each is read and parsed once while its size and change time stay.
+    static std::size_t parsedFileCount();
+    static void forgetParsedFiles();
+
 private:
+    Node* readDocument(const nlohmann::ordered_json& doc, Ref* owner);
     Node* readNode(const nlohmann::ordered_json& entry, Node* parent, Node* root);
     bool applyProps(const nlohmann::ordered_json& props, Node* node, Node* parent, NodeLoader* loader);
     void bindMember(const nlohmann::ordered_json& entry, Node* node, Node* root);

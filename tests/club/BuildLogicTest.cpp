@@ -6,9 +6,13 @@
 #include <sstream>
 
 #include "club/BuildLogic.h"
+#include "club/HoodlumNPC.h"
 #include "club/ItemObjectManager.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "data/PingLogic.h"
+#include "data/SaveUserInfo.h"
+#include "guide/NewGuideLogic.h"
 #include "support/ClubFixture.h"
 #include "support/LogCapture.h"
 
@@ -41,7 +45,7 @@ TEST_F(BuildLogicTest, ReadingTheOwnClubFillsRecordsCoveringsAndCandidates) {
     ASSERT_TRUE(settle(1));
     const auto sent = server.requestsNamed("getBuilds");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params(), nlohmann::json({{"id", "10001"}}));
+    EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"id", "10001"}}));
 
     EXPECT_TRUE(logic->loaded);
     EXPECT_EQ(logic->ownCount(), 8);
@@ -115,7 +119,7 @@ TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
     visitFriend();
     logic->load(std::to_string(kFriendId));
     ASSERT_TRUE(settle(2));
-    EXPECT_EQ(server.requestsNamed("getBuilds")[1].params(), nlohmann::json({{"id", "20001"}}));
+    EXPECT_EQ(server.requestsNamed("getBuilds")[1].params(), nlohmann::ordered_json({{"id", "20001"}}));
     // The friend's club: seven items stand, one of them damaged by the viewer; the own records stay.
     EXPECT_EQ(logic->candidateCount(), 6);
     EXPECT_EQ(logic->getBrokenCount(), 1);
@@ -123,4 +127,74 @@ TEST_F(BuildLogicTest, TheBundledServerAnswersAFriendsClubByItsId) {
     EXPECT_EQ(logic->getFrientBuildByID(9108)->repairable, 0);
     EXPECT_EQ(logic->ownCount(), 19);
     EXPECT_EQ(MapLogic::create()->getMyBar()->floor->code, "fl03");
+}
+
+TEST_F(BuildLogicTest, AReadSetsTheGuestPaceOfAVisitAndTellsOfTheFirstTask) {
+    BuildLogic* logic = BuildLogic::create();
+    Global* hub = Global::instance();
+    hub->clubMode = 1;
+    watch("SHOW_NEW_TASK");
+    const struct {
+        bool visit;
+        int level;
+        const char* owner;
+        float interval;  // 2.0 untouched
+        bool newTask;
+    } cases[] = {
+        {false, 1, "10001", 2.0f, true},
+        {false, 2, "10001", 2.0f, false},
+        {true, 1, "20001", 3.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.owner) + " at level " + std::to_string(c.level));
+        hub->shownOwnerId = c.visit ? kFriendId : kOwnId;
+        hub->ownPlayer.res.level = c.level;
+        hub->guestInterval = 2.0f;
+        forgetPosts();
+        logic->loaded = false;
+        const std::size_t before = server.requestsNamed("getBuilds").size();
+        server.script("getBuilds", kClub);
+        logic->load(c.owner);
+        ASSERT_TRUE(deliverUntil([&] { return server.requestsNamed("getBuilds").size() > before; }));
+        ASSERT_TRUE(settle(0));
+        EXPECT_EQ(server.requestsNamed("getBuilds").back().params(), nlohmann::ordered_json({{"id", c.owner}}));
+        EXPECT_FLOAT_EQ(hub->guestInterval, c.interval);
+        EXPECT_EQ(posts().size(), c.newTask ? 1u : 0u);
+    }
+}
+
+TEST_F(BuildLogicTest, BackHomeTheGuestsTakeTheirPaceAndAtMostThreeHooligansComeBack) {
+    server.script("getBuilds", kClub);
+    showClub();
+    ASSERT_TRUE(settle(1));
+    Global* hub = Global::instance();
+    hub->clubMode = 1;
+    const struct {
+        int boost, hooligans;
+        float interval;
+        int back;
+    } cases[] = {{0, 0, 3.0f, 0}, {300, 0, 1.0f, 0}, {0, 5, 6.0f, 3}, {300, 2, 6.0f, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.boost) + " s of boost, " + std::to_string(c.hooligans) + " hooligans");
+        PingLogic::create()->crowdBoost = c.boost;
+        hub->hooliganCount = c.hooligans;
+        hub->guestInterval = 2.0f;
+        // The own club is shown again from the kept records, as on the way home from a visit.
+        BuildLogic::create()->load(std::to_string(kOwnId));
+        ASSERT_TRUE(settle(0));
+        EXPECT_EQ(server.requestsNamed("getBuilds").size(), 1u);
+        EXPECT_FLOAT_EQ(hub->guestInterval, c.interval);
+        EXPECT_EQ(hub->hooliganCount, c.back);
+        EXPECT_EQ(childrenOf<HoodlumNPC>(hub->itemObjectLayer).size(), static_cast<std::size_t>(c.back));
+    }
+    // During the guide nobody comes back, no garbage is asked for, and the guide goes on from its step.
+    ASSERT_TRUE(SaveUserInfo::saveGuideIndex(7));
+    hub->inGuide = true;
+    hub->hooliganCount = 2;
+    const std::size_t garbage = server.requestsNamed("getGarbages").size();
+    BuildLogic::create()->load(std::to_string(kOwnId));
+    ASSERT_TRUE(settle(0));
+    EXPECT_TRUE(childrenOf<HoodlumNPC>(hub->itemObjectLayer).empty());
+    EXPECT_EQ(server.requestsNamed("getGarbages").size(), garbage);
+    EXPECT_EQ(NewGuideLogic::create()->resumeStep(), 7);
 }

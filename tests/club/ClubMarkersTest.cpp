@@ -169,11 +169,11 @@ TEST_F(ClubMarkersTest, ClearingFollowsTheWaiterTheDailyLimitAndFriendship) {
         bool sends;
     } cases[] = {
         {"home, the 30th", false, true, false, false, 29, {}, true},
-        {"home, 30 done", false, true, false, false, 30, {GarbageObject::kDailyLimitText}, false},
+        {"home, 30 done", false, true, false, false, 30, {"一天最多可以帮自己清扫30次"}, false},
         // The hire offer comes before the daily limit is looked at.
-        {"home, no waiter", false, false, false, false, 30, {std::string(GarbageObject::kNoWaiterText) + "/3"}, false},
+        {"home, no waiter", false, false, false, false, 30, {std::string("没有服务员无法清理垃圾，是否雇佣服务员？") + "/3"}, false},
         {"a friend's club", true, false, true, false, 30, {}, true},
-        {"a stranger's club", true, true, false, false, 0, {GarbageObject::kNotFriendText}, false},
+        {"a stranger's club", true, true, false, false, 0, {"不是自己的好友，不能清理垃圾"}, false},
         {"login rewards open", false, true, false, true, 0, {}, false},
     };
     std::size_t requests = 0;
@@ -217,7 +217,7 @@ TEST_F(ClubMarkersTest, GarbageMarkerIsDisabledUntilTheClearSucceeds) {
         std::vector<std::string> texts;
         bool cleared;
     } steps[] = {
-        {R"({"ret":128})", {SocialLogic::kClearLimitText}, false},
+        {R"({"ret":128})", {"一天最多可以帮自己清扫30次"}, false},
         {R"({"ret":55})", {"系统错误(错误码55)"}, false},
         {R"({"ret":0,"p":"7"})", {}, true},
     };
@@ -285,8 +285,8 @@ TEST_F(ClubMarkersTest, RepairClearsTheBrokenMarkerOnceItSucceeded) {
         std::function<void()> set;
         std::vector<std::string> texts;
     } refusals[] = {
-        {"too few coins", [hub] { hub->ownPlayer.res.coins = 999; }, {SocialLogic::kRepairCoinsText}},
-        {"own damage", [chair] { chair->destroyerId = kOwnId; }, {SocialLogic::kOwnDamageText}},
+        {"too few coins", [hub] { hub->ownPlayer.res.coins = 999; }, {"金钱不足无法修理"}},
+        {"own damage", [chair] { chair->destroyerId = kOwnId; }, {"不允许修理自己损坏的家具"}},
         {"guide", [hub] { hub->inGuide = true; }, {}},
         {"login rewards", [hub] { hub->loginRewardsOpen = true; }, {}},
     };
@@ -303,7 +303,7 @@ TEST_F(ClubMarkersTest, RepairClearsTheBrokenMarkerOnceItSucceeded) {
     tapNode(marker->getButton());
     auto boxes = childrenOf<MsgBoxWin>(club);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(textOf(boxes[0]), SocialLogic::kRepairOwnText);
+    EXPECT_EQ(textOf(boxes[0]), "是否花费1000钞票修理该装饰?");
     EXPECT_EQ(boxes[0]->getOkName(), "START_FIX_BUILD");
     server.script("fixBuild", R"({"ret":136})");
     boxes[0]->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
@@ -311,7 +311,7 @@ TEST_F(ClubMarkersTest, RepairClearsTheBrokenMarkerOnceItSucceeded) {
     EXPECT_EQ(server.requestsNamed("fixBuild")[0].params().value("id", ""), "31");
     EXPECT_EQ(server.requestsNamed("fixBuild")[0].params().value("uid", ""), std::to_string(kOwnId));
     // Repaired by someone else first: said so, and mended all the same.
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{SocialLogic::kRepairedAlreadyText});
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{"您晚了一步，该装饰已经被其他人修理过了！"});
     EXPECT_EQ(marker->getParent(), nullptr);
     EXPECT_EQ(marker->getButton(), nullptr);
     EXPECT_EQ(club->getDestroyObjects()->count(), 0u);

@@ -49,11 +49,12 @@ protected:
     }
 };
 
-// One registry entry: how to make an instance (one reference for the test) and where the hub keeps it.
+// One registry entry: how to make an instance (one reference for the test) and whether the hub's entry
+// points to a given one (null: the entry is empty).
 struct Entry {
     const char* name;
     std::function<engine::Ref*()> make;
-    std::function<const void*()> entry;
+    std::function<bool(engine::Ref*)> holds;
 };
 
 template <class T>
@@ -64,10 +65,8 @@ std::function<engine::Ref*()> made() {
     };
 }
 
-#define ENTRY(T, field)                                                                     \
-    Entry {                                                                                 \
-#T, made < T>(), [] { return static_cast<const void*>(Global::instance()->field); } \
-    }
+#define ENTRY(T, field) \
+    Entry { #T, made<T>(), [](engine::Ref* object) { return Global::instance()->field == dynamic_cast<T*>(object); } }
 
 }  // namespace
 
@@ -98,16 +97,23 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
         ENTRY(TaskWin, taskWin),
         ENTRY(UITaskRootLayer, uiTaskRootLayer),
         ENTRY(UITaskSpecialLayer, uiTaskSpecialLayer),
+        // The narrow views of the same objects, which the windows and figures over them use.
+        ENTRY(GameScene, clubStage),
+        ENTRY(ViewMain, mainScreen),
+        ENTRY(FitmentRootWin, decorationDesk),
+        ENTRY(MapRootLayer, mapRoot),
+        ENTRY(ItemObjectLayer, clubFloor),
+        ENTRY(ItemObjectManager, decorationChanges),
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
         engine::Ref* first = e.make();
-        EXPECT_EQ(e.entry(), static_cast<const void*>(dynamic_cast<void*>(first)));
+        EXPECT_TRUE(e.holds(first));
         engine::Ref* second = e.make();
         first->release();
-        EXPECT_EQ(e.entry(), static_cast<const void*>(dynamic_cast<void*>(second)));
+        EXPECT_TRUE(e.holds(second));
         second->release();
-        EXPECT_EQ(e.entry(), nullptr);
+        EXPECT_TRUE(e.holds(nullptr));
     }
 }
 
@@ -117,9 +123,12 @@ TEST_F(ClubRegistryTest, ClubSceneTakesItsItemLayerEntryWithIt) {
     scene->addChild(layer);
     layer->release();
     EXPECT_EQ(Global::instance()->itemObjectLayer, layer);
+    EXPECT_EQ(Global::instance()->clubFloor, layer);
     scene->release();
     EXPECT_EQ(Global::instance()->itemObjectLayer, nullptr);
+    EXPECT_EQ(Global::instance()->clubFloor, nullptr);
     EXPECT_EQ(Global::instance()->gameScene, nullptr);
+    EXPECT_EQ(Global::instance()->clubStage, nullptr);
 }
 
 TEST_F(ClubRegistryTest, MainScreensPutTheClubInMainScreenMode) {

@@ -65,7 +65,7 @@ TEST_F(ClubSeamsTest, TappedStarPostReachesThePlayerLogic) {
     ASSERT_TRUE(exchange([center] { center->postNotification("MapCommand_PLAYER_STAR", star("0")); }));
     ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"12","level":"1","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","id":"12","level":"1","big":"0"})"));
 
     // A post without a dictionary names no star; a short stamina stops the tap before it is sent.
     center->postNotification("MapCommand_PLAYER_STAR", engine::String::create("Ex_NPC_3"));
@@ -102,7 +102,7 @@ TEST_F(ClubSeamsTest, AGuestsTappedStarReachesThePlayerLogicAndItsRewardsStartFr
     ASSERT_TRUE(exchange([guest] { guest->openStar(guest->getChildByTag(NewRoleNode::kStarButtonTag)); }));
     ASSERT_EQ(server.requestsNamed("clickStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::json::parse(R"({"code":"Ex_NPC_3","id":"1","level":"2","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_3","level":"2","id":"1","big":"0"})"));
 
     // The rewards of that serial number start from the guest; of one that has left, from the centre.
     guest->setPosition(engine::Point(300, 200));
@@ -193,14 +193,14 @@ TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
         const char* box;  // "" when none
     };
     const Case cases[] = {
-        {"no stamina", false, 0, true, 0, 0, false, HoodlumNPC::kNoStaminaText},
-        {"no bodyguard", false, 5, false, 0, 0, false, HoodlumNPC::kNoBodyguardText},
-        {"limit reached", false, 5, true, 0, 3, false, HoodlumNPC::kDailyLimitText},
+        {"no stamina", false, 0, true, 0, 0, false, "体力不足，无法驱赶流氓"},
+        {"no bodyguard", false, 5, false, 0, 0, false, "没有保安无法驱赶流氓，是否雇佣保安？"},
+        {"limit reached", false, 5, true, 0, 3, false, "今日打流氓次数已满，无法驱赶流氓"},
         {"below the limit", false, 5, true, 0, 2, true, ""},
         {"a higher VIP level allows more", false, 5, true, 1, 3, true, ""},
-        {"a VIP level without its row allows none", false, 5, true, 99, 0, false, HoodlumNPC::kDailyLimitText},
+        {"a VIP level without its row allows none", false, 5, true, 99, 0, false, "今日打流氓次数已满，无法驱赶流氓"},
         {"the guide skips stamina and guard", true, 0, false, 0, 0, true, ""},
-        {"the guide keeps the limit", true, 0, false, 0, 3, false, HoodlumNPC::kDailyLimitText},
+        {"the guide keeps the limit", true, 0, false, 0, 3, false, "今日打流氓次数已满，无法驱赶流氓"},
     };
     Global* hub = Global::instance();
     for (const Case& c : cases) {
@@ -215,7 +215,7 @@ TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
         hub->employeeTable = engine::Dictionary::create();
         hub->employeeTable->setObject(post, 4);
         EXPECT_EQ(HoodlumNPC::mayChase(), c.chases);
-        for (const char* text : {HoodlumNPC::kNoStaminaText, HoodlumNPC::kNoBodyguardText, HoodlumNPC::kDailyLimitText}) {
+        for (const char* text : {"体力不足，无法驱赶流氓", "没有保安无法驱赶流氓，是否雇佣保安？", "今日打流氓次数已满，无法驱赶流氓"}) {
             EXPECT_EQ(shows(text), std::string(text) == c.box) << text;
         }
     }

@@ -46,7 +46,7 @@ protected:
         server.clearRequests();
         // New records get server ids 9601, 9602 ... under the tmpIDs they were sent with.
         server.setHandler("addBuilds", [](const RecordedRequest& r) {
-            nlohmann::json out = {{"ret", "0"}, {"p", nlohmann::json::array()}};
+            nlohmann::ordered_json out = {{"ret", "0"}, {"p", nlohmann::ordered_json::array()}};
             int id = 9601;
             for (const auto& entry : r.params())
                 out["p"].push_back({{"id", std::to_string(id++)}, {"tmpID", entry["tmpID"]}});
@@ -105,12 +105,15 @@ protected:
             if (textOf(box) == text) return true;
         return false;
     }
+    // The furniture requests sent, in order (the club shown again also asks for its garbage, which is
+    // no write of furniture).
     std::vector<std::string> requestNames() const {
         std::vector<std::string> names;
-        for (const RecordedRequest& r : server.requests()) names.push_back(r.name);
+        for (const RecordedRequest& r : server.requests())
+            if (r.name != "getGarbages") names.push_back(r.name);
         return names;
     }
-    static nlohmann::json entryFor(const nlohmann::json& params, const std::string& id) {
+    static nlohmann::ordered_json entryFor(const nlohmann::ordered_json& params, const std::string& id) {
         for (const auto& e : params)
             if (e.contains("id") && e["id"] == id) return e;
         return nullptr;
@@ -128,7 +131,7 @@ TEST_F(DecorateSaveTest, OkWithoutChangesSendsNothingAndRebuildsTheClub) {
     engine::RefPtr<ItemObject> old(before);
     window->okLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     EXPECT_NE(node(9007), old.get());  // fresh nodes from the kept records
     EXPECT_EQ(Global::instance()->fitmentRootWin, nullptr);
     EXPECT_EQ(Global::instance()->clubMode, 1);
@@ -157,7 +160,7 @@ TEST_F(DecorateSaveTest, PurchasesGoInAddBuildsThenMovesInSaveBuildsThenTheCompl
     step(0.1f);
     EXPECT_EQ(requestNames(), (std::vector<std::string>{"addBuilds", "saveBuilds"}));
 
-    const nlohmann::json added = server.requestsNamed("addBuilds")[0].params();
+    const nlohmann::ordered_json added = server.requestsNamed("addBuilds")[0].params();
     ASSERT_EQ(added.size(), 2u);
     // The later purchase is packed first; each keeps the key it took when bought.
     EXPECT_EQ(added[0]["code"], "or05");
@@ -167,7 +170,7 @@ TEST_F(DecorateSaveTest, PurchasesGoInAddBuildsThenMovesInSaveBuildsThenTheCompl
     EXPECT_EQ(added[1]["tmpID"], "-1");
     EXPECT_EQ(added[1]["pack"], "0");
 
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["id"], "9007");
     EXPECT_EQ(saved[0]["x"], "1");
@@ -205,11 +208,11 @@ TEST_F(DecorateSaveTest, FloatingItemsAtOk) {
     ASSERT_TRUE(settle(1));
     ASSERT_TRUE(settle(2));
     step(0.1f);
-    const nlohmann::json added = server.requestsNamed("addBuilds")[0].params();
+    const nlohmann::ordered_json added = server.requestsNamed("addBuilds")[0].params();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]["code"], "or03");
     EXPECT_EQ(added[0]["pack"], "1");
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["id"], "9010");
     EXPECT_EQ(saved[0]["pack"], "1");
@@ -224,7 +227,7 @@ TEST_F(DecorateSaveTest, ASoldItemIsSentWithDelAndLeavesTheRecords) {
     ASSERT_TRUE(settle(1));
     step(0.1f);
     EXPECT_EQ(requestNames(), (std::vector<std::string>{"saveBuilds"}));
-    const nlohmann::json saved = server.requestsNamed("saveBuilds")[0].params();
+    const nlohmann::ordered_json saved = server.requestsNamed("saveBuilds")[0].params();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["del"], "1");
     EXPECT_EQ(BuildLogic::create()->getBuildByID(9011), nullptr);
@@ -285,7 +288,7 @@ TEST_F(DecorateSaveTest, CancelPutsTheStorageFlagsBackAndRebuildsAsItWas) {
     ASSERT_GT(stored, 0u);
     window->cancelLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     ASSERT_NE(node(9011), nullptr);
     EXPECT_EQ(node(9011)->tile, engine::Point(3, 3));
     EXPECT_EQ(node(9007)->tile, engine::Point(7, 7));
@@ -318,7 +321,7 @@ TEST_F(DecorateSaveTest, AFloatingLastEssentialCancelsInsteadOfSaving) {
     EXPECT_FALSE(tracker()->isEffective());
     window->okLogic();
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
     ASSERT_NE(node(9008), nullptr);  // all of it undone
     EXPECT_EQ(node(9007)->tile, engine::Point(7, 7));
 }
@@ -387,7 +390,7 @@ TEST_F(DecorateSaveTest, AMisplacedItemBlocksOkAndDiscardEmptiesTheList) {
     EXPECT_TRUE(anyBoxSays("家具摆放不正确"));
     EXPECT_EQ(Global::instance()->fitmentRootWin, window);
     EXPECT_EQ(Global::instance()->clubMode, 2);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(requestNames().empty());
 
     window->cancelLogic();
     EXPECT_EQ(Global::instance()->movedItems->count(), 0u);

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(loginAndEnterOwnClub());
         // New records get server ids 9601, 9602 ... under the tmpIDs they were sent with.
         server.setHandler("addBuilds", [](const RecordedRequest& r) {
-            nlohmann::json out = {{"ret", "0"}, {"p", nlohmann::json::array()}};
+            nlohmann::ordered_json out = {{"ret", "0"}, {"p", nlohmann::ordered_json::array()}};
             int id = 9601;
             for (const auto& entry : r.params())
                 out["p"].push_back({{"id", std::to_string(id++)}, {"tmpID", entry["tmpID"]}});
@@ -108,7 +108,7 @@ TEST_F(DecorationShopSessionTest, APieceBoughtInTheShopIsPlacedAndTheSaveSendsIt
     ASSERT_TRUE(settle(1));
     step(0.1f);
     ASSERT_EQ(server.requestsNamed("addBuilds").size(), 1u);
-    const nlohmann::json sent = server.requestsNamed("addBuilds")[0].params();
+    const nlohmann::ordered_json sent = server.requestsNamed("addBuilds")[0].params();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["code"], kBought);
     EXPECT_EQ(sent[0]["pack"], "0");

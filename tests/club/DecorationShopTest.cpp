@@ -12,6 +12,7 @@
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentItemButtonWin.h"
 #include "club/FitmentRootWin.h"
+#include "club/Door.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectManager.h"
@@ -380,7 +381,7 @@ TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShow
     const int cashShort = postsOf("MsgCommand_CASH_NOTENOUGH");
     struct Case { int category; const char* code; int coins, cash; const char* box; bool cashPost; };
     const Case cases[] = {
-        {kChair, "ch1", 299, 3000, FitmentBuyItemCellWin::kCoinsShort, false},
+        {kChair, "ch1", 299, 3000, "钞票不足", false},
         // The full price counts, though a VIP pays 80 % of it.
         {kChair, "ch2", 5000, 17, nullptr, true},
     };
@@ -411,26 +412,43 @@ TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShow
         step(0);
     }
 
-    // A wall bought is the wall shown now: buying it again is refused.
+    // A wall, floor or door bought is the one shown now: buying it again is refused.
+    Global::instance()->ownPlayer.res.coins = 5000;
     Global::instance()->ownPlayer.res.cash = 3000;
-    window->initData();
-    for (int round = 0; round < 2; ++round) {
-        FitmentBuyWin* shop = openShop();
-        shop->getCategoryButton(0)->press();  // the reopened shop shows the last category
-        loadAll(shop);
-        FitmentBuyItemCellWin* cell = cellOf(shop, "wa_b");
-        ASSERT_NE(cell, nullptr);
-        tap(cell);
-        tipOf(cell)->onBuyBtnClicked(nullptr, engine::kControlEventTouchUpInside);
-        step(0);
-        ASSERT_NE(Global::instance()->gameMap->getPendingWall(), nullptr);
-        EXPECT_EQ(Global::instance()->gameMap->getPendingWall()->code, "wa_b");
-        EXPECT_EQ(window->pendingGold, -16);  // once: 80 % of 20 for a VIP
-        if (round == 1) {
-            EXPECT_TRUE(anyBoxSays(FitmentBuyItemCellWin::kWallInUse));
-            EXPECT_NE(shopFrame(), nullptr);
-        } else {
-            EXPECT_EQ(shopFrame(), nullptr);
+    const struct {
+        int category;
+        const char* code;
+        const char* box;
+    } coverings[] = {{0, "wa_b", "当前已经使用该墙纸"}, {2, "fl_a", "当前已经使用该地板"}, {1, "do_a", "当前已经使用该大门"}};
+    for (const auto& c : coverings) {
+        SCOPED_TRACE(c.code);
+        window->initData();
+        for (int round = 0; round < 2; ++round) {
+            FitmentBuyWin* shop = openShop();
+            shop->getCategoryButton(c.category)->press();  // the reopened shop shows the last category
+            loadAll(shop);
+            FitmentBuyItemCellWin* cell = cellOf(shop, c.code);
+            ASSERT_NE(cell, nullptr);
+            tap(cell);
+            tipOf(cell)->onBuyBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+            step(0);
+            const GameMap* map = Global::instance()->gameMap;
+            const Building* pending = c.category == 0   ? map->getPendingWall()
+                                      : c.category == 2 ? map->getPendingFloor()
+                                                        : Global::instance()->door->getPendingDoor();
+            ASSERT_NE(pending, nullptr);
+            EXPECT_EQ(pending->code, c.code);
+            if (c.category == 0) {
+                EXPECT_EQ(window->pendingGold, -16);  // once: 80 % of 20 for a VIP
+            }
+            if (round == 1) {
+                EXPECT_TRUE(anyBoxSays(c.box));
+                EXPECT_NE(shopFrame(), nullptr);
+                shopFrame()->close();
+                step(0);
+            } else {
+                EXPECT_EQ(shopFrame(), nullptr);
+            }
         }
     }
 }

@@ -176,7 +176,7 @@ TEST_F(FeatureMenuTest, NextTrackNeedsADjAndMusicSwitchesOffAndOnAgain) {
     const int before = audio->currentIndex();
     menu->onMusicBtnClicked(nullptr);
     EXPECT_EQ(audio->currentIndex(), before);
-    EXPECT_EQ(boxText(lastBox()), ViewMainMenu::kNeedDj);
+    EXPECT_EQ(boxText(lastBox()), "亲，切换音乐操作需要雇佣DJ!");
     hub->employeeTable->setObject(Dictionary::create(), 1);
     menu->onMusicBtnClicked(nullptr);
     EXPECT_NE(audio->currentIndex(), before);
@@ -201,7 +201,7 @@ TEST_F(FeatureMenuTest, NextTrackNeedsADjAndMusicSwitchesOffAndOnAgain) {
 
 TEST_F(FeatureMenuTest, LogoutAsksFirstAndTheMailMarkerFollowsTheScreensBadge) {
     menu->onLogOutBtnClicked(nullptr);
-    EXPECT_EQ(boxText(lastBox()), ViewMainMenu::kLogoutQuestion);
+    EXPECT_EQ(boxText(lastBox()), "老板～您真的忍心离开我吗？我们还有很多事情没有做呢!");
     Node* marker = menu->member("img_NewMail");
     ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(marker->isVisible());

@@ -61,9 +61,9 @@ TEST_F(FurnitureWritesTest, NewRecordsGoOutWithTheirTmpIdsAndComeBackWithServerI
     ASSERT_TRUE(settle(1));  // then the club is read again from the records, without a request
     const auto sent = server.requestsNamed("addBuilds");
     ASSERT_EQ(sent.size(), 1u);
-    const nlohmann::json params = sent[0].params();
+    const nlohmann::ordered_json params = sent[0].params();
     ASSERT_EQ(params.size(), 2u);
-    EXPECT_EQ(params[0], nlohmann::json({{"x", "4"}, {"y", "4"}, {"tmpID", "-1"}, {"code", "ch05"}, {"dire", "0"},
+    EXPECT_EQ(params[0], nlohmann::ordered_json({{"x", "4"}, {"y", "4"}, {"tmpID", "-1"}, {"code", "ch05"}, {"dire", "0"},
                                          {"pack", "0"}, {"del", "0"}, {"partyNum", "-1"}}));
     EXPECT_EQ(params[1]["tmpID"], "-2");
     EXPECT_FALSE(params[0].contains("oldParm"));
@@ -76,7 +76,7 @@ TEST_F(FurnitureWritesTest, NewRecordsGoOutWithTheirTmpIdsAndComeBackWithServerI
     EXPECT_EQ(reads(), 0u);
 }
 
-TEST_F(FurnitureWritesTest, NewCoveringsAndPurchasesTakeDistinctNegativeIdsFromOneCounter) {
+TEST_F(FurnitureWritesTest, NewCoveringsTakeDistinctNegativeIdsFromOneCounterAndAMallPurchaseSendsZero) {
     ItemObjectManager::clientTempId = -1;  // as a new change tracker starts it
     CoveringSlot floor, door;
     floor.replace(building("fl03", 0), true);
@@ -85,8 +85,11 @@ TEST_F(FurnitureWritesTest, NewCoveringsAndPurchasesTakeDistinctNegativeIdsFromO
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(floor.pending()->tmpID, -1);
     EXPECT_EQ(door.pending()->tmpID, -2);
-    EXPECT_EQ(server.requestsNamed("addBuilds")[0].params()[0]["tmpID"], "-3");
-    EXPECT_EQ(ItemObjectManager::takeClientTempId(), -4);
+    // The purchase is the one entry of its request: tile (0, 0), facing 0, tmpID 0, stored.
+    EXPECT_EQ(server.requestsNamed("addBuilds")[0].params(),
+              nlohmann::ordered_json::parse(
+                  R"([{"x":"0","y":"0","tmpID":"0","code":"or02","dire":"0","pack":"1","del":"0","partyNum":"-1"}])"));
+    EXPECT_EQ(ItemObjectManager::takeClientTempId(), -3);
 }
 
 TEST_F(FurnitureWritesTest, AMallPurchaseGoesToStorageAndIsNamed) {
@@ -98,7 +101,7 @@ TEST_F(FurnitureWritesTest, AMallPurchaseGoesToStorageAndIsNamed) {
     });
     BuildLogic::create()->buyBuild("or02");
     ASSERT_TRUE(settle(1));
-    const nlohmann::json entry = server.requestsNamed("addBuilds")[0].params()[0];
+    const nlohmann::ordered_json entry = server.requestsNamed("addBuilds")[0].params()[0];
     EXPECT_EQ(entry["pack"], "1");
     EXPECT_EQ(entry["x"], "0");
     EXPECT_EQ(entry["dire"], "0");
@@ -161,7 +164,7 @@ TEST_F(FurnitureWritesTest, ASaveAppliesItsEchoOnSuccessOnly) {
     logic->saveBuilds(engine::Array::create());
     ASSERT_TRUE(settle(1));
     ASSERT_EQ(server.requestsNamed("saveBuilds").size(), 1u);
-    EXPECT_EQ(server.requestsNamed("saveBuilds")[0].params(), nlohmann::json::array());
+    EXPECT_EQ(server.requestsNamed("saveBuilds")[0].params(), nlohmann::ordered_json::array());
 }
 
 TEST_F(FurnitureWritesTest, ARefusedAddReportsAndReadsTheClubAgain) {
@@ -193,7 +196,7 @@ TEST_F(FurnitureWritesTest, TheGuideReadsItsOwnClubAndWritesNothing) {
     ASSERT_TRUE(settle(1));
     const auto sent = server.requestsNamed("getGuideBuilds");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params(), nlohmann::json({{"type", "0"}}));
+    EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"type", "0"}}));
     EXPECT_EQ(logic->ownCount(), 1);
 
     engine::Array* list = engine::Array::create();
@@ -201,7 +204,8 @@ TEST_F(FurnitureWritesTest, TheGuideReadsItsOwnClubAndWritesNothing) {
     logic->addBuilds(list);
     logic->saveBuilds(list);
     step(0.1f);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(server.requestsNamed("addBuilds").empty());
+    EXPECT_TRUE(server.requestsNamed("saveBuilds").empty());
     EXPECT_EQ(logic->getBuildCount("ch05"), 1);  // kept on the client, under id 0
     hub->inGuide = false;
 }

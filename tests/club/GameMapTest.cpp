@@ -92,7 +92,7 @@ TEST_F(GameMapTest, ShippedMapHoldsALayerForEveryCoveringOfTheShippedTable) {
     EXPECT_GE(map->getMapSize().width, 34);
     EXPECT_GE(map->getMapSize().height, 34);
     std::set<std::string> wanted = {"floor0", "wall0"};
-    const auto bundle = nlohmann::json::parse(fileText(LUMIVANE_TOOLS_DATA "/files/json/all.json"));
+    const auto bundle = nlohmann::ordered_json::parse(fileText(LUMIVANE_TOOLS_DATA "/files/json/all.json"));
     for (const auto& row : bundle["build"])
         if (row["type"] == "floor" || row["type"] == "wall") wanted.insert(row["skincode"].get<std::string>());
     EXPECT_EQ(wanted.size(), 14u);

@@ -151,7 +151,7 @@ TEST_F(GameSceneTest, BackKeyAsksWhetherToLeaveWhileTheClubIsShown) {
     engine::InputDriver::backKey();
     auto asked = childrenOf<MsgBoxWin>(club);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0]->getMessageLabel()->getString(), GameScene::kExitText);
+    EXPECT_EQ(asked[0]->getMessageLabel()->getString(), "是否退出Lumivane？");
     EXPECT_EQ(asked[0]->getOkName(), "EXIT_GAME");
     EXPECT_EQ(asked[0]->getCancelName(), "");
 

@@ -298,7 +298,7 @@ TEST_F(HooliganGameTest, ScoreIsJudgedAgainstHalfOfFivePerHooliganShown) {
         if (!c.guide) {
             ASSERT_TRUE(settle(before + 1));
             EXPECT_EQ(server.requestsNamed("playGame").back().params(),
-                      nlohmann::json({{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
+                      nlohmann::ordered_json({{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
         }
         scene()->removeAllChildrenWithCleanup(true);
     }
@@ -326,7 +326,7 @@ TEST_F(HooliganGameTest, ResultIsSentOnceAndItsRewardShowsInTheBox) {
     tick(20);
     EXPECT_EQ(results(), 1u);
     EXPECT_EQ(server.requestsNamed("playGame")[0].params(),
-              nlohmann::json({{"jifen", "20"}, {"win", "1"}, {"uc", "0"}}));
+              nlohmann::ordered_json({{"jifen", "20"}, {"win", "1"}, {"uc", "0"}}));
 
     ASSERT_EQ(posts.size(), 1u);
     DefendMessage* record = posts[0].get();
@@ -342,7 +342,7 @@ TEST_F(HooliganGameTest, ResultIsSentOnceAndItsRewardShowsInTheBox) {
     tick(20);
     MsgBoxMiniGame* box = findIn<MsgBoxMiniGame>(layer);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getTitle()->getString(), MsgBoxMiniGame::kWonTitle);
+    EXPECT_EQ(box->getTitle()->getString(), "成功驱赶流氓!");
     EXPECT_EQ(box->getCashInfo()->getString(), "340");
     EXPECT_EQ(box->getExpInfo()->getString(), "12");
     EXPECT_EQ(box->getChanceInfo()->getString(), "1 / 3");
@@ -364,7 +364,7 @@ TEST_F(HooliganGameTest, LostGameShowsTheFailureWithTheServersReward) {
     tick(45);
     MsgBoxMiniGame* box = findIn<MsgBoxMiniGame>(layer);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getTitle()->getString(), MsgBoxMiniGame::kLostTitle);
+    EXPECT_EQ(box->getTitle()->getString(), "驱赶流氓失败!");
     EXPECT_EQ(box->getCashInfo()->getString(), "0");
     EXPECT_EQ(server.requestsNamed("playGame")[0].params().value("win", ""), "0");
 }
@@ -385,7 +385,7 @@ TEST_F(HooliganGameTest, ChallengeCardEndsTheGameOnceWithAWin) {
     ASSERT_TRUE(settle(1));
     tick(5);
     ASSERT_EQ(results(), 1u);
-    EXPECT_EQ(server.requestsNamed("playGame")[0].params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame")[0].params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item26")->num, 0);
     tick(45);
     EXPECT_NE(findIn<MsgBoxMiniGame>(layer), nullptr);
@@ -401,6 +401,12 @@ TEST_F(HooliganGameTest, WithoutACardTheButtonOffersToBuyOne) {
     const std::vector<MsgBoxWin*> shown = boxes();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(textOf(shown.back()), "item26数量不足,是否立即购买？");
+    // Its OK asks the shared commands to offer the card for sale.
+    EXPECT_EQ(shown.back()->getOkName(), "MsgCommand_NO_ITEM");
+    EXPECT_EQ(shown.back()->getCancelName(), "");
+    auto* card = dynamic_cast<engine::String*>(shown.back()->getOkObject());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getString(), "item26");
 }
 
 TEST_F(HooliganGameTest, FailedResultClosesTheGameFreesItsTouchesAndBringsTheHooliganBack) {
@@ -460,7 +466,7 @@ TEST_F(HooliganGameTest, ResultBoxFillsItsInfoLinesOnlyWhenAllThreeAreBound) {
                 box->onAssignCCBMemberVariable(box.get(), name, labels.back().get());
         }
         box->initInfo(record.get());
-        EXPECT_EQ(labels[0]->getString(), MsgBoxMiniGame::kLostTitle);
+        EXPECT_EQ(labels[0]->getString(), "驱赶流氓失败!");
         EXPECT_EQ(labels[1]->getString(), withChance ? "0 / 3" : "-");
         EXPECT_EQ(labels[2]->getString(), withChance ? "4" : "-");
         EXPECT_EQ(labels[3]->getString(), withChance ? "70" : "-");

@@ -240,7 +240,7 @@ TEST_F(ItemDecorationTest, ADragEndingOutsideTheItemStillFinishes) {
     const engine::Point g = grip(other);
     engine::InputDriver::touchBegan(0, g.x, g.y);
     EXPECT_FALSE(Global::instance()->itemTouched);
-    EXPECT_NE(findLabel(scene(), ItemObject::kMisplacedText), nullptr);
+    EXPECT_NE(findLabel(scene(), "存在未摆放正确的家具"), nullptr);
     engine::InputDriver::touchEnded(0, g.x, g.y);
 }
 
@@ -382,7 +382,7 @@ TEST_F(ItemDecorationTest, RecoverAllLeavesTheLastEssentialItemAndNewPurchases) 
 }
 
 TEST_F(ItemDecorationTest, TheBowlsPayoutItemsFlyOutAsPickUps) {
-    nlohmann::json bundle = nlohmann::json::parse(testsupport::kClubBundle);
+    nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(testsupport::kClubBundle);
     bundle["item"] = {{{"code", "item99"}, {"icon", "i_0026"}, {"name", "x"}}};
     ASSERT_TRUE(loadConfig(bundle.dump()));
     Global::instance()->clubMode = 1;

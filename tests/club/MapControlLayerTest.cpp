@@ -72,10 +72,14 @@ TEST_F(MapControlLayerTest, AVisitIgnoresDragsInTheBottomFifth) {
         SCOPED_TRACE(home ? "home" : "visit");
         if (!home) visitFriend();
         showClub();
-        InputDriver::drag(Point(300, 100), Point(400, 140), 4);  // below 768 / 5
-        EXPECT_FLOAT_EQ(rootAt().x, home ? 100 : 0);
-        InputDriver::drag(Point(300, 300), Point(400, 340), 4);
-        EXPECT_FLOAT_EQ(rootAt().x, home ? 200 : 100);
+        // 768 / 5 = 153.6: a drag along a line below it moves only the own club.
+        float x = 0;
+        for (const float y : {100.0f, 150.0f, 158.0f, 300.0f}) {
+            SCOPED_TRACE(y);
+            InputDriver::drag(Point(300, y), Point(400, y), 4);
+            if (home || y > 768.0f / 5) x += 100;
+            EXPECT_FLOAT_EQ(rootAt().x, x);
+        }
     }
 }
 

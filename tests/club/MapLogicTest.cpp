@@ -84,7 +84,7 @@ TEST_F(MapLogicTest, ConfirmedEnlargementSendsItsSizeOnceAndTheConfirmedSizeGrow
     ASSERT_TRUE(settle(1));
     const auto sent = server.requestsNamed("updateSize");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params(), nlohmann::json({{"col", "10"}, {"row", "11"}}));
+    EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"col", "10"}, {"row", "11"}}));
 
     EXPECT_FALSE(logic->landLevelUpPending);
     EXPECT_FALSE(waiting());
@@ -166,7 +166,7 @@ TEST_F(MapLogicTest, MovingNeedsTheFullLandAndANextPremises) {
         if (c.sent) {
             ASSERT_TRUE(settle(++requests));
             EXPECT_EQ(server.requestsNamed("sceneLevelUp").back().params(),
-                      nlohmann::json({{"level", std::to_string(c.level)}}));
+                      nlohmann::ordered_json({{"level", std::to_string(c.level)}}));
         }
         EXPECT_EQ(server.requestCount(), requests);
         const auto& system = engine::shownMessageBoxes();

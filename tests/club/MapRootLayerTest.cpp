@@ -194,7 +194,7 @@ TEST_F(MapRootLayerTest, WallsWithoutRimHideTheWallRims) {
 TEST_F(MapRootLayerTest, ReplacedPremisesReadTheOwnPlayerAgain) {
     showClub();
     engine::NotificationCenter::getInstance()->postNotification("REPLACE_HOUSE_SUCCESS");
-    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(deliverUntil([this] { return !server.requestsNamed("getPlayer").empty(); }));
     const auto loads = server.requestsNamed("getPlayer");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].params().value("id", ""), std::to_string(kOwnId));

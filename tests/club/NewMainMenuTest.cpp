@@ -10,6 +10,7 @@
 #include "engine/ui/ControlButton.h"
 #include "party/PartyLogic.h"
 #include "support/HubTest.h"
+#include "support/SentRequests.h"
 
 using namespace engine;
 
@@ -133,6 +134,8 @@ TEST_F(NewMainMenuTest, MusicNeedsAHiredDjAndThePartyButtonJoinsTheOwnParty) {
     EXPECT_EQ(players(), 1);
 
     Global::instance()->ownPartyId = 42;
+    testsupport::SentRequests sent;
     menu->onGoToMyParty(menu);
-    EXPECT_EQ(PartyLogic::create()->lastJoinedParty(), 42);
+    ASSERT_TRUE(sent.waitFor("partyCheck"));
+    EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"42"})"));
 }

@@ -305,6 +305,26 @@ TEST_F(NewRoleNodeTest, AVisitFromTheDoorThroughBarAndSeatAndOut) {
     EXPECT_EQ(g->getRoleNodePoint(), engine::Point(0, 2));
 }
 
+TEST_F(NewRoleNodeTest, AfterTheDrinkFortyOneInAHundredLookForASeatAndTheRestForTheFloor) {
+    const struct {
+        std::uint32_t r;
+        int action;
+    } cases[] = {{0, ActionThinkSitDown}, {40, ActionThinkSitDown}, {41, ActionThinkDance}, {99, ActionThinkDance},
+                 {140, ActionThinkSitDown}, {141, ActionThinkDance}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        NewRoleNode* g = guest();
+        ASSERT_NE(g, nullptr);
+        g->setPhase(1);
+        engine::Random::scriptNext({c.r});
+        g->actionPhase();
+        EXPECT_EQ(g->getCurrentAction(), c.action);
+        EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
+        g->stopAllActions();
+        engine::Random::clearScript();
+    }
+}
+
 TEST_F(NewRoleNodeTest, StarRollByChanceAndPopularity) {
     struct Case {
         const char* name;

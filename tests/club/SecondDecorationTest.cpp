@@ -24,6 +24,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shop/UIItemButtonNode.h"
+#include "club/Building.h"
+#include "club/ItemObjectManager.h"
+#include "shop/UIStorageItemIconLayer.h"
 #include "shop/UIStorageLayer.h"
 #include "support/Pictures.h"
 #include "support/ClubFixture.h"
@@ -243,7 +246,7 @@ TEST_F(SecondDecorationTest, PendingChangesAskFirstOutsideTheGuideAndTheBoxsOkLe
     step(1.0f / 60);
     std::vector<MsgBoxBySec*> asks = childrenOf<MsgBoxBySec>(director()->getRunningScene());
     ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(asks[0]->getMessageLabel()->getString(), UIFitmentRootLayer::kSaveQuestion);
+    EXPECT_EQ(asks[0]->getMessageLabel()->getString(), "夜店格局发生改变，是否需要保存？");
     EXPECT_EQ(bar->getParent(), club);
     asks[0]->on_btn_OK(nullptr, engine::kControlEventTouchUpInside);
     step(1.0f / 60);
@@ -371,14 +374,33 @@ TEST_F(SecondDecorationTest, ATaskJumpOpensOnTheRowsCategoryAndPointsAtIt) {
 }
 
 TEST_F(SecondDecorationTest, TheWarehouseOpensOnTheClubAndBooksAUsedItemsLuxury) {
+    Building* chair = new Building();
+    chair->autorelease();
+    chair->id = 77;
+    chair->code = "ch_coin";
+    chair->pack = 1;
+    chair->config = *row("ch_coin");  // luxury 3
+    Global::instance()->itemObjectManager->storageList->addObject(chair);
     bar->onStorageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     UIStorageLayer* depot = Global::instance()->storageLayer;
     ASSERT_NE(depot, nullptr);
     EXPECT_EQ(depot->getParent(), club);
-    depot->useItem(6);
-    EXPECT_EQ(bar->pendingLuxury, 6);
-    EXPECT_EQ(bar->luxuryChangeLabel()->getString(), "+6");
-    depot->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_EQ(depot->getIcons()->count(), 1u);
+    auto* icon = static_cast<UIStorageItemIconLayer*>(depot->getIcons()->objectAtIndex(0));
+    engine::ControlButton* use = nullptr;
+    for (engine::Node* child : icon->getChildren())
+        if (auto* b = dynamic_cast<engine::ControlButton*>(child); b && b->getTitleForState(engine::kControlStateNormal) == "使用")
+            use = b;
+    ASSERT_NE(use, nullptr);
+    icon->onUseButtonClicked(use, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(bar->pendingLuxury, 3);
+    EXPECT_EQ(bar->luxuryChangeLabel()->getString(), "+3");
+    step(1.0f / 60);
+    EXPECT_EQ(Global::instance()->storageLayer, nullptr) << "a use closes the window";
+    // Its close button takes it away as well.
+    bar->onStorageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_NE(Global::instance()->storageLayer, nullptr);
+    Global::instance()->storageLayer->onClosedBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     step(1.0f / 60);
     EXPECT_EQ(Global::instance()->storageLayer, nullptr);
 }

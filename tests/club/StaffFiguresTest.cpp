@@ -262,19 +262,36 @@ TEST_F(StaffFiguresTest, TheWaiterPausesAboutThreeWalksInTenTheSecretaryNever) {
     waiter->moveEnd(waiter);
     EXPECT_EQ(waiter->getAnimationName(), "fwsxzx");
     engine::Random::clearScript();
+
+    // The pause lasts 2 s: the next tile is drawn (two values) only then; without it on the next frame.
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "pause" : "no pause");
+        for (WaiterNPC* walker : {waiter, secretary}) walker->stopAllActions();
+        engine::Random::scriptNext({pauses ? 29u : 30u, 2, 2});
+        waiter->moveEnd(waiter);
+        EXPECT_EQ(engine::Random::scriptedLeft(), 2u);
+        step(pauses ? 1.9f : 1.0f / 60);
+        EXPECT_EQ(engine::Random::scriptedLeft(), pauses ? 2u : 0u);
+        step(0.2f);
+        EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
+        engine::Random::clearScript();
+    }
 }
 
-// A walker walled in on one tile stands instead of drawing tiles on every frame; a floor without any
-// free tile still gives a standing walker.
-TEST_F(StaffFiguresTest, AWalkerWithNowhereToGoStands) {
+// A walker walled in on one tile draws again on every next frame, so it walks once furniture frees it; a
+// floor without any free tile gives a standing walker.
+TEST_F(StaffFiguresTest, AWalledInWalkerDrawsAgainAndAFloorWithoutAFreeTileStands) {
     floor->draw({"######", "#.####", "######", "######", "######", "######"});
     WaiterNPC* walled = WaiterNPC::create("fws", WaiterNPC::kWaiter);
     ASSERT_NE(walled, nullptr);
     floor->items()->addChild(walled);
     step(1.0f / 60, 5);
-    EXPECT_TRUE(walled->isStopped());
+    EXPECT_FALSE(walled->isStopped());
     EXPECT_EQ(walled->getWaiterPoint(), engine::Point(1, 1));
-    EXPECT_EQ(walled->getActionByTag(WaiterNPC::kWalkActionTag), nullptr);
+    EXPECT_NE(walled->getActionByTag(WaiterNPC::kWalkActionTag), nullptr) << "the next draw is waiting";
+    floor->draw({"......", "......", "......", "......", "......", "......"});
+    step(1.0f / 60, 600);
+    EXPECT_NE(walled->getWaiterPoint(), engine::Point(1, 1)) << "freed, it walks";
 
     floor->draw({"######", "######", "######", "######", "######", "######"});
     WaiterNPC* boxed = WaiterNPC::create("Sectrtary_1", WaiterNPC::kSecretary);

@@ -185,12 +185,18 @@ TEST_F(ViewMainTest, ATaskReachingItsGoalShowsItsBadgeAtHomeOnly) {
     EXPECT_FALSE(visible("img_QuestComplete"));
 }
 
-TEST_F(ViewMainTest, ABowlTapShowsTheCoinsThePlayerHas) {
+TEST_F(ViewMainTest, ABowlTapAddsItsAmountToTheCoinsShown) {
     post("click_add_money", "10");
-    EXPECT_EQ(text("lab_Coins"), "48200");
+    EXPECT_EQ(text("lab_Coins"), "48210");
+    post("click_add_money", "10");
+    EXPECT_EQ(text("lab_Coins"), "48220");
+    // The booked coins show again with the next resource change; a large sum keeps the label's form.
     changeResources(75256, 0);  // 123456
+    EXPECT_EQ(text("lab_Coins"), "12万");
     post("click_add_money", "10");
     EXPECT_EQ(text("lab_Coins"), "12万");
+    changeResources(-23456, 0);  // 100000
+    EXPECT_EQ(text("lab_Coins"), "10万");
 }
 
 TEST_F(ViewMainTest, TheActivitiesButtonUnlocksAtLevelElevenOnTheLevelUpBox) {
@@ -286,4 +292,22 @@ TEST_F(ViewMainTest, ButtonsOpenTheirWindowsInTheSharedFrame) {
     bool vip = false;
     for (Node* child : screen->getChildren()) vip |= dynamic_cast<VipInfoWin*>(child) != nullptr;
     EXPECT_TRUE(vip);
+}
+
+TEST_F(ViewMainTest, TheReturnToPartyButtonShowsOnlyWithAnOwnParty) {
+    for (const int party : {0, -1, 1, 42}) {
+        SCOPED_TRACE(party);
+        Global::instance()->ownPartyId = party;
+        auto* shown = dynamic_cast<ViewMain*>(
+            Global::openSubUI("frm_MainUI.ccbi", "MainUILayer", ViewMainLoader::loader(), nullptr));
+        ASSERT_NE(shown, nullptr);
+        RefPtr<ViewMain> held(shown);
+        director()->getRunningScene()->addChild(shown);
+        auto* button = dynamic_cast<ControlButton*>(shown->member("btn_ReturnToParty"));
+        ASSERT_NE(button, nullptr);
+        // Without a party of the player's own it is hidden and takes no tap.
+        EXPECT_EQ(button->isVisible(), party >= 1);
+        EXPECT_EQ(button->isEnabled(), party >= 1);
+        shown->removeFromParent();
+    }
 }

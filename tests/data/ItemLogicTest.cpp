@@ -77,13 +77,13 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
         const char* box;  // expected last box text, "" for none checked
     };
     const Case cases[] = {
-        {"item13", 3, 3.0f, 0, false, ItemLogic::kHireCardText},
+        {"item13", 3, 3.0f, 0, false, "雇佣卡在雇佣助理时自动使用！"},
         {"item41", 1, 3.0f, 0, true, ""},
-        {"item27", 1, 1.0f, 0, false, ItemLogic::kGuestCardBusyText},
+        {"item27", 1, 1.0f, 0, false, "老板！进来的客户已经很多了，不要重复使用揽客卡了！"},
         {"item27", 1, 3.0f, 0, true, ""},
         {"item27", 1, 6.0f, 0, true, ""},
-        {"item28", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
-        {"item32", 1, 3.0f, 3, false, ItemLogic::kStarGuestsFullText},
+        {"item28", 1, 3.0f, 3, false, "夜店最多同时接待3个超级顾客"},
+        {"item32", 1, 3.0f, 3, false, "夜店最多同时接待3个超级顾客"},
         {"item30", 1, 3.0f, 2, true, ""},
         {"item12", 0, 3.0f, 0, false, "数量不足,是否立即购买？"},
         {"item99", -1, 3.0f, 0, false, "数量不足,是否立即购买？"},
@@ -98,7 +98,7 @@ TEST_F(ItemLogicTest, UseRoutesLocallyBeforeSending) {
         EXPECT_EQ(sent([&] { ItemLogic::create()->useItem(str(c.code), nullptr); }), c.expectSent);
         EXPECT_EQ(server.requestsNamed("useItem").size(), uses + (c.expectSent ? 1 : 0));
         if (c.expectSent) {
-            EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::json({{"code", c.code}}));
+            EXPECT_EQ(server.requestsNamed("useItem").back().params(), nlohmann::ordered_json({{"code", c.code}}));
         }
         if (*c.box) {
             EXPECT_NE(shown().find(c.box), std::string::npos) << shown();
@@ -115,7 +115,7 @@ TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
     server.script("playGame", R"({"ret":"0","p":{"xp":"1","coins":"5","win":"1","uc":"1"}})");
     ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item26"), nullptr); }));
     EXPECT_TRUE(server.requestsNamed("useItem").empty());
-    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
     };
     ASSERT_TRUE(sent(buy("item11", 3, 0)));
     EXPECT_EQ(server.requestsNamed("buyItem").back().params(),
-              nlohmann::json({{"code", "item11"}, {"num", "3"}, {"buyType", "1"}}));
+              nlohmann::ordered_json({{"code", "item11"}, {"num", "3"}, {"buyType", "1"}}));
     EXPECT_EQ(owned("item11"), cakes + 3);
     EXPECT_EQ(shown(), "体力药水 购买成功!");
 
@@ -249,7 +249,7 @@ TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
 TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
     own("item21", 14);
     EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item21"), 15); }));
-    EXPECT_EQ(shown(), ItemLogic::kSellTooManyText);
+    EXPECT_EQ(shown(), "出售数量超过拥有数量");
     EXPECT_FALSE(sent([] { ItemLogic::create()->sellItem(str("item99"), 1); }));
 
     server.script("sellItem", R"({"ret":"4"})");
@@ -261,7 +261,7 @@ TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
         ItemLogic::create()->sellItem(str("item21"), 14);
         PlayerLogic::create()->getItemByCode("item21")->num = 3;
     }));
-    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::json({{"code", "item21"}, {"num", "14"}}));
+    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::ordered_json({{"code", "item21"}, {"num", "14"}}));
     EXPECT_EQ(owned("item21"), 0);
 }
 

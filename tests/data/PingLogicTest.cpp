@@ -91,10 +91,10 @@ TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
     }
     EXPECT_EQ(Global::instance()->serverTime, 1030);
     const auto pings = server.requestsNamed("ping");
-    EXPECT_EQ(pings[2].params(), nlohmann::json::parse(R"({"tbcc":"4","ping":"ping"})"));
+    EXPECT_EQ(pings[2].params(), nlohmann::ordered_json::parse(R"({"tbcc":"4","ping":"ping"})"));
     EXPECT_EQ(pings[3].params().value("tbcc", ""), "0");
     EXPECT_EQ(own.tbClicks, 0);
-    EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::json::parse(R"({"ids":""})"));
+    EXPECT_EQ(server.requestsNamed("tips")[0].params(), nlohmann::ordered_json::parse(R"({"ids":""})"));
 }
 
 TEST_F(HeartbeatTest, AMinuteLongStepSendsOnePingThenTheBeatGoesOn) {
@@ -150,7 +150,7 @@ TEST_F(HeartbeatTest, LocationIsReportedOnTheTenthTickThenEveryMinuteOutsidePart
     tick();
     ASSERT_EQ(sent("saveJWD"), 1u);
     EXPECT_EQ(server.requestsNamed("saveJWD")[0].params(),
-              nlohmann::json::parse(R"({"longitude":"116.300000","latitude":"39.900000"})"));
+              nlohmann::ordered_json::parse(R"({"longitude":"116.300000","latitude":"39.900000"})"));
     tick(59);
     EXPECT_EQ(sent("saveJWD"), 1u);
     tick();
@@ -504,44 +504,54 @@ TEST_F(HeartbeatTest, PingRefusalChangesNothing) {
     EXPECT_TRUE(PingLogic::create()->isRunning());
 }
 
-TEST_F(HeartbeatTest, FreeDrawsAreAskedBackOncePerRecoveryTimeOutsideTheGuide) {
+TEST_F(HeartbeatTest, FreeDrawsAreAskedBackAtEveryPingUntilAReplyGrantsThemOutsideTheGuide) {
     observe("time_out_callback");
     StarCardLogic* cards = StarCardLogic::create();
-    // No time pending (0) counts as reached: one request at the first ping, answered with 0 again.
-    tick(5);
-    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
+    cards->updateData(2, 1012);
+    posts.clear();
+    tick(10);  // the pings at 1005 and 1010 are early
+    EXPECT_EQ(sent("recoveryDrawNum"), 0u);
+
+    // Refused, without its counters, without a result: none is a grant, so each next ping asks again.
+    server.script("recoveryDrawNum", R"({"ret":"5","p":{"dscc":"0","drt":"2000"}})");
+    server.script("recoveryDrawNum", R"({"ret":"0","p":{"dscc":"0"}})");
+    server.script("recoveryDrawNum", R"({"p":{"dscc":"0","drt":"2000"}})");
+    for (std::size_t asked = 1; asked <= 3; ++asked) {
+        SCOPED_TRACE(asked);
+        tick(5);
+        EXPECT_EQ(sent("recoveryDrawNum"), asked);
+        EXPECT_EQ(cards->getRecoveryTime(), 1012);
+    }
     EXPECT_EQ(server.requestsNamed("recoveryDrawNum")[0].field("json"), "");
-    tick(20);
-    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
-    EXPECT_EQ(posts, std::vector<std::string>{"time_out_callback"});
+    EXPECT_TRUE(posts.empty());
 
-    cards->updateData(2, 1040);
+    // The grant at 1030 moves the time on; nothing is asked until it is reached.
     server.script("recoveryDrawNum", R"({"ret":"0","p":{"dscc":"1","drt":"1060.7"}})");
-    tick(10);  // the ping at 1035 is early, the one at 1040 asks
-    EXPECT_EQ(Global::instance()->serverTime, 1035);
-    EXPECT_EQ(sent("recoveryDrawNum"), 1u);
     tick(5);
-    EXPECT_EQ(sent("recoveryDrawNum"), 2u);
+    EXPECT_EQ(Global::instance()->serverTime, 1030);
+    EXPECT_EQ(sent("recoveryDrawNum"), 4u);
+    EXPECT_EQ(cards->getRecoveryTime(), 1060);
     EXPECT_EQ(cards->getExtractCardTimesTotal(), -1);  // no daily count in this club: 0 - 1
-    EXPECT_EQ(cards->getRecoveryTime(), 1060);
-
-    // A refusal keeps the counters and is not asked again for the same time.
-    server.script("recoveryDrawNum", R"({"ret":"5","p":{"dscc":"0","drt":"0"}})");
-    tick(20);
-    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
-    EXPECT_EQ(cards->getRecoveryTime(), 1060);
-    tick(15);
-    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
+    EXPECT_EQ(posts, std::vector<std::string>{"time_out_callback"});
+    tick(25);
+    EXPECT_EQ(sent("recoveryDrawNum"), 4u);
+    tick(5);
+    EXPECT_EQ(sent("recoveryDrawNum"), 5u);
+    // Never more often than every 5 s, however often the check runs.
+    cards->checkRecovery(Global::instance()->serverTime);
+    cards->checkRecovery(Global::instance()->serverTime + 4);
+    ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    EXPECT_EQ(sent("recoveryDrawNum"), 5u);
 
     // Due during the guide: asked only once the guide is over.
     cards->updateData(0, 1100);
     Global::instance()->inGuide = true;
-    tick(30);
+    tick(45);
     EXPECT_EQ(Global::instance()->serverTime, 1105);
-    EXPECT_EQ(sent("recoveryDrawNum"), 3u);
+    EXPECT_EQ(sent("recoveryDrawNum"), 5u);
     Global::instance()->inGuide = false;
     tick(5);
-    EXPECT_EQ(sent("recoveryDrawNum"), 4u);
+    EXPECT_EQ(sent("recoveryDrawNum"), 6u);
 }
 
 TEST_F(HeartbeatTest, TipIdsAccumulateForEveryPoll) {

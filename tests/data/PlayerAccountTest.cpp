@@ -43,7 +43,7 @@ TEST_F(PlayerAccountTest, OrderStartsAPaymentOnlyWhenWhole) {
     server.script("newBill", R"({"ret":"0","p":{"orderID":"A1","id":"p6"}})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->newBill(60); }));
     EXPECT_EQ(server.requestsNamed("newBill").back().params(),
-              nlohmann::json({{"num", "60"}, {"cID", "2"}, {"sID", "5"}}));
+              nlohmann::ordered_json({{"num", "60"}, {"cID", "2"}, {"sID", "5"}}));
     EXPECT_EQ(pays(), std::vector<std::string>{"A1/60/p6"});
 
     struct Case {
@@ -52,10 +52,13 @@ TEST_F(PlayerAccountTest, OrderStartsAPaymentOnlyWhenWhole) {
     };
     const Case refused[] = {
         {R"({"ret":"3","p":{"orderID":"A2","id":"p6"}})", "系统错误(错误码3)"},
-        {R"({"ret":"0","p":{"orderID":"","id":"p6"}})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0","p":{"orderID":"A3"}})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0","p":"A4/p6"})", PlayerLogic::kBadOrderText},
-        {R"({"ret":"0"})", PlayerLogic::kBadOrderText},
+        {R"({"ret":"0","p":{"orderID":"","id":"p6"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":{"orderID":"A3"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":"A4/p6"})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0"})", "订单生成失败，请稍后再试"},
+        // A "/" inside a field would shift the payment text's fields.
+        {R"({"ret":"0","p":{"orderID":"A5/9","id":"p6"}})", "订单生成失败，请稍后再试"},
+        {R"({"ret":"0","p":{"orderID":"A6","id":"p/6"}})", "订单生成失败，请稍后再试"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.reply);
@@ -91,7 +94,7 @@ TEST_F(PlayerAccountTest, SignTextsChangeOnlyOnSuccess) {
         EXPECT_EQ(own.signText, "old");
     }
     EXPECT_EQ(server.requestsNamed("updateSignText").back().params(),
-              nlohmann::json({{"signText", "new"}, {"city", "C"}, {"province", "P"}, {"phone", "123"}}));
+              nlohmann::ordered_json({{"signText", "new"}, {"city", "C"}, {"province", "P"}, {"phone", "123"}}));
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->setSignText("new", "C", "P", "123"); }));
     EXPECT_EQ(own.signText, "new");
     EXPECT_EQ(own.city, "C");
@@ -130,7 +133,7 @@ TEST_F(PlayerAccountTest, BuyCashIsClosedForGuestTypes) {
     for (int type : {0, 2}) {
         Global::instance()->ownPlayer.type = type;
         PlayerLogic::create()->buyCash(10);
-        EXPECT_EQ(boxText(lastBox()), PlayerLogic::kNotOpenYetText);
+        EXPECT_EQ(boxText(lastBox()), "暂未开放");
         if (MsgBoxWin* box = lastBox()) box->removeFromParent();
     }
     Global::instance()->ownPlayer.type = 1;

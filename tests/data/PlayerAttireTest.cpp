@@ -67,7 +67,7 @@ TEST_F(PlayerAttireTest, BuyingThenWearingBothGenders) {
         overRows.clear();
 
         ASSERT_TRUE(buy(c.code));
-        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(), nlohmann::json({{"attire", c.code}, {"type", "1"}}));
+        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(), nlohmann::ordered_json({{"attire", c.code}, {"type", "1"}}));
         const std::string bought = shown();
         EXPECT_NE(bought.find(c.name), std::string::npos) << bought;
         EXPECT_NE(bought.find(" 购买成功！"), std::string::npos) << bought;
@@ -94,7 +94,7 @@ TEST_F(PlayerAttireTest, RefusedPurchasesChangeNothing) {
         const char* reply;
         const char* box;
     };
-    for (const Case& c : {Case{R"({"ret":"153"})", PlayerLogic::kVipAttireText}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
+    for (const Case& c : {Case{R"({"ret":"153"})", "未开通VIP无法购买VIP装扮"}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
         SCOPED_TRACE(c.reply);
         server.script("buyAttire", c.reply);
         ASSERT_TRUE(buy("v005"));

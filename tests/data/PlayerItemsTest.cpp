@@ -73,7 +73,7 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->login(account("lumi_night", "pw-lumi-2023")); }));
     PlayerLogic* logic = PlayerLogic::create();
     ASSERT_TRUE(exchange([logic] { logic->loadItems(); }));
-    EXPECT_EQ(server.requestsNamed("getItems")[0].params(), nlohmann::json::parse(R"({"uid":"10001"})"));
+    EXPECT_EQ(server.requestsNamed("getItems")[0].params(), nlohmann::ordered_json::parse(R"({"uid":"10001"})"));
 
     EXPECT_EQ(logic->itemTable.count(), 6u);
     const ItemObj* cake = logic->getItemByCode("item11");
@@ -170,7 +170,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
     ASSERT_TRUE(exchange([logic] { logic->clickStar(tap("0")); }));
     // The echo stays on this side.
     EXPECT_EQ(server.requestsNamed("clickStar")[0].params(),
-              nlohmann::json::parse(R"({"code":"Ex_NPC_2","id":"77","level":"2","big":"0"})"));
+              nlohmann::ordered_json::parse(R"({"code":"Ex_NPC_2","id":"77","level":"2","big":"0"})"));
     // The guest enters at the level known before this reply raised it.
     EXPECT_EQ(crowd.guests, std::vector<std::string>{"Ex_NPC_2:2"});
     EXPECT_EQ(ReplyValues::text(dynamic_cast<engine::Dictionary*>(hub->superCustomerTable->objectForKey("Ex_NPC_2")),

@@ -71,8 +71,8 @@ TEST_F(PlayerLettersTest, LettersRefusedLocallySendNothing) {
         const char* box;
     };
     const Case cases[] = {
-        {[&] { logic()->sendNeighborRequset(invite.get()); }, PlayerLogic::kRepeatedInviteText},
-        {[&] { logic()->sendNeighborRequset(toFriend.get()); }, PlayerLogic::kAlreadyFriendText},
+        {[&] { logic()->sendNeighborRequset(invite.get()); }, "不要重复给一个玩家发送邀请"},
+        {[&] { logic()->sendNeighborRequset(toFriend.get()); }, "对方已经是您的好友"},
         {[&] { logic()->sendNeighborRequset(88, cake.get(), 1); }, "不能送系统好友礼物"},
         {[&] { logic()->blagNeighborRequset(100, cake.get(), 1); }, "不能找系统好友索要"},
     };
@@ -94,7 +94,7 @@ TEST_F(PlayerLettersTest, SendRepliesByCodeAndAGiftTakesItsItem) {
     };
     const Case cases[] = {
         {R"({"ret":"122"})", "道具不足无法送出", 0},
-        {R"({"ret":"142"})", PlayerLogic::kAlreadyFriendText, 0},
+        {R"({"ret":"142"})", "对方已经是您的好友", 0},
         {R"({"ret":"9"})", "系统错误(错误码9)", 0},
         {R"({"ret":"0"})", "信息发送成功", 1},
     };
@@ -106,8 +106,8 @@ TEST_F(PlayerLettersTest, SendRepliesByCodeAndAGiftTakesItsItem) {
         closeBox();
         EXPECT_EQ(owned("item11"), before - c.taken);
     }
-    EXPECT_EQ(nlohmann::json::parse(server.requestsNamed("sendRequset").back().params()["items"].get<std::string>()),
-              nlohmann::json::parse(R"([{"code":"item11","type":"1"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(server.requestsNamed("sendRequset").back().params()["items"].get<std::string>()),
+              nlohmann::ordered_json::parse(R"([{"code":"item11","type":"1"}])"));
 }
 
 TEST_F(PlayerLettersTest, GiftTakenOnceThenReturned) {

@@ -192,7 +192,7 @@ TEST_F(PlayerLoadTest, FriendsClubChangesOnlyTheShownClub) {
     // The shown club's staff arrive with the request the load sent.
     const auto staff = server.requestsNamed("getEmployeeNbs");
     ASSERT_EQ(staff.size(), 1u);
-    EXPECT_EQ(staff[0].params(), nlohmann::json::parse(R"({"uid":"20001"})"));
+    EXPECT_EQ(staff[0].params(), nlohmann::ordered_json::parse(R"({"uid":"20001"})"));
     EXPECT_NE(logic->visitEmployeeTable.objectForKey(10001), nullptr);
     EXPECT_NE(logic->visitEmployeeTable.objectForKey(20417), nullptr);
     EXPECT_EQ(logic->visitEmployeeTable.count(), 5u);
@@ -231,7 +231,7 @@ TEST_F(PlayerLoadTest, StaffEntriesCountOnlyWhileTheirHireRuns) {
     Global* hub = Global::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nlohmann::json dynamic = {{"employeeInfo", c.entries}};
+        nlohmann::ordered_json dynamic = {{"employeeInfo", c.entries}};
         server.script("getPlayer", playerReply("10001", R"({"level":"18"})", dynamic.dump()));
         ASSERT_TRUE(exchange([] { PlayerLogic::create()->load("10001"); }));
         std::string jobs;

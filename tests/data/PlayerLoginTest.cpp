@@ -71,11 +71,11 @@ TEST_F(PlayerLoginTest, SecondRequestWhilePendingSendsNothingButOneTapStillGoes)
     ASSERT_EQ(server.requestsNamed("login").size(), 1u);
     ASSERT_EQ(server.requestsNamed("oneKeyRegisted").size(), 1u);
     ASSERT_EQ(server.requestsNamed("queryStarCard").size(), 1u);
-    const nlohmann::json sent = server.requestsNamed("login")[0].params();
-    EXPECT_EQ(sent, nlohmann::json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
+    const nlohmann::ordered_json sent = server.requestsNamed("login")[0].params();
+    EXPECT_EQ(sent, nlohmann::ordered_json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
         "version":"0.0.0","device":"android","system":"19","platform":"2"})"));
     EXPECT_EQ(server.requestsNamed("oneKeyRegisted")[0].params(),
-              nlohmann::json::parse(R"({"version":"0.0.0","device":"android","system":"19","platform":"2"})"));
+              nlohmann::ordered_json::parse(R"({"version":"0.0.0","device":"android","system":"19","platform":"2"})"));
 
     // A role-holding login stays pending until the club opens.
     EXPECT_TRUE(logic->loginPending);
@@ -122,13 +122,13 @@ TEST_F(PlayerLoginTest, OnlyCodeZeroLogsInAndEveryRefusalLetsTheNextLoginGo) {
         const char* text;
     };
     const Case cases[] = {
-        {R"({"ret":89})", PlayerLogic::kFrozenText},
-        {R"({"ret":91})", PlayerLogic::kNotOpenText},
-        {R"({"ret":92})", PlayerLogic::kMaintenanceText},
-        {R"({"ret":100})", PlayerLogic::kNameTakenText},
-        {R"({"ret":102})", PlayerLogic::kWrongPasswordText},
-        {R"({"ret":103})", PlayerLogic::kAccountFormText},
-        {R"({"ret":104})", PlayerLogic::kAccountFormText},
+        {R"({"ret":89})", "账号已经被冻结，有疑问请联系客服"},
+        {R"({"ret":91})", "亲爱的小伙伴服务器尚未开启，别戳我了，敬请期待11月1日11：00服务器开吧！"},
+        {R"({"ret":92})", "亲爱的小伙伴，别戳我了，运维大叔正在维护服务器，请稍后尝试登录。"},
+        {R"({"ret":100})", "该用户名已被占用"},
+        {R"({"ret":102})", "用户名或密码错误"},
+        {R"({"ret":103})", "用户名和密码必须为6-18位的字母或数字"},
+        {R"({"ret":104})", "用户名和密码必须为6-18位的字母或数字"},
         {R"({"ret":7,"p":{"s":"S","lt":"1","id":"5","setted":"1"}})", "系统错误(错误码7)"},
         {R"({"p":{"s":"S","lt":"1","id":"5","setted":"1"}})", "系统错误(错误码9001)"},  // no result code at all
         {R"({"ret":"0"})", "系统错误(错误码0)"},
@@ -165,7 +165,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     Global* hub = Global::instance();
     ASSERT_TRUE(exchange([logic] { logic->registerUser(account("lv10002", "k3Jm9xQ2")); }));
     EXPECT_EQ(server.requestsNamed("registed")[0].params(),
-              nlohmann::json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
+              nlohmann::ordered_json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
                   "system":"-1","platform":"2"})"));
 
     EXPECT_FALSE(logic->loginPending);
@@ -179,9 +179,9 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     EXPECT_TRUE(keptNamed("stc_login_login_complete").empty());
 
     // Each refused nickname frees the form for another try.
-    const std::pair<int, const char*> refusals[] = {{94, PlayerLogic::kNickCharsText},
-                                                    {97, PlayerLogic::kNickSensitiveText},
-                                                    {96, PlayerLogic::kNickTakenText}};
+    const std::pair<int, const char*> refusals[] = {{94, "昵称中不允许包含空格和任意特殊字符"},
+                                                    {97, "昵称中包含敏感字请重新填写"},
+                                                    {96, "Sorry！昵称被占用"}};
     for (const auto& [ret, text] : refusals) {
         SCOPED_TRACE(ret);
         kept.clear();
@@ -199,7 +199,7 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
 
     ASSERT_TRUE(exchange([logic] { logic->setInfo(role("夜猫")); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-              nlohmann::json::parse(R"({"head":"head3.png","nickname":"夜猫","gender":"0"})"));
+              nlohmann::ordered_json::parse(R"({"head":"head3.png","nickname":"夜猫","gender":"0"})"));
     const auto done = keptNamed("stc_login_login_complete");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(stringOf(done[0].object.get()), "10002");
@@ -211,7 +211,7 @@ TEST_F(PlayerLoginTest, OneTapAccountIsRememberedOnlyWhenGranted) {
     ASSERT_TRUE(SaveUserInfo::saveUserAndPassword("kept_user", "kept-pass"));
     const std::pair<const char*, const char*> refusals[] = {
         {R"({"ret":5,"p":{"name":"x1","pw":"y1"}})", "系统错误(错误码5)"},
-        {R"({"p":{"name":"x2","pw":"y2"}})", "系统错误(错误码0)"},
+        {R"({"p":{"name":"x2","pw":"y2"}})", "系统错误(错误码9001)"},  // no result is no grant
         {R"({"ret":0,"p":{"name":"x3"}})", "系统错误(错误码0)"},
         {R"({"ret":0})", "系统错误(错误码0)"},
     };
@@ -249,7 +249,7 @@ TEST_F(PlayerLoginTest, LostSessionStopsTheHeartbeatAndAsksToLogInAgain) {
     EXPECT_FALSE(DrinkLogic::create()->loaded);
     MsgBoxWin* box = lastBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(boxText(box), PlayerLogic::kSessionLostText);
+    EXPECT_EQ(boxText(box), "用户未登陆或长时间无操作");
     EXPECT_EQ(box->getOkName(), "MsgCommand_SYSTEM_ERROR");
     EXPECT_EQ(box->getCancelName(), "MsgCommand_SYSTEM_ERROR");
 }

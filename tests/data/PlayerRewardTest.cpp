@@ -104,7 +104,7 @@ TEST_F(PlayerRewardTest, GiftCodes) {
         EXPECT_EQ(shown(), r.box);
         EXPECT_EQ(owned("item11"), cakes);
     }
-    EXPECT_EQ(server.requestsNamed("exchange").back().params(), nlohmann::json({{"code", "GIFT1"}}));
+    EXPECT_EQ(server.requestsNamed("exchange").back().params(), nlohmann::ordered_json({{"code", "GIFT1"}}));
 
     server.script("exchange", R"({"ret":"0","coins":"7","point":"3","p":{"name":"Spring",
         "items":[{"code":"item11","num":"1"}],"builds":[{"id":"91","code":"W9"}],"attires":["v002"]}})");
@@ -128,7 +128,7 @@ TEST_F(PlayerRewardTest, ActivityRewards) {
     EXPECT_EQ(seenNamed("GET_REWARD"), 0u);
     server.script("takeActive", R"({"ret":"0","r":{"partyPoint":"9"},"p":[{"code":"item11","num":"4"}]})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->takeActive(40); }));
-    EXPECT_EQ(server.requestsNamed("takeActive").back().params(), nlohmann::json({{"value", "40"}}));
+    EXPECT_EQ(server.requestsNamed("takeActive").back().params(), nlohmann::ordered_json({{"value", "40"}}));
     EXPECT_EQ(shown(), "获得物品: Tamsel币 * 9 体力药水 * 4 ");
     EXPECT_EQ(owned("item11"), cakes + 4);
     EXPECT_EQ(seenNamed("GET_REWARD"), 1u);
@@ -151,7 +151,7 @@ TEST_F(PlayerRewardTest, TreasureBowl) {
     ASSERT_EQ(seenNamed("itemobject_click_drop"), 1u);
     const auto* posted = dynamic_cast<engine::Dictionary*>(seen.back().object.get());
     ASSERT_NE(posted, nullptr);
-    EXPECT_EQ(nlohmann::json::parse(JsonDictCodec::serializeDictionary(posted)), nlohmann::json::parse(R"({"count":"4","items":["coins"]})"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(JsonDictCodec::serializeDictionary(posted)), nlohmann::ordered_json::parse(R"({"count":"4","items":["coins"]})"));
 }
 
 TEST_F(PlayerRewardTest, HooliganGame) {
@@ -176,7 +176,7 @@ TEST_F(PlayerRewardTest, HooliganGame) {
     const int hits = hub->ownPlayer.res.hitTimes;
     server.script("playGame", R"({"ret":"0","p":{"xp":"3","coins":"50","win":"1","uc":"1"}})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->playGame(0, 1, 1); }));
-    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
     EXPECT_EQ(hub->hooliganCount, 0);
     EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);

@@ -73,7 +73,7 @@ TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
         server.script("hire", c.reply);
         ASSERT_TRUE(exchange([] { logic()->hireFriend(20912, 3, 5); }));
         EXPECT_EQ(server.requestsNamed("hire").back().params(),
-                  nlohmann::json::parse(R"({"friendID":"20912","job":"3","level":"5","card":"0"})"));
+                  nlohmann::ordered_json::parse(R"({"friendID":"20912","job":"3","level":"5","card":"0"})"));
         EXPECT_EQ(boxText(lastBox()), *c.box ? c.box : "<no box>");
         if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
         EXPECT_EQ(post(3), c.filled ? "20912@1700090000" : loaded);
@@ -157,7 +157,7 @@ TEST_F(PlayerStaffTest, EmployeeCheckSendsOneDismissalPerPost) {
     for (const auto& request : server.requestsNamed("fire")) fired += request.params()["friendID"].get<std::string>() + ";";
     EXPECT_EQ(fired, "-2;20640;");
     ASSERT_EQ(server.requestsNamed("fireStar").size(), 1u);
-    EXPECT_EQ(server.requestsNamed("fireStar")[0].params(), nlohmann::json::parse(R"({"job":"2"})"));
+    EXPECT_EQ(server.requestsNamed("fireStar")[0].params(), nlohmann::ordered_json::parse(R"({"job":"2"})"));
     EXPECT_EQ(post(1), "-1@0");
     EXPECT_EQ(post(3), "-1@0");
     EXPECT_EQ(post(4), "20001@1700086400");
@@ -194,13 +194,13 @@ TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
     for (auto [key, value] : {std::pair{"code", "star01"}, {"job", "2"}}) star->setObject(engine::String::create(value), key);
     server.script("hireStar", R"({"ret":"407"})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
-    EXPECT_EQ(boxText(lastBox()), PlayerLogic::kStarCoolDownText);
+    EXPECT_EQ(boxText(lastBox()), "明星卡片CD限制");
     if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(post(2), loaded);
 
     server.script("hireStar", R"({"ret":"0","p":{"job":"2","id":"star01","level":"1","time":"1700090000","type":"2"}})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
-    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::json::parse(R"({"code":"star01","job":"2"})"));
+    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::ordered_json::parse(R"({"code":"star01","job":"2"})"));
     EXPECT_EQ(post(2), "star01@1700090000");
     EXPECT_EQ(keptNamed("hire_select_callback").size(), 1u);
 
@@ -209,7 +209,7 @@ TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
     EXPECT_EQ(post(2), "star01@1700090000");
     server.script("fireStar", R"({"ret":"0","p":{"cdTime":"1700100000.7"}})");
     ASSERT_TRUE(exchange([] { logic()->fireStar(2); }));
-    EXPECT_EQ(server.requestsNamed("fireStar").back().params(), nlohmann::json::parse(R"({"job":"2"})"));
+    EXPECT_EQ(server.requestsNamed("fireStar").back().params(), nlohmann::ordered_json::parse(R"({"job":"2"})"));
     EXPECT_EQ(post(2), "-1@0");
 }
 
@@ -239,7 +239,7 @@ TEST_F(PlayerStaffTest, UsedHireCardsRunTheHire) {
     server.script("hire", R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})");
     ASSERT_TRUE(exchange([&] { ItemLogic::create()->useItem(snatchCard.get(), byCard.get()); }));
     EXPECT_EQ(server.requestsNamed("hire").back().params(),
-              nlohmann::json::parse(R"({"friendID":"20912","job":"2","level":"5","card":"1"})"));
+              nlohmann::ordered_json::parse(R"({"friendID":"20912","job":"2","level":"5","card":"1"})"));
     EXPECT_EQ(owned("item17"), 0);
     EXPECT_EQ(post(2), "20912@1700090000");
 }

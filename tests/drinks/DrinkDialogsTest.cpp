@@ -364,6 +364,16 @@ TEST_F(DrinkDialogsTest, ExtensionDialogAsksMoreThanThePriceAndCardsForRareDrink
         EXPECT_NE(findLabel(extend, c.time), nullptr);
         extend->removeFromParentAndCleanup(true);
     }
+    // The VIP icon marks the shortened time of a VIP only.
+    for (const int vip : {0, 1, 3}) {
+        SCOPED_TRACE(vip);
+        own.vip = vip;
+        auto* extend = open<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer", row("ale"));
+        ASSERT_NE(extend, nullptr);
+        ASSERT_NE(extend->getVipIcon(), nullptr);
+        EXPECT_EQ(extend->getVipIcon()->isVisible(), vip > 0);
+        extend->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(DrinkDialogsTest, LevelUpCountsTheFirstThreeMaterialsAndTheSpecialOne) {

@@ -118,6 +118,7 @@ TEST_F(DrinkIncomeTest, IncomePerHourAndSellOutTime) {
         // T = 40 x 40 x 8 + 200 = 13000: the reduced sell time is below 0.
         {"reduced sell time below zero", {{"ex0", 5}}, 2, 1, 25, 40, 0, 300},
         {"likes 19: no bonus", {{"ex0", 5}}, 2, 1, 19, 10, 2506, 300},
+        {"likes 20: the first bonus", {{"ex0", 5}}, 2, 1, 20, 10, 2666, 300},
         {"likes 50", {{"ex0", 5}}, 2, 1, 50, 10, 2826, 300},
         {"likes 100", {{"ex0", 5}}, 2, 1, 100, 10, 2986, 300},
         {"no scene or VIP row counts 0", {{"ex0", 5}}, 9, 7, 25, 10, 2426, 300},
@@ -202,5 +203,5 @@ TEST_F(DrinkIncomeTest, GuideRestocksAndExtendsWithoutRequests) {
     std::vector<std::string> notices;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
         if (auto* label = dynamic_cast<NumAction*>(child)) notices.push_back(label->getString());
-    EXPECT_EQ(notices, (std::vector<std::string>{DrinkLogic::kExtensionStartedText}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"成功开始扩容"}));
 }

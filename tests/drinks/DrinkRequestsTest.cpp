@@ -1,6 +1,8 @@
 // The drink requests against the test game server: load, restock, capacity extensions with the heartbeat, level-ups and sales.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ TEST_F(DrinkRequestsTest, LoadAsksOnlyWhenTheListIsNotBuilt) {
     logic()->loaded = false;
     drink("beer")->num = 1;
     ASSERT_EQ(sentBy([] { logic()->loadDrinks(); }), 1u);
-    EXPECT_EQ(server.requestsNamed("loadDrinks")[0].params(), nlohmann::json::parse(R"({"uid":"10001"})"));
+    EXPECT_EQ(server.requestsNamed("loadDrinks")[0].params(), nlohmann::ordered_json::parse(R"({"uid":"10001"})"));
     EXPECT_TRUE(logic()->loaded);
     EXPECT_EQ(drink("beer")->num, 40);
     EXPECT_EQ(posts(), (std::vector<std::string>{"ADD_DRINK_OK=beer", "ADD_DRINK_OK=wine", "ADD_DRINK_OK=whisky"}));
@@ -82,12 +84,12 @@ TEST_F(DrinkRequestsTest, LoadAsksOnlyWhenTheListIsNotBuilt) {
 
 TEST_F(DrinkRequestsTest, RestockTakesTheServersStockOnlyWhenGranted) {
     EXPECT_EQ(sentBy([] { logic()->buyDrink(801, "beer", 0); }), 0u);
-    EXPECT_EQ(notices(), (std::vector<std::string>{DrinkLogic::kBuyAtLeastOneText}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"至少购买一瓶饮品"}));
 
     const int coins = Global::instance()->ownPlayer.res.coins;
     ASSERT_EQ(sentBy([] { logic()->buyDrink(801, "beer", 25); }), 1u);
     EXPECT_EQ(server.requestsNamed("buyDrink")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","num":"25","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","num":"25","code":"beer"})"));
     // The stock after the purchase, not 40 + 25.
     EXPECT_EQ(drink("beer")->num, 90);
     EXPECT_EQ(Global::instance()->ownPlayer.res.coins, coins - 3000);
@@ -103,7 +105,7 @@ TEST_F(DrinkRequestsTest, RestockTakesTheServersStockOnlyWhenGranted) {
         std::size_t posts;
     };
     const Case cases[] = {
-        {R"({"ret":"108","p":{"code":"beer","id":"801","num":"5"}})", 801, 90, DrinkLogic::kCapacityFullText, 1},
+        {R"({"ret":"108","p":{"code":"beer","id":"801","num":"5"}})", 801, 90, "饮品容量不足", 1},
         {R"({"ret":"7","p":{"code":"beer","id":"801","num":"5"}})", 801, 90, "系统错误(错误码7)", 1},
         {R"({"ret":"0","p":{"code":"gin","id":"9","num":"5"}})", 801, 90, "<no box>", 1},
         {R"({"ret":"0"})", 801, 90, "<no box>", 1},
@@ -137,16 +139,19 @@ TEST_F(DrinkRequestsTest, HeartbeatEndsTheExtensionOnceItsReportIsGranted) {
     EXPECT_TRUE(server.requestsNamed("tankAgeLevelUpOver").empty());
     hub->inParty = false;
 
-    // A refused report keeps the end time and is made again a little later; meanwhile the player may
-    // try an extension again.
+    // A refused report keeps the end time and is made again a little later; meanwhile the extension
+    // still runs, so a second one is refused.
     server.script("tankAgeLevelUpOver", R"({"ret":"5","p":"803"})");
     beat();
     ASSERT_EQ(server.requestsNamed("tankAgeLevelUpOver").size(), 1u);
-    EXPECT_EQ(server.requestsNamed("tankAgeLevelUpOver")[0].params(), nlohmann::json::parse(R"({"drinkID":"803"})"));
+    EXPECT_EQ(server.requestsNamed("tankAgeLevelUpOver")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"803"})"));
     EXPECT_EQ(whisky->upgradeTime, 1700003000);
     EXPECT_EQ(whisky->tankage, 1);
     EXPECT_TRUE(lastBox() == nullptr);
-    EXPECT_FALSE(logic()->isExtensionRunning());
+    EXPECT_TRUE(logic()->isExtensionRunning());
+    EXPECT_EQ(sentBy([] { logic()->tankageUp(801, "beer"); }), 0u);
+    EXPECT_EQ(boxText(lastBox()), "老板！您已经有饮品在扩容中，请稍后...");
+    answerBox();
     const int refusedAt = hub->serverTime;
     hub->serverTime = refusedAt + DrinkLogic::kReportRetrySeconds - 2;
     beat();
@@ -165,8 +170,9 @@ TEST_F(DrinkRequestsTest, HeartbeatEndsTheExtensionOnceItsReportIsGranted) {
     EXPECT_EQ(whisky->nextTankageRank.level, 3);
     EXPECT_EQ(whisky->upgradeTime, 0);
     EXPECT_EQ(whisky->id, 803);
+    EXPECT_FALSE(logic()->isExtensionRunning());
     EXPECT_EQ(posts(), (std::vector<std::string>{"UPDATE_DRINK_EXTEND=whisky"}));
-    EXPECT_EQ(notices(), (std::vector<std::string>{DrinkLogic::kExtensionEndedText}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"酒水扩容完成!"}));
 
     beat();
     EXPECT_EQ(server.requestsNamed("tankAgeLevelUpOver").size(), 2u);
@@ -176,7 +182,7 @@ TEST_F(DrinkRequestsTest, ExtensionStartsOneAtATimeAndARefusalCanBeTriedAgain) {
     Global* hub = Global::instance();
     // Whisky's extension still runs.
     EXPECT_EQ(sentBy([] { logic()->tankageUp(801, "beer"); }), 0u);
-    EXPECT_EQ(boxText(lastBox()), DrinkLogic::kExtensionBusyText);
+    EXPECT_EQ(boxText(lastBox()), "老板！您已经有饮品在扩容中，请稍后...");
     answerBox();
     hub->serverTime = 1700003000;
     ASSERT_EQ(sentBy([] { logic()->checkTankageUp(); }), 1u);
@@ -192,9 +198,9 @@ TEST_F(DrinkRequestsTest, ExtensionStartsOneAtATimeAndARefusalCanBeTriedAgain) {
         const char* box;
     };
     const Case refusals[] = {
-        {R"({"ret":"151"})", DrinkLogic::kNoExtensionCardsText},
-        {R"({"ret":"118"})", DrinkLogic::kCapacityMaxText},
-        {R"({"ret":"111"})", DrinkLogic::kExtensionCdText},
+        {R"({"ret":"151"})", "扩容卡数量不足"},
+        {R"({"ret":"118"})", "饮品容量已经达到最大值"},
+        {R"({"ret":"111"})", "饮品容量升级CD中！请稍后"},
         {R"({"ret":"7","p":{"code":"beer","id":"801","upgradeTime":"1700009000"}})", "系统错误(错误码7)"},
         {R"({"ret":"0"})", "<no box>"},
     };
@@ -212,18 +218,18 @@ TEST_F(DrinkRequestsTest, ExtensionStartsOneAtATimeAndARefusalCanBeTriedAgain) {
 
     ASSERT_EQ(sentBy([] { logic()->tankageUp(801, "beer"); }), 1u);
     EXPECT_EQ(server.requestsNamed("tankAgeLevelUp").back().params(),
-              nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     Drink* beer = drink("beer");
     EXPECT_EQ(beer->upgradeTime, 1700004800);
     EXPECT_EQ(beer->upgradeDuration, 1800);
     EXPECT_EQ(owned("item40"), 3);
     EXPECT_TRUE(logic()->isExtensionRunning());
     EXPECT_EQ(posts(), (std::vector<std::string>{"EXTEND_DRINK_OK=beer"}));
-    EXPECT_EQ(notices().back(), DrinkLogic::kExtensionStartedText);
+    EXPECT_EQ(notices().back(), "成功开始扩容");
 
     // Another drink waits until this one has ended.
     EXPECT_EQ(sentBy([] { logic()->tankageUp(802, "wine"); }), 0u);
-    EXPECT_EQ(boxText(lastBox()), DrinkLogic::kExtensionBusyText);
+    EXPECT_EQ(boxText(lastBox()), "老板！您已经有饮品在扩容中，请稍后...");
 }
 
 TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
@@ -236,9 +242,9 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
         const char* box;
     };
     const Case refusals[] = {
-        {R"({"ret":"109","p":"802"})", DrinkLogic::kTopLevelText},
-        {R"({"ret":"110","p":"802"})", DrinkLogic::kPlayerLevelText},
-        {R"({"ret":"120","p":"802"})", DrinkLogic::kNoMaterialsText},
+        {R"({"ret":"109","p":"802"})", "饮品已经到最高级"},
+        {R"({"ret":"110","p":"802"})", "人物等级未达到要求"},
+        {R"({"ret":"120","p":"802"})", "材料不足无法升级"},
         {R"({"ret":"7","p":"802"})", "系统错误(错误码7)"},
     };
     for (const Case& c : refusals) {
@@ -256,7 +262,7 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
 
     ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
     EXPECT_EQ(server.requestsNamed("drinkLevelUp").back().params(),
-              nlohmann::json::parse(R"({"drinkID":"802","code":"wine"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"802","code":"wine"})"));
     Drink* wine = drink("wine");
     EXPECT_EQ(wine->level, 3);
     EXPECT_EQ(wine->id, 802);
@@ -269,7 +275,7 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
     EXPECT_EQ(wine->specItem->code, "item22");
     EXPECT_EQ(wine->specItem->num, 8);
     EXPECT_EQ(posts(), (std::vector<std::string>{"LEVELUP_DRINK_OK=wine"}));
-    EXPECT_EQ(notices(), (std::vector<std::string>{DrinkLogic::kLevelUpText}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"饮品升级成功"}));
     EXPECT_TRUE(Global::instance()->onceDrinkLevelUp);
 
     // A grant without an id keeps the drink's.
@@ -277,6 +283,24 @@ TEST_F(DrinkRequestsTest, LevelUpTakesTheMaterialsOnlyWhenGranted) {
     ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
     EXPECT_EQ(wine->level, 4);
     EXPECT_EQ(wine->id, 802);
+
+    // A level at the end of its range stays there.
+    wine->level = INT_MAX;
+    server.script("drinkLevelUp", R"({"ret":"0","p":"802"})");
+    ASSERT_EQ(sentBy([] { logic()->drinkUp(802, "wine"); }), 1u);
+    EXPECT_EQ(wine->level, INT_MAX);
+}
+
+TEST_F(DrinkRequestsTest, AnExtensionEndingAtTheLargestCapacityLevelStaysThere) {
+    Global* hub = Global::instance();
+    Drink* whisky = drink("whisky");
+    whisky->tankage = INT_MAX;
+    hub->serverTime = whisky->upgradeTime;
+    server.script("tankAgeLevelUpOver", R"({"ret":"0","p":"803"})");
+    beat();
+    ASSERT_EQ(server.requestsNamed("tankAgeLevelUpOver").size(), 1u);
+    EXPECT_EQ(whisky->tankage, INT_MAX);
+    EXPECT_EQ(whisky->upgradeTime, 0);
 }
 
 TEST_F(DrinkRequestsTest, SalesInAnyReplyLowerTheStockAndRecomputeTheIncome) {

@@ -28,6 +28,7 @@
 #include "guide/Task.h"
 #include "login/LoadingWaitWin.h"
 #include "platform/PlatformChannel.h"
+#include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
@@ -155,7 +156,7 @@ TEST_F(DrinksWindowTest, RestockRoadRunsFromTheRowsButtonToTheUpdatedRow) {
     director()->step(0);
     ASSERT_EQ(server.requestsNamed("buyDrink").size(), 1u);
     EXPECT_EQ(server.requestsNamed("buyDrink")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
 
     // The reply: the server's stock, the notice with the code, the income and the main screen's figures,
     // the reminder and the task.
@@ -298,7 +299,7 @@ TEST_F(DrinksWindowTest, ExtensionEndsAndStartsThroughTheRows) {
     ASSERT_TRUE(extend->getOkButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(extend->getOkButton()); }), 1u);
     EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(drinkPosts("EXTEND_DRINK_OK"), (std::vector<std::string>{"beer"}));
     EXPECT_TRUE(beer->getExtendNoButton()->isVisible());
     EXPECT_EQ(UIDrinksLayer::extensionCount(), 1);
@@ -342,7 +343,7 @@ TEST_F(DrinksWindowTest, LevelUpReadsTheRecipeOnlyAsFarAsItGoes) {
     ASSERT_NE(picker->getItem(), nullptr);
     EXPECT_EQ(picker->getItem()->code, "item25");
     EXPECT_EQ(picker->getKind(), 1);
-    EXPECT_EQ(picker->getAsk(), 1);
+    EXPECT_EQ(picker->getMode(), 1);
     picker->removeFromParentAndCleanup(true);
     levelUp->onControlCancelClicked(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(pauses(), (std::vector<std::string>{"off", "on"}));
@@ -353,7 +354,7 @@ TEST_F(DrinksWindowTest, LevelUpReadsTheRecipeOnlyAsFarAsItGoes) {
     ASSERT_NE(levelUp, nullptr);
     ASSERT_TRUE(levelUp->getOkButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getOkButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(drinkPosts("LEVELUP_DRINK_OK"), (std::vector<std::string>{"beer"}));
     EXPECT_TRUE(starLit(beer, 4));
     EXPECT_TRUE(window->getScrollView()->isTouchEnabled());
@@ -445,6 +446,11 @@ TEST_F(DrinksWindowTest, AutoRestockCardIsUsedWhenHeldAndOfferedWhenNot) {
     lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     ASSERT_EQ(keptNamed("MsgCommand_NO_ITEM").size(), 1u);
     EXPECT_EQ(stringOf(keptNamed("MsgCommand_NO_ITEM")[0].object.get()), "item25");
+    // The shared command offers the card in the count box, which holds every touch until it closes.
+    UIMallDjBuyLayer* offer = dialog<UIMallDjBuyLayer>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getItem()->code, "item25");
+    offer->onCancelClicked(nullptr, engine::kControlEventTouchUpInside);
 
     give(UIDrinksLayer::kAutoRestockCard, 1);
     tapNode(window->getQuickAddButton());

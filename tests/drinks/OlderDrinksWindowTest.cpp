@@ -209,7 +209,7 @@ TEST_F(OlderDrinksWindowTest, RestockRoadRunsThroughTheTipsWhileTheGridStaysStil
     EXPECT_EQ(sentBy([&] { purchase->on_btn_Purchase(nullptr, 0); }), 1u);
     ASSERT_EQ(server.requestsNamed("buyDrink").size(), 1u);
     EXPECT_EQ(server.requestsNamed("buyDrink")[0].params(),
-              nlohmann::json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","num":"210","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkPurchaseWin>(), nullptr);
     EXPECT_EQ(scrolls(), (std::vector<std::string>{"0", "0", "1"}));
     EXPECT_TRUE(grid->isTouchEnabled());
@@ -228,7 +228,7 @@ TEST_F(OlderDrinksWindowTest, RestockRoadRunsThroughTheTipsWhileTheGridStaysStil
     EXPECT_EQ(tip<TipDrinkPurchaseWin>(), nullptr);
     EXPECT_TRUE(grid->isTouchEnabled());
     EXPECT_EQ(DrinkLogic::create()->getDrinkByCode("beer")->num, 90);
-    EXPECT_EQ(boxText(lastBox()), DrinkLogic::kCapacityFullText);
+    EXPECT_EQ(boxText(lastBox()), "饮品容量不足");
 }
 
 TEST_F(OlderDrinksWindowTest, TipsCloseOnATouchOutsideAndTheGridScrollsAgain) {
@@ -330,6 +330,25 @@ TEST_F(OlderDrinksWindowTest, ExtensionTipStartsTheExtensionAndTheCellShowsIt) {
     EXPECT_EQ(sentBy([] { DrinkLogic::create()->checkTankageUp(); }), 1u);
     EXPECT_EQ(DrinksWin::drinkExtendCount, 0);
 
+    // A drink that is not rare (wine made a plain one here): its next capacity level costs coins, 4000 of
+    // them, whatever gold the row asks.
+    DrinkLogic::create()->getDrinkByCode("wine")->drinkCf.type = 0;
+    for (const int coins : {4000, 3999}) {
+        SCOPED_TRACE(coins);
+        Global::instance()->ownPlayer.res.coins = coins;
+        TipDrinkWin* wineInfo = openTip(window, "wine");
+        ASSERT_NE(wineInfo, nullptr);
+        tapNode(wineInfo->getExpandButton());
+        TipDrinkExtendWin* wineExtend = tip<TipDrinkExtendWin>();
+        ASSERT_NE(wineExtend, nullptr);
+        EXPECT_TRUE(wineExtend->getCoinsSign()->isVisible());
+        EXPECT_FALSE(wineExtend->getCardSign()->isVisible());
+        EXPECT_EQ(childText(wineExtend->getCoinsSign(), TipDrinkExtendWin::kLabelTag), "4000");
+        EXPECT_EQ(wineExtend->getExpandButton()->isEnabled(), coins >= 4000);
+        wineExtend->close();
+    }
+    Global::instance()->ownPlayer.res.coins = 48200;
+
     // Beer is rare: its next capacity level takes 6000 extension cards; 1800 s shortened for VIP 2 (0.9).
     TipDrinkWin* info = openTip(window, "beer");
     ASSERT_NE(info, nullptr);
@@ -353,7 +372,7 @@ TEST_F(OlderDrinksWindowTest, ExtensionTipStartsTheExtensionAndTheCellShowsIt) {
     ASSERT_NE(extend, nullptr);
     ASSERT_TRUE(extend->getExpandButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(extend->getExpandButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkExtendWin>(), nullptr);
     EXPECT_EQ(DrinksWin::drinkExtendCount, 1);
     // The cell counts down and fills its bar over the granted 1800 s.
@@ -420,7 +439,7 @@ TEST_F(OlderDrinksWindowTest, LevelUpTipPaysInMaterialsOrGoldAndAsksFriends) {
     ASSERT_TRUE(levelUp->getMaterialsButton()->isEnabled());
     server.script("drinkLevelUp", R"({"ret":"0","p":"801"})");
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getMaterialsButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkLevelUpWin>(), nullptr);
     DrinkItemWin* beer = window->getDrinkItemWithCode("beer");
     EXPECT_EQ(text(beer->getSellPriceLabel()), "120");

@@ -103,7 +103,7 @@ TEST_F(HttpClientTest, DeliversInCommitOrderOnTheMainThreadOnlyWhenStepped) {
     EXPECT_EQ(seen[1].body, "fn=second&s=abc&json=%7B%7D");  // as given, byte for byte
     EXPECT_EQ(seen[1].header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(seen[1].header("X-Probe"), "7");
-    EXPECT_EQ(seen[1].params(), nlohmann::json::object());
+    EXPECT_EQ(seen[1].params(), nlohmann::ordered_json::object());
 }
 
 TEST_F(HttpClientTest, GetAndHeadCarryTheirMethod) {

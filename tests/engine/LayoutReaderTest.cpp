@@ -1,4 +1,8 @@
 // Layout reading: members and handlers bound in file order on real controls, node-loaded last, timelines, and errors.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/layout/AnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/io/FileUtils.h"
@@ -251,4 +255,40 @@ TEST_F(LayoutReaderTest, ReadsFilesThroughTheFileUtilitiesAndReportsAMissingOne)
     EXPECT_NE(reader->readNodeGraphFromFile("win.ccbi"), nullptr);
     EXPECT_EQ(reader->readNodeGraphFromFile("missing.ccbi"), nullptr);
     EXPECT_NE(reader->getLastError().find("missing.ccbi: file not found"), std::string::npos);
+}
+
+// A file is read and parsed once and its parsed form reused while its size and change time stay; one written
+// anew is read anew.
+TEST_F(LayoutReaderTest, AFileIsParsedOnceUntilItChanges) {
+    LayoutReader::forgetParsedFiles();
+    const std::string path = m_files.writable() + "kept.ccbi";
+    const std::string first = sampleLayout();
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(path, first));
+    NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    lib->registerNodeLoader("RecordingWin", RecordingWinLoader::loader());
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib));
+    auto titleX = [&] {
+        auto* win = dynamic_cast<RecordingWin*>(reader->readNodeGraphFromFile("kept.ccbi"));
+        return win && win->title ? win->title->getPositionX() : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(titleX(), 10);
+    EXPECT_EQ(LayoutReader::parsedFileCount(), 1u);
+
+    // Other bytes of the same length under the same change time: the parsed form is reused.
+    std::string moved = first;
+    const std::size_t position = moved.find("\"position\"");  // the title's, the first node placed
+    ASSERT_NE(position, std::string::npos);
+    const std::size_t ten = moved.find("10", position);
+    ASSERT_NE(ten, std::string::npos);
+    moved.replace(ten, 2, "70");
+    const auto stamp = std::filesystem::last_write_time(path);
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << moved; }
+    std::filesystem::last_write_time(path, stamp);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(titleX(), 10);
+    EXPECT_EQ(LayoutReader::parsedFileCount(), 1u);
+
+    // Written again: read anew.
+    std::filesystem::last_write_time(path, stamp + std::chrono::seconds(1));
+    EXPECT_FLOAT_EQ(titleX(), 70);
+    EXPECT_EQ(LayoutReader::parsedFileCount(), 1u);
 }

@@ -128,7 +128,7 @@ TEST_F(SigninRequestsTest, FillInAndCumulativeClaimUpdateCountsPricesAndStates) 
     EXPECT_EQ(end->state, 1);
     const int before = owned("item11");
     ASSERT_EQ(sentBy([] { logic()->getCumulativeReward("0"); }), 1u);
-    EXPECT_EQ(server.requestsNamed("getSigninReward")[0].params(), nlohmann::json::parse(R"({"day":"0"})"));
+    EXPECT_EQ(server.requestsNamed("getSigninReward")[0].params(), nlohmann::ordered_json::parse(R"({"day":"0"})"));
     EXPECT_EQ(takeBox(), "获得物品: 体力药水 * 2 ");
     EXPECT_EQ(owned("item11"), before + 2);
     ASSERT_EQ(info()->takenCumulative.size(), 2u);

@@ -153,7 +153,7 @@ TEST_F(SigninWindowTest, TotalPageShowsTheRewardsAndClaimsTheCellsDay) {
     window->initRewardMain(LoginRewardMainWin::kTotal);  // the handler stays attached once
     EXPECT_EQ(button(2)->getTargetCount(engine::kControlEventTouchUpInside), 1u);
     ASSERT_EQ(sentBy([&] { button(2)->sendActionsForControlEvents(engine::kControlEventTouchUpInside); }), 1u);
-    EXPECT_EQ(server.requestsNamed("getSigninReward")[0].params(), nlohmann::json::parse(R"({"day":"0"})"));
+    EXPECT_EQ(server.requestsNamed("getSigninReward")[0].params(), nlohmann::ordered_json::parse(R"({"day":"0"})"));
     EXPECT_EQ(takeBox(), "获得物品: 体力药水 * 2 ");
     EXPECT_FALSE(button(2)->isEnabled());  // the claim refreshed the page
 }

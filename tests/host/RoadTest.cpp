@@ -299,7 +299,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     }, 5)) << "the answer sets her working";
     const auto works = session->server()->requestsNamed("secretaryWork");
     ASSERT_EQ(works.size(), 1u) << dump();
-    EXPECT_EQ(works[0].params(), nlohmann::json::parse(R"({"code":"work1"})"));
+    EXPECT_EQ(works[0].params(), nlohmann::ordered_json::parse(R"({"code":"work1"})"));
     expectWholeClub();
     expectNothingMissing();
 }
@@ -377,6 +377,134 @@ TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTh
                    "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin"});
     // The jump stored the tour as done for this player.
     EXPECT_EQ(SaveUserInfo::getGuideState(10001), 101);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
+    begin("party.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the party script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"scene", "script"}),
+                  {"scene entered GameScene", "script line 12: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+                   "scene entered LoadingByScene", "scene entered PartySceneLayer"});
+    EXPECT_TRUE(seenStarting("request", "game partyCheck "));
+    // The room connects to the bundled party server, announces the player, is answered and pings.
+    std::vector<std::string> party;
+    for (const TraceLine& line : trace)
+        if (line.kind == "info" && line.text.rfind("party: ", 0) == 0)
+            party.push_back(line.text.rfind("party: connected to 127.0.0.1:", 0) == 0 ? "party: connected" : line.text);
+    expectInOrder(party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
+                          "party: received 109", "party: sent -1", "party: received -1"});
+    const auto checked = session->server()->requestsNamed("partyCheck");
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0].params(), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
+    EXPECT_TRUE(Global::instance()->inParty);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
+    begin("depot-wardrobe.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the depot script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    // The sale's reply builds the grid again; the wardrobe's save wears the first outfit.
+    expectInOrder(texts({"window"}),
+                  {"window opened StorageRootWin (frm_Depot.ccbi) in RootWin",
+                   "window opened StorageItemTip (tips_DepotItemFunction.ccbi) in GameScene",
+                   "window opened StorageSellBoxWin (tips_DepotItemSell.ccbi) in GameScene",
+                   "window closed StorageSellBoxWin (tips_DepotItemSell.ccbi) in GameScene",
+                   "window closed StorageCellWin (cell_DepotItem.ccbi) in StorageRootWin",
+                   "window opened StorageCellWin (cell_DepotItem.ccbi) in StorageRootWin",
+                   "window opened ClothingWin (frm_Clothing.ccbi) in RootWin",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"男款霓虹裤子 换装成功！\""});
+    const auto sold = session->server()->requestsNamed("sellItem");
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].params(), nlohmann::ordered_json::parse(R"({"code":"item11","num":"1"})"));
+    const auto worn = session->server()->requestsNamed("buyAttire");
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0].params(), nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
+    begin("recharge.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the recharge script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    // The order's reply hands its number, the amount and the product to the channel payment.
+    expectInOrder(texts({"window", "platform"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened ViewRecharge (frm_Recharge.ccbi) in GameScene",
+                   "platform dreskpay \"LV20261227001/100/gold100\"",
+                   "window closed ViewRecharge (frm_Recharge.ccbi) in GameScene"});
+    const auto orders = session->server()->requestsNamed("newBill");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].params()["num"], "100");
+    EXPECT_EQ(orders[0].params()["cID"], "2");
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
+    begin("mall-hire-card.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "request"}),
+                  {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
+                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"改名卡数量不足,是否立即购买？\"",
+                   "window opened UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene",
+                   "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
+    const auto bought = session->server()->requestsNamed("buyItem");
+    ASSERT_EQ(bought.size(), 1u) << dump();
+    EXPECT_EQ(bought[0].params(), nlohmann::ordered_json::parse(R"({"code":"item14","num":"1","buyType":"1"})"));
+    // The card bought to be used at once hires the assistant into the guard's post.
+    const auto hires = session->server()->requestsNamed("hire");
+    ASSERT_EQ(hires.size(), 1u) << dump();
+    EXPECT_EQ(hires[0].params()["friendID"], "-3");
+    EXPECT_EQ(hires[0].params()["job"], "4");
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRedeemsACode) {
+    begin("friends.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
+                   "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
+                   "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
+                   "script line 27: tap ViewFriendHome on_btn_DropTrash",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
+                   "script line 33: tap ViewFriendHome on_btn_GoHome",
+                   "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
+    // The friend's club, then the own one again.
+    const auto loads = session->server()->requestsNamed("getPlayer");
+    ASSERT_GE(loads.size(), 3u);
+    EXPECT_EQ(loads[loads.size() - 2].params()["id"], "20001");
+    EXPECT_EQ(loads.back().params()["id"], loads.front().params()["id"]);
+    // A piece of garbage and a like for the friend.
+    const auto drops = session->server()->requestsNamed("dropGarbage");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].params()["id"], "20001");
+    EXPECT_EQ(drops[0].params()["skin"], "0");
+    const auto likes = session->server()->requestsNamed("giveGood");
+    ASSERT_EQ(likes.size(), 1u);
+    EXPECT_EQ(likes[0].params()["id"], "20001");
+    ASSERT_FALSE(session->server()->requestsNamed("getGarbages").empty());
+    const auto codes = session->server()->requestsNamed("exchange");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].params()["code"], "LUMI2023");
     expectNothingMissing();
 }
 

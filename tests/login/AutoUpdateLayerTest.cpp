@@ -261,12 +261,31 @@ TEST_F(TipGameTest, AMissCostsTenTicksAndCanLoseTheLevel) {
     EXPECT_FLOAT_EQ(game->getResultPanel()->getScale(), 0);
 }
 
-TEST_F(TipGameTest, ALevelWithTooFewDifferencesIsNotOfferedAndTheLastWinSetsTheFlag) {
-    writeLevels({7, 8});
+TEST_F(TipGameTest, ALevelWithTooFewDifferencesIsPassedOverAndTheOthersKeepTheirPictures) {
+    const auto picture = [](const TipGame* game) {
+        const engine::Texture2D* texture = game->getLeftPicture()->getTexture();
+        const std::string path = texture ? texture->getPath() : std::string();
+        return path.substr(path.find_last_of('/') + 1);
+    };
+    // A short level in the middle: the win before it leads to the one after it.
+    writeLevels({8, 7, 8});
     TipGame* game = openGame();
     game->onStartGame();
-    EXPECT_EQ(game->getLevelCount(), 1);
+    EXPECT_EQ(game->getLevelCount(), 3);
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(picture(game), "search_image_01.png");
     EXPECT_EQ(game->getBlocks()->count(), 5u);
+    findAll(game);
+    step(1.0f);
+    EXPECT_FALSE(Global::instance()->tipGameWon);
+    step(1.0f, 4);
+    step(0.1f);
+    EXPECT_EQ(game->getLevel(), 3);
+    EXPECT_EQ(picture(game), "search_image_03.png");
+    EXPECT_EQ(game->getBlocks()->count(), 5u);
+    step(1.0f, 3);
+    step(0.1f);
+    EXPECT_EQ(game->getTimeGiven(), 108);
     findAll(game);
     step(1.0f);
     EXPECT_TRUE(Global::instance()->tipGameWon);
@@ -274,12 +293,20 @@ TEST_F(TipGameTest, ALevelWithTooFewDifferencesIsNotOfferedAndTheLastWinSetsTheF
     game->onResetGame();
     EXPECT_TRUE(Global::instance()->tipGameWon);
 
+    // A short first level: the game starts on the second, with its own picture.
+    writeLevels({7, 8});
+    TipGame* second = openGame();
+    second->onStartGame();
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_EQ(second->getLevel(), 2);
+    EXPECT_EQ(picture(second), "search_image_02.png");
+
     // A file whose every level is too short offers nothing to start.
     writeLevels({7});
     TipGame* empty = openGame();
     empty->onStartGame();
     EXPECT_FALSE(empty->isPlaying());
-    EXPECT_EQ(empty->getLevelCount(), 0);
+    EXPECT_EQ(empty->getLevelCount(), 1);
 }
 
 TEST_F(TipGameTest, ClosingSlidesTheBoardOutOnceAndRemovesTheGame) {

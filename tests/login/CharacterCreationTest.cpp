@@ -86,7 +86,7 @@ TEST_F(CharacterCreationTest, CarouselShowsTheHeadsOfEachSexAndSettlesOnTheFlung
     window->getNameBox()->insertText("夜猫");
     ASSERT_TRUE(exchange([this] { enterGame(); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-              nlohmann::json::parse(R"({"head":"head211.png","nickname":"夜猫","gender":"0"})"));
+              nlohmann::ordered_json::parse(R"({"head":"head211.png","nickname":"夜猫","gender":"0"})"));
 
     // Back to the man: the carousel starts again on head 101.
     window->on_btn_Man(nullptr, engine::kControlEventTouchUpInside);
@@ -115,7 +115,7 @@ TEST_F(CharacterCreationTest, EmptyNameIsRefusedAndRefusalsOpenTheBoxAgain) {
         ASSERT_TRUE(exchange([this] { enterGame(); }));
         EXPECT_FALSE(boxOpen());
         EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-                  nlohmann::json::parse(R"({"head":"head101.png","nickname":"%s%n夜","gender":"1"})"));
+                  nlohmann::ordered_json::parse(R"({"head":"head101.png","nickname":"%s%n夜","gender":"1"})"));
         box = lastBox();
         ASSERT_NE(box, nullptr);
         box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);

@@ -1,13 +1,19 @@
-// The older role creation scene: its head grid, the marker, the sex buttons and "setInfo"; the guide's close.
+// The older role creation scene: head grid, marker, sex buttons and "setInfo"; the guide's close and the way back.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "club/BuildLogic.h"
+#include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "drinks/DrinkLogic.h"
 #include "engine/io/MessageBox.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/NewGuideLogic.h"
 #include "login/CreateRoleSexLayer.h"
+#include "login/LoadingByScene.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -101,7 +107,7 @@ TEST_F(CreateRoleSexLayerTest, EmptyNameIsRefusedAndSpacesAreSentAsTyped) {
     EXPECT_EQ(layer->getNameLabel()->getString(), "   ");
     ASSERT_TRUE(exchange([this] { layer->onSend(nullptr, engine::kControlEventTouchUpInside); }));
     EXPECT_EQ(server.requestsNamed("setInfo").back().params(),
-              nlohmann::json::parse(R"({"head":"head205.png","nickname":"   ","gender":"0"})"));
+              nlohmann::ordered_json::parse(R"({"head":"head205.png","nickname":"   ","gender":"0"})"));
 }
 
 TEST_F(CreateRoleSexLayerTest, ClosingTheGuideStoresItsLastStepAndOpensRoleCreation) {
@@ -114,4 +120,18 @@ TEST_F(CreateRoleSexLayerTest, ClosingTheGuideStoresItsLastStepAndOpensRoleCreat
     EXPECT_EQ(SaveUserInfo::loadGuideIndex("10002"), 100);
     EXPECT_FALSE(PlayerLogic::create()->loginPending);
     EXPECT_NE(shownLayer(), nullptr);
+}
+
+TEST_F(CreateRoleSexLayerTest, BackGoesToTheLoginLoadingWithANewLoginAllowed) {
+    PlayerLogic::create()->loginPending = true;
+    BuildLogic::create()->loaded = true;
+    DrinkLogic::create()->loaded = true;
+    layer->onBack(nullptr, engine::kControlEventTouchUpInside);
+    step(0);
+    EXPECT_FALSE(PlayerLogic::create()->loginPending);
+    EXPECT_FALSE(BuildLogic::create()->loaded);
+    EXPECT_FALSE(DrinkLogic::create()->loaded);
+    std::vector<LoadingByScene*> loading = childrenOf<LoadingByScene>(director()->getRunningScene());
+    ASSERT_EQ(loading.size(), 1u);
+    EXPECT_EQ(loading[0]->getMode(), LoadingByScene::kLogin);
 }

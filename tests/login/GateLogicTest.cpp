@@ -2,6 +2,8 @@
 // offered packs and their sizes, the configuration on the way on, and the server list.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -68,9 +70,9 @@ TEST_F(GateLogicTest, GateRequestSendsTheFixedChannelAndCodeAndTheStoredVersions
     EXPECT_TRUE(requests[0].hasField("fn"));
     EXPECT_EQ(requests[0].field("fn"), "");
     EXPECT_EQ(requests[0].params(),
-              nlohmann::json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "0.0.0"}, {"serverID", "-1"}}));
+              nlohmann::ordered_json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "0.0.0"}, {"serverID", "-1"}}));
     EXPECT_EQ(requests[1].params(),
-              nlohmann::json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "1.0.0"}, {"serverID", "3"}}));
+              nlohmann::ordered_json({{"channel", "2"}, {"verCode", "10"}, {"verRes", "1.0.0"}, {"serverID", "3"}}));
     EXPECT_EQ(tags, (std::vector<std::string>{"check_version.mb", "check_version.mb"}));
 }
 
@@ -139,16 +141,14 @@ TEST_F(GateLogicTest, EachDecisionOfTheGate) {
             EXPECT_EQ(box->getCancelName(), "");
             EXPECT_EQ(box->getSecretarySprite(), nullptr);
         }
-        // The package goes to the Java side after a pause that holds no frame.
-        if (!c.messages.empty()) {
-            EXPECT_EQ(packageMessages(), std::vector<platform::PlatformMessage>{c.messages[0]});
-            EXPECT_EQ(hub->updateUrl, base + "/update");
-            step(2.9f);
-            EXPECT_EQ(packageMessages().size(), 1u);
-            step(0.2f);
-            EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the gate-connect scene stays";
-        }
+        // The version code and the package go to the Java side together, with the reply.
         EXPECT_EQ(packageMessages(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(hub->updateUrl, base + "/update");
+            step(3.1f);
+            EXPECT_NE(shown<ProgressBarScene>(), nullptr) << "the gate-connect scene stays";
+            EXPECT_EQ(packageMessages(), c.messages) << "nothing more is sent";
+        }
         server.clearRequests();
     }
 }
@@ -166,6 +166,21 @@ TEST_F(GateLogicTest, AFailedSizeProbeShowsTheNetworkBoxAndOpensNoLoginWindow) {
     for (const RecordedRequest& r : server.requests()) EXPECT_NE(r.path, "/assets/c/c.zip") << "no probe after the failed one";
 }
 
+TEST_F(GateLogicTest, PackSizesAtTheLargestFileLengthSumWithoutWrapping) {
+    for (const char* pack : {"h1", "h2"}) {
+        Reply huge = Reply::raw(200, "");
+        huge.headers = {{"Content-Length", "9223372036854775807"}};
+        server.scriptPath("/assets/" + std::string(pack) + "/" + pack + ".zip", huge);
+    }
+    server.script("check_version", reply(R"("state":1,"res":["h1","h2"],"curRes":"2.0.0")"));
+    ASSERT_TRUE(askGate());
+    LoginMainWin* login = shown<LoginMainWin>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->getGateInfo(), nullptr);
+    EXPECT_EQ(login->getGateInfo()->megabytes, INT_MAX);
+    EXPECT_EQ(login->getGateInfo()->minutes, INT_MAX);
+}
+
 TEST_F(GateLogicTest, APackNameThatCouldLeaveTheFolderRefusesTheOffer) {
     for (const char* res : {R"(["ok","../../escape"])", R"(["ok",{"name":"x"}])", R"(["a/b"])"}) {
         SCOPED_TRACE(res);
@@ -178,17 +193,32 @@ TEST_F(GateLogicTest, APackNameThatCouldLeaveTheFolderRefusesTheOffer) {
     }
 }
 
-TEST_F(GateLogicTest, AnUnknownResultCodeChangesNothingAndLeadsBackToTheGate) {
-    Global::instance()->gameServerUrl = "http://kept.example/zorv.mb";
-    server.script("check_version", reply(R"("ret":7,"state":5)"));
-    ASSERT_TRUE(askGate());
-    EXPECT_EQ(Global::instance()->gameServerUrl, "http://kept.example/zorv.mb");
-    EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{"系统错误(错误码7)"});
-    EXPECT_EQ(shown<LoginMainWin>(), nullptr);
-    // Its answer asks the gate again.
-    tapNode(runningBox());
-    ASSERT_TRUE(settleGate(2));
-    EXPECT_NE(shown<LoginMainWin>(), nullptr);
+TEST_F(GateLogicTest, AnUnknownResultCodeOrAGarbledStateChangesNothingAndLeadsBackToTheGate) {
+    const struct {
+        const char* fields;
+        const char* box;
+    } cases[] = {
+        {R"("ret":7,"state":5)", "系统错误(错误码7)"},
+        // Read by its leading digit, either would hand over a package.
+        {R"("state":"2abc","curCode":12)", "系统错误(错误码9001)"},
+        {R"("state":"2e0","curCode":12)", "系统错误(错误码9001)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        platform::clearSentMessages();
+        Global::instance()->gameServerUrl = "http://kept.example/zorv.mb";
+        server.script("check_version", reply(c.fields));
+        ASSERT_TRUE(askGate());
+        EXPECT_EQ(Global::instance()->gameServerUrl, "http://kept.example/zorv.mb");
+        EXPECT_EQ(runningBoxTexts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(shown<LoginMainWin>(), nullptr);
+        EXPECT_TRUE(packageMessages().empty());
+        // Its answer asks the gate again.
+        const std::size_t asked = gateRequests().size();
+        tapNode(runningBox());
+        ASSERT_TRUE(settleGate(asked + 1));
+        EXPECT_NE(shown<LoginMainWin>(), nullptr);
+    }
 }
 
 TEST_F(GateLogicTest, APhotoAddressIsKeptUntilAReplyNamesAnother) {
@@ -281,7 +311,7 @@ TEST_F(GateLogicTest, ServerListBecomesServerInfoRecords) {
     const auto requests = server.requestsNamed("takeServerList");
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].path, "/gate/takeServerList.mb");
-    EXPECT_EQ(requests[0].params(), nlohmann::json({{"channel", "2"}}));
+    EXPECT_EQ(requests[0].params(), nlohmann::ordered_json({{"channel", "2"}}));
     ASSERT_EQ(lists.size(), 3u);
     EXPECT_EQ(lists[0], std::vector<std::string>{"1 Local test server " + server.baseUrl() + "/"});
     EXPECT_EQ(lists[1], (std::vector<std::string>{"3 三区 h3", "4  "}));
@@ -297,6 +327,6 @@ TEST_F(GateLogicTest, LogRequestGoesToTheGameServerAndItsReplyIsNotRead) {
     const auto logs = server.requestsNamed("log");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].path, "/zorv.mb");
-    EXPECT_EQ(logs[0].params(), nlohmann::json({{"type", "install"}}));
+    EXPECT_EQ(logs[0].params(), nlohmann::ordered_json({{"type", "install"}}));
     EXPECT_TRUE(boxes().empty());
 }

@@ -61,6 +61,7 @@ TEST_F(LoginWindowsTest, ChannelTablePicksThePlatformSceneOrTheAccountForm) {
         LoginMainWin* win = openMain(c.channel);
         ASSERT_NE(win, nullptr);
         const bool platform = c.scene[0] != '\0';
+        EXPECT_EQ(win->getAccountLabel()->getString(), "当前帐号:无");
         // The platform channels show neither the account label nor its two buttons.
         EXPECT_EQ(win->getRegisterButton()->isVisible(), !platform);
         EXPECT_EQ(win->getLogoutButton()->isEnabled(), !platform);
@@ -81,8 +82,10 @@ TEST_F(LoginWindowsTest, RememberedAccountLogsInOnceAndTheReplyLeadsToThePlayerL
     engine::RefPtr<LoginMainWin> keep(win);
     EXPECT_EQ(win->getAccountLabel()->getString(), "当前帐号:desk");
     EXPECT_EQ(win->getServerLabel()->getString(), Global::instance()->serverName);
-    // Double taps of a pending login send nothing more.
+    // Double taps of a pending login send nothing more, by the window's own guard too (the player
+    // logic's is cleared here to see it).
     win->on_btn_Login(nullptr, engine::kControlEventTouchUpInside);
+    PlayerLogic::create()->loginPending = false;
     win->on_btn_Login(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(win->getPending(), LoginMainWin::kLogin);
     ASSERT_TRUE(settle(1));
@@ -203,7 +206,7 @@ TEST_F(LoginWindowsTest, UpdatePanelShowsTheNewestRecordOnce) {
     unzipping->unzipping = true;
     post("download_file_udpate", unzipping);
     stepFor(1.1f);
-    EXPECT_EQ(panel->getTimeLeftLabel()->getString(), LoadingForUpdate::kUnzipText);
+    EXPECT_EQ(panel->getTimeLeftLabel()->getString(), "资源解压中请稍后..");
     EXPECT_FALSE(panel->getPercentLabel()->isVisible());
 }
 

@@ -250,7 +250,7 @@ TEST_F(NewCheckVersionSceneTest, AFirstInstallFetchesTheBasePacksAndReportsOnce)
     EXPECT_TRUE(hub->firstInstall);
     ASSERT_TRUE(settle(2));  // the version file, then the report
     ASSERT_EQ(server.requestsNamed("log").size(), 1u);
-    const nlohmann::json report = server.requestsNamed("log")[0].params();
+    const nlohmann::ordered_json report = server.requestsNamed("log")[0].params();
     EXPECT_EQ(report["type"], "install");
     EXPECT_EQ(report["version"], "1.0.2");
     EXPECT_EQ(report["device"], "android");

@@ -325,7 +325,7 @@ TEST_F(OlderLoginWindowsTest, RoleInfoPayloadTable) {
     form->onDone(nullptr, engine::kControlEventTouchUpInside);
     ASSERT_TRUE(settle(1));
     ASSERT_EQ(sent("setInfo").size(), 1u);
-    const nlohmann::json params = sent("setInfo")[0].params();
+    const nlohmann::ordered_json params = sent("setInfo")[0].params();
     EXPECT_EQ(params["nickname"], "小明");
     EXPECT_EQ(params["birthday"], "1990-5-6");
     EXPECT_EQ(params["city"], "广州");
@@ -447,7 +447,7 @@ TEST_F(OlderLoginWindowsTest, CodeBuiltRegistrationSendsOnlyMatchingPasswordsToI
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].path, "/zorv/zorv.mb");
     EXPECT_EQ(all[0].field("fn"), "registed");
-    const nlohmann::json params = all[0].params();
+    const nlohmann::ordered_json params = all[0].params();
     EXPECT_EQ(params["n"], "newbie");
     EXPECT_EQ(params["p"], "13800000000");
     EXPECT_EQ(params["pw"], "pw1");

@@ -190,7 +190,7 @@ TEST_F(SecPanelWinTest, AChosenWorkIsConfirmedSentOnceAndThePanelWaitsForItsAnsw
     panel->on_btn_WorkSweep();
     EXPECT_TRUE(boxTexts().empty()) << "a second press while waiting does nothing";
     ASSERT_TRUE(settle(from + 1));
-    EXPECT_EQ(nlohmann::json::parse(server.requests()[from].field("json")), nlohmann::json::parse(R"({"code":"work2"})"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(server.requests()[from].field("json")), nlohmann::ordered_json::parse(R"({"code":"work2"})"));
     EXPECT_TRUE(panel->isReady());
     EXPECT_FALSE(markShown(panel, 102)) << "a refused start shows no mark";
 

@@ -27,6 +27,12 @@ struct Seen {
     int unanswered = 0;
 } seen;
 
+// The dictionaries made here are autoreleased and no engine fixture drains the pool: each test drains it
+// when it ends, after its request has gone.
+struct DrainPool {
+    ~DrainPool() { engine::AutoreleasePool::getInstance()->clear(); }
+};
+
 engine::Dictionary* dict(const char* key, const char* value) {
     auto* d = engine::Dictionary::create();
     d->setObject(engine::String::create(value), key);
@@ -36,6 +42,7 @@ engine::Dictionary* dict(const char* key, const char* value) {
 }  // namespace
 
 TEST(RequestRouting, InstalledHandlerGetsTheReplyAndTheRequest) {
+    DrainPool drain;
     seen = {};
     RoutedTran::onReply([](engine::Dictionary* reply, const RoutedTran& request) {
         seen.reply = reply->valueForKey("ret")->getCString();
@@ -57,6 +64,7 @@ TEST(RequestRouting, InstalledHandlerGetsTheReplyAndTheRequest) {
 }
 
 TEST(RequestRouting, ReplyWithoutAnInstalledHandlerIsLoggedAndDropped) {
+    DrainPool drain;
     testsupport::LogCapture log;
     engine::RefPtr<UnroutedTran> tran = engine::adopt(new UnroutedTran());
     tran->callBack(dict("ret", "0"));

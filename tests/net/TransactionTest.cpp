@@ -5,13 +5,16 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "data/ItemLogic.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
+#include "data/SaveUserInfo.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Dictionary.h"
@@ -27,6 +30,7 @@
 #include "data/SetSignTextTran.h"
 #include "data/StarHireTran.h"
 #include "net/Transaction.h"
+#include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "support/LogCapture.h"
@@ -373,16 +377,59 @@ TEST_F(RequestLayerTest, ProtocolErrorsOfBackgroundAndUnjudgedRequestsKeepTheirH
     EXPECT_TRUE(log.contains("ping: 系统错误(错误码9001)"));
     EXPECT_NE(Global::instance()->waitWindow, nullptr);
 
-    // A request whose handler does not judge "ret" gets a reply without one as it is; a broken one
-    // with the protocol code.
+    // A request whose handler once took a reply without "ret" as it was gets it with the protocol code.
     server.script("getRecommend", R"({"p":[]})");
     server.script("getRecommend", R"({"ret":"x","p":[]})");
     Transaction::send<Recorded<GetRecommendTran>>(&handled);
     Transaction::send<Recorded<GetRecommendTran>>(&handled);
     ASSERT_TRUE(settle(3));
     ASSERT_EQ(handled.size(), 2u);
-    EXPECT_FALSE(handled[0]->objectForKey("ret"));
+    EXPECT_EQ(handled[0]->valueForKey("ret")->getString(), "9001");
     EXPECT_EQ(handled[1]->valueForKey("ret")->getString(), "9001");
+}
+
+// No request takes a reply without "ret" for a success, also those whose Part reads nothing of "ret":
+// nothing is credited, paid, dismissed, listed or remembered, and where the player waits the failure box
+// shows the protocol code.
+TEST_F(RequestLayerTest, AReplyWithoutRetIsNoSuccessOnAnyRequest) {
+    PlayerLogic* players = PlayerLogic::create();
+    ASSERT_TRUE(SaveUserInfo::saveUserAndPassword("kept", "kept-pw"));
+    const struct Case {
+        const char* name;
+        const char* reply;
+        std::function<void()> send;
+        bool box;  // the player waits: the failure box
+    } cases[] = {
+        {"buyItem", R"({"result":106})", [] { ItemLogic::create()->buyItem(engine::String::create("item11"), 3, 1, 0, nullptr); }, true},
+        {"newBill", R"({"p":{"orderID":"o-1","id":"p-1"}})", [players] { players->newBill(60); }, true},
+        {"fire", R"({"p":{}})", [players] { players->fireFriend(20912, 3, 5); }, true},
+        {"getRecommend", R"({"p":[{"id":"20001","nickname":"n"}]})", [players] { players->loadRecommendFriend(); }, false},
+        {"oneKeyRegisted", R"({"p":{"name":"taken","pw":"taken-pw"}})", [players] { players->oneKey(); }, true},
+        {"saveJWD", R"({})", [players] { players->saveJWD(116.3, 39.9); }, false},
+    };
+    watch("Recommend_Friend_Message");
+    watch("stc_login_onekey_complete");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::clearSentMessages();
+        const std::size_t before = server.requestCount();
+        server.script(c.name, c.reply);
+        c.send();
+        ASSERT_TRUE(settle(before + 1));
+        ASSERT_EQ(server.requestsNamed(c.name).size(), 1u);
+        EXPECT_EQ(players->getItemByCode("item11"), nullptr);
+        EXPECT_TRUE(platform::sentMessages().empty()) << "no payment opened";
+        EXPECT_TRUE(posts().empty());
+        EXPECT_EQ(SaveUserInfo::loadUser(), "kept");
+        const auto shown = boxes();
+        if (c.box) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(textOf(shown[0]), "系统错误(错误码9001)");
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
 }
 
 // Replies are bounded before and while they are parsed: a flood is no answer of the game server.

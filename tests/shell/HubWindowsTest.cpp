@@ -359,6 +359,25 @@ TEST_F(HubWindowsTest, InputWindowsOpenWhereTheHubPutsThemAndMarkTheBroadcastOpe
     EXPECT_EQ(platform::sentMessages().back().name, "userCenter");
 }
 
+TEST_F(HubWindowsTest, AnInputWindowThatCannotOpenLeavesTheBroadcastFlagClear) {
+    engine::RefPtr<Neighbor> buddy = engine::adopt(new Neighbor());
+    // No club scene to hold the message box, no node for the party horn: nothing is shown, and a flag
+    // left set would keep every later horn or message box from opening.
+    Global::instance()->gameScene = nullptr;
+    Global::instance()->broadcastOpen = false;
+    Global::sendMsgToFriends(buddy.get());
+    EXPECT_FALSE(Global::instance()->broadcastOpen);
+    Global::openBroadcastForSuperView(nullptr, 3, 77);
+    EXPECT_FALSE(Global::instance()->broadcastOpen);
+
+    // Once a window is there, the flag is set.
+    Node* party = Node::create();
+    director()->getRunningScene()->addChild(party);
+    Global::openBroadcastForSuperView(party, 3, 77);
+    EXPECT_TRUE(Global::instance()->broadcastOpen);
+    ASSERT_EQ(childrenOf<UISeneMessageBoxLayer>(party).size(), 1u);
+}
+
 TEST_F(HubWindowsTest, SecretaryHintFollowsTheSwitchAndOnlyOnTheClubScene) {
     Global::showSecretaryMessage(1, "hint");  // not the club scene: nothing
     GameScene* club = runClub();

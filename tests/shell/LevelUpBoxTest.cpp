@@ -100,7 +100,7 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
         EXPECT_EQ(items->getChildByTag(ItemObjectLayer::kRoleControllTag) != nullptr, c.secretary);
         if (c.secretary) {
             ASSERT_NE(notice, nullptr);
-            EXPECT_EQ(notice->getMessageLabel()->getString(), MsgBoxLevelUp::kSecretaryText);
+            EXPECT_EQ(notice->getMessageLabel()->getString(), "老板！您现在可以在夜店中看到我了，只要点击我头上的图标就可以分派任务给我了。");
             notice->removeFromParent();
         } else {
             EXPECT_EQ(notice, nullptr);

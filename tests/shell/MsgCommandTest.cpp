@@ -120,7 +120,8 @@ void expectBuyOffer(MsgCommandFixture& t, const char* code) {
     const auto* offered = dynamic_cast<const engine::String*>(boxes[0]->getOkObject());
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(offered->getString(), code);
-    EXPECT_EQ(t.server.requestCount(), 0u);
+    // Nothing is bought yet (the club on screen only asked for its garbage).
+    for (const RecordedRequest& r : t.server.requests()) EXPECT_EQ(r.name, "getGarbages");
 }
 
 void expectGateScene() {
@@ -176,7 +177,8 @@ const Case kCases[] = {
          EXPECT_EQ(box->getTag(), 1002);
          EXPECT_EQ(box->getItem(), ConfigLogic::create()->getItemConfig("item11"));
          EXPECT_EQ(box->getCount(), 1);
-         EXPECT_EQ(box->getData(), nullptr);
+         EXPECT_EQ(box->getUseFlag(), 1);
+         EXPECT_EQ(box->getEmployee(), nullptr);
          EXPECT_EQ(box->getBuyType(), 1);
      }},
     {"UseItem11", "MsgCommand_USE_ITEM11", nullptr,
@@ -208,7 +210,8 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref*) {
          ASSERT_NE(t.purchaseBox(), nullptr);
          EXPECT_EQ(t.purchaseBox()->getItem(), ConfigLogic::create()->getItemConfig("item25"));
-         EXPECT_EQ(t.purchaseBox()->getData(), nullptr);
+         EXPECT_EQ(t.purchaseBox()->getEmployee(), nullptr);
+         EXPECT_EQ(t.purchaseBox()->getUseFlag(), 1);
      }},
     {"NoItemOfAnUnknownCode", "MsgCommand_NO_ITEM", [] { return engine::String::create("item99"); },
      [](MsgCommandFixture& t, engine::Ref*) { EXPECT_EQ(t.purchaseBox(), nullptr); }},
@@ -221,13 +224,14 @@ const Case kCases[] = {
      [](MsgCommandFixture& t, engine::Ref* object) {
          ASSERT_NE(t.purchaseBox(), nullptr);
          EXPECT_EQ(t.purchaseBox()->getItem(), ConfigLogic::create()->getItemConfig("item41"));
-         EXPECT_EQ(t.purchaseBox()->getData(), object);
+         EXPECT_EQ(t.purchaseBox()->getEmployee(), object);
+         EXPECT_EQ(t.purchaseBox()->getUseFlag(), 1);
      }},
     {"BuyOutfit", "BUY_ATTIRE_START", [] { return engine::String::create("n001"); },
      [](MsgCommandFixture& t, engine::Ref*) {
          ASSERT_TRUE(t.requestArrived("buyAttire"));
          EXPECT_EQ(t.server.requestsNamed("buyAttire")[0].params(),
-                   nlohmann::json::parse(R"({"attire":"n001","type":"1"})"));
+                   nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
      }},
     // The drink logic's level-up request is still to come.
     {"DrinkUp", "MsgCommand_DRINK_UP",

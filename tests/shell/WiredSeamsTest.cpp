@@ -139,17 +139,17 @@ TEST_F(WiredSeamsTest, RareDrinkIconExplainsTheUnlockOnlyWhenShownInTheList) {
 
     icon->setPosition(0, 390);  // mostly below the list's bottom edge
     row->onIconClicked(icon, engine::kControlEventTouchUpInside);
-    EXPECT_FALSE(shows(UIDrinkItemBar::kRareDrinkText));
+    EXPECT_FALSE(shows("稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁"));
     icon->setPosition(0, 100);
     row->onIconClicked(icon, engine::kControlEventTouchUpInside);
-    EXPECT_TRUE(shows(UIDrinkItemBar::kRareDrinkText));
+    EXPECT_TRUE(shows("稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁"));
 
     // A row outside any list shows nothing.
     scene()->removeAllChildrenWithCleanup(true);
     UIDrinkItemBar* loose = UIDrinkItemBar::create();
     scene()->addChild(loose);
     loose->onIconClicked(icon, engine::kControlEventTouchUpInside);
-    EXPECT_FALSE(shows(UIDrinkItemBar::kRareDrinkText));
+    EXPECT_FALSE(shows("稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁"));
 }
 
 TEST_F(WiredSeamsTest, SecretaryLevelUpShowsItsBoxOnlyWhenTheLevelRose) {
@@ -198,14 +198,14 @@ TEST_F(WiredSeamsTest, HooliganTaskWarnsBeforeTheHooligansComeIn) {
     own.tasks = ",t0,";
     own.res.level = 5;
     TaskLogic::create()->addTask();
-    EXPECT_TRUE(shows(TaskLogic::kHooliganWarning));
+    EXPECT_TRUE(shows("请注意！夜店有流氓闯入"));
 
     scene()->removeAllChildrenWithCleanup(true);
     TaskLogic::destroyInstance();
     ASSERT_TRUE(loadConfig(R"JSON({"task": [
         {"code": "10038", "parent": "t0", "unlock": "1", "type": "9", "goalnum": "1"}]})JSON"));
     TaskLogic::create()->addTask();
-    EXPECT_FALSE(shows(TaskLogic::kHooliganWarning));
+    EXPECT_FALSE(shows("请注意！夜店有流氓闯入"));
 }
 
 TEST_F(WiredSeamsTest, EventPagesAskForTheDegreesOrPostTheSecondTitle) {

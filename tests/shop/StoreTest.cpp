@@ -396,7 +396,7 @@ TEST_F(StoreTest, ABoughtItemSendsItsCountAndMoneyAndShowsTheSuccessBox) {
         ASSERT_TRUE(exchange([&] { tip->on_btn_BuyItem(nullptr, kControlEventTouchUpInside); }));
         const auto sent = server.requestsNamed("buyItem");
         ASSERT_EQ(sent.size(), 1u);
-        const nlohmann::json params = sent[0].params();
+        const nlohmann::ordered_json params = sent[0].params();
         EXPECT_EQ(params["code"], c.code);
         EXPECT_EQ(params["num"], std::to_string(1 + c.adds));
         EXPECT_EQ(params["buyType"], c.buyType) << c.code << " on tab " << c.tab;
@@ -582,11 +582,11 @@ TEST_F(StoreGiftTest, AGiftGoesOutAsALetterAndOnlyResultZeroTakesTheGoods) {
         ASSERT_TRUE(exchange([&] { gift->on_btn_SendToFriend(nullptr, kControlEventTouchUpInside); }));
         const auto sent = server.requestsNamed("sendRequset");
         ASSERT_EQ(sent.size(), 1u);
-        const nlohmann::json params = sent[0].params();
+        const nlohmann::ordered_json params = sent[0].params();
         EXPECT_EQ(params["receiver"], "20417");
         EXPECT_EQ(params["type"], "1");
-        const nlohmann::json items = nlohmann::json::parse(params["items"].get<std::string>());
-        EXPECT_EQ(items, nlohmann::json::parse(R"([{"code":"item13","type":"1"}])"));
+        const nlohmann::ordered_json items = nlohmann::ordered_json::parse(params["items"].get<std::string>());
+        EXPECT_EQ(items, nlohmann::ordered_json::parse(R"([{"code":"item13","type":"1"}])"));
         EXPECT_EQ(lastBox(), c.box) << c.reply;
         taken += c.taken;
         EXPECT_EQ(PlayerLogic::create()->getItemByCode("item13")->num, before - taken) << c.reply;
@@ -606,8 +606,8 @@ TEST_F(StoreGiftTest, AnOutfitGoesAsEntryTypeZero) {
     ASSERT_TRUE(exchange([&] { gift->on_btn_SendToFriend(nullptr, kControlEventTouchUpInside); }));
     const auto sent = server.requestsNamed("sendRequset");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(sent[0].params()["items"].get<std::string>()),
-              nlohmann::json::parse(R"([{"code":"n002","type":"0"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent[0].params()["items"].get<std::string>()),
+              nlohmann::ordered_json::parse(R"([{"code":"n002","type":"0"}])"));
     // Back in the frame shows the store again.
     m_frame->back();
     step(0);

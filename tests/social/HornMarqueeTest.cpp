@@ -17,6 +17,7 @@
 #include "social/ScrollLabelTTF.h"
 #include "support/HubTest.h"
 #include "support/PlayerSession.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -151,9 +152,10 @@ TEST_F(HornMarqueeTest, OnlyAnotherPlayersPartyHornOffersTheParty) {
             EXPECT_FLOAT_EQ(button->getPositionX(), marquee()->getContentSize().width * 2 / 3);
             EXPECT_FLOAT_EQ(button->getPositionY(), marquee()->getContentSize().height / 2);
             // Pressing down joins the party, without a password.
+            testsupport::SentRequests sent;
             button->sendActionsForControlEvents(engine::kControlEventTouchDown);
-            EXPECT_EQ(PartyLogic::create()->lastJoinedParty(), 1203);
-            EXPECT_EQ(PartyLogic::create()->lastPassword(), "");
+            ASSERT_TRUE(sent.waitFor("partyCheck"));
+            EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"1203"})"));
         }
         queue()->reset();
     }

@@ -187,7 +187,7 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
         {"id", "-1"}, {"sender", "-1"}, {"receiver", "-1"}, {"type", "0"}, {"msg", ""},
         {"items", JsonDictCodec::serializeDictionary(engine::Array::create())}, {"giftReturn", "0"}, {"del", "0"}};
     EXPECT_EQ(textsOf(empty.get()), freshTexts);
-    EXPECT_EQ(nlohmann::json::parse(empty->valueForKey("items")->getString()), nlohmann::json::array());
+    EXPECT_EQ(nlohmann::ordered_json::parse(empty->valueForKey("items")->getString()), nlohmann::ordered_json::array());
 
     NeighborRequest* read = NeighborRequest::create(replyDict({
         {"id", "31"}, {"sender", "5021"}, {"senderName", "阿杰"}, {"receiver", "1024"}, {"type", "1"},
@@ -205,8 +205,8 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
     EXPECT_EQ(params->valueForKey("giftReturn")->getString(), "0");
     EXPECT_EQ(params->valueForKey("del")->getString(), "1");
     // Only the letter's one item goes back.
-    EXPECT_EQ(nlohmann::json::parse(params->valueForKey("items")->getString()),
-              nlohmann::json::parse(R"([{"code":"item11","type":"1"}])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(params->valueForKey("items")->getString()),
+              nlohmann::ordered_json::parse(R"([{"code":"item11","type":"1"}])"));
     read->release();
 }
 

@@ -63,9 +63,9 @@ protected:
         engine::NotificationCenter::getInstance()->postNotification(name, object);
     }
     static engine::String* text(const char* value) { return engine::String::create(value); }
-    nlohmann::json lastParams(const char* name) const {
+    nlohmann::ordered_json lastParams(const char* name) const {
         const auto sent = server.requestsNamed(name);
-        return sent.empty() ? nlohmann::json() : sent.back().params();
+        return sent.empty() ? nlohmann::ordered_json() : sent.back().params();
     }
     // The array a kept post carried, or null.
     engine::Array* postedArray(const char* name) const {
@@ -124,7 +124,7 @@ TEST_F(SocialRequestsTest, BundledRepliesReachTheirHandlers) {
         const RecordedRequest sent = server.requestsNamed(c.request)[0];
         EXPECT_EQ(sent.field("fn"), c.request);
         if (*c.params) {
-            EXPECT_EQ(sent.params(), nlohmann::json::parse(c.params));
+            EXPECT_EQ(sent.params(), nlohmann::ordered_json::parse(c.params));
         } else {
             EXPECT_EQ(sent.field("json"), "");
         }
@@ -248,7 +248,7 @@ TEST_F(SocialRequestsTest, DeletingAllMailAsksFirstAndEmptiesOnlyLetters) {
     EXPECT_EQ(boxText(lastBox()), "是否删除所有邮件");
     EXPECT_EQ(server.requestCount(), before);
     ASSERT_TRUE(exchange([] { lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside); }));
-    EXPECT_EQ(lastParams("delRequests"), nlohmann::json::parse(R"({"isSystem":"1"})"));
+    EXPECT_EQ(lastParams("delRequests"), nlohmann::ordered_json::parse(R"({"isSystem":"1"})"));
     EXPECT_EQ(keptNamed("DELETE_ALL_EMAIL_SUCCESS").size(), 1u);
     EXPECT_EQ(players()->requestTable.count(), 2u) << "system mail goes, letters stay";
 
@@ -312,7 +312,7 @@ TEST_F(SocialRequestsTest, TakingSystemMailGrantsOnlyOnSuccess) {
         EXPECT_EQ(boxText(lastBox()), "系统错误(错误码8)");
         closeBoxes();
     }
-    EXPECT_EQ(lastParams("takeSystemMsg"), nlohmann::json::parse(R"({"id":"613"})"));
+    EXPECT_EQ(lastParams("takeSystemMsg"), nlohmann::ordered_json::parse(R"({"id":"613"})"));
     EXPECT_EQ(owned("item21"), drinksBefore);
     EXPECT_EQ(hub->ownPlayer.attire, "n004");
     EXPECT_EQ(BuildLogic::create()->getBuildByID(9101), nullptr);
@@ -391,7 +391,7 @@ TEST_F(SocialRequestsTest, RankingsCountTheDistanceFromTheOwnValue) {
         SCOPED_TRACE(c.type);
         kept.clear();
         ASSERT_TRUE(exchange([&] { social()->getRanks(c.type); }));
-        EXPECT_EQ(lastParams("getRanksByType"), nlohmann::json::parse("{\"type\":\"" + std::to_string(c.type) + "\"}"));
+        EXPECT_EQ(lastParams("getRanksByType"), nlohmann::ordered_json::parse("{\"type\":\"" + std::to_string(c.type) + "\"}"));
         ASSERT_EQ(keptNamed("RANKING_DATA_OK").size(), 1u);
         auto* data = dynamic_cast<engine::Dictionary*>(keptNamed("RANKING_DATA_OK")[0].object.get());
         ASSERT_NE(data, nullptr);
@@ -437,7 +437,7 @@ TEST_F(SocialRequestsTest, SharingBooksItsRewardsOnlyOnSuccess) {
         const int horns = std::max(0, owned("item16"));
         server.script("weiboShare", c.reply);
         ASSERT_TRUE(exchange([] { post("ShareSendMessage", nullptr); }));
-        EXPECT_EQ(lastParams("weiboShare"), nlohmann::json::parse(R"({"type":""})"));
+        EXPECT_EQ(lastParams("weiboShare"), nlohmann::ordered_json::parse(R"({"type":""})"));
         EXPECT_EQ(boxText(lastBox()), c.box);
         const std::vector<MsgBoxBySecretary*> secretary = childrenOf<MsgBoxBySecretary>(running());
         ASSERT_EQ(secretary.size(), c.secretary ? 1u : 0u);

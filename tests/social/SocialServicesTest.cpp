@@ -27,6 +27,7 @@
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 #include "support/ReplyDict.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ TEST_F(SocialServicesTest, BroadcastQueueEmptiesAndDropsTheMarquee) {
 
 TEST_F(SocialServicesTest, AnsweringAnInvitationClearsTheInvitationBoxFlag) {
     SocialLogic* social = SocialLogic::create();
+    testsupport::SentRequests sent;
     for (const char* answer : {"PARTYINVITE", "PARTYINVITE_CANCEL"}) {
         social->partyInviteOpen = true;
         engine::Dictionary* invitation = replyDict({{"id", "31"}, {"partyID", "1203"}});
@@ -139,8 +141,9 @@ TEST_F(SocialServicesTest, AnsweringAnInvitationClearsTheInvitationBoxFlag) {
         EXPECT_EQ(invitation->retainCount(), 1u) << "the box, not the answer, holds the invitation";
     }
     // Only the accepted invitation joins its party, without a password.
-    EXPECT_EQ(PartyLogic::create()->lastJoinedParty(), 1203);
-    EXPECT_EQ(PartyLogic::create()->lastPassword(), "");
+    ASSERT_TRUE(sent.waitFor("partyCheck"));
+    EXPECT_EQ(sent.count("partyCheck"), 1u);
+    EXPECT_EQ(sent.last("partyCheck"), nlohmann::ordered_json::parse(R"({"pw":"","pid":"1203"})"));
 }
 
 TEST_F(SocialServicesTest, MessageInputsClearTheBroadcastFlagWhenClosed) {

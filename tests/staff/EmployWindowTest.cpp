@@ -205,7 +205,7 @@ TEST_F(EmployWindowTest, AHireButtonOpensThePickerWhichHiresTheChosenFriend) {
 
     ASSERT_TRUE(exchange([p] { p->onEmployButtonClicked(nullptr, kUp); }));
     EXPECT_EQ(server.requestsNamed("hire").back().params(),
-              nlohmann::json::parse(R"({"friendID":"20912","job":"3","level":"5","card":"0"})"));
+              nlohmann::ordered_json::parse(R"({"friendID":"20912","job":"3","level":"5","card":"0"})"));
     EXPECT_EQ(picker(), nullptr);
     EXPECT_TRUE(window->isVisible());
     step(1.0f);
@@ -293,7 +293,7 @@ TEST_F(EmployWindowTest, DismissingAsksThenSendsFireForThePost) {
     EXPECT_EQ(boxText(lastBox()), "确认解雇 路人乙 吗？");
     ASSERT_TRUE(confirmBox());
     EXPECT_EQ(server.requestsNamed("fire").back().params(),
-              nlohmann::json::parse(R"({"friendID":"20912","job":"4","level":"5"})"));
+              nlohmann::ordered_json::parse(R"({"friendID":"20912","job":"4","level":"5"})"));
     step(1.0f);
     EXPECT_EQ(shown(window->cardOf(4)), "empty");
 }

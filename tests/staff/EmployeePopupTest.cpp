@@ -100,7 +100,7 @@ TEST_F(EmployeePopupTest, EachGestureIsPushedFromItsPopupWhichThenCloses) {
 
         ASSERT_TRUE(exchange([g, &c] { press(g, c.handler); }));
         EXPECT_EQ(server.requestsNamed("pushMsg").back().params(),
-                  nlohmann::json({{"id", std::to_string(kFriend)}, {"code", c.code}}));
+                  nlohmann::ordered_json({{"id", std::to_string(kFriend)}, {"code", c.code}}));
         EXPECT_EQ(boxText(lastBox()), "您的动作将通过推送消息的方式发送给对方");
         // The expression bubble shows at the popup's point.
         engine::Node* bubble = m_controller->getChildByTag(RoleControllLayer::kBubbleTag);
@@ -191,7 +191,7 @@ TEST_F(EmployeePopupTest, DismissingAsksThenFiresThePopupsPost) {
     MsgBoxWin* box = lastBox();
     ASSERT_TRUE(exchange([box] { box->on_ok_click(nullptr, kUp); }));
     EXPECT_EQ(server.requestsNamed("fire").back().params(),
-              nlohmann::json::parse(R"({"friendID":"20912","job":"2","level":"5"})"));
+              nlohmann::ordered_json::parse(R"({"friendID":"20912","job":"2","level":"5"})"));
 }
 
 TEST_F(EmployeePopupTest, ATouchOfTheClubClosesThePopup) {

@@ -288,7 +288,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         EXPECT_EQ(boxText(lastBox()), c.hireBox);
         if (*c.hireReply) server.script(c.hireRequest, c.hireReply);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(server.requestsNamed(c.hireRequest).back().params(), nlohmann::json::parse(c.hireParams));
+        EXPECT_EQ(server.requestsNamed(c.hireRequest).back().params(), nlohmann::ordered_json::parse(c.hireParams));
         // The hire steps back to the hire window, which shows the new employee.
         EXPECT_TRUE(hireWindowShown());
         EXPECT_EQ(shown(c.post), c.shownAfter);
@@ -301,7 +301,7 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
                   std::string::npos);
         if (*c.fireReply) server.script(c.fireRequest, c.fireReply);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(server.requestsNamed(c.fireRequest).back().params(), nlohmann::json::parse(c.fireParams));
+        EXPECT_EQ(server.requestsNamed(c.fireRequest).back().params(), nlohmann::ordered_json::parse(c.fireParams));
         step(0.5f);
         EXPECT_EQ(shown(c.post), "grey");
     }
@@ -361,7 +361,7 @@ TEST_F(HireWindowTest, RefusedHiresLeaveThePickerTheCardAndTheFriend) {
     tapNode(starCell("star01")->getBackButton());
     server.script("hireStar", R"({"ret":"407"})");
     ASSERT_TRUE(confirm());
-    EXPECT_EQ(boxText(lastBox()), PlayerLogic::kStarCoolDownText);
+    EXPECT_EQ(boxText(lastBox()), "明星卡片CD限制");
     closeBox();
     EXPECT_NE(picker(), nullptr);
     EXPECT_EQ(StarCardLogic::create()->getStarCardByCode("star01")->hireState, 0);
@@ -370,6 +370,11 @@ TEST_F(HireWindowTest, RefusedHiresLeaveThePickerTheCardAndTheFriend) {
 }
 
 TEST_F(HireWindowTest, TaskArrowsFollowTheEmptyPosts) {
+    // An arrow 50 high (the shipped one measures 0), found before the shipped layout, so its raise shows.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "hint_Arrow.ccbi",
+        R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
+        R"("props":{"contentSize":[40,50],"anchorPoint":[0.5,0.5]}}})"));
     clearPosts();
     openHiring();
     auto arrowOn = [this](int post) { return m_hire->cardOf(post)->getChildByTag(HireWin::kArrowTag) != nullptr; };
@@ -378,6 +383,16 @@ TEST_F(HireWindowTest, TaskArrowsFollowTheEmptyPosts) {
     step(0.5f);
     EXPECT_TRUE(arrowOn(3));
     EXPECT_FALSE(arrowOn(2));
+    // It points at the post's head from 1.2 of its own height above it.
+    {
+        const engine::Node* card = m_hire->cardOf(3);
+        const engine::Node* arrow = card->getChildByTag(HireWin::kArrowTag);
+        const engine::Node* head = card->getChildByTag(HireWin::kHeadTag);
+        ASSERT_NE(head, nullptr);
+        EXPECT_FLOAT_EQ(arrow->getContentSize().height, 50);
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), head->getPositionX());
+        EXPECT_FLOAT_EQ(arrow->getPositionY(), head->getPositionY() + 60);
+    }
     setPost(3, "20912", "1", 5, kNow + 600);
     step(0.5f);
     EXPECT_FALSE(arrowOn(3));
@@ -408,11 +423,11 @@ TEST_F(HireWindowTest, PickerGridScrollsOnlyPastItsRowsAndStandsEmptyLists) {
     openHiring();
     // The friend table as a friend-list reply leaves it: the three assistants and n friends free to hire.
     auto friendsFree = [](int n) {
-        nlohmann::json people = nlohmann::json::array();
+        nlohmann::ordered_json people = nlohmann::ordered_json::array();
         for (int i = 0; i < n; ++i)
             people.push_back({{"id", std::to_string(30000 + i)}, {"level", "3"}, {"nickName", "友" + std::to_string(i)},
                               {"employerID", "-1"}, {"hiredTime", "0"}});
-        PlayerLogic::create()->loadNeighborsOk(JsonDictCodec::deserializeObject(nlohmann::json({{"p", people}}).dump()));
+        PlayerLogic::create()->loadNeighborsOk(JsonDictCodec::deserializeObject(nlohmann::ordered_json({{"p", people}}).dump()));
     };
     struct Case {
         int friends;

@@ -1,6 +1,8 @@
 // Star-card requests against the test game server for the logged-in player: draws, level-ups, quality rises, breaks and activity cards, each applied only on success.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "data/ItemObj.h"
@@ -67,7 +69,7 @@ protected:
     }
     std::size_t posted(const char* name) const { return keptNamed(name).size(); }
     std::size_t sent(const char* name) const { return server.requestsNamed(name).size(); }
-    nlohmann::json lastParams(const char* name) const { return server.requestsNamed(name).back().params(); }
+    nlohmann::ordered_json lastParams(const char* name) const { return server.requestsNamed(name).back().params(); }
     engine::Dictionary* lastDraw() const {
         auto draws = keptNamed("STARCARD_DRAW");
         return draws.empty() ? nullptr : dynamic_cast<engine::Dictionary*>(draws.back().object.get());
@@ -96,7 +98,7 @@ TEST_F(StarCardRequestsTest, LoginQueryOwnsTheListedCards) {
 
 TEST_F(StarCardRequestsTest, FreeDrawStoresTheNewCardAndCountsTheDraw) {
     ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
-    EXPECT_EQ(lastParams("drawStarCard"), nlohmann::json::parse(R"({"type":"1"})"));
+    EXPECT_EQ(lastParams("drawStarCard"), nlohmann::ordered_json::parse(R"({"type":"1"})"));
     ASSERT_EQ(posted("STARCARD_DRAW"), 1u);
     engine::Dictionary* result = lastDraw();
     EXPECT_EQ(stringOf(result->objectForKey("status")), "1");
@@ -119,6 +121,15 @@ TEST_F(StarCardRequestsTest, FreeDrawStoresTheNewCardAndCountsTheDraw) {
     EXPECT_EQ(logic()->getRecoveryTime(), 1700007200);
     EXPECT_EQ(logic()->getExtractCardCoins(), 60);  // no price in the reply: the price stays
     EXPECT_EQ(logic()->getExtractCardTimesTotal(), 0);
+
+    // Counters at the ends of their range saturate instead of wrapping.
+    logic()->updateData(INT_MAX, 0);
+    server.script("drawStarCard", R"({"ret":"0","p":{"status":"1","drawCard":{"code":"star03","level":"0","hire":"0","rank":"1"}}})");
+    ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
+    EXPECT_EQ(logic()->getExtractCardTimesTotal(), 3 - INT_MAX);  // today's 3 less the used ones, held at the largest
+    server.script("queryStarCard", R"({"ret":"0","p":{"todayNum":"-2147483648","curTimeNum":"5","cashDrawNum":"60"}})");
+    ASSERT_TRUE(exchange([] { logic()->cacheStarCardInfo(); }));
+    EXPECT_EQ(logic()->getExtractCardTimesTotal(), INT_MIN);
 }
 
 TEST_F(StarCardRequestsTest, PaidDrawReplacesTheLowerCopyOrBreaksTheCard) {
@@ -126,7 +137,7 @@ TEST_F(StarCardRequestsTest, PaidDrawReplacesTheLowerCopyOrBreaksTheCard) {
         "drawCard":{"code":"star01","level":"0","hire":"0","rank":"3"}}})");
     engine::RefPtr<StarCard> before(card("star01"));
     ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kPaidDraw); }));
-    EXPECT_EQ(lastParams("drawStarCard"), nlohmann::json::parse(R"({"type":"2"})"));
+    EXPECT_EQ(lastParams("drawStarCard"), nlohmann::ordered_json::parse(R"({"type":"2"})"));
     engine::Dictionary* result = lastDraw();
     ASSERT_NE(result, nullptr);
     auto* old = dynamic_cast<StarCard*>(result->objectForKey("oldCard"));
@@ -188,7 +199,7 @@ TEST_F(StarCardRequestsTest, LevelUpNeedsTheMaterialsAndRisesOnlyOnSuccess) {
 
     server.script("starCardLvUp", R"({"ret":"9","p":[{"code":"item43","num":"-1"}]})");
     ASSERT_TRUE(exchange([] { logic()->upgradeCard(handed("star01")); }));
-    EXPECT_EQ(lastParams("starCardLvUp"), nlohmann::json::parse(R"({"code":"star01"})"));
+    EXPECT_EQ(lastParams("starCardLvUp"), nlohmann::ordered_json::parse(R"({"code":"star01"})"));
     EXPECT_EQ(closeBox(), "卡牌升级报错！");
     EXPECT_EQ(state("star01"), "owned 2 1");
     EXPECT_EQ(owned("item43"), 1);
@@ -230,13 +241,13 @@ TEST_F(StarCardRequestsTest, QualityRiseByMaterialsOrGold) {
         EXPECT_EQ(closeBox(), r.box);
         EXPECT_EQ(state("star04"), "owned 1 3");
     }
-    EXPECT_EQ(lastParams("starCardQualityUp"), nlohmann::json::parse(R"({"code":"star04","type":"2"})"));
+    EXPECT_EQ(lastParams("starCardQualityUp"), nlohmann::ordered_json::parse(R"({"code":"star04","type":"2"})"));
     EXPECT_EQ(posted("STARCARD_TYPEUP"), 0u);
 
     own("item44", 3);
     EXPECT_EQ(logic()->getQualityNeedCash("star04"), 0);
     ASSERT_TRUE(exchange([] { logic()->qualityUp(handed("star04"), StarCardLogic::kQualityByItems); }));
-    EXPECT_EQ(lastParams("starCardQualityUp"), nlohmann::json::parse(R"({"code":"star04","type":"1"})"));
+    EXPECT_EQ(lastParams("starCardQualityUp"), nlohmann::ordered_json::parse(R"({"code":"star04","type":"1"})"));
     EXPECT_EQ(state("star04"), "owned 0 4");
     EXPECT_EQ(StarCard::configKey("star04", card("star04")->config->lv, card("star04")->config->rank), "star04_0_4");
     EXPECT_EQ(card("star04")->rankConfig->rank, 4);
@@ -252,7 +263,7 @@ TEST_F(StarCardRequestsTest, QualityRiseByMaterialsOrGold) {
 TEST_F(StarCardRequestsTest, BreakFreesTheCardAtRankOneOnlyOnSuccess) {
     server.script("starCardResolve", R"({"ret":"4","p":{"items":[{"code":"item41","num":"2"}]}})");
     ASSERT_TRUE(exchange([] { logic()->resolve(engine::String::create("star07")); }));
-    EXPECT_EQ(lastParams("starCardResolve"), nlohmann::json::parse(R"({"code":"star07"})"));
+    EXPECT_EQ(lastParams("starCardResolve"), nlohmann::ordered_json::parse(R"({"code":"star07"})"));
     EXPECT_EQ(closeBox(), "服务器出错了!");
     EXPECT_EQ(state("star07"), "owned 5 2");
     EXPECT_EQ(owned("item41"), 1);

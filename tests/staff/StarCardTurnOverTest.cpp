@@ -175,6 +175,7 @@ TEST_F(StarCardTurnOverTest, PaidDuplicatesMergeOrBreakBeforeTheAgainButton) {
     EXPECT_EQ(server.requestsNamed("drawStarCard")[0].params()["type"], "2");
     EXPECT_EQ(orbitOn(window->getCard(1)->getFace()), "10 0 270 90 0 0");
     EXPECT_EQ(logic()->getStarCardByCode("star01")->rank, 3);
+    EXPECT_EQ(window->getWinCardTypeLabel()->getString(), "[稀有]");
 
     // Once all five have turned, the merge scene: the new card and the replaced one glide together.
     engine::Node* merge = nullptr;
@@ -251,12 +252,22 @@ TEST_F(StarCardTurnOverTest, ADrawWithoutResultLeavesTheWindowReadyToDrawAgain) 
 }
 
 TEST_F(StarCardTurnOverTest, AResultAfterAFailedLocalCheckIsNotShown) {
-    Global::instance()->ownPlayer.res.cash = 49;  // one short of the price
-    StarCardTurnOverEffect* window = openWindow(StarCardLogic::kPaidDraw);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(drawOn(window->getCard(0)));
-    EXPECT_EQ(server.requestsNamed("drawStarCard").size(), 1u);  // the server still judges
-    EXPECT_FALSE(window->isBusy());
-    EXPECT_EQ(turning(window), 0);
-    EXPECT_FALSE(window->getWinSomeItemPanel()->isVisible());
+    // A paid draw one short of the price; a free draw with none left.
+    const StarCardLogic::TURNTYPE types[] = {StarCardLogic::kPaidDraw, StarCardLogic::kFreeDraw};
+    for (const StarCardLogic::TURNTYPE type : types) {
+        SCOPED_TRACE(type);
+        Global::instance()->ownPlayer.res.cash = 49;
+        logic()->updateData(logic()->getTimesTotal(), logic()->getRecoveryTime());  // today's all used
+        ASSERT_EQ(logic()->getExtractCardTimesTotal(), 0);
+        StarCardTurnOverEffect* window = openWindow(type);
+        ASSERT_NE(window, nullptr);
+        const std::size_t sent = server.requestsNamed("drawStarCard").size();
+        ASSERT_TRUE(drawOn(window->getCard(0)));
+        EXPECT_EQ(server.requestsNamed("drawStarCard").size(), sent + 1);  // the server still judges
+        EXPECT_FALSE(window->isBusy());
+        EXPECT_EQ(turning(window), 0);
+        EXPECT_FALSE(window->getWinSomeItemPanel()->isVisible());
+        window->removeFromParentAndCleanup(true);
+        while (MsgBoxWin* box = lastBox()) box->removeFromParentAndCleanup(true);
+    }
 }

@@ -14,6 +14,8 @@
 #include "engine/io/AudioEngine.h"
 #include "shell/sound/AudioSingle.h"
 #include "support/ClubBundle.h"
+#include "engine/core/String.h"
+#include "social/SocialLogic.h"
 #include "support/SessionTest.h"
 
 class ClubFixture : public SessionTest {
@@ -72,8 +74,12 @@ protected:
     // Shows a friend's club from now on (the next club scene is a visit).
     static void visitFriend() { Global::instance()->shownOwnerId = kFriendId; }
 
-    // A new club scene on screen, entered.
+    // A new club scene on screen, entered; its garbage counts as read (none), so showing it sends no
+    // "getGarbages".
     GameScene* showClub() {
+        engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+        none->setObject(engine::String::create("0"), "ret");
+        SocialLogic::create()->loadGarageOver(none.get(), Global::instance()->shownOwnerId);
         GameScene* club = GameScene::playNewGame();
         director()->replaceScene(club);
         step(1.0f / 60);

@@ -7,7 +7,11 @@
 #include "club/GameScene.h"
 #include "club/MapLogic.h"
 #include "data/SaveUserInfo.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
+#include "shell/hub/Global.h"
+#include "social/SocialLogic.h"
 
 namespace testsupport {
 
@@ -44,8 +48,17 @@ public:
     ClubScene(const ClubScene&) = delete;
     ClubScene& operator=(const ClubScene&) = delete;
 
-    // A new club scene (autoreleased), registered in the hub as the club on screen.
-    static GameScene* make() { return GameScene::create(); }
+    // A new club scene (autoreleased), registered in the hub as the club on screen; its garbage counts
+    // as read (none), so it shows without a "getGarbages".
+    static GameScene* make() {
+        markGarbageRead();
+        return GameScene::create();
+    }
+    static void markGarbageRead() {
+        engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+        none->setObject(engine::String::create("0"), "ret");
+        SocialLogic::create()->loadGarageOver(none.get(), Global::instance()->shownOwnerId);
+    }
     // What the club scene holds of its own before any window opens over it (map root and main screen).
     static constexpr unsigned int kOwnChildren = 2;
 };

@@ -13,7 +13,7 @@ namespace testsupport {
 // (level 40, VIP 2), "ch_big" (15000 coins) and ch_f0 .. ch_f3. Language rows name every "ch_" row.
 // Premises 1 to 4 with rising needs.
 inline std::string decorationBundle() {
-    nlohmann::json build = nlohmann::json::array();
+    nlohmann::ordered_json build = nlohmann::ordered_json::array();
     auto row = [&](const std::string& code, const std::string& type, int price, int buytype, int sale,
                    const std::string& skin = "", int unlock = 0, int vip = 0, int degree = 1) {
         build.push_back({{"code", code},
@@ -45,10 +45,10 @@ inline std::string decorationBundle() {
     for (int i = 0; i < 4; ++i) row("ch_f" + std::to_string(i), "chair", 10, 0, 1);
     for (const char* type : {"wall", "floor", "door", "dance", "ornament", "sound", "bar", "chair"})
         row(std::string("off_") + type, type, 1, 0, 0);
-    nlohmann::json lang = nlohmann::json::array();
+    nlohmann::ordered_json lang = nlohmann::ordered_json::array();
     for (const char* code : {"ch_coin", "ch_gold", "ch_lock", "ch_big"})
         lang.push_back({{"code", code}, {"name", std::string("名") + code}, {"desc", std::string("述") + code}});
-    nlohmann::json scene = nlohmann::json::array();
+    nlohmann::ordered_json scene = nlohmann::ordered_json::array();
     const int needs[4][3] = {{1, 0, 0}, {10, 800, 5000}, {20, 2500, 9000}, {30, 6000, 20000}};
     for (int level = 1; level <= 4; ++level)
         scene.push_back({{"level", std::to_string(level)},
@@ -61,7 +61,7 @@ inline std::string decorationBundle() {
                          {"y", "0"},
                          {"add", std::to_string(5 * (level - 1))},
                          {"name", "premises" + std::to_string(level)}});
-    return nlohmann::json{{"build", build}, {"lang", lang}, {"scene", scene}}.dump();
+    return nlohmann::ordered_json{{"build", build}, {"lang", lang}, {"scene", scene}}.dump();
 }
 
 }  // namespace testsupport

@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(loadConfig(dataFile("files/json/all.json")));
         // "getPlayer" answers with players/<id>.json when there is one, else with the data file.
         server.setHandler("getPlayer", [](const RecordedRequest& request) {
-            const nlohmann::json params = request.params();
+            const nlohmann::ordered_json params = request.params();
             std::string id = params.is_object() && params.contains("id") && params["id"].is_string()
                                  ? params["id"].get<std::string>()
                                  : std::string();

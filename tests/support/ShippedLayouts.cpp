@@ -93,9 +93,17 @@
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
+#include "shop/CellClothing.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/CellStoreMenuItemLayer.h"
 #include "shop/CellStoreSendToFriendLayer.h"
+#include "shop/ClothingWin.h"
+#include "shop/StorageCellWin.h"
+#include "shop/StorageItemTip.h"
+#include "shop/StorageMaterialTip.h"
+#include "shop/StorageRootWin.h"
+#include "shop/StorageSellBoxWin.h"
+#include "shop/StorageSendToFriendLayer.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreSendToFriendLayer.h"
 #include "shop/TipsStoreBuyItemLayer.h"
@@ -133,16 +141,48 @@
 #include "shop/UIDressUpCellLayer.h"
 #include "shop/UIDressUpLayer.h"
 #include "shop/UIItemButtonNode.h"
+#include "shop/UIFashionItemLayer.h"
+#include "shop/UIMallBuyLayer.h"
+#include "shop/UIMallDJLayer.h"
 #include "shop/UIMallDjBuyLayer.h"
+#include "shop/UIMallItemLayer.h"
+#include "shop/UIMallLayer.h"
+#include "shop/UIMallRMLayer.h"
 #include "shop/UIMallSLLayer.h"
+#include "shop/UIMallZXItemLayer.h"
+#include "shop/UIShopItemCellLayer.h"
+#include "shop/UIShopItemRootLayer.h"
+#include "shop/UIStorageItemIconLayer.h"
+#include "shop/UITabelView.h"
+#include "shop/UITamselItemRootLayer.h"
 #include "shop/UIStorageLayer.h"
+#include "shop/UIFirstRechargeRootLayer.h"
+#include "shop/UIFirstRechargeSelectLayer.h"
+#include "shop/UIMallPayLayer.h"
+#include "shop/UIOpenVipLayer.h"
+#include "shop/UIVipInfoLayer.h"
+#include "shop/UIVipLevelButtonNode.h"
 #include "shop/ViewRecharge.h"
+#include "shop/VipInfoWin.h"
+#include "social/AddFriendListItem.h"
+#include "social/AddFriendsWin.h"
+#include "social/CellFriendListItemWin.h"
+#include "social/CellNeedFromFriend.h"
+#include "social/FriendsBaseInfoLayer.h"
+#include "social/FriendsOfMineTip.h"
+#include "social/FriendsOfOtherTip.h"
+#include "social/FriendsWin.h"
+#include "social/HintLeaveMessageWin.h"
+#include "social/MyFriendsCardCCBLayer.h"
+#include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
+#include "social/UIFriendCellLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewFriendHome.h"
+#include "social/ViewFriendHomeCell.h"
 #include "social/WineNeedFromFriendWin.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
@@ -167,6 +207,9 @@
 #include "guide/UITaskSpecialLayer.h"
 #include "guide/TaskRootWin.h"
 #include "guide/TaskWin.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Control.h"
 #include "support/LayoutRegistry.h"
 
 #include <cstdio>
@@ -243,6 +286,51 @@ bool secondSecretaryPanelParts(engine::Node* n) {
     for (int tag = 101; tag <= 104; ++tag)
         if (!childIs<engine::Sprite>(panel, tag) || !childIs<engine::ControlButton>(panel, tag + 100)) return false;
     return true;
+}
+
+// The mall's parts reached by tag: price options, plates and marks.
+bool purchaseBoxParts(engine::Node* n) {
+    auto* box = static_cast<UIMallBuyLayer*>(n);
+    for (int tag = 1; tag <= 3; ++tag)
+        if (!childIs<engine::LabelTTF>(box->getOption(tag), 1) || !childIs<engine::Node>(box->getOption(tag), 2))
+            return false;
+    return true;
+}
+
+bool mallItemParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIMallItemLayer*>(n)->getPricePlate();
+    return childIs<engine::LabelTTF>(plate, 1) && childIs<engine::LabelTTF>(plate, 2) &&
+           childIs<engine::Control>(plate, 12);
+}
+
+bool mallOutfitParts(engine::Node* n) {
+    auto* cell = static_cast<UIFashionItemLayer*>(n);
+    for (int tag = 1; tag <= 3; ++tag)
+        if (!cell->getMark(tag)) return false;
+    return childIs<engine::LabelTTF>(cell->getMoney(), 1) && childIs<engine::LabelTTF>(cell->getOther(), 1);
+}
+
+bool mallDecorationParts(engine::Node* n) {
+    auto* cell = static_cast<UIMallZXItemLayer*>(n);
+    return childIs<engine::LabelTTF>(cell->getMoney(), 1) && childIs<engine::LabelTTF>(cell->getLock(), 1);
+}
+
+bool giftPickerParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIMallSLLayer*>(n)->getGiftPlate();
+    return childIs<engine::Sprite>(plate, 1) && childIs<engine::LabelTTF>(plate, 2);
+}
+
+bool goodsCellParts(engine::Node* n) {
+    auto* cell = static_cast<UIShopItemCellLayer*>(n);
+    for (const char* plate : {"money", "card", "vip", "lvtag"})
+        if (!childIs<engine::LabelTTF>(cell->getPlate(plate), 1)) return false;
+    return true;
+}
+
+bool friendRowParts(engine::Node* n) {
+    const engine::Node* plate = static_cast<UIFriendCellLayer*>(n)->getFriendPlate();
+    return childIs<engine::LabelTTF>(plate, 1) && childIs<engine::Sprite>(plate, 2) &&
+           childIs<engine::LabelTTF>(plate, 3) && childIs<engine::Node>(plate, 4);
 }
 
 std::vector<RegisteredLayout> makeRegistry() {
@@ -369,7 +457,40 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
                                                                        "UISeneMessageBoxLayer"),
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
-        registered<ViewRecharge, ViewRechargeLoader>("frm_Recharge.ccbi", "RecharseLayer", "ViewRecharge"),
+        registered<ViewRecharge, ViewRechargeLoader>(ViewRecharge::kLayoutFile, ViewRecharge::kClassName, "ViewRecharge"),
+        // The recharge pickers, the first-recharge offer, both VIP windows and the VIP packs page.
+        registered<UIMallPayLayer, UIMallPayLayerLoader>(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                                         "UIMallPayLayer"),
+        registered<UIFirstRechargeRootLayer, UIFirstRechargeRootLayerLoader>(
+            UIFirstRechargeRootLayer::kLayoutFile, UIFirstRechargeRootLayer::kClassName, "UIFirstRechargeRootLayer"),
+        registered<UIFirstRechargeSelectLayer, UIFirstRechargeSelectLayerLoader>(
+            UIFirstRechargeRootLayer::kPickerFile, UIFirstRechargeRootLayer::kPickerClass, "UIFirstRechargeSelectLayer"),
+        registered<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName,
+                                                         "UIVipInfoLayer"),
+        registered<UIVipLevelButtonNode, UIVipLevelButtonNodeLoader>(
+            UIVipInfoLayer::kButtonFile, UIVipInfoLayer::kButtonClass, "UIVipLevelButtonNode"),
+        registered<VipInfoWin, VipInfoWinLoader>(VipInfoWin::kLayoutFile, VipInfoWin::kClassName, "VipInfoWin"),
+        registered<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName,
+                                                         "UIOpenVipLayer"),
+        registered<HintLeaveMessageWin, HintLeaveMessageWinLoader>("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer",
+                                                                   "HintLeaveMessageWin"),
+        // The older friends window, its cells and tips, the add-friends window, and the information and
+        // friend cards.
+        registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
+        registered<CellFriendListItemWin, CellFriendListItemWinLoader>(
+            CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, "CellFriendListItemWin"),
+        registered<AddFriendListItem, AddFriendListItemLoader>(AddFriendListItem::kLayoutFile,
+                                                               AddFriendListItem::kClassName, "AddFriendListItem"),
+        registered<FriendsOfMineTip, FriendsOfMineTipLoader>(FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName,
+                                                             "FriendsOfMineTip"),
+        registered<FriendsOfOtherTip, FriendsOfOtherTipLoader>(FriendsOfOtherTip::kLayoutFile,
+                                                               FriendsOfOtherTip::kClassName, "FriendsOfOtherTip"),
+        registered<AddFriendsWin, AddFriendsWinLoader>(AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName,
+                                                       "AddFriendsWin"),
+        registered<FriendsBaseInfoLayer, FriendsBaseInfoLayerLoader>(
+            FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
+        registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
+            MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
         registered<SecretaryMessage, SecretaryMessageLoader>("xinshoutisi.ccbi", "secretary", "SecretaryMessage"),
         registered<UISecTip, UISecTipLoader>(UISecTip::kLayoutFile, UISecTip::kClassName, "UISecTip"),
         registered<SecPanelWin, SecPanelWinLoader>(SecPanelWin::kLayoutFile, SecPanelWin::kClassName, "SecPanelWin"),
@@ -380,9 +501,40 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<GuyongOneBtn, GuyongOneBtnLoader>("guyong_777.ccbi", "GuyongOneBtn", "GuyongOneBtn"),
         registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_999.ccbi", "GuyongJL", "GuyongTwoBtn"),
         registered<GuyongTwoBtn, GuyongTwoBtnLoader>("guyong_888.ccbi", "GuyongCF", "GuyongTwoBtn"),
-        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>("msgbox_BuyItem.ccbi", "MsgboxBuyItemLayer",
-                                                             "UIMallDjBuyLayer"),
-        registered<UIMallSLLayer, UIMallSLLayerLoader>("shangcheng_sl.ccbi", "UIMallSLLayer", "UIMallSLLayer"),
+        // The mall: its window, pages and cells, its boxes and the gift picker with its friend rows.
+        registered<UIMallLayer, UIMallLayerLoader>(UIMallLayer::kLayoutFile, UIMallLayer::kClassName, "UIMallLayer"),
+        registered<UIMallRMLayer, UIMallRMLayerLoader>(UIMallRMLayer::kLayoutFile, UIMallRMLayer::kClassName,
+                                                       "UIMallRMLayer"),
+        registered<UIMallDJLayer, UIMallDJLayerLoader>(UIMallDJLayer::kLayoutFile, UIMallDJLayer::kClassName,
+                                                       "UIMallDJLayer"),
+        registered<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName,
+                                                           "UIMallItemLayer"),
+        registered<UIFashionItemLayer, UIFashionItemLayerLoader>(
+            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, "UIFashionItemLayer"),
+        registered<UIMallZXItemLayer, UIMallZXItemLayerLoader>(
+            UIMallZXItemLayer::kLayoutFile, UIMallZXItemLayer::kClassName, "UIMallZXItemLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(UIMallDjBuyLayer::kLayoutFile,
+                                                             UIMallDjBuyLayer::kClassName, "UIMallDjBuyLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(
+            UIMallDjBuyLayer::kPromptLayoutFile, UIMallDjBuyLayer::kPromptClassName, "UIMallDjBuyLayer"),
+        registered<UIMallBuyLayer, UIMallBuyLayerLoader>(UIMallBuyLayer::kLayoutFile, UIMallBuyLayer::kClassName,
+                                                         "UIMallBuyLayer"),
+        registered<UIMallSLLayer, UIMallSLLayerLoader>(UIMallSLLayer::kLayoutFile, UIMallSLLayer::kClassName,
+                                                       "UIMallSLLayer"),
+        registered<UIFriendCellLayer, UIFriendCellLayerLoader>(UIFriendCellLayer::kLayoutFile,
+                                                               UIFriendCellLayer::kClassName, "UIFriendCellLayer"),
+        // The mall's goods pages (one layout, two classes), their goods cell and their category buttons.
+        registered<UIShopItemRootLayer, UIShopItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName, "UIShopItemRootLayer"),
+        registered<UITamselItemRootLayer, UITamselItemRootLayerLoader>(
+            UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName, "UITamselItemRootLayer"),
+        registered<UIShopItemCellLayer, UIShopItemCellLayerLoader>(
+            UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName, "UIShopItemCellLayer"),
+        // The newer storage window's icon, and the storage table's.
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
+        registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
+            UITabelView::kIconLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
         registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
                                                                        "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         registered<UILoginRewardCellNode, UILoginRewardCellNodeLoader>(
@@ -459,6 +611,27 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                          "UIDressUpLayer"),
         registered<UIDressUpCellLayer, UIDressUpCellLayerLoader>(UIDressUpCellLayer::kLayoutFile,
                                                                  UIDressUpCellLayer::kClassName, "UIDressUpCellLayer"),
+        // The depot with its cells, tips, sell box and gift page; the wardrobe with its cells and its
+        // ask-friends window.
+        registered<StorageRootWin, StorageRootWinLoader>(StorageRootWin::kLayoutFile, StorageRootWin::kClassName,
+                                                         "StorageRootWin"),
+        registered<StorageCellWin, StorageCellWinLoader>(StorageRootWin::kCellLayoutFile,
+                                                         StorageRootWin::kCellClassName, "StorageCellWin"),
+        registered<StorageItemTip, StorageItemTipLoader>(StorageCellWin::kFunctionTipFile,
+                                                         StorageCellWin::kFunctionTipClass, "StorageItemTip"),
+        registered<StorageMaterialTip, StorageMaterialTipLoader>(
+            StorageCellWin::kMaterialTipFile, StorageCellWin::kMaterialTipClass, "StorageMaterialTip"),
+        registered<StorageSellBoxWin, StorageSellBoxWinLoader>(StorageSellBoxWin::kLayoutFile,
+                                                               StorageSellBoxWin::kClassName, "StorageSellBoxWin"),
+        registered<StorageSendToFriendLayer, StorageSendToFriendLayerLoader>(
+            StorageMaterialTip::kGiftLayoutFile, StorageMaterialTip::kGiftClassName, "StorageSendToFriendLayer"),
+        registered<ClothingWin, ClothingWinLoader>(ClothingWin::kLayoutFile, ClothingWin::kClassName, "ClothingWin"),
+        registered<CellClothing, CellClothingLoader>(ClothingWin::kCellLayoutFile, ClothingWin::kCellClassName,
+                                                     "CellClothing"),
+        registered<NeedFromFriendWin, NeedFromFriendWinLoader>(ClothingWin::kAskLayoutFile, ClothingWin::kAskClassName,
+                                                               "NeedFromFriendWin"),
+        registered<CellNeedFromFriend, CellNeedFromFriendLoader>(
+            NeedFromFriendWin::kCellLayoutFile, NeedFromFriendWin::kCellClassName, "CellNeedFromFriend"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
         registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
@@ -494,6 +667,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                "ViewQuickMainMenu"),
         registered<ViewFriendHome, ViewFriendHomeLoader>("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
                                                          "ViewFriendHome"),
+        registered<ViewFriendHomeCell, ViewFriendHomeCellLoader>(ViewFriendHomeCell::kLayoutFile,
+                                                                 ViewFriendHomeCell::kClassName, "ViewFriendHomeCell"),
         registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "smoke.ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer", {"texiao"}),
         // The newer drinks window, its rows and dialogs, and the task hand over a row.
@@ -627,11 +802,18 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
                             "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
                             "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
-                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi", "frm_QuestFrame.ccbi"};
+                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
+                            "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
+                            "frm_ClothingNeedFromFriend.ccbi",
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi",  "frm_QuestFrame.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
+        // The mall's count box shows the secretary only in the hub's prompt.
+        if (layout.file == "djtishi.ccbi")
+            layout.carries = {"lab_CostNumber", "lab_BuyItemName", "lab_BuyNumber", "on_btn_OK", "on_btn_Cancel",
+                              "onCloseButtonClicked", "on_btn_NumberReduce", "on_btn_NumberAdd"};
         // Each gesture layout holds its own four of the gesture popup's eight handlers.
         if (layout.file == "guyong_999.ccbi") layout.carries = {"onXC", "onJJ", "onLW", "onQW"};
         if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
@@ -651,6 +833,13 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "TipDrinkLevelUpWin") layout.readsWhole = levelUpTipParts;
         if (layout.className == "SecPanelWin") layout.readsWhole = secretaryPanelParts;
         if (layout.className == "UISecPanel") layout.readsWhole = secondSecretaryPanelParts;
+        if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
+        if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
+        if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
+        if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;
+        if (layout.className == "UIMallSLLayer") layout.readsWhole = giftPickerParts;
+        if (layout.className == "UIFriendCellLayer") layout.readsWhole = friendRowParts;
+        if (layout.className == "UIShopItemCellLayer") layout.readsWhole = goodsCellParts;
     }
     return all;
 }

@@ -331,16 +331,16 @@ TEST_F(GameServerTest, TheGateOffersPacksToAClientBehindItsResourceVersion) {
           R"({"ret":0,"state":1,"res":["a"],"curRes":"1.0.1","note":"n","assetUrl":"{{baseUrl}}/assets"})");
     auto ask = [&](const std::string& json) {
         auto res = client->Post("/gate/check_version.mb", "fn=&s=&json=" + json, "application/x-www-form-urlencoded");
-        return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+        return res ? nlohmann::ordered_json::parse(res->body, nullptr, false) : nlohmann::ordered_json();
     };
-    const nlohmann::json fresh = ask(R"({"verRes":"0.0.0"})");
+    const nlohmann::ordered_json fresh = ask(R"({"verRes":"0.0.0"})");
     EXPECT_EQ(fresh["state"], 1);
-    EXPECT_EQ(fresh["res"], nlohmann::json::array({"a"}));
+    EXPECT_EQ(fresh["res"], nlohmann::ordered_json::array({"a"}));
     EXPECT_EQ(fresh["assetUrl"], server->baseUrl() + "/assets");
     EXPECT_EQ(ask("")["state"], 1) << "no parameters";
-    const nlohmann::json current = ask(R"({"verRes":"1.0.1"})");
+    const nlohmann::ordered_json current = ask(R"({"verRes":"1.0.1"})");
     EXPECT_EQ(current["state"], 3);
-    EXPECT_EQ(current["res"], nlohmann::json::array());
+    EXPECT_EQ(current["res"], nlohmann::ordered_json::array());
     EXPECT_EQ(current["curRes"], "1.0.1");
     // A scripted reply still goes first.
     server->script("check_version", R"({"ret":0,"state":0})");

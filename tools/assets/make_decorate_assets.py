@@ -4,8 +4,10 @@
 What it writes (placeholders of plain colours; the game reads names, sizes and handlers, never pixels):
 - "wujianicon.plist" (format 2) with "wujianicon.png": the furniture icons of the "build" rows of
   tools/data/files/json/all.json ("ic_wa01.png" ...), the category button pictures ("btn_Wall.png" ...
-  "btn_Menu_All.png", "sc_0115.png" ... "sc_0120.png") and the money pictures "img_Common_Cash.png" and
-  "img_Common_Coins.png";
+  "btn_Menu_All.png", "sc_0115.png" ... "sc_0120.png"), the money pictures "img_Common_Cash.png" and
+  "img_Common_Coins.png", and the mall's tab frames ("SC_001.png" ... "SC_008.png", "sc_0076.png",
+  "sc_0077.png", "sc_0113.png", "sc_0114.png"), its women's mark "sc_0059.png", the message box's
+  background "sc_0068.png" and the category buttons' frames "sc_0039.png" ... "sc_0053.png", "sc_0056.png";
 - "ccbi/frm_DecorateBuy.ccbi" (class "DecorateBuyLayer"), "ccbi/cell_ScrollViewMenuItem.ccbi"
   ("CellScrollViewMenuItemLayer"), "ccbi/cell_DecorateBuyItem.ccbi" ("CellDecorateBuyLayer"),
   "ccbi/tips_DecorateBuyItem.ccbi" ("TipsDecorateBuyItem"), "ccbi/frm_DecorateDepotList.ccbi"
@@ -32,6 +34,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CATEGORY_PICTURES = ["btn_Wall.png", "btn_Door.png", "btn_Floor.png", "btn_Dance_Floor.png", "btn_Audio_Device.png",
                      "btn_Bar.png", "btn_Chair.png", "btn_Decoration.png", "btn_Menu_All.png"]
 MODE2_PICTURES = ["sc_0115.png", "sc_0116.png", "sc_0117.png", "sc_0118.png", "sc_0119.png", "sc_0120.png"]
+MALL_TABS = ["SC_00%d.png" % n for n in range(1, 9)] + ["sc_0076.png", "sc_0077.png", "sc_0113.png", "sc_0114.png"]
+MALL_PICTURES = [("sc_0059.png", 24, 24), ("sc_0068.png", 300, 44)]
+# The category buttons' frames of the decoration buy bar and the mall's decoration page.
+CATEGORY_FRAMES = ["sc_00%d.png" % n for n in range(39, 54)] + ["sc_0056.png"]
 TAP = 33  # touch down | touch up inside
 
 
@@ -166,7 +172,9 @@ def icons():
 
 def main():
     frames = ([(name, 64, 64) for name in icons()] + [(name, 120, 90) for name in CATEGORY_PICTURES + MODE2_PICTURES]
-              + [("img_Common_Cash.png", 24, 24), ("img_Common_Coins.png", 24, 24)])
+              + [("img_Common_Cash.png", 24, 24), ("img_Common_Coins.png", 24, 24)]
+              + [(name, 125, 44) for name in MALL_TABS] + MALL_PICTURES
+              + [(name, 110, 84) for name in CATEGORY_FRAMES])
     sheet("wujianicon", frames, (90, 140, 200, 255))
     for name, content in [("frm_DecorateBuy", shop()), ("cell_ScrollViewMenuItem", menu_item()),
                           ("cell_DecorateBuyItem", buy_cell()), ("tips_DecorateBuyItem", buy_tip()),

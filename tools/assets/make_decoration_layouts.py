@@ -4,10 +4,10 @@
 - "zx_root.ccbi": the second-generation decorate-mode bar (class "UIFitmentRootLayer"); its control
   buttons are the root's children tagged 111 (buy), 222 (warehouse), 333 (OK) and 444 (cancel);
 - "zx_buy.ccbi": its shop (class "UIFitmentBuyLayer"): the category view and the cell grid;
-- "zhuangxiu_anniu.ccbi": one category button of the shop (class "UIItemButtonNode");
+- "zhuangxiu_anniu.ccbi": one category button of the shop and of the mall's goods pages (class
+  "UIItemButtonNode"), with its selection mark;
 - "zx_itemiconcell.ccbi": one cell of the shop (class "UIItemIconCellLayer"); "sale", "vipIcon",
   "m_pVipSprite" and "m_pVipPriceLabel" are hidden until the cell shows them;
-- "cangku.ccbi": the newer warehouse window (class "UIStorageLayer");
 - "banjia.ccbi": the second premises browser (class "UIMovingHouseLayer").
 
 Run from anywhere: python3 tools/assets/make_decoration_layouts.py
@@ -84,7 +84,8 @@ def main():
         button("onCloseBtnClicked", [720, 490], "X", size=(44, 44)),
     ], touch=True))
     write("zhuangxiu_anniu.ccbi", layout("UIItemButtonNode", (120, 90), [
-        button("onClicked", [60, 45], "", size=(110, 84), member="m_button"),
+        button("onClicked", [60, 45], "", size=(110, 84), member="m_pButton"),
+        sprite("m_pFlagPositionSprite", [112, 45], [12, 60], visible=False),
     ]))
     write("zx_itemiconcell.ccbi", layout("UIItemIconCellLayer", (280, 170), [
         {"class": "LayerColor", "props": {"contentSize": [270, 160], "color": [60, 40, 90], "opacity": 220}},
@@ -103,10 +104,6 @@ def main():
         sprite("sale", [20, 150], [32, 32], visible=False),
         sprite("vipIcon", [250, 150], [32, 32], visible=False),
     ]))
-    write("cangku.ccbi", layout("UIStorageLayer", (760, 520), [
-        {"class": "LayerColor", "props": {"contentSize": [760, 520], "color": [24, 16, 40], "opacity": 230}},
-        button("onCloseBtnClicked", [720, 490], "X", size=(44, 44)),
-    ], touch=True))
     write("banjia.ccbi", layout("UIMovingHouseLayer", (820, 560), [
         {"class": "LayerColor", "props": {"contentSize": [820, 560], "color": [32, 20, 48], "opacity": 235}},
         sprite("m_houseIconSprite", [410, 360], [480, 300]),

@@ -6,7 +6,8 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
   file, as the premises pictures): the quick-jump button frames "btn_Quickto_Wine_1.png" ... of the task
   list and "renwu_035.png" ... of the newer task page, which the task windows load and drop again;
 - "ck_001.png", the quest book's backing picture, "img_QuestChoose.png", the task list's selection bar,
-  "img_Guide.png", the tip guide's last picture, and "img_GuideText.png", the tip text's backing;
+  and "img_GuideText.png", the tip text's backing (the tip guide's last picture, "img_Guide.png", is the party
+  room's waiting picture, written by make_party_assets.py);
 - "ccbi/frm_QuestFrame.ccbi" (class "QuestFrameLayer"), "ccbi/frm_QuestContent.ccbi" ("QuestContentLayer")
   and "ccbi/frm_NewPlayerGuide.ccbi" ("NewPlayerGuideLayer");
 - "guide.plist", the ten tip texts under the keys "0" to "9". The tips' targets are the tagged children of
@@ -131,7 +132,6 @@ def texts():
 def main():
     quick_sheet()
     write("ck_001.png", png(600, 60, (90, 60, 140, 255)))
-    write("img_Guide.png", png(480, 320, (60, 120, 200, 255)))
     write("img_GuideText.png", png(700, 80, (250, 240, 210, 255)))
     write("img_QuestChoose.png", png(250, 58, (250, 200, 80, 255)))
     texts()

@@ -3,7 +3,8 @@
 
 What it writes (placeholders of plain colours; the game reads names, sizes and handlers, never pixels):
 - "PersonClothing.plist" (format 2) with "PersonClothing.png": the icons of the "fashion" and "item" rows
-  of tools/data/files/json/all.json ("fs_n001.png" ..., "ic_item11.png" ...), the store's sub-menu
+  of tools/data/files/json/all.json ("fs_n001.png" ..., "ic_item11.png" ...), each outfit's large picture
+  under its code ("n001.png" ..., which the wardrobe shows), the store's sub-menu
   entry frames ("btn_Hotsales.png" ...) and the money pictures "img_Common_Cash.png",
   "img_Common_Coins.png" and "img_Common_Integral.png";
 - "ccbi/frm_Store.ccbi" (class "StoreLayer"), "ccbi/cell_StoreItem.ccbi" and "ccbi/cell_StoreClothing.ccbi"
@@ -121,8 +122,15 @@ def icons():
     return sorted(names)
 
 
+def outfit_pictures():
+    with open(os.path.join(ROOT, "tools", "data", "files", "json", "all.json"), encoding="utf-8") as f:
+        bundle = json.load(f)
+    return sorted(row["code"] + ".png" for row in bundle["fashion"] if row.get("code"))
+
+
 def main():
-    frames = ([(name, 64, 64) for name in icons()] + [(name, 140, 96) for name in MENU_FRAMES]
+    frames = ([(name, 64, 64) for name in icons()] + [(name, 120, 180) for name in outfit_pictures()]
+              + [(name, 140, 96) for name in MENU_FRAMES]
               + [(name, 24, 24) for name in MONEY_FRAMES])
     sheet("PersonClothing", frames, (200, 120, 180, 255))
     for name, content in [("frm_Store", store()), ("cell_StoreItem", goods_cell(False)),

@@ -185,9 +185,9 @@ bool RecordedRequest::hasField(std::string_view key) const {
     return std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == key; });
 }
 
-nlohmann::json RecordedRequest::params() const {
-    if (!hasField("json")) return nlohmann::json(nlohmann::json::value_t::discarded);
-    return nlohmann::json::parse(field("json"), nullptr, false);
+nlohmann::ordered_json RecordedRequest::params() const {
+    if (!hasField("json")) return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+    return nlohmann::ordered_json::parse(field("json"), nullptr, false);
 }
 
 const MultipartPart* RecordedRequest::part(std::string_view partName) const {
@@ -553,7 +553,7 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
     if (isSafeName(request.name)) {
         const std::string folder = m_dataDir + "/replies/" + request.name + "/";
         // A reply kept for one value of one parameter: replies/<name>/<param>=<value>.json, in the order sent.
-        const auto params = nlohmann::ordered_json::parse(request.field("json"), nullptr, false);
+        const auto params = request.params();
         if (params.is_object())
             for (const auto& [key, value] : params.items()) {
                 const std::string v = value.is_string()           ? value.get<std::string>()

@@ -58,8 +58,10 @@ struct RecordedRequest {
     // First form field of that name; empty when absent.
     std::string field(std::string_view key) const;
     bool hasField(std::string_view key) const;
-    // The "json" field parsed; a discarded value (is_discarded()) when it is missing or not JSON.
-    nlohmann::json params() const;
+    // The "json" field parsed, its members in the order sent, so a comparison with an ordered_json
+    // of the expected fields checks their order too; a discarded value (is_discarded()) when it is
+    // missing or not JSON.
+    nlohmann::ordered_json params() const;
     // First multipart part of that name, or null.
     const MultipartPart* part(std::string_view partName) const;
 };

@@ -10,6 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -130,12 +134,30 @@ void PartyServer::serve(int fd) {
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.append(buffer, static_cast<std::size_t>(n));
-        m_pending.append(buffer, static_cast<std::size_t>(n));
-        const bool ok = parsePending();
+        std::vector<std::string> answers;
+        bool end = false;
+        bool ok;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_received.append(buffer, static_cast<std::size_t>(n));
+            m_pending.append(buffer, static_cast<std::size_t>(n));
+            ok = parsePending();
+            answers.swap(m_answers);
+            end = m_endAfterAnswers;
+            m_endAfterAnswers = false;
+        }
         m_changed.notify_all();
-        if (!ok) {
+        // Written without the state lock, as a test's own sends are, in one write; the bytes count as
+        // received once they are answered, so a reader of both counters never sees a question taken
+        // and its answer not yet under way.
+        std::string joined;
+        for (const std::string& answer : answers) joined += answer;
+        if (!joined.empty()) send(joined);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bytesReceived += static_cast<std::uint64_t>(n);
+        }
+        if (!ok || end) {
             ::shutdown(fd, SHUT_RDWR);
             break;
         }
@@ -187,6 +209,7 @@ bool PartyServer::parsePending() {
             frame.header = m_pending.substr(8, header);
             frame.body = m_pending.substr(8 + header, total - header);
         }
+        if (m_room) answerInRoom(frame);
         m_frames.push_back(std::move(frame));
         m_pending.erase(0, frameSize);
     }
@@ -206,7 +229,10 @@ bool PartyServer::send(std::string_view bytes) {
         std::lock_guard<std::mutex> lock(m_mutex);
         fd = m_client;
     }
-    return fd >= 0 && writeAll(fd, bytes.data(), bytes.size());
+    if (fd < 0 || !writeAll(fd, bytes.data(), bytes.size())) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bytesSent += bytes.size();
+    return true;
 }
 
 bool PartyServer::sendSplit(std::string_view bytes, const std::vector<std::size_t>& pieces) {
@@ -250,6 +276,27 @@ std::string PartyServer::receivedBytes() const {
     return m_received;
 }
 
+std::uint64_t PartyServer::bytesReceivedInAll() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytesReceived;
+}
+
+std::uint64_t PartyServer::bytesSentInAll() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytesSent;
+}
+
+bool PartyServer::hasClient() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_client >= 0;
+}
+
+void PartyServer::clearFrames() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frames.clear();
+    m_received.clear();
+}
+
 bool PartyServer::waitForFrames(std::size_t count, double seconds) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_until(lock, deadlineAfter(seconds), [&] { return m_frames.size() >= count; });
@@ -268,4 +315,96 @@ std::string PartyServer::protocolError() const {
 int PartyServer::connectionsAccepted() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_accepted;
+}
+
+// ---- room mode ----
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string textOf(const nlohmann::json& object, const char* key, const char* fallback = "") {
+    if (!object.is_object() || !object.contains(key)) return fallback;
+    const nlohmann::json& value = object[key];
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
+
+void PartyServer::enableRoom(const std::string& dataDir) {
+    // The host's club 20001: its placed and stored furniture in the keys a room gives, and its size.
+    nlohmann::json builds = nlohmann::json::array();
+    const nlohmann::json club = nlohmann::json::parse(fileText(dataDir + "/replies/getBuilds/20001.json"), nullptr, false);
+    if (club.is_object() && club.contains("p") && club["p"].is_array())
+        for (const nlohmann::json& item : club["p"])
+            builds.push_back({{"id", textOf(item, "i")}, {"code", textOf(item, "c")}, {"pack", textOf(item, "p", "0")},
+                              {"x", textOf(item, "x", "0")}, {"y", textOf(item, "y", "0")},
+                              {"dire", textOf(item, "d", "0")}});
+    const nlohmann::json host = nlohmann::json::parse(fileText(dataDir + "/players/20001.json"), nullptr, false);
+    nlohmann::json res = host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"]
+                                                                                           : nlohmann::json();
+    const nlohmann::json size = {{"col", textOf(res, "col", "20")},
+                                 {"row", textOf(res, "row", "20")},
+                                 {"sceneLevel", textOf(res, "sceneLevel", "1")}};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_room = true;
+    m_roomBuilds = builds.dump();
+    m_roomSize = size.dump();
+}
+
+std::string PartyServer::serverFrame(int id, std::string_view payloadJson, std::string_view body, int ret) {
+    const std::string header = "{\"ret\":\"" + std::to_string(ret) + "\",\"method\":\"" + std::to_string(id) +
+                               "\",\"p\":" + std::string(payloadJson.empty() ? "{}" : payloadJson) + "}";
+    return voiceFrame(header, body);
+}
+
+bool PartyServer::push(int id, std::string_view payloadJson, std::string_view body) {
+    return send(serverFrame(id, payloadJson, body));
+}
+
+void PartyServer::answerInRoom(const Frame& frame) {
+    const nlohmann::json header = nlohmann::json::parse(frame.header, nullptr, false);
+    if (!header.is_object()) return;
+    const std::string id = textOf(header, "m");
+    const nlohmann::json p = header.contains("p") && header["p"].is_object() ? header["p"] : nlohmann::json::object();
+    auto answer = [this](int method, const nlohmann::json& payload, const std::string& body = {}) {
+        m_answers.push_back(serverFrame(method, payload.dump(), body));
+    };
+    if (id == "103") {
+        nlohmann::json room = nlohmann::json::parse(m_roomSize, nullptr, false);
+        room["builds"] = nlohmann::json::parse(m_roomBuilds, nullptr, false);
+        room["players"] = nlohmann::json::array(
+            {{{"uid", textOf(p, "uid")}, {"name", textOf(p, "uname")}, {"attire", "n005"}, {"icon", "head101.png"},
+              {"lvl", "18"}, {"x", "5"}, {"y", "5"}, {"op", "11"}, {"it", "0"}, {"pl", "0"}, {"vip", "0"}, {"cl", "0"}},
+             {{"uid", "20001"}, {"name", "小夜"}, {"attire", "v005"}, {"icon", "head102.png"}, {"lvl", "21"},
+              {"x", "9"}, {"y", "3"}, {"op", "12"}, {"it", "9105"}, {"pl", "0"}, {"vip", "1"}, {"cl", "0"}}});
+        const nlohmann::json bowl = {{"bowlStatus", "2"},       {"bowlTime", "1700000600"}, {"bowlClickCount", "4"},
+                                     {"bowlMaxCount", "100"},   {"bowlRewardCount", "60"},  {"bowlReward", "500"},
+                                     {"bowlPlayerNum", "5"}};
+        for (const auto& [key, value] : bowl.items()) room[key] = value;
+        answer(103, room);
+        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "2"}, {"system", "false"},
+                     {"ct", "1699990000"}, {"ds", "7200"}});
+        answer(109, {{"drink", nlohmann::json::array({{{"code", "beer"}, {"lvl", "3"}}, {{"code", "wine"}, {"lvl", "1"}}})},
+                     {"update", "false"}});
+    } else if (id == "-1") {
+        answer(-1, {{"clickCount", textOf(p, "clickCount", "0")}});
+    } else if (id == "151" || id == "152") {
+        answer(std::stoi(id), p);
+    } else if (id == "178") {
+        nlohmann::json voice = p;
+        voice["t"] = "1700000000";
+        answer(178, voice, frame.body);
+    } else if (id == "155") {
+        answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", textOf(p, "t", "0")}});
+    } else if (id == "161") {
+        answer(162, {{"re", "1"}, {"uid", textOf(p, "uid")}});
+    } else if (id == "104") {
+        m_endAfterAnswers = true;
+    }
 }

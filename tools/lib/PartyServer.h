@@ -57,6 +57,13 @@ public:
     // What the clients sent, across connections.
     std::vector<Frame> frames() const;
     std::string receivedBytes() const;
+    // Forgets what was received so far (frames and bytes).
+    void clearFrames();
+    // Every byte read from clients (counted once the room has answered it) and written to them since the
+    // start; clearFrames leaves these.
+    std::uint64_t bytesReceivedInAll() const;
+    std::uint64_t bytesSentInAll() const;
+    bool hasClient() const;
     bool waitForFrames(std::size_t count, double seconds);
     // Waits until the current client has gone (it closed, or the server ended it).
     bool waitForClientGone(double seconds);
@@ -64,11 +71,24 @@ public:
     std::string protocolError() const;
     int connectionsAccepted() const;
 
+    // Room mode: the server answers as a party server would, from the data folder (tools/data unless
+    // given). 103 answers 103 (the announced player and a guest, "col", "row", "sceneLevel" and "builds"
+    // of player 20001's club, the bowl keys), then 108 and 109; -1 answers -1 echoing "clickCount"; 151,
+    // 152 and 178 (with its body) come back to the sender; 155 answers 163; 161 answers 162; 104 ends
+    // the connection. What else a room says (105, 106, 112, 113, 196, 210, 211) a test pushes.
+    void enableRoom(const std::string& dataDir = LUMIVANE_TOOLS_DATA);
+    // A server frame: [T][H][{"ret":"<ret>","method":"<id>","p":payload}][body].
+    static std::string serverFrame(int id, std::string_view payloadJson, std::string_view body = {}, int ret = 0);
+    // Writes a server frame to the current client.
+    bool push(int id, std::string_view payloadJson, std::string_view body = {});
+
 private:
     void run();
     void serve(int fd);
     // Parses whole frames off the front of the pending bytes; false on a protocol error.
     bool parsePending();
+    // What the room answers to one client frame (under m_mutex; written after it is let go).
+    void answerInRoom(const Frame& frame);
 
     Form m_incoming;
     int m_listen = -1;
@@ -85,4 +105,12 @@ private:
     std::string m_received;
     std::vector<Frame> m_frames;
     std::string m_protocolError;
+    // Room mode: the room's fixed parts, and the answers waiting to be written.
+    bool m_room = false;
+    std::string m_roomBuilds;  // the "builds" array as JSON text
+    std::string m_roomSize;    // "col", "row", "sceneLevel" as JSON members
+    std::vector<std::string> m_answers;
+    std::uint64_t m_bytesReceived = 0;
+    std::uint64_t m_bytesSent = 0;
+    bool m_endAfterAnswers = false;
 };

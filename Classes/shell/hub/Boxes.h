@@ -79,10 +79,11 @@ public:
     virtual void showNoticeBoard(engine::Array*) {}
     virtual void showTextNoticeBoard(const std::string&) {}
 
-    virtual void openBroadcast() {}
-    virtual void openBroadcastForSuperView(engine::Node*, int, int) {}
-    virtual void openExChangeBroadcast() {}
-    virtual void sendMsgToFriends(Neighbor*) {}
+    // The input windows: true once the window is shown.
+    virtual bool openBroadcast() { return false; }
+    virtual bool openBroadcastForSuperView(engine::Node*, int, int) { return false; }
+    virtual bool openExChangeBroadcast() { return false; }
+    virtual bool sendMsgToFriends(Neighbor*) { return false; }
     virtual void showRecharge() {}
     virtual void showSecretaryMessage(int, const std::string&) {}
 };

@@ -12,8 +12,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "net/RequestSession.h"
-#include "shell/util/ItemDataManager.h"
 #include "shell/hub/Singleton.h"
+#include "shell/util/ItemDataManager.h"
 
 namespace engine {
 class AnimationManager;
@@ -54,6 +54,7 @@ class UIBuyLayer;
 class UIFitmentRootLayer;
 class UIFitmentBuyLayer;
 class UIDressUpLayer;
+class UIItemRootLayer;
 class ItemObjectManager;
 class UIAddDrinkLayer;
 class UIDrinksLayer;
@@ -63,6 +64,13 @@ class TaskRootWin;
 class TaskWin;
 class UITaskRootLayer;
 class UITaskSpecialLayer;
+// The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
+class ClubFloor;
+class ClubStage;
+class DecorationChanges;
+class DecorationDesk;
+class MainScreen;
+class MapRoot;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 class Global : public Singleton<Global> {
@@ -274,8 +282,8 @@ public:
     UIFitmentBuyLayer* fitmentBuyLayer = nullptr;
     UIDressUpLayer* dressUpLayer = nullptr;
     ItemObjectManager* itemObjectManager = nullptr;
-    // UIShopItemRootLayer or UITamselItemRootLayer, whichever was created last.
-    engine::Node* shopItemRootLayer = nullptr;
+    // The mall's goods page (UIShopItemRootLayer or UITamselItemRootLayer) created last.
+    UIItemRootLayer* shopItemRootLayer = nullptr;
     UIAddDrinkLayer* addDrinkLayer = nullptr;
     UIDrinksLayer* drinksLayer = nullptr;
     UIMessageBoxLayer* messageBoxLayer = nullptr;
@@ -284,6 +292,14 @@ public:
     TaskWin* taskWin = nullptr;          // the quest book's task list shown
     UITaskRootLayer* uiTaskRootLayer = nullptr;        // the newer task window
     UITaskSpecialLayer* uiTaskSpecialLayer = nullptr;  // its task list page
+    // The same objects as gameScene, viewMain, fitmentRootWin, mapRootLayer, itemObjectLayer and
+    // itemObjectManager, as the windows they open and the pieces they hold see them: set and cleared with those.
+    ClubStage* clubStage = nullptr;
+    MainScreen* mainScreen = nullptr;
+    DecorationDesk* decorationDesk = nullptr;
+    MapRoot* mapRoot = nullptr;
+    ClubFloor* clubFloor = nullptr;
+    DecorationChanges* decorationChanges = nullptr;
 
     // ---- club view ----
     int clubMode = 0;             // 1 club with main screen, 2 decoration mode, 0 after the newer decoration window
@@ -353,7 +369,9 @@ public:
     // Set by the party room when it ends for these reasons; the next loading layer tells the player and clears them.
     bool kickedOutOfParty = false;
     bool partyNetworkFailure = false;
+    int partyDrinksBoughtToday = 0;      // single party drinks bought, counted by the room's 163
     bool sceneLevelUpPending = false;
+    bool guideResumePending = false;     // the next own-club read resumes the guide at its stored step
     // Once-per-process flags: each handler reads its flag and then sets it, acting the first time only.
     bool onceStarClick = false;
     bool onceLevelUp = false;

@@ -179,24 +179,22 @@ void Global::showTextNoticeBoard(const std::string& text) { Boxes::get().showTex
 
 // ---- other windows ----
 
+// The flag is set only for a window that is shown: one that failed to open would never clear it, and
+// the horn button would stay dead.
 void Global::openBroadcast() {
-    instance()->broadcastOpen = true;
-    Boxes::get().openBroadcast();
+    if (Boxes::get().openBroadcast()) instance()->broadcastOpen = true;
 }
 
 void Global::openBroadcastForSuperView(engine::Node* node, int type, int partyId) {
-    instance()->broadcastOpen = true;
-    Boxes::get().openBroadcastForSuperView(node, type, partyId);
+    if (Boxes::get().openBroadcastForSuperView(node, type, partyId)) instance()->broadcastOpen = true;
 }
 
 void Global::openExChangeBroadcast() {
-    instance()->broadcastOpen = true;
-    Boxes::get().openExChangeBroadcast();
+    if (Boxes::get().openExChangeBroadcast()) instance()->broadcastOpen = true;
 }
 
 void Global::sendMsgToFriends(Neighbor* neighbor) {
-    instance()->broadcastOpen = true;
-    Boxes::get().sendMsgToFriends(neighbor);
+    if (Boxes::get().sendMsgToFriends(neighbor)) instance()->broadcastOpen = true;
 }
 
 void Global::showRecharge() { Boxes::get().showRecharge(); }

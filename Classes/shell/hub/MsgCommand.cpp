@@ -198,5 +198,6 @@ void MsgCommand::buyItem(const std::string& code, engine::Dictionary* data) {
         engine::logText(engine::LogLevel::Warn, "no item row for the purchase box: " + code);
         return;
     }
+    // Bought to be used at once (the use flag 1), with the hire parameters of a hire card.
     if (UIMallDjBuyLayer* box = openMallBuy()) box->init(row, 1, data, false);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class GateInfo;
 class LoginMainWin;
@@ -28,6 +29,12 @@ public:
     virtual void toVersionCheck() {}
     // The running scene is emptied and the loading scene of the club replaces it.
     virtual void toClubLoading() {}
+    // The loading scene that leads to the channel's login scene replaces the running scene.
+    virtual void toLoginLoading() {}
+    // The running scene is emptied and the loading scene of the party room on that party server replaces it.
+    virtual void toPartyLoading(const std::string&, int, int) {}
+    // The loading scene of the guide's scripted party replaces the running scene.
+    virtual void toGuidePartyLoading() {}
     // Role creation: the character creation window over the running scene, or the older role creation
     // scene in place of it.
     virtual void showRoleCreation() {}

@@ -9,6 +9,7 @@ class Node;
 }
 
 class Building;
+class Garbage;
 
 // Each operation reaches the window the hub has registered for it (the club's item layer, crowd and
 // change tracker, the profile and photo windows, the channel login scene) and does nothing while there is
@@ -23,6 +24,8 @@ public:
     static void install(std::unique_ptr<Screens> screens);
 
     // ---- the club ----
+    // The club scene the hub holds, as the node windows open over the club go on; null without one.
+    virtual engine::Node* clubScene() { return nullptr; }
     // The club's item layer is on screen.
     virtual bool clubShown() { return false; }
     // A hooligan joins the club's crowd; false when no crowd took one.
@@ -43,6 +46,12 @@ public:
     virtual void clearClubMarkers() {}
     virtual void stopClubFigures() {}
     virtual void removeMainScreen() {}
+    // A guest of the older club view paid for a drink: the older main menu counts and shows the coins.
+    virtual void guestPaidDrink(int) {}
+    // A dropped piece of garbage joins the club's map.
+    virtual void addGarbage(Garbage*) {}
+    // The bonus machine window over the running scene; it waits for the events' bonus machine window.
+    virtual void openBonusMachine() {}
 
     // ---- the decoration change tracker ----
     // The next client key of a new furniture record: -1 down, as the change tracker counts them.

@@ -9,10 +9,12 @@
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "events/ActivityLogic.h"
+#include "events/EventLogic.h"
 #include "events/OnlineRewardLogic.h"
 #include "guide/TaskLogic.h"
 #include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
+#include "party/PartyLogic.h"
 #include "social/SocialLogic.h"
 #include "staff/StarCardLogic.h"
 
@@ -21,10 +23,12 @@ void ReplyRoutes::install() {
     BuildLogic::installReplies();
     ConfigLogic::installReplies();
     DrinkLogic::installReplies();
+    EventLogic::installReplies();
     GateLogic::installReplies();
     ItemLogic::installReplies();
     MapLogic::installReplies();
     OnlineRewardLogic::installReplies();
+    PartyLogic::installReplies();
     PingLogic::installReplies();
     PlayerLogic::installReplies();
     SecretaryLogic::installReplies();

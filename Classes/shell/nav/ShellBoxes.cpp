@@ -303,45 +303,49 @@ void ShellBoxes::showTextNoticeBoard(const std::string& text) { NoticeManager::s
 
 // ---- other windows ----
 
-void ShellBoxes::openBroadcast() {
+bool ShellBoxes::openBroadcast() {
     engine::Scene* scene = runningScene();
-    if (!scene) return;
+    if (!scene) return false;
     auto* win = dynamic_cast<UIBroadcastLayer*>(
         Global::openSubUI("hint_HornWordSay.ccbi", "HintHornWorldSayLayer", UIBroadcastLayerLoader::loader(), nullptr));
-    if (!win) return;
+    if (!win) return false;
     scene->addChild(win, kInputZ);
     win->setType(0);
+    return true;
 }
 
-void ShellBoxes::openBroadcastForSuperView(engine::Node* node, int type, int partyId) {
-    if (!node) return;
+bool ShellBoxes::openBroadcastForSuperView(engine::Node* node, int type, int partyId) {
+    if (!node) return false;
     auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
         Global::openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
-    if (!win) return;
+    if (!win) return false;
     node->addChild(win, kInputZ);
     win->setType(type);
     win->setPartyId(partyId);
+    return true;
 }
 
-void ShellBoxes::openExChangeBroadcast() {
+bool ShellBoxes::openExChangeBroadcast() {
     engine::Scene* scene = runningScene();
-    if (!scene) return;
+    if (!scene) return false;
     auto* win = dynamic_cast<ViewExchange*>(
         Global::openSubUI("hint_Exchange.ccbi", "HintBoxExchageLayer", ViewExchangeLoader::loader(), nullptr));
-    if (!win) return;
+    if (!win) return false;
     scene->addChild(win, kInputZ);
     win->setType(2);
+    return true;
 }
 
-void ShellBoxes::sendMsgToFriends(Neighbor* neighbor) {
+bool ShellBoxes::sendMsgToFriends(Neighbor* neighbor) {
     Global* hub = Global::instance();
-    if (!hub->gameScene) return;
+    if (!hub->gameScene) return false;
     auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
         Global::openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
-    if (!win) return;
+    if (!win) return false;
     hub->gameScene->addChild(win, kInputZ);
     win->setNeighbor(neighbor);
     win->setType(1);
+    return true;
 }
 
 void ShellBoxes::showRecharge() {

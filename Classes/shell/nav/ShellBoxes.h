@@ -44,10 +44,10 @@ public:
     void showNoticeBoard(engine::Array* notices) override;
     void showTextNoticeBoard(const std::string& text) override;
 
-    void openBroadcast() override;
-    void openBroadcastForSuperView(engine::Node* node, int type, int partyId) override;
-    void openExChangeBroadcast() override;
-    void sendMsgToFriends(Neighbor* neighbor) override;
+    bool openBroadcast() override;
+    bool openBroadcastForSuperView(engine::Node* node, int type, int partyId) override;
+    bool openExChangeBroadcast() override;
+    bool sendMsgToFriends(Neighbor* neighbor) override;
     void showRecharge() override;
     void showSecretaryMessage(int index, const std::string& text) override;
 };

@@ -19,8 +19,8 @@
 #include "login/NewCheckVersionScene.h"
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
-#include "platform/PlatformChannel.h"
 #include "net/RequestBoxes.h"
+#include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/InitCommand.h"
@@ -111,6 +111,20 @@ void ShellNavigator::toClubLoading() {
     engine::Director* director = engine::Director::getInstance();
     if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
     director->replaceScene(LoadingByScene::scene(LoadingByScene::kClub));
+}
+
+void ShellNavigator::toLoginLoading() {
+    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kLogin));
+}
+
+void ShellNavigator::toPartyLoading(const std::string& address, int port, int partyId) {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* running = director->getRunningScene()) running->removeAllChildrenWithCleanup(true);
+    director->replaceScene(LoadingByScene::sceneForParty(address, port, partyId));
+}
+
+void ShellNavigator::toGuidePartyLoading() {
+    engine::Director::getInstance()->replaceScene(LoadingByScene::scene(LoadingByScene::kGuideParty));
 }
 
 void ShellNavigator::showRoleCreation() { LoginAccountInputLayer::ShowLoginCreateCharacterLayer(); }

@@ -16,6 +16,9 @@ public:
     void toGate() override;
     void toVersionCheck() override;
     void toClubLoading() override;
+    void toLoginLoading() override;
+    void toPartyLoading(const std::string& address, int port, int partyId) override;
+    void toGuidePartyLoading() override;
     void showRoleCreation() override;
     void toRoleCreationScene() override;
 };

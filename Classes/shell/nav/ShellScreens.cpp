@@ -5,9 +5,11 @@
 
 #include "club/Building.h"
 #include "club/GameScene.h"
+#include "club/GarbageObject.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "club/RoleControllLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
@@ -25,6 +27,8 @@ Global* hub() { return Global::instance(); }
 // ---- the club ----
 
 bool ShellScreens::clubShown() { return hub()->itemObjectLayer != nullptr; }
+
+engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
 
 bool ShellScreens::addHoodlum() {
     ItemObjectLayer* layer = hub()->itemObjectLayer;
@@ -70,6 +74,17 @@ void ShellScreens::stopClubFigures() {
 
 void ShellScreens::removeMainScreen() {
     if (ViewMain* screen = hub()->viewMain) screen->removeFromParentAndCleanup(true);
+}
+
+void ShellScreens::guestPaidDrink(int coins) {
+    if (UINewMainGameMenuLayer* menu = hub()->mainGameMenuLayer) {
+        menu->addCoins(coins);
+        menu->setCoins();
+    }
+}
+
+void ShellScreens::addGarbage(Garbage* garbage) {
+    if (garbage && hub()->gameScene) GarbageObject::make(garbage);
 }
 
 // ---- the decoration change tracker ----

@@ -5,6 +5,7 @@
 
 class ShellScreens : public Screens {
 public:
+    engine::Node* clubScene() override;
     bool clubShown() override;
     bool addHoodlum() override;
     void addWorker() override;
@@ -16,6 +17,8 @@ public:
     void clearClubMarkers() override;
     void stopClubFigures() override;
     void removeMainScreen() override;
+    void guestPaidDrink(int coins) override;
+    void addGarbage(Garbage* garbage) override;
 
     int takeClientTempId() override;
     void buildsLoaded(engine::Array* builds) override;

@@ -1,0 +1,80 @@
+// The depot's sell box: how many of an owned item to sell (1 to the owned count) and the money they bring.
+#pragma once
+
+#include <string>
+
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class ControlButton;
+class LabelTTF;
+}  // namespace engine
+
+class ItemObj;
+
+// Read from "tips_DepotItemSell.ccbi" (class "DepotItemSellLayer") over the club, opened by the depot's
+// tips. A held count button steps once a frame after 0.6 s; the two hold timers are shared by every box.
+// Touches as the tips': one that begins outside closes the box, without selling, when it ends.
+// Main thread only.
+class StorageSellBoxWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static constexpr const char* kLayoutFile = "tips_DepotItemSell.ccbi";
+    static constexpr const char* kClassName = "DepotItemSellLayer";
+    static constexpr int kTouchPriority = 1;
+    static constexpr float kHoldDelay = 0.6f;
+
+    // Seconds the plus and the minus button have been held.
+    static float s_addHeld;
+    static float s_reduceHeld;
+
+    static StorageSellBoxWin* create();
+    // Opens the box of the item on the parent, placed beside the cell; null when it cannot be read.
+    static StorageSellBoxWin* openFor(ItemObj* item, engine::Node* cell, engine::Node* parent);
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void update(float dt) override;
+
+    void setInfo(const ItemObj* item);
+    void setCount(int n);
+    void onAddBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onMinusBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    // "on_btn_BuyItem": the box goes, then the chosen count is sold.
+    void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+
+    int getChosenCount() const { return m_chosen; }
+    int getMaximum() const { return m_maximum; }
+    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::LabelTTF* getCountLabel() const { return m_countLabel.get(); }
+    engine::LabelTTF* getMoneyLabel() const { return m_money.get(); }
+    engine::ControlButton* getAddButton() const { return m_add.get(); }
+    engine::ControlButton* getReduceButton() const { return m_reduce.get(); }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
+
+private:
+    void close();
+
+    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StoreItemName"
+    engine::RefPtr<engine::LabelTTF> m_countLabel;    // "lab_BuyNumber"
+    engine::RefPtr<engine::LabelTTF> m_money;         // "lab_MoneyCount"
+    engine::RefPtr<engine::ControlButton> m_add;      // "btn_NumberAdd"
+    engine::RefPtr<engine::ControlButton> m_reduce;   // "btn_NumberReduce"
+    std::string m_code;
+    int m_maximum = 0;
+    int m_chosen = 1;
+    int m_price = 0;
+    bool m_closing = false;
+    bool m_closed = false;
+};
+
+class StorageSellBoxWinLoader
+    : public engine::ClassLoader<StorageSellBoxWinLoader, StorageSellBoxWin, engine::LayerLoader> {};

@@ -1,0 +1,135 @@
+// The depot's gift page: one unit of a material to a chosen friend.
+#include "shop/StorageSendToFriendLayer.h"
+
+#include <algorithm>
+
+#include "data/FashionConfig.h"
+#include "data/ItemConfig.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
+#include "shop/CellStoreSendToFriendLayer.h"
+#include "social/Neighbor.h"
+
+namespace {
+StorageSendToFriendLayer* s_lastStorageSendToFriendLayer = nullptr;
+}
+
+StorageSendToFriendLayer::StorageSendToFriendLayer() {
+    s_lastStorageSendToFriendLayer = this;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(StorageSendToFriendLayer::friendSelected),
+        CellStoreSendToFriendLayer::kSelectNotification, nullptr);
+}
+
+StorageSendToFriendLayer::~StorageSendToFriendLayer() {
+    if (s_lastStorageSendToFriendLayer == this) s_lastStorageSendToFriendLayer = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+StorageSendToFriendLayer* StorageSendToFriendLayer::create() {
+    return engine::createAutoreleased<StorageSendToFriendLayer>();
+}
+
+StorageSendToFriendLayer* StorageSendToFriendLayer::curStorageSendToFriendLayer() {
+    return s_lastStorageSendToFriendLayer;
+}
+
+void StorageSendToFriendLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (m_send) m_send->setEnabled(false);
+}
+
+void StorageSendToFriendLayer::friendSelected(engine::Ref*) {
+    if (m_send) m_send->setEnabled(true);
+}
+
+void StorageSendToFriendLayer::InitMenu(const char* iconFrame, const char* name) {
+    if (iconFrame && m_icon)
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(iconFrame))
+            m_icon->setDisplayFrame(frame);
+    if (name && m_name) m_name->setString(name);
+}
+
+void StorageSendToFriendLayer::InitItemCell() {
+    engine::RefPtr<engine::Array> friends(PlayerLogic::create()->getNeighborsNotSystem());
+    const int count = friends ? static_cast<int>(friends->count()) : 0;
+    if (!m_friends) return;
+    if (count <= kFixedCount) m_friends->setTouchEnabled(false);
+    if (count == 0) return;
+    engine::Node* container = m_friends->getContainer();
+    if (!container) return;
+    container->removeAllChildrenWithCleanup(true);
+    const engine::Size view = m_friends->getViewSize();
+    const int rows = (count + 3) / 4;
+    const float cellWidth = view.width / 4;
+    const float rowHeight = view.height / 3;
+    const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
+    m_friends->setContentSize(engine::Size(view.width, contentHeight));
+    m_friends->setContentOffset(engine::Point(-10, -(contentHeight - view.height)), false);
+    for (int k = 0; k < count; ++k) {
+        auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
+        if (!neighbor) continue;
+        auto* cell = dynamic_cast<CellStoreSendToFriendLayer*>(
+            Global::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
+                              CellStoreSendToFriendLayerLoader::loader(), container));
+        if (!cell) continue;
+        const int r = k / 4, c = k % 4;
+        cell->ignoreAnchorPointForPosition(false);
+        cell->setAnchorPoint(engine::Point(0, 0));
+        cell->setPosition(engine::Point(static_cast<float>(c) * cellWidth + 8,
+                                        contentHeight - static_cast<float>(r + 1) * rowHeight));
+        cell->UpdateInfo(neighbor->level, neighbor->icon, neighbor->nickName);
+        // Held by the cell: the friend list may change while the page is open.
+        cell->setUserObject(neighbor);
+    }
+}
+
+void StorageSendToFriendLayer::on_btn_SendToFriend(engine::Ref*, engine::ControlEvent) {
+    CellStoreSendToFriendLayer* chosen = CellStoreSendToFriendLayer::curCellStoreSendToFriendLayer();
+    if (!chosen) return;
+    auto* neighbor = dynamic_cast<Neighbor*>(chosen->getUserObject());
+    engine::Ref* row = getUserObject();
+    if (neighbor) {
+        if (auto* item = dynamic_cast<ItemConfig*>(row)) {
+            engine::RefPtr<engine::String> code(engine::String::create(item->code));
+            PlayerLogic::create()->sendNeighborRequset(neighbor->id, code.get(), 1);
+            return;
+        }
+        if (auto* outfit = dynamic_cast<FashionConfig*>(row)) {
+            engine::RefPtr<engine::String> code(engine::String::create(outfit->code));
+            PlayerLogic::create()->sendNeighborRequset(neighbor->id, code.get(), 0);
+            return;
+        }
+    }
+    engine::RefPtr<StorageSendToFriendLayer> keep(this);
+    if (RootWin* frame = Global::instance()->rootWin) frame->back();
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+engine::SEL_CCControlHandler StorageSendToFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* selectorName) {
+    if (target != this) return nullptr;
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_SendToFriend", cccontrol_selector(StorageSendToFriendLayer::on_btn_SendToFriend)}});
+}
+
+bool StorageSendToFriendLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                         engine::Node* node) {
+    if (target != this) return false;
+    return BIND_MEMBERS(MemberBindings()
+                            .add("img_ItemIcon", m_icon)
+                            .add("lab_MaterialName", m_name)
+                            .add("scr_FriendArea", m_friends)
+                            .add("btn_SendToFriend", m_send),
+                        memberName, node);
+}

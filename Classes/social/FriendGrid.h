@@ -1,0 +1,29 @@
+// The geometry of the older friend grids: four columns, three rows a view, cells laid out twelve at a time.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class FriendGrid {
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kVisibleRows = 3;
+    static constexpr int kBatch = 12;
+    static constexpr float kBatchInterval = 0.5f;
+
+    // Sizes the view's content for that many cells (top shown; at least the view's height) and lets it
+    // scroll only when they do not fit in three rows.
+    void size(engine::ScrollView* view, int cells);
+    // The lower-left corner of cell i, the top row first.
+    engine::Point cellPosition(int index) const;
+    // The end of the batch that starts at next: twelve more, or the rest; next when none remain.
+    static int batchEnd(int next, int total);
+
+    float columnWidth = 0;
+    float rowHeight = 0;
+    int rowCount = 0;
+    float contentHeight = 0;
+};

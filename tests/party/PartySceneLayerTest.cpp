@@ -1,0 +1,305 @@
+// The party room against the bundled party server's room mode: waiting, announcing, pings, the sends, the back key, leaving by every road, and a lost or failed connection.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PartyServer.h"
+#include "club/GameScene.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Control.h"
+#include "party/PartyLogic.h"
+#include "party/PartyPlayerObject.h"
+#include "party/PartySceneLayer.h"
+#include "party/PartyTran.h"
+#include "shell/hub/Global.h"
+#include "social/Neighbor.h"
+#include "support/PlayerSession.h"
+#include "support/ReplyDict.h"
+
+namespace {
+
+int threadCount() {
+    int n = 0;
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(tasks)) n += entry->d_name[0] != '.';
+        ::closedir(tasks);
+    }
+    return n;
+}
+
+class PartySceneLayerTest : public PlayerSessionTest {
+protected:
+    void SetUp() override {
+        PlayerSessionTest::SetUp();
+        party.enableRoom();
+        ASSERT_GT(party.start(), 0);
+        server.setPartyServer("127.0.0.1", party.port());
+        Global* hub = Global::instance();
+        hub->ownPlayer.id = 10001;
+        hub->ownPlayer.nickname = "夜店老板";
+        hub->ownUserId = "10001";
+        hub->inParty = true;
+    }
+    void TearDown() override {
+        PlayerSessionTest::TearDown();
+        party.stop();
+    }
+
+    // A party scene on that port, running; the room on it.
+    PartySceneLayer* openRoom(int port) {
+        engine::Scene* scene = PartySceneLayer::getPartyScene("127.0.0.1", port, 7301);
+        director()->replaceScene(scene);
+        director()->step(0);
+        return PartySceneLayer::getLayer();
+    }
+    // Steps 0.1 s frames (the room's timers run) until pred() holds; network bound by real time.
+    static bool playUntil(const std::function<bool()>& pred) { return pumpUntil(pred, 10, 0.1f); }
+    // The party messages the client sent, by their "m", in order.
+    std::vector<std::string> sentIds() const {
+        std::vector<std::string> ids;
+        for (const PartyServer::Frame& f : party.frames()) {
+            const nlohmann::ordered_json header = nlohmann::ordered_json::parse(f.header, nullptr, false);
+            ids.push_back(header.is_object() ? header.value("m", "?") : "?");
+        }
+        return ids;
+    }
+    nlohmann::ordered_json lastPayload(const std::string& id) const {
+        const auto frames = party.frames();
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+            const nlohmann::ordered_json header = nlohmann::ordered_json::parse(it->header, nullptr, false);
+            if (header.is_object() && header.value("m", "") == id) return header.value("p", nlohmann::ordered_json::object());
+        }
+        return nullptr;
+    }
+    // The room on screen, entered: connected, announced and answered.
+    PartySceneLayer* enteredRoom() {
+        PartySceneLayer* room = openRoom(party.port());
+        if (!room || !playUntil([room] { return room->isEntered(); })) return nullptr;
+        return room;
+    }
+    nlohmann::ordered_json lastParamsOf(const char* name) const {
+        const auto sent = server.requestsNamed(name);
+        return sent.empty() ? nlohmann::ordered_json() : sent.back().params();
+    }
+    static void closeBoxes() {
+        while (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        director()->step(0);
+    }
+
+    PartyServer party;
+};
+
+}  // namespace
+
+TEST_F(PartySceneLayerTest, TheRoomWaitsOnItsPictureThenAnnouncesThePlayerAndEnters) {
+    // Nothing answers yet: the party server holds back until the room has shown its waiting picture.
+    PartySceneLayer* room = openRoom(party.port());
+    ASSERT_NE(room, nullptr);
+    auto* cover = dynamic_cast<engine::LayerColor*>(room->getChildByTag(PartySceneLayer::kWaitingCoverTag));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getZOrder(), 101);
+    EXPECT_EQ(cover->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(cover->getOpacity(), 255);
+    auto* picture = dynamic_cast<engine::Sprite*>(room->getChildByTag(PartySceneLayer::kWaitingPictureTag));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getZOrder(), 101);
+    EXPECT_EQ(picture->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    const engine::Size win = director()->getWinSize();
+    EXPECT_EQ(picture->getPosition(), engine::Point(win.width / 2, win.height / 2));
+    EXPECT_EQ(room->getPartyMainWin(), nullptr);
+
+    ASSERT_TRUE(playUntil([room] { return room->isEntered(); }));
+    EXPECT_EQ(sentIds().front(), "103");
+    EXPECT_EQ(lastPayload("103"), nlohmann::ordered_json::parse(R"({"pid":"7301","uid":"10001","uname":"夜店老板"})"));
+    EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingCoverTag), nullptr);
+    EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingPictureTag), nullptr);
+    ASSERT_EQ(room->getMembers()->count(), 2u);
+    ASSERT_NE(room->getPartyPlayerObjectForId(20001), nullptr);
+    EXPECT_EQ(room->getPartyPlayerObjectForId(20001)->it, 9105);
+    EXPECT_EQ(PartyLogic::create()->bowlPlayerNum(), 5);
+
+    // A newcomer and a leaver change the members.
+    ASSERT_TRUE(party.push(105, R"({"uid":"20640","name":"夜猫子","op":"11"})"));
+    ASSERT_TRUE(playUntil([room] { return room->getMembers()->count() == 3; }));
+    ASSERT_TRUE(party.push(106, R"({"uid":"20001"})"));
+    ASSERT_TRUE(playUntil([room] { return room->getMembers()->count() == 2; }));
+    EXPECT_EQ(room->getPartyPlayerObjectForId(20001), nullptr);
+}
+
+TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    // The first ping comes five seconds after the connection; the clicks go with the next.
+    ASSERT_TRUE(playUntil([&] { return party.frames().size() > 1; }));
+    EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping"})"));
+    const std::size_t before = party.frames().size();
+    for (int i = 0; i < 3; ++i) PartyLogic::create()->bowlClick();
+    for (int i = 0; i < 49; ++i) director()->step(0.1f);
+    EXPECT_EQ(party.frames().size(), before) << "no ping before five seconds";
+    ASSERT_TRUE(playUntil([&] { return party.frames().size() > before; }));
+    EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping","clickCount":"3"})"));
+    EXPECT_EQ(PartyLogic::create()->unsentBowlClicks(), 0);
+}
+
+TEST_F(PartySceneLayerTest, TheRoomSendsWhatTheMapTheHudAndItsWindowsAsk) {
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "speech.amr";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(path, "#!AMR\nvoice"));
+    struct Case {
+        const char* id;
+        std::function<void()> send;
+        const char* payload;
+    };
+    auto* center = engine::NotificationCenter::getInstance();
+    const Case cases[] = {
+        {"151", [room] { room->sendMove(engine::Point(12.7f, 3.2f)); }, R"({"op":"11","x":"12","y":"3"})"},
+        {"151", [room] { room->sendSit(9105, 1); }, R"({"op":"12","it":"9105","pl":"1"})"},
+        {"152", [room] { room->sendChatMessage(-1, "大家好"); }, R"({"msg":"大家好","uid":"-1"})"},
+        {"155", [center] { center->postNotification("party_buy_drink", replyDict({{"c", "beer"}, {"t", "0"}})); },
+         R"({"c":"beer","t":"0"})"},
+        {"161", [room] { room->sendAddFriend(30303); }, R"({"uid":"30303"})"},
+        {"162", [center] { center->postNotification("party_msg_add_friend_yes"); }, R"({"re":"1"})"},
+        {"162", [center] { center->postNotification("party_msg_add_friend_no"); }, R"({"re":"2"})"},
+        {"304", [room] { room->sendInvite(replyDict({{"ids", "20001"}, {"msg", "来"}})); }, R"({"ids":"20001","msg":"来"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payload);
+        const std::size_t before = party.frames().size();
+        c.send();
+        ASSERT_TRUE(party.waitForFrames(before + 1, 5));
+        EXPECT_EQ(sentIds().back(), c.id);
+        EXPECT_EQ(lastPayload(c.id), nlohmann::ordered_json::parse(c.payload));
+    }
+
+    // The voice message goes half a second later, with the recording.
+    const std::size_t before = party.frames().size();
+    room->sendVoiceChat(2.5f, -1);
+    for (int i = 0; i < 4; ++i) director()->step(0.1f);
+    EXPECT_EQ(party.frames().size(), before) << "not before half a second";
+    director()->step(0.1f);
+    ASSERT_TRUE(party.waitForFrames(before + 1, 5));
+    EXPECT_EQ(party.frames().back().header,
+              "{\n    \"m\": \"178\",\n    \"p\": {\n        \"from\": \"10001\",\n        \"to\": \"-1\",\n"
+              "        \"vt\": \"2.500000\"\n    }\n}");
+    EXPECT_EQ(party.frames().back().body, "#!AMR\nvoice");
+
+    // A friend already: a box, and nothing sent.
+    engine::RefPtr<Neighbor> friendOf = engine::adopt(Neighbor::create(replyDict({{"id", "20001"}})));
+    PlayerLogic::create()->friendTable.setObject(friendOf.get(), 20001);
+    const std::size_t written = party.receivedBytes().size();
+    room->sendAddFriend(20001);
+    EXPECT_EQ(boxText(lastBox()), "对方已经是您的好友");
+    for (int i = 0; i < 3; ++i) director()->step(0.1f);
+    EXPECT_EQ(party.receivedBytes().size(), written);
+}
+
+TEST_F(PartySceneLayerTest, TheBackKeyOffersToQuitTheGameNotTheParty) {
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    watch("EXIT_GAME");
+    room->keyBackClicked();
+    MsgBoxWin* box = lastBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(boxText(box), "是否退出Lumivane？");
+    box->on_back_click(nullptr, engine::kControlEventTouchUpInside);
+    director()->step(0);
+    EXPECT_TRUE(posts().empty());
+    EXPECT_EQ(PartySceneLayer::getLayer(), room);
+    EXPECT_TRUE(room->getClient()->isConnected());
+}
+
+// However the room is left, 104 goes last, the connection closes, no thread is left and no ping follows.
+TEST_F(PartySceneLayerTest, LeavingByAnyRoadSays104AndClosesTheConnection) {
+    struct Case {
+        const char* road;
+        std::function<void(PartySceneLayer*)> leave;
+        bool loadsOwnRecord;
+    };
+    const Case cases[] = {
+        {"the quit button", [](PartySceneLayer* room) { room->sendExitParty(); }, true},
+        {"a quick join", [](PartySceneLayer*) { PartyLogic::create()->fastJoin(7301); }, false},
+        {"an invitation",
+         [](PartySceneLayer*) {
+             engine::NotificationCenter::getInstance()->postNotification(
+                 "PARTYINVITE", replyDict({{"id", "31"}, {"partyID", "7302"}}));
+         },
+         false},
+        {"the scene replaced", [](PartySceneLayer*) { director()->replaceScene(engine::Scene::create()); }, false},
+    };
+    // The HTTP client's worker starts with the first request; it is there before the rooms are.
+    ASSERT_TRUE(exchange([] { PartyLogic::create()->loadPartys(1, ""); }));
+    const int threads = threadCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        party.clearFrames();
+        const std::size_t loads = server.requestsNamed("getPlayer").size();
+        PartySceneLayer* room = enteredRoom();
+        ASSERT_NE(room, nullptr);
+        c.leave(room);
+        ASSERT_TRUE(playUntil([] { return PartySceneLayer::getLayer() == nullptr; })) << "the room went";
+        ASSERT_TRUE(party.waitForClientGone(5));
+        EXPECT_EQ(sentIds().back(), "104");
+        EXPECT_EQ(lastPayload("104"), nlohmann::ordered_json::parse(R"({"p":"exit"})"));
+        EXPECT_EQ(threadCount(), threads) << "no receive thread outlives its room";
+        if (c.loadsOwnRecord) {
+            ASSERT_TRUE(server.waitForRequests(server.requestCount() + (server.requestsNamed("getPlayer").size() == loads)));
+            EXPECT_EQ(server.requestsNamed("getPlayer").size() - loads, 1u) << "the own record is asked for";
+            const std::size_t sent = party.frames().size();
+            for (int i = 0; i < 60; ++i) director()->step(0.1f);
+            EXPECT_EQ(party.frames().size(), sent) << "no ping after leaving";
+        }
+        // The next party's loading goes no further.
+        director()->replaceScene(engine::Scene::create());
+        director()->step(0);
+        ASSERT_TRUE(settle(server.requestCount()));
+    }
+}
+
+// A connection lost, or never made, takes the player back to the club with the network box, once.
+TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
+    PartyServer closed;
+    const int nothingListens = closed.start();
+    closed.stop();
+    struct Case {
+        const char* what;
+        std::function<PartySceneLayer*()> open;
+    };
+    const Case cases[] = {
+        {"lost", [&] {
+             PartySceneLayer* room = enteredRoom();
+             if (room) party.closeClient();
+             return room;
+         }},
+        {"never made", [&] { return openRoom(nothingListens); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t loads = server.requestsNamed("getPlayer").size();
+        ASSERT_NE(c.open(), nullptr);
+        // The loading scene on the way shows the network box (it goes with that scene).
+        std::set<MsgBoxWin*> networkBoxes;
+        ASSERT_TRUE(playUntil([&] {
+            for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene()))
+                if (boxText(box) == "老板,您的网络出故障,请重新尝试!") networkBoxes.insert(box);
+            return dynamic_cast<GameScene*>(director()->getRunningScene()) != nullptr;
+        })) << "back in the club";
+        EXPECT_EQ(networkBoxes.size(), 1u);
+        EXPECT_EQ(server.requestsNamed("getPlayer").size() - loads, 1u) << "the own record, once";
+        EXPECT_EQ(lastParamsOf("getPlayer"), nlohmann::ordered_json::parse(R"({"id":"10001"})"));
+        EXPECT_FALSE(Global::instance()->inParty);
+        EXPECT_FALSE(Global::instance()->partyNetworkFailure) << "the loading scene told the player";
+        closeBoxes();
+        Global::instance()->inParty = true;
+    }
+}
