@@ -114,10 +114,8 @@ Window* ontoClub(const char* file, const char* className, engine::NodeLoader* lo
     return dynamic_cast<Window*>(Global::openSubUI(file, className, loader, club));
 }
 
-// The depot, the wardrobe, the friends window and the profile cannot point at a goal yet: each jump opens
-// its window, and these wait for its task operation.
-void pointDepotAt(StorageRootWin*, const std::string&) {}     // waits for StorageRootWin::tasktToUseItem
-void pointWardrobeAt(ClothingWin*, const std::string&) {}     // waits for ClothingWin::tasktToBuyCloth
+// The friends window and the profile cannot point at a goal yet: each jump opens its window, and these wait
+// for its task operation.
 void markFriendsForTask(FriendsWin*) {}                       // waits for FriendsWin::setTask
 void pointProfileAtQuickComplete(SelfInformationLayer*) {}    // waits for SelfInformationLayer::addArrowAtQuickComplete
 
@@ -447,12 +445,12 @@ void TaskWin::doByTaskType() {
         case 42:
             if (auto* depot = intoFrame<StorageRootWin>(frame, "frm_Depot.ccbi", "DepotLayer",
                                                         StorageRootWinLoader::loader()))
-                pointDepotAt(depot, goal);
+                depot->tasktToUseItem(goal);
             break;
         case 43:
             if (auto* wardrobe = intoFrame<ClothingWin>(frame, "frm_Clothing.ccbi", "ClothingLayer",
                                                         ClothingWinLoader::loader()))
-                pointWardrobeAt(wardrobe, goal);
+                wardrobe->tasktToBuyCloth(goal);
             break;
         case 44: {
             engine::RefPtr<SelfInformationLayer> profile(ontoClub<SelfInformationLayer>(

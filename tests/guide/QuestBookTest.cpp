@@ -23,7 +23,12 @@
 #include "party/PartyListWin.h"
 #include "shell/widgets/ColorTTF.h"
 #include "shop/CellStoreItemLayer.h"
+#include "data/FashionConfig.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
+#include "shop/CellClothing.h"
 #include "shop/ClothingWin.h"
+#include "shop/StorageCellWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
 #include "social/FriendsWin.h"
@@ -357,6 +362,11 @@ TEST_F(QuestBookTest, EachKindJumpsToItsWindow) {
         if (dynamic_cast<TaskRootWin*>(n)) return "TaskRootWin";
         return "other";
     };
+    // The depot's goal is owned; the player is a man, whose outfits are "n…".
+    ItemObj* owned = ItemObj::createForCode("item11", Global::instance()->ownPlayer.id);
+    owned->num = 1;
+    PlayerLogic::create()->putItem(owned);
+    Global::instance()->ownPlayer.gender = 1;
     engine::Node* club = director()->getRunningScene();
     for (const Case& c : cases) {
         const std::string what = "kind " + std::to_string(c.kind);
@@ -412,6 +422,20 @@ TEST_F(QuestBookTest, EachKindJumpsToItsWindow) {
             }
             if (auto* drinks = dynamic_cast<DrinksWin*>(frame->getContent())) {
                 EXPECT_TRUE(hasArrow(drinks->getDrinkItemWithCode("beer"))) << what;
+            }
+            if (auto* depot = dynamic_cast<StorageRootWin*>(frame->getContent())) {
+                bool pointed = false;
+                for (StorageCellWin* cell : depot->cells())
+                    if (hasArrow(cell)) pointed = cell->getItemData() && cell->getItemData()->code == "item11";
+                EXPECT_TRUE(pointed) << "the arrow stands on the owned item11's cell";
+            }
+            if (auto* wardrobe = dynamic_cast<ClothingWin*>(frame->getContent())) {
+                bool pointed = false;
+                for (engine::Node* child : wardrobe->getGrid()->getContainer()->getChildren()) {
+                    auto* cell = dynamic_cast<CellClothing*>(child);
+                    if (cell && hasArrow(cell)) pointed = cell->getItemData() && cell->getItemData()->code == "n001";
+                }
+                EXPECT_TRUE(pointed) << "the arrow stands on the man's outfit n001";
             }
             closeBook();
         }

@@ -36,8 +36,6 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
-    // The club scene, where club windows, tips and boxes go; null when none runs.
-    virtual engine::Node* clubScene() { return nullptr; }
     // A member of the own club's main screen by its layout name ("btn_Quest", "lay_GuideArea"); null
     // without the screen or the member.
     virtual engine::Node* mainScreenMember(const char*) { return nullptr; }

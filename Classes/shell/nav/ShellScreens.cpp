@@ -57,8 +57,6 @@ void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
 }
 
-engine::Node* ShellScreens::clubScene() { return hub()->gameScene; }
-
 engine::Node* ShellScreens::mainScreenMember(const char* name) {
     ViewMain* screen = hub()->viewMain;
     return screen && name ? screen->member(name) : nullptr;

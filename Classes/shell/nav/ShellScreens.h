@@ -12,7 +12,6 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
-    engine::Node* clubScene() override;
     engine::Node* mainScreenMember(const char* name) override;
     void clearClubMarkers() override;
     void stopClubFigures() override;
