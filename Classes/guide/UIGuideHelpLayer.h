@@ -1,10 +1,14 @@
 // The guides' small help popup with one confirm button that closes it; opened by nothing in the game.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 // Read from "xinshou_help.ccbi" (class "UIGuideHelpLayer", a name of our choosing). It binds no members.
 // Main thread only.
@@ -15,8 +19,10 @@ public:
 
     static UIGuideHelpLayer* create();
     bool init() override;
-    // Its touches come on once it is on stage: one at a time, every one claimed, so the popup is modal.
+    // Its touches come on once it is on stage: one at a time, every one claimed, so the popup is modal; its
+    // confirm button, registered after it at its priority, is asked first.
     void onEnter() override;
+    void onExit() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     virtual void ccTouchEnd(engine::Touch*, engine::Event*) {}
@@ -24,6 +30,9 @@ public:
     void onOkClicked(engine::Ref* sender, engine::ControlEvent event);
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+
+private:
+    std::vector<engine::RefPtr<engine::ControlButton>> m_buttons;
 };
 
 class UIGuideHelpLayerLoader : public engine::ClassLoader<UIGuideHelpLayerLoader, UIGuideHelpLayer, engine::LayerLoader> {};

@@ -154,7 +154,7 @@ def task_page(cls, letters, quick):
         label("m_labelTitle", [600, 390], "", 22),
         label("m_labelContent", [600, 320], "", 16, dimensions=[480, 70]),
         {"class": "Sprite", "member": "m_pBgSprite",
-         "props": {"file": "img_QuestChoose.png", "position": [600, 140], "scale": 1},
+         "props": {"file": "img_QuestChoose.png", "position": [420, 140], "scale": 1},
          "children": back_children},
     ]
     page = layout(cls, [900, 440], children)
