@@ -59,6 +59,7 @@ public:
     engine::ControlButton* getDailyButton() const { return m_daily.get(); }
     engine::ControlButton* getMainButton() const { return m_main.get(); }
     engine::ControlButton* getRefreshButton() const { return m_refresh.get(); }
+    engine::ControlButton* getCloseButton() const { return m_close.get(); }
     engine::LabelTTF* getRefreshCount() const { return m_refreshCount.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

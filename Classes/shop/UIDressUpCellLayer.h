@@ -37,6 +37,7 @@ public:
     engine::Sprite* getSelectedMark() const { return m_selected.get(); }
     engine::Sprite* getLock() const { return m_lock.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::ControlButton* getButton() const { return m_button.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

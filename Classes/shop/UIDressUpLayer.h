@@ -63,6 +63,8 @@ public:
     FashionConfig* getCurrent() const { return m_current.get(); }
     engine::ScrollView* getList() const { return m_list.get(); }
     engine::ControlButton* getAskButton() const { return m_askFor.get(); }
+    engine::ControlButton* getReplaceButton() const { return m_replace.get(); }
+    engine::ControlButton* getCloseButton() const { return m_close.get(); }
     engine::LabelTTF* getCharmLabel() const { return m_charm.get(); }
     std::vector<UIDressUpCellLayer*> cells() const;
 

@@ -597,6 +597,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UITaskNormalLayer, UITaskNormalLayerLoader>(UITaskNormalLayer::kLayoutFile,
                                                                UITaskNormalLayer::kClassName, "UITaskNormalLayer"),
         registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kDialogFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
+        registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kOlderFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
         registered<UIGuideHelpLayer, UIGuideHelpLayerLoader>(UIGuideHelpLayer::kLayoutFile, UIGuideHelpLayer::kClassName,
                                                              "UIGuideHelpLayer"),
         registered<UIBackPackLayer, UIBackPackLayerLoader>(UIBackPackLayer::kLayoutFile, UIBackPackLayer::kClassName,

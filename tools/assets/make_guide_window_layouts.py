@@ -11,7 +11,8 @@ What it writes (the game reads names, sizes and handlers, never pixels):
   "renwu.ccbi" ("UITaskSpecialLayer") and the three-task page "renwu_putong.ccbi" ("UITaskNormalLayer", a
   name of our choosing);
 - the guide dialog "xszd.ccbi" ("MsgBoxGuide": one page per sub-step that shows a page, tagged by the
-  sub-step, page 101 with the start and skip buttons and the only one visible) and the help popup
+  sub-step, page 101 with the start and skip buttons and the only one visible), the older guide's box
+  "guidebox.ccbi" (the same, for its sub-steps; page 1 holds the two buttons) and the help popup
   "xinshou_help.ccbi" ("UIGuideHelpLayer", a name of our choosing).
 
 Geometry: the windows are centred boxes of at most 900 x 520, so they fit the 1024 x 576 design and the
@@ -176,6 +177,24 @@ def dialog():
     return layout("MsgBoxGuide", [600, 160], [shade([600, 160], [250, 240, 210], 230)] + pages)
 
 
+# The last page of each of the older guide's first six steps (its steps 7 and 8 show none); step 1's
+# sub-steps count from 1, the others from (step - 1) x 100 + 1.
+OLDER_LAST_PAGES = [11, 112, 228, 311, 405, 506]
+
+
+def older_box():
+    pages = []
+    for step, last in enumerate(OLDER_LAST_PAGES, start=1):
+        for page in range(1 if step == 1 else (step - 1) * 100 + 1, last + 1):
+            children = [label(None, [300, 80], "引导 %d" % page, 18)]
+            if page == 1:
+                children += [button(None, "onStartGuideClicked", [200, 30], [140, 44], "开始"),
+                             button(None, "onSkipGuideClicked", [400, 30], [140, 44], "跳过")]
+            pages.append({"class": "Node", "props": {"tag": page, "visible": False, "contentSize": [600, 160]},
+                          "children": children})
+    return layout("MsgBoxGuide", [600, 160], [shade([600, 160], [230, 240, 250], 230)] + pages)
+
+
 def help_popup():
     return centred("UIGuideHelpLayer", [420, 260], [
         label(None, [210, 170], "按照提示操作，就能学会经营夜店", 18, dimensions=[380, 80]),
@@ -189,7 +208,7 @@ def main():
                           ("zbwuping", dress_up_cell()), ("renwu_bg", task_root()),
                           ("renwu", task_page("UITaskSpecialLayer", "ABCDE", True)),
                           ("renwu_putong", task_page("UITaskNormalLayer", "ABC", False)),
-                          ("xszd", dialog()), ("xinshou_help", help_popup())]:
+                          ("xszd", dialog()), ("guidebox", older_box()), ("xinshou_help", help_popup())]:
         write(os.path.join("ccbi", name + ".ccbi"), json.dumps(content, ensure_ascii=False, indent=2) + "\n")
 
 

@@ -36,6 +36,8 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // The club scene is on stage (not only made, as while the loading window closes before it).
+    virtual bool clubOnStage() { return false; }
     // A member of the own club's main screen by its layout name ("btn_Quest", "lay_GuideArea"); null
     // without the screen or the member.
     virtual engine::Node* mainScreenMember(const char*) { return nullptr; }

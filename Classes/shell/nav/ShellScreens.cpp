@@ -13,6 +13,7 @@
 #include "club/ViewMain.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
 #include "login/DreskLoginLyaer.h"
 #include "login/SDKPalvoLoginLayer.h"
 #include "login/VantiroLoginLayer.h"
@@ -55,6 +56,11 @@ void ShellScreens::addGarbageAgain() {
 
 void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
+}
+
+bool ShellScreens::clubOnStage() {
+    GameScene* club = hub()->gameScene;
+    return club && club->isRunning() && engine::Director::getInstance()->getRunningScene() == club;
 }
 
 engine::Node* ShellScreens::mainScreenMember(const char* name) {

@@ -12,6 +12,7 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    bool clubOnStage() override;
     engine::Node* mainScreenMember(const char* name) override;
     void clearClubMarkers() override;
     void stopClubFigures() override;
