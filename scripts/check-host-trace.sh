@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the host's default script against its bundled server in a fresh writable folder of its own and checks
 # the trace: a first install is offered the packs, the returning player reaches the own club, the club shows
-# its main screen (ViewMain) over the map and the heartbeat's horn broadcast (ScrollLabelTTF), and the trace
+# its main screen (ViewMain) over the map, the tip guide of a first visit (Guide) and the heartbeat's horn
+# broadcast (ScrollLabelTTF), and the trace
 # names the item layer with its furniture. Then a script that gives up must stop the host with status 1, and a
 # finished one with --exit-after-script with 0.
 # Usage: scripts/check-host-trace.sh path/to/lumivane-host
@@ -35,7 +36,7 @@ if [[ -z "$club" ]]; then
     exit 1
 fi
 # The bundled heartbeat brings a horn broadcast, which scrolls over the club.
-for window in MapRootLayer ViewMain ScrollLabelTTF; do
+for window in MapRootLayer ViewMain Guide ScrollLabelTTF; do
     if ! echo "$club" | grep -qE "window +opened $window( |\$)"; then
         echo "the club did not open $window; its windows were:" >&2
         echo "$club" >&2

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "guide/GuideLogic.h"
 #include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
@@ -211,10 +212,13 @@ void countPurchase(const std::string& code) {
 void BuildLogic::resumeGuide(bool afterRead) {
     Global* hub = Global::instance();
     if (!hub->isHome()) return;
-    // The guide machine itself is not built: NewGuideLogic::setGuideId only keeps the step it is to go on
-    // from, and the older guide has nothing to turn off yet.
-    if (hub->isInGuide() && (!afterRead || hub->guideResumePending)) {
-        NewGuideLogic::create()->setGuideId(SaveUserInfo::loadGuideIndex());
+    if (!hub->isInGuide()) {
+        if (GuideLogic::exists()) GuideLogic::create()->setGuide(false);
+        return;
+    }
+    // The step runs once the club is on stage: the furniture may come while its scene is still being made.
+    if (!afterRead || hub->guideResumePending) {
+        NewGuideLogic::create()->resumeInClub(SaveUserInfo::loadGuideIndex());
         hub->guideResumePending = false;
     }
 }

@@ -90,7 +90,7 @@ private:
     // tracker forgets its changes and the own club is read from the server again.
     void reloadFromServer();
     // In the own club while the guide runs: the guide goes on from its stored step (after a read only when
-    // the hub asks for it).
+    // the hub asks for it); outside the guide the older guide is switched off.
     void resumeGuide(bool afterRead);
     // Asks for the garbage of the club on screen ("getGarbages"), outside the guide; when the garbage
     // table holds that club's already, its markers are laid out from the table instead.

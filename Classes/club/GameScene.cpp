@@ -159,7 +159,7 @@ void GameScene::createOwnerMainGameUI() {
     }
     screen->setAnimationManager(dynamic_cast<engine::AnimationManager*>(screen->getUserObject()));
     addChild(screen);
-    if (SaveUserInfo::getGuideState() != kGuideDone) GuideManager::nextStep();
+    if (SaveUserInfo::getGuideState() != kGuideDone) GuideManager::create()->nextStep();
 }
 
 void GameScene::createFriendHomeUI() {

@@ -12,4 +12,6 @@ public:
     static LocalPartyScene* create();
     // A new scene holding the layer.
     static engine::Scene* scene();
+    // During the guide, step 7 starts.
+    void onEnter() override;
 };

@@ -72,6 +72,8 @@ public:
     engine::LabelTTF* getPageLabel() const { return m_pageNum.get(); }
     engine::Sprite* getEmployImage() const { return m_employImg.get(); }
     engine::Sprite* getInfoImage() const { return m_infoImg.get(); }
+    engine::Layer* getFriendsLayer() const { return m_friendsLayer.get(); }
+    engine::ControlButton* getEmployButton() const { return m_employ.get(); }
 
 private:
     int friendCount() const { return m_friends ? static_cast<int>(m_friends->count()) : 0; }

@@ -92,6 +92,9 @@ public:
     bool isHandShown() const { return m_handShown; }
     engine::Sprite* background(int post) const;
     engine::ControlButton* hireButton(int post) const;
+    // The card sprite "employ1".."employ5" of a post (1 to 5), or null; the close button "m_pCloseBtn".
+    engine::Sprite* employCard(int post) const { return post >= 1 && post <= 5 ? m_employ[post - 1].get() : nullptr; }
+    engine::ControlButton* getCloseButton() const { return m_close.get(); }
 
 private:
     // Shows a star card's post: its name, head and luxury, without a dismiss button.

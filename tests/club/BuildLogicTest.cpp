@@ -196,5 +196,6 @@ TEST_F(BuildLogicTest, BackHomeTheGuestsTakeTheirPaceAndAtMostThreeHooligansCome
     ASSERT_TRUE(settle(0));
     EXPECT_TRUE(childrenOf<HoodlumNPC>(hub->itemObjectLayer).empty());
     EXPECT_EQ(server.requestsNamed("getGarbages").size(), garbage);
-    EXPECT_EQ(NewGuideLogic::create()->resumeStep(), 7);
+    EXPECT_EQ(NewGuideLogic::create()->getStep(), 7);
+    EXPECT_EQ(NewGuideLogic::create()->getSubStep(), 701);
 }

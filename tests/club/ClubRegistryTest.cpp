@@ -23,6 +23,10 @@
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/NotificationCenter.h"
 #include "events/UISecondActiveRootLayer.h"
+#include "guide/TaskRootWin.h"
+#include "guide/TaskWin.h"
+#include "guide/UITaskRootLayer.h"
+#include "guide/UITaskSpecialLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "shop/UIDressUpLayer.h"
@@ -89,6 +93,10 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
         ENTRY(SelfInformationLayer, selfInformationLayer),
         ENTRY(ViewPhoto, viewPhoto),
         ENTRY(UISecondActiveRootLayer, secondActiveRootLayer),
+        ENTRY(TaskRootWin, taskRootWin),
+        ENTRY(TaskWin, taskWin),
+        ENTRY(UITaskRootLayer, uiTaskRootLayer),
+        ENTRY(UITaskSpecialLayer, uiTaskSpecialLayer),
         // The narrow views of the same objects, which the windows and figures over them use.
         ENTRY(GameScene, clubStage),
         ENTRY(ViewMain, mainScreen),

@@ -137,7 +137,7 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
     EXPECT_EQ(logic->getItemByCode("item21")->num, 14);
     ASSERT_NE(DrinkLogic::create()->getDrinkByCode("wine"), nullptr);
     EXPECT_EQ(DrinkLogic::create()->getDrinkByCode("wine")->id, 802);
-    EXPECT_EQ(TaskLogic::create()->getDailyTasks()->count(), 2u);
+    EXPECT_EQ(TaskLogic::create()->getDailyTasks()->count(), 3u);
     EXPECT_TRUE(outfitOwned("n007"));
     EXPECT_FALSE(outfitOwned("n002"));
     EXPECT_EQ(SaveUserInfo::loadUser(), "lumi_night");

@@ -382,6 +382,29 @@ TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
     expectNothingMissing();
 }
 
+TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTheGoods) {
+    begin("quest-book.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the quest script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened Guide (frm_NewPlayerGuide.ccbi) in GameScene",
+                   "script line 17: tap Guide on_btn_Jump", "window opened HintArrow (hint_Arrow.ccbi) in ViewMain",
+                   "window closed Guide (frm_NewPlayerGuide.ccbi) in GameScene",
+                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin",
+                   "window opened TaskWin (frm_QuestContent.ccbi) in TaskRootWin",
+                   "script line 25: tap TaskWin on_btn_Qucikto",
+                   "window opened StoreLayer (frm_Store.ccbi) in RootWin",
+                   "window opened HintArrow (hint_Arrow.ccbi) in CellStoreItemLayer",
+                   "script line 28: tap RootWin on_btn_Back",
+                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin"});
+    // The jump stored the tour as done for this player.
+    EXPECT_EQ(SaveUserInfo::getGuideState(10001), 101);
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
     begin("party.script", false);
     start();
@@ -389,7 +412,7 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom)
     for (const TraceLine& line : trace)
         EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
     expectInOrder(texts({"scene", "script"}),
-                  {"scene entered GameScene", "script line 12: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+                  {"scene entered GameScene", "script line 13: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
                    "scene entered LoadingByScene", "scene entered PartySceneLayer"});
     EXPECT_TRUE(seenStarting("request", "game partyCheck "));
     // The room connects to the bundled party server, announces the player, is answered and pings.
@@ -484,9 +507,9 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
                    "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
-                   "script line 27: tap ViewFriendHome on_btn_DropTrash",
+                   "script line 28: tap ViewFriendHome on_btn_DropTrash",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
-                   "script line 33: tap ViewFriendHome on_btn_GoHome",
+                   "script line 34: tap ViewFriendHome on_btn_GoHome",
                    "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});

@@ -184,7 +184,7 @@ TEST_F(WiredSeamsTest, GuideDataGivesOnlyTheAssistantsAndTheGuideFriend) {
     ASSERT_NE(logic->getNeighborByID(5005), nullptr);
 
     Global::instance()->inGuide = true;
-    GuideDataLogic::create()->startGuideData();
+    GuideDataLogic::create()->startGuideData(10001);
     std::vector<int> ids;
     for (const auto& entry : logic->friendTable) ids.push_back(static_cast<int>(entry.getIntKey()));
     EXPECT_EQ(ids, (std::vector<int>{-2, -4, -3, 1}));

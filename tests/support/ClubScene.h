@@ -6,6 +6,7 @@
 #include "club/BuildLogic.h"
 #include "club/GameScene.h"
 #include "club/MapLogic.h"
+#include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
@@ -37,6 +38,8 @@ public:
         // The own furniture counts as read (none), so the club shows without a "getBuilds".
         BuildLogic::destroyInstance();
         BuildLogic::create()->loaded = true;
+        // The club of a player who has seen the tip guide already, so no tip covers the screen.
+        SaveUserInfo::setGuideState(101);
     }
     ~ClubScene() {
         MapLogic::destroyInstance();

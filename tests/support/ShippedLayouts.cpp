@@ -183,6 +183,12 @@
 #include "shell/widgets/MenuUnlockEffect.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "shop/UIBackPackCellLayer.h"
+#include "shop/UIBackPackItemCellLayer.h"
+#include "shop/UIBackPackLayer.h"
+#include "shop/UIBackPackSellBoxLayer.h"
+#include "shop/UIDressUpCellLayer.h"
+#include "shop/UIDressUpLayer.h"
 #include "shop/UIItemButtonNode.h"
 #include "shop/UIFashionItemLayer.h"
 #include "shop/UIMallBuyLayer.h"
@@ -248,6 +254,14 @@
 #include "staff/TurnCard.h"
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
+#include "guide/Guide.h"
+#include "guide/MsgBoxGuide.h"
+#include "guide/UIGuideHelpLayer.h"
+#include "guide/UITaskNormalLayer.h"
+#include "guide/UITaskRootLayer.h"
+#include "guide/UITaskSpecialLayer.h"
+#include "guide/TaskRootWin.h"
+#include "guide/TaskWin.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
@@ -733,6 +747,34 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CellStoreSendToFriendLayer, CellStoreSendToFriendLayerLoader>(
             CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
             "CellStoreSendToFriendLayer"),
+        // The quest book, its task list and the club's tip guide.
+        registered<TaskRootWin, TaskRootWinLoader>(TaskRootWin::kLayoutFile, TaskRootWin::kClassName, "TaskRootWin"),
+        registered<TaskWin, TaskWinLoader>(TaskRootWin::kContentFile, TaskRootWin::kContentClass, "TaskWin"),
+        registered<Guide, GuideLoader>("frm_NewPlayerGuide.ccbi", "NewPlayerGuideLayer", "Guide"),
+        // The windows only the new-player guide reaches: the newer task windows, the guide dialog and help,
+        // the backpack with its cells and sell box, dress-up with its cells.
+        registered<UITaskRootLayer, UITaskRootLayerLoader>(UITaskRootLayer::kLayoutFile, UITaskRootLayer::kClassName,
+                                                           "UITaskRootLayer"),
+        registered<UITaskSpecialLayer, UITaskSpecialLayerLoader>(UITaskRootLayer::kPageFile, UITaskRootLayer::kPageClass,
+                                                                 "UITaskSpecialLayer"),
+        registered<UITaskNormalLayer, UITaskNormalLayerLoader>(UITaskNormalLayer::kLayoutFile,
+                                                               UITaskNormalLayer::kClassName, "UITaskNormalLayer"),
+        registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kDialogFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
+        registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kOlderFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
+        registered<UIGuideHelpLayer, UIGuideHelpLayerLoader>(UIGuideHelpLayer::kLayoutFile, UIGuideHelpLayer::kClassName,
+                                                             "UIGuideHelpLayer"),
+        registered<UIBackPackLayer, UIBackPackLayerLoader>(UIBackPackLayer::kLayoutFile, UIBackPackLayer::kClassName,
+                                                           "UIBackPackLayer"),
+        registered<UIBackPackItemCellLayer, UIBackPackItemCellLayerLoader>(
+            UIBackPackItemCellLayer::kLayoutFile, UIBackPackItemCellLayer::kClassName, "UIBackPackItemCellLayer"),
+        registered<UIBackPackCellLayer, UIBackPackCellLayerLoader>(UIBackPackCellLayer::kLayoutFile,
+                                                                   UIBackPackCellLayer::kClassName, "UIBackPackCellLayer"),
+        registered<UIBackPackSellBoxLayer, UIBackPackSellBoxLayerLoader>(
+            UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, "UIBackPackSellBoxLayer"),
+        registered<UIDressUpLayer, UIDressUpLayerLoader>(UIDressUpLayer::kLayoutFile, UIDressUpLayer::kClassName,
+                                                         "UIDressUpLayer"),
+        registered<UIDressUpCellLayer, UIDressUpCellLayerLoader>(UIDressUpCellLayer::kLayoutFile,
+                                                                 UIDressUpCellLayer::kClassName, "UIDressUpCellLayer"),
         // The depot with its cells, tips, sell box and gift page; the wardrobe with its cells and its
         // ask-friends window.
         registered<StorageRootWin, StorageRootWinLoader>(StorageRootWin::kLayoutFile, StorageRootWin::kClassName,
@@ -961,7 +1003,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                             "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
                             "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
                             "frm_ClothingNeedFromFriend.ccbi",
-                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi", "frm_Ranking.ccbi"};
+                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi", "frm_Ranking.ccbi",
+                            "frm_QuestFrame.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
         for (const auto& [file, names] : boxParts)

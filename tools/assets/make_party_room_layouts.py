@@ -9,8 +9,8 @@
   buttons btn_PrivateChat, btn_AddFriend and btn_ViewPerson and their handlers, 240 x 60;
 - "ccbi/mlzmc.ccbi": the title badge (class "RoleAnimations"), one timeline per title "1" to "5";
 - "img_Chat_Frame_Normal.png" and "img_Chat_Frame_Private.png": the chat bubbles' frames (111 x 60).
-- "ccbi/frm_NewPlayerGuide.ccbi": one step of the party guide (class "NewPlayerGuideLayer"): the text
-  lab_Msg over the guide's picture "img_PartyGuide.png", and the skip button btn_Jump (on_btn_Jump);
+- "img_PartyGuide.png": the party guide's picture (its layout, "ccbi/frm_NewPlayerGuide.ccbi", is the club tip
+  guide's, written by make_quest_layouts.py);
 - "partyGuide.plist": the seven steps' texts under the keys "1" to "7";
 - The outfits' party dances: every outfit layout of the "fashion" rows gets "tw3x" ... "tw5s", "lwx" and
   "lws" beside the timelines make_figure_assets.py writes (run that first; this adds only what is missing).
@@ -82,17 +82,7 @@ def main():
                              "props": {"file": "empty.png", "position": [0, 0], "scale": 4}}]},
               [{"name": str(level), "duration": 1.0, "next": str(level),
                 "tracks": [bob("badge", 1.0, [[0, 0], [0, level], [0, 0]])]} for level in range(1, 6)]))
-    write(os.path.join("ccbi", "frm_NewPlayerGuide.ccbi"),
-          doc({"class": "NewPlayerGuideLayer", "base": "Layer", "props": {"contentSize": [1024, 576]},
-               "children": [
-                   {"class": "Sprite", "props": {"file": "img_PartyGuide.png", "position": [512, 120],
-                                                 "anchorPoint": [0.5, 0.5]}},
-                   {"class": "LabelTTF", "member": "lab_Msg",
-                    "props": {"position": [512, 120], "anchorPoint": [0.5, 0.5], "string": "", "fontName": "Helvetica",
-                              "fontSize": 20, "dimensions": [520, 80]}},
-                   {"class": "ControlButton", "member": "btn_Jump", "controlHandler": "on_btn_Jump", "controlEvents": 32,
-                    "props": {"position": [940, 540], "anchorPoint": [0.5, 0.5], "preferredSize": [120, 48],
-                              "title": "跳过", "titleTTFSize": 18, "backgroundFile": "btn_common.png"}}]}))
+    # "frm_NewPlayerGuide.ccbi" is the club tip guide's layout too; make_quest_layouts.py writes it for both.
     write("img_PartyGuide.png", png(560, 120, (60, 20, 90, 230)))
     steps = ["欢迎来到派对！点击地面就能走动，点击座位就能坐下。", "这里是派对的编号和名称。", "这里显示派对房主。",
              "这里是派对剩余的时间。", "这里是你的金币和金钱。", "这里是你的派对积分和体力。",

@@ -61,6 +61,10 @@ class UIDrinksLayer;
 class UIMessageBoxLayer;
 class UISecondActiveRootLayer;
 class UISalesPromotionRootLayer;
+class TaskRootWin;
+class TaskWin;
+class UITaskRootLayer;
+class UITaskSpecialLayer;
 // The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
 class ClubFloor;
 class ClubStage;
@@ -286,6 +290,10 @@ public:
     UIMessageBoxLayer* messageBoxLayer = nullptr;
     UISecondActiveRootLayer* secondActiveRootLayer = nullptr;
     UISalesPromotionRootLayer* salesPromotionLayer = nullptr;  // the event list window
+    TaskRootWin* taskRootWin = nullptr;  // the open quest book
+    TaskWin* taskWin = nullptr;          // the quest book's task list shown
+    UITaskRootLayer* uiTaskRootLayer = nullptr;        // the newer task window
+    UITaskSpecialLayer* uiTaskSpecialLayer = nullptr;  // its task list page
     // The same objects as gameScene, viewMain, fitmentRootWin, mapRootLayer, itemObjectLayer and
     // itemObjectManager, as the windows they open and the pieces they hold see them: set and cleared with those.
     ClubStage* clubStage = nullptr;

@@ -36,6 +36,16 @@ public:
     // The garbage pieces are laid out again; a refused clearing gives the piece back.
     virtual void addGarbageAgain() {}
     virtual void clearGarbageRefused(int) {}
+    // The club scene is on stage (not only made, as while the loading window closes before it).
+    virtual bool clubOnStage() { return false; }
+    // A member of the own club's main screen by its layout name ("btn_Quest", "lay_GuideArea"); null
+    // without the screen or the member.
+    virtual engine::Node* mainScreenMember(const char*) { return nullptr; }
+    // Going into decoration mode: the garbage and broken-furniture markers are cleared, the staff figures
+    // leave and the guests stop, and the main screen is removed.
+    virtual void clearClubMarkers() {}
+    virtual void stopClubFigures() {}
+    virtual void removeMainScreen() {}
     // A guest of the older club view paid for a drink: the older main menu counts and shows the coins.
     virtual void guestPaidDrink(int) {}
     // A dropped piece of garbage joins the club's map.

@@ -11,7 +11,9 @@
 #include "events/ActivityLogic.h"
 #include "events/EventLogic.h"
 #include "events/OnlineRewardLogic.h"
+#include "guide/NewGuideLogic.h"
 #include "guide/TaskLogic.h"
+#include "guide/TutorialLogic.h"
 #include "login/GateLogic.h"
 #include "mail/SecretaryLogic.h"
 #include "party/PartyLogic.h"
@@ -27,6 +29,7 @@ void ReplyRoutes::install() {
     GateLogic::installReplies();
     ItemLogic::installReplies();
     MapLogic::installReplies();
+    NewGuideLogic::installReplies();
     OnlineRewardLogic::installReplies();
     PartyLogic::installReplies();
     PingLogic::installReplies();
@@ -35,4 +38,5 @@ void ReplyRoutes::install() {
     SocialLogic::installReplies();
     StarCardLogic::installReplies();
     TaskLogic::installReplies();
+    TutorialLogic::installReplies();
 }

@@ -26,6 +26,7 @@
 #include "shell/hub/InitCommand.h"
 #include "shell/nav/ReplyRoutes.h"
 #include "shell/nav/ShellBoxes.h"
+#include "shell/nav/ShellGuideStage.h"
 #include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
 
@@ -52,6 +53,7 @@ void ShellNavigator::install() {
     RequestBoxes::install(std::make_unique<HubRequestBoxes>());
     Boxes::install(std::make_unique<ShellBoxes>());
     Screens::install(std::make_unique<ShellScreens>());
+    GuideStage::install(std::make_unique<ShellGuideStage>());
     Navigator::install(std::make_unique<ShellNavigator>());
 }
 

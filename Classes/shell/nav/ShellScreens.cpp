@@ -59,6 +59,28 @@ void ShellScreens::clearGarbageRefused(int garbageId) {
     if (GameScene* club = hub()->gameScene) club->clearGarbageRefused(garbageId);
 }
 
+bool ShellScreens::clubOnStage() {
+    GameScene* club = hub()->gameScene;
+    return club && club->isRunning() && engine::Director::getInstance()->getRunningScene() == club;
+}
+
+engine::Node* ShellScreens::mainScreenMember(const char* name) {
+    ViewMain* screen = hub()->viewMain;
+    return screen && name ? screen->member(name) : nullptr;
+}
+
+void ShellScreens::clearClubMarkers() {
+    if (GameScene* club = hub()->gameScene) club->removeGarbageObjectAndDestroyObject();
+}
+
+void ShellScreens::stopClubFigures() {
+    if (ItemObjectLayer* layer = hub()->itemObjectLayer) layer->stopRole();
+}
+
+void ShellScreens::removeMainScreen() {
+    if (ViewMain* screen = hub()->viewMain) screen->removeFromParentAndCleanup(true);
+}
+
 void ShellScreens::guestPaidDrink(int coins) {
     if (UINewMainGameMenuLayer* menu = hub()->mainGameMenuLayer) {
         menu->addCoins(coins);

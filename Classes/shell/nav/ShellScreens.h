@@ -12,6 +12,11 @@ public:
     void deleteWorker(int post) override;
     void addGarbageAgain() override;
     void clearGarbageRefused(int garbageId) override;
+    bool clubOnStage() override;
+    engine::Node* mainScreenMember(const char* name) override;
+    void clearClubMarkers() override;
+    void stopClubFigures() override;
+    void removeMainScreen() override;
     void guestPaidDrink(int coins) override;
     void addGarbage(Garbage* garbage) override;
     void openBonusMachine() override;

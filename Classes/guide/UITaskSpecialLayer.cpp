@@ -1,0 +1,224 @@
+// The newer task window's list page and its quick jumps.
+#include "guide/UITaskSpecialLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "club/ItemAnimationLayer.h"
+#include "club/UIFitmentBuyLayer.h"
+#include "club/UIFitmentRootLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
+#include "data/BuildConfig.h"
+#include "data/ConfigLogic.h"
+#include "data/DrinkCf.h"
+#include "drinks/UIDrinksLayer.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
+#include "guide/UITaskRootLayer.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/MemberBindings.h"
+#include "shell/hub/Screens.h"
+#include "shell/widgets/ColorTTF.h"
+#include "staff/UIEmployLayer.h"
+
+namespace {
+
+struct QuickPictures {
+    std::vector<int> types;
+    const char* normal;
+    const char* pressed;  // highlighted and disabled
+};
+const QuickPictures kQuickPictures[] = {
+    {{1}, "renwu_035.png", "renwu_041.png"},
+    {{2}, "renwu_036.png", "renwu_042.png"},
+    {{3}, "renwu_037.png", "renwu_043.png"},
+    {{5}, "renwu_048.png", "renwu_049.png"},
+    {{8}, "renwu_039.png", "renwu_045.png"},
+    {{11, 12, 13, 14, 22}, "renwu_038.png", "renwu_044.png"},
+    {{16, 17, 20, 23, 26}, "renwu_040.png", "renwu_046.png"},
+    {{27}, "renwu_050.png", "renwu_051.png"},
+};
+
+const QuickPictures* picturesOf(int type) {
+    for (const QuickPictures& p : kQuickPictures)
+        for (int t : p.types)
+            if (t == type) return &p;
+    return nullptr;
+}
+
+// The newer friends windows open through a layer that preloads their sheets (the add-friends hub for 1,
+// the own friend list for 0); it waits for that layer (OpenUILayer, tags 333021 and 333020).
+void openFriends(int /*index*/, int /*tag*/) {}
+
+}  // namespace
+
+UITaskSpecialLayer::UITaskSpecialLayer() : UITaskPage(5) { Global::instance()->uiTaskSpecialLayer = this; }
+
+UITaskSpecialLayer::~UITaskSpecialLayer() { Global::clearEntry(Global::instance()->uiTaskSpecialLayer, this); }
+
+UITaskSpecialLayer* UITaskSpecialLayer::create() { return engine::createAutoreleased<UITaskSpecialLayer>(); }
+
+engine::Node* UITaskSpecialLayer::hand(int tag) const { return m_background ? m_background->getChildByTag(tag) : nullptr; }
+
+ColorTTF* UITaskSpecialLayer::getMarkup() const {
+    engine::Node* parent = m_content ? m_content->getParent() : nullptr;
+    return parent ? dynamic_cast<ColorTTF*>(parent->getChildByTag(kMarkupTag)) : nullptr;
+}
+
+void UITaskSpecialLayer::addHandsAndMarkup() {
+    if (m_background) {
+        const std::pair<int, engine::ControlButton*> hands[] = {{kQuickHandTag, m_quick.get()},
+                                                                {kFinishHandTag, getCompleteButton()}};
+        for (const auto& [tag, button] : hands) {
+            engine::Node* made = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(),
+                                                   m_background.get());
+            if (!made) continue;
+            made->setAnchorPoint(engine::Point(0.5f, -0.12f));
+            if (button) made->setPosition(button->getPosition());
+            made->setTag(tag);
+        }
+    }
+    engine::Node* parent = m_content ? m_content->getParent() : nullptr;
+    if (parent && !parent->getChildByTag(kMarkupTag)) {
+        const float width = m_content->getDimensions().width > 0 ? m_content->getDimensions().width
+                                                                  : m_content->getContentSize().width;
+        ColorTTF* markup =
+            ColorTTF::create(m_content->getString(), m_content->getFontName(), m_content->getFontSize(), width);
+        markup->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        markup->setPosition(m_content->getPosition());
+        parent->addChild(markup, markup->getZOrder(), kMarkupTag);
+    }
+}
+
+void UITaskSpecialLayer::start(int tab) {
+    addHandsAndMarkup();
+    TaskLogic* logic = TaskLogic::create();
+    fillSlots(tab == UITaskRootLayer::kTabDaily ? logic->getDailyTasks() : logic->getRuningTask(), true);
+}
+
+void UITaskSpecialLayer::start() { fillSlots(TaskLogic::create()->getRuningTask(), false); }
+
+void UITaskSpecialLayer::detailsText(const std::string& text) {
+    if (ColorTTF* markup = getMarkup()) markup->setString(text);
+    if (m_content) m_content->setVisible(false);
+}
+
+void UITaskSpecialLayer::detailsRunning() {
+    setQucikButton();
+    if (engine::Node* finishHand = hand(kFinishHandTag)) finishHand->setVisible(false);
+}
+
+void UITaskSpecialLayer::detailsDone() {
+    if (m_quick) {
+        m_quick->setTouchEnabled(false);
+        m_quick->setVisible(false);
+    }
+    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(false);
+    if (engine::Node* finishHand = hand(kFinishHandTag)) finishHand->setVisible(true);
+}
+
+void UITaskSpecialLayer::setQucikButton() {
+    if (const QuickPictures* pictures = picturesOf(m_shown ? m_shown->type : 0)) {
+        changeQuickButton(pictures->normal, pictures->pressed, pictures->pressed);
+        return;
+    }
+    if (m_quick) {
+        m_quick->setTouchEnabled(false);
+        m_quick->setVisible(false);
+    }
+    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(false);
+}
+
+void UITaskSpecialLayer::changeQuickButton(const char* normal, const char* highlighted, const char* disabled) {
+    if (!m_quick) return;
+    m_quick->setTouchEnabled(true);
+    m_quick->setVisible(true);
+    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(true);
+    Global::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
+    Global::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
+    Global::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
+}
+
+void UITaskSpecialLayer::doByTaskType() {
+    Global* hub = Global::instance();
+    // Copies: closing the task window at the end frees this page.
+    const int type = m_shown ? m_shown->type : 0;
+    const std::string goal = m_shown ? m_shown->goalcode : std::string();
+    engine::Node* club = Screens::get().clubScene();
+    UINewMainGameMenuLayer* menu = hub->mainGameMenuLayer;
+    switch (type) {
+        case 1:
+        case 2:
+        case 3: {
+            const DrinkCf* row = ConfigLogic::create()->getDrinkCf(goal, 1);
+            if (row) UIDrinksLayer::drinkType = row->type;
+            if (!club) break;
+            if (auto* drinks = dynamic_cast<UIDrinksLayer*>(
+                    Global::openSubUI("jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), club))) {
+                drinks->taskMode = true;
+                drinks->taskType = type;
+                drinks->taskDrinkCode = goal;
+            }
+            break;
+        }
+        case 5:
+            if (!club) break;
+            if (auto* hire = dynamic_cast<UIEmployLayer*>(
+                    Global::openSubUI("guyong_one.ccbi", "UIEmployLayer", UIEmployLayerLoader::loader(), club)))
+                hire->showHand(goal);
+            break;
+        case 8: {
+            BuildConfig* row = ConfigLogic::create()->getBuildConfigByCode(goal);
+            if (menu) menu->onFitmentBtnClicked(nullptr);
+            if (hub->fitmentRootLayer) hub->fitmentRootLayer->openedForTask = true;
+            if (hub->fitmentBuyLayer && row) hub->fitmentBuyLayer->setButtonByTask(row);
+            break;
+        }
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 22:
+            if (menu) menu->onPartyBtnClicked(nullptr);
+            break;
+        case 16:
+        case 17:
+            openFriends(1, 333021);
+            break;
+        case 20:
+        case 23:
+        case 26:
+            openFriends(0, 333020);
+            break;
+        case 27:
+            if (menu) menu->onShopBtnClicked(nullptr);
+            break;
+        default:
+            break;
+    }
+    if (UITaskRootLayer* window = hub->uiTaskRootLayer)
+        window->removeFromParentAndCleanup(true);  // frees this page: nothing of it is touched after
+}
+
+void UITaskSpecialLayer::onCompleteBtnClicked(engine::Ref* sender, engine::ControlEvent event) {
+    if (engine::Node* finishHand = hand(kFinishHandTag)) finishHand->setVisible(false);
+    UITaskPage::onCompleteBtnClicked(sender, event);
+}
+
+void UITaskSpecialLayer::onQuickBtnClicked(engine::Ref*, engine::ControlEvent) { doByTaskType(); }
+
+engine::SEL_CCControlHandler UITaskSpecialLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* selectorName) {
+    if (target != this) return nullptr;
+    if (auto quick = resolveHandler<engine::SEL_CCControlHandler>(
+            selectorName, {{"onQuickBtnClicked", cccontrol_selector(UITaskSpecialLayer::onQuickBtnClicked)}}))
+        return quick;
+    return UITaskPage::onResolveCCBCCControlSelector(target, selectorName);
+}
+
+void UITaskSpecialLayer::addMembers(MemberBindings& table) {
+    table.add("m_pQuickBtn", m_quick).add("m_pBgSprite", m_background);
+}
