@@ -1,10 +1,14 @@
 // The local party's window: the way home and the head picture.
 #include "guide/LocalPartyMainUI.h"
 
+#include <charconv>
+#include <string>
+
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/GuideDataLogic.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
 LocalPartyMainUI::LocalPartyMainUI() { s_current = this; }
@@ -35,4 +39,10 @@ void LocalPartyMainUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (head && m_icon) m_icon->setDisplayFrame(head);
 }
 
-void LocalPartyMainUI::onGoHome(engine::Ref*, engine::ControlEvent) { GuideDataLogic::create()->startGuideData(); }
+void LocalPartyMainUI::onGoHome(engine::Ref*, engine::ControlEvent) {
+    // The demonstration club is the own player's: the user id the hub keeps as text, read as an integer.
+    const std::string& text = Global::instance()->ownUserId;
+    int id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    GuideDataLogic::create()->startGuideData(id);
+}

@@ -544,12 +544,12 @@ TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName
                    "window opened AddFriendsWin (frm_FriendsAdd.ccbi) in RootWin",
                    "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
                    "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
-                   "script line 27: tap AddFriendsWin on_btn_SearchNear",
+                   "script line 28: tap AddFriendsWin on_btn_SearchNear",
                    "window closed CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
                    "window opened CellFriendListItemWin (cell_FriendListItem.ccbi) in AddFriendsWin",
-                   "script line 29: tap AddFriendsWin on_btn_AddSureFriend",
+                   "script line 30: tap AddFriendsWin on_btn_AddSureFriend",
                    "window opened HintAddFriendWin (hint_AddSureFriend.ccbi) in AddFriendsWin",
-                   "script line 32: tap HintAddFriendWin on_btn_AddFriend",
+                   "script line 33: tap HintAddFriendWin on_btn_AddFriend",
                    "window closed HintAddFriendWin (hint_AddSureFriend.ccbi) in AddFriendsWin"});
     // The recommended players first, then the nearby ones once the platform has told where the player is.
     EXPECT_EQ(session->server()->requestsNamed("getRecommend").size(), 1u);
