@@ -13,11 +13,13 @@
 #include "data/VipConfig.h"
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/String.h"
+#include "engine/io/HttpClient.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "guide/UITaskNormalLayer.h"
 #include "guide/UITaskRootLayer.h"
 #include "guide/UITaskSpecialLayer.h"
+#include "party/UIPartyLayer.h"
 #include "shell/hub/CommonTitleLayer.h"
 #include "shell/widgets/ColorTTF.h"
 #include "shop/StoreLayer.h"
@@ -249,8 +251,11 @@ TEST_F(NewerTaskWindowsTest, EachTypeShowsItsQuickPictureJumpsAndClosesTheWindow
             EXPECT_NE(findUnder<ItemAnimationLayer>(hire), nullptr) << "the hand on the post's hire button";
             hire->removeFromParentAndCleanup(true);
         } else if (opens == "UIPartyLayer") {
-            ASSERT_EQ(club()->getChildrenCount(), before) << what << ": the party window in place of the task window";
-            club()->getChildren().back()->removeFromParentAndCleanup(true);
+            // The party window in place of the task window (its join list asks for the parties meanwhile).
+            auto* party = findUnder<UIPartyLayer>(club());
+            ASSERT_NE(party, nullptr) << what;
+            party->removeFromParentAndCleanup(true);
+            ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; })) << what;
         } else if (opens == "StoreLayer") {
             auto* bar = findUnder<CommonTitleLayer>(club());
             ASSERT_NE(bar, nullptr) << what;

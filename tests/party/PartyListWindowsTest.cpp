@@ -579,7 +579,9 @@ TEST_F(PartyListWindowsTest, TheJoinListsTabsSearchesAndHotTab) {
     EXPECT_EQ(server.requestsNamed("searchParty").size(), lists);
 }
 
-TEST_F(PartyListWindowsTest, DuringTheGuideTheScriptedPartyCarriesTheArrowOnItsJoinButton) {
+// The guide's scripted party is listed without a request; with no guide overlay shown the guide's hook leaves
+// the row as it is (the guide machine points its overlay there when it shows one).
+TEST_F(PartyListWindowsTest, DuringTheGuideTheScriptedPartyIsListedWithoutARequest) {
     Global::instance()->inGuide = true;
     const std::size_t before = server.requestCount();
     auto* newer = dynamic_cast<UIPartyLayer*>(
@@ -594,7 +596,7 @@ TEST_F(PartyListWindowsTest, DuringTheGuideTheScriptedPartyCarriesTheArrowOnItsJ
     if (head) {
         EXPECT_TRUE(row->getIcon()->isFrameDisplayed(head));
     }
-    EXPECT_NE(row->getJoinButton()->getChildByTag(1000), nullptr);
+    EXPECT_EQ(row->getJoinButton()->getChildByTag(1000), nullptr);
 }
 
 }  // namespace
