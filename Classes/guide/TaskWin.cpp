@@ -114,10 +114,8 @@ Window* ontoClub(const char* file, const char* className, engine::NodeLoader* lo
     return dynamic_cast<Window*>(Global::openSubUI(file, className, loader, club));
 }
 
-// The friends window and the profile cannot point at a goal yet: each jump opens its window, and these wait
-// for its task operation.
-void markFriendsForTask(FriendsWin*) {}                       // waits for FriendsWin::setTask
-void pointProfileAtQuickComplete(SelfInformationLayer*) {}    // waits for SelfInformationLayer::addArrowAtQuickComplete
+// The profile cannot point at its goal yet: the jump opens the window and this waits for its task operation.
+void pointProfileAtQuickComplete(SelfInformationLayer*) {}  // waits for SelfInformationLayer::addArrowAtQuickComplete
 
 }  // namespace
 
@@ -407,7 +405,7 @@ void TaskWin::doByTaskType() {
             break;
         case 16:
             if (auto* friends = intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()))
-                markFriendsForTask(friends);
+                friends->setTask(true);
             break;
         case 17:
         case 20:

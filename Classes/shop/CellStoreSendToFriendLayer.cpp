@@ -1,13 +1,18 @@
 // One friend cell of the store's and the depot's gift windows.
 #include "shop/CellStoreSendToFriendLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/Neighbor.h"
 
 namespace {
 CellStoreSendToFriendLayer* s_lastCellStoreSendToFriendLayer = nullptr;
@@ -61,4 +66,38 @@ bool CellStoreSendToFriendLayer::onAssignCCBMemberVariable(engine::Ref* target, 
                             .add("img_FriendHeadPic", m_head)
                             .add("img_ItemChoose", m_choose),
                         memberName, node);
+}
+
+void CellStoreSendToFriendLayer::fillFriends(engine::ScrollView* list, int fixedCount) {
+    engine::RefPtr<engine::Array> friends(PlayerLogic::create()->getNeighborsNotSystem());
+    const int count = friends ? static_cast<int>(friends->count()) : 0;
+    if (!list) return;
+    if (count <= fixedCount) list->setTouchEnabled(false);
+    if (count == 0) return;
+    engine::Node* container = list->getContainer();
+    if (!container) return;
+    container->removeAllChildrenWithCleanup(true);
+    const engine::Size view = list->getViewSize();
+    const int rows = (count + 3) / 4;
+    const float cellWidth = view.width / 4;
+    const float rowHeight = view.height / 3;
+    const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
+    list->setContentSize(engine::Size(view.width, contentHeight));
+    list->setContentOffset(engine::Point(-10, -(contentHeight - view.height)), false);
+    for (int k = 0; k < count; ++k) {
+        auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
+        if (!neighbor) continue;
+        auto* cell = dynamic_cast<CellStoreSendToFriendLayer*>(
+            Global::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
+                              CellStoreSendToFriendLayerLoader::loader(), container));
+        if (!cell) continue;
+        const int r = k / 4, c = k % 4;
+        cell->ignoreAnchorPointForPosition(false);
+        cell->setAnchorPoint(engine::Point(0, 0));
+        cell->setPosition(engine::Point(static_cast<float>(c) * cellWidth + 8,
+                                        contentHeight - static_cast<float>(r + 1) * rowHeight));
+        cell->UpdateInfo(neighbor->level, neighbor->icon, neighbor->nickName);
+        // Held by the cell: the friend list may change while the window is open.
+        cell->setUserObject(neighbor);
+    }
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class LabelTTF;
+class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -27,6 +28,9 @@ public:
     static CellStoreSendToFriendLayer* create();
     // The chosen friend cell, or null; any friend cell going clears it.
     static CellStoreSendToFriendLayer* curCellStoreSendToFriendLayer();
+    // Fills a gift window's list with a cell per friend who is not a system account, four a row and three
+    // rows a view; a list of at most fixedCount friends does not scroll.
+    static void fillFriends(engine::ScrollView* list, int fixedCount);
 
     void UpdateInfo(int level, const std::string& head, const std::string& nickName);
     void on_btn_FriendCell(engine::Ref* sender, engine::ControlEvent event);

@@ -60,39 +60,7 @@ void StorageSendToFriendLayer::InitMenu(const char* iconFrame, const char* name)
     if (name && m_name) m_name->setString(name);
 }
 
-void StorageSendToFriendLayer::InitItemCell() {
-    engine::RefPtr<engine::Array> friends(PlayerLogic::create()->getNeighborsNotSystem());
-    const int count = friends ? static_cast<int>(friends->count()) : 0;
-    if (!m_friends) return;
-    if (count <= kFixedCount) m_friends->setTouchEnabled(false);
-    if (count == 0) return;
-    engine::Node* container = m_friends->getContainer();
-    if (!container) return;
-    container->removeAllChildrenWithCleanup(true);
-    const engine::Size view = m_friends->getViewSize();
-    const int rows = (count + 3) / 4;
-    const float cellWidth = view.width / 4;
-    const float rowHeight = view.height / 3;
-    const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
-    m_friends->setContentSize(engine::Size(view.width, contentHeight));
-    m_friends->setContentOffset(engine::Point(-10, -(contentHeight - view.height)), false);
-    for (int k = 0; k < count; ++k) {
-        auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
-        if (!neighbor) continue;
-        auto* cell = dynamic_cast<CellStoreSendToFriendLayer*>(
-            Global::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
-                              CellStoreSendToFriendLayerLoader::loader(), container));
-        if (!cell) continue;
-        const int r = k / 4, c = k % 4;
-        cell->ignoreAnchorPointForPosition(false);
-        cell->setAnchorPoint(engine::Point(0, 0));
-        cell->setPosition(engine::Point(static_cast<float>(c) * cellWidth + 8,
-                                        contentHeight - static_cast<float>(r + 1) * rowHeight));
-        cell->UpdateInfo(neighbor->level, neighbor->icon, neighbor->nickName);
-        // Held by the cell: the friend list may change while the page is open.
-        cell->setUserObject(neighbor);
-    }
-}
+void StorageSendToFriendLayer::InitItemCell() { CellStoreSendToFriendLayer::fillFriends(m_friends.get(), kFixedCount); }
 
 void StorageSendToFriendLayer::on_btn_SendToFriend(engine::Ref*, engine::ControlEvent) {
     CellStoreSendToFriendLayer* chosen = CellStoreSendToFriendLayer::curCellStoreSendToFriendLayer();

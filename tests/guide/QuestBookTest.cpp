@@ -31,6 +31,7 @@
 #include "shop/StorageCellWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
+#include "social/AddFriendListItem.h"
 #include "social/FriendsWin.h"
 #include "social/SelfInformationLayer.h"
 #include "staff/HireWin.h"
@@ -412,6 +413,10 @@ TEST_F(QuestBookTest, EachKindJumpsToItsWindow) {
             ASSERT_EQ(frameOnScreen(), frame) << what;
             EXPECT_EQ(classOf(frame->getContent()), *c.window ? c.window : "TaskRootWin") << what;
             EXPECT_EQ(frame->contentCount(), *c.window ? 2u : 1u) << what << ": the book stays for back";
+            if (auto* friends = dynamic_cast<FriendsWin*>(frame->getContent()); friends && c.kind == 16) {
+                ASSERT_NE(friends->addCell(), nullptr) << what;
+                EXPECT_TRUE(friends->addCell()->fromTask()) << what << ": the add cell opens the task's window";
+            }
             if (auto* store = dynamic_cast<StoreLayer*>(frame->getContent())) {
                 bool pointed = false;
                 for (engine::Node* cell : store->getGoodsGrid()->getContainer()->getChildren()) {
