@@ -366,20 +366,28 @@ std::size_t skipSpace(std::string_view t, std::size_t i) {
     return i;
 }
 
-// One past the closing quote of the string opening at t[open], or kNoEnd.
+// One past the closing quote of the string opening at t[open], or kNoEnd. Most strings are short names
+// and codes: a plain forward walk (an escape skips the byte after it) costs less than a search call.
 std::size_t stringEnd(std::string_view t, std::size_t open) {
+    const char* p = t.data();
+    const std::size_t n = t.size();
     std::size_t i = open + 1;
-    while (i < t.size()) {
-        const void* quote = std::memchr(t.data() + i, '"', t.size() - i);
-        if (!quote) return kNoEnd;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(quote) - t.data());
-        std::size_t first = at;
-        while (first > open + 1 && t[first - 1] == '\\') --first;
-        if ((at - first) % 2 == 0) return at + 1;
-        i = at + 1;
+    while (i < n) {
+        const char c = p[i];
+        if (c == '"') return i + 1;
+        i += c == '\\' ? 2 : 1;
     }
     return kNoEnd;
 }
+
+// The bytes a container scan stops at: quotes and brackets.
+struct ScanStops {
+    bool stop[256] = {};
+    constexpr ScanStops() {
+        for (unsigned char c : {'"', '{', '}', '[', ']'}) stop[c] = true;
+    }
+};
+constexpr ScanStops kScanStops;
 
 // One past the end of the value starting at t[i] (a container by its brackets, a string by its quotes,
 // a scalar up to the next delimiter), or kNoEnd; the value itself is checked when it is read.
@@ -393,9 +401,13 @@ std::size_t valueEnd(std::string_view t, std::size_t i) {
             ++i;
         return i;
     }
+    const char* p = t.data();
+    const std::size_t n = t.size();
     std::size_t depth = 0;
-    while (i < t.size()) {
-        const char d = t[i];
+    while (i < n) {
+        while (i < n && !kScanStops.stop[static_cast<unsigned char>(p[i])]) ++i;
+        if (i >= n) break;
+        const char d = p[i];
         if (d == '"') {
             i = stringEnd(t, i);
             if (i == kNoEnd) return kNoEnd;
@@ -403,8 +415,8 @@ std::size_t valueEnd(std::string_view t, std::size_t i) {
         }
         if (d == '{' || d == '[') {
             ++depth;
-        } else if (d == '}' || d == ']') {
-            if (--depth == 0) return i + 1;
+        } else if (--depth == 0) {
+            return i + 1;
         }
         ++i;
     }

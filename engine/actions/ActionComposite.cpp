@@ -88,12 +88,22 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         end += a->getDuration();
         m_ends.push_back(end);
     }
+    m_current = 0;
+    takeCurrent();
     return initWithDuration(static_cast<float>(end));
+}
+
+void Sequence::takeCurrent() {
+    const bool any = m_current < m_actions.size();
+    m_child = any ? m_actions[m_current] : nullptr;
+    m_begin = m_current == 0 || m_current > m_ends.size() ? 0.0 : m_ends[m_current - 1];
+    m_end = any ? m_ends[m_current] : 0.0;
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_current = 0;
+    takeCurrent();
     m_currentStarted = false;
 }
 
@@ -106,19 +116,20 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     const double now = timeAt(t, m_duration);
     const unsigned int starts = startCount();
-    while (m_current < m_actions.size()) {
-        RefPtr<FiniteTimeAction> child(m_actions[m_current]);
-        const double begin = m_current == 0 ? 0.0 : m_ends[m_current - 1];
+    while (m_child) {
+        RefPtr<FiniteTimeAction> child(m_child);
+        const double begin = m_begin;
         if (!m_currentStarted) {
             m_currentStarted = true;
             child->startWithTarget(m_target);
             if (interrupted(starts)) return;
         }
-        if (now + kTimeEpsilon >= m_ends[m_current]) {
+        if (now + kTimeEpsilon >= m_end) {
             child->update(1.0f);
             if (interrupted(starts)) return;
             child->stop();
             ++m_current;
+            takeCurrent();
             m_currentStarted = false;
             continue;
         }

@@ -21,6 +21,19 @@ ActionManager* ActionManager::shared() {
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
+void ActionManager::Slots::grow() {
+    const std::size_t capacity = m_capacity * 2;
+    auto* data = new Action*[capacity];
+    std::copy(m_data, m_data + m_size, data);
+    if (m_data != m_inline) delete[] m_data;
+    m_data = data;
+    m_capacity = capacity;
+}
+
+void ActionManager::Slots::eraseRemoved() {
+    m_size = static_cast<std::size_t>(std::remove(begin(), end(), nullptr) - begin());
+}
+
 ActionManager::Element* ActionManager::find(const Node* target) {
     auto it = m_targets.find(target);
     return it == m_targets.end() ? nullptr : it->second;
@@ -68,7 +81,7 @@ void ActionManager::removeAllActions() {
 }
 
 void ActionManager::settle(Element& element) {
-    std::erase(element.actions, nullptr);
+    element.actions.eraseRemoved();
     if (!element.actions.empty() || !element.target) return;
     Node* target = element.target;
     m_targets.erase(target);
@@ -154,7 +167,7 @@ void ActionManager::compact() {
     // destructor comes back here.
     std::vector<Node*> released;
     for (auto& e : m_order) {
-        if (e->target) std::erase(e->actions, nullptr);
+        if (e->target) e->actions.eraseRemoved();
         if (e->actions.empty()) {
             if (e->target) {
                 m_targets.erase(e->target);

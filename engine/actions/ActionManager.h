@@ -41,10 +41,42 @@ public:
     bool isSteppingActionCancelled() const override { return m_steppingCancelled; }
 
 private:
+    // A target's actions: most targets run one or two, which stay inside the element, so a step reads
+    // them without another allocation's cache line; more move to the heap. Never moved or copied.
+    class Slots {
+    public:
+        Slots() = default;
+        Slots(const Slots&) = delete;
+        Slots& operator=(const Slots&) = delete;
+        ~Slots() {
+            if (m_data != m_inline) delete[] m_data;
+        }
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Action*& operator[](std::size_t i) { return m_data[i]; }
+        Action* operator[](std::size_t i) const { return m_data[i]; }
+        Action** begin() { return m_data; }
+        Action** end() { return m_data + m_size; }
+        Action* const* begin() const { return m_data; }
+        Action* const* end() const { return m_data + m_size; }
+        void push_back(Action* action) {
+            if (m_size == m_capacity) grow();
+            m_data[m_size++] = action;
+        }
+        // Closes the removed (null) slots, keeping the order of the rest.
+        void eraseRemoved();
+
+    private:
+        void grow();
+        Action* m_inline[2] = {};
+        Action** m_data = m_inline;
+        std::size_t m_size = 0;
+        std::size_t m_capacity = 2;
+    };
     struct Element {
-        Node* target = nullptr;        // null once the element was dropped (it waits for the compaction)
-        std::vector<Action*> actions;  // null marks a removed slot
+        Node* target = nullptr;  // null once the element was dropped (it waits for the compaction)
         bool paused = false;
+        Slots actions;           // null marks a removed slot
     };
     Element* find(const Node* target);
     const Element* find(const Node* target) const;

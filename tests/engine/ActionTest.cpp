@@ -528,3 +528,28 @@ TEST_F(ActionTest, TargetsKeepTheirOrderAcrossRemovalsAndReturnsOutsideAStep) {
     held->stopAllActions();
     EXPECT_TRUE(destroyed);
 }
+
+// One target's actions step in the order they were started, however many it runs; removing some (by
+// tag, or from a callback during the step, after the removed one ran) keeps the rest in that order,
+// and an action started afterwards steps last.
+TEST_F(ActionTest, ManyActionsOnOneTargetKeepTheirOrder) {
+    auto repeatRecord = [this](int i) {
+        Action* a = RepeatForever::create(Sequence::create({DelayTime::create(0.1f), record(std::to_string(i))}));
+        a->setTag(i);
+        return a;
+    };
+    for (int i = 0; i < 6; ++i) node->runAction(repeatRecord(i));
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    log.clear();
+
+    node->stopActionByTag(1);
+    node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] { node->stopActionByTag(4); })}));
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "4", "5"}));
+    log.clear();
+    node->runAction(repeatRecord(7));
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "5", "7"}));
+    EXPECT_EQ(node->numberOfRunningActions(), 5u);
+}

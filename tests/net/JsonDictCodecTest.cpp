@@ -445,6 +445,7 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         {"nested and spaced", "\xEF\xBB\xBF \t{\n \"a\" : { \"b\" : [ [ ], { } , \"x\\\"]\" ] } ,\"c\":\"}{\" }\r\n", "same"},
         {"names repeated: the later value wins", R"({"a": [1], "b": "x", "a": {"k": "2"}})", "same"},
         {"empty object", "{ }", "same"},
+        {"texts ending in escaped backslashes", R"({"a": ["x\\", "]\"[", "\\\\"], "b": {"c": "}\\"}, "d": "\\"})", "same"},
         {"an empty name", R"({"": "e", "a": "1"})", "same"},
         {"a broken unused value", R"({"a": [1], "b": [1,]})", "refused"},
         {"a broken earlier duplicate", R"({"a": [1,], "a": [2]})", "refused"},
