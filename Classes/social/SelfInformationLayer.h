@@ -75,6 +75,7 @@ public:
 
     engine::EditBox* phoneBox() const { return m_phoneBox; }
     engine::EditBox* signBox() const { return m_signBox; }
+    engine::ControlButton* changeHeadButton() const { return m_changeHead.get(); }
     engine::ScrollView* provinceList() const { return m_provinceArea.get(); }
     engine::ScrollView* cityList() const { return m_cityArea.get(); }
 

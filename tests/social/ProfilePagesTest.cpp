@@ -25,6 +25,7 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/bridge/JavaCallbacks.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "net/FileUpload.h"
 #include "shell/hub/Global.h"
 #include "social/MsgBoxForShareMessage.h"
 #include "social/UISetCsLayer.h"
@@ -120,6 +121,12 @@ TEST_F(ProfilePagesTest, AlbumDeletesAPhotoOnlyAfterTheConfirmation) {
 }
 
 TEST_F(ProfilePagesTest, AlbumWaitsForThePlatformAndReloadsTheSlotItWrote) {
+    Global::instance()->uploadUrl = server.baseUrl() + "/upload";
+    int uploads = 0;
+    FileUpload::setCompletionObserver([&](const std::string&, FileUpload::Result) { ++uploads; });
+    struct Unobserve {
+        ~Unobserve() { FileUpload::setCompletionObserver(nullptr); }
+    } unobserve;
     ViewPhoto* album = open<ViewPhoto>("frm_SelfPhotoAlbum.ccbi", "SelfPhotoAlbumLayer", ViewPhotoLoader::loader());
     ASSERT_NE(album, nullptr);
     album->on_btn_AddPhoto(slotButton(album, 2, ViewPhoto::kAddTag), kControlEventTouchUpInside);
@@ -143,9 +150,7 @@ TEST_F(ProfilePagesTest, AlbumWaitsForThePlatformAndReloadsTheSlotItWrote) {
     EXPECT_FLOAT_EQ(photo(album, 2)->getScaleX(), 2.0f);
     // The album stays on the device: nothing is uploaded, not even after the upload delay.
     step(0.25f, 8);
-    EXPECT_FALSE(pumpUntil([&] { return !server.requests().empty() && server.requests().back().kind ==
-                                                                           RecordedRequest::Kind::Upload; },
-                           0.5));
+    EXPECT_FALSE(pumpUntil([&] { return uploads > 0; }, 1.0));
     for (const RecordedRequest& r : server.requests()) EXPECT_NE(r.kind, RecordedRequest::Kind::Upload) << r.path;
 }
 
