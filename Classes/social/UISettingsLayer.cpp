@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "net/RequestSession.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Navigator.h"
@@ -94,7 +95,8 @@ void UISettingsLayer::onEnter() {
         initSwitch(sprite);
         m_switches->addObject(sprite);
     }
-    const int channel = Global::instance()->channelId;
+    // The hub's channel id, read where the hub keeps it, so that a page shown before the hub asks nothing.
+    const int channel = RequestSession::current().channelId;
     if (m_cancelBtn && (channel == 2 || channel == 3)) {
         m_cancelBtn->setEnabled(false);
         m_cancelBtn->setVisible(false);
