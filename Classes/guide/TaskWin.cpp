@@ -114,8 +114,8 @@ Window* ontoClub(const char* file, const char* className, engine::NodeLoader* lo
     return dynamic_cast<Window*>(Global::openSubUI(file, className, loader, club));
 }
 
-// The profile cannot point at its goal yet: the jump opens the window and this waits for its task operation.
-void pointProfileAtQuickComplete(SelfInformationLayer*) {}  // waits for SelfInformationLayer::addArrowAtQuickComplete
+// The profile's goal is its change-head button.
+void pointProfileAtQuickComplete(SelfInformationLayer* profile) { profile->addArrowAtQuickComplete(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "social/UISetCsLayer.h"
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "shell/hub/MemberBindings.h"
@@ -12,6 +13,18 @@ bool UISetCsLayer::init() {
     if (!engine::Layer::init()) return false;
     setTouchEnabled(true);
     return true;
+}
+
+void UISetCsLayer::onEnter() {
+    engine::Layer::onEnter();
+    auto line = [](const char* prefix, const char* setting) {
+        const std::string number = engine::UserDefault::getInstance()->getStringForKey(setting);
+        return number.empty() ? std::string() : prefix + number;
+    };
+    if (m_email) m_email->setString("");
+    if (m_internet) m_internet->setString("");
+    if (m_phone) m_phone->setString(line("电话：", kPhoneSetting));
+    if (m_qq) m_qq->setString(line("QQ群：", kQQGroupSetting));
 }
 
 void UISetCsLayer::registerWithTouchDispatcher() {

@@ -1,4 +1,4 @@
-// The customer-service page of the options window, which the live road never opens.
+// The customer-service page of the options window: the operator's telephone line and chat group.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -13,6 +13,14 @@ class LabelTTF;
 class UISetCsLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     static UISetCsLayer* create();
+
+    // The operator's numbers are settings of the installation, not of the code.
+    static constexpr const char* kPhoneSetting = "servicePhone";
+    static constexpr const char* kQQGroupSetting = "serviceQQGroup";
+
+    // "电话：" and "QQ群：" followed by the settings' numbers (a line stays empty without its setting); the
+    // web and mail lines are empty.
+    void onEnter() override;
 
     // Touches on: a targeted handler at priority 1 that does not swallow and claims every touch.
     bool init() override;

@@ -55,7 +55,6 @@ protected:
         provideLayout("frm_Friends.ccbi", "FriendsLayer");
         provideLayout("frm_Depot.ccbi", "DepotLayer");
         provideLayout("frm_Clothing.ccbi", "ClothingLayer");
-        provideLayout("frm_SelfInformation.ccbi", "SelfInformationLayer");
     }
 
     // The daily list of the server, in list order.
@@ -407,6 +406,15 @@ TEST_F(QuestBookTest, EachKindJumpsToItsWindow) {
             if (auto* panel = dynamic_cast<SecPanelWin*>(opened)) {
                 engine::Node* pointed = c.kind == 38 ? panel->getWorkSweepBtn() : panel->getQuickCompleteBtn();
                 EXPECT_TRUE(hasArrow(pointed)) << what;
+            }
+            if (auto* profile = dynamic_cast<SelfInformationLayer*>(opened)) {
+                engine::Node* head = profile->changeHeadButton();
+                ASSERT_TRUE(hasArrow(head)) << what << ": the arrow points at the change-head button";
+                const engine::Node* arrow = head->getChildByTag(kArrowTag);
+                EXPECT_EQ(arrow->getPosition(),
+                          engine::Point(head->getContentSize().width / 2,
+                                        head->getContentSize().height + arrow->getContentSize().height / 2))
+                    << what;
             }
             opened->removeFromParentAndCleanup(true);
         } else {

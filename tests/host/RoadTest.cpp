@@ -22,6 +22,7 @@
 #include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "social/SelfInformationLayer.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
@@ -452,6 +453,32 @@ TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
     const auto worn = session->server()->requestsNamed("buyAttire");
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0].params(), nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheProfileTakesANewHeadPictureAndOpensTheAlbum) {
+    begin("profile.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+        << "the profile script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}),
+                  {"window opened SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
+                   "window closed SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
+                   "window opened ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene",
+                   "window closed ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene"});
+    // The chooser wrote the picture under the new icon name, and that picture went to the server.
+    const std::string icon = Global::instance()->ownPlayer.icon;
+    EXPECT_EQ(icon.rfind("head_10001_", 0), 0u) << icon;
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(files.writable() + icon));
+    std::vector<std::string> uploaded;
+    for (const RecordedRequest& r : session->server()->requests())
+        if (r.kind == RecordedRequest::Kind::Upload)
+            for (const MultipartPart& part : r.parts)
+                if (!part.filename.empty()) uploaded.push_back(part.filename);
+    EXPECT_EQ(uploaded, std::vector<std::string>{icon});
+    EXPECT_FALSE(SelfInformationLayer::s_bReplaceIcon);
     expectNothingMissing();
 }
 

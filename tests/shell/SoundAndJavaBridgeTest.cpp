@@ -248,17 +248,19 @@ TEST_F(SoundAndJavaBridgeTest, Cases) {
          },
          {msg("replace_icon", "/head_42_7.png")}, {},
          [&] { EXPECT_EQ(uploads, std::vector<std::string>{"head_42_7.png"}); }},
-        {"a replaced album photo uploads that photo, not the head picture",
+        {"a replaced album photo stays on the device: neither it nor the head picture is uploaded",
          [&] {
              Global::instance()->ownPlayer.icon = "head_42_7.png";
              MangerCropperIconAndroid::replacePicture(MangerCropperIconAndroid::kAlbumPhoto, "photo2.png");
              fromJavaThread([] { platform::onPictureReplaced(true); });
-             EXPECT_TRUE(pumpUntil([&] { return !uploads.empty(); }));
+             step(0.5f, 6);  // past the upload delay
+             EXPECT_FALSE(pumpUntil([&] { return !uploads.empty(); }, 1.0));
          },
          {msg("replace_icon", "/photo2.png")}, {},
          [&] {
-             EXPECT_EQ(uploads, std::vector<std::string>{"photo2.png"});
+             EXPECT_TRUE(uploads.empty());
              EXPECT_EQ(MangerCropperIconAndroid::s_iAndroidType, MangerCropperIconAndroid::kAlbumPhoto);
+             EXPECT_EQ(MangerCropperIconAndroid::pendingPicture(), "");
          }},
         {"a head picture asked for elsewhere uploads the own player's head picture",
          [&] {

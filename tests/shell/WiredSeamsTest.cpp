@@ -98,8 +98,8 @@ TEST_F(WiredSeamsTest, SettingsLogoutEndsTheSessionAndGoesToTheLoginLoading) {
     testsupport::LogCapture log;
     page->serviceLogout(engine::String::create("1"));
     page->serviceLogout(nullptr);
-    EXPECT_TRUE(log.contains("platform logout succeeded"));
-    EXPECT_TRUE(log.contains("platform logout failed"));
+    EXPECT_TRUE(log.contains("退出成功"));
+    EXPECT_TRUE(log.contains("退出失败"));
 }
 
 TEST_F(WiredSeamsTest, PartyDedicationBecomesAGoldNoticeForFifteenSeconds) {

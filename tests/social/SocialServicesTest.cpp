@@ -181,7 +181,7 @@ TEST_F(SocialServicesTest, MessageInputsClearTheBroadcastFlagWhenClosed) {
     EXPECT_FALSE(hub->broadcastOpen);
 }
 
-TEST_F(SocialServicesTest, HeadPictureReplacementNamesTheNewPictureAndDeletesTheOld) {
+TEST_F(SocialServicesTest, HeadPictureReplacementNamesTheNewPictureAndDeletesTheOldOnceReplaced) {
     testsupport::FreshFiles files;
     Global* hub = Global::instance();
     hub->writablePath = files.writable();
@@ -193,7 +193,7 @@ TEST_F(SocialServicesTest, HeadPictureReplacementNamesTheNewPictureAndDeletesThe
     engine::RefPtr<SelfInformationLayer> profile(SelfInformationLayer::create());
     profile->on_btn_ChangeHead(nullptr, 32);
     EXPECT_EQ(hub->ownPlayer.icon, "head_42_1700000000.png");
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(files.writable() + "head_42_900.png"));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(files.writable() + "head_42_900.png"));
     EXPECT_EQ(MangerCropperIconAndroid::s_iAndroidType, MangerCropperIconAndroid::kHeadPicture);
     EXPECT_TRUE(SelfInformationLayer::s_bReplaceIcon);
     const std::vector<platform::PlatformMessage> expected = {{"replace_icon", "/head_42_1700000000.png", true}};
@@ -204,6 +204,9 @@ TEST_F(SocialServicesTest, HeadPictureReplacementNamesTheNewPictureAndDeletesThe
     profile->on_btn_ChangeHead(nullptr, 32);
     EXPECT_EQ(hub->ownPlayer.icon, "head_42_1700000000.png");
     EXPECT_EQ(platform::sentMessages().size(), 1u);
+
+    MangerCropperIconAndroid::refreshPicture(true);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(files.writable() + "head_42_900.png"));
 }
 
 TEST_F(SocialServicesTest, HeadPictureReplacementDeletesOnlyAPlainFileOfTheWritableFolder) {
@@ -215,6 +218,7 @@ TEST_F(SocialServicesTest, HeadPictureReplacementDeletesOnlyAPlainFileOfTheWrita
     hub->ownPlayer.icon = "../keep.png";  // a name from the server
     engine::RefPtr<SelfInformationLayer> profile(SelfInformationLayer::create());
     profile->on_btn_ChangeHead(nullptr, 32);
+    MangerCropperIconAndroid::refreshPicture(true);
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(outside));
 }
 

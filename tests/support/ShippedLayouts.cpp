@@ -233,9 +233,13 @@
 #include "social/UIBroadcastLayer.h"
 #include "social/UIFriendCellLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
+#include "social/CellCitySelectLayer.h"
+#include "social/MsgBoxForShareMessage.h"
+#include "social/SelfInformationLayer.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
+#include "social/ViewPhoto.h"
 #include "social/ViewFriendHome.h"
 #include "social/ViewFriendHomeCell.h"
 #include "social/WineNeedFromFriendWin.h"
@@ -427,6 +431,14 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "ItemAnimationLayer"),
         registered<UISettingsLayer, UISettingsLayerLoader>("settings.ccbi", "UISettingsLayer", "UISettingsLayer"),
         registered<UISetCsLayer, UISetCsLayerLoader>("kefu.ccbi", "UISetCsLayer", "UISetCsLayer"),
+        // The own profile with its list row, the album and the share box.
+        registered<SelfInformationLayer, SelfInformationLayerLoader>("frm_SelfInformation.ccbi", "SelfInformationLayer",
+                                                                     "SelfInformationLayer"),
+        registered<CellCitySelectLayer, CellCitySelectLayerLoader>("cell_CitySelect.ccbi", "CellCitySelectLayer",
+                                                                   "CellCitySelectLayer"),
+        registered<ViewPhoto, ViewPhotoLoader>("frm_SelfPhotoAlbum.ccbi", "SelfPhotoAlbumLayer", "ViewPhoto"),
+        registered<MsgBoxForShareMessage, MsgBoxForShareMessageLoader>("msgbox_Share.ccbi", "MsgBoxForShareMessage",
+                                                                       "MsgBoxForShareMessage"),
         // The shared frame, its title bar and the help pages.
         registered<RootWin, RootWinLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer", "RootWin"),
         registered<CommonTitleLayer, CommonTitleLayerLoader>("frm_CommonTitle.ccbi", "CommonTitleLayer",

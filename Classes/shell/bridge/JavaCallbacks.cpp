@@ -1,6 +1,9 @@
 // Each handler runs on the main thread: the platform layer hands every callback over before it runs.
 #include "shell/bridge/JavaCallbacks.h"
 
+#include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "platform/NativeCallbacks.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/hub/Global.h"
@@ -26,6 +29,13 @@ void JavaCallbacks::install() {
     });
     platform::setCallbackHandler(Callback::PictureReplaced,
                                  [](const CallbackArgs& a) { MangerCropperIconAndroid::refreshPicture(a.flag); });
+    // An "authorize" ended: the share box (when one is open) reads "state" and "type" as texts.
+    platform::setCallbackHandler(Callback::ShareAuthorized, [](const CallbackArgs& a) {
+        auto* answer = engine::Dictionary::create();
+        answer->setObject(engine::String::create(a.flag ? "1" : "0"), "state");
+        answer->setObject(engine::String::create(std::to_string(a.number)), "type");
+        engine::NotificationCenter::getInstance()->postNotification("ShareAuthMessage", answer);
+    });
     platform::setCallbackHandler(Callback::DeviceId,
                                  [](const CallbackArgs& a) { UUIDLoginLayer::deviceIdReturn(a.text); });
     platform::setCallbackHandler(Callback::ChannelInitResult,
@@ -52,7 +62,7 @@ void JavaCallbacks::install() {
 void JavaCallbacks::uninstall() {
     for (Callback kind :
          {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-          Callback::LocationServiceState, Callback::PictureReplaced, Callback::DeviceId, Callback::ChannelInitResult,
+          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ShareAuthorized, Callback::DeviceId, Callback::ChannelInitResult,
           Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
           Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId,
           Callback::VersionUpdateFlag, Callback::VersionUpdateStarted})

@@ -62,7 +62,8 @@ void MangerCropperIconAndroid::refreshPicture(bool ok) {
     std::string picture = pending();
     pending().clear();
     if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;
-    if (ok) {
+    // Album photos stay on the device: only a head picture goes to the server.
+    if (ok && s_iAndroidType == kHeadPicture) {
         Screens::get().pictureUploading(true);  // the uploading mark
         uploadLater(picture);
     }

@@ -18,8 +18,8 @@ public:
     // The picture asked for last; empty once its answer has been handled.
     static const std::string& pendingPicture();
 
-    // The Java side's answer, on the main thread. When replaced, the picture asked for is uploaded (for a
-    // head picture asked for some other way, the own player's head picture). Either way the replacement
-    // is over, so the player may start another.
+    // The Java side's answer, on the main thread. A replaced head picture is uploaded (the one asked for,
+    // else the own player's); album photos are never uploaded. Either way the replacement is over, so the
+    // player may start another.
     static void refreshPicture(bool ok);
 };

@@ -132,8 +132,7 @@ void ShellScreens::pictureUploading(bool uploading) {
 
 void ShellScreens::headPictureAnswered(bool replaced) {
     if (hub()->viewMain) hub()->viewMain->headPictureReplaced = replaced;
-    if (hub()->selfInformationLayer) hub()->selfInformationLayer->refreshPending = replaced;
-    SelfInformationLayer::s_bReplaceIcon = false;
+    SelfInformationLayer::headPictureAnswered(replaced);
 }
 
 void ShellScreens::albumPhotoAnswered(bool replaced) {
