@@ -13,11 +13,14 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 #include "party/PartyLogic.h"
+#include "party/PartyMapLayer.h"
+#include "party/PartyMainWin.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartySceneLayer.h"
 #include "party/PartyTran.h"
@@ -134,6 +137,45 @@ TEST_F(PartySceneLayerTest, TheRoomWaitsOnItsPictureThenAnnouncesThePlayerAndEnt
     ASSERT_TRUE(party.push(106, R"({"uid":"20001"})"));
     ASSERT_TRUE(playUntil([room] { return room->getMembers()->count() == 2; }));
     EXPECT_EQ(room->getPartyPlayerObjectForId(20001), nullptr);
+}
+
+TEST_F(PartySceneLayerTest, TheFirstAnswerPutsUpTheHudOverTheMapWhichSendsAndHearsTheChat) {
+    engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    Global::instance()->serverTime = 1700000000;
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    PartyMainWin* hud = room->getPartyMainWin();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getParent(), room);
+    EXPECT_EQ(hud->getZOrder(), 9998);
+    ASSERT_NE(room->getMapLayer(), nullptr);
+    EXPECT_LT(room->getMapLayer()->getZOrder(), hud->getZOrder());
+    // 108 names the party: its number, host and two hours left; not a system party, so no bowl.
+    ASSERT_TRUE(playUntil([hud] { return hud->label("lab_PartyID")->getString() == "No.7301"; }));
+    EXPECT_EQ(hud->label("lab_PartyCreater")->getString(), "房主:阿杰");
+    EXPECT_EQ(hud->label("lab_PartyLeftTime")->getString(), "02:00:00");
+    EXPECT_FALSE(hud->getBowlPanel()->isVisible());
+
+    // A line typed in the HUD goes out as 152 and comes back as the HUD's first record.
+    hud->on_btn_Chat();
+    hud->getEditBox()->setText("大家好");
+    hud->on_btn_Send();
+    ASSERT_TRUE(playUntil([hud] { return hud->getChatHistory()->count() == 1; }));
+    EXPECT_EQ(lastPayload("152"), nlohmann::ordered_json::parse(R"({"msg":"大家好","uid":"-1"})"));
+    auto* record = static_cast<engine::Dictionary*>(hud->getChatHistory()->objectAtIndex(0));
+    EXPECT_EQ(record->valueForKey("from")->getString(), "我");
+    EXPECT_EQ(record->valueForKey("to")->getString(), "所有人");
+    EXPECT_EQ(record->valueForKey("msg")->getString(), "大家好");
+    EXPECT_EQ(room->getNewChatCount(), 0);
+    EXPECT_TRUE(hud->getNewChatIndicator()->isVisible());
+
+    // Quitting from the HUD says 104 and asks for the own record.
+    const std::size_t loads = server.requestsNamed("getPlayer").size();
+    hud->on_btn_QuitParty();
+    EXPECT_EQ(PartySceneLayer::getLayer(), nullptr);
+    ASSERT_TRUE(party.waitForClientGone(5));
+    EXPECT_EQ(sentIds().back(), "104");
+    ASSERT_TRUE(playUntil([&] { return server.requestsNamed("getPlayer").size() > loads; }));
 }
 
 TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {

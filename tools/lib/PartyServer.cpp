@@ -376,6 +376,7 @@ void PartyServer::answerInRoom(const Frame& frame) {
         m_answers.push_back(serverFrame(method, payload.dump(), body));
     };
     if (id == "103") {
+        m_roomUid = textOf(p, "uid");
         nlohmann::json room = nlohmann::json::parse(m_roomSize, nullptr, false);
         room["builds"] = nlohmann::json::parse(m_roomBuilds, nullptr, false);
         room["players"] = nlohmann::json::array(
@@ -388,14 +389,18 @@ void PartyServer::answerInRoom(const Frame& frame) {
                                      {"bowlPlayerNum", "5"}};
         for (const auto& [key, value] : bowl.items()) room[key] = value;
         answer(103, room);
-        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "2"}, {"system", "false"},
-                     {"ct", "1699990000"}, {"ds", "7200"}});
+        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "阿杰"}, {"system", "0"},
+                     {"ct", "1699990000"}, {"ds", "17200"}});
         answer(109, {{"drink", nlohmann::json::array({{{"code", "beer"}, {"lvl", "3"}}, {{"code", "wine"}, {"lvl", "1"}}})},
                      {"update", "false"}});
     } else if (id == "-1") {
         answer(-1, {{"clickCount", textOf(p, "clickCount", "0")}});
-    } else if (id == "151" || id == "152") {
-        answer(std::stoi(id), p);
+    } else if (id == "151") {
+        answer(151, p);
+    } else if (id == "152") {
+        // The room's chat line as every guest hears it: the sender, the addressee ("uid" of the client), shown.
+        answer(152, {{"uid", m_roomUid}, {"from", m_roomUid}, {"to", textOf(p, "uid", "-1")}, {"so", "1"},
+                     {"t", "1700000000"}, {"msg", textOf(p, "msg")}});
     } else if (id == "178") {
         nlohmann::json voice = p;
         voice["t"] = "1700000000";
