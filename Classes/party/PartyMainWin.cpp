@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "net/ReplyValues.h"
 #include "party/PartyGuideWin.h"
@@ -133,6 +134,9 @@ void PartyMainWin::onEnter() {
     if (m_menu) m_menuPosition = m_menu->getPosition();
     if (m_bowlPanel) m_bowlPanel->setVisible(false);
     AudioSingle::instance()->stopMusic();
+    // The member and invitation windows show the guests' and friends' heads from this sheet.
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (!frames->hasSpriteFrame("head101.png")) frames->addSpriteFramesWithFile("PersonHeadImage.plist");
     if (m_placeholder && !m_box) {
         m_placeholder->setFontSize(20 * Global::hScale);
         m_placeholder->setDimensions(engine::Size(m_placeholder->getContentSize().width, 0));

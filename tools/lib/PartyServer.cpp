@@ -345,6 +345,8 @@ void PartyServer::enableRoom(const std::string& dataDir) {
             builds.push_back({{"id", textOf(item, "i")}, {"code", textOf(item, "c")}, {"pack", textOf(item, "p", "0")},
                               {"x", textOf(item, "x", "0")}, {"y", textOf(item, "y", "0")},
                               {"dire", textOf(item, "d", "0")}});
+    // The party's own bar counter with its bartender, where the guests buy the party's drinks.
+    builds.push_back({{"id", "9190"}, {"code", "bt01"}, {"pack", "0"}, {"x", "14"}, {"y", "4"}, {"dire", "0"}});
     const nlohmann::json host = nlohmann::json::parse(fileText(dataDir + "/players/20001.json"), nullptr, false);
     nlohmann::json res = host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"]
                                                                                            : nlohmann::json();
@@ -406,7 +408,8 @@ void PartyServer::answerInRoom(const Frame& frame) {
         voice["t"] = "1700000000";
         answer(178, voice, frame.body);
     } else if (id == "155") {
-        answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", textOf(p, "t", "0")}});
+        // "t" of 163 is the bar counters' cool-down in seconds.
+        answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", "30"}});
     } else if (id == "161") {
         answer(162, {{"re", "1"}, {"uid", textOf(p, "uid")}});
     } else if (id == "104") {
