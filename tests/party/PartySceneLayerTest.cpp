@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PartyServer.h"
+#include "club/Building.h"
 #include "club/GameScene.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
@@ -18,6 +19,9 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyItemObject.h"
 #include "party/PartyLogic.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyMainWin.h"
@@ -176,6 +180,47 @@ TEST_F(PartySceneLayerTest, TheFirstAnswerPutsUpTheHudOverTheMapWhichSendsAndHea
     ASSERT_TRUE(party.waitForClientGone(5));
     EXPECT_EQ(sentIds().back(), "104");
     ASSERT_TRUE(playUntil([&] { return server.requestsNamed("getPlayer").size() > loads; }));
+}
+
+TEST_F(PartySceneLayerTest, TheBowlOnTheMapDrivesTheHudsBowlPanel) {
+    engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(playUntil([room] { return room->getPartyInfo() != nullptr; }));
+    PartyMainWin* hud = room->getPartyMainWin();
+    ASSERT_NE(hud, nullptr);
+    PartyLogic* bowl = PartyLogic::create();
+    bowl->initBowlData(replyDict({{"bowlStatus", "1"}, {"bowlPlayerNum", "5"}, {"bowlRewardCount", "200"},
+                                  {"bowlClickCount", "50"}, {"bowlReward", "300"}}));
+    engine::RefPtr<Building> build = engine::adopt(new Building());
+    build->id = 9300;
+    build->code = build->config.code = PartyItemObject::kBowlCode;
+    build->config.skincode = "sk_ch05";
+    PartyItemObject* item = PartyItemObject::create(build.get());
+    ASSERT_NE(item, nullptr);
+    PartyMapLayer::myLayer()->getPartyItemLayer()->addChild(item);
+    // Placed: the panel shows the status the service holds.
+    EXPECT_TRUE(hud->getBowlPanel()->isVisible());
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "派对人数不足5人");
+    EXPECT_EQ(hud->label("lab_PrizeCount")->getString(), "300 金币");
+
+    auto* center = engine::NotificationCenter::getInstance();
+    bowl->initBowlData(replyDict({{"bowlStatus", "3"}}));
+    center->postNotification("party_bowl_callback");
+    EXPECT_EQ(hud->getBowlStatus(), 3);
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "点击第200次中奖");
+    // A click's answer: the count shown follows.
+    bowl->initBowlData(replyDict({{"bowlClickCount", "150"}}));
+    center->postNotification("party_itemobject_click_drop", engine::Dictionary::create());
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "即将开奖");
+
+    // Not a system party: the panel goes and the bowl takes no clicks.
+    auto* button = dynamic_cast<engine::ControlButton*>(item->getChildByTag(PartyItemObject::kBowlButtonTag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    room->setPartyInfo(replyDict({{"pid", "7301"}, {"system", "0"}}));
+    EXPECT_FALSE(hud->getBowlPanel()->isVisible());
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {
