@@ -168,8 +168,11 @@ void PartyMainWin::onEnter() {
 }
 
 void PartyMainWin::onExit() {
+    // Leaving the room while the button is held: the microphone stops and nothing is sent.
     if (m_recording) {
         unschedule(schedule_selector(PartyMainWin::voiceTick));
+        engine::AudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
+        AudioSingle::instance()->speechStopRecord();
         m_recording = false;
         m_voiceTicks = 0;
     }
