@@ -1,6 +1,7 @@
 // One run of the desktop host: the library's entry points driven frame by frame, with the trace of what it does.
 #include "HostSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,11 @@
 #include "GameServer.h"
 #include "HostTrace.h"
 #include "PartyServer.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyItemObject.h"
+#include "party/PartyMapLayer.h"
+#include "party/PartyRole.h"
+#include "party/PartySceneLayer.h"
 #include "party/PartyTran.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
@@ -345,6 +351,7 @@ void HostSession::step(double dt) {
     traceOpenedBoxes();
     traceRequests();
     traceClub();
+    traceRoom();
     m_hostTime += dt;
 }
 
@@ -497,6 +504,32 @@ void HostSession::traceWindow(HostWindowEvent event) {
 // they change. Figures are the layer's children of game classes that are neither furniture, the crowd
 // controller, nor a picture or text (pick-ups and floating numbers come and go in a second), and the
 // staff figures standing on the furniture's skins.
+// Once a party room is laid out: its furniture and its avatars by player id, again whenever they change.
+// Seated avatars stand on their furniture, so they are counted through the map's avatar table.
+void HostSession::traceRoom() {
+    PartySceneLayer* room = PartySceneLayer::getLayer();
+    PartyMapLayer* map = room ? room->getMapLayer() : nullptr;
+    PartyItemLayer* layer = map ? map->getPartyItemLayer() : nullptr;
+    if (!layer || !layer->isRunning()) {
+        m_lastRoomLayer = nullptr;
+        return;
+    }
+    std::size_t furniture = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PartyItemObject*>(child)) ++furniture;
+    std::vector<long long> ids;
+    for (const auto& entry : *map->getRoles())
+        if (auto* role = dynamic_cast<PartyRole*>(entry.object); role && !role->isLeaving()) ids.push_back(entry.getIntKey());
+    std::sort(ids.begin(), ids.end());
+    std::string text = "PartyItemLayer: " + std::to_string(furniture) + " furniture; avatars";
+    for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? ", " : " ") + std::to_string(ids[i]);
+    if (ids.empty()) text += " none";
+    if (layer == m_lastRoomLayer && text == m_lastRoomLine) return;
+    m_lastRoomLayer = layer;
+    m_lastRoomLine = text;
+    HostTrace::get().line("room", text);
+}
+
 void HostSession::traceClub() {
     if (!Global::exists()) return;
     ItemObjectLayer* layer = Global::instance()->itemObjectLayer;

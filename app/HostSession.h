@@ -90,6 +90,7 @@ private:
     // Boxes that opened before their text was set, traced once it is (by the frame's end at the latest).
     void traceOpenedBoxes(const engine::Node* only = nullptr);
     void traceClub();
+    void traceRoom();
 
     HostOptions m_options;
     std::string m_resourceRoot;
@@ -109,4 +110,6 @@ private:
     // The item layer last traced and what it held: furniture count, then figures by class.
     const void* m_lastItemLayer = nullptr;
     std::string m_lastClubLine;
+    const void* m_lastRoomLayer = nullptr;
+    std::string m_lastRoomLine;
 };

@@ -24,6 +24,7 @@
 #include "engine/ui/ControlButton.h"
 #include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
+#include "party/PartyMainWin.h"
 #include "party/PartySceneLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
@@ -180,6 +181,15 @@ void PartyItemObject::startDrinkCoolDown(int seconds) {
 
 // ---- treasure bowl ----
 
+namespace {
+
+PartyMainWin* roomHud() {
+    PartySceneLayer* room = PartySceneLayer::getLayer();
+    return room ? room->getPartyMainWin() : nullptr;
+}
+
+}  // namespace
+
 void PartyItemObject::addBowl() {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(PartyItemObject::clickPartyBowlCallback), "party_itemobject_click_drop",
@@ -200,7 +210,10 @@ void PartyItemObject::upDataBowlCallBack(engine::Ref*) {
     const int status = PartyLogic::create()->bowlStatus();
     if (auto* button = dynamic_cast<engine::ControlButton*>(getChildByTag(kBowlButtonTag)))
         button->setEnabled(status == PartyLogic::kBowlOpen);
-    // The HUD's bowl panel shows the status once the HUD is built.
+    if (PartyMainWin* hud = roomHud()) {
+        hud->upDataBowlStatus(status);
+        hud->setBowlInfoLayerVisible(true);
+    }
 }
 
 void PartyItemObject::closeBowlBtn(engine::Ref*) {
@@ -231,7 +244,7 @@ void PartyItemObject::BowlClick(engine::Ref*, engine::ControlEvent) {
 }
 
 void PartyItemObject::clickPartyBowlCallback(engine::Ref* object) {
-    // The HUD's click count follows once the HUD is built.
+    if (PartyMainWin* hud = roomHud()) hud->upDataClickCount();
     const engine::Array* items = ReplyValues::arrayIn(dynamic_cast<engine::Dictionary*>(object), "items");
     engine::Node* layer = getParent();
     if (!items || !layer) return;

@@ -21,6 +21,7 @@
 #include "club/GameMap.h"
 #include "party/JoinPartyObject.h"
 #include "party/PartyItemLayer.h"
+#include "party/PartyMainWin.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyTran.h"
@@ -217,8 +218,30 @@ void PartySceneLayer::keyBackClicked() {
 }
 
 // ---- the party server's messages ----
-// What the room then shows (the map, the avatars, the HUD, the chat) is put up by the room's message
-// handling; here the room keeps its members and takes the waiting picture down.
+// Messages before the first answer keep the members and the party's title; what needs the HUD or the map
+// waits for them.
+
+void PartySceneLayer::openHud() {
+    if (m_hud) return;
+    m_hud = dynamic_cast<PartyMainWin*>(Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName,
+                                                          PartyMainWinLoader::loader(), nullptr));
+    if (!m_hud) {
+        engine::log(engine::LogLevel::Error, "party: the HUD %s cannot be read", PartyMainWin::kLayoutFile);
+        return;
+    }
+    PartyRoomCalls calls;
+    calls.sendChat = [this](int uid, const std::string& text) { sendChatMessage(uid, text); };
+    calls.sendInvite = [this](engine::Dictionary* invite) { sendInvite(invite); };
+    calls.chatRead = [this] { resetNewChatCount(); };
+    calls.members = [this] { return m_members.get(); };
+    calls.sendVoice = [this](float seconds, int uid) { sendVoiceChat(seconds, uid); };
+    calls.leave = [this] { sendExitParty(); };
+    calls.newChatCount = [this] { return m_newChatCount; };
+    m_hud->setRoomCalls(std::move(calls));
+    m_hud->setMemberList(m_members.get());
+    addChild(m_hud, PartyMainWin::kZOrder);
+    if (m_partyInfo) m_hud->setTitleInfo(m_partyInfo.get());
+}
 
 void PartySceneLayer::enterPartyToSelfHandle(Bar* bar, engine::Array* players) {
     // Guests announced before this answer stay members; each guest is listed once.
@@ -228,6 +251,8 @@ void PartySceneLayer::enterPartyToSelfHandle(Bar* bar, engine::Array* players) {
                 m_members->addObject(guest);
     removeChildByTag(kWaitingCoverTag, true);
     removeChildByTag(kWaitingPictureTag, true);
+    // The HUD first: the bowl on the map reports to it as it is placed.
+    openHud();
     if (!m_map) {
         m_map = PartyMapLayer::createWith(bar);
         // The top corner of the floor comes to the middle, four fifths up the window.
@@ -269,8 +294,7 @@ void PartySceneLayer::countNewChat(int to) {
 
 void PartySceneLayer::showChatRecord(engine::Dictionary* record) {
     m_lastChatRecord = record;
-    // The HUD keeps the chat history and shows the badge once it is built.
-    engine::log(engine::LogLevel::Info, "party: a chat record waits for the party HUD, not built yet");
+    if (m_hud) m_hud->setChatList(record);
 }
 
 void PartySceneLayer::pingOver(engine::Dictionary* p) {
@@ -304,8 +328,7 @@ void PartySceneLayer::pingOver(engine::Dictionary* p) {
 
 void PartySceneLayer::setPartyInfo(engine::Dictionary* message) {
     m_partyInfo = message;
-    // The HUD's title line shows it once the HUD is built.
-    engine::log(engine::LogLevel::Info, "party: the party's title waits for the party HUD, not built yet");
+    if (m_hud) m_hud->setTitleInfo(message);
 }
 
 void PartySceneLayer::setPartyDrink(engine::Array* drinks, bool update) {

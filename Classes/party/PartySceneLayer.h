@@ -14,6 +14,7 @@ class Scene;
 }
 
 class PartyItemLayer;
+class PartyMainWin;
 class PartyMapLayer;
 class PartyPlayerObject;
 class PartyTran;
@@ -59,8 +60,8 @@ public:
     int getPort() const { return m_port; }
     int getPartyId() const { return m_partyId; }
     PartyTran* getClient() const { return m_client.get(); }
-    // The HUD, which the room's message handling puts up with the room; null until then.
-    engine::Node* getPartyMainWin() const { return m_hud; }
+    // The HUD, put up with the room by the server's first answer; null until then.
+    PartyMainWin* getPartyMainWin() const { return m_hud; }
     engine::Array* getMembers() const { return m_members.get(); }
     // The room's map, put up by the server's first answer; null until then.
     PartyMapLayer* getMapLayer() const { return m_map; }
@@ -130,6 +131,7 @@ private:
     // -1 becomes 0, then one more for a message to the player.
     void countNewChat(int to);
     void showChatRecord(engine::Dictionary* record);
+    void openHud();
 
     static PartySceneLayer* s_layer;
 
@@ -137,7 +139,7 @@ private:
     std::string m_address;
     int m_port = 0;
     int m_partyId = 0;
-    engine::Node* m_hud = nullptr;
+    PartyMainWin* m_hud = nullptr;  // a child
     PartyMapLayer* m_map = nullptr;  // a child
     engine::RefPtr<engine::Array> m_members;
     int m_newChatCount = -1;

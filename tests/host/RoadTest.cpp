@@ -13,6 +13,7 @@
 #include "HostSession.h"
 #include "HostTrace.h"
 #include "club/ItemObjectLayer.h"
+#include "drinks/DrinkButton.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
@@ -20,6 +21,10 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyItemObject.h"
+#include "party/PartyMapLayer.h"
+#include "party/PartySceneLayer.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "social/SelfInformationLayer.h"
@@ -406,27 +411,60 @@ TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTh
     expectNothingMissing();
 }
 
-TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerIntoTheOwnPartyRoom) {
+TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRoomAndHome) {
     begin("party.script", false);
     start();
+    // The bar counters cool down once the drinks are bought: seen while the room is still up.
+    bool coolingDown = false;
+    ASSERT_TRUE(playUntil([&] { return seen("info", "party: received 163"); }, 120)) << "no drinks bought:" << dump();
+    if (PartySceneLayer* room = PartySceneLayer::getLayer(); room && room->getMapLayer()) {
+        auto* counter = dynamic_cast<PartyItemObject*>(room->getMapLayer()->getPartyItemLayer()->getChildByTag(9190));
+        engine::Node* bartender = counter && counter->getPicture()
+                                      ? counter->getPicture()->getChildByTag(PartyItemObject::kBartenderTag)
+                                      : nullptr;
+        auto* button = bartender ? dynamic_cast<DrinkButton*>(bartender->getChildByTag(PartyItemObject::kDrinkButtonTag))
+                                 : nullptr;
+        coolingDown = button && button->isCoolingDown();
+    }
+    EXPECT_TRUE(coolingDown);
     ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the party script did not finish:" << dump();
     for (const TraceLine& line : trace)
         EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
     expectInOrder(texts({"scene", "script"}),
-                  {"scene entered GameScene", "script line 13: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
-                   "scene entered LoadingByScene", "scene entered PartySceneLayer"});
+                  {"scene entered GameScene", "script line 15: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+                   "scene entered LoadingByScene", "scene entered PartySceneLayer",
+                   "script line 55: tap PartyMainWin on_btn_QuitParty", "scene left PartySceneLayer",
+                   "scene entered GameScene"});
     EXPECT_TRUE(seenStarting("request", "game partyCheck "));
-    // The room connects to the bundled party server, announces the player, is answered and pings.
+    // The room's first answer puts up the HUD, its guide (skipped) and the map with the host's furniture,
+    // the party's bar counter and both avatars; the HUD opens its three windows and the voice animation.
+    expectInOrder(texts({"window", "room"}),
+                  {"window opened PartyMainWin (frm_PartyMain.ccbi) in PartySceneLayer",
+                   "window opened PartyGuideWin (frm_NewPlayerGuide.ccbi) in PartyMainWin",
+                   "room PartyItemLayer: 9 furniture; avatars 10001, 20001",
+                   "window closed PartyGuideWin (frm_NewPlayerGuide.ccbi) in PartyMainWin",
+                   "window opened PartyMsgHistoryWin (frm_PartyMsgHistory.ccbi) in PartyMainWin",
+                   "window opened PartyMemberListWin (frm_PartyMemberList.ccbi) in PartyMainWin",
+                   "window opened PartyInviteFriendWin (frm_PartyInviteFriend.ccbi) in PartyMainWin",
+                   "window opened PartyVoiceCell (cell_PartyVoiceAnimation.ccbi) in PartyMainWin",
+                   "window opened PartyVoiceChatFrame (cell_PartyVoiceChatFrame.ccbi) in PartyItemLayer",
+                   "window opened PartyBuyWine (msgbox_PartyBuyWine.ccbi) in PartySceneLayer"});
+    // The room connects to the bundled party server, announces the player, is answered and pings; the chat
+    // line, the voice message and the drinks go out and come back; leaving says 104.
     std::vector<std::string> party;
     for (const TraceLine& line : trace)
         if (line.kind == "info" && line.text.rfind("party: ", 0) == 0)
             party.push_back(line.text.rfind("party: connected to 127.0.0.1:", 0) == 0 ? "party: connected" : line.text);
     expectInOrder(party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
-                          "party: received 109", "party: sent -1", "party: received -1"});
+                          "party: received 109", "party: sent -1", "party: received -1", "party: sent 152",
+                          "party: received 152", "party: received 178", "party: sent 155", "party: received 163",
+                          "party: sent 104"});
     const auto checked = session->server()->requestsNamed("partyCheck");
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_EQ(checked[0].params(), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
-    EXPECT_TRUE(Global::instance()->inParty);
+    // Home: the own record is asked for after the room says 104, and the club comes back.
+    EXPECT_EQ(session->server()->requestsNamed("getPlayer").size(), 2u);
+    EXPECT_FALSE(Global::instance()->inParty);
     expectNothingMissing();
 }
 

@@ -160,9 +160,10 @@ TEST_F(PartyRoomMapTest, TheFirstAnswerBuildsTheHostsClubWithItsGridDepthsAndGue
         EXPECT_EQ(grid(c.x, c.y), c.value);
         EXPECT_EQ(items()->furnitureAt(c.x, c.y) != nullptr, c.listed);
     }
-    // The only bar counter is the first of the table.
-    EXPECT_EQ(items()->getBarCounters()->count(), 1u);
+    // The bar counters in table order: the host's, then the party's own with its bartender.
+    EXPECT_EQ(items()->getBarCounters()->count(), 2u);
     EXPECT_EQ(items()->getBarCounters()->objectForKey(0), items()->getChildByTag(9105));
+    EXPECT_EQ(items()->getBarCounters()->objectForKey(1), items()->getChildByTag(9190));
 
     // The own avatar stands on the door tile with its halo; the host sits on the bar's first seat.
     PartyRole* own = items()->getOwnRole();

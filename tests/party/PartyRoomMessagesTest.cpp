@@ -11,9 +11,11 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyLogic.h"
+#include "party/PartyMainWin.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyRole.h"
@@ -76,11 +78,17 @@ TEST_F(PartyRoomMessagesTest, EveryMessageBeforeTheFirstAnswerKeepsTheMembersAnd
     room->dropPartyItemHandle(engine::Array::create());
     room->buyDrink(30);
     room->exitPartyToOtherHandle(10001);
+    room->setPartyInfo(replyDict({{"pid", "7301"}, {"cn", "阿杰"}, {"system", "1"}}));
     EXPECT_EQ(PartyMapLayer::myLayer(), nullptr);
+    EXPECT_EQ(room->getPartyMainWin(), nullptr);
     ASSERT_NE(room->getPartyPlayerObjectForId(20640), nullptr);
-    // The first answer keeps the guest announced before it, and lists everyone once.
+    // The first answer keeps the guest announced before it, and lists everyone once; the HUD shows the
+    // title that came first and no chat of before.
     enter();
     EXPECT_EQ(room->getMembers()->count(), 3u);
+    ASSERT_NE(room->getPartyMainWin(), nullptr);
+    EXPECT_EQ(room->getPartyMainWin()->label("lab_PartyID")->getString(), "No.7301");
+    EXPECT_EQ(room->getPartyMainWin()->getChatHistory()->count(), 0u);
     ASSERT_NE(avatar(20640), nullptr);
     ASSERT_NE(avatar(20001), nullptr);
 }

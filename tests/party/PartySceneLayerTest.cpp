@@ -9,15 +9,22 @@
 #include <vector>
 
 #include "PartyServer.h"
+#include "club/Building.h"
 #include "club/GameScene.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyItemObject.h"
 #include "party/PartyLogic.h"
+#include "party/PartyMapLayer.h"
+#include "party/PartyMainWin.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartySceneLayer.h"
 #include "party/PartyTran.h"
@@ -134,6 +141,86 @@ TEST_F(PartySceneLayerTest, TheRoomWaitsOnItsPictureThenAnnouncesThePlayerAndEnt
     ASSERT_TRUE(party.push(106, R"({"uid":"20001"})"));
     ASSERT_TRUE(playUntil([room] { return room->getMembers()->count() == 2; }));
     EXPECT_EQ(room->getPartyPlayerObjectForId(20001), nullptr);
+}
+
+TEST_F(PartySceneLayerTest, TheFirstAnswerPutsUpTheHudOverTheMapWhichSendsAndHearsTheChat) {
+    engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    Global::instance()->serverTime = 1700000000;
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    PartyMainWin* hud = room->getPartyMainWin();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getParent(), room);
+    EXPECT_EQ(hud->getZOrder(), 9998);
+    ASSERT_NE(room->getMapLayer(), nullptr);
+    EXPECT_LT(room->getMapLayer()->getZOrder(), hud->getZOrder());
+    // 108 names the party: its number, host and two hours left; not a system party, so no bowl.
+    ASSERT_TRUE(playUntil([hud] { return hud->label("lab_PartyID")->getString() == "No.7301"; }));
+    EXPECT_EQ(hud->label("lab_PartyCreater")->getString(), "房主:阿杰");
+    EXPECT_EQ(hud->label("lab_PartyLeftTime")->getString(), "02:00:00");
+    EXPECT_FALSE(hud->getBowlPanel()->isVisible());
+
+    // A line typed in the HUD goes out as 152 and comes back as the HUD's first record.
+    hud->on_btn_Chat();
+    hud->getEditBox()->setText("大家好");
+    hud->on_btn_Send();
+    ASSERT_TRUE(playUntil([hud] { return hud->getChatHistory()->count() == 1; }));
+    EXPECT_EQ(lastPayload("152"), nlohmann::ordered_json::parse(R"({"msg":"大家好","uid":"-1"})"));
+    auto* record = static_cast<engine::Dictionary*>(hud->getChatHistory()->objectAtIndex(0));
+    EXPECT_EQ(record->valueForKey("from")->getString(), "我");
+    EXPECT_EQ(record->valueForKey("to")->getString(), "所有人");
+    EXPECT_EQ(record->valueForKey("msg")->getString(), "大家好");
+    EXPECT_EQ(room->getNewChatCount(), 0);
+    EXPECT_TRUE(hud->getNewChatIndicator()->isVisible());
+
+    // Quitting from the HUD says 104 and asks for the own record.
+    const std::size_t loads = server.requestsNamed("getPlayer").size();
+    hud->on_btn_QuitParty();
+    EXPECT_EQ(PartySceneLayer::getLayer(), nullptr);
+    ASSERT_TRUE(party.waitForClientGone(5));
+    EXPECT_EQ(sentIds().back(), "104");
+    ASSERT_TRUE(playUntil([&] { return server.requestsNamed("getPlayer").size() > loads; }));
+}
+
+TEST_F(PartySceneLayerTest, TheBowlOnTheMapDrivesTheHudsBowlPanel) {
+    engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(playUntil([room] { return room->getPartyInfo() != nullptr; }));
+    PartyMainWin* hud = room->getPartyMainWin();
+    ASSERT_NE(hud, nullptr);
+    PartyLogic* bowl = PartyLogic::create();
+    bowl->initBowlData(replyDict({{"bowlStatus", "1"}, {"bowlPlayerNum", "5"}, {"bowlRewardCount", "200"},
+                                  {"bowlClickCount", "50"}, {"bowlReward", "300"}}));
+    engine::RefPtr<Building> build = engine::adopt(new Building());
+    build->id = 9300;
+    build->code = build->config.code = PartyItemObject::kBowlCode;
+    build->config.skincode = "sk_ch05";
+    PartyItemObject* item = PartyItemObject::create(build.get());
+    ASSERT_NE(item, nullptr);
+    PartyMapLayer::myLayer()->getPartyItemLayer()->addChild(item);
+    // Placed: the panel shows the status the service holds.
+    EXPECT_TRUE(hud->getBowlPanel()->isVisible());
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "派对人数不足5人");
+    EXPECT_EQ(hud->label("lab_PrizeCount")->getString(), "300 金币");
+
+    auto* center = engine::NotificationCenter::getInstance();
+    bowl->initBowlData(replyDict({{"bowlStatus", "3"}}));
+    center->postNotification("party_bowl_callback");
+    EXPECT_EQ(hud->getBowlStatus(), 3);
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "点击第200次中奖");
+    // A click's answer: the count shown follows.
+    bowl->initBowlData(replyDict({{"bowlClickCount", "150"}}));
+    center->postNotification("party_itemobject_click_drop", engine::Dictionary::create());
+    EXPECT_EQ(hud->label("lab_LeftTime")->getString(), "即将开奖");
+
+    // Not a system party: the panel goes and the bowl takes no clicks.
+    auto* button = dynamic_cast<engine::ControlButton*>(item->getChildByTag(PartyItemObject::kBowlButtonTag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    room->setPartyInfo(replyDict({{"pid", "7301"}, {"system", "0"}}));
+    EXPECT_FALSE(hud->getBowlPanel()->isVisible());
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {

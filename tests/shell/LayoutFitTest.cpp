@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/UserDefault.h"
+#include "party/PartyGuideWin.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -197,6 +199,8 @@ protected:
 
 TEST_P(LayoutFitTest, EveryButtonIsOnScreenAndOnTop) {
     testsupport::LogCapture quiet;  // windows opened without a club log what they miss
+    // The party HUD's first-visit guide would cover the HUD's buttons; its own test walks the guide.
+    engine::UserDefault::getInstance()->setBoolForKey(PartyGuideWin::doneKey(), true);
     for (const auto& layout : testsupport::shippedLayouts()) {
         const std::string problems = problemsOf(layout);
         EXPECT_TRUE(problems.empty()) << layout.file << " as " << layout.className << (layout.framed ? " in the frame" : "")

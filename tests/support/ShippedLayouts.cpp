@@ -132,6 +132,7 @@
 #include "party/PartyGuideWin.h"
 #include "party/PartyPersonMenuCell.h"
 #include "party/PartyInviteFriendWin.h"
+#include "party/PartyMainWin.h"
 #include "party/PartyMemberItemCell.h"
 #include "party/PartyMemberListWin.h"
 #include "party/PartyMsgHistoryVoiceCell.h"
@@ -836,6 +837,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>(PartyBuyWine::kLayoutFile, PartyBuyWine::kClassName,
                                                      "PartyBuyWine"),
+        registered<PartyMainWin, PartyMainWinLoader>(PartyMainWin::kLayoutFile, PartyMainWin::kClassName,
+                                                     "PartyMainWin"),
         // The party HUD's chat history with its voice cells, the voice bubble and animation, the member
         // strip and the invitation window with their head cell.
         registered<PartyMsgHistoryWin, PartyMsgHistoryWinLoader>(PartyMsgHistoryWin::kLayoutFile,

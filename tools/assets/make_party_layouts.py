@@ -6,6 +6,9 @@
 - "cell_PartyHistoryVoiceChat.ccbi" ("CellPartyHistoryVoiceChatLayer"): a voice entry of a history row;
 - "cell_PartyVoiceAnimation.ccbi" ("CellPartyVoiceAnimationLayer"): the recording animation;
 - "cell_PartyVoiceChatFrame.ccbi" ("CellPartyVoiceChatFrameLayer"): the voice bubble over an avatar;
+- "frm_PartyMain.ccbi" ("PartyMainLayer"): the room's HUD: the title and money along the top, the bowl panel
+  on the right, the button row and the chat input row along the bottom, and the guide's marks (lay_GuideArea:
+  tags 1 and 7, and 2 to 6 inside its child 2);
 - "frm_PartyMemberList.ccbi" ("PartyMemberListLayer") and "frm_PartyInviteFriend.ccbi"
   ("PartyInviteFriendLayer"): strips of head cells "cell_PartyMemberListItem.ccbi" ("CellPartyMemberListItemLayer").
 
@@ -168,7 +171,77 @@ def member_cell():
         label((w / 2, 10), "", 12, member="lab_FriendLV")], (w, h))
 
 
+def at(percent, children, member=None, cls="Node", size=None, tag=None):
+    """A holder placed by a fraction of its parent (the window for the HUD's groups)."""
+    node = {"class": cls, "props": {"percentPosition": list(percent)}, "children": children}
+    if size:
+        node["props"]["contentSize"] = list(size)
+    if member:
+        node["member"] = member
+    if tag is not None:
+        node["props"]["tag"] = tag
+    return node
+
+
+def mark(percent, size, tag, children=None):
+    """A guide mark: an empty node the guide frames with its dark bands."""
+    node = {"class": "Node", "props": {"percentPosition": list(percent), "anchorPoint": [0.5, 0.5],
+                                       "contentSize": list(size), "tag": tag}}
+    if children:
+        node["children"] = children
+    return node
+
+
+def hud():
+    top = at((0, 1), [
+        shade((460, 70), opacity=180, pos=(0, -70)),
+        label((12, -20), "", 18, member="lab_PartyID", anchor=(0, 0.5)),
+        label((120, -20), "", 18, member="lab_PartyName", anchor=(0, 0.5)),
+        label((12, -50), "", 16, member="lab_PartyCreater", anchor=(0, 0.5)),
+        label((300, -50), "", 16, member="lab_PartyLeftTime", anchor=(0, 0.5))])
+    money = at((1, 1), [
+        shade((420, 70), opacity=180, pos=(-420, -70)),
+        label((-400, -20), "", 16, member="lab_Coins", anchor=(0, 0.5)),
+        label((-200, -20), "", 16, member="lab_Cash", anchor=(0, 0.5)),
+        label((-400, -50), "", 16, member="lab_Integer", anchor=(0, 0.5)),
+        label((-200, -50), "", 16, member="lab_HP", anchor=(0, 0.5))])
+    bowl = {"class": "Layer", "member": "lay_ClickCoins", "props": {"contentSize": [220, 150], "position": [794, 220]},
+            "children": [shade((220, 150), opacity=160),
+                         sprite((110, 60), (200, 90), member="img_ClickCoinsDownMenu"),
+                         label((110, 125), "", 16, member="lab_LeftTime"),
+                         label((110, 20), "", 16, member="lab_PrizeCount"),
+                         button((200, 125), "▼", "on_btn_DownMenu", size=(36, 36), member="btn_DownMenu")]}
+    row = [("聊天", "on_btn_Chat", None), ("按住说话", "on_btn_VoiceChat", "btn_VoiceChat"),
+           ("记录", "on_btn_ChatHistory", None), ("邀请", "on_btn_Invite", None), ("成员", "on_btn_MemberList", None),
+           ("换派对", "on_btn_OtherParty", None), ("离开", "on_btn_QuitParty", None)]
+    menu = [button((80 + 144 * i, 36), title, handler, size=(124, 48), member=member)
+            for i, (title, handler, member) in enumerate(row)]
+    menu += [sprite((80 + 144 * 2 + 52, 58), (28, 28), member="img_MessageCount", visible=False),
+             label((80 + 144 * 2 + 52, 58), "", 14, member="lab_MessageCount"),
+             sprite((80 + 144 * 2 - 52, 58), (20, 20), member="img_ChatHistoryAnimation", visible=False)]
+    down = {"class": "Layer", "member": "lay_ContentDown", "props": {"contentSize": [1024, 160]}, "children": [
+        {"class": "Layer", "member": "lay_Menu", "props": {"contentSize": [1024, 72]},
+         "children": [shade((1024, 72), opacity=180)] + menu},
+        {"class": "Layer", "member": "lay_ContentMsgInput", "props": {"contentSize": [1024, 72], "visible": False},
+         "children": [shade((1024, 72), opacity=200),
+                      button((90, 36), "所有人", "on_btn_Target", size=(140, 48), member="btn_Target"),
+                      {"class": "LabelTTF", "member": "lab_MessageText",
+                       "props": {"position": [512, 36], "anchorPoint": [0.5, 0.5], "string": "",
+                                 "fontName": "Helvetica", "fontSize": 20, "dimensions": [640, 40],
+                                 "visible": False}},
+                      button((934, 36), "发送", "on_btn_Send", size=(140, 48), member="btn_Send")]}]}
+    # The guide's marks: 1 the floor, 2 to 6 the title and money (inside 2), 7 the button row.
+    guide = {"class": "Layer", "member": "lay_GuideArea", "props": {"percentContentSize": [1, 1]}, "children": [
+        mark((0.5, 0.5), (400, 200), 1),
+        {"class": "Node", "props": {"percentContentSize": [1, 1], "tag": 2}, "children": [
+            mark((0.11, 0.965), (220, 40), 2), mark((0.11, 0.915), (220, 30), 3), mark((0.37, 0.915), (160, 30), 4),
+            mark((0.8, 0.965), (400, 40), 5), mark((0.8, 0.915), (400, 30), 6)]},
+        mark((0.5, 0.06), (1000, 60), 7)]}
+    return root("PartyMainLayer", [guide, top, money, bowl, down])
+
+
 def main():
+    write("frm_PartyMain.ccbi", hud())
     write("msgbox_PartyBuyWine.ccbi", buy_wine())
     write("frm_PartyMsgHistory.ccbi", history(), OPEN_CLOSE)
     write("cell_PartyHistoryVoiceChat.ccbi", history_voice(), PLAY, auto=None)

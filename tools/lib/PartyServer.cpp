@@ -345,6 +345,8 @@ void PartyServer::enableRoom(const std::string& dataDir) {
             builds.push_back({{"id", textOf(item, "i")}, {"code", textOf(item, "c")}, {"pack", textOf(item, "p", "0")},
                               {"x", textOf(item, "x", "0")}, {"y", textOf(item, "y", "0")},
                               {"dire", textOf(item, "d", "0")}});
+    // The party's own bar counter with its bartender, where the guests buy the party's drinks.
+    builds.push_back({{"id", "9190"}, {"code", "bt01"}, {"pack", "0"}, {"x", "14"}, {"y", "4"}, {"dire", "0"}});
     const nlohmann::json host = nlohmann::json::parse(fileText(dataDir + "/players/20001.json"), nullptr, false);
     nlohmann::json res = host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"]
                                                                                            : nlohmann::json();
@@ -376,6 +378,7 @@ void PartyServer::answerInRoom(const Frame& frame) {
         m_answers.push_back(serverFrame(method, payload.dump(), body));
     };
     if (id == "103") {
+        m_roomUid = textOf(p, "uid");
         nlohmann::json room = nlohmann::json::parse(m_roomSize, nullptr, false);
         room["builds"] = nlohmann::json::parse(m_roomBuilds, nullptr, false);
         room["players"] = nlohmann::json::array(
@@ -388,20 +391,25 @@ void PartyServer::answerInRoom(const Frame& frame) {
                                      {"bowlPlayerNum", "5"}};
         for (const auto& [key, value] : bowl.items()) room[key] = value;
         answer(103, room);
-        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "2"}, {"system", "false"},
-                     {"ct", "1699990000"}, {"ds", "7200"}});
+        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "阿杰"}, {"system", "0"},
+                     {"ct", "1699990000"}, {"ds", "17200"}});
         answer(109, {{"drink", nlohmann::json::array({{{"code", "beer"}, {"lvl", "3"}}, {{"code", "wine"}, {"lvl", "1"}}})},
                      {"update", "false"}});
     } else if (id == "-1") {
         answer(-1, {{"clickCount", textOf(p, "clickCount", "0")}});
-    } else if (id == "151" || id == "152") {
-        answer(std::stoi(id), p);
+    } else if (id == "151") {
+        answer(151, p);
+    } else if (id == "152") {
+        // The room's chat line as every guest hears it: the sender, the addressee ("uid" of the client), shown.
+        answer(152, {{"uid", m_roomUid}, {"from", m_roomUid}, {"to", textOf(p, "uid", "-1")}, {"so", "1"},
+                     {"t", "1700000000"}, {"msg", textOf(p, "msg")}});
     } else if (id == "178") {
         nlohmann::json voice = p;
         voice["t"] = "1700000000";
         answer(178, voice, frame.body);
     } else if (id == "155") {
-        answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", textOf(p, "t", "0")}});
+        // "t" of 163 is the bar counters' cool-down in seconds.
+        answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", "30"}});
     } else if (id == "161") {
         answer(162, {{"re", "1"}, {"uid", textOf(p, "uid")}});
     } else if (id == "104") {

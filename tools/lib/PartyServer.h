@@ -109,6 +109,7 @@ private:
     bool m_room = false;
     std::string m_roomBuilds;  // the "builds" array as JSON text
     std::string m_roomSize;    // "col", "row", "sceneLevel" as JSON members
+    std::string m_roomUid;     // the player the last 103 announced
     std::vector<std::string> m_answers;
     std::uint64_t m_bytesReceived = 0;
     std::uint64_t m_bytesSent = 0;

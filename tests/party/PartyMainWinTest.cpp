@@ -1,0 +1,337 @@
+// The party HUD read from its layout: chat records and the badge, the title and its clock, the input row and
+// targets, the voice press, the bowl panel, the first-visit guide and the windows it opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+#include "party/PartyGuideWin.h"
+#include "party/PartyInviteFriendWin.h"
+#include "party/PartyLogic.h"
+#include "party/PartyMainWin.h"
+#include "party/PartyMemberListWin.h"
+#include "party/PartyMsgHistoryWin.h"
+#include "party/PartyPlayerObject.h"
+#include "party/PartyVoiceCell.h"
+#include "platform/PlatformChannel.h"
+#include "shell/hub/Global.h"
+#include "support/HubTest.h"
+#include "support/ReplyDict.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOwn = 10001;
+
+Dictionary* chat(int n, const char* to) {
+    Dictionary* record = replyDict({{"from", "小夜"}, {"to", to}, {"fromID", "20001"}, {"toID", "-1"}, {"type", "1"}});
+    record->setObject(String::create(std::to_string(n)), "time");
+    record->setObject(String::create("第" + std::to_string(n) + "句"), "msg");
+    return record;
+}
+
+class PartyMainWinTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        Global* hub = Global::instance();
+        hub->ownPlayer.id = kOwn;
+        hub->ownPlayer.res.coins = 1200;
+        hub->ownPlayer.res.cash = 30;
+        hub->ownPlayer.res.partyPoint = 7;
+        hub->ownPlayer.res.hp = 40;
+        hub->ownPlayer.config.cp = 60;
+        hub->serverTime = 1700000000;
+        members = Array::create();
+        members->addObject(PartyPlayerObject::create(replyDict({{"uid", "20001"}, {"name", "小夜"}, {"vip", "1"}})));
+    }
+    // The guide is stored as finished unless a test wants it.
+    PartyMainWin* open(bool guideDone = true) {
+        UserDefault::getInstance()->setBoolForKey("isGuide_10001", guideDone);
+        auto* win = dynamic_cast<PartyMainWin*>(
+            Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName, PartyMainWinLoader::loader(), nullptr));
+        EXPECT_NE(win, nullptr);
+        if (!win) return nullptr;
+        PartyRoomCalls calls;
+        calls.sendChat = [this](int uid, const std::string& text) { chats.emplace_back(uid, text); };
+        calls.sendVoice = [this](float seconds, int uid) { voices.emplace_back(seconds, uid); };
+        calls.newChatCount = [this] { return newChats; };
+        calls.chatRead = [this] { newChats = -1; };
+        calls.members = [this] { return members.get(); };
+        calls.leave = [this] { ++left; };
+        win->setRoomCalls(std::move(calls));
+        win->setMemberList(members.get());
+        scene()->addChild(win, PartyMainWin::kZOrder);
+        return win;
+    }
+    static std::string text(PartyMainWin* win, const char* member) {
+        LabelTTF* label = win->label(member);
+        return label ? label->getString() : "<no " + std::string(member) + ">";
+    }
+    static void press(PartyMainWin* win, float seconds) {
+        win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchDown);
+        step(1.0f / 60, static_cast<int>(seconds * 60 + 0.5f));
+        win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchUpInside);
+    }
+    template <class T>
+    static T* child(PartyMainWin* win) {
+        auto found = childrenOf<T>(win);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    RefPtr<Array> members;
+    std::vector<std::pair<int, std::string>> chats;
+    std::vector<std::pair<float, int>> voices;
+    int newChats = -1;
+    int left = 0;
+};
+
+}  // namespace
+
+TEST_F(PartyMainWinTest, TheHistoryKeepsTheNewest99AndTheBadgeFollowsTheRoomsCount) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    for (int n = 1; n <= 100; ++n) win->setChatList(chat(n, "所有人"));
+    ASSERT_EQ(win->getChatHistory()->count(), 99u);
+    EXPECT_EQ(static_cast<Dictionary*>(win->getChatHistory()->objectAtIndex(0))->valueForKey("msg")->getString(), "第2句");
+
+    const struct {
+        int count;
+        bool badge, indicator;
+        const char* shown;
+    } cases[] = {{-1, false, false, ""}, {0, false, true, ""}, {3, true, false, "3"}, {150, true, false, "99"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        newChats = c.count;
+        win->setChatList(chat(0, "我"));
+        EXPECT_EQ(win->getBadge()->isVisible(), c.badge);
+        EXPECT_EQ(win->getNewChatIndicator()->isVisible(), c.indicator);
+        if (c.badge) {
+            EXPECT_EQ(text(win, "lab_MessageCount"), c.shown);
+        }
+    }
+}
+
+TEST_F(PartyMainWinTest, TheTitleShowsThePartyAndItsTimeIsPermanentUntilTheLastDay) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    win->setBowlInfoLayerVisible(true);
+    watch("close_party_bowl");
+    // Two days and one second left.
+    win->setTitleInfo(replyDict({{"pid", "7301"}, {"name", "阿杰的周末派对"}, {"cn", "阿杰"}, {"system", "0"},
+                                 {"ct", "1700000000"}, {"ds", "172801"}}));
+    EXPECT_EQ(text(win, "lab_PartyID"), "No.7301");
+    EXPECT_EQ(text(win, "lab_PartyName"), "阿杰的周末派对");
+    EXPECT_EQ(text(win, "lab_PartyCreater"), "房主:阿杰");
+    EXPECT_EQ(text(win, "lab_Coins"), "1200");
+    EXPECT_EQ(text(win, "lab_Cash"), "30");
+    EXPECT_EQ(text(win, "lab_Integer"), "7");
+    EXPECT_EQ(text(win, "lab_HP"), "40/60");
+    EXPECT_EQ(text(win, "lab_PartyLeftTime"), "永久");
+    // Not a system party: no bowl.
+    EXPECT_FALSE(win->getBowlPanel()->isVisible());
+    ASSERT_EQ(posts().size(), 1u);
+
+    Global* hub = Global::instance();
+    hub->serverTime += 86400;  // 86401 s left: still more than a day
+    hub->ownPlayer.res.cash = 35;
+    step(0.5f);
+    EXPECT_EQ(text(win, "lab_PartyLeftTime"), "永久");
+    EXPECT_EQ(text(win, "lab_Cash"), "35");
+    hub->serverTime += 1;
+    step(0.5f);
+    EXPECT_EQ(text(win, "lab_PartyLeftTime"), "24:00:00");
+    hub->serverTime += 3599;
+    step(0.5f);
+    EXPECT_EQ(text(win, "lab_PartyLeftTime"), "23:00:01");
+
+    // The bowl's clicks show at once; the hub's value comes with the room's word.
+    NotificationCenter::getInstance()->postNotification("click_add_money", String::create("10"));
+    EXPECT_EQ(text(win, "lab_Coins"), "1210");
+    hub->ownPlayer.res.coins = 1300;
+    NotificationCenter::getInstance()->postNotification("party_updata_money");
+    EXPECT_EQ(text(win, "lab_Coins"), "1300");
+}
+
+TEST_F(PartyMainWinTest, TheInputRowSendsTextToTheChosenTargetAndAnyTouchClosesIt) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    const Point menuAt = win->getMenuLayer()->getPosition();
+    EXPECT_FALSE(win->getInputRow()->isVisible());
+    EXPECT_FALSE(win->getEditBox()->isVisible());
+
+    win->on_btn_Chat();
+    EXPECT_TRUE(win->getInputRow()->isVisible());
+    EXPECT_TRUE(win->getEditBox()->isVisible());
+    EXPECT_EQ(win->getMenuLayer()->getPosition(), Point(menuAt.x, menuAt.y - 480));
+    win->on_btn_Send();  // empty: nothing goes
+    EXPECT_TRUE(chats.empty());
+    // The target button before any guest was chosen changes neither the look nor the addressee.
+    const std::string title = win->getTargetButton()->getTitleForState(kControlStateNormal);
+    win->on_btn_Target();
+    EXPECT_EQ(win->getTargetButton()->getTitleForState(kControlStateNormal), title);
+    win->getEditBox()->setText("大家好");
+    win->on_btn_Send();
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(chats[0], std::make_pair(-1, std::string("大家好")));
+    EXPECT_EQ(win->getEditBox()->getText(), "");
+
+    // A guest chosen from an avatar's menu: the member list closes and the row opens to that guest.
+    win->on_btn_MemberList();
+    ASSERT_NE(win->getChildByTag(PartyMemberListWin::kTag), nullptr);
+    win->setChatStatus(false);
+    NotificationCenter::getInstance()->postNotification("party_select_private_chat_target",
+                                                        replyDict({{"id", "20001"}, {"name", "小夜"}}));
+    EXPECT_EQ(win->getChildByTag(PartyMemberListWin::kTag), nullptr);
+    EXPECT_TRUE(win->getInputRow()->isVisible());
+    EXPECT_EQ(win->getTargetButton()->getTitleForState(kControlStateHighlighted), "小夜");
+    win->getEditBox()->setText("悄悄话");
+    win->on_btn_Send();
+    win->on_btn_Target();
+    EXPECT_EQ(win->getTargetButton()->getTitleForState(kControlStateNormal), "所有人");
+    win->getEditBox()->setText("大家");
+    win->on_btn_Send();
+    ASSERT_EQ(chats.size(), 3u);
+    EXPECT_EQ(chats[1], std::make_pair(20001, std::string("悄悄话")));
+    EXPECT_EQ(chats[2].first, -1);
+
+    EXPECT_TRUE(win->ccTouchBegan(nullptr, nullptr));
+    EXPECT_FALSE(win->getInputRow()->isVisible());
+    EXPECT_EQ(win->getMenuLayer()->getPosition(), menuAt);
+}
+
+TEST_F(PartyMainWinTest, AVoicePressCountsWholeTicksFromOneSecondUpToTen) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    platform::clearSentMessages();
+    // Too short, then 3 s counted afresh.
+    press(win, 0.6f);
+    EXPECT_TRUE(voices.empty());
+    press(win, 3.0f);
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_EQ(voices[0].first, 3.0f);
+    EXPECT_EQ(voices[0].second, -1);
+
+    // Held past 10 s: sent at the cap, the animation gone; the late release does nothing.
+    win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchDown);
+    step(1.0f / 60);
+    EXPECT_TRUE(win->isRecording());
+    EXPECT_NE(dynamic_cast<PartyVoiceCell*>(win->getChildByTag(PartyMainWin::kRecordingTag)), nullptr);
+    step(1.0f / 60, 12 * 60);
+    EXPECT_FALSE(win->isRecording());
+    EXPECT_EQ(win->getChildByTag(PartyMainWin::kRecordingTag), nullptr);
+    win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchUpOutside);
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[1].first, 10.0f);
+
+    std::vector<platform::PlatformMessage> mic;
+    for (const auto& message : platform::sentMessages())
+        if (message.name.rfind("mic", 0) == 0) mic.push_back(message);
+    ASSERT_EQ(mic.size(), 6u) << "micRecord and micStop for each of the three presses";
+    EXPECT_EQ(mic[0], (platform::PlatformMessage{"micRecord", "speech", true}));
+    EXPECT_EQ(mic[1].name, "micStop");
+}
+
+TEST_F(PartyMainWinTest, TheBowlPanelNamesEachStatus) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    PartyLogic* bowl = PartyLogic::create();
+    bowl->initBowlData(replyDict({{"bowlPlayerNum", "5"}, {"bowlReward", "500"}, {"bowlRewardCount", "200"},
+                                  {"bowlTime", "1700000600"}}));
+    const struct {
+        int status;
+        int clicks;
+        const char* shown;
+        bool picture;
+    } cases[] = {{1, 0, "派对人数不足5人", false},
+                 {2, 0, "00:10:00后开启", true},
+                 {3, 50, "点击第200次中奖", true},
+                 {3, 120, "即将开奖", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        bowl->initBowlData(replyDict({{"bowlClickCount", std::to_string(c.clicks).c_str()}}));
+        win->upDataBowlStatus(c.status);
+        EXPECT_EQ(text(win, "lab_LeftTime"), c.shown);
+        EXPECT_EQ(win->getBowlPicture()->isVisible(), c.picture);
+        EXPECT_EQ(win->getDownMenuButton()->isEnabled(), c.picture);
+        EXPECT_EQ(text(win, "lab_PrizeCount"), "500 金币");
+    }
+
+    // Waiting: the countdown opens the bowl when its time comes.
+    watch("party_bowl_callback");
+    win->upDataBowlStatus(2);
+    Global::instance()->serverTime = 1700000599;
+    step(0.1f);
+    EXPECT_EQ(text(win, "lab_LeftTime"), "00:00:01后开启");
+    EXPECT_TRUE(posts().empty());
+    Global::instance()->serverTime = 1700000600;
+    step(0.1f);
+    EXPECT_EQ(bowl->bowlStatus(), PartyLogic::kBowlOpen);
+    EXPECT_EQ(posts().size(), 1u);
+    EXPECT_FALSE(win->label("lab_LeftTime")->isVisible());
+}
+
+TEST_F(PartyMainWinTest, AFirstVisitShowsTheSevenGuideStepsThenStoresTheMark) {
+    PartyMainWin* done = open(true);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(child<PartyGuideWin>(done), nullptr);
+    done->removeFromParentAndCleanup(true);
+
+    PartyMainWin* win = open(false);
+    ASSERT_NE(win, nullptr);
+    for (int stepShown = 1; stepShown <= 7; ++stepShown) {
+        SCOPED_TRACE(stepShown);
+        PartyGuideWin* guide = child<PartyGuideWin>(win);
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(win->getGuideStep(), stepShown);
+        EXPECT_FALSE(guide->getMessage()->getString().empty());
+        EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
+        guide->ccTouchBegan(nullptr, nullptr);  // a tap anywhere goes on
+    }
+    EXPECT_EQ(child<PartyGuideWin>(win), nullptr);
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
+}
+
+TEST_F(PartyMainWinTest, TheHistoryMembersAndInvitationOpenOverTheHudAndGiveItBackWhenClosed) {
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    win->setChatList(chat(1, "所有人"));
+    win->on_btn_ChatHistory();
+    auto* history = dynamic_cast<PartyMsgHistoryWin*>(win->getChildByTag(PartyMsgHistoryWin::kTag));
+    ASSERT_NE(history, nullptr);
+    EXPECT_FALSE(win->getContentDown()->isVisible());
+    EXPECT_NE(history->getList()->getContainer()->getChildByTag(60000), nullptr);
+    // A record arriving while it is open is listed at once, newest first.
+    win->setChatList(chat(2, "所有人"));
+    auto* newest = dynamic_cast<LabelTTF*>(history->getList()->getContainer()->getChildByTag(60000));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->getString(), "第2句");
+    newChats = 4;
+    history->on_btn_MoveBack();
+    step(0.1f, 5);
+    EXPECT_EQ(win->getChildByTag(PartyMsgHistoryWin::kTag), nullptr);
+    EXPECT_EQ(newChats, -1);
+    EXPECT_TRUE(win->getContentDown()->isVisible());
+
+    win->on_btn_MemberList();
+    EXPECT_NE(dynamic_cast<PartyMemberListWin*>(win->getChildByTag(PartyMemberListWin::kTag)), nullptr);
+    EXPECT_FALSE(win->getContentDown()->isVisible());
+    win->getChildByTag(PartyMemberListWin::kTag)->removeFromParentAndCleanup(true);
+    win->on_btn_Invite();
+    EXPECT_NE(child<PartyInviteFriendWin>(win), nullptr);
+    EXPECT_FALSE(win->getContentDown()->isVisible());
+
+    win->on_btn_QuitParty();
+    EXPECT_EQ(left, 1);
+}
