@@ -20,6 +20,7 @@
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyInfoObject.h"
 #include "party_legacy/PartyInviteLayer.h"
+#include "party_legacy/UIListMessageLayer.h"
 #include "party_legacy/UIMemberLayer.h"
 #include "party_legacy/UIPartyChatMessageListLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
@@ -138,6 +139,9 @@ void UIPartyMainLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void UIPartyMainLayer::onEnter() {
     engine::Layer::onEnter();
     setPlayerData();
+    if (m_talkLines) m_talkLines->removeFromParent();
+    m_talkLines = UIListMessageLayer::create();
+    addChild(m_talkLines);
 }
 
 // ---- labels and clock ----

@@ -22,6 +22,7 @@ class Sprite;
 }
 
 class PartyInfoObject;
+class UIListMessageLayer;
 class UIPartyChatMessageListLayer;
 
 // Read from "paidui.ccbi" (layout class "UIPartyMainLayer"). One overlay window at a time (uiOpenCount).
@@ -115,6 +116,7 @@ public:
     void addMessage(engine::Dictionary* line);
     void addSpeechMessage(engine::Dictionary* voice);
     UIPartyChatMessageListLayer* chatHistory() const { return m_history; }
+    UIListMessageLayer* talkLines() const { return m_talkLines; }
     bool hasUnread() const { return m_unread; }
 
     engine::ProgressTimer* heatBar() const { return m_heatBar; }
@@ -129,6 +131,7 @@ private:
     engine::Node* m_heatMarker = nullptr;
     engine::RefPtr<PartyInfoObject> m_info;
     UIPartyChatMessageListLayer* m_history = nullptr;  // a child
+    UIListMessageLayer* m_talkLines = nullptr;         // a child, made afresh on each entry
 
     int m_uiOpenCount = 0;
     bool m_chatOpen = false;

@@ -11,6 +11,7 @@
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/SpeechBtn.h"
+#include "party_legacy/UIListMessageLayer.h"
 #include "party_legacy/UIMemberItemLayer.h"
 #include "party_legacy/UIMemberLayer.h"
 #include "party_legacy/UIPartyChatMessageListLayer.h"
@@ -148,4 +149,22 @@ TEST_F(PartyChatListsTest, TheMemberListShowsTheGuestsFromTheTop) {
         EXPECT_EQ(overlay->uiOpenCount(), 0);
         EXPECT_FALSE(overlay->isMemberListOpen());
     }
+}
+
+// The talk-line table sits over the node tagged 11 and shows its one empty line until a line is added.
+TEST_F(PartyChatListsTest, TheTalkLinesStartWithOneEmptyCell) {
+    auto* overlay = dynamic_cast<UIPartyMainLayer*>(Global::openSubUI(
+        UIPartyMainLayer::kLayoutFile, UIPartyMainLayer::kClassName, UIPartyMainLayerLoader::loader(), scene()));
+    ASSERT_NE(overlay, nullptr);
+    step(0);
+    UIListMessageLayer* lines = overlay->talkLines();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_NE(lines->table(), nullptr);
+    engine::Node* anchor = overlay->getChildByTag(UIListMessageLayer::kAnchorTag);
+    EXPECT_EQ(lines->table()->getPosition(), anchor->getPosition());
+    EXPECT_EQ(lines->table()->getViewSize(), anchor->getContentSize());
+    EXPECT_EQ(lines->table()->getCellCount(), 1u);
+    lines->addTalkingString("欢迎光临");
+    EXPECT_EQ(lines->table()->getCellCount(), 2u);
+    EXPECT_NE(findLabel(lines, "欢迎光临"), nullptr);
 }
