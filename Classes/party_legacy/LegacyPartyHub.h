@@ -5,6 +5,8 @@
 
 namespace engine {
 class Array;
+class Dictionary;
+class Node;
 }
 
 class LegacyPartyHub {
@@ -20,6 +22,21 @@ public:
     virtual bool goOther() = 0;
     virtual void closeGiveUI() = 0;
     virtual int getPartyId() const = 0;
+
+    // What the guest menu, the treat, gift, invite and song windows ask of the hub; empty by default.
+    virtual engine::Node* getUILayer() const { return nullptr; }
+    virtual void sendFaQiDoujiu(engine::Dictionary*) {}
+    virtual void sendInviteDance(engine::Dictionary*) {}
+    virtual void sendAddFriends(engine::Dictionary*) {}
+    virtual void sendOutToParyt(engine::Dictionary*) {}
+    virtual void sendInviteFriends(engine::Array*) {}
+    virtual void sendMusicToSevrice(engine::Dictionary*) {}
+    virtual void onGive(int /*uid*/, int /*giftCode*/) {}
+    virtual void closeDrinkUI() {}
+    virtual bool isDrinkUIOpen() const { return false; }
+    virtual bool isGiveUIOpen() const { return false; }
+    virtual void setDrinkUIOpen(bool) {}
+    virtual void setGiveUIOpen(bool) {}
 
 protected:
     ~LegacyPartyHub() = default;

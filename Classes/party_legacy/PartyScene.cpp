@@ -14,12 +14,15 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "net/ODSocket.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
 #include "party/PartyPlayerObject.h"
+#include "party_legacy/MusicSelectLayer.h"
 #include "party_legacy/PartyTransaction.h"
+#include "party_legacy/RecordLayer.h"
 #include "party_legacy/SlotMachineUiLayer.h"
 #include "party_legacy/UIPartyMainLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
@@ -155,6 +158,10 @@ void PartyScene::observe() {
     centre->addObserver(this, "Message_Error_Ok", [this](engine::Ref*) { replaceToScene(); });
     centre->addObserver(this, "Message_Give", [this](engine::Ref* object) {
         if (auto* gift = dynamic_cast<engine::Dictionary*>(object)) sendGive(gift);
+    });
+    // A confirmed treat: 153 for one guest, 154 for everyone.
+    centre->addObserver(this, "Message_PartyDrink_OK", [this](engine::Ref* object) {
+        if (auto* treat = dynamic_cast<engine::Dictionary*>(object)) sendActivity(treat);
     });
 }
 
@@ -308,16 +315,39 @@ void PartyScene::openLaohuji() {
         reorderChild(machine, kPopupZ);
 }
 
-void PartyScene::openDrinkUI(int) {
+void PartyScene::openDrinkUI(int uid) {
     if (m_drinkOpen) return;
-    engine::Node* window =
-        Global::openSubUI("party_selector_drink.ccbi", "UIPartySelectorDrinkLayer", UIPartySelectorDrinkLayerLoader::loader(), this);
+    auto* window = dynamic_cast<UIPartySelectorDrinkLayer*>(
+        Global::openSubUI("party_selector_drink.ccbi", "UIPartySelectorDrinkLayer", UIPartySelectorDrinkLayerLoader::loader(), this));
     if (!window) return;
+    window->setTarget(uid);
     m_drinkOpen = true;
     window->setTag(kDrinkTag);
     reorderChild(window, kPopupZ);
     const engine::Size size = engine::Director::getInstance()->getWinSize();
     window->setPosition(engine::Point(size.width / 2, size.height / 2));
+}
+
+void PartyScene::openMusicUI() {
+    auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay);
+    if ((overlay && overlay->uiOpenCount() > 0) || getChildByTag(kMusicTag)) return;
+    if (engine::Node* songs = Global::openSubUI(MusicSelectLayer::kLayoutFile, MusicSelectLayer::kClassName,
+                                                MusicSelectLayerLoader::loader(), nullptr)) {
+        addChild(songs, kPopupZ, kMusicTag);
+        const engine::Size size = engine::Director::getInstance()->getWinSize();
+        songs->setPosition(engine::Point(size.width / 2, size.height / 2));
+    }
+}
+
+void PartyScene::openRecordUI(Music* song) {
+    removeChildByTag(kMusicTag, true);
+    auto* record = dynamic_cast<RecordLayer*>(
+        Global::openSubUI(RecordLayer::kLayoutFile, RecordLayer::kClassName, RecordLayerLoader::loader(), nullptr));
+    if (!record) return;
+    record->setMusicData(song);
+    addChild(record, 9999, kRecordTag);
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    record->setPosition(engine::Point(size.width / 2, size.height / 2));
 }
 
 void PartyScene::closeDrinkUI() {

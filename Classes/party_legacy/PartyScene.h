@@ -15,6 +15,7 @@ class Dictionary;
 class Scene;
 }
 
+class Music;
 class PartyPlayerObject;
 class PartyTransaction;
 
@@ -52,7 +53,7 @@ public:
     void setPool(int pool) { m_pool = pool; }
     bool isLeaving() const { return m_leaving; }
     engine::Array* getPlayersAry() const override { return m_players.get(); }
-    engine::Node* getUILayer() const { return m_overlay; }
+    engine::Node* getUILayer() const override { return m_overlay; }
     PartyPlayerObject* getPlayer(int uid) const { return getPartyPlayerObjectForId(uid); }
     PartyPlayerObject* getPartyPlayerObjectForId(int uid) const;
     // Lists the guest unless one of that id is listed already.
@@ -69,35 +70,38 @@ public:
     void sendDancePoint(const engine::Point& own, const engine::Point& target);
     void sendActivity(engine::Dictionary* parameters);
     void sendSellDrink(engine::Dictionary* parameters);
-    void sendInviteDance(engine::Dictionary* parameters);
+    void sendInviteDance(engine::Dictionary* parameters) override;
     void sendMessage(const std::string& text, int uid) override;
-    void sendAddFriends(engine::Dictionary* parameters);
-    void sendFaQiDoujiu(engine::Dictionary* parameters);
+    void sendAddFriends(engine::Dictionary* parameters) override;
+    void sendFaQiDoujiu(engine::Dictionary* parameters) override;
     void sendInitDice(engine::Dictionary* parameters);
     void sendSendDice(engine::Dictionary* parameters);
     void sendOverDice(engine::Dictionary* parameters);
     // 203 and the dice window closed, only while that window (tag 6001) is open.
     void sendCloseDoujiu(engine::Dictionary* parameters);
-    void sendMusicToSevrice(engine::Dictionary* parameters);
+    void sendMusicToSevrice(engine::Dictionary* parameters) override;
     void sendLottery(engine::Dictionary* parameters);
-    void sendOutToParyt(engine::Dictionary* parameters);
-    void sendInviteFriends(engine::Array* ids);
+    void sendOutToParyt(engine::Dictionary* parameters) override;
+    void sendInviteFriends(engine::Array* ids) override;
     void sendGive(engine::Dictionary* parameters);
     // 178 with the recording, half a second later.
     void sendSpeech() override;
     void waitSendSpeech(float dt = 0);
     // The confirm box for a gift; its OK posts "Message_Give", which sends 170 {"to", "code"}.
-    void onGive(int uid, int giftCode);
+    void onGive(int uid, int giftCode) override;
 
     // ---- windows ----
     void openLaohuji();
     void openDrinkUI(int uid);
-    void closeDrinkUI();
+    // The song list (tag 999), refused while an overlay window is open; the dedication window (tag 998).
+    void openMusicUI();
+    void openRecordUI(Music* song);
+    void closeDrinkUI() override;
     void closeGiveUI() override;
-    bool isDrinkUIOpen() const { return m_drinkOpen; }
-    bool isGiveUIOpen() const { return m_giveOpen; }
-    void setDrinkUIOpen(bool open) { m_drinkOpen = open; }
-    void setGiveUIOpen(bool open) { m_giveOpen = open; }
+    bool isDrinkUIOpen() const override { return m_drinkOpen; }
+    bool isGiveUIOpen() const override { return m_giveOpen; }
+    void setDrinkUIOpen(bool open) override { m_drinkOpen = open; }
+    void setGiveUIOpen(bool open) override { m_giveOpen = open; }
     void initUILayer();
 
     // ---- leaving ----

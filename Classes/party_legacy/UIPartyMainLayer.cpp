@@ -12,12 +12,22 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "party/PartyLogic.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyInfoObject.h"
+#include "party_legacy/PartyInviteLayer.h"
+#include "party_legacy/UIListMessageLayer.h"
+#include "party_legacy/UIMemberLayer.h"
+#include "party_legacy/UIPartyChatMessageListLayer.h"
+#include "party_legacy/UIPartySelectorDrinkLayer.h"
+#include "engine/core/Dictionary.h"
+#include "engine/input/Touch.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/scene/Director.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
@@ -54,7 +64,11 @@ UIPartyMainLayer::~UIPartyMainLayer() {
 engine::SEL_CCControlHandler UIPartyMainLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"onGoHomeClicked", cccontrol_selector(UIPartyMainLayer::onGoHomeButtonClicked)},
+        name, {{"onMemberClicked", cccontrol_selector(UIPartyMainLayer::onMemberButtonClicked)},
+               {"onYaoqing", cccontrol_selector(UIPartyMainLayer::onCameraButtonClicked)},
+               {"onWineClicked", cccontrol_selector(UIPartyMainLayer::onWineButtonClicked)},
+               {"onOpenSend", cccontrol_selector(UIPartyMainLayer::onOpenSend)},
+               {"onGoHomeClicked", cccontrol_selector(UIPartyMainLayer::onGoHomeButtonClicked)},
                {"onGoOtherPartyBtnClicked", cccontrol_selector(UIPartyMainLayer::onGoOtherPartyBtnClicked)},
                {"onOpenChatUI", cccontrol_selector(UIPartyMainLayer::onOpenChatBG)},
                {"onCloseChatBG", cccontrol_selector(UIPartyMainLayer::onCloseChatBG)},
@@ -94,6 +108,14 @@ bool UIPartyMainLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 void UIPartyMainLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (m_chatBG) {
+        m_history = UIPartyChatMessageListLayer::createWithSize(m_chatBG->getContentSize());
+        const engine::Rect box = m_chatBG->boundingBox();
+        engine::Node* parent = m_chatBG->getParent();
+        const engine::Point corner(box.getMinX(), box.getMinY());
+        m_history->setScrollViewPoisition(parent ? parent->convertToWorldSpace(corner) : corner);
+        addChild(m_history, 99);
+    }
     openOrCloseChatUI(false);
     if (m_hotNode) {
         const engine::Size size = m_hotNode->getContentSize();
@@ -117,6 +139,9 @@ void UIPartyMainLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void UIPartyMainLayer::onEnter() {
     engine::Layer::onEnter();
     setPlayerData();
+    if (m_talkLines) m_talkLines->removeFromParent();
+    m_talkLines = UIListMessageLayer::create();
+    addChild(m_talkLines);
 }
 
 // ---- labels and clock ----
@@ -227,9 +252,11 @@ void UIPartyMainLayer::openOrCloseChatUI(bool open) {
         m_chatOpen = true;
         m_unread = false;
         if (m_chatBG) m_chatBG->setVisible(true);
+        if (m_history) m_history->setVisible(true);
     } else {
         engine::AudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
         m_chatOpen = false;
+        if (m_history) m_history->setVisible(false);
         if (m_chatBG) m_chatBG->setVisible(false);
     }
 }
@@ -241,9 +268,114 @@ void UIPartyMainLayer::onOpenChatBG(engine::Ref*, engine::ControlEvent) {
 void UIPartyMainLayer::onCloseChatBG(engine::Ref*, engine::ControlEvent) { openOrCloseChatUI(false); }
 
 void UIPartyMainLayer::onCloseButton(engine::Ref* sender, engine::Ref*) {
+    engine::RefPtr<engine::Ref> keep(sender);
     if (auto* window = dynamic_cast<engine::Node*>(sender)) window->removeFromParent();
     --m_uiOpenCount;
-    m_memberListOpen = false;
+    if (dynamic_cast<UIMemberLayer*>(sender)) m_memberListOpen = false;
+}
+
+void UIPartyMainLayer::onMemberButtonClicked(engine::Ref*, engine::ControlEvent) {
+    openOrCloseChatUI(false);
+    if (!verifyUIOpenCount()) return;
+    if (getChildByTag(kMemberListTag)) return;
+    auto* list = dynamic_cast<UIMemberLayer*>(
+        Global::openSubUI(UIMemberLayer::kLayoutFile, UIMemberLayer::kClassName, UIMemberLayerLoader::loader(), this));
+    if (!list) {
+        --m_uiOpenCount;
+        return;
+    }
+    m_memberListOpen = true;
+    list->setDelegate(this);
+    list->setTag(kMemberListTag);
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    list->setPosition(engine::Point(size.width / 2, size.height / 2));
+    LegacyPartyHub* hub = LegacyPartyHub::current();
+    list->setMemberList(hub ? hub->getPlayersAry() : nullptr);
+}
+
+void UIPartyMainLayer::onCameraButtonClicked(engine::Ref*, engine::ControlEvent) {
+    closeMemberList();
+    openOrCloseChatUI(false);
+    if (!verifyUIOpenCount()) return;
+    LegacyPartyHub* hub = LegacyPartyHub::current();
+    // The window sits on the hub itself; without one, on the overlay.
+    engine::Node* holder = dynamic_cast<engine::Node*>(hub);
+    if (!holder) holder = this;
+    auto* invite = dynamic_cast<PartyInviteLayer*>(Global::openSubUI(
+        PartyInviteLayer::kLayoutFile, PartyInviteLayer::kClassName, PartyInviteLayerLoader::loader(), holder));
+    if (!invite) {
+        --m_uiOpenCount;
+        return;
+    }
+    holder->reorderChild(invite, 99999);
+    invite->setDelegate(this);
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    invite->setPosition(holder->convertToNodeSpace(engine::Point(size.width / 2, size.height / 2)));
+}
+
+void UIPartyMainLayer::onWineButtonClicked(engine::Ref*, engine::ControlEvent) {
+    openOrCloseChatUI(false);
+    if (!verifyUIOpenCount()) return;
+    closeMemberList();
+    openDrinksAll();
+}
+
+void UIPartyMainLayer::openDrinksAll() {
+    auto* drinks = dynamic_cast<UIPartySelectorDrinkLayer*>(
+        Global::openSubUI(UIPartySelectorDrinkLayer::kLayoutFile, UIPartySelectorDrinkLayer::kClassName,
+                          UIPartySelectorDrinkLayerLoader::loader(), nullptr));
+    if (!drinks) return;
+    drinks->setTarget(-1);
+    addChild(drinks, 999999, kDrinksTag);
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    drinks->setPosition(engine::Point(size.width / 2, size.height / 2));
+}
+
+void UIPartyMainLayer::closeDrinksAll() {
+    if (!getChildByTag(kDrinksTag)) return;
+    removeChildByTag(kDrinksTag, true);
+    --m_uiOpenCount;
+}
+
+void UIPartyMainLayer::closeMemberList() {
+    if (!getChildByTag(kMemberListTag)) return;
+    removeChildByTag(kMemberListTag, true);
+    --m_uiOpenCount;
+}
+
+void UIPartyMainLayer::setMemberList() {
+    auto* list = dynamic_cast<UIMemberLayer*>(getChildByTag(kMemberListTag));
+    LegacyPartyHub* hub = LegacyPartyHub::current();
+    if (list) list->setMemberList(hub ? hub->getPlayersAry() : nullptr);
+}
+
+bool UIPartyMainLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch) return false;
+    const engine::Point at = touch->getLocation();
+    if (m_chatOpen && m_chatBG && m_chatBG->getParent() &&
+        !m_chatBG->boundingBox().containsPoint(m_chatBG->getParent()->convertToNodeSpace(at)))
+        openOrCloseChatUI(false);
+    if (auto* list = dynamic_cast<UIMemberLayer*>(getChildByTag(kMemberListTag)))
+        if (!list->scrollView() || !list->scrollView()->getViewRect().containsPoint(at)) closeMemberList();
+    closeDrinksAll();
+    return false;
+}
+
+void UIPartyMainLayer::onOpenSend(engine::Ref*, engine::ControlEvent) {
+    if (m_sendBar) m_sendBar->setVisible(true);
+}
+
+void UIPartyMainLayer::addTalkingString(engine::Dictionary* line, int kind) {
+    if (kind != 0) addMessage(line);
+}
+
+void UIPartyMainLayer::addMessage(engine::Dictionary* line) {
+    if (!m_chatOpen) m_unread = true;
+    if (m_history && line) m_history->addChat(line);
+}
+
+void UIPartyMainLayer::addSpeechMessage(engine::Dictionary* voice) {
+    if (m_history && voice) m_history->addSpeech(voice);
 }
 
 void UIPartyMainLayer::onGoHomeButtonClicked(engine::Ref* sender, engine::ControlEvent) {

@@ -13,12 +13,17 @@
 
 namespace engine {
 class ControlButton;
+class Dictionary;
+class Event;
+class Touch;
 class LabelTTF;
 class ProgressTimer;
 class Sprite;
 }
 
 class PartyInfoObject;
+class UIListMessageLayer;
+class UIPartyChatMessageListLayer;
 
 // Read from "paidui.ccbi" (layout class "UIPartyMainLayer"). One overlay window at a time (uiOpenCount).
 // A voice message records in 0.2 s ticks: it stops by itself at the 21st, is dropped under 10 ticks, and
@@ -36,6 +41,8 @@ public:
     static constexpr int kTalkAnchorTag = 11;
     static constexpr float kTick = 0.2f;
     static constexpr float kCooldown = 5.0f;
+    static constexpr int kMemberListTag = 10;
+    static constexpr int kDrinksTag = 5002;
 
     static UIPartyMainLayer* create();
     UIPartyMainLayer();
@@ -92,6 +99,26 @@ public:
 
     void onCloseButton(engine::Ref* sender, engine::Ref* data) override;
 
+    // The member list (tag 10), the invite window (on the hub) and the all-guests treat window (tag 5002).
+    void onMemberButtonClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void onCameraButtonClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void onWineButtonClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void onOpenSend(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+    void openDrinksAll();
+    void closeDrinksAll();
+    void closeMemberList();
+    void setMemberList();
+    bool isMemberListOpen() const { return m_memberListOpen; }
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    // Chat lines and voice messages from the hub.
+    void addTalkingString(engine::Dictionary* line, int kind);
+    void addMessage(engine::Dictionary* line);
+    void addSpeechMessage(engine::Dictionary* voice);
+    UIPartyChatMessageListLayer* chatHistory() const { return m_history; }
+    UIListMessageLayer* talkLines() const { return m_talkLines; }
+    bool hasUnread() const { return m_unread; }
+
     engine::ProgressTimer* heatBar() const { return m_heatBar; }
     engine::Node* heatMarker() const { return m_heatMarker; }
 
@@ -103,6 +130,8 @@ private:
     engine::ProgressTimer* m_heatBar = nullptr;  // children of hotNode
     engine::Node* m_heatMarker = nullptr;
     engine::RefPtr<PartyInfoObject> m_info;
+    UIPartyChatMessageListLayer* m_history = nullptr;  // a child
+    UIListMessageLayer* m_talkLines = nullptr;         // a child, made afresh on each entry
 
     int m_uiOpenCount = 0;
     bool m_chatOpen = false;

@@ -139,7 +139,17 @@
 #include "party/PartyMsgHistoryWin.h"
 #include "party/PartyVoiceCell.h"
 #include "party/PartyVoiceChatFrame.h"
+#include "party_legacy/MusicButton.h"
+#include "party_legacy/MusicSelectLayer.h"
+#include "party_legacy/PartyFriendNode.h"
+#include "party_legacy/PartyInviteLayer.h"
+#include "party_legacy/RecordLayer.h"
+#include "party_legacy/UIMemberItemLayer.h"
+#include "party_legacy/UIMemberLayer.h"
 #include "party_legacy/UIPartyMainLayer.h"
+#include "party_legacy/UIPartySelectorDrinkLayer.h"
+#include "party_legacy/UIPartySelectorGiveLayer.h"
+#include "party_legacy/UIPartySelectorLayer.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
@@ -860,6 +870,25 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "LocalPartyMainUI"),
         registered<UIPartyMainLayer, UIPartyMainLayerLoader>("paidui.ccbi", UIPartyMainLayer::kClassName,
                                                              "UIPartyMainLayer"),
+        // The older party room's windows.
+        registered<UIPartySelectorLayer, UIPartySelectorLayerLoader>(
+            UIPartySelectorLayer::kLayoutFile, UIPartySelectorLayer::kClassName, "UIPartySelectorLayer"),
+        registered<UIPartySelectorDrinkLayer, UIPartySelectorDrinkLayerLoader>(
+            UIPartySelectorDrinkLayer::kLayoutFile, UIPartySelectorDrinkLayer::kClassName, "UIPartySelectorDrinkLayer"),
+        registered<UIPartySelectorGiveLayer, UIPartySelectorGiveLayerLoader>(
+            UIPartySelectorGiveLayer::kLayoutFile, UIPartySelectorGiveLayer::kClassName, "UIPartySelectorGiveLayer"),
+        registered<UIMemberLayer, UIMemberLayerLoader>(UIMemberLayer::kLayoutFile, UIMemberLayer::kClassName,
+                                                       "UIMemberLayer"),
+        registered<UIMemberItemLayer, UIMemberItemLayerLoader>(UIMemberItemLayer::kLayoutFile,
+                                                               UIMemberItemLayer::kClassName, "UIMemberItemLayer"),
+        registered<PartyInviteLayer, PartyInviteLayerLoader>(PartyInviteLayer::kLayoutFile, PartyInviteLayer::kClassName,
+                                                             "PartyInviteLayer"),
+        registered<PartyFriendNode, PartyFriendNodeLoader>(PartyFriendNode::kLayoutFile, PartyFriendNode::kClassName,
+                                                           "PartyFriendNode"),
+        registered<MusicSelectLayer, MusicSelectLayerLoader>(MusicSelectLayer::kLayoutFile, MusicSelectLayer::kClassName,
+                                                             "MusicSelectLayer"),
+        registered<MusicButton, MusicButtonLoader>(MusicButton::kLayoutFile, MusicButton::kClassName, "MusicButton"),
+        registered<RecordLayer, RecordLayerLoader>(RecordLayer::kLayoutFile, RecordLayer::kClassName, "RecordLayer"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),

@@ -8,7 +8,7 @@ serves both.
 
 The 1024 x 576 design (it also fits 1024 x 768, anchored to the bottom-left): the resource row and the
 party's name, owner, number, time and heat across the top; the chat background over the left middle with
-the input area and the send bar under it; the buttons along the bottom; the talk-line anchor (tag 11) to the
+the input area and the send bar under it; the buttons along the bottom (home, other party, members, invite, treat everyone, chat, hide, type, horn); the talk-line anchor (tag 11) to the
 right. Pictures are left to the code (frames set by name), so the layout reads without any sheet loaded.
 The record button routes touch down, up inside and up outside (1 | 32 | 64) to "onRecord".
 Run it again after editing rather than editing the file.
@@ -89,6 +89,10 @@ def layout():
         button((560, 30), "聊天", "onOpenChatUI"),
         button((660, 30), "收起", "onCloseChatBG"),
         button((860, 30), "喇叭", "onXiaoLaba"),
+        button((260, 30), "成员", "onMemberClicked"),
+        button((360, 30), "邀请", "onYaoqing"),
+        button((460, 30), "请全场", "onWineClicked"),
+        button((760, 30), "说点什么", "onOpenSend"),
         button((420, 86), "发送", "onSendMessageClicked", size=(72, 36)),
         button((520, 86), "对所有人", "onChanageSayObject", "sayBtn", size=(110, 36)),
         button((960, 110), "按住说话", "onRecord", "recordBtn", size=(96, 60), events=RECORD_EVENTS),

@@ -1,0 +1,39 @@
+// One row of the older party room's member list: a guest's picture, level and name.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+}
+class PartyPlayerObject;
+
+class UIMemberItemLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    static constexpr const char* kLayoutFile = "paidui_memItem.ccbi";
+    static constexpr const char* kClassName = "UIMemberItemLayer";
+
+    static UIMemberItemLayer* create();
+    UIMemberItemLayer();
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+
+    void setMember(PartyPlayerObject* player);
+    PartyPlayerObject* getMember() const { return m_player.get(); }
+    // Closes the room's avatar menu; the room opens none for a member.
+    void onMemberClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
+
+private:
+    engine::RefPtr<engine::Sprite> m_icon;
+    engine::RefPtr<engine::LabelTTF> m_level, m_name;
+    engine::RefPtr<PartyPlayerObject> m_player;
+};
+
+class UIMemberItemLayerLoader : public engine::ClassLoader<UIMemberItemLayerLoader, UIMemberItemLayer, engine::LayerLoader> {};
