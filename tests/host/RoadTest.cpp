@@ -573,11 +573,13 @@ TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonL
     expectInOrder(texts({"window", "script"}),
                   {"window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
                    "script line 20: tap UIFriendsLayer onShake",
-                   "window closed UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
                    "window opened ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
+                   "window closed UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
+                   "window closed OpenUILayer in GameScene",
                    "script line 22: shake",
-                   "window opened NeighboringPopleCCBLayer (fujinren.ccbi) in ShakeFriendsLayer",
+                   "script line 23: wait-shown NeighboringPopleCCBLayer",
                    "script line 25: tap ShakeFriendsLayer onClose",
+                   "window opened OpenUILayer in GameScene",
                    "window closed ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
                    "window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer"});
     EXPECT_EQ(session->server()->requestsNamed("shake").size(), 1u) << "one shake, one search";

@@ -122,10 +122,13 @@ TEST_F(NewerFriendsWindowsTest, TheOpeningLayerLoadsOneSheetEveryFifthOfASecondS
     engine::InputDriver::tap(512, 288);
     EXPECT_EQ(below->began, 0) << "the screen below takes no touch while the sheets load";
 
-    step(0.2f);
+    step(0.15f);
+    EXPECT_EQ(holder->pendingSheets().size(), 1u) << "not before 0.2 s";
+    step(0.1f);
     EXPECT_TRUE(holder->pendingSheets().empty()) << "the second sheet 0.2 s later";
-    EXPECT_EQ(holder->getChildByTag(998), nullptr);
-    step(0.2f);
+    step(0.1f);
+    EXPECT_EQ(holder->getChildByTag(998), nullptr) << "not before 0.4 s";
+    step(0.1f);
     auto* list = dynamic_cast<UIMyFriendsLayer*>(holder->getChildByTag(998));
     ASSERT_NE(list, nullptr) << "the window 0.4 s after the start";
     EXPECT_EQ(holder->getChildByTag(3333), nullptr) << "the indicator stopped";
