@@ -1,6 +1,10 @@
 // The way into the newer friends windows: a sheet-preloading layer on the club scene that then opens one.
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 // Which window the preloading layer opens.
 enum OpenUILayerType {
     OpenUILayerTypeMyFriends = 0,  // the own friend list
@@ -15,3 +19,7 @@ constexpr int kOpenFriendsTag = 333021;
 // nothing without a club scene. Defined with OpenUILayer, so the windows that lead back to the list or the
 // hub need not include the layer that holds them.
 void openFriendsWindows(OpenUILayerType type);
+
+// Closes a window the layer opened together with that layer (OpenUILayer::uiClose); any other window just
+// leaves its parent.
+void closeFriendsWindow(engine::Node* window);

@@ -22,6 +22,12 @@ void openFriendsWindows(OpenUILayerType type) {
     layer->loadingResources();
 }
 
+void closeFriendsWindow(engine::Node* window) {
+    if (!window) return;
+    if (auto* holder = dynamic_cast<OpenUILayer*>(window->getParent())) return holder->uiClose(window);
+    if (window->getParent()) window->removeFromParentAndCleanup(true);
+}
+
 OpenUILayer* OpenUILayer::createUIForIndex(OpenUILayerType type) {
     auto* layer = new OpenUILayer();
     if (!layer->initWithForIndex(type)) {

@@ -17,7 +17,6 @@
 #include "social/FriendsWindowsEntry.h"
 #include "social/NeighboringSearchLayer.h"
 #include "social/Neighbor.h"
-#include "social/OpenUILayer.h"
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
 
@@ -79,10 +78,7 @@ void UIFriendsLayer::startRecommend(engine::Ref* object) {
     Global::showGameGuide(8, this);
 }
 
-void UIFriendsLayer::close() {
-    if (auto* holder = dynamic_cast<OpenUILayer*>(getParent())) return holder->uiClose(this);
-    if (getParent()) removeFromParentAndCleanup(true);
-}
+void UIFriendsLayer::close() { closeFriendsWindow(this); }
 
 void UIFriendsLayer::onCCControlButtonClicked(engine::Ref*, engine::ControlEvent) { close(); }
 

@@ -18,7 +18,6 @@
 #include "social/FriendsScrollLayer.h"
 #include "social/FriendsWindowsEntry.h"
 #include "social/NeighborLists.h"
-#include "social/OpenUILayer.h"
 
 UIMyFriendsLayer* UIMyFriendsLayer::create() { return engine::createAutoreleased<UIMyFriendsLayer>(); }
 
@@ -73,10 +72,7 @@ void UIMyFriendsLayer::recvScrollDataState(ScrollState state) {
     engine::log(engine::LogLevel::Info, "%s", neighbor_lists::stateName(state));
 }
 
-void UIMyFriendsLayer::close() {
-    if (auto* holder = dynamic_cast<OpenUILayer*>(getParent())) return holder->uiClose(this);
-    if (getParent()) removeFromParentAndCleanup(true);
-}
+void UIMyFriendsLayer::close() { closeFriendsWindow(this); }
 
 void UIMyFriendsLayer::onClose(engine::Ref*, engine::ControlEvent) { close(); }
 

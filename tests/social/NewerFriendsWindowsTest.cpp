@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/hub/Screens.h"
+#include "social/AddFriendsLayer.h"
+#include "social/FriendsBaseInfoLayer.h"
 #include "social/FriendsScrollLayer.h"
 #include "social/FriendsWindowsEntry.h"
 #include "social/MyFriendsCardCCBLayer.h"
@@ -206,6 +209,65 @@ TEST_F(NewerFriendsWindowsTest, RecommendedCardsStandInQuarterSlotsOfTheStripAnd
     step(0);
     EXPECT_EQ(club->getChildByTag(997), nullptr);
     EXPECT_EQ(club->getChildByTag(333021), nullptr) << "the hub's layer went with it";
+}
+
+TEST_F(NewerFriendsWindowsTest, TheHubLeadsToEachSearchOpeningItBeforeItClosesWithItsLayer) {
+    struct Case {
+        const char* handler;
+        void (UIFriendsLayer::*press)(engine::Ref*, engine::ControlEvent);
+        std::function<bool(engine::Node*)> opened;  // on the club scene
+        bool hubStays;
+    };
+    const std::vector<Case> cases = {
+        {"onNeighorbing", &UIFriendsLayer::onNeighorbing, [](engine::Node* c) { return c->getChildByTag(995) != nullptr; }, false},
+        {"onShake", &UIFriendsLayer::onShake,
+         [this](engine::Node*) { return onClub<ShakeFriendsLayer>() != nullptr; }, false},
+        {"onFriendsButtonClicked", &UIFriendsLayer::onFriendsButtonClicked,
+         [](engine::Node* c) { return c->getChildByTag(333020) != nullptr; }, false},
+        {"onAddFriendsForName", &UIFriendsLayer::onAddFriendsForName,
+         [](engine::Node* c) { auto* h = c->getChildByTag(333021); return h && h->getChildByTag(997) &&
+                                   !HubTest::childrenOf<AddFriendsLayer>(h->getChildByTag(997)).empty(); }, true},
+        {"onAddBook", &UIFriendsLayer::onAddressBook, [](engine::Node*) { return true; }, true},
+    };
+    std::size_t recommendations = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        UIFriendsLayer* hub = openedThrough<UIFriendsLayer>(OpenUILayerTypeFriends);
+        ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(answered("getRecommend", ++recommendations));
+        const std::size_t before = server.requestCount();
+        (hub->*c.press)(nullptr, engine::kControlEventTouchUpInside);
+        step(0);
+        EXPECT_TRUE(c.opened(club));
+        EXPECT_EQ(club->getChildByTag(333021) != nullptr, c.hubStays);
+        if (c.press == &UIFriendsLayer::onAddressBook) {
+            EXPECT_EQ(server.requestCount(), before) << "nothing is sent";
+        }
+        for (engine::Node* child : std::vector<engine::Node*>(club->getChildren().begin(), club->getChildren().end()))
+            if (dynamic_cast<OpenUILayer*>(child) || dynamic_cast<NeighboringSearchLayer*>(child) ||
+                dynamic_cast<ShakeFriendsLayer*>(child))
+                child->removeFromParent();
+        step(0);
+    }
+
+    // A recommended card hides the hub for the player's card, which shows it again as it closes.
+    UIFriendsLayer* hub = openedThrough<UIFriendsLayer>(OpenUILayerTypeFriends);
+    ASSERT_NE(hub, nullptr);
+    auto* players = engine::Array::create();
+    players->addObject(person(41000, 5, 0).get());
+    hub->getStrip()->removeAllChildren();
+    post("Recommend_Friend_Message", players);
+    auto* card = dynamic_cast<SysRecommenNode*>(hub->getStrip()->getChildByTag(1000));
+    ASSERT_NE(card, nullptr);
+    card->onClickButton(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(hub->isVisible());
+    auto* info = dynamic_cast<FriendsBaseInfoLayer*>(club->getChildByTag(996));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getOpener(), hub);
+    EXPECT_EQ(info->getPlayer()->id, 41000);
+    info->onClose(nullptr, engine::kControlEventTouchUpInside);
+    step(0);
+    EXPECT_TRUE(hub->isVisible());
 }
 
 TEST_F(NewerFriendsWindowsTest, TheNearbySearchShowsVipFirstFiltersAndGoesBackToTheHubOnUiClose) {
