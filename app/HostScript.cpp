@@ -155,8 +155,10 @@ std::string describe(const HostScriptStep& s, bool hideText) {
     return "";
 }
 
-// Readings of a shake: back and forth, well past what holding the phone gives.
-constexpr double kShake[][3] = {{2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}};
+// Readings of a shake: back and forth three times, well past what holding the phone gives, so a window that
+// wants five strong readings in a row of them sees one.
+constexpr double kShake[][3] = {{2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0},
+                                {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}};
 
 }  // namespace
 

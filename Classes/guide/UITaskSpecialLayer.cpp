@@ -22,6 +22,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shell/widgets/ColorTTF.h"
+#include "social/FriendsWindowsEntry.h"
 #include "staff/UIEmployLayer.h"
 
 namespace {
@@ -49,9 +50,6 @@ const QuickPictures* picturesOf(int type) {
     return nullptr;
 }
 
-// The newer friends windows open through a layer that preloads their sheets (the add-friends hub for 1,
-// the own friend list for 0); it waits for that layer (OpenUILayer, tags 333021 and 333020).
-void openFriends(int /*index*/, int /*tag*/) {}
 
 }  // namespace
 
@@ -186,12 +184,12 @@ void UITaskSpecialLayer::doByTaskType() {
             break;
         case 16:
         case 17:
-            openFriends(1, 333021);
+            openFriendsWindows(OpenUILayerTypeFriends);
             break;
         case 20:
         case 23:
         case 26:
-            openFriends(0, 333020);
+            openFriendsWindows(OpenUILayerTypeMyFriends);
             break;
         case 27:
             if (menu) menu->onShopBtnClicked(nullptr);

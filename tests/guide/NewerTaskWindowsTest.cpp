@@ -187,7 +187,7 @@ TEST_F(NewerTaskWindowsTest, EachTypeShowsItsQuickPictureJumpsAndClosesTheWindow
         const char* goal;
         const char* normal;  // "" for no quick button
         const char* pressed;
-        const char* opens;   // what the jump leaves over the club
+        const char* opens;   // what the jump leaves over the club (a tag: the node of that tag)
     };
     const Case cases[] = {
         {1, "beer", "renwu_035.png", "renwu_041.png", "UIDrinksLayer"},
@@ -199,11 +199,11 @@ TEST_F(NewerTaskWindowsTest, EachTypeShowsItsQuickPictureJumpsAndClosesTheWindow
         {13, "", "renwu_038.png", "renwu_044.png", "UIPartyLayer"},
         {14, "", "renwu_038.png", "renwu_044.png", "UIPartyLayer"},
         {22, "", "renwu_038.png", "renwu_044.png", "UIPartyLayer"},
-        {16, "", "renwu_040.png", "renwu_046.png", ""},
-        {17, "", "renwu_040.png", "renwu_046.png", ""},
-        {20, "", "renwu_040.png", "renwu_046.png", ""},
-        {23, "", "renwu_040.png", "renwu_046.png", ""},
-        {26, "", "renwu_040.png", "renwu_046.png", ""},
+        {16, "", "renwu_040.png", "renwu_046.png", "333021"},
+        {17, "", "renwu_040.png", "renwu_046.png", "333021"},
+        {20, "", "renwu_040.png", "renwu_046.png", "333020"},
+        {23, "", "renwu_040.png", "renwu_046.png", "333020"},
+        {26, "", "renwu_040.png", "renwu_046.png", "333020"},
         {27, "item11", "renwu_050.png", "renwu_051.png", "StoreLayer"},
         {29, "", "", "", ""},
         {42, "item11", "", "", ""},
@@ -261,6 +261,12 @@ TEST_F(NewerTaskWindowsTest, EachTypeShowsItsQuickPictureJumpsAndClosesTheWindow
             ASSERT_NE(bar, nullptr) << what;
             EXPECT_NE(findUnder<StoreLayer>(bar), nullptr) << what;
             bar->removeFromParentAndCleanup(true);
+        } else if (opens == "333021" || opens == "333020") {
+            // The add-friends hub (333021) or the own friend list (333020), through the layer that loads their sheets.
+            engine::Node* layer = club()->getChildByTag(std::stoi(opens));
+            ASSERT_NE(layer, nullptr) << what;
+            EXPECT_EQ(club()->getChildrenCount(), before) << what << ": the layer in the window's place";
+            layer->removeFromParentAndCleanup(true);
         } else if (opens == "FitmentRootWin") {
             EXPECT_NE(hub->fitmentRootWin, nullptr) << what;
             EXPECT_EQ(hub->mainGameMenuLayer, nullptr) << what << ": the menu gave way to decoration";

@@ -30,6 +30,7 @@
 #include "social/SelfInformationLayer.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/Singleton.h"
+#include "social/FriendsWindowsEntry.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -622,6 +623,31 @@ TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName
     const auto asked = session->server()->requestsNamed("addFriendByName");
     ASSERT_EQ(asked.size(), 1u) << dump();
     EXPECT_EQ(asked[0].params(), nlohmann::ordered_json::parse(R"({"name":"橙子"})"));
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonLeadsBackToTheHub) {
+    begin("shake-friends.script", false);
+    start();
+    // The task window's friends jump, which only the new-player guide reaches, opens the hub.
+    ASSERT_TRUE(playUntil([&] { return seenStarting("script", "line 17: tap-if Guide on_btn_Jump"); }, 120)) << dump();
+    openFriendsWindows(OpenUILayerTypeFriends);
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
+                   "script line 20: tap UIFriendsLayer onShake",
+                   "window opened ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
+                   "window closed UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
+                   "window closed OpenUILayer in GameScene",
+                   "script line 22: shake",
+                   "script line 23: wait-shown NeighboringPopleCCBLayer",
+                   "script line 25: tap ShakeFriendsLayer onClose",
+                   "window opened OpenUILayer in GameScene",
+                   "window closed ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
+                   "window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer"});
+    EXPECT_EQ(session->server()->requestsNamed("shake").size(), 1u) << "one shake, one search";
     expectNothingMissing();
 }
 

@@ -240,6 +240,11 @@
 #include "social/FriendsWin.h"
 #include "social/HintLeaveMessageWin.h"
 #include "social/MyFriendsCardCCBLayer.h"
+#include "social/NeighboringSearchLayer.h"
+#include "social/ShakeFriendsLayer.h"
+#include "social/SysRecommenNode.h"
+#include "social/UIFriendsLayer.h"
+#include "social/UIMyFriendsLayer.h"
 #include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UIFriendCellLayer.h"
@@ -615,6 +620,17 @@ std::vector<RegisteredLayout> makeRegistry() {
             FriendsBaseInfoLayer::kLayoutFile, FriendsBaseInfoLayer::kClassName, "FriendsBaseInfoLayer"),
         registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
             MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
+        // The newer friend list, the add-friends hub with its recommended card, and the nearby and shake search.
+        registered<UIMyFriendsLayer, UIMyfriendsLayerLoader>(UIMyFriendsLayer::kLayoutFile, UIMyFriendsLayer::kClassName,
+                                                             "UIMyFriendsLayer"),
+        registered<UIFriendsLayer, UIFriendsLayerLoader>(UIFriendsLayer::kLayoutFile, UIFriendsLayer::kClassName,
+                                                         "UIFriendsLayer"),
+        registered<SysRecommenNode, SysRecommenNodeLoader>(SysRecommenNode::kLayoutFile, SysRecommenNode::kClassName,
+                                                           "SysRecommenNode"),
+        registered<NeighboringSearchLayer, NeighboringSearchLayerLoader>(
+            UIFriendsLayer::kSearchLayoutFile, UIFriendsLayer::kSearchClassName, "NeighboringSearchLayer"),
+        registered<ShakeFriendsLayer, ShakeFriendsLayerLoader>(UIFriendsLayer::kSearchLayoutFile,
+                                                               UIFriendsLayer::kSearchClassName, "ShakeFriendsLayer"),
         // The add-by-name boxes, the nearby card and the drink ask window's cell.
         registered<HintAddFriendWin, HintAddFriendWinLoader>(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
                                                              "HintAddFriendWin"),

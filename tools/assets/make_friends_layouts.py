@@ -22,7 +22,13 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
   make_depot_layouts.py);
 - the visiting overlay "ccbi/frm_FriendVisitHome.ccbi" ("FriendVisitHomeLayer", the visited player's card at
   the top left, the four actions at the top right) and its friend heads "ccbi/cell_FriendHomeHead.ccbi"
-  ("CellFriendHomeHeadLayer", 120 x 120: seven to a page of the 1024-wide window).
+  ("CellFriendHomeHeadLayer", 120 x 120: seven to a page of the 1024-wide window);
+- the newer friend list "ccbi/wodehaoyou.ccbi" ("UIMyFriendsLayer", three rows of two friend cards), the
+  add-friends hub "ccbi/haoyou.ccbi" ("UIFriendsLayer") with its recommended cards "ccbi/haoyou_tj.ccbi"
+  ("haoyoutj", 160 x 130: four to the 800-wide strip), the nearby and shake search "ccbi/haoyoufujinren.ccbi"
+  ("NeighboringSearchLayer", two rows of five nearby cards), and their sheets "haoyou_tx.plist" and
+  "shake.plist" (the shake picture's four frames "shake-1.png" ... and the button's "yao1.png", "yao2.png").
+  These windows sit on the club scene itself, so their panels are placed from the bottom left and fit 576.
 
 Geometry: the framed windows fill the window under the shared frame's title bar (the filters keep their
 distance to the top, the grid grows from 40 above the bottom to five eighths of the window's height), so
@@ -241,6 +247,60 @@ def nearby_card():
     ])
 
 
+def newer_friend_list():
+    return layout("UIMyFriendsLayer", None, [
+        shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1]),
+        sprite("bgSprite", [512, 288], contentSize=[980, 540]),
+        label(None, [512, 530], "我的好友", 26),
+        label("hysLabel", [60, 530], "好友数:0/0", 18, anchorPoint=[0, 0.5]),
+        {"class": "Node", "member": "scrollNode", "props": {"position": [42, 100], "contentSize": [940, 390]}},
+        button("findFriendsButton", "onFindFriends", [380, 55], [180, 50], "添加好友"),
+        button(None, "onClose", [640, 55], [180, 50], "关闭"),
+    ])
+
+
+def newer_add_hub():
+    return layout("UIFriendsLayer", None, [
+        shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1]),
+        label(None, [512, 530], "添加好友", 26),
+        {"class": "Node", "member": "tjNode", "props": {"position": [112, 300], "contentSize": [800, 190]}},
+        label(None, [112, 470], "推荐好友", 18, anchorPoint=[0, 0.5]),
+        sprite("tjSprite", [512, 375], contentSize=[800, 150]),
+        button("findFriends", "onNeighorbing", [160, 220], [180, 50], "附近的人"),
+        button(None, "onShake", [380, 220], [180, 50], "摇一摇"),
+        button("recommand1Btn", "onAddFriendsForName", [600, 220], [180, 50], "按名字添加"),
+        button("importAddress", "onAddBook", [820, 220], [180, 50], "通讯录"),
+        button(None, "onFriendsButtonClicked", [380, 55], [180, 50], "我的好友"),
+        button("closeBtn", "onCCControlButtonClicked", [640, 55], [180, 50], "关闭"),
+    ])
+
+
+def recommended_card():
+    return layout("haoyoutj", [160, 130], [
+        shade([160, 130], [64, 40, 88], 220),
+        button(None, "onClickButton", [80, 65], [160, 130], events=TAP),
+        sprite("iconSprite", [80, 78]),
+        label("nameLabel", [80, 20], "", 16),
+    ])
+
+
+def nearby_search():
+    filters_ = [button(None, "onAllButton", [110, 430], [140, 48], "全部"),
+                button(None, "onNanButton", [110, 370], [140, 48], "男"),
+                button(None, "onNvButton", [110, 310], [140, 48], "女")]
+    return layout("NeighboringSearchLayer", None, [
+        shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1]),
+        {"class": "Sprite", "member": "bgSprite",
+         "props": {"file": "empty.png", "position": [512, 288], "contentSize": [1000, 540]},
+         "children": [label(None, [500, 510], "附近的人", 26),
+                      {"class": "Node", "member": "scrollNode", "props": {"position": [130, 120], "contentSize": [860, 320]}}]
+                     + filters_ + [
+                      button(None, "onFriendsButtonClicked", [300, 45], [180, 50], "我的好友"),
+                      button(None, "onFindFriends", [520, 45], [180, 50], "添加好友"),
+                      button(None, "onClose", [740, 45], [180, 50], "关闭")]},
+    ])
+
+
 def ask_window(cls, title, members, button_member):
     picture, text = members
     return layout(cls, None, [
@@ -273,6 +333,9 @@ def frames():
 
 def main():
     sheet("FriendsUI", frames(), (180, 90, 160, 255))
+    sheet("haoyou_tx", [("hy_tx_%d.png" % n, 80, 80) for n in range(1, 5)], (120, 160, 200, 255))
+    sheet("shake", [("shake-%d.png" % n, 200, 200) for n in range(1, 5)] + [("yao1.png", 180, 60), ("yao2.png", 180, 60)],
+          (220, 180, 60, 255))
     for name, content in [("xiaoxikuang", message_box()), ("hint_Exchange", exchange_box()),
                           ("hint_LeaveMessage", leave_message_box()), ("jibenxinxi", info_card()),
                           ("haoyouxinxi", friend_card()), ("frm_Friends", friends_window()),
@@ -284,7 +347,9 @@ def main():
                           ("frm_WineNeedFromFriend", ask_window("WineNeedFromFriend", "向好友求助",
                                                                 ("img_ItemIcon", "lab_ItemName"), "btn_NeedFromFriend")),
                           ("cell_WineNeedFromFriend", ask_cell("CellWineNeedFromFriendLayer")),
-                          ("cell_FriendHomeHead", visit_head())]:
+                          ("cell_FriendHomeHead", visit_head()), ("wodehaoyou", newer_friend_list()),
+                          ("haoyou", newer_add_hub()), ("haoyou_tj", recommended_card()),
+                          ("haoyoufujinren", nearby_search())]:
         write(os.path.join("ccbi", name + ".ccbi"), json.dumps(content, ensure_ascii=False, indent=2) + "\n")
 
 
