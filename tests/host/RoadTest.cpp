@@ -22,6 +22,11 @@
 #include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/ScrollLabelTTF.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"
@@ -530,6 +535,34 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
     const auto codes = session->server()->requestsNamed("exchange");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0].params()["code"], "LUMI2023");
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScrollsOverTheClub) {
+    begin("rankings-horn.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}), {"window opened RankingLayer (frm_Ranking.ccbi) in RootWin",
+                                      "window opened UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene",
+                                      "window closed UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene"});
+    const auto asked = session->server()->requestsNamed("getRanksByType");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].params(), nlohmann::ordered_json::parse(R"({"type":"0"})"));
+    EXPECT_EQ(asked[1].params(), nlohmann::ordered_json::parse(R"({"type":"1"})"));
+    const auto sent = session->server()->requestsNamed("broadcast");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string own = Global::instance()->ownPlayer.nickname;
+    EXPECT_EQ(sent[0].params(),
+              nlohmann::ordered_json({{"msg", own + "说:hello"}, {"addInfo", ""}, {"msgType", "0"}}));
+    // The player's own broadcast scrolls over the club, with no party to join.
+    engine::Scene* club = engine::Director::getInstance()->getRunningScene();
+    auto* marquee = club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
+    ASSERT_NE(marquee, nullptr);
+    EXPECT_EQ(marquee->getTextLabel()->getString(), own + "说:hello");
+    EXPECT_EQ(marquee->getPartyButton(), nullptr);
+    EXPECT_LT(marquee->getTextLabel()->getPositionX(), marquee->getMargin() + marquee->getWindowWidth());
     expectNothingMissing();
 }
 

@@ -220,6 +220,8 @@
 #include "social/NeighboringPopleCCBLayer.h"
 #include "social/CellRankingListItemLayer.h"
 #include "social/RankingLayer.h"
+#include "social/UIRankingBar.h"
+#include "social/UIRankingLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
@@ -400,6 +402,12 @@ bool bonusMachineParts(engine::Node* n) {
     return true;
 }
 
+// The newer ranking bar's texts by tag: place, name and value.
+bool rankingBarParts(engine::Node* n) {
+    return childIs<engine::LabelTTF>(n, UIRankingBar::kPositionTag) && childIs<engine::LabelTTF>(n, UIRankingBar::kNameTag) &&
+           childIs<engine::LabelTTF>(n, UIRankingBar::kValueTag);
+}
+
 bool prizeBoxParts(engine::Node* n) {
     const engine::Node* panel = n->getChildByTag(MyDialogBox::kPanelTag);
     return childIs<engine::Sprite>(n, MyDialogBox::kPanelTag) &&
@@ -575,6 +583,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<RankingLayer, RankingLayerLoader>("frm_Ranking.ccbi", "RankingLayer", "RankingLayer"),
         registered<CellRankingListItemLayer, CellRankingListItemLayerLoader>(
             RankingLayer::kRowFile, CellRankingListItemLayer::kClassName, "CellRankingListItemLayer"),
+        // The newer ranking window and its bar.
+        registered<UIRankingLayer, UIRankingLayerLoader>(UIRankingLayer::kLayoutFile, UIRankingLayer::kClassName,
+                                                         "UIRankingLayer"),
+        registered<UIRankingBar, UIRankingBarLoader>(UIRankingBar::kLayoutFile, UIRankingBar::kClassName, "UIRankingBar"),
         // The older friends window, its cells and tips, the add-friends window, and the information and
         // friend cards.
         registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
@@ -1037,6 +1049,7 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
         if (layout.className == "BonusesMachineLayer") layout.readsWhole = bonusMachineParts;
         if (layout.className == "MyDialogBox content") layout.readsWhole = prizeBoxParts;
+        if (layout.className == "UIRankingBar") layout.readsWhole = rankingBarParts;
         if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
         if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
         if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;
