@@ -556,13 +556,18 @@ TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScr
     const std::string own = Global::instance()->ownPlayer.nickname;
     EXPECT_EQ(sent[0].params(),
               nlohmann::ordered_json({{"msg", own + "说:hello"}, {"addInfo", ""}, {"msgType", "0"}}));
-    // The player's own broadcast scrolls over the club, with no party to join.
-    engine::Scene* club = engine::Director::getInstance()->getRunningScene();
-    auto* marquee = club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
-    ASSERT_NE(marquee, nullptr);
-    EXPECT_EQ(marquee->getTextLabel()->getString(), own + "说:hello");
+    // The player's own broadcast scrolls over the club (after the heartbeat's party horn), with no party to join.
+    auto ownMarquee = [&]() -> ScrollLabelTTF* {
+        engine::Scene* club = engine::Director::getInstance()->getRunningScene();
+        auto* shown = club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
+        return shown && shown->getTextLabel()->getString() == own + "说:hello" && shown->getPasses() == 0 &&
+                       shown->getTextLabel()->getPositionX() < shown->getMargin() + shown->getWindowWidth()
+                   ? shown
+                   : nullptr;
+    };
+    ASSERT_TRUE(playUntil([&] { return ownMarquee() != nullptr; }, 60)) << dump();
+    ScrollLabelTTF* marquee = ownMarquee();
     EXPECT_EQ(marquee->getPartyButton(), nullptr);
-    EXPECT_LT(marquee->getTextLabel()->getPositionX(), marquee->getMargin() + marquee->getWindowWidth());
     expectNothingMissing();
 }
 

@@ -192,7 +192,9 @@ TEST_F(RankingWindowsTest, TheNewerListLaysSevenBarsAViewFromTheTopWithCupsAndTh
         EXPECT_EQ(b->textOf(1), std::to_string(tag));
         EXPECT_EQ(b->textOf(2), "p" + std::to_string(30000 + tag));
         EXPECT_EQ(b->getCup()->isVisible(), cups[tag - 1] != nullptr) << tag;
-        if (cups[tag - 1]) EXPECT_TRUE(shows(b->getCup(), cups[tag - 1])) << tag;
+        if (cups[tag - 1]) {
+            EXPECT_TRUE(shows(b->getCup(), cups[tag - 1])) << tag;
+        }
     }
     EXPECT_FALSE(bar(window, 1)->getButton()->isEnabled());
     EXPECT_EQ(window->getSelection(), 1);
