@@ -22,6 +22,8 @@
 #include "mail/SecretaryLogic.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
@@ -568,6 +570,36 @@ TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScr
     ASSERT_TRUE(playUntil([&] { return ownMarquee() != nullptr; }, 60)) << dump();
     ScrollLabelTTF* marquee = ownMarquee();
     EXPECT_EQ(marquee->getPartyButton(), nullptr);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheWishingCardFromTheDepotOpensTheBonusMachineWhichSpinsOntoTheDrawnPrize) {
+    begin("bonus-machine.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"script line 25: tap StorageItemTip on_btn_GiveItem",
+                   "window opened BonusesMachineLayer (pgj.ccbi) in GameScene",
+                   "script line 28: tap-tag BonusesMachineLayer 1044523 (engine::ControlButton)",
+                   "window opened MyDialogBox in BonusesMachineLayer",
+                   "window opened engine::Layer (tishi_jiangli.ccbi) in MyDialogBox",
+                   "window closed MyDialogBox in BonusesMachineLayer",
+                   "window closed BonusesMachineLayer (pgj.ccbi) in GameScene"});
+    ASSERT_EQ(session->server()->requestsNamed("takeApple").size(), 1u);
+    const auto drawn = session->server()->requestsNamed("appleWinIndex");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].params(), nlohmann::ordered_json::parse(R"({"t":"1"})"));
+    // The sixth prize, three of "item16", is taken and lands in the storage; the card is spent.
+    const auto taken = session->server()->requestsNamed("appleWin");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].params(), nlohmann::ordered_json::parse(R"({"type":"2","num":"3","code":"item16","t":"1"})"));
+    const ItemObj* horns = PlayerLogic::create()->getItemByCode("item16");
+    ASSERT_NE(horns, nullptr);
+    EXPECT_EQ(horns->num, 3);
+    const ItemObj* cards = PlayerLogic::create()->getItemByCode("item24");
+    EXPECT_TRUE(cards == nullptr || cards->num == 0);
     expectNothingMissing();
 }
 

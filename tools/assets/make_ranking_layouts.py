@@ -11,7 +11,8 @@
   and figure stand ("posNode"), the three buttons, and below the own head, place and gap;
 - its bar "rankingbar.ccbi" ("rankingbar"): the cup, the texts tagged 1 (place), 2 (name) and 3 (value), and
   the bar's button "cellButton";
-- the sheet "phb.plist" with the tabs' icons, the cups and the gap's marks.
+- the sheet "phb.plist" with the tabs' icons, the cups and the gap's marks;
+- the older window's number map "img_NumberMap_1.png": twelve 44 x 52 glyphs from '.' on ('.', '/', 0 to 9).
 Run from anywhere: python3 tools/assets/make_ranking_layouts.py
 """
 import json
@@ -94,6 +95,11 @@ def newer_ranking_bar():
     ])
 
 
+def number_map():
+    from make_club_assets import png  # noqa: E402
+    write("img_NumberMap_1.png", png(12 * 44, 52, (250, 220, 90, 255)))
+
+
 def ranking_sheet():
     from make_club_assets import sheet  # noqa: E402
     frames = ["phb_%03d.png" % n for n in [51, 52, 53, 54, 55, 56, 57, 58, 69, 70, 71, 72, 73, 75, 78, 80, 81]]
@@ -107,3 +113,4 @@ if __name__ == "__main__":
                           ("ranking", newer_ranking_window()), ("rankingbar", newer_ranking_bar())]:
         write(os.path.join("ccbi", name + ".ccbi"), json.dumps(content, ensure_ascii=False, indent=2) + "\n")
     ranking_sheet()
+    number_map()
