@@ -3,11 +3,8 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
-#include "events/UISecondActiveRootLayer.h"
-#include "shell/hub/Global.h"
 #include "shell/widgets/TipsCCNode.h"
 
 bool SeasonalPanel::init() {
@@ -22,14 +19,18 @@ std::string SeasonalPanel::tipOfCode(const std::string& code) {
     return lang ? lang->desc : std::string();
 }
 
+engine::Node* SeasonalPanel::windowOf(engine::Node* node) {
+    while (node && node->getParent() && !dynamic_cast<engine::Scene*>(node->getParent())) node = node->getParent();
+    return node;
+}
+
 void SeasonalPanel::showTip(engine::Node* button, const std::string& text, const engine::Node* fontSource,
                             engine::Node* parent) {
     if (!button || text.empty()) return;
     engine::Point at = button->getPosition();
     at.y += button->getContentSize().height;
     if (button->getParent()) at = button->getParent()->convertToWorldSpace(at);
-    if (!parent) parent = Global::instance()->secondActiveRootLayer;
-    if (!parent) parent = engine::Director::getInstance()->getRunningScene();
+    if (!parent) parent = windowOf(button);
     TipsCCNode* tip = TipsCCNode::create(parent);
     if (!tip) return;
     tip->setPosition(tip->getParent() ? tip->getParent()->convertToNodeSpace(at) : at);

@@ -2,14 +2,10 @@
 #include "events/UISendIntegralLayer.h"
 
 #include "engine/core/NotificationCenter.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Scene.h"
 #include "events/EventLogic.h"
-#include "events/UISecondActiveRootLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/hub/Screens.h"
 #include "shop/UIMallLayer.h"
 
 namespace {
@@ -62,9 +58,8 @@ void UISendIntegralLayer::on30000Clicked(engine::Ref*, engine::ControlEvent) { e
 void UISendIntegralLayer::on50000Clicked(engine::Ref*, engine::ControlEvent) { exchange(50000); }
 
 void UISendIntegralLayer::onClicked(engine::Ref*, engine::ControlEvent) {
-    engine::Node* parent = Global::instance()->secondActiveRootLayer;
-    if (!parent) parent = Screens::get().clubScene();
-    if (!parent) parent = engine::Director::getInstance()->getRunningScene();
+    // Over the activity window that holds the panel.
+    engine::Node* parent = windowOf(this);
     if (auto* mall = dynamic_cast<UIMallLayer*>(
             Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
         mall->onRechargeBtnClicked(nullptr, engine::kControlEventTouchUpInside);

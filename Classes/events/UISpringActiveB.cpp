@@ -3,7 +3,6 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "events/UISecondActiveRootLayer.h"
 #include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -32,8 +31,8 @@ void UISpringActiveB::onClicked(engine::Ref*, engine::ControlEvent) {
                                                   CommonTitleLayerLoader::loader(), club))
             Global::openSubUI("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader(), bar);
     engine::RefPtr<UISpringActiveB> keep(this);  // the window holds this panel
-    if (UISecondActiveRootLayer* window = Global::instance()->secondActiveRootLayer)
-        if (window->getParent()) window->removeFromParentAndCleanup(true);
+    engine::Node* window = windowOf(this);
+    if (window != this && window->getParent()) window->removeFromParentAndCleanup(true);
 }
 
 engine::SEL_CCControlHandler UISpringActiveB::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
