@@ -434,6 +434,8 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
             case Kind::Hold: return tapButton(step, window, now);
             case Kind::TapTag:
                 if (engine::Node* node = findTagged(window, step.number)) {
+                    // The touch may close the window that holds the node (a close button).
+                    engine::RefPtr<engine::Node> held(node);
                     auto* control = dynamic_cast<engine::Control*>(node);
                     if (control && !control->isEnabled()) return giveUp(step, "the button is disabled");
                     const engine::Point at = centreOf(node);

@@ -14,7 +14,15 @@
 #include "events/UICarnivalLayer.h"
 #include "events/UIFlashSaleLayer.h"
 #include "events/UIGoldCostActiveLayer.h"
+#include "events/UIFoolsDayLayer.h"
+#include "events/UIRankActiveLayer.h"
 #include "events/UISecondActiveRootLayer.h"
+#include "events/UISendIntegralLayer.h"
+#include "events/UISpringActiveA.h"
+#include "events/UISpringActiveB.h"
+#include "events/UISpringFinancial.h"
+#include "events/UISpringLove.h"
+#include "events/UISpringYuanxiao.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIOpenVipLayer.h"
@@ -131,6 +139,46 @@ void UISecondActiveButtonNode::createCarnivalUI(engine::Dictionary* states) {
     auto* panel = dynamic_cast<UICarnivalLayer*>(
         openPanel(UICarnivalLayer::kLayoutFile, UICarnivalLayer::kClassName, UICarnivalLayerLoader::loader()));
     if (panel) panel->setRewardState(states);
+}
+
+void UISecondActiveButtonNode::createRankUI() {
+    openPanel(UIRankActiveLayer::kLayoutFile, UIRankActiveLayer::kClassName, UIRankActiveLayerLoader::loader());
+}
+
+void UISecondActiveButtonNode::createSendIntegralUI() {
+    openPanel(UISendIntegralLayer::kLayoutFile, UISendIntegralLayer::kClassName, UISendIntegralLayerLoader::loader());
+}
+
+void UISecondActiveButtonNode::createSpringA() {
+    openPanel(UISpringActiveA::kLayoutFile, UISpringActiveA::kClassName, UISpringActiveALoader::loader());
+}
+
+void UISecondActiveButtonNode::createSpringB() {
+    auto* panel = dynamic_cast<UISpringActiveB*>(
+        openPanel(UISpringActiveB::kLayoutFile, UISpringActiveB::kClassName, UISpringActiveBLoader::loader()));
+    if (panel) panel->initInfo(m_index == 5 ? 0 : m_index == 6 ? 1 : -1);
+}
+
+void UISecondActiveButtonNode::createFinancial() {
+    auto* panel = dynamic_cast<UISpringFinancial*>(
+        openPanel(UISpringFinancial::kLayoutFile, UISpringFinancial::kClassName, UISpringFinancialLoader::loader()));
+    if (panel) panel->initInfo();
+}
+
+void UISecondActiveButtonNode::createYuanxiao() {
+    auto* panel = dynamic_cast<UISpringYuanxiao*>(
+        openPanel(UISpringYuanxiao::kLayoutFile, UISpringYuanxiao::kClassName, UISpringYuanxiaoLoader::loader()));
+    if (panel) panel->initInfo();
+}
+
+void UISecondActiveButtonNode::createLove() {
+    auto* panel = dynamic_cast<UISpringLove*>(
+        openPanel(UISpringLove::kLayoutFile, UISpringLove::kClassName, UISpringLoveLoader::loader()));
+    if (panel) panel->initInfo();
+}
+
+void UISecondActiveButtonNode::createFoolsDay() {
+    openPanel(UIFoolsDayLayer::kLayoutFile, UIFoolsDayLayer::kClassName, UIFoolsDayLayerLoader::loader());
 }
 
 engine::SEL_CCControlHandler UISecondActiveButtonNode::onResolveCCBCCControlSelector(engine::Ref*,

@@ -47,6 +47,16 @@ public:
     void createVipUI();
     void createHeartbeatValue(Active* record);
     void createCarnivalUI(engine::Dictionary* states);
+    // The seasonal panels; nothing in the game calls these yet.
+    void createRankUI();
+    void createSendIntegralUI();
+    void createSpringA();
+    // The discount notice for tab 5, the red envelopes for tab 6.
+    void createSpringB();
+    void createFinancial();
+    void createYuanxiao();
+    void createLove();
+    void createFoolsDay();
 
     int getIndex() const { return m_index; }
     engine::ControlButton* getButton() const { return m_button.get(); }

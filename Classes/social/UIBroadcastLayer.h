@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/NamedEditBoxes.h"
 
 namespace engine {
 class ControlButton;
@@ -20,7 +22,8 @@ class LabelTTF;
 class UIBroadcastLayer : public engine::Layer,
                          public engine::SelectorResolver,
                          public engine::MemberVariableAssigner,
-                         public engine::EditBoxDelegate {
+                         public engine::EditBoxDelegate,
+                         public NamedEditBoxes {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr int kMaxLength = 40;
@@ -56,6 +59,10 @@ public:
     void tipOnExit(engine::Ref* unused);
 
     engine::EditBox* getEditBox() const { return m_box.get(); }
+    // The box over "lab_Message".
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override {
+        return labelName == "lab_Message" ? m_box.get() : nullptr;
+    }
     engine::LabelTTF* getMessageLabel() const { return m_message.get(); }
     // The kind button marked selected, or null.
     static engine::ControlButton* markedButton();

@@ -75,13 +75,13 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
     ASSERT_TRUE(exchange([logic] { logic->loadItems(); }));
     EXPECT_EQ(server.requestsNamed("getItems")[0].params(), nlohmann::ordered_json::parse(R"({"uid":"10001"})"));
 
-    EXPECT_EQ(logic->itemTable.count(), 6u);
+    EXPECT_EQ(logic->itemTable.count(), 7u);
     const ItemObj* cake = logic->getItemByCode("item11");
     ASSERT_NE(cake, nullptr);
     EXPECT_EQ(joined({cake->id, cake->ownerId, cake->num, cake->config.price}), "501,10001,6,5");
     // A record with no count left stays owned but is not listed.
     EXPECT_EQ(owned("item22"), 0);
-    EXPECT_EQ(codesOf(logic->getItemsByType(2)), "item21x14");
+    EXPECT_EQ(codesOf(logic->getItemsByType(2)), "item21x14,item24x1");
     EXPECT_EQ(codesOf(logic->getItemsByType(1)), "item11x6,item12x2,item41x1,item13x2");
 
     struct Case {
@@ -120,7 +120,7 @@ TEST_F(PlayerItemsTest, UsedItemsComeOffTheOwnedCountsDownToZero) {
     logic->useItems(used);
     EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item15"), owned("item12")}), "4,0,-1,2");
     EXPECT_EQ(logic->getItemByCode("item15"), nullptr);
-    EXPECT_EQ(codesOf(logic->getItemsByType(2)), "");
+    EXPECT_EQ(codesOf(logic->getItemsByType(2)), "item24x1");  // item21 spent to 0 is no longer listed
 }
 
 TEST_F(PlayerItemsTest, HotRiseBringsTheGuestOfTheLastBandItCrossed) {

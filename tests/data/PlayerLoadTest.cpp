@@ -132,7 +132,7 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
 
     EXPECT_EQ(logic->friendTable.count(), 9u);
     EXPECT_NE(logic->friendTable.objectForKey(20640), nullptr);
-    EXPECT_EQ(logic->itemTable.count(), 5u);
+    EXPECT_EQ(logic->itemTable.count(), 6u);
     ASSERT_NE(logic->getItemByCode("item21"), nullptr);
     EXPECT_EQ(logic->getItemByCode("item21")->num, 14);
     ASSERT_NE(DrinkLogic::create()->getDrinkByCode("wine"), nullptr);
@@ -170,7 +170,7 @@ TEST_F(PlayerLoadTest, FriendsClubChangesOnlyTheShownClub) {
     EXPECT_EQ(hub->superCustomerTable.get(), superBefore);
     EXPECT_EQ(hub->ownPartyId, 7301);
     EXPECT_EQ(logic->getItemByCode("item11"), itemBefore);
-    EXPECT_EQ(logic->itemTable.count(), 5u);
+    EXPECT_EQ(logic->itemTable.count(), 6u);
     EXPECT_EQ(logic->friendTable.count(), friendsBefore);
     // The friend's outfits are no outfits of the own wardrobe.
     EXPECT_FALSE(outfitOwned("n002"));
@@ -256,7 +256,7 @@ TEST_F(PlayerLoadTest, ASecondOwnLoadKeepsWhatItsReplyDoesNotCarry) {
     EXPECT_EQ(hub->ownPlayer.event2, ",9,");
     EXPECT_EQ(hub->ownPlayer.event5, ",");
     EXPECT_EQ(hub->ownPlayer.events, "[]");
-    EXPECT_EQ(logic->itemTable.count(), 5u);  // no item list: the table stays
+    EXPECT_EQ(logic->itemTable.count(), 6u);  // no item list: the table stays
     EXPECT_EQ(logic->friendTable.count(), 3u);  // no friend list: only the assistants
     EXPECT_EQ(hub->ownPartyId, 7301);
 }

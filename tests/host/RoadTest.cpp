@@ -13,11 +13,16 @@
 #include "HostSession.h"
 #include "HostTrace.h"
 #include "club/ItemObjectLayer.h"
-#include "drinks/DrinkButton.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "drinks/DrinkButton.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
@@ -27,10 +32,12 @@
 #include "party/PartySceneLayer.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
-#include "social/SelfInformationLayer.h"
 #include "shell/hub/ShellSettings.h"
 #include "shell/hub/Singleton.h"
 #include "social/FriendsWindowsEntry.h"
+#include "social/ScrollLabelCommand.h"
+#include "social/ScrollLabelTTF.h"
+#include "social/SelfInformationLayer.h"
 #include "support/EngineTest.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -596,6 +603,69 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
     const auto codes = session->server()->requestsNamed("exchange");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0].params()["code"], "LUMI2023");
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScrollsOverTheClub) {
+    begin("rankings-horn.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window"}), {"window opened RankingLayer (frm_Ranking.ccbi) in RootWin",
+                                      "window opened UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene",
+                                      "window closed UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene"});
+    const auto asked = session->server()->requestsNamed("getRanksByType");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].params(), nlohmann::ordered_json::parse(R"({"type":"0"})"));
+    EXPECT_EQ(asked[1].params(), nlohmann::ordered_json::parse(R"({"type":"1"})"));
+    const auto sent = session->server()->requestsNamed("broadcast");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string own = Global::instance()->ownPlayer.nickname;
+    EXPECT_EQ(sent[0].params(),
+              nlohmann::ordered_json({{"msg", own + "说:hello"}, {"addInfo", ""}, {"msgType", "0"}}));
+    // The player's own broadcast scrolls over the club (after the heartbeat's party horn), with no party to join.
+    auto ownMarquee = [&]() -> ScrollLabelTTF* {
+        engine::Scene* club = engine::Director::getInstance()->getRunningScene();
+        auto* shown = club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
+        return shown && shown->getTextLabel()->getString() == own + "说:hello" && shown->getPasses() == 0 &&
+                       shown->getTextLabel()->getPositionX() < shown->getMargin() + shown->getWindowWidth()
+                   ? shown
+                   : nullptr;
+    };
+    ASSERT_TRUE(playUntil([&] { return ownMarquee() != nullptr; }, 60)) << dump();
+    ScrollLabelTTF* marquee = ownMarquee();
+    EXPECT_EQ(marquee->getPartyButton(), nullptr);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheWishingCardFromTheDepotOpensTheBonusMachineWhichSpinsOntoTheDrawnPrize) {
+    begin("bonus-machine.script", false);
+    start();
+    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+    for (const TraceLine& line : trace)
+        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    expectInOrder(texts({"window", "script"}),
+                  {"script line 25: tap StorageItemTip on_btn_GiveItem",
+                   "window opened BonusesMachineLayer (pgj.ccbi) in GameScene",
+                   "script line 28: tap-tag BonusesMachineLayer 1044523 (engine::ControlButton)",
+                   "window opened MyDialogBox in BonusesMachineLayer",
+                   "window opened engine::Layer (tishi_jiangli.ccbi) in MyDialogBox",
+                   "window closed MyDialogBox in BonusesMachineLayer",
+                   "window closed BonusesMachineLayer (pgj.ccbi) in GameScene"});
+    ASSERT_EQ(session->server()->requestsNamed("takeApple").size(), 1u);
+    const auto drawn = session->server()->requestsNamed("appleWinIndex");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].params(), nlohmann::ordered_json::parse(R"({"t":"1"})"));
+    // The sixth prize, three of "item16", is taken and lands in the storage; the card is spent.
+    const auto taken = session->server()->requestsNamed("appleWin");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].params(), nlohmann::ordered_json::parse(R"({"type":"2","num":"3","code":"item16","t":"1"})"));
+    const ItemObj* horns = PlayerLogic::create()->getItemByCode("item16");
+    ASSERT_NE(horns, nullptr);
+    EXPECT_EQ(horns->num, 3);
+    const ItemObj* cards = PlayerLogic::create()->getItemByCode("item24");
+    EXPECT_TRUE(cards == nullptr || cards->num == 0);
     expectNothingMissing();
 }
 

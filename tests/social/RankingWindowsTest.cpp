@@ -1,5 +1,6 @@
-// The older ranking window over the test game server, opened from the club's feature menu: ten rows a view,
-// the badges, the own place drawn by the number map, the own entry's buttons, and answers to a tab left behind.
+// The ranking windows of both generations over the test game server, opened from the club's feature menu: the
+// older one's ten rows a view, badges and number-map place, the newer one's seven bars a view, cups, place and
+// gap, both generations' number formats, the own entry's buttons, and answers to a tab left behind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,12 @@
 #include "social/CellRankingListItemLayer.h"
 #include "social/Rank.h"
 #include "social/RankingLayer.h"
+#include "club/RoleNode.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "social/UIRankingBar.h"
+#include "social/UIRankingLayer.h"
 #include "support/MainScreenSession.h"
 
 namespace {
@@ -24,12 +31,13 @@ using engine::kControlEventTouchDown;
 using engine::kControlEventTouchUpInside;
 
 // A "getRanksByType" reply of count entries, ids from firstId, with the own place no.
-std::string ranks(int count, const std::string& no, int firstId = 30001) {
-    std::string out = R"({"ret":"0","p":{"no":")" + no + R"(","num":"3600","list":[)";
+std::string ranks(int count, const std::string& no, int firstId = 30001, const std::string& gap = "3600",
+                  int topValue = 100000) {
+    std::string out = R"({"ret":"0","p":{"no":")" + no + R"(","num":")" + gap + R"(","list":[)";
     for (int i = 0; i < count; ++i) {
         const std::string id = std::to_string(firstId + i);
         out += std::string(i ? "," : "") + R"({"id":")" + id + R"(","nickName":"p)" + id +
-               R"(","head":"head101.png","attire":"n002","num":")" + std::to_string(100000 - i) + R"(","no":")" +
+               R"(","head":"head101.png","attire":"n002","num":")" + std::to_string(topValue - i) + R"(","no":")" +
                std::to_string(i + 1) + R"(","nei":{"id":")" + id + R"(","nickName":"p)" + id + R"("}})";
     }
     return out + "]}}";
@@ -54,6 +62,33 @@ protected:
             window = dynamic_cast<RankingLayer*>(frame->getContent());
         }));
         return window;
+    }
+    // The newer window as the feature menu's ranking button opens it on the club scene.
+    UIRankingLayer* openNewer(const std::string& reply) {
+        server.script("getRanksByType", reply);
+        UIRankingLayer* window = nullptr;
+        EXPECT_TRUE(exchange([&] {
+            screen->onMenuControlBtnClicked(nullptr);
+            RootWin* frame = frameOnScreen();
+            auto* menu = frame ? dynamic_cast<ViewMainMenu*>(frame->getContent()) : nullptr;
+            ASSERT_NE(menu, nullptr);
+            menu->onRankingBtnClicked(nullptr, kControlEventTouchUpInside);
+            auto found = childrenOf<UIRankingLayer>(Global::instance()->clubStage);
+            window = found.empty() ? nullptr : found.back();
+        }));
+        return window;
+    }
+    // The newer window's list read again for tab 5 (charm: the gap goes out as the server sent it).
+    void charm(UIRankingLayer* window, const std::string& reply) {
+        server.script("getRanksByType", reply);
+        EXPECT_TRUE(exchange([&] { window->onMenu5ButtonClicked(window->getButton("menu5"), kControlEventTouchUpInside); }));
+    }
+    static UIRankingBar* bar(UIRankingLayer* window, int tag) {
+        return dynamic_cast<UIRankingBar*>(window->getList()->getContainer()->getChildByTag(tag));
+    }
+    static bool shows(engine::Sprite* sprite, const char* frame) {
+        engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
+        return sprite && f && sprite->isFrameDisplayed(f);
     }
     static CellRankingListItemLayer* row(RankingLayer* window, int i) {
         return dynamic_cast<CellRankingListItemLayer*>(window->getList()->getContainer()->getChildByTag(i));
@@ -131,6 +166,133 @@ TEST_F(RankingWindowsTest, AnAnswerToATabLeftBehindIsNotShownUnderTheNewTab) {
     EXPECT_EQ(window->getType(), 4);
     EXPECT_EQ(window->getList()->getContainer()->getChildrenCount(), 4u);
     EXPECT_EQ(window->getSelected()->id, 50001);
+}
+
+TEST_F(RankingWindowsTest, TheNewerListLaysSevenBarsAViewFromTheTopWithCupsAndTheChosenPlayer) {
+    UIRankingLayer* window = openNewer(ranks(4, "12"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(server.requestsNamed("getRanksByType").back().params()["type"], "0");
+    EXPECT_EQ(UIRankingLayer::select_menu, 1);
+    EXPECT_FALSE(window->getButton("menu1")->isEnabled());
+    EXPECT_TRUE(shows(window->getSprite("needIcon"), "phb_075.png"));
+    EXPECT_TRUE(shows(window->getSprite("rankIcon"), "phb_052.png"));
+    EXPECT_EQ(window->getChildByTag(UIRankingLayer::kWaitTag), nullptr);
+    engine::ScrollView* list = window->getList();
+    const float view = list->getViewSize().height;
+    const float h = view / 7;
+    // Four bars: the content is exactly four bars high, bar 1 on top, shown from the top.
+    EXPECT_FLOAT_EQ(list->getContentSize().width, 500);
+    EXPECT_FLOAT_EQ(list->getContentSize().height, 4 * h);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view - 4 * h);
+    const char* cups[] = {"phb_058.png", "phb_057.png", "phb_056.png", nullptr};
+    for (int tag = 1; tag <= 4; ++tag) {
+        UIRankingBar* b = bar(window, tag);
+        ASSERT_NE(b, nullptr) << tag;
+        EXPECT_FLOAT_EQ(b->getPositionY(), (4 - tag) * h) << tag;
+        EXPECT_EQ(b->textOf(1), std::to_string(tag));
+        EXPECT_EQ(b->textOf(2), "p" + std::to_string(30000 + tag));
+        EXPECT_EQ(b->getCup()->isVisible(), cups[tag - 1] != nullptr) << tag;
+        if (cups[tag - 1]) {
+            EXPECT_TRUE(shows(b->getCup(), cups[tag - 1])) << tag;
+        }
+    }
+    EXPECT_FALSE(bar(window, 1)->getButton()->isEnabled());
+    EXPECT_EQ(window->getSelection(), 1);
+    EXPECT_EQ(window->textOf("nameTTF"), "p30001");
+    EXPECT_TRUE(shows(window->getSprite("icon1"), "head101.png"));
+    // The chosen player's figure stands beside "posNode".
+    auto* figure = dynamic_cast<RoleNode*>(window->getSprite("icon1")->getParent()->getChildByTag(UIRankingLayer::kFigureTag));
+    EXPECT_NE(figure, nullptr);
+
+    // The own entry, tapped on its bar, switches the three actions off.
+    Global::instance()->ownUserId = "30003";
+    bar(window, 3)->onCellClicked(bar(window, 3)->getButton(), kControlEventTouchUpInside);
+    EXPECT_EQ(window->getSelection(), 3);
+    EXPECT_EQ(window->getSelected()->id, 30003);
+    EXPECT_TRUE(bar(window, 1)->getButton()->isEnabled());
+    EXPECT_FALSE(bar(window, 3)->getButton()->isEnabled());
+    for (const char* b : {"infoBtn", "visitBtn", "addBtn"}) EXPECT_FALSE(window->getButton(b)->isEnabled()) << b;
+    // A row outside the list leaves the chosen player in place.
+    window->selectRank(9);
+    EXPECT_EQ(window->getSelected()->id, 30003);
+    EXPECT_EQ(window->textOf("nameTTF"), "p30003");
+    window->onCloseButtonClicked(nullptr, kControlEventTouchUpInside);
+    EXPECT_TRUE(childrenOf<UIRankingLayer>(Global::instance()->clubStage).empty());
+}
+
+TEST_F(RankingWindowsTest, RankedValuesAndTheGapKeepTheirFormatsInBothGenerations) {
+    // The ranked value of the first line: the older row in full, the newer bar in ten-thousands from 100000.
+    struct Value {
+        int num;
+        const char* older;
+        const char* newer;
+    };
+    for (const Value v : {Value{99999, "99999", "99999"}, Value{100000, "100000", "10万"},
+                          Value{1234567, "1234567", "123万"}, Value{0, "0", "0"}}) {
+        SCOPED_TRACE(v.num);
+        RankingLayer* older = openOlder(ranks(1, "5", 30001, "0", v.num));
+        ASSERT_NE(older, nullptr);
+        EXPECT_EQ(row(older, 0)->getValueLabel()->getString(), v.older);
+        Global::instance()->rootWin->close();
+        step(0);
+        UIRankingLayer* newer = openNewer(ranks(1, "5", 30001, "0", v.num));
+        ASSERT_NE(newer, nullptr);
+        EXPECT_EQ(bar(newer, 1)->textOf(3), v.newer);
+        newer->onCloseButtonClicked(nullptr, kControlEventTouchUpInside);
+        if (RootWin* frame = Global::instance()->rootWin) frame->close();
+        step(0);
+    }
+    // The newer window's own place and gap (tab 5 sends the gap as the server gave it).
+    struct Gap {
+        const char* no;
+        const char* num;
+        const char* place;
+        const char* mark;
+        const char* shown;
+    };
+    UIRankingLayer* window = openNewer(ranks(2, "3"));
+    ASSERT_NE(window, nullptr);
+    for (const Gap g : {Gap{"4", "-20", "4", "phb_078.png", "20"}, Gap{"4", "100000", "4", "phb_073.png", "10万"},
+                        Gap{"4", "-99999", "4", "phb_078.png", "99999"}, Gap{"0", "0", ">1000", "phb_073.png", "0"},
+                        Gap{"1", "500", "1", "phb_080.png", ""}}) {
+        SCOPED_TRACE(std::string(g.no) + " " + g.num);
+        charm(window, ranks(2, g.no, 30001, g.num));
+        EXPECT_EQ(server.requestsNamed("getRanksByType").back().params()["type"], "4");
+        EXPECT_EQ(window->textOf("rankTTF"), g.place);
+        EXPECT_TRUE(shows(window->getSprite("needImg"), g.mark));
+        EXPECT_EQ(window->textOf("needTTF"), g.shown);
+    }
+    EXPECT_TRUE(shows(window->getSprite("needIcon"), "phb_081.png"));
+}
+
+TEST_F(RankingWindowsTest, TheNewerWindowShowsAnAnswerOnlyUnderTheTabItWasAskedFor) {
+    UIRankingLayer* window = openNewer(ranks(2, "5"));
+    ASSERT_NE(window, nullptr);
+    charm(window, ranks(4, "5", 50001));
+    ASSERT_NE(bar(window, 4), nullptr);
+    EXPECT_TRUE(window->getButton("menu1")->isEnabled());
+    EXPECT_FALSE(window->getButton("menu5")->isEnabled());
+    // The level answer comes late, after the player went on to charm.
+    engine::RefPtr<engine::Dictionary> late(JsonDictCodec::deserializeObject(ranks(6, "5", 40001)));
+    ASSERT_NE(late, nullptr);
+    SocialLogic::create()->getRanksOk(late.get(), 1);
+    step(0);
+    EXPECT_EQ(UIRankingLayer::select_menu, 5);
+    EXPECT_EQ(window->getList()->getContainer()->getChildrenCount(), 4u);
+    EXPECT_EQ(window->getSelected()->id, 50001);
+    // While the asked tab's answer is under way the wait indicator stays.
+    server.hold("getRanksByType");
+    window->onMenu2ButtonClicked(window->getButton("menu2"), kControlEventTouchUpInside);
+    ASSERT_TRUE(server.waitForHeld("getRanksByType", 1));
+    SocialLogic::create()->getRanksOk(late.get(), 4);
+    step(0);
+    EXPECT_NE(window->getChildByTag(UIRankingLayer::kWaitTag), nullptr);
+    EXPECT_EQ(window->getList()->getContainer()->getChildrenCount(), 0u);
+    server.release("getRanksByType");
+    EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    step(0);
+    EXPECT_EQ(window->getChildByTag(UIRankingLayer::kWaitTag), nullptr);
+    EXPECT_EQ(server.requestsNamed("getRanksByType").back().params()["type"], "1");
 }
 
 }  // namespace

@@ -446,10 +446,11 @@ TEST_F(VisitingActionsTest, TheBonusMachineSpinsTakesItsPrizeAndRefusesAPosition
     closeBoxes();
 
     SocialLogic::addOwnedItem("item24", 2);
+    const int cards = PlayerLogic::create()->getItemByCode("item24")->num;  // the bundled player holds one more
     server.script("takeApple", R"({"ret":0,"p":[{"type":"2","num":"3","code":"item11"},)"
                                R"({"type":"3","num":"2","code":"wc01"},{"type":"2","num":"1","code":"item16"}]})");
     ASSERT_TRUE(exchange([&] { social->getRandApple(); }));
-    EXPECT_EQ(PlayerLogic::create()->getItemByCode("item24")->num, 1);
+    EXPECT_EQ(PlayerLogic::create()->getItemByCode("item24")->num, cards - 1);
     ASSERT_EQ(social->getMachineList()->count(), 3u);
     EXPECT_EQ(keptNamed("BonusesMachine_init").size(), 1u);
 

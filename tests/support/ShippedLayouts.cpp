@@ -35,6 +35,15 @@
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
 #include "events/BonusesMachineLayer.h"
+#include "events/UIFoolsDayLayer.h"
+#include "events/UIRankActiveLayer.h"
+#include "events/UISendIntegralLayer.h"
+#include "events/UISpringActiveA.h"
+#include "events/UISpringActiveACell.h"
+#include "events/UISpringActiveB.h"
+#include "events/UISpringFinancial.h"
+#include "events/UISpringLove.h"
+#include "events/UISpringYuanxiao.h"
 #include "events/EventActionCarnival.h"
 #include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
@@ -231,6 +240,8 @@
 #include "social/NeighboringPopleCCBLayer.h"
 #include "social/CellRankingListItemLayer.h"
 #include "social/RankingLayer.h"
+#include "social/UIRankingBar.h"
+#include "social/UIRankingLayer.h"
 #include "social/AddFriendsWin.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
@@ -420,6 +431,22 @@ bool bonusMachineParts(engine::Node* n) {
     return true;
 }
 
+// The newer ranking bar's texts by tag: place, name and value.
+bool rankingBarParts(engine::Node* n) {
+    return childIs<engine::LabelTTF>(n, UIRankingBar::kPositionTag) && childIs<engine::LabelTTF>(n, UIRankingBar::kNameTag) &&
+           childIs<engine::LabelTTF>(n, UIRankingBar::kValueTag);
+}
+
+// The seasonal panels' parts reached by tag: the fonts of their tips, the draw's fifteen markers.
+bool tipFontParts(engine::Node* n) { return childIs<engine::LabelTTF>(n, 101); }
+bool pointsPanelParts(engine::Node* n) { return childIs<engine::LabelTTF>(n, UISendIntegralLayer::kFontTag); }
+bool foolsDayParts(engine::Node* n) {
+    const engine::Node* markers = n->getChildByTag(UIFoolsDayLayer::kMarkersTag);
+    for (int i = 0; i < UIFoolsDayLayer::kMarkers; ++i)
+        if (!childIs<engine::Node>(markers, i)) return false;
+    return true;
+}
+
 bool prizeBoxParts(engine::Node* n) {
     const engine::Node* panel = n->getChildByTag(MyDialogBox::kPanelTag);
     return childIs<engine::Sprite>(n, MyDialogBox::kPanelTag) &&
@@ -603,6 +630,10 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<RankingLayer, RankingLayerLoader>("frm_Ranking.ccbi", "RankingLayer", "RankingLayer"),
         registered<CellRankingListItemLayer, CellRankingListItemLayerLoader>(
             RankingLayer::kRowFile, CellRankingListItemLayer::kClassName, "CellRankingListItemLayer"),
+        // The newer ranking window and its bar.
+        registered<UIRankingLayer, UIRankingLayerLoader>(UIRankingLayer::kLayoutFile, UIRankingLayer::kClassName,
+                                                         "UIRankingLayer"),
+        registered<UIRankingBar, UIRankingBarLoader>(UIRankingBar::kLayoutFile, UIRankingBar::kClassName, "UIRankingBar"),
         // The older friends window, its cells and tips, the add-friends window, and the information and
         // friend cards.
         registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
@@ -724,6 +755,24 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<BonusesMachineLayer, BonusesMachineLayerLoader>(
             BonusesMachineLayer::kLayoutFile, BonusesMachineLayer::kClassName, "BonusesMachineLayer"),
         registered<engine::Layer, engine::LayerLoader>(BonusesMachineLayer::kPrizeFile, "Layer", "MyDialogBox content"),
+        // The seasonal activity panels.
+        registered<UISpringActiveA, UISpringActiveALoader>(UISpringActiveA::kLayoutFile, UISpringActiveA::kClassName,
+                                                           "UISpringActiveA"),
+        registered<UISpringActiveACell, UISpringActiveACellLoader>(
+            UISpringActiveACell::kLayoutFile, UISpringActiveACell::kClassName, "UISpringActiveACell"),
+        registered<UISpringActiveB, UISpringActiveBLoader>(UISpringActiveB::kLayoutFile, UISpringActiveB::kClassName,
+                                                           "UISpringActiveB"),
+        registered<UISpringFinancial, UISpringFinancialLoader>(UISpringFinancial::kLayoutFile,
+                                                               UISpringFinancial::kClassName, "UISpringFinancial"),
+        registered<UISpringYuanxiao, UISpringYuanxiaoLoader>(UISpringYuanxiao::kLayoutFile, UISpringYuanxiao::kClassName,
+                                                             "UISpringYuanxiao"),
+        registered<UISpringLove, UISpringLoveLoader>(UISpringLove::kLayoutFile, UISpringLove::kClassName, "UISpringLove"),
+        registered<UIFoolsDayLayer, UIFoolsDayLayerLoader>(UIFoolsDayLayer::kLayoutFile, UIFoolsDayLayer::kClassName,
+                                                           "UIFoolsDayLayer"),
+        registered<UIRankActiveLayer, UIRankActiveLayerLoader>(UIRankActiveLayer::kLayoutFile,
+                                                               UIRankActiveLayer::kClassName, "UIRankActiveLayer"),
+        registered<UISendIntegralLayer, UISendIntegralLayerLoader>(
+            UISendIntegralLayer::kLayoutFile, UISendIntegralLayer::kClassName, "UISendIntegralLayer"),
         // The activity window, its tabs and its panels.
         registered<UISecondActiveRootLayer, UISecondActiveRootLayerLoader>(
             UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName, "UISecondActiveRootLayer"),
@@ -1097,6 +1146,12 @@ std::vector<RegisteredLayout> makeRegistry() {
         if (layout.className == "UIMallBuyLayer") layout.readsWhole = purchaseBoxParts;
         if (layout.className == "BonusesMachineLayer") layout.readsWhole = bonusMachineParts;
         if (layout.className == "MyDialogBox content") layout.readsWhole = prizeBoxParts;
+        if (layout.className == "UIRankingBar") layout.readsWhole = rankingBarParts;
+        if (layout.className == "UISpringActiveACell" || layout.className == "UISpringYuanxiao" ||
+            layout.className == "UISpringLove")
+            layout.readsWhole = tipFontParts;
+        if (layout.className == "UISendIntegralLayer") layout.readsWhole = pointsPanelParts;
+        if (layout.className == "UIFoolsDayLayer") layout.readsWhole = foolsDayParts;
         if (layout.className == "UIMallItemLayer") layout.readsWhole = mallItemParts;
         if (layout.className == "UIFashionItemLayer") layout.readsWhole = mallOutfitParts;
         if (layout.className == "UIMallZXItemLayer") layout.readsWhole = mallDecorationParts;
