@@ -138,6 +138,11 @@
 #include "party/PartyMsgHistoryWin.h"
 #include "party/PartyVoiceCell.h"
 #include "party/PartyVoiceChatFrame.h"
+#include "party_legacy/DoujiuJPLayer.h"
+#include "party_legacy/DoujiuMainLayer.h"
+#include "party_legacy/DoujiuSZLayer.h"
+#include "party_legacy/DoujiuWinLayer.h"
+#include "party_legacy/SlotMachineUiLayer.h"
 #include "party_legacy/UIPartyMainLayer.h"
 #include "shell/boxes/MsgBox.h"
 #include "shell/boxes/MsgBoxAddMoney.h"
@@ -845,6 +850,15 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "LocalPartyMainUI"),
         registered<UIPartyMainLayer, UIPartyMainLayerLoader>("paidui.ccbi", UIPartyMainLayer::kClassName,
                                                              "UIPartyMainLayer"),
+        registered<DoujiuMainLayer, DoujiuMainLayerLoader>("doujiu.ccbi", "DoujiuMainLayer", "DoujiuMainLayer"),
+        registered<DoujiuSZLayer, DoujiuSZLayerLoader>("doujiu_sz.ccbi", "DoujiuSZLayer", "DoujiuSZLayer",
+                                                       {"shake", "open"}),
+        registered<DoujiuJPLayer, DoujiuJPLayerLoader>("doujiu_jp.ccbi", "DoujiuJPLayer", "DoujiuJPLayer"),
+        registered<DoujiuWinLayer, DoujiuWinLayerLoader>("doujiu_nwin.ccbi", "DoujiuWinLayer", "DoujiuWinLayer"),
+        registered<SlotMachineUiLayer, SlotMachineUiLayerLoader>("laohuji.ccbi", "123456", "SlotMachineUiLayer",
+                                                                 {"1", "2"}),
+        // The slot machine's lever, read by the default loaders.
+        registered<engine::Layer, engine::LayerLoader>("lagan.ccbi", "Layer", "SlotMachineUiLayer lever", {"1"}),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),

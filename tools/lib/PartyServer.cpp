@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -376,6 +377,7 @@ void PartyServer::answerInRoom(const Frame& frame) {
         m_answers.push_back(serverFrame(method, payload.dump(), body));
     };
     if (id == "103") {
+        m_roomPlayer = textOf(p, "uid");
         nlohmann::json room = nlohmann::json::parse(m_roomSize, nullptr, false);
         room["builds"] = nlohmann::json::parse(m_roomBuilds, nullptr, false);
         room["players"] = nlohmann::json::array(
@@ -394,8 +396,15 @@ void PartyServer::answerInRoom(const Frame& frame) {
                      {"update", "false"}});
     } else if (id == "-1") {
         answer(-1, {{"clickCount", textOf(p, "clickCount", "0")}});
-    } else if (id == "151" || id == "152") {
-        answer(std::stoi(id), p);
+    } else if (id == "151") {
+        answer(151, p);
+    } else if (id == "152") {
+        // The older hub reads who spoke to whom ("from", "to") and the kind ("so") of a line.
+        nlohmann::json line = p;
+        if (!line.contains("from")) line["from"] = m_roomPlayer;
+        if (!line.contains("to")) line["to"] = textOf(p, "uid", "-1");
+        if (!line.contains("so")) line["so"] = "1";
+        answer(152, line);
     } else if (id == "178") {
         nlohmann::json voice = p;
         voice["t"] = "1700000000";
@@ -404,6 +413,25 @@ void PartyServer::answerInRoom(const Frame& frame) {
         answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", textOf(p, "t", "0")}});
     } else if (id == "161") {
         answer(162, {{"re", "1"}, {"uid", textOf(p, "uid")}});
+    } else if (id == "157") {
+        // The challenged guest accepts at once; the challenger bids first.
+        answer(159, {{"re", "1"}, {"uid", textOf(p, "uid")}, {"fir", "1"}});
+    } else if (id == "202") {
+        const std::string op = textOf(p, "op");
+        if (op == "1") {
+            answer(202, {{"op", "1"}, {"dice", {"2", "5", "5", "3", "6"}}});
+        } else if (op == "2") {
+            m_lastBid = {textOf(p, "num", "0"), textOf(p, "po", "0")};
+            answer(202, {{"op", "2"}, {"num", std::to_string(std::strtoll(m_lastBid.first.c_str(), nullptr, 10) + 1)},
+                         {"po", m_lastBid.second}});
+        } else if (op == "3") {
+            answer(202, {{"op", "3"}, {"is", "2"}, {"toDice", {"1", "4", "4", "2", "6"}},
+                         {"num", m_lastBid.first}, {"po", m_lastBid.second}});
+        }
+    } else if (id == "301") {
+        // Every spin is a jackpot of ten times the bet.
+        const std::string bet = textOf(p, "c", "0");
+        answer(301, {{"l", "666"}, {"w", std::to_string(std::strtoll(bet.c_str(), nullptr, 10) % 1000000000 * 10)}, {"c", bet}});
     } else if (id == "104") {
         m_endAfterAnswers = true;
     }
