@@ -19,6 +19,7 @@
 #include "party_legacy/DoujiuSZLayer.h"
 #include "party_legacy/DoujiuWinLayer.h"
 #include "engine/io/MessageBox.h"
+#include "events/BonusesMachineLayer.h"
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/SlotMachineRootLayer.h"
 #include "party_legacy/SlotMachineUiLayer.h"
@@ -394,4 +395,17 @@ TEST_F(SlotMachineTest, EverySpinEndsAndGivesTheControlsBack) {
         EXPECT_EQ(Global::instance()->ownPlayer.res.coins, c.coinsAfter);
         EXPECT_FALSE(slot->isRolling());
     }
+}
+
+// The bonus machine and the slot machine both name their layout's class "123456": each read has its own
+// loaders, so each file builds its own window, in either order.
+TEST_F(SlotMachineTest, TheSharedLayoutClassNameBuildsEachReadersWindow) {
+    engine::Node* bonus = Global::openSubUI(BonusesMachineLayer::kLayoutFile, "123456", BonusesMachineLayerLoader::loader(),
+                                            director()->getRunningScene());
+    EXPECT_NE(dynamic_cast<BonusesMachineLayer*>(bonus), nullptr);
+    slot->removeFromParent();
+    hub->openLaohuji();
+    EXPECT_EQ(childrenOf<SlotMachineUiLayer>(hub).size(), 1u);
+    EXPECT_EQ(childrenOf<BonusesMachineLayer>(hub).size(), 0u);
+    if (bonus) bonus->removeFromParent();
 }
