@@ -231,6 +231,47 @@ TEST_F(PartySceneMessagesTest, ErrorRepliesShowTheirBoxes) {
     EXPECT_EQ(server.requestsNamed("getPlayer").size(), loads + 1);
 }
 
+// The guests' questions and answers open their boxes only for listed guests; a friend's yes is remembered.
+TEST_F(PartySceneMessagesTest, GuestMessagesOpenTheirBoxesForListedGuests) {
+    struct Case {
+        int id;
+        const char* payload;
+        const char* text;  // "" for no box
+        const char* ok;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {156, R"({"uid":"20001"})", "阿杰 请你跳舞，愿意吗？", "Message_InviteDance_Ok", "Message_InviteDance_Cancal"},
+        {156, R"({"uid":"30003"})", "", "", ""},
+        {158, R"({"re":"2","uid":"20001"})", "阿杰 拒绝与你跳舞!", "", ""},
+        {158, R"({"re":"1","uid":"20001"})", "", "", ""},
+        {161, R"({"uid":"20001"})", "阿杰 想要添加你为好友，接受吗？", "Message_AddFriends_Ok", "Message_AddFriends_Cancel"},
+        {162, R"({"re":"2","uid":"20001"})", "阿杰 拒绝与你加为好友!", "", ""},
+        {162, R"({"re":"1","uid":"20001"})", "阿杰 同意与你加为好友!", "", ""},
+        {162, R"({"re":"1","uid":"30003"})", "", "", ""},
+        {157, R"({"uid":"30003"})", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payload);
+        push(c.id, c.payload);
+        MsgBoxWin* box = lastBox();
+        if (!c.text[0]) {
+            EXPECT_EQ(box, nullptr);
+            continue;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(boxText(box), c.text);
+        EXPECT_EQ(box->getOkName(), c.ok);
+        EXPECT_EQ(box->getCancelName(), c.cancel);
+        box->removeFromParent();
+    }
+    EXPECT_NE(Global::instance()->partyFriendRequests->objectForKey("20001"), nullptr) << "asked once is enough";
+    EXPECT_EQ(Global::instance()->partyFriendRequests->objectForKey("30003"), nullptr);
+    // A guest who leaves is unlisted.
+    push(106, R"({"uid":"20001"})");
+    EXPECT_EQ(hub->getPlayer(20001), nullptr);
+}
+
 // Chat titles: own lines, lines to one guest and to everyone; kind 0 shows nothing.
 TEST_F(PartySceneMessagesTest, ChatLinesAreTitledBySenderAndTarget) {
     struct Case {
