@@ -22,10 +22,19 @@ public:
     virtual bool goOther() = 0;
     virtual void closeGiveUI() = 0;
     virtual int getPartyId() const = 0;
+    // The room's pool value, shown by the slot machine.
+    virtual int getPool() const { return 0; }
+    // 301 with the bet.
+    virtual void sendLottery(engine::Dictionary*) {}
+    // The dice game's messages: 157 (challenge), 202 (deal, bid, open) and 203 (leave, closing the window).
+    virtual void sendFaQiDoujiu(engine::Dictionary*) {}
+    virtual void sendInitDice(engine::Dictionary*) {}
+    virtual void sendSendDice(engine::Dictionary*) {}
+    virtual void sendOverDice(engine::Dictionary*) {}
+    virtual void sendCloseDoujiu(engine::Dictionary*) {}
 
     // What the guest menu, the treat, gift, invite and song windows ask of the hub; empty by default.
     virtual engine::Node* getUILayer() const { return nullptr; }
-    virtual void sendFaQiDoujiu(engine::Dictionary*) {}
     virtual void sendInviteDance(engine::Dictionary*) {}
     virtual void sendAddFriends(engine::Dictionary*) {}
     virtual void sendOutToParyt(engine::Dictionary*) {}

@@ -21,6 +21,13 @@
 #include "party/JoinPartyObject.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/MusicSelectLayer.h"
+#include "club/GameMap.h"
+#include "guide/TaskLogic.h"
+#include "net/FileUtil.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyMapLayer.h"
+#include "party_legacy/DoujiuMainLayer.h"
+#include "party_legacy/PartyInfoObject.h"
 #include "party_legacy/PartyTransaction.h"
 #include "party_legacy/RecordLayer.h"
 #include "party_legacy/SlotMachineUiLayer.h"
@@ -29,6 +36,8 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/sound/AudioSingle.h"
+#include "shell/util/CFData.h"
+#include "social/SystemNocie.h"
 
 namespace {
 
@@ -36,6 +45,7 @@ constexpr const char* kNetworkText = "老板,您的网络出故障,请重新尝�
 constexpr const char* kInvitedText = "老板，您已成功发出邀请。";
 constexpr const char* kQuitText = "是否退出Lumivane？";
 constexpr int kPopupZ = 999999;
+constexpr int kTaskDance = 14;
 
 engine::Dictionary* dict(std::initializer_list<std::pair<const char*, std::string>> entries) {
     engine::Dictionary* d = engine::Dictionary::create();
@@ -422,34 +432,285 @@ void PartyScene::connectState(int state) {
     }
 }
 
-// The room's answers to the server's messages (the map, the overlay and the windows they change) belong to
-// the hub's message handling; until it is built they change nothing.
+// ---- the server's messages ----
+
+namespace {
+
+// The item layer of the room on screen, or null.
+PartyItemLayer* itemLayer() {
+    PartyMapLayer* map = PartyMapLayer::myLayer();
+    return map ? map->getPartyItemLayer() : nullptr;
+}
+
+std::string filled(const char* format, const std::string& value) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, value.c_str());
+    return text;
+}
+
+void box(const std::string& text, const char* ok = "", const char* cancel = "") {
+    Global::showMessageBox(CommonMessage::createWithMessage(text, ok, cancel));
+}
+
+}  // namespace
+
+std::string PartyScene::errorText(int ret) {
+    switch (ret) {
+        case 88: return "您已经被官方禁言！";
+        case 105: return "钞票不足";
+        case 106: return "金币不足。请充值!";
+        case 401: return "Party人员已满";
+        case 402: return "Party不存在";
+        case 403: return "玩家已经离开";
+        case 405: return "点歌CD中！请稍后...";
+        case 406: return "今天已经达到买饮品上限，明天在来！开通或升级VIP可提高购买饮品的上限";
+        case 407: return "对方好友数已经达到上限！";
+        case 408: return "自己好友数已经达到上限！开通或升级VIP可增加好友上限";
+        case 501: return "当前玩家忙碌中，请稍后邀请";
+        case 502: return "用户邀请信息丢失";
+        case 503: return "资源不够";
+        case 601: return "游戏中非法的操作";
+        case 602: return "游戏中有玩家没有准备";
+        case 603: return "非法点数,请重新叫点";
+        case 605: return "您不是房主无法踢人!";
+        case 701: return "自己钞票不足1万，不能发起斗酒";
+        case 702: return "对方钞票不足1万,不能发起斗酒!";
+        default: {
+            char text[64];
+            std::snprintf(text, sizeof text, "系统错误(错误码%d)", ret);
+            return text;
+        }
+    }
+}
+
+DoujiuMainLayer* PartyScene::diceWindow() const { return dynamic_cast<DoujiuMainLayer*>(getChildByTag(kDiceTag)); }
+
+std::string PartyScene::nameOf(int uid) const {
+    PartyPlayerObject* player = getPartyPlayerObjectForId(uid);
+    return player ? player->name : std::string();
+}
+
 void PartyScene::RecvMessage(const std::string&) {}
-void PartyScene::recvJoinMessage(Bar*, engine::Array*) {}
-void PartyScene::recvMoveMessage(engine::Dictionary*) {}
-void PartyScene::recvAddOtherRole(engine::Dictionary*) {}
-void PartyScene::recvRemoveOtherRole(int) {}
-void PartyScene::recvChairCount(engine::Dictionary*) {}
-void PartyScene::recvParyInfo(engine::Dictionary*) {}
+
+void PartyScene::recvJoinMessage(Bar* bar, engine::Array* players) {
+    Global::removeLayerLodingMessageBox(this);
+    AudioSingle::share()->playPartyBackgroundMusic();
+    if (players && m_players)
+        for (engine::Ref* player : *players) m_players->addObject(player);
+    if (PartyMapLayer* map = PartyMapLayer::createWith(bar)) {
+        if (PartyItemLayer* items = map->getPartyItemLayer()) items->addOtherRole(m_players.get());
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        const engine::Point tiles = map->getGameMap() ? map->getGameMap()->getPosition() : engine::Point();
+        map->setAnchorPoint(engine::Point(0, 0));
+        map->setPosition(engine::Point(window.width / 2 - tiles.x, window.height * 0.8f - tiles.y));
+        addChild(map);
+    }
+    engine::log(engine::LogLevel::Info, "removeLayerLodingMessageBox");
+    if (m_client) m_client->setInitStateOver();
+    if (!m_overlay) {
+        m_overlay = Global::openSubUI(UIPartyMainLayer::kLayoutFile, UIPartyMainLayer::kClassName,
+                                      UIPartyMainLayerLoader::loader(), this);
+        if (m_overlay) {
+            reorderChild(m_overlay, 9998);
+            m_overlay->setPosition(engine::Point(0, engine::Director::getInstance()->getWinSize().height));
+            scheduleOnce(schedule_selector(PartyScene::showOverlay), 0.1f);
+        }
+    }
+}
+
+void PartyScene::showOverlay(float) { initUILayer(); }
+
+void PartyScene::recvMoveMessage(engine::Dictionary* p) {
+    if (PartyItemLayer* items = itemLayer()) items->moveOtherRole(p);
+}
+
+void PartyScene::recvAddOtherRole(engine::Dictionary* p) {
+    PartyPlayerObject* player = PartyPlayerObject::create(p);
+    if (!player) return;
+    addPlayersAry(player);
+    if (PartyItemLayer* items = itemLayer()) items->newAddOtherRole(player);
+}
+
+void PartyScene::recvRemoveOtherRole(int uid) {
+    removePlayersAry(uid);
+    if (PartyItemLayer* items = itemLayer()) items->removeOtherRole(uid);
+}
+
+void PartyScene::recvChairCount(engine::Dictionary* p) {
+    if (PartyItemLayer* items = itemLayer())
+        items->sitdownToChair(ReplyValues::integer(p, "it"), ReplyValues::integer(p, "uid"), ReplyValues::integer(p, "pl"));
+}
+
+void PartyScene::recvParyInfo(engine::Dictionary* p) {
+    PartyInfoObject* info = PartyInfoObject::createWith(p);
+    info->partyId = m_partyId;
+    m_pool = info->pool;
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay)) overlay->setPartyInfo(info);
+}
+
 void PartyScene::recvPartyDrinks(engine::Array*) {}
-void PartyScene::recvPartyItem(engine::Array*) {}
-void PartyScene::recvPartyInviteDance(int) {}
-void PartyScene::recvPartyDance(engine::Dictionary*) {}
+
+void PartyScene::recvPartyItem(engine::Array* codes) {
+    if (PartyItemLayer* items = itemLayer()) items->pickUpItem(codes);
+}
+
+void PartyScene::recvPartyInviteDance(int uid) {
+    if (getPartyPlayerObjectForId(uid))
+        box(filled("%s 请你跳舞，愿意吗？", nameOf(uid)), "Message_InviteDance_Ok", "Message_InviteDance_Cancal");
+}
+
+void PartyScene::recvPartyDance(engine::Dictionary* p) {
+    if (ReplyValues::integer(p, "re") != 2) {
+        TaskLogic::create()->checkTask(kTaskDance, nullptr, 1);
+        return;
+    }
+    const int uid = ReplyValues::integer(p, "uid");
+    if (getPartyPlayerObjectForId(uid)) box(filled("%s 拒绝与你跳舞!", nameOf(uid)));
+}
+
 void PartyScene::recvPartyDancePoint(engine::Dictionary*) {}
-void PartyScene::recvPartyMessage(engine::Dictionary*) {}
-void PartyScene::recvPartyMessageAddFriends(int) {}
-void PartyScene::recvPartyMessageToFriends(engine::Dictionary*) {}
+
+std::string PartyScene::chatTitle(int from, int to, int* kind) const {
+    const int own = Global::instance()->ownPlayer.id;
+    const std::string& nickname = Global::instance()->ownPlayer.nickname;
+    std::string sender = from == own ? "我" : getPartyPlayerObjectForId(from) ? nameOf(from) : nickname;
+    std::string target = to == own ? "对【我】"
+                         : getPartyPlayerObjectForId(to) ? filled("对【%s】", nameOf(to))
+                                                         : nickname;
+    if (to < 0) {
+        *kind = 2;
+        target = "对大家";
+    }
+    return "【" + sender + "】" + target + "说:";
+}
+
+void PartyScene::recvPartyMessage(engine::Dictionary* p) {
+    int kind = ReplyValues::integer(p, "so");
+    if (kind == 0) return;
+    const std::string title = chatTitle(ReplyValues::integer(p, "from"), ReplyValues::integer(p, "to"), &kind);
+    const std::string& text = ReplyValues::text(p, "msg");
+    m_lastChat = {title, text, kind};
+    if (PartyItemLayer* items = itemLayer()) items->addMsgToRole(text, ReplyValues::integer(p, "uid"), kind);
+}
+
+void PartyScene::recvPartyMessageAddFriends(int uid) {
+    if (getPartyPlayerObjectForId(uid))
+        box(filled("%s 想要添加你为好友，接受吗？", nameOf(uid)), "Message_AddFriends_Ok", "Message_AddFriends_Cancel");
+}
+
+void PartyScene::recvPartyMessageToFriends(engine::Dictionary* p) {
+    const int uid = ReplyValues::integer(p, "uid");
+    if (!getPartyPlayerObjectForId(uid)) return;
+    std::string word = "拒绝";
+    if (ReplyValues::integer(p, "re") == 1) {
+        word = "同意";
+        const std::string id = std::to_string(uid);
+        if (engine::Dictionary* asked = Global::instance()->partyFriendRequests.get())
+            asked->setObject(engine::String::create(id), id);
+    }
+    box(nameOf(uid) + " " + word + "与你加为好友!");
+}
+
 void PartyScene::recvPartyEffect(engine::Dictionary*) {}
-void PartyScene::recvPartyMessageYaoqingDoujiu(engine::Dictionary*) {}
-void PartyScene::recvPartyOpenDoujiuMain(engine::Dictionary*) {}
-void PartyScene::recvPartyInitDice(engine::Dictionary*) {}
-void PartyScene::recvPartyDoujiuOver(engine::Dictionary*) {}
-void PartyScene::recvPartyDoujiuSendMessage(engine::Dictionary*) {}
-void PartyScene::recvPartyDianGeGDT(engine::Dictionary*) {}
-void PartyScene::recvPartyDianGe(engine::Dictionary*) {}
-void PartyScene::recvPartyDianGePlayerRecord() {}
-void PartyScene::recvPartyError(engine::Dictionary*) {}
+
+void PartyScene::recvPartyMessageYaoqingDoujiu(engine::Dictionary* p) {
+    if (getChildByTag(kDiceTag)) removeChildByTag(kDiceTag, true);
+    const int uid = ReplyValues::integer(p, "uid");
+    if (getPartyPlayerObjectForId(uid))
+        box(filled("%s 想要和你斗酒，接受吗？", nameOf(uid)), "Message_YaoqingDoujiu_Ok", "Message_YaoqingDoujiu_Cancel");
+}
+
+void PartyScene::recvPartyOpenDoujiuMain(engine::Dictionary* p) {
+    if (ReplyValues::integer(p, "re") != 1) return box("对方拒绝与你对酒");
+    if (getChildByTag(kDiceTag)) removeChildByTag(kDiceTag, true);
+    auto* dice = dynamic_cast<DoujiuMainLayer*>(
+        Global::openSubUI(DoujiuMainLayer::kLayoutFile, DoujiuMainLayer::kClassName, DoujiuMainLayerLoader::loader(), this));
+    if (!dice) return;
+    dice->setTag(kDiceTag);
+    reorderChild(dice, DoujiuMainLayer::kZ);
+    dice->setBidsFirst(ReplyValues::integer(p, "fir") == 1);
+    dice->setPlayerInfo(ReplyValues::integer(p, "uid"));
+}
+
+void PartyScene::recvPartyInitDice(engine::Dictionary* p) {
+    if (DoujiuMainLayer* dice = diceWindow())
+        dice->openDice(dynamic_cast<engine::Array*>(p ? p->objectForKey("dice") : nullptr));
+}
+
+void PartyScene::recvPartyDoujiuOver(engine::Dictionary* p) {
+    if (DoujiuMainLayer* dice = diceWindow()) dice->gameEnd(p);
+}
+
+void PartyScene::recvPartyDoujiuSendMessage(engine::Dictionary* p) {
+    if (DoujiuMainLayer* dice = diceWindow())
+        dice->setSendMessage(ReplyValues::integer(p, "num"), ReplyValues::integer(p, "po"));
+}
+
+void PartyScene::recvPartyDianGeGDT(engine::Dictionary* p) {
+    engine::Dictionary* fields =
+        dict({{"msg", ReplyValues::text(p, "msg")},
+              {"time", std::to_string(static_cast<long>(Global::instance()->serverTime + 10))},
+              {"diff", "10"},
+              {"color", "0xFFDF00s"}});
+    engine::RefPtr<SystemNocie> notice = engine::adopt(SystemNocie::create(fields));
+    engine::Array* queue = engine::Array::create();
+    queue->addObject(notice.get());
+    Global::showNoticeBoard(queue);
+}
+
+void PartyScene::recvPartyDianGe(engine::Dictionary* p) {
+    m_songCode = ReplyValues::text(p, "code");
+    scheduleOnce(schedule_selector(PartyScene::playRequestedSong), 5.0f);
+    AudioSingle::share()->playReBackRecord();
+}
+
+void PartyScene::playRequestedSong(float) {
+    if (Music* song = ConfigLogic::create()->getMusicByCode(m_songCode)) AudioSingle::share()->playMusic(song);
+}
+
+void PartyScene::recvPartyDianGePlayerRecord() {
+    AudioSingle::share()->stopMusic();
+    AudioSingle::share()->playReBackRecord();
+}
+
+void PartyScene::recvPartyError(engine::Dictionary* reply) {
+    const int ret = ReplyValues::integer(reply, "ret");
+    const std::string text = errorText(ret);
+    const bool known = text.find("系统错误") == std::string::npos || ret == 404;
+    if (ret == 401 || !known) return box(text, "Message_SystemError_OK", "Message_SystemError_OK");
+    if (ret == 602 || ret == 603)
+        if (DoujiuMainLayer* dice = diceWindow()) dice->setSendMode(true);
+    box(text);
+}
+
 void PartyScene::recvPartyGive(engine::Dictionary*) {}
+
 void PartyScene::recvPartyHotUP(engine::Dictionary*) {}
-void PartyScene::recvPartySpeech(engine::Dictionary*) {}
-void PartyScene::recvPartyUpdateHot(engine::Dictionary*) {}
+
+std::string PartyScene::speechName(int speaker) {
+    const std::string base = std::to_string(speaker) + std::to_string(static_cast<long>(Global::instance()->serverTime));
+    // Two messages of one speaker within a second would share a file: the later ones get a number.
+    int& used = m_speechNames[base];
+    const std::string name = used == 0 ? base : base + "_" + std::to_string(used);
+    ++used;
+    return name;
+}
+
+void PartyScene::recvPartySpeech(engine::Dictionary* p) {
+    const int speaker = ReplyValues::integer(p, "form");
+    const auto* audio = dynamic_cast<const CFData*>(p ? p->objectForKey("d") : nullptr);
+    const std::string name = speechName(speaker);
+    std::string path = engine::FileUtils::getInstance()->getWritablePath();
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name + ".amr";
+    if (audio)
+        FileUtil::createFile(path, reinterpret_cast<const char*>(audio->getData()), audio->getDataLength());
+    AudioSingle::share()->amrToWav(name);
+    m_lastSpeech = {getPartyPlayerObjectForId(speaker) ? nameOf(speaker) : "我说", name};
+    if (PartyItemLayer* items = itemLayer()) items->addMsgToRole("[语音]", speaker, -1);
+}
+
+void PartyScene::recvPartyUpdateHot(engine::Dictionary* p) {
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay)) overlay->updateHotValue(ReplyValues::integer(p, "hot"));
+    m_pool = ReplyValues::integer(p, "pool");
+}

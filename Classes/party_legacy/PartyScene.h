@@ -1,6 +1,7 @@
 // The older party hub: the layer that owns a PartyTransaction, keeps the room's guests and opens the room's windows.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -15,6 +16,7 @@ class Dictionary;
 class Scene;
 }
 
+class DoujiuMainLayer;
 class Music;
 class PartyPlayerObject;
 class PartyTransaction;
@@ -49,7 +51,7 @@ public:
 
     PartyTransaction* getClient() const { return m_client.get(); }
     int getPartyId() const override { return m_partyId; }
-    int getPool() const { return m_pool; }
+    int getPool() const override { return m_pool; }
     void setPool(int pool) { m_pool = pool; }
     bool isLeaving() const { return m_leaving; }
     engine::Array* getPlayersAry() const override { return m_players.get(); }
@@ -74,13 +76,13 @@ public:
     void sendMessage(const std::string& text, int uid) override;
     void sendAddFriends(engine::Dictionary* parameters) override;
     void sendFaQiDoujiu(engine::Dictionary* parameters) override;
-    void sendInitDice(engine::Dictionary* parameters);
-    void sendSendDice(engine::Dictionary* parameters);
-    void sendOverDice(engine::Dictionary* parameters);
+    void sendInitDice(engine::Dictionary* parameters) override;
+    void sendSendDice(engine::Dictionary* parameters) override;
+    void sendOverDice(engine::Dictionary* parameters) override;
     // 203 and the dice window closed, only while that window (tag 6001) is open.
-    void sendCloseDoujiu(engine::Dictionary* parameters);
+    void sendCloseDoujiu(engine::Dictionary* parameters) override;
     void sendMusicToSevrice(engine::Dictionary* parameters) override;
-    void sendLottery(engine::Dictionary* parameters);
+    void sendLottery(engine::Dictionary* parameters) override;
     void sendOutToParyt(engine::Dictionary* parameters) override;
     void sendInviteFriends(engine::Array* ids) override;
     void sendGive(engine::Dictionary* parameters);
@@ -143,8 +145,30 @@ public:
     void recvPartySpeech(engine::Dictionary* message) override;
     void recvPartyUpdateHot(engine::Dictionary* message) override;
 
+    // The box text of an error reply's "ret".
+    static std::string errorText(int ret);
+    // The dice window (tag 6001) while it is open.
+    DoujiuMainLayer* diceWindow() const;
+    // "【sender】target说:" of a chat line; a line to everyone ("to" below 0) turns the kind to 2.
+    std::string chatTitle(int from, int to, int* kind) const;
+    // What the overlay's chat history is given for the newest chat line and voice message.
+    struct ChatLine {
+        std::string title, message;
+        int kind = 0;
+    };
+    struct SpeechLine {
+        std::string label, speech;
+    };
+    const ChatLine& lastChatLine() const { return m_lastChat; }
+    const SpeechLine& lastSpeechLine() const { return m_lastSpeech; }
+    // The file name of a received voice message: speaker and server second, numbered when already used.
+    std::string speechName(int speaker);
+
 private:
     bool initHub(PartyTransaction* client);
+    std::string nameOf(int uid) const;
+    void showOverlay(float dt);
+    void playRequestedSong(float dt);
     void observe();
     void answer(int id, const char* re);
 
@@ -160,4 +184,8 @@ private:
     engine::Node* m_overlay = nullptr;  // a child of this layer
     bool m_replaced = false;
     bool m_draining = false;
+    ChatLine m_lastChat;
+    SpeechLine m_lastSpeech;
+    std::string m_songCode;
+    std::map<std::string, int> m_speechNames;
 };

@@ -155,6 +155,11 @@
 #include "party_legacy/RecordLayer.h"
 #include "party_legacy/UIMemberItemLayer.h"
 #include "party_legacy/UIMemberLayer.h"
+#include "party_legacy/DoujiuJPLayer.h"
+#include "party_legacy/DoujiuMainLayer.h"
+#include "party_legacy/DoujiuSZLayer.h"
+#include "party_legacy/DoujiuWinLayer.h"
+#include "party_legacy/SlotMachineUiLayer.h"
 #include "party_legacy/UIPartyMainLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
 #include "party_legacy/UIPartySelectorGiveLayer.h"
@@ -954,6 +959,15 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "MusicSelectLayer"),
         registered<MusicButton, MusicButtonLoader>(MusicButton::kLayoutFile, MusicButton::kClassName, "MusicButton"),
         registered<RecordLayer, RecordLayerLoader>(RecordLayer::kLayoutFile, RecordLayer::kClassName, "RecordLayer"),
+        registered<DoujiuMainLayer, DoujiuMainLayerLoader>("doujiu.ccbi", "DoujiuMainLayer", "DoujiuMainLayer"),
+        registered<DoujiuSZLayer, DoujiuSZLayerLoader>("doujiu_sz.ccbi", "DoujiuSZLayer", "DoujiuSZLayer",
+                                                       {"shake", "open"}),
+        registered<DoujiuJPLayer, DoujiuJPLayerLoader>("doujiu_jp.ccbi", "DoujiuJPLayer", "DoujiuJPLayer"),
+        registered<DoujiuWinLayer, DoujiuWinLayerLoader>("doujiu_nwin.ccbi", "DoujiuWinLayer", "DoujiuWinLayer"),
+        registered<SlotMachineUiLayer, SlotMachineUiLayerLoader>("laohuji.ccbi", "123456", "SlotMachineUiLayer",
+                                                                 {"1", "2"}),
+        // The slot machine's lever, read by the default loaders.
+        registered<engine::Layer, engine::LayerLoader>("lagan.ccbi", "Layer", "SlotMachineUiLayer lever", {"1"}),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -400,9 +401,15 @@ void PartyServer::answerInRoom(const Frame& frame) {
     } else if (id == "151") {
         answer(151, p);
     } else if (id == "152") {
-        // The room's chat line as every guest hears it: the sender, the addressee ("uid" of the client), shown.
-        answer(152, {{"uid", m_roomUid}, {"from", m_roomUid}, {"to", textOf(p, "uid", "-1")}, {"so", "1"},
-                     {"t", "1700000000"}, {"msg", textOf(p, "msg")}});
+        // The room's chat line as every guest hears it: the sender ("uid", "from"), the addressee ("to", the
+        // client's "uid"), the kind ("so") and the time; what the client set itself stays.
+        nlohmann::json line = p;
+        line["uid"] = m_roomUid;
+        if (!line.contains("from")) line["from"] = m_roomUid;
+        if (!line.contains("to")) line["to"] = textOf(p, "uid", "-1");
+        if (!line.contains("so")) line["so"] = "1";
+        if (!line.contains("t")) line["t"] = "1700000000";
+        answer(152, line);
     } else if (id == "178") {
         nlohmann::json voice = p;
         voice["t"] = "1700000000";
@@ -412,6 +419,25 @@ void PartyServer::answerInRoom(const Frame& frame) {
         answer(163, {{"num", textOf(p, "t") == "1" ? "10" : "1"}, {"t", "30"}});
     } else if (id == "161") {
         answer(162, {{"re", "1"}, {"uid", textOf(p, "uid")}});
+    } else if (id == "157") {
+        // The challenged guest accepts at once; the challenger bids first.
+        answer(159, {{"re", "1"}, {"uid", textOf(p, "uid")}, {"fir", "1"}});
+    } else if (id == "202") {
+        const std::string op = textOf(p, "op");
+        if (op == "1") {
+            answer(202, {{"op", "1"}, {"dice", {"2", "5", "5", "3", "6"}}});
+        } else if (op == "2") {
+            m_lastBid = {textOf(p, "num", "0"), textOf(p, "po", "0")};
+            answer(202, {{"op", "2"}, {"num", std::to_string(std::strtoll(m_lastBid.first.c_str(), nullptr, 10) + 1)},
+                         {"po", m_lastBid.second}});
+        } else if (op == "3") {
+            answer(202, {{"op", "3"}, {"is", "2"}, {"toDice", {"1", "4", "4", "2", "6"}},
+                         {"num", m_lastBid.first}, {"po", m_lastBid.second}});
+        }
+    } else if (id == "301") {
+        // Every spin is a jackpot of ten times the bet.
+        const std::string bet = textOf(p, "c", "0");
+        answer(301, {{"l", "666"}, {"w", std::to_string(std::strtoll(bet.c_str(), nullptr, 10) % 1000000000 * 10)}, {"c", bet}});
     } else if (id == "104") {
         m_endAfterAnswers = true;
     }

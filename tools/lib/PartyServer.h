@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // One client at a time: the server accepts on 127.0.0.1, reads the client's frames on its own thread and
@@ -74,8 +75,11 @@ public:
     // Room mode: the server answers as a party server would, from the data folder (tools/data unless
     // given). 103 answers 103 (the announced player and a guest, "col", "row", "sceneLevel" and "builds"
     // of player 20001's club, the bowl keys), then 108 and 109; -1 answers -1 echoing "clickCount"; 151,
-    // 152 and 178 (with its body) come back to the sender; 155 answers 163; 161 answers 162; 104 ends
-    // the connection. What else a room says (105, 106, 112, 113, 196, 210, 211) a test pushes.
+    // 152 and 178 (with its body) come back to the sender (152 with "from", "to" and "so" added when
+    // missing); 155 answers 163; 161 answers 162; 157 answers 159 accepted, the challenger first; 202 deals
+    // (op 1), raises the count of a bid by one (op 2) and answers an open with a result of "is" 2 (op 3);
+    // 301 wins ten times the bet with the code 666; 104 ends the connection. What else a room says (105,
+    // 106, 112, 113, 196, 210, 211) a test pushes.
     void enableRoom(const std::string& dataDir = LUMIVANE_TOOLS_DATA);
     // A server frame: [T][H][{"ret":"<ret>","method":"<id>","p":payload}][body].
     static std::string serverFrame(int id, std::string_view payloadJson, std::string_view body = {}, int ret = 0);
@@ -111,6 +115,7 @@ private:
     std::string m_roomSize;    // "col", "row", "sceneLevel" as JSON members
     std::string m_roomUid;     // the player the last 103 announced
     std::vector<std::string> m_answers;
+    std::pair<std::string, std::string> m_lastBid;  // the dice game's last bid ("num", "po")
     std::uint64_t m_bytesReceived = 0;
     std::uint64_t m_bytesSent = 0;
     bool m_endAfterAnswers = false;
