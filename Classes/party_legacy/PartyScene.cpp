@@ -590,6 +590,8 @@ void PartyScene::recvPartyMessage(engine::Dictionary* p) {
     const std::string title = chatTitle(ReplyValues::integer(p, "from"), ReplyValues::integer(p, "to"), &kind);
     const std::string& text = ReplyValues::text(p, "msg");
     m_lastChat = {title, text, kind};
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay))
+        overlay->addTalkingString(dict({{"title", title}, {"message", text}, {"so", std::to_string(kind)}}), kind);
     if (PartyItemLayer* items = itemLayer()) items->addMsgToRole(text, ReplyValues::integer(p, "uid"), kind);
 }
 
@@ -707,6 +709,8 @@ void PartyScene::recvPartySpeech(engine::Dictionary* p) {
         FileUtil::createFile(path, reinterpret_cast<const char*>(audio->getData()), audio->getDataLength());
     AudioSingle::share()->amrToWav(name);
     m_lastSpeech = {getPartyPlayerObjectForId(speaker) ? nameOf(speaker) : "我说", name};
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay))
+        overlay->addSpeechMessage(dict({{"text", m_lastSpeech.label}, {"speech", name}}));
     if (PartyItemLayer* items = itemLayer()) items->addMsgToRole("[语音]", speaker, -1);
 }
 

@@ -79,11 +79,14 @@ TEST_F(LegacyHubRoadTest, EnterChatTreatPlayDiceSpinAndLeave) {
     ASSERT_TRUE(until([&] { return findLabel(overlay, "阿杰的周末派对") != nullptr; }));
     ASSERT_TRUE(until([&] { return overlay->getPosition() == engine::Point(0, 0); }));
 
-    // Chat to everyone: the room's echo is shown as the player's own line to all.
+    // Chat to everyone: the room's echo is shown as the player's own line to all, and the closed chat
+    // history of the overlay marks it unread.
+    EXPECT_FALSE(overlay->hasUnread());
     hub->sendMessage("大家好", -1);
     ASSERT_TRUE(until([&] { return hub->lastChatLine().message == "大家好"; }));
     EXPECT_EQ(hub->lastChatLine().title, "【我】对大家说:");
     EXPECT_EQ(hub->lastChatLine().kind, 2);
+    EXPECT_TRUE(overlay->hasUnread());
 
     // Treat the guest to a drink.
     hub->sendActivity(replyDict({{"uid", "20001"}, {"code", "1"}}));
