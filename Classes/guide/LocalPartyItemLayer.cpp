@@ -18,7 +18,6 @@
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "guide/LocalPartyItemObject.h"
-#include "guide/LocalPartyMapLayer.h"
 #include "guide/LocalPartyRoleNode.h"
 #include "guide/RoleSettingValue.h"
 #include "net/ReplyValues.h"
@@ -38,10 +37,8 @@ bool isDanceFloor(const Building* build) {
     return build && build->config.type == BuildConfig::TYPE_DANCE && build->code.compare(0, 2, "wc") == 0;
 }
 
-GameMap* liveMap() {
-    LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
-    return map ? map->getGameMap() : nullptr;
-}
+// The room's tile map registers itself as the live map when the map layer reads it.
+GameMap* liveMap() { return Global::instance()->gameMap; }
 
 int depthOf(const engine::Point& tile) { return static_cast<int>((tile.x + tile.y) * 100 + tile.y); }
 
