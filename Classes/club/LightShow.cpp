@@ -37,16 +37,18 @@ void LightShow::switchState(const Grid& grid, const std::function<void()>& resta
             ++m_tickCounter;
             break;
         case kBandForward:
-            if (m_bandPosition == grid.bandLength + m_bandWidth - 1) m_state = kBandBack;
+            // Bounds, not equality: a grid that is empty (or shrank) past the turn still turns back.
+            if (m_bandPosition >= grid.bandLength + m_bandWidth - 1) m_state = kBandBack;
             break;
         case kBandBack:
-            if (m_bandPosition == 0) m_state = kWaveGrowing;
+            if (m_bandPosition <= 0) m_state = kWaveGrowing;
             break;
         case kWaveGrowing:
-            if (m_waveIndex == grid.width + grid.height - 2) m_state = kWaveShrinking;
+            if (m_waveIndex >= grid.width + grid.height - 2) m_state = kWaveShrinking;
             break;
         case kWaveShrinking:
-            if (m_waveIndex == 0) m_state = kPause;
+            // A one-tile grid turns the wave at index 0, whose shrinking step takes it to -1.
+            if (m_waveIndex <= 0) m_state = kPause;
             break;
         default: break;
     }

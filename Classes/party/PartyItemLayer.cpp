@@ -10,6 +10,7 @@
 #include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/PickUpItem.h"
+#include "club/TileGeometry.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
@@ -176,24 +177,16 @@ Building* PartyItemLayer::furnitureAt(int x, int y) const {
     return dynamic_cast<Building*>(m_tiles->objectForKey(tileKey(x, y)));
 }
 
-engine::Point PartyItemLayer::reviseItemPosition(const engine::Point& tile) {
+// The room's map in its own geometry; tiles stand on their bottom corner.
+TileGeometry PartyItemLayer::geometry() {
     const GameMap* map = roomMap();
-    const engine::Size t = tileSize(map);
-    const engine::Point m = map ? map->getPosition() : engine::Point();
-    return engine::Point(m.x + t.width / 2 * (tile.x - tile.y), m.y - t.height / 2 * (tile.x + tile.y) - t.height);
+    if (!map) return TileGeometry();
+    return TileGeometry(tileSize(map), map->getPosition(), map->boundingBox(), map->getMapSize().height);
 }
 
-engine::Point PartyItemLayer::getTiled(const engine::Point& p) {
-    const GameMap* map = roomMap();
-    const engine::Size t = tileSize(map);
-    if (!map || t.width <= 0 || t.height <= 0) return engine::Point(-1, -1);
-    const engine::Rect box = map->boundingBox();
-    const engine::Point r(box.origin.x, box.origin.y + box.size.height / 2);
-    const float dx = p.x - r.x, dy = r.y - p.y;
-    const int x = static_cast<int>(dx / t.width + dy / t.height);
-    const int y = static_cast<int>((map->getMapSize().height - 1) - static_cast<int>(dx / t.width - dy / t.height));
-    return engine::Point(static_cast<float>(x), static_cast<float>(y));
-}
+engine::Point PartyItemLayer::reviseItemPosition(const engine::Point& tile) { return geometry().bottomOf(tile); }
+
+engine::Point PartyItemLayer::getTiled(const engine::Point& p) { return geometry().tileAt(p); }
 
 // ---- avatars ----
 

@@ -14,6 +14,7 @@ class Building;
 class PartyItemObject;
 class PartyPlayerObject;
 class PartyRole;
+class TileGeometry;
 
 // Walking-grid values: 1 blocks, 2 (dance floor, "wc" dance furniture) and 3 ("zs_s21") are walkable. The
 // tile table ("x,y" to furniture) leaves out what hangs on a wall. Furniture anchored outside the room is
@@ -37,6 +38,7 @@ public:
     // The lowest corner of a tile, and the tile under a point, on the room's map.
     static engine::Point reviseItemPosition(const engine::Point& tile);
     static engine::Point getTiled(const engine::Point& point);
+    static TileGeometry geometry();
     // The furniture's depth: x * 100 + y * 101, or x + y for dance tiles ("wc") and "zs_s21".
     static int depthOf(const Building* build);
 

@@ -91,3 +91,21 @@ TEST(LightShowTest, TheBandWidthIsAParameter) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"10000", "11000", "11100", "01110"}));
 }
+
+TEST(LightShowTest, TheSmallestFloorsStillComeBackToThePause) {
+    // A one-tile wave (width + height 2) turns at index 0; an empty band turns at its first position.
+    struct Case {
+        LightShow::Grid grid;
+        int bandWidth;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, 3}, Case{{0, 1, 1}, 1}, Case{{3, 1, 1}, 3}, Case{{0, 0, 0}, 1}}) {
+        LightShow show(c.bandWidth, LightShow::kPause, 2);
+        std::vector<int> states;
+        for (int i = 0; i < 60 && (states.empty() || states.back() != LightShow::kPause || states.size() < 4); ++i) {
+            show.tick(c.grid, nullptr, nullptr);
+            if (states.empty() || states.back() != show.state()) states.push_back(show.state());
+        }
+        EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 4, 0})) << c.grid.bandLength << "x" << c.grid.width << "x"
+                                                                 << c.grid.height;
+    }
+}

@@ -915,6 +915,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<CommonCCBI, CommonCCBILoader>("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer", "CommonCCBI"),
         // The party room's drink button and its recipe box.
         registered<DrinkButton, DrinkButtonLoader>("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", "DrinkButton"),
+        // The local party's drink button on its bar counter.
+        registered<DrinkButton, DrinkButtonLoader>("DrinkButton.ccbi", "DrinkButton", "DrinkButton"),
         registered<PartyBuyWine, PartyBuyWineLoader>(PartyBuyWine::kLayoutFile, PartyBuyWine::kClassName,
                                                      "PartyBuyWine"),
         registered<PartyMainWin, PartyMainWinLoader>(PartyMainWin::kLayoutFile, PartyMainWin::kClassName,
@@ -1055,6 +1057,11 @@ std::vector<RegisteredLayout> makeRegistry() {
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
+    // The local party's own figure and the halo under it.
+    all.push_back(registered<RoleAnimations, RoleLoader>("nplayer01.ccbi", RoleAnimations::kClassName, "RoleAnimations",
+                                                         {"zlx", "zdx", "zds", "zxx", "tw2x"}));
+    all.push_back(registered<RoleAnimations, RoleLoader>("cjmxtexiao.ccbi", RoleAnimations::kClassName, "RoleAnimations",
+                                                         {"loop"}));
     // The outfits friends wear, as guests and as hired staff.
     for (const char* sex : {"n", "v"})
         for (int n = 1; n <= 15; ++n) {

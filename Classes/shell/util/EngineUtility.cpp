@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "club/TileGeometry.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -35,19 +36,12 @@ std::string EngineUtility::swicthRandAction() {
 
 engine::Point EngineUtility::getTiled(const engine::Size& tileSize, const engine::Size& mapSize,
                                       const engine::Rect& mapRect, const engine::Point& point) {
-    float dx = point.x - mapRect.origin.x;
-    float dy = (mapRect.origin.y + mapRect.size.height / 2) - point.y;
-    float a = dx / tileSize.width;
-    float b = dy / tileSize.height;
-    float tileX = std::trunc(a + b);
-    float tileY = std::trunc((mapSize.height - 1) - std::trunc(a - b));
-    return {tileX, tileY};
+    return TileGeometry(tileSize, engine::Point(), mapRect, mapSize.height).tileAt(point);
 }
 
 engine::Point EngineUtility::reviseItemPosition(const engine::Size& tileSize, const engine::Point& origin,
                                                 const engine::Point& tile) {
-    return {origin.x + tileSize.width / 2 * (tile.x - tile.y),
-            origin.y - tileSize.height / 2 * (tile.x + tile.y) - tileSize.height / 2};
+    return TileGeometry(tileSize, origin, engine::Rect(), 0).centreOf(tile);
 }
 
 float EngineUtility::MoveSpeedForStartPoint(const engine::Point& start, const engine::Point& end, float speed) {

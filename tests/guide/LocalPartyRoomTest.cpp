@@ -1,0 +1,410 @@
+// The guide's local party room built from small data files: the order it is built in, the grid and the tile
+// index, a walk, a seat, getting the seated guests up, a dance, the light show, and every refused room.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "club/Building.h"
+#include "club/GameMap.h"
+#include "club/LightShow.h"
+#include "drinks/DrinkButton.h"
+#include "engine/core/Random.h"
+#include "engine/io/Plist.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "guide/LocalPartyItemLayer.h"
+#include "guide/LocalPartyItemObject.h"
+#include "guide/LocalPartyMainUI.h"
+#include "guide/LocalPartyMapLayer.h"
+#include "guide/LocalPartyRoleNode.h"
+#include "guide/LocalPartyScene.h"
+#include "guide/ReplaceToLocalPartyScene.h"
+#include "guide/RoleSettingValue.h"
+#include "login/LoadingByScene.h"
+#include "shell/hub/Global.h"
+#include "support/PlayerSession.h"
+
+using engine::Point;
+using nlohmann::json;
+
+namespace {
+
+json item(int id, const char* code, int x, int y, int dire = 0) {
+    return {{"id", id}, {"code", code}, {"pack", 0}, {"x", x}, {"y", y}, {"dire", dire}};
+}
+
+// A 6 x 6 room: the chair 2880 at (2, 3), the counter 2881 over x 3..5 of row 0, the dance floor 2882
+// over x and y 3..5, the one-seat chair 2883 at (0, 4) with guest 30001 on it, guest 30002 on the floor.
+json smallRoom() {
+    return {{"ret", 0},
+            {"p",
+             {{"col", 6},
+              {"row", "6"},
+              {"sceneLevel", 1},
+              {"builds", {item(1, "fl01", 0, 0), item(2, "wa01", 0, 0), item(3, "do01", 0, 0), item(2882, "wc01", 5, 5),
+                          item(2880, "ch06", 2, 3), item(2881, "bt01", 5, 0), item(2883, "ch05", 0, 4)}},
+              {"players",
+               {{{"uid", 30001}, {"attire", "v005"}, {"name", "小美"}, {"x", 1}, {"y", 4}, {"op", 12}, {"it", 2883}},
+                {{"uid", "30002"}, {"attire", "n005"}, {"name", "阿杰"}, {"x", 4}, {"y", 4}, {"op", 11}}}}}}};
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+// The data file's text: the three entries as JSON texts.
+std::string plistOf(const json& scene, const json& drink, const json& pickItem) {
+    std::string text = "<plist version=\"1.0\"><dict>";
+    for (const auto& [key, value] : {std::pair<const char*, const json*>{"Scene", &scene}, {"Drink", &drink},
+                                     {"PickItem", &pickItem}})
+        if (!value->is_null())
+            text += std::string("<key>") + key + "</key><string>" +
+                    escaped(value->is_string() ? value->get<std::string>() : value->dump()) + "</string>";
+    return text + "</dict></plist>";
+}
+
+const json kDrink = {{"ret", 0}, {"p", {{"drink", {{{"code", "beer"}, {"lvl", "1"}}, {{"code", "beer"}, {"lvl", 2}}}}}}};
+const json kPickItem = {{"ret", 0}, {"p", {{"res", {"item11", "item12"}}}}};
+
+class LocalPartyRoomTest : public PlayerSessionTest {
+protected:
+    // The room of that data on a new running scene.
+    LocalPartyScene* show(const json& scene, const json& drink = kDrink, const json& pickItem = kPickItem) {
+        engine::Dictionary* data = engine::readPlistDictionaryFromText(plistOf(scene, drink, pickItem));
+        LocalPartyScene* room = LocalPartyScene::createWith(data);
+        m_room = room;  // a refused room leaves its scene at once
+        engine::Scene* holder = engine::Scene::create();
+        holder->addChild(room);
+        director()->replaceScene(holder);
+        step(0.01f);
+        return room;
+    }
+    // The small room with the first wandering step drawing the seated guest (nobody walks).
+    LocalPartyItemLayer* smallParty() {
+        engine::Random::scriptNext({0, 0, 0});
+        show(smallRoom());
+        LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
+        return map ? map->getPartyItemLayer() : nullptr;
+    }
+    static void play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) step(0.1f);
+    }
+    static int grid(int x, int y) { return LocalPartyMapLayer::myLayer()->getGameMap()->floorValue(x, y); }
+    static LocalPartyRoleNode* guest(LocalPartyItemLayer* items, int uid) {
+        return dynamic_cast<LocalPartyRoleNode*>(items->getChildByTag(uid));
+    }
+    void TearDown() override {
+        m_room = nullptr;
+        engine::Random::clearScript();
+        PlayerSessionTest::TearDown();
+    }
+
+    engine::RefPtr<LocalPartyScene> m_room;
+    static Point figurePoint(int x, int y) {
+        return RoleSettingValue::shareValue()->reviseRolePosition(Point(static_cast<float>(x), static_cast<float>(y)));
+    }
+};
+
+}  // namespace
+
+TEST_F(LocalPartyRoomTest, TheShippedDataFileBuildsTheRoomTheGuideAddresses) {
+    engine::Scene* holder = LocalPartyScene::scene();
+    director()->replaceScene(holder);
+    step(0.01f);
+    auto rooms = childrenOf<LocalPartyScene>(holder);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_FALSE(rooms[0]->isRefused());
+    LocalPartyItemLayer* items = LocalPartyMapLayer::myLayer()->getPartyItemLayer();
+    ASSERT_NE(items, nullptr);
+    LocalPartyItemObject* chair = items->getItemBuilding(2880);
+    LocalPartyItemObject* counter = items->getItemBuilding(2881);
+    ASSERT_NE(chair, nullptr);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(chair->getItemBuild()->config.type, "chair");
+    // The guide presses the drink button under the counter's bartender.
+    engine::Node* bartender = counter->getChildByTag(101)->getChildByTag(302);
+    ASSERT_NE(bartender, nullptr);
+    EXPECT_NE(dynamic_cast<DrinkButton*>(bartender->getChildByTag(303)), nullptr);
+    EXPECT_EQ(items->getGuests()->count(), 3u);
+    EXPECT_NE(LocalPartyMainUI::current(), nullptr);
+}
+
+TEST_F(LocalPartyRoomTest, TheRoomIsBuiltInOrderWithItsGridTileIndexFiguresDrinksAndPickUps) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
+    auto rooms = childrenOf<LocalPartyScene>(director()->getRunningScene());
+    ASSERT_EQ(rooms.size(), 1u);
+    LocalPartyScene* room = rooms[0];
+    // The main window above the map; the map's top corner at (width / 2, 0.8 x height).
+    ASSERT_NE(LocalPartyMainUI::current(), nullptr);
+    EXPECT_EQ(LocalPartyMainUI::current()->getParent(), room);
+    EXPECT_EQ(LocalPartyMainUI::current()->getZOrder(), 9999);
+    EXPECT_EQ(room->getChildByTag(21001), map);
+    const engine::Size window = director()->getWinSize();
+    EXPECT_EQ(map->getPosition() + map->getGameMap()->getPosition(),
+              Point(window.width / 2, static_cast<float>(0.8 * static_cast<double>(window.height))));
+    EXPECT_EQ(map->getChildByTag(101), map->getGameMap());
+    EXPECT_EQ(map->getChildByTag(301), items);
+
+    // The geometry: the walkable grid is "row" along x and "col" along y; the item layer registered.
+    RoleSettingValue* geometry = RoleSettingValue::shareValue();
+    EXPECT_EQ(geometry->getXExtent(), 6);
+    EXPECT_EQ(geometry->getYExtent(), 6);
+    EXPECT_EQ(geometry->getMapLayer(), items);
+    EXPECT_EQ(geometry->getMapPosition(), map->getGameMap()->getPosition());
+
+    // Marks: 1 under furniture, 2 on the dance floor, the map's own 3 by the door; the index names the
+    // furniture of each tile.
+    const std::pair<Point, int> marks[] = {{{2, 3}, 1}, {{3, 0}, 1}, {{5, 0}, 1}, {{0, 4}, 1}, {{3, 3}, 2},
+                                           {{5, 5}, 2}, {{2, 4}, 0}, {{0, 1}, 3}, {{6, 6}, 0}};
+    for (const auto& [tile, mark] : marks)
+        EXPECT_EQ(grid(static_cast<int>(tile.x), static_cast<int>(tile.y)), mark) << tile.x << "," << tile.y;
+    EXPECT_EQ(items->getTileIndex()->valueForKey("4,0")->getString(), "2881");
+    EXPECT_EQ(items->getTileIndex()->valueForKey("3,5")->getString(), "2882");
+    EXPECT_EQ(items->getTileIndex()->objectForKey("2,4"), nullptr);
+    // A footprint off the map writes no grid cell.
+    engine::RefPtr<Building> stray = engine::adopt(new Building());
+    stray->id = 77;
+    stray->code = "wc01";
+    stray->x = 38;  // columns 36 to 38, past the 36-tile map
+    stray->y = 1;
+    stray->config = items->getItemBuilding(2882)->getItemBuild()->config;
+    items->updateMapInfo(stray.get());
+    EXPECT_EQ(grid(35, 0), 0);
+    EXPECT_EQ(grid(35, 1), 0);
+    // Furniture on its bottom corner; dance-floor pieces under everything else.
+    LocalPartyItemObject* chair = items->getItemBuilding(2880);
+    EXPECT_EQ(chair->getPosition(), geometry->reviseItemPosition(Point(2, 3)));
+    EXPECT_EQ(chair->getZOrder(), 200 + 303);
+    EXPECT_EQ(items->getItemBuilding(2882)->getZOrder(), 10);
+
+    // The own figure on (0, 1) with its halo; the seated guest hidden, its copy on the chair's picture.
+    LocalPartyRoleNode* own = items->getOwnRole();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getTag(), 10001);
+    EXPECT_EQ(own->getRoleNodePoint(), Point(0, 1));
+    EXPECT_EQ(own->getPosition(), figurePoint(0, 1));
+    EXPECT_NE(own->getChildByTag(10002), nullptr);
+    LocalPartyRoleNode* seated = guest(items, 30001);
+    ASSERT_NE(seated, nullptr);
+    EXPECT_TRUE(seated->isSeated());
+    EXPECT_FALSE(seated->isVisible());
+    ASSERT_NE(seated->getSitdownNode(), nullptr);
+    EXPECT_EQ(seated->getSitdownNode()->getParent(), items->getItemBuilding(2883)->getChildByTag(101));
+    EXPECT_EQ(seated->getSitdownNode()->getAnimationName(), "zxx");
+    EXPECT_EQ(items->getItemBuilding(2883)->getSeats(), std::vector<std::string>{"30001"});
+    LocalPartyRoleNode* standing = guest(items, 30002);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->getZOrder(), 804);
+    EXPECT_TRUE(standing->isVisible());
+
+    // Two drinks and one counter: one button; the pick-up codes are kept.
+    engine::Node* bartender = items->getItemBuilding(2881)->getChildByTag(101)->getChildByTag(302);
+    ASSERT_NE(bartender, nullptr);
+    EXPECT_EQ(childrenOf<DrinkButton>(bartender).size(), 1u);
+    EXPECT_NE(dynamic_cast<DrinkButton*>(bartender->getChildByTag(303)), nullptr);
+    EXPECT_EQ(items->getPickUpItemArr()->count(), 2u);
+}
+
+TEST_F(LocalPartyRoomTest, AWalkTakesOneTileEveryPointEightSecondsAndEndsStanding) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyRoleNode* own = items->getOwnRole();
+    own->moveToPoint(Point(2, 1));
+    EXPECT_TRUE(own->isMoving());
+    EXPECT_EQ(own->getAnimationName(), "zdx");  // toward the lower right, mirrored
+    EXPECT_EQ(own->getChildByTag(10001)->getScaleX(), -1.0f);
+    EXPECT_EQ(own->getZOrder(), 201);           // the first step's depth, before it moves in
+    play(0.4f);
+    EXPECT_NE(own->getPosition(), figurePoint(1, 1));
+    play(0.5f);
+    EXPECT_EQ(own->getZOrder(), 301);  // on its second step
+    play(1.0f);
+    EXPECT_EQ(own->getPosition(), figurePoint(2, 1));
+    EXPECT_EQ(own->getRoleNodePoint(), Point(2, 1));
+    EXPECT_FALSE(own->isMoving());
+    EXPECT_EQ(own->getAnimationName(), "zlx");
+
+    // Toward the upper left: "zds" as drawn. Asking for the same goal again stops it between tiles.
+    own->moveToPoint(Point(0, 1));
+    EXPECT_EQ(own->getAnimationName(), "zds");
+    EXPECT_EQ(own->getChildByTag(10001)->getScaleX(), 1.0f);
+    play(0.4f);
+    own->moveToPoint(Point(0, 1));
+    const Point stopped = own->getPosition();
+    play(1.0f);
+    EXPECT_EQ(own->getPosition(), stopped);
+    EXPECT_TRUE(own->isMoving());
+    // A blocked goal starts no walk.
+    own->moveToPoint(Point(2, 3));
+    play(1.0f);
+    EXPECT_EQ(own->getPosition(), stopped);
+}
+
+TEST_F(LocalPartyRoomTest, TheGuidesChairWalksTheOwnFigureBesideItAndSeatsIt) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyRoleNode* own = items->getOwnRole();
+    LocalPartyItemObject* chair = items->getItemBuilding(2880);
+    // A tile of no chair moves nothing.
+    items->checkChair(Point(4, 0));
+    items->checkChair(Point(1, 1));
+    EXPECT_FALSE(own->isMoving());
+    items->checkChair(Point(2, 3));
+    EXPECT_EQ(own->getTargetTile(), Point(2, 4));
+    EXPECT_EQ(own->getItemObject(), chair);
+    engine::Random::scriptNext({0, 0, 0});  // the wandering step at 5 s draws the seated guest again
+    play(4.5f);
+    EXPECT_EQ(own->getPosition(), figurePoint(2, 4));
+    EXPECT_TRUE(own->isSeated());
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(chair->getSeats(), (std::vector<std::string>{"10001", "0"}));
+    ASSERT_NE(own->getSitdownNode(), nullptr);
+    EXPECT_EQ(own->getSitdownNode()->getParent(), chair->getChildByTag(101));
+    EXPECT_EQ(own->getSitdownNode()->getTag(), 10001);
+    // ch06's first seat faces 0: the copy is drawn as is, at the seat's point.
+    EXPECT_EQ(own->getSitdownNode()->getPosition(), Point(0, 0));
+
+    // Sent on to the full chair 2883 it gets up at its first step, drops both chairs and stays standing.
+    items->checkChair(Point(0, 4));
+    play(6.0f);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_FALSE(own->isSeated());
+    EXPECT_EQ(own->getSitdownNode(), nullptr);
+    EXPECT_EQ(chair->getSeats(), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(items->getItemBuilding(2883)->getSeats(), std::vector<std::string>{"30001"});
+}
+
+TEST_F(LocalPartyRoomTest, SeatedGuestsGetUpOnABoundedDrawThenTheFirstFreeTile) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyRoleNode* seated = guest(items, 30001);
+    // Every draw lands on the counter (5, 0); the first free tile in grid order that is neither the guest's
+    // own tile nor its last goal (0, 0) is (0, 1).
+    std::vector<std::uint32_t> blocked;
+    for (int i = 0; i < LocalPartyItemLayer::kFreeTileDraws; ++i) blocked.insert(blocked.end(), {5, 0});
+    engine::Random::scriptNext(blocked);
+    items->sitdownToMoveon();
+    EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
+    EXPECT_EQ(seated->getTargetTile(), Point(0, 1));
+    play(0.1f);
+    EXPECT_TRUE(seated->isVisible());
+    EXPECT_FALSE(seated->isSeated());
+    EXPECT_EQ(items->getItemBuilding(2883)->getSeats(), std::vector<std::string>{"0"});
+    // The freed seat takes the next figure.
+    items->getOwnRole()->moveToChair(Point(0, 5), items->getItemBuilding(2883));
+    play(5.5f);
+    EXPECT_TRUE(items->getOwnRole()->isSeated());
+}
+
+TEST_F(LocalPartyRoomTest, StandingFiguresOnTheDanceFloorDanceEverySecond) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyRoleNode* dancer = guest(items, 30002);
+    EXPECT_EQ(dancer->getAnimationName(), "zlx");
+    play(1.0f);
+    EXPECT_EQ(dancer->getAnimationName(), "tw2x");
+    EXPECT_EQ(items->getOwnRole()->getAnimationName(), "zlx");  // off the floor
+    // A walk replaces the dance; a figure walking across the floor does not dance, one standing off it neither.
+    dancer->moveToPoint(Point(4, 2));
+    EXPECT_EQ(dancer->getAnimationName(), "zds");
+    play(1.1f);  // the check at 2 s finds it on (4, 3), walking
+    EXPECT_EQ(dancer->getAnimationName(), "zds");
+    play(1.0f);
+    EXPECT_EQ(dancer->getAnimationName(), "zlx");
+    dancer->moveToPoint(Point(4, 4));
+    engine::Random::scriptNext({0, 0, 0});  // the wandering step at 5 s draws the seated guest
+    play(2.0f);
+    EXPECT_EQ(dancer->getAnimationName(), "tw2x");
+}
+
+TEST_F(LocalPartyRoomTest, TheLightShowRestsThenSweepsAThreeColumnBandAndSendsTheWave) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyItemObject* floor = items->getItemBuilding(2882);  // building tile (5, 5), nx 6
+    step(0.1f);
+    EXPECT_EQ(floor->getLastTimeline(), "efx1");  // pending from the start
+    std::vector<std::string> band, wave;
+    for (int tick = 0; tick < 400 && wave.size() < 11; ++tick) {
+        step(0.1f);
+        const LightShow& show = items->getLightShow();
+        if (show.state() == LightShow::kBandForward) band.push_back(floor->getLastTimeline());
+        if (show.state() == LightShow::kWaveGrowing) wave.push_back(floor->getLastTimeline());
+    }
+    // Columns 4 and 5 as the band's front runs 0 to 7: a band four wide would still light 4 at 7.
+    EXPECT_EQ(band, (std::vector<std::string>{"00", "00", "00", "00", "10", "11", "11", "01"}));
+    // Cells (4, 4), (4, 5), (5, 4), (5, 5) lie on diagonals 8, 9, 9 and 10.
+    ASSERT_GE(wave.size(), 11u);
+    EXPECT_EQ(wave[8], "1000");
+    EXPECT_EQ(wave[9], "0110");
+    EXPECT_EQ(wave[10], "0001");
+    EXPECT_EQ(wave[3], "0000");
+}
+
+TEST_F(LocalPartyRoomTest, ARoomWithFaultyDataIsRefusedAndTheClubReturns) {
+    struct Case {
+        const char* what;
+        std::function<void(json& scene, json& drink, json& pickItem)> spoil;
+    };
+    const Case cases[] = {
+        {"scene level 0", [](json& s, json&, json&) { s["p"]["sceneLevel"] = 0; }},
+        {"scene level 5", [](json& s, json&, json&) { s["p"]["sceneLevel"] = "5"; }},
+        {"a row that is no number", [](json& s, json&, json&) { s["p"]["row"] = "six"; }},
+        {"a room past the map", [](json& s, json&, json&) { s["p"]["col"] = 37; }},
+        {"a furniture row that is no object", [](json& s, json&, json&) { s["p"]["builds"].push_back("ch05"); }},
+        {"an unknown code", [](json& s, json&, json&) { s["p"]["builds"].push_back(item(9, "zz99", 1, 1)); }},
+        {"a broken tile", [](json& s, json&, json&) { s["p"]["builds"][4]["x"] = "2.5"; }},
+        {"a facing of 2", [](json& s, json&, json&) { s["p"]["builds"][4]["dire"] = 2; }},
+        {"a footprint past x 0", [](json& s, json&, json&) { s["p"]["builds"].push_back(item(9, "bt01", 1, 1)); }},
+        {"a footprint past the room", [](json& s, json&, json&) { s["p"]["builds"].push_back(item(9, "ch05", 6, 1)); }},
+        {"a repeated id", [](json& s, json&, json&) { s["p"]["builds"].push_back(item(2880, "ch05", 1, 1)); }},
+        {"no door", [](json& s, json&, json&) { s["p"]["builds"][2]["pack"] = 1; }},
+        {"a guest row that is no object", [](json& s, json&, json&) { s["p"]["players"].push_back(7); }},
+        {"a guest outside", [](json& s, json&, json&) { s["p"]["players"][1]["y"] = 6; }},
+        {"a guest without a figure", [](json& s, json&, json&) { s["p"]["players"][1].erase("attire"); }},
+        {"guests that are no list", [](json& s, json&, json&) { s["p"]["players"] = "none"; }},
+        {"a scene that is no JSON", [](json& s, json&, json&) { s = "{\"p\": "; }},
+        {"no scene", [](json& s, json&, json&) { s = nullptr; }},
+        {"no drink list", [](json&, json& d, json&) { d["p"].erase("drink"); }},
+        {"a drink level that is no number", [](json&, json& d, json&) { d["p"]["drink"][0]["lvl"] = "x"; }},
+        {"no pick-up list", [](json&, json&, json& p) { p = nullptr; }},
+        {"a pick-up code that is no text", [](json&, json&, json& p) { p["p"]["res"].push_back({{"a", 1}}); }},
+    };
+    for (const Case& c : cases) {
+        json scene = smallRoom(), drink = kDrink, pickItem = kPickItem;
+        c.spoil(scene, drink, pickItem);
+        LocalPartyScene* room = show(scene, drink, pickItem);
+        EXPECT_TRUE(room->isRefused()) << c.what;
+        EXPECT_EQ(room->getChildrenCount(), 0u) << c.what;
+        EXPECT_EQ(LocalPartyMapLayer::myLayer(), nullptr) << c.what;
+        // Back to the club: the room's scene is emptied and the club's loading scene follows.
+        step(0.01f);
+        EXPECT_EQ(childrenOf<LocalPartyScene>(director()->getRunningScene()).size(), 0u) << c.what;
+        EXPECT_EQ(childrenOf<LoadingByScene>(director()->getRunningScene()).size(), 1u) << c.what;
+    }
+    // The unspoilt room is built.
+    EXPECT_FALSE(show(smallRoom())->isRefused());
+    EXPECT_NE(LocalPartyMapLayer::myLayer(), nullptr);
+}
+
+TEST_F(LocalPartyRoomTest, TheSecondEntryWaitsASecondThenShowsTheShippedRoom) {
+    director()->replaceScene(ReplaceToLocalPartyScene::scene());
+    step(0.01f);
+    play(0.9f);
+    EXPECT_EQ(childrenOf<LocalPartyScene>(director()->getRunningScene()).size(), 0u);
+    play(0.2f);
+    step(0.01f);
+    ASSERT_EQ(childrenOf<LocalPartyScene>(director()->getRunningScene()).size(), 1u);
+    EXPECT_FALSE(childrenOf<LocalPartyScene>(director()->getRunningScene())[0]->isRefused());
+}
