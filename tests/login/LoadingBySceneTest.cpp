@@ -1,6 +1,8 @@
 // The loading layer's sheet lists, party notices and hand-over for each destination, its windows, the spinner and the older preloader.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -80,6 +82,14 @@ protected:
             testsupport::withRequiredSections(R"({"loadPoint": [{"code": "1", "desc": ")" + tip + R"("}]})")));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
     }
+    void loadBundledConfig() {
+        std::ifstream in(std::string(LUMIVANE_TOOLS_DATA) + "/files/json/all.json", std::ios::binary);
+        Global::instance()->writablePath = files.writable();
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+            files.writable() + "all.json",
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+        ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
+    }
     static LoadingWin* windowOf(engine::Node* layer) {
         return dynamic_cast<LoadingWin*>(layer->getChildByTag(LoadingByScene::kSceneChangeTag));
     }
@@ -133,6 +143,8 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
                 EXPECT_NE(runningTimeline(window), "Quit Timeline");
             }
         }
+        // The guide's party room is built from the shipped furniture rows, which it checks against the table.
+        if (c.mode == LoadingByScene::kGuideParty) loadBundledConfig();
         watch("loadingwin_loadover");
         step(kTick);  // the hand-over tick
         engine::Scene* next = nullptr;
