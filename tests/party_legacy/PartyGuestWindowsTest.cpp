@@ -32,29 +32,16 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
-#include "support/PlayerSession.h"
+#include "support/LegacyPartyRoom.h"
 #include "support/ReplyDict.h"
 
 namespace {
 
-class PartyGuestWindowsTest : public PlayerSessionTest {
+class PartyGuestWindowsTest : public LegacyPartyRoomTest {
 protected:
     void SetUp() override {
-        PlayerSessionTest::SetUp();
-        ASSERT_GT(party.start(), 0);
-        Global* g = Global::instance();
-        g->ownPlayer.id = 10001;
-        g->ownPlayer.nickname = "夜店老板";
-        g->ownUserId = "10001";
-        hub = PartyScene::createWithPartyId("127.0.0.1", party.port(), 7301);
-        director()->getRunningScene()->addChild(hub);
-        held = hub;
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                hub->reloadJoinMessage();
-                return party.frames().size() >= 1;
-            },
-            10, 0));
+        LegacyPartyRoomTest::SetUp();
+        if (HasFatalFailure()) return;
         seen = party.frames().size();
         overlay = dynamic_cast<UIPartyMainLayer*>(Global::openSubUI(
             UIPartyMainLayer::kLayoutFile, UIPartyMainLayer::kClassName, UIPartyMainLayerLoader::loader(), hub));
@@ -62,9 +49,7 @@ protected:
     }
     void TearDown() override {
         platform::setMessageObserver(nullptr);
-        held = nullptr;
-        PlayerSessionTest::TearDown();
-        party.stop();
+        LegacyPartyRoomTest::TearDown();
     }
     // The raw header of the next frame the hub sent after the ones already read.
     std::string nextFrame() {
@@ -85,11 +70,8 @@ protected:
     }
     static nlohmann::ordered_json parsed(const std::string& json) { return nlohmann::ordered_json::parse(json, nullptr, false); }
 
-    PartyServer party;
     std::size_t seen = 0;
-    PartyScene* hub = nullptr;
     UIPartyMainLayer* overlay = nullptr;  // the hub makes its own once the party's join arrives
-    engine::RefPtr<PartyScene> held;
 };
 
 // Neighbor::create hands over a fresh object.

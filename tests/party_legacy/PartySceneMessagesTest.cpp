@@ -25,37 +25,19 @@
 #include "party_legacy/SlotMachineUiLayer.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
-#include "support/PlayerSession.h"
+#include "support/LegacyPartyRoom.h"
 
 namespace {
 
-class PartySceneMessagesTest : public PlayerSessionTest {
+class PartySceneMessagesTest : public LegacyPartyRoomTest {
 protected:
     void SetUp() override {
-        PlayerSessionTest::SetUp();
-        ASSERT_GT(party.start(), 0);
-        Global* own = Global::instance();
-        own->ownPlayer.id = 10001;
-        own->ownPlayer.nickname = "夜店老板";
-        own->ownUserId = "10001";
-        hub = PartyScene::createWithPartyId("127.0.0.1", party.port(), 7301);
-        director()->getRunningScene()->addChild(hub);
-        held = hub;
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                hub->reloadJoinMessage();
-                return party.frames().size() >= 1;
-            },
-            10, 0));
+        LegacyPartyRoomTest::SetUp();
+        if (HasFatalFailure()) return;
         // A guest of the room: 105.
         push(105, R"({"uid":"20001","name":"阿杰","icon":"head_3.png"})");
         ASSERT_NE(hub->getPlayer(20001), nullptr);
         party.clearFrames();
-    }
-    void TearDown() override {
-        held = nullptr;
-        PlayerSessionTest::TearDown();
-        party.stop();
     }
     // Sends a server frame, then a 179 whose pool marks it: once the hub's pool shows the mark, the frame
     // before it has been handled.
@@ -81,10 +63,7 @@ protected:
     }
     DoujiuMainLayer* dice() const { return hub->diceWindow(); }
 
-    PartyServer party;
     int marks = 0;
-    PartyScene* hub = nullptr;
-    engine::RefPtr<PartyScene> held;
 };
 
 }  // namespace
