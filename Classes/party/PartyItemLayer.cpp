@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "net/ReplyValues.h"
 #include "party/PartyItemObject.h"
@@ -289,7 +290,26 @@ void PartyItemLayer::addVoiceToRole(const std::string& file, int uid, float seco
 // ---- pick-ups, drinks, markers ----
 
 void PartyItemLayer::pickUpItem(engine::Array* codes) {
-    if (!codes || !m_ownRole) return;
+    if (!m_ownRole) return;
+    forEachPickUp(codes, [&] {
+        const int dx = Global::random(-40, 40), dy = Global::random(-20, 20);
+        const engine::Point base =
+            m_ownRole->getSeatFurniture() ? m_ownRole->getSeatFurniture()->getPosition() : m_ownRole->getPosition();
+        return base + engine::Point(static_cast<float>(dx), static_cast<float>(dy));
+    });
+}
+
+void PartyItemLayer::pickUpAllItem(engine::Array* codes) {
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    forEachPickUp(codes, [&] {
+        const engine::Point onScreen(screen.width / 2 + static_cast<float>(Global::random(-200, 200)),
+                                     screen.height / 4 + static_cast<float>(Global::random(-60, 60)));
+        return convertToNodeSpace(onScreen);
+    });
+}
+
+void PartyItemLayer::forEachPickUp(engine::Array* codes, const std::function<engine::Point()>& placeOf) {
+    if (!codes) return;
     for (engine::Ref* entry : *codes) {
         const auto* text = dynamic_cast<const engine::String*>(entry);
         if (!text) continue;
@@ -297,10 +317,7 @@ void PartyItemLayer::pickUpItem(engine::Array* codes) {
         PickUpItem* pickUp = PickUpItem::createWithItem((row ? row->icon : text->getString()) + ".png");
         if (!pickUp) continue;
         pickUp->setKind(PickUpItem::kStarExperience);
-        const int dx = Global::random(-40, 40), dy = Global::random(-20, 20);
-        const engine::Point base =
-            m_ownRole->getSeatFurniture() ? m_ownRole->getSeatFurniture()->getPosition() : m_ownRole->getPosition();
-        pickUp->actionMoveTo(base + engine::Point(static_cast<float>(dx), static_cast<float>(dy)));
+        pickUp->actionMoveTo(placeOf());
         addChild(pickUp, kPickUpZ);
     }
 }

@@ -1,6 +1,7 @@
 // The layer of the party room on which the furniture and the avatars stand; it turns taps into walks and seats.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "club/LightShow.h"
@@ -54,6 +55,8 @@ public:
     void addMsgToRole(const std::string& text, int uid, int kind);
     void addVoiceToRole(const std::string& file, int uid, float seconds, bool isPublic);
     void pickUpItem(engine::Array* codes);
+    // One collectable per code, scattered around the lower middle of the screen (the older hub's party points).
+    void pickUpAllItem(engine::Array* codes);
     void addDrink(engine::Array* drinks, bool update);
     void startDrinkCoolDown(int seconds);
     void addArrow(PartyItemObject* furniture);
@@ -81,6 +84,9 @@ public:
     engine::Node* getMoveMarker() const { return m_marker; }
 
 private:
+    // One collectable per item code, each sent from where placeOf() says.
+    void forEachPickUp(engine::Array* codes, const std::function<engine::Point()>& placeOf);
+
     engine::RefPtr<engine::Dictionary> m_tiles;
     LightShow m_lights{kBandWidth};
     engine::RefPtr<engine::Array> m_builds;

@@ -7,6 +7,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -687,7 +688,13 @@ void PartyScene::recvPartyError(engine::Dictionary* reply) {
 
 void PartyScene::recvPartyGive(engine::Dictionary*) {}
 
-void PartyScene::recvPartyHotUP(engine::Dictionary*) {}
+void PartyScene::recvPartyHotUP(engine::Dictionary*) {
+    PartyItemLayer* items = itemLayer();
+    if (!items) return;
+    engine::Array* points = engine::Array::create();
+    for (int i = 0; i < 20; ++i) points->addObject(engine::String::create("point"));
+    items->pickUpAllItem(points);
+}
 
 std::string PartyScene::speechName(int speaker) {
     const std::string base = std::to_string(speaker) + std::to_string(static_cast<long>(Global::instance()->serverTime));

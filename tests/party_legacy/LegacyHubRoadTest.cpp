@@ -1,6 +1,7 @@
 // The older party hub end to end against the bundled party server's room: enter, chat, treat, a dice round, a slot spin, leave.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
+#include "club/PickUpItem.h"
+#include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/DoujiuJPLayer.h"
@@ -87,6 +90,20 @@ TEST_F(LegacyHubRoadTest, EnterChatTreatPlayDiceSpinAndLeave) {
     EXPECT_EQ(hub->lastChatLine().title, "【我】对大家说:");
     EXPECT_EQ(hub->lastChatLine().kind, 2);
     EXPECT_TRUE(overlay->hasUnread());
+
+    // The party's heat rises: twenty party points fall around the lower middle of the screen.
+    PartyItemLayer* items = PartyMapLayer::myLayer()->getPartyItemLayer();
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(childrenOf<PickUpItem>(items).empty());
+    ASSERT_TRUE(party.push(177, R"({"hot":"600"})"));
+    ASSERT_TRUE(until([&] { return childrenOf<PickUpItem>(items).size() == 20; }));
+    for (int i = 0; i < 11; ++i) director()->step(0.1f);  // each lands from its jump, up to 80 aside
+    const engine::Size screen = director()->getVisibleSize();
+    for (PickUpItem* point : childrenOf<PickUpItem>(items)) {
+        const engine::Point target = items->convertToWorldSpace(point->getPosition());
+        EXPECT_LE(std::abs(target.x - screen.width / 2), 280.5f);
+        EXPECT_LE(std::abs(target.y - screen.height / 4), 60.5f);
+    }
 
     // Treat the guest to a drink.
     hub->sendActivity(replyDict({{"uid", "20001"}, {"code", "1"}}));

@@ -16,7 +16,8 @@ What it writes (placeholders of plain colours; the game reads names, sizes and t
   bubble's frame "iconkuang.png" and sold-out mark "xx.png", the friend guests' VIP badges
   "img_VIP_Normal_1.png" ... "img_VIP_Normal_12.png", the older guests' star "i_0032.png", and the event
   pages' claim buttons ("btn_Get_Reward_1.png" claimable, "btn_Get_Reward_2.png" pending,
-  "btn_Has_Get_Reward_2.png" claimed) and activity marks ("img_Radio_Normal.png", "img_Radio_Choose.png");
+  "btn_Has_Get_Reward_2.png" claimed) and activity marks ("img_Radio_Normal.png", "img_Radio_Choose.png"), and the party point "point.png" the older
+  party hub scatters;
 - "jiupuicon.plist": the drink bubble's first picture "i-wine-1.png", the drink icons of "all.json"
   ("dr_beer.png" ...) and the item icons of the reward items ("item11.png" ...).
 
@@ -104,7 +105,8 @@ def main():
           + [("img_VIP_Normal_%d.png" % v, 24, 16) for v in VIP_LEVELS]
           + [("i_0032.png", 32, 32)]
           + [("btn_Get_Reward_1.png", 110, 40), ("btn_Get_Reward_2.png", 110, 40), ("btn_Has_Get_Reward_2.png", 110, 40),
-             ("img_Radio_Normal.png", 24, 24), ("img_Radio_Choose.png", 24, 24)],
+             ("img_Radio_Normal.png", 24, 24), ("img_Radio_Choose.png", 24, 24)]
+          + [("point.png", 32, 32)],
           (250, 200, 60, 255))
     sheet("jiupuicon", [("i-wine-1.png", 32, 32)] + [(n + ".png", 32, 32) for n in DRINK_ICONS + ITEM_ICONS],
           (150, 60, 90, 255))
