@@ -10,6 +10,8 @@
 #include "club/RoleAnimations.h"
 #include "club/TilePoint.h"
 #include "data/ActConfig.h"
+#include "data/ConfigLogic.h"
+#include "drinks/DrinkSprite.h"
 #include "club/Building.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -23,7 +25,9 @@
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
+#include "party/PartyDrink.h"
 #include "party/PartyPersonMenuCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "party/TitleCCBNode.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/hub/Global.h"
@@ -277,7 +281,16 @@ int PartyRoleNode::moveEnd() {
 
 void PartyRoleNode::setSitdownAction(PartyItemObject* furniture) {
     m_actionType = kSeated;
-    const ActConfig* seat = furniture ? furniture->checkChairCount(getTag()) : nullptr;
+    sitOn(furniture, furniture ? furniture->checkChairCount(getTag()) : nullptr);
+    if (m_copy) moveDrink(this, m_copy);
+}
+
+void PartyRoleNode::setSitdownActionToActConfig(PartyItemObject* furniture, int seat) {
+    m_actionType = kSeated;
+    sitOn(furniture, furniture ? furniture->loadIndexChairCount(getTag(), seat) : nullptr);
+}
+
+void PartyRoleNode::sitOn(PartyItemObject* furniture, const ActConfig* seat) {
     if (!seat) {
         m_actionType = kStanding;
         return;
@@ -310,12 +323,51 @@ void PartyRoleNode::setSitdownAction(PartyItemObject* furniture) {
     setVisible(false);
 }
 
+void PartyRoleNode::moveDrink(engine::Node* from, engine::Node* to) {
+    auto* old = dynamic_cast<DrinkSprite*>(from->getChildByTag(kDrinkTag));
+    if (!old) return;
+    old->stopAction();
+    if (DrinkSprite* drink = DrinkSprite::createDrinkSprite(old->getFrameName(), old->isMarked())) {
+        drink->setPosition(engine::Point(0, 160));
+        to->addChild(drink, 0, kDrinkTag);
+        drink->actionRemove(old->getElapsed());
+    }
+    old->removeFromParentAndCleanup(true);
+}
+
+void PartyRoleNode::setDrinkAction(int code) {
+    const PartyDrink* row = ConfigLogic::create()->getPartyDrinkByCode(std::to_string(code));
+    if (!row) return;
+    engine::Node* holder = m_copy ? static_cast<engine::Node*>(m_copy) : this;
+    holder->removeChildByTag(kDrinkTag, true);
+    DrinkSprite* drink = DrinkSprite::createDrinkSprite(row->icon + ".png", false);
+    if (!drink) return;
+    drink->setPosition(engine::Point(0, RetinaTools::RetinaScaleForScale(160, 0.5f)));
+    holder->addChild(drink, 0, kDrinkTag);
+    drink->actionRemove(0);
+}
+
+void PartyRoleNode::actionInviteDance(int type) {
+    // Standing up frees the seats too: a copy taken away alone would keep its seat held.
+    if (m_actionType == kSeated) setStandupAction();
+    m_actionType = kStanding;
+    if (!m_steps.empty()) {
+        m_steps.clear();
+        stopActionByTag(kWalkActionTag);
+    }
+    setAnimationName(type == 0 ? "tw2x" : "tw2s");
+    setRoleDirection(type == 0 ? 0 : 1);
+}
+
 void PartyRoleNode::setStandupAction() {
     if (m_actionType == kSeated) {
         if (engine::Node* parent = getParent())
             for (engine::Node* child : parent->getChildren())
                 if (auto* furniture = dynamic_cast<PartyItemObject*>(child)) furniture->removeChairCount(getTag());
-        if (m_copy) m_copy->removeFromParent();
+        if (m_copy) {
+            moveDrink(m_copy, this);
+            m_copy->removeFromParent();
+        }
         m_copy = nullptr;
         setVisible(true);
         m_animationName.clear();
@@ -368,6 +420,21 @@ void PartyRoleNode::addMessage(const std::string& text, int kind) {
                                  anchor.y + nameHeight / 2 + bubble->getContentSize().height / 2));
     }
     if (m_copy) m_copy->addMessage(text, m_copyKind);
+}
+
+void PartyRoleNode::addVoice(const std::string& text, float duration) {
+    clearTitle();
+    auto* frame = dynamic_cast<PartyVoiceChatFrame*>(
+        Global::openSubUI(PartyVoiceChatFrame::kLayoutFile, PartyVoiceChatFrame::kClassName,
+                          PartyVoiceChatFrameLoader::loader(), nullptr));
+    if (frame) {
+        frame->setAnimationManager(dynamic_cast<engine::AnimationManager*>(frame->getUserObject()));
+        const engine::Node* bubble = frame->getButton() ? static_cast<const engine::Node*>(frame->getButton()) : frame;
+        const engine::Point anchor = nameAnchor();
+        showBubble(frame, kVoiceTag, kVoiceActionTag,
+                   engine::Point(anchor.x + 40 * Global::wScale, anchor.y + bubble->getContentSize().height / 2));
+    }
+    if (m_copy) m_copy->addVoice(text, duration);
 }
 
 void PartyRoleNode::deleteMessage() { removeChildByTag(kChatTag, true); }

@@ -13,6 +13,7 @@
 
 class AStarFinder;
 class Building;
+class ActConfig;
 class PartyItemObject;
 class Player;
 
@@ -67,6 +68,12 @@ public:
     const std::deque<engine::Point>& getSteps() const { return m_steps; }
 
     void setSitdownAction(PartyItemObject* furniture);
+    // Sits on the given seat of the furniture; a drink in hand stays with the standing avatar.
+    void setSitdownActionToActConfig(PartyItemObject* furniture, int seat);
+    // A dance invitation: stands up from a seat or stops the walk, then "tw2x" (type 0) or "tw2s" (type 1).
+    void actionInviteDance(int type);
+    // The party drink of that code in hand (on the seated copy while seated) for the drink's lifetime.
+    void setDrinkAction(int code);
     void setStandupAction();
     PartyRoleNode* getSeatedCopy() const { return m_copy; }
     PartyItemObject* getSeatFurniture() const { return m_seat; }
@@ -74,6 +81,8 @@ public:
     void goHomeAction();
     void restConntion();
     void addMessage(const std::string& text, int kind);
+    // The voice bubble; the text and length are not shown.
+    void addVoice(const std::string& text, float duration);
     void deleteMessage();
     void deleteVoice();
     void deleteLeave();
@@ -89,6 +98,9 @@ public:
     void setItemBuild(Building* build);
 
 private:
+    void sitOn(PartyItemObject* furniture, const ActConfig* seat);
+    // A drink in hand of from goes on to to, keeping its elapsed time.
+    static void moveDrink(engine::Node* from, engine::Node* to);
     void showBubble(engine::Node* bubble, int tag, int actionTag, engine::Point at);
     engine::Point nameAnchor() const;
 

@@ -1,4 +1,4 @@
-// The older party avatar on a party map: its walk (steps, facing, sequences, depth) with the director stepped, seats through the seated copy, bubbles and the tap.
+// The older party avatar on a party map: its walk (steps, facing, sequences, depth) with the director stepped, seats through the seated copy, a drink in hand, the dance invitation, bubbles and the tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,13 @@
 #include "club/Building.h"
 #include "data/ConfigLogic.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
+#include "drinks/DrinkSprite.h"
 #include "party/PartyPersonMenuCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "party_legacy/PartyRoleNode.h"
 #include "shell/hub/Global.h"
 #include "support/PlayerSession.h"
@@ -161,4 +164,84 @@ TEST_F(PartyRoleNodeTest, ATapOpensTheMenuForOthersOnly) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getPlayerID(), 20001);
     EXPECT_EQ(menu->getPosition(), other->getPosition());
+}
+
+// A drink in hand goes with the avatar onto its seated copy and back, keeping the time it has been held;
+// a seat given by index takes no drink along.
+TEST_F(PartyRoleNodeTest, ADrinkInHandMovesWithTheSeatAndBack) {
+    PartyItemObject* plain = map->getPartyItemLayer()->getItemById(1);
+    ASSERT_NE(plain, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist");  // the bubble's frame
+    PartyRoleNode* role = avatar(20001, engine::Point(5, 5));
+    role->setDrinkAction(300001);
+    auto* drink = dynamic_cast<DrinkSprite*>(role->getChildByTag(PartyRoleNode::kDrinkTag));
+    ASSERT_NE(drink, nullptr);
+    EXPECT_EQ(drink->getFrameName(), "pd_champagne.png");
+    play(2);
+    role->setSitdownAction(plain);
+    ASSERT_NE(role->getSeatedCopy(), nullptr);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kDrinkTag), nullptr);
+    auto* seated = dynamic_cast<DrinkSprite*>(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kDrinkTag));
+    ASSERT_NE(seated, nullptr);
+    EXPECT_EQ(seated->getFrameName(), "pd_champagne.png");
+    EXPECT_NEAR(seated->getElapsed(), 2, 0.06);
+    play(1);
+    role->setStandupAction();
+    auto* back = dynamic_cast<DrinkSprite*>(role->getChildByTag(PartyRoleNode::kDrinkTag));
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(back->getElapsed(), 3, 0.06);
+    play(2.2f);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kDrinkTag), nullptr) << "gone after its five seconds";
+
+    role->setDrinkAction(999999);  // no such party drink
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kDrinkTag), nullptr);
+    role->setDrinkAction(300001);
+    role->setSitdownActionToActConfig(plain, 7);  // no such seat
+    EXPECT_EQ(role->getCurrActionType(), PartyRoleNode::kStanding);
+    role->setSitdownActionToActConfig(plain, 0);
+    ASSERT_NE(role->getSeatedCopy(), nullptr);
+    EXPECT_NE(role->getChildByTag(PartyRoleNode::kDrinkTag), nullptr) << "the drink stays with the avatar";
+    EXPECT_EQ(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kDrinkTag), nullptr);
+}
+
+// A dance invitation gets a seated guest up (freeing the seat) or stops a walk, then faces its dance.
+TEST_F(PartyRoleNodeTest, ADanceInvitationStandsUpOrStopsAndDances) {
+    PartyItemObject* plain = map->getPartyItemLayer()->getItemById(1);
+    PartyRoleNode* seated = avatar(20001, engine::Point(5, 5));
+    seated->setSitdownAction(plain);
+    ASSERT_NE(seated->getSeatedCopy(), nullptr);
+    seated->actionInviteDance(1);
+    EXPECT_EQ(seated->getSeatedCopy(), nullptr);
+    EXPECT_TRUE(seated->isVisible());
+    EXPECT_EQ(seated->getCurrActionType(), PartyRoleNode::kStanding);
+    EXPECT_EQ(seated->getAnimationName(), "tw2s");
+    EXPECT_EQ(seated->getRoleDirection(), 1);
+    PartyRoleNode* next = avatar(20002, engine::Point(4, 4));
+    next->setSitdownAction(plain);
+    EXPECT_NE(next->getSeatedCopy(), nullptr) << "the invitation freed the seat";
+
+    PartyRoleNode* walker = avatar(20003, engine::Point(2, 2));
+    walker->moveToPoint(engine::Point(2, 6));
+    ASSERT_FALSE(walker->getSteps().empty());
+    walker->actionInviteDance(0);
+    EXPECT_TRUE(walker->getSteps().empty());
+    EXPECT_EQ(walker->getAnimationName(), "tw2x");
+    EXPECT_EQ(walker->getRoleDirection(), 0);
+    const engine::Point stopped = walker->getPosition();
+    play(2);
+    EXPECT_EQ(walker->getPosition(), stopped) << "the walk stopped";
+}
+
+// The voice bubble stands over the avatar and its seated copy, and goes after its 1 s and 10 s.
+TEST_F(PartyRoleNodeTest, AVoiceBubbleShowsOnTheAvatarAndItsCopy) {
+    PartyRoleNode* role = avatar(20001, engine::Point(5, 5));
+    role->addMessage("晚上好", 0);
+    role->setSitdownAction(map->getPartyItemLayer()->getItemById(1));
+    ASSERT_NE(role->getSeatedCopy(), nullptr);
+    role->addVoice("阿杰", 3.0f);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kChatTag), nullptr) << "the voice bubble clears the chat";
+    EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getChildByTag(PartyRoleNode::kVoiceTag)), nullptr);
+    EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kVoiceTag)), nullptr);
+    play(11.2f);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), nullptr);
 }
