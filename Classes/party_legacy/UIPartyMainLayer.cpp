@@ -11,6 +11,7 @@
 #include "engine/io/AudioEngine.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -30,7 +31,9 @@
 #include "engine/scene/Director.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/sound/AudioSingle.h"
+#include "shell/widgets/CFLabelTTF.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ void UIPartyMainLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         m_hotNode->addChild(m_heatMarker, 999);
     }
     if (m_sendBar) m_sendBar->setZOrder(999);
+    makeChatInput();
     if (m_speech) m_speech->setVisible(false);
     if (m_record) m_record->setZoomOnTouchDown(false);
 }
@@ -361,8 +365,64 @@ bool UIPartyMainLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     return false;
 }
 
+void UIPartyMainLayer::makeChatInput() {
+    if (!m_input) return;
+    const engine::Size area = m_input->getContentSize();
+    engine::Scale9Sprite* background = engine::Scale9Sprite::createWithSpriteFrameName("sbuttonb.png");
+    if (!background) background = engine::Scale9Sprite::create();
+    m_editBox = engine::EditBox::create(engine::Size(area.width, RetinaTools::RetinaScaleForScale(area.height, 1.5f)),
+                                        background);
+    if (m_editBox) {
+        m_editBox->setFontColor(engine::Color3B(200, 200, 200));
+        m_editBox->setInputMode(engine::EditBoxInputMode::Any);
+        m_editBox->setMaxLength(40);
+        m_editBox->setReturnType(engine::KeyboardReturnType::Done);
+        m_editBox->setDelegate(this);
+        m_editRest = engine::Point(m_sendBar ? m_sendBar->getPositionX() : 0, -200);
+        m_editBox->setPosition(m_editRest);
+        addChild(m_editBox);
+    }
+    m_typedLine = CFLabelTTF::createWith("", RetinaTools::RetinaScaleForScale(28, 0.5f), "");
+    if (m_typedLine) {
+        m_typedLine->setLabelWidht(area.width - 10);
+        m_typedLine->setString("A");
+        const float line = m_typedLine->getContentSize().height;
+        m_typedLine->setString("");
+        engine::Node* parent = m_input->getParent();
+        const engine::Rect box = m_input->boundingBox();
+        const engine::Point corner(box.getMinX(), box.getMinY());
+        const engine::Point world = parent ? parent->convertToWorldSpace(corner) : corner;
+        m_typedLine->setPosition(convertToNodeSpace(world) + engine::Point(0, line));
+        m_typedLine->setVisible(false);
+        addChild(m_typedLine);
+    }
+}
+
+void UIPartyMainLayer::setTypedText(const std::string& text) {
+    m_typed = text;
+    if (m_typedLine) m_typedLine->setString(text);
+}
+
 void UIPartyMainLayer::onOpenSend(engine::Ref*, engine::ControlEvent) {
     if (m_sendBar) m_sendBar->setVisible(true);
+    if (m_typedLine) m_typedLine->setVisible(true);
+    if (!m_editBox) return;
+    if (m_sendBar) m_editBox->setPosition(m_sendBar->getPosition());
+    m_editBox->beginEditing();
+}
+
+void UIPartyMainLayer::editBoxEditingDidBegin(engine::EditBox* box) {
+    box->setText(m_typed);
+    setTypedText("");
+}
+
+void UIPartyMainLayer::editBoxEditingDidEnd(engine::EditBox* box) {
+    setTypedText(box->getText());
+    box->setText("");
+    if (m_sendBar) m_sendBar->setVisible(false);
+    if (m_typedLine) m_typedLine->setVisible(false);
+    box->setPosition(engine::Point(box->getPositionX(), m_editRest.y));
+    onSendMessageClicked();
 }
 
 void UIPartyMainLayer::addTalkingString(engine::Dictionary* line, int kind) {
@@ -430,7 +490,7 @@ void UIPartyMainLayer::onChanageSayObject(engine::Ref*, engine::ControlEvent) { 
 void UIPartyMainLayer::onSendMessageClicked(engine::Ref*, engine::ControlEvent) {
     if (m_typed.empty()) return;
     if (LegacyPartyHub* hub = LegacyPartyHub::current()) hub->sendMessage(m_typed, m_toOne ? m_toSayUID : -1);
-    m_typed.clear();
+    setTypedText("");
 }
 
 // ---- press-to-talk ----

@@ -9,6 +9,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/EditBox.h"
 #include "party_legacy/UIDelegate.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class ProgressTimer;
 class Sprite;
 }
 
+class CFLabelTTF;
 class PartyInfoObject;
 class UIListMessageLayer;
 class UIPartyChatMessageListLayer;
@@ -31,6 +33,7 @@ class UIPartyChatMessageListLayer;
 class UIPartyMainLayer : public engine::Layer,
                          public engine::SelectorResolver,
                          public engine::MemberVariableAssigner,
+                         public engine::EditBoxDelegate,
                          public engine::NodeLoaderListener,
                          public UIDelegate {
 public:
@@ -78,7 +81,12 @@ public:
     void chanageSayBtnState();
     std::string checkPlayerNameForID(int uid) const;
     // Sends the typed line (to toSayUID when to-one is on, else to everyone) and clears it.
-    void setTypedText(const std::string& text) { m_typed = text; }
+    void setTypedText(const std::string& text);
+    const std::string& typedText() const { return m_typed; }
+    engine::EditBox* editBox() const { return m_editBox; }
+    // Editing takes the typed line into the box; its end takes the text back and sends it.
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
     void onSendMessageClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
     void onChanageSayObject(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
     void onGoHomeButtonClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -123,6 +131,9 @@ public:
     engine::Node* heatMarker() const { return m_heatMarker; }
 
 private:
+    // The edit box at its resting place and the typed line over the input area.
+    void makeChatInput();
+
     engine::RefPtr<engine::LabelTTF> m_hp, m_ml, m_coin, m_cash, m_owner, m_name, m_time, m_hotText, m_partyNo, m_hotLevel;
     engine::RefPtr<engine::Sprite> m_editBack, m_icon, m_chatBG, m_chatSprite, m_sendBar, m_speech;
     engine::RefPtr<engine::Node> m_input, m_hotNode;
@@ -144,6 +155,9 @@ private:
     float m_length = 0;
     int m_lastHeat = 0;
     std::string m_typed;
+    engine::EditBox* m_editBox = nullptr;  // a child, off the screen at rest
+    CFLabelTTF* m_typedLine = nullptr;     // a child
+    engine::Point m_editRest;
 };
 
 class UIPartyMainLayerLoader : public engine::ClassLoader<UIPartyMainLayerLoader, UIPartyMainLayer, engine::LayerLoader> {};

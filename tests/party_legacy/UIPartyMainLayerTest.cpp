@@ -8,6 +8,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/InputDriver.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyInfoObject.h"
@@ -138,6 +140,33 @@ TEST_F(UIPartyMainLayerTest, TheSendTargetFollowsTheChosenPlayer) {
     overlay->setTypedText("在吗");
     overlay->onSendMessageClicked();
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"大家好 to -1", "你好 to 20001", "在吗 to 42"}));
+}
+
+// The send bar opens the keyboard on the edit box; the return key sends the typed line (at most 40
+// characters) to the chosen target and puts the box back off the screen.
+TEST_F(UIPartyMainLayerTest, TypingALineAndReturningSendsIt) {
+    engine::EditBox* box = overlay->editBox();
+    ASSERT_NE(box, nullptr);
+    const engine::Point rest = box->getPosition();
+    EXPECT_EQ(rest.y, -200);
+    overlay->setTypedText("半句");
+    overlay->onOpenSend();
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_NE(box->getPosition(), rest);
+    EXPECT_EQ(box->getText(), "半句") << "editing takes the typed line";
+    EXPECT_EQ(overlay->typedText(), "");
+    ASSERT_TRUE(engine::InputDriver::typeText("话" + std::string(45, 'a')));
+    ASSERT_TRUE(engine::InputDriver::pressReturn());
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(box->getPosition(), rest);
+    EXPECT_EQ(box->getText(), "");
+    ASSERT_EQ(hub.calls.size(), 1u);
+    EXPECT_EQ(hub.calls[0], "半句话" + std::string(37, 'a') + " to -1");
+    EXPECT_EQ(overlay->typedText(), "") << "sent lines are cleared";
+
+    overlay->onOpenSend();
+    ASSERT_TRUE(engine::InputDriver::pressReturn());  // nothing typed: nothing sent
+    EXPECT_EQ(hub.calls.size(), 1u);
 }
 
 // Ticks of 0.2 s: under 10 the message is dropped; 10 or more send it and lock the button 5 s; the 21st stops it.
