@@ -380,6 +380,7 @@ void UIPartyMainLayer::makeChatInput() {
         m_editBox->setDelegate(this);
         m_editRest = engine::Point(m_sendBar ? m_sendBar->getPositionX() : 0, -200);
         m_editBox->setPosition(m_editRest);
+        m_editBox->setVisible(false);  // off the screen at rest; shown only while typing
         addChild(m_editBox);
     }
     m_typedLine = CFLabelTTF::createWith("", RetinaTools::RetinaScaleForScale(28, 0.5f), "");
@@ -408,6 +409,7 @@ void UIPartyMainLayer::onOpenSend(engine::Ref*, engine::ControlEvent) {
     if (m_typedLine) m_typedLine->setVisible(true);
     if (!m_editBox) return;
     if (m_sendBar) m_editBox->setPosition(m_sendBar->getPosition());
+    m_editBox->setVisible(true);
     m_editBox->beginEditing();
 }
 
@@ -422,6 +424,7 @@ void UIPartyMainLayer::editBoxEditingDidEnd(engine::EditBox* box) {
     if (m_sendBar) m_sendBar->setVisible(false);
     if (m_typedLine) m_typedLine->setVisible(false);
     box->setPosition(engine::Point(box->getPositionX(), m_editRest.y));
+    box->setVisible(false);
     onSendMessageClicked();
 }
 

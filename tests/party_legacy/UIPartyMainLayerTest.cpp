@@ -149,9 +149,11 @@ TEST_F(UIPartyMainLayerTest, TypingALineAndReturningSendsIt) {
     ASSERT_NE(box, nullptr);
     const engine::Point rest = box->getPosition();
     EXPECT_EQ(rest.y, -200);
+    EXPECT_FALSE(box->isVisible());
     overlay->setTypedText("半句");
     overlay->onOpenSend();
     EXPECT_TRUE(box->isEditing());
+    EXPECT_TRUE(box->isVisible());
     EXPECT_NE(box->getPosition(), rest);
     EXPECT_EQ(box->getText(), "半句") << "editing takes the typed line";
     EXPECT_EQ(overlay->typedText(), "");
@@ -159,6 +161,7 @@ TEST_F(UIPartyMainLayerTest, TypingALineAndReturningSendsIt) {
     ASSERT_TRUE(engine::InputDriver::pressReturn());
     EXPECT_FALSE(box->isEditing());
     EXPECT_EQ(box->getPosition(), rest);
+    EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->getText(), "");
     ASSERT_EQ(hub.calls.size(), 1u);
     EXPECT_EQ(hub.calls[0], "半句话" + std::string(37, 'a') + " to -1");
