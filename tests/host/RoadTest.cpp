@@ -140,6 +140,12 @@ protected:
         }
         return pred();
     }
+    // Plays the script to its end (at most 120 s of host time) and checks that no step gave up.
+    void finishScript() {
+        ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+        for (const TraceLine& line : trace)
+            EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    }
     bool inClub() const {
         for (const TraceLine& line : trace)
             if (line.kind == "club") return true;
@@ -321,9 +327,7 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
 TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSize) {
     begin("club-tour.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the tour did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene", "script line 19: tap ViewMainMenu on_btn_Wine",
                    "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
@@ -356,9 +360,7 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
 TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     begin("store.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the store script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "request"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened StoreLayer (frm_Store.ccbi) in RootWin",
@@ -374,9 +376,7 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
 TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
     begin("events.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the events script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
@@ -399,9 +399,7 @@ TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
 TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTheGoods) {
     begin("quest-book.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the quest script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened Guide (frm_NewPlayerGuide.ccbi) in GameScene",
@@ -435,9 +433,7 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
         coolingDown = button && button->isCoolingDown();
     }
     EXPECT_TRUE(coolingDown);
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the party script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"scene", "script"}),
                   {"scene entered GameScene", "script line 15: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
                    "scene entered LoadingByScene", "scene entered PartySceneLayer",
@@ -479,10 +475,7 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
 TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
     begin("depot-wardrobe.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
-        << "the depot script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     // The sale's reply builds the grid again; the wardrobe's save wears the first outfit.
     expectInOrder(texts({"window"}),
                   {"window opened StorageRootWin (frm_Depot.ccbi) in RootWin",
@@ -505,10 +498,7 @@ TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
 TEST_F(RoadTest, TheProfileTakesANewHeadPictureAndOpensTheAlbum) {
     begin("profile.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
-        << "the profile script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window"}),
                   {"window opened SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
                    "window closed SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
@@ -531,10 +521,7 @@ TEST_F(RoadTest, TheProfileTakesANewHeadPictureAndOpensTheAlbum) {
 TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
     begin("recharge.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
-        << "the recharge script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     // The order's reply hands its number, the amount and the product to the channel payment.
     expectInOrder(texts({"window", "platform"}),
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
@@ -551,9 +538,7 @@ TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
 TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
     begin("mall-hire-card.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "request"}),
                   {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
                    "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"改名卡数量不足,是否立即购买？\"",
@@ -573,9 +558,7 @@ TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
 TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRedeemsACode) {
     begin("friends.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
@@ -609,9 +592,7 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
 TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScrollsOverTheClub) {
     begin("rankings-horn.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window"}), {"window opened RankingLayer (frm_Ranking.ccbi) in RootWin",
                                       "window opened UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene",
                                       "window closed UIBroadcastLayer (hint_HornWordSay.ccbi) in GameScene"});
@@ -642,9 +623,7 @@ TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScr
 TEST_F(RoadTest, TheWishingCardFromTheDepotOpensTheBonusMachineWhichSpinsOntoTheDrawnPrize) {
     begin("bonus-machine.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"script line 25: tap StorageItemTip on_btn_GiveItem",
                    "window opened BonusesMachineLayer (pgj.ccbi) in GameScene",
@@ -672,9 +651,7 @@ TEST_F(RoadTest, TheWishingCardFromTheDepotOpensTheBonusMachineWhichSpinsOntoThe
 TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName) {
     begin("add-friends.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened AddFriendsWin (frm_FriendsAdd.ccbi) in RootWin",
@@ -702,9 +679,7 @@ TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonL
     // The task window's friends jump, which only the new-player guide reaches, opens the hub.
     ASSERT_TRUE(playUntil([&] { return seenStarting("script", "line 17: tap-if Guide on_btn_Jump"); }, 120)) << dump();
     openFriendsWindows(OpenUILayerTypeFriends);
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
                   {"window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
                    "script line 20: tap UIFriendsLayer onShake",
@@ -724,9 +699,7 @@ TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonL
 TEST_F(RoadTest, AReturningPlayerJoinsAPartyFromTheOlderPartyList) {
     begin("party-list.script", false);
     start();
-    ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
-    for (const TraceLine& line : trace)
-        EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
+    ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window"}), {"window opened PartyListWin (frm_PartyList.ccbi) in RootWin",
                                       "window opened PartyListItemWin (cell_PartyListItem.ccbi) in PartyListWin",
                                       "window opened TipPartyListItemWin (tips_PartyListItem.ccbi) in RootWin"});
