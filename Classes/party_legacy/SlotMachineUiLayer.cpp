@@ -40,6 +40,13 @@ float factor() {
     return (mode == 2 || mode == 1) ? 0.5f : 1.0f;
 }
 
+// The pool moves by the largest of these the gap holds.
+int poolStepFor(int gap) {
+    for (int amount : {100000, 1000, 100})
+        if (gap >= amount) return amount;
+    return 1;
+}
+
 int stepAmount(int step) {
     switch (step) {
         case 0: return 10000;
@@ -168,6 +175,7 @@ void SlotMachineUiLayer::init_ui() {
             m_titleAward->getParent()->addChild(m_pool);
         }
         m_titleAward->setVisible(false);
+        m_poolShown = pool;
     }
 }
 
@@ -371,7 +379,7 @@ void SlotMachineUiLayer::step(float) {
 
 void SlotMachineUiLayer::endSRoll() {
     const int pool = LegacyPartyHub::current() ? LegacyPartyHub::current()->getPool() : 0;
-    if (m_pool) m_pool->setString(std::to_string(pool));
+    showPool(pool);
     m_poolTarget = pool;
     m_poolCounting = true;
     const int won = m_win > 0 ? m_win : 0;
@@ -391,6 +399,21 @@ void SlotMachineUiLayer::endSRoll() {
     coins() += won - m_cost;
     m_cost = 0;
     engine::NotificationCenter::getInstance()->postNotification("PLAYER_RESOURE_CHANGE");
+}
+
+void SlotMachineUiLayer::showPool(int pool) {
+    m_poolShown = pool;
+    if (m_pool) m_pool->setString(std::to_string(pool));
+}
+
+void SlotMachineUiLayer::stepPoolUp() {
+    if (m_poolShown < m_poolTarget) showPool(m_poolShown + poolStepFor(m_poolTarget - m_poolShown));
+    if (m_poolShown >= m_poolTarget) m_poolCounting = false;
+}
+
+void SlotMachineUiLayer::stepPoolDown() {
+    if (m_poolShown > m_poolTarget) showPool(m_poolShown - poolStepFor(m_poolShown - m_poolTarget));
+    if (m_poolShown <= m_poolTarget) m_poolCounting = false;
 }
 
 void SlotMachineUiLayer::strLabelact() {

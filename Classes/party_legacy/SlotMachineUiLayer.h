@@ -71,11 +71,23 @@ public:
     void setEnableMenu(bool enabled);
     void updat_t();
     void update_me();
+    // Step the shown pool up or down towards the pool target by the largest of 100000, 1000, 100 and 1
+    // that the gap holds; the counting ends on the target. The frame step leaves the pool alone.
+    void stepPoolUp();
+    void stepPoolDown();
 
     int getBet() const { return m_bet; }
     bool isRolling() const { return m_rolling; }
     bool isSpinEnded() const { return m_spinEnded; }
     bool isCounting() const { return m_counting; }
+    int getShownPool() const { return m_poolShown; }
+    engine::LabelAtlas* getPoolLabel() const { return m_pool; }
+    int getPoolTarget() const { return m_poolTarget; }
+    bool isPoolCounting() const { return m_poolCounting; }
+    void setPoolTarget(int target) {
+        m_poolTarget = target;
+        m_poolCounting = true;
+    }
     SlotMachineRootLayer* machine() const;
     engine::ControlButton* button(int tag) const;
 
@@ -108,6 +120,9 @@ private:
     int m_pressStep = -1;
     bool m_pressing = false;
     int m_pressCount = 0;
+    void showPool(int pool);
+
+    int m_poolShown = 0;
     int m_poolTarget = 0;
     bool m_poolCounting = false;
 };

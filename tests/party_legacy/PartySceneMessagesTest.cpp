@@ -22,6 +22,7 @@
 #include "events/BonusesMachineLayer.h"
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/SlotMachineRootLayer.h"
+#include "engine/scene/LabelAtlas.h"
 #include "party_legacy/SlotMachineUiLayer.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
@@ -414,6 +415,50 @@ TEST_F(SlotMachineTest, EverySpinEndsAndGivesTheControlsBack) {
         EXPECT_EQ(lastAlert(), c.alert);
         EXPECT_EQ(Global::instance()->ownPlayer.res.coins, c.coinsAfter);
         EXPECT_FALSE(slot->isRolling());
+    }
+}
+
+// The shown pool steps towards its target by the largest of 100000, 1000, 100 and 1 the gap holds, only
+// when asked: the frame step leaves it alone.
+TEST_F(SlotMachineTest, ThePoolStepsTowardsItsTargetOnlyWhenAsked) {
+    ASSERT_NE(slot->getPoolLabel(), nullptr);
+    const int start = hub->getPool();  // the room's small mark
+    ASSERT_LT(start, 99);
+    ASSERT_EQ(slot->getShownPool(), start);
+    ASSERT_EQ(slot->getPoolLabel()->getString(), std::to_string(start));
+    slot->setPoolTarget(start + 101101);
+    step(1.0f / 60, 30);
+    EXPECT_EQ(slot->getShownPool(), start) << "the frame step moves no pool";
+    EXPECT_TRUE(slot->isPoolCounting());
+    struct Case {
+        int target;  // -1: keep the target
+        bool up;
+        int shown;
+        bool counting;
+    };
+    const Case cases[] = {
+        {-1, false, start, false},  // the target is above: stepping down does nothing and ends the counting
+        {start + 101101, true, start + 100000, true},
+        {-1, true, start + 101000, true},
+        {-1, true, start + 101100, true},
+        {-1, true, start + 101101, false},
+        {-1, true, start + 101101, false},  // on the target
+        {0, false, start + 1101, true},
+        {-1, false, start + 101, true},
+        {-1, false, start + 1, true},
+        {-1, false, start, true},
+        {-1, true, start, false},  // the target is below: stepping up does nothing and ends the counting
+    };
+    for (const Case& c : cases) {
+        if (c.target >= 0) slot->setPoolTarget(c.target);
+        if (c.up)
+            slot->stepPoolUp();
+        else
+            slot->stepPoolDown();
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(slot->getShownPool(), c.shown);
+        EXPECT_EQ(slot->getPoolLabel()->getString(), std::to_string(c.shown));
+        EXPECT_EQ(slot->isPoolCounting(), c.counting);
     }
 }
 

@@ -10,11 +10,13 @@ banner, the dice of both players (101 to 105, 201 to 205), the two labels and th
 "laohuji.ccbi" ("123456", the slot machine window): the money particles, the light, the pool title, the
 exit button and "bgNode" with the reel window 8044523, the bet buttons 1044523 to 1044525, the cover button
 1044526, the close button 1044528, the bet label 10003, the cover 100000 and the lever holder 123456; its
-timelines "1" and "2". "lagan.ccbi": the lever with its timeline "1".
+timelines "1" and "2". "lagan.ccbi": the lever with its timeline "1". Into Resources/: the pool's digit
+map "lhj_035.png", thirteen 40 x 46 glyphs from '-' on ('-', '.', '/', 0 to 9).
 All fit the 1024 x 576 design, centred; pictures are left to the code. Run again rather than editing.
 """
 import json
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ccbi")
 TOUCH_UP_INSIDE = 32
@@ -157,7 +159,14 @@ def write(name, tree, timelines=None):
         f.write("\n")
 
 
+def pool_digits():
+    sys.path.insert(0, os.path.dirname(__file__))
+    from make_club_assets import png, write as write_file  # noqa: E402
+    write_file("lhj_035.png", png(13 * 40, 46, (255, 200, 60, 255)))
+
+
 def main():
+    pool_digits()
     write("doujiu.ccbi", main_window())
     write("doujiu_sz.ccbi", cup(), timelines_for_cup())
     write("doujiu_jp.ccbi", picker())
