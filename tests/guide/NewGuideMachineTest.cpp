@@ -24,7 +24,17 @@
 #include "guide/NewGuideLogic.h"
 #include "guide/TutorialLogic.h"
 #include "guide/UIGuideLayer.h"
+#include "drinks/DrinkButton.h"
+#include "guide/GuideBands.h"
+#include "guide/GuideButton.h"
+#include "guide/LocalPartyItemLayer.h"
+#include "guide/LocalPartyItemObject.h"
+#include "guide/LocalPartyMainUI.h"
+#include "guide/LocalPartyMapLayer.h"
+#include "guide/LocalPartyRoleNode.h"
 #include "guide/LocalPartyScene.h"
+#include "party/PartyBuyWine.h"
+#include "shell/hub/RetinaTools.h"
 #include "login/CreateRoleSexLayer.h"
 #include "support/PlayerSession.h"
 
@@ -202,6 +212,60 @@ TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndRepor
         expected.insert(expected.end(), part.begin(), part.end());
     }
     EXPECT_EQ(guideLogs(), expected);
+}
+
+// Step 7 in the shipped party room: the chair pressed, the own figure walked onto it (its sitting moves the
+// guide on), the seated guests sent up, the drink button pressed and the way home pointed at.
+TEST_F(NewGuideMachineTest, ThePartyStepSeatsTheOwnFigurePressesTheDrinkButtonAndPointsTheWayHome) {
+    director()->replaceScene(LocalPartyScene::scene());
+    ASSERT_TRUE(reach(701));
+    LocalPartyItemLayer* items = LocalPartyMapLayer::myLayer()->getPartyItemLayer();
+    LocalPartyItemObject* chair = items->getItemBuilding(2880);
+    ASSERT_NE(chair, nullptr);
+    const auto pointedAt = [](const engine::Node* target) {
+        UIGuideLayer* overlay = UIGuideLayer::current();
+        return overlay && overlay->isArmed() && overlay->getButton()->getPosition() == GuideBands::worldPositionOf(target);
+    };
+    const float s = RetinaTools::ResolutionScale(1);
+    // 701: a 180 x 150 area at (-90, 0) on the chair.
+    engine::Node* area = chair->getChildren().back();
+    EXPECT_EQ(area->getContentSize(), engine::Size(180 * s, 150 * s));
+    EXPECT_EQ(area->getPosition(), engine::Point(-90 * s, 0));
+    EXPECT_TRUE(pointedAt(area));
+    UIGuideLayer::current()->onGuideButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(reach(702));
+    // 702: the own figure walks below the chair at (3, 7) under a blocker; sitting down ends the sub-step.
+    LocalPartyRoleNode* own = items->getOwnRole();
+    EXPECT_EQ(own->getItemObject(), chair);
+    EXPECT_EQ(own->getTargetTile(), engine::Point(3, 8));
+    ASSERT_NE(UIGuideLayer::current(), nullptr);
+    EXPECT_FALSE(UIGuideLayer::current()->isArmed());
+    ASSERT_TRUE(reach(703, 400));
+    EXPECT_TRUE(own->isSeated());
+    // 704: guest 30001 gets up from its seat; the area beside the counter's drink button.
+    auto* seated = dynamic_cast<LocalPartyRoleNode*>(items->getChildByTag(30001));
+    ASSERT_NE(seated, nullptr);
+    ASSERT_TRUE(seated->isSeated());
+    advance();
+    ASSERT_TRUE(reach(704));
+    EXPECT_TRUE(seated->isMoving());
+    auto* drink = dynamic_cast<DrinkButton*>(
+        items->getItemBuilding(2881)->getChildByTag(101)->getChildByTag(302)->getChildByTag(303));
+    ASSERT_NE(drink, nullptr);
+    engine::Node* beside = drink->getParent()->getChildren().back();
+    EXPECT_EQ(beside->getContentSize(), engine::Size(80 * s, 80 * s));
+    EXPECT_EQ(beside->getPosition(), drink->getPosition() + engine::Point(40 * s, -40 * s));
+    EXPECT_TRUE(pointedAt(beside));
+    // 705 presses the drink button: its buy box opens over the room.
+    UIGuideLayer::current()->onGuideButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(reach(705));
+    EXPECT_EQ(childrenOf<PartyBuyWine>(director()->getRunningScene()).size(), 1u);
+    advance();
+    // 706 points at the way home.
+    ASSERT_TRUE(reach(706));
+    ASSERT_NE(LocalPartyMainUI::current(), nullptr);
+    EXPECT_TRUE(pointedAt(LocalPartyMainUI::current()->getGoHomeButton()));
+    EXPECT_EQ(guideLogs(), range(701, 705));
 }
 
 TEST_F(NewGuideMachineTest, ARestartResumesAtTheStoredStepsFirstSubStepAndEventsOutsideTheGuideDoNothing) {

@@ -29,6 +29,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "drinks/DrinkButton.h"
+#include "guide/LocalPartyItemLayer.h"
+#include "guide/LocalPartyItemObject.h"
+#include "guide/LocalPartyMainUI.h"
+#include "guide/LocalPartyMapLayer.h"
 #include "guide/MsgBoxGuide.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
@@ -37,6 +42,7 @@
 #include "guide/UITaskSpecialLayer.h"
 #include "shell/boxes/UIMessageBoxLayer.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
 #include "shop/UIDressUpCellLayer.h"
 #include "shop/UIDressUpLayer.h"
@@ -123,6 +129,30 @@ void closeTaskWindow() {
 Target taskCompleteButton() {
     UITaskSpecialLayer* page = hub()->uiTaskSpecialLayer;
     return press(page ? page->getCompleteButton() : nullptr);
+}
+
+// The local party's item layer and the guide's chair and counter in it.
+constexpr int kGuideChairId = 2880, kGuideCounterId = 2881;
+LocalPartyItemLayer* partyItems() {
+    LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
+    return map ? map->getPartyItemLayer() : nullptr;
+}
+LocalPartyItemObject* partyBuilding(int id) { return partyItems() ? partyItems()->getItemBuilding(id) : nullptr; }
+// The drink button under the counter's bartender.
+DrinkButton* guideDrinkButton() {
+    engine::Node* bartender = childOf(childOf(partyBuilding(kGuideCounterId), LocalPartyItemObject::kPictureTag),
+                                      LocalPartyItemObject::kBartenderTag);
+    return dynamic_cast<DrinkButton*>(childOf(bartender, LocalPartyItemObject::kDrinkButtonTag));
+}
+float scaled(float x) { return RetinaTools::ResolutionScale(x); }
+// An empty node of the given size (scaled) at the place for the overlay to point at.
+engine::Node* pressArea(engine::Node* parent, float width, float height, const engine::Point& at) {
+    if (!parent) return nullptr;
+    engine::Node* area = engine::Node::create();
+    area->setContentSize(engine::Size(scaled(width), scaled(height)));
+    area->setPosition(at);
+    parent->addChild(area);
+    return area;
 }
 
 HoodlumNPC* guideHooligan() { return dynamic_cast<HoodlumNPC*>(childOf(objects(), kHooliganTag)); }
@@ -232,11 +262,27 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         case 602:
             if (menu()) menu()->onPartyBtnClicked(nullptr);
             return {};
-        case 702: return {nullptr, Target::kBlocker};  // until the player's figure sits down
-        case 705: return press(hub()->messageBoxLayer ? hub()->messageBoxLayer->getOkButton() : nullptr);
+        case 701: return press(pressArea(partyBuilding(kGuideChairId), 180, 150, engine::Point(scaled(-90), 0)));
+        case 702: {
+            LocalPartyItemObject* chair = partyBuilding(kGuideChairId);
+            if (chair && chair->getItemBuild())
+                partyItems()->checkChair(engine::Point(static_cast<float>(chair->getItemBuild()->x),
+                                                       static_cast<float>(chair->getItemBuild()->y)));
+            return {nullptr, Target::kBlocker};  // until the player's figure sits down
+        }
+        case 704: {
+            if (partyItems()) partyItems()->sitdownToMoveon();
+            DrinkButton* button = guideDrinkButton();
+            if (!button) return {};
+            const engine::Point at = button->getPosition();
+            return press(pressArea(button->getParent(), 80, 80, engine::Point(at.x + scaled(40), at.y - scaled(40))));
+        }
+        case 705:
+            if (DrinkButton* button = guideDrinkButton()) button->onDrinkButtonClicked(button, kUp);
+            return press(hub()->messageBoxLayer ? hub()->messageBoxLayer->getOkButton() : nullptr);
         case 706:
             if (hub()->messageBoxLayer) hub()->messageBoxLayer->onCCControlOkClicked(nullptr, kUp);
-            return {};
+            return press(LocalPartyMainUI::current() ? LocalPartyMainUI::current()->getGoHomeButton() : nullptr);
         case 801:
             openMenuEntry(4);
             return press(menuButton("m_FriendsButton"));
