@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "club/Bar.h"
 #include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/PickUpItem.h"
 #include "club/TileGeometry.h"
+#include "club/TmpNode.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
@@ -408,4 +410,16 @@ void PartyItemLayer::ccTouchesEnded(const engine::TouchSet& touches, engine::Eve
     const engine::Point tile = getTiled(at);
     closeRoleUI();
     if (m_ownRole) roleMove(m_ownRole, tile);
+}
+
+void PartyItemLayer::reorderItemVec() {
+    std::vector<engine::RefPtr<TmpNode>> proxies;
+    for (engine::Node* child : getChildren())
+        if (auto* item = dynamic_cast<PartyItemObject*>(child)) proxies.emplace_back(TmpNode::createWithPartyItem(item));
+    std::vector<TmpNode*> list;
+    for (auto& p : proxies)
+        if (p) list.push_back(p.get());
+    const GameMap* map = PartyMapLayer::myLayer() ? PartyMapLayer::myLayer()->getGameMap() : nullptr;
+    if (!map) return;
+    TmpNode::applyOrder(TmpNode::sortForDepth(list, map->getXExtent(), map->getYExtent()));
 }

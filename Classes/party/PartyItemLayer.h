@@ -63,6 +63,10 @@ public:
     void removeArrow();
     void addTouchP(const engine::Point& point);
     void closeRoleUI();
+    // A depth pass over the furniture through its sorting records (nothing calls it: the live room keeps
+    // the depths the furniture was placed with): z orders from 1000 on, by each record's depth key on the
+    // room's map; party furniture takes no part in the footprint-overlap pass.
+    void reorderItemVec();
 
     void select_target(engine::Ref* uid);
     void messageRecvSellDrinkOk(engine::Ref* purchase);

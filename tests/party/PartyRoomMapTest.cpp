@@ -344,6 +344,28 @@ TEST_F(PartyRoomMapTest, PanStopsAtThePictureEdgesAndPinchStaysBetweenCoverAndOn
     engine::InputDriver::touchesEnded({{0, 499, 300}, {1, 501, 300}});
 }
 
+// The depth pass orders the furniture by the diagonal index of each piece's far corner on the 10 x 10 map
+// (the big table from (8, 8) back to (6, 6) goes before the chair at (9, 5)); the avatars keep their depths.
+TEST_F(PartyRoomMapTest, TheDepthPassOrdersTheFurnitureByItsFarCorner) {
+    engine::RefPtr<Bar> bar = club(10, 10);
+    place(bar.get(), 1, "ch05", 5, 5);  // index 60
+    place(bar.get(), 2, "da02", 8, 8);  // 3 x 3: far corner (6, 6), index 76 (its own tile would give 96)
+    place(bar.get(), 3, "ch05", 1, 1);  // 5
+    place(bar.get(), 4, "ch05", 0, 3);  // 7
+    place(bar.get(), 5, "ch05", 9, 5);  // 90
+    roomOf(bar.get());
+    PartyRole* own = items()->getOwnRole();
+    ASSERT_NE(own, nullptr);
+    const int ownZ = own->getZOrder();
+    items()->reorderItemVec();
+    const std::pair<int, int> order[] = {{3, 1000}, {4, 1001}, {1, 1002}, {2, 1003}, {5, 1004}};
+    for (auto [id, z] : order) {
+        ASSERT_NE(items()->getChildByTag(id), nullptr) << id;
+        EXPECT_EQ(items()->getChildByTag(id)->getZOrder(), z) << id;
+    }
+    EXPECT_EQ(own->getZOrder(), ownZ);
+}
+
 TEST_F(PartyRoomMapTest, BoundedGridClampedColoursBadgesAndMissingOutfits) {
     testsupport::LogCapture log;
     engine::RefPtr<Bar> bar = club(12, 10);
