@@ -18,16 +18,14 @@
 #include "shell/hub/Screens.h"
 #include "shell/util/EngineUtility.h"
 #include "shop/UIDressUpCellLayer.h"
+#include "shop/UIMallBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
 
 namespace {
 
-constexpr int kWearType = 1;  // "buyAttire" type of an outfit worn
-
-// The purchase box and the gift picker cannot take an outfit yet: the purchase box waits for the mall's
-// purchase box (UIMallBuyLayer, "sctishi.ccbi"), the ask for the picker's outfit rows (UIMallSLLayer).
-void offerPurchase(FashionConfig*) {}
-void askFriendsFor(UIMallSLLayer*, FashionConfig*) {}
+constexpr int kWearType = 1;    // "buyAttire" type of an outfit worn
+constexpr int kOutfitKind = 3;  // the goods kind of an outfit in the purchase box and the gift picker
+constexpr int kAskMode = 1;     // the gift picker asks the chosen friend
 
 }  // namespace
 
@@ -143,7 +141,11 @@ void UIDressUpLayer::onReplaceBtnClicked(engine::Ref*, engine::ControlEvent) {
         player->buyAttire(engine::String::create(m_current->code), kWearType);
         return;
     }
-    offerPurchase(m_current.get());
+    engine::Node* club = Screens::get().clubScene();
+    if (!club) return;
+    if (auto* box = dynamic_cast<UIMallBuyLayer*>(Global::openSubUI(
+            UIMallBuyLayer::kLayoutFile, UIMallBuyLayer::kClassName, UIMallBuyLayerLoader::loader(), club)))
+        box->init(m_current.get(), kOutfitKind, false);
 }
 
 void UIDressUpLayer::onAskForBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -151,7 +153,7 @@ void UIDressUpLayer::onAskForBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (!club || !m_current) return;
     if (auto* picker = dynamic_cast<UIMallSLLayer*>(
             Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
-        askFriendsFor(picker, m_current.get());
+        picker->init(m_current.get(), kOutfitKind, kAskMode);
 }
 
 void UIDressUpLayer::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {

@@ -11,17 +11,24 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "guide/GuideBands.h"
+#include "guide/GuideButton.h"
+#include "guide/NewGuideLogic.h"
+#include "guide/UIGuideLayer.h"
 #include "shop/UIBackPackCellLayer.h"
 #include "shop/UIBackPackItemCellLayer.h"
 #include "shop/UIBackPackLayer.h"
 #include "shop/UIBackPackSellBoxLayer.h"
 #include "shop/UIDressUpCellLayer.h"
 #include "shop/UIDressUpLayer.h"
+#include "shop/UIMallBuyLayer.h"
+#include "shop/UIMallSLLayer.h"
 #include "support/MainScreenSession.h"
 
 namespace {
@@ -273,8 +280,20 @@ TEST_F(DressUpTest, CellsShowTheOwnSexsOutfitsWithTheWornOneChosenAndTheGuidesOu
     EXPECT_TRUE(window->getAskButton()->isEnabled());
     EXPECT_TRUE(guideCell->getSelectedMark()->isVisible());
     EXPECT_FALSE(cellOf(window, "n004")->getSelectedMark()->isVisible());
-    // Not owned: replacing sends nothing (the purchase box takes it).
+    // Not owned: replacing sends nothing and opens the purchase box on the club for the outfit; asking opens
+    // the gift picker asking for it.
     EXPECT_EQ(sentBy([&] { window->onReplaceBtnClicked(nullptr, kControlEventTouchUpInside); }), 0u);
+    std::vector<UIMallBuyLayer*> boxes = childrenOf<UIMallBuyLayer>(club());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->getTag(), 998);
+    EXPECT_EQ(boxes[0]->getGoods(), window->getCurrent());
+    EXPECT_EQ(boxes[0]->getKind(), 3);
+    window->onAskForBtnClicked(nullptr, kControlEventTouchUpInside);
+    std::vector<UIMallSLLayer*> pickers = childrenOf<UIMallSLLayer>(club());
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_EQ(pickers[0]->getGoods(), window->getCurrent());
+    EXPECT_EQ(pickers[0]->getKind(), 3);
+    EXPECT_EQ(pickers[0]->getMode(), 1);
 }
 
 TEST_F(DressUpTest, WearingAnOwnedOutfitSendsBuyAttireAndRedrawsTheCells) {
@@ -304,4 +323,37 @@ TEST_F(DressUpTest, WearingAnOwnedOutfitSendsBuyAttireAndRedrawsTheCells) {
     older->removeFromParentAndCleanup(true);
     step(0);
     EXPECT_EQ(PlayerLogic::create()->getRefreshAttire(), newer);
+}
+
+// The new-player guide's dress-up step: the guide's outfit chosen, bought through the purchase box, and the
+// window's close button pointed at.
+TEST_F(DressUpTest, TheGuidesStepBuysItsOutfitThroughThePurchaseBox) {
+    UIDressUpLayer* window = openDressUp();
+    ASSERT_NE(window, nullptr);
+    Global::instance()->inGuide = true;
+    const auto pointedAt = [](const engine::Node* target) {
+        UIGuideLayer* overlay = UIGuideLayer::current();
+        return target && overlay && overlay->isArmed() &&
+               overlay->getButton()->getPosition() == GuideBands::worldPositionOf(target);
+    };
+    const auto press = [] {
+        ASSERT_NE(UIGuideLayer::current(), nullptr);
+        UIGuideLayer::current()->onGuideButtonClicked(nullptr, kControlEventTouchUpInside);
+        step(0.05f);
+    };
+    NewGuideLogic::create()->setGuide(true, 9, 903);
+    step(0.05f);
+    EXPECT_EQ(window->getCurrent()->code, "nplayer02");
+    EXPECT_TRUE(pointedAt(window->getReplaceButton()));
+    press();  // 904 opens the purchase box
+    auto* box = dynamic_cast<UIMallBuyLayer*>(club()->getChildByTag(998));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(pointedAt(box->getOkButton()));
+    press();  // 905 buys with the ticked price
+    deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+    const auto bought = server.requestsNamed("buyAttire");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].params()["attire"], "nplayer02");
+    EXPECT_EQ(club()->getChildByTag(998), nullptr);
+    EXPECT_TRUE(pointedAt(window->getCloseButton()));
 }
