@@ -50,6 +50,7 @@ public:
     engine::ControlButton* getFindFriendsButton() const { return m_findFriends.get(); }
     engine::ControlButton* getCloseButton() const { return m_close.get(); }
     engine::Sprite* getStrip() const { return m_strip.get(); }
+    engine::Node* getTjNode() const { return m_tjNode.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

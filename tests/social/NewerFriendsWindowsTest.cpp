@@ -23,6 +23,10 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "guide/GuideBands.h"
+#include "guide/GuideButton.h"
+#include "guide/NewGuideLogic.h"
+#include "guide/UIGuideLayer.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/hub/Screens.h"
 #include "social/AddFriendsLayer.h"
@@ -43,6 +47,8 @@
 #include "support/TouchCatcher.h"
 
 namespace {
+
+engine::Node* childOf(engine::Node* node, int tag) { return node ? node->getChildByTag(tag) : nullptr; }
 
 engine::RefPtr<Neighbor> person(int id, int level, int vip, int gender = 1) {
     engine::RefPtr<Neighbor> n = engine::adopt(new Neighbor());
@@ -401,3 +407,47 @@ TEST_F(NewerFriendsWindowsTest, AShakeThatFindsNobodyOrIsRefusedBringsTheWindowB
 }
 
 }  // namespace
+
+// The new-player guide's friends step on the newer windows: the find button, the first recommended player,
+// the card's add button (during the guide only a notice), the hub's close button, then the next step.
+TEST_F(NewerFriendsWindowsTest, TheGuidesFriendsStepWalksTheNewerWindows) {
+    Global::instance()->inGuide = true;
+    auto* mine = openedThrough<UIMyFriendsLayer>(OpenUILayerTypeMyFriends);
+    ASSERT_NE(mine, nullptr);
+    const auto pointedAt = [](const engine::Node* target) {
+        UIGuideLayer* overlay = UIGuideLayer::current();
+        return target && overlay && overlay->isArmed() &&
+               overlay->getButton()->getPosition() == GuideBands::worldPositionOf(target);
+    };
+    const auto press = [this] {
+        ASSERT_NE(UIGuideLayer::current(), nullptr);
+        UIGuideLayer::current()->onGuideButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+        step(0.05f);
+    };
+    NewGuideLogic* guide = NewGuideLogic::create();
+    guide->setGuide(true, 8, 804);
+    step(0.05f);
+    EXPECT_TRUE(pointedAt(mine->getFindFriendsButton()));
+    press();  // 805 opens the hub
+    ASSERT_EQ(guide->getSubStep(), 805);
+    step(0.2f, 3);
+    EXPECT_TRUE(server.requestsNamed("getRecommend").empty()) << "the guide recommends its own player";
+    auto* finder = dynamic_cast<UIFriendsLayer*>(childOf(club->getChildByTag(333021), 997));
+    ASSERT_NE(finder, nullptr);
+    ASSERT_NE(finder->getStrip()->getChildByTag(1000), nullptr);
+    guide->stepNext();  // the dialog's tap
+    step(0.05f);
+    EXPECT_TRUE(pointedAt(finder->getTjNode()));
+    press();  // 807 opens the first player's card
+    auto* card = dynamic_cast<FriendsBaseInfoLayer*>(club->getChildByTag(996));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(pointedAt(card->getAddFriendsButton()));
+    press();  // 808: the card's add sends nothing during the guide
+    EXPECT_EQ(club->getChildByTag(996), nullptr);
+    EXPECT_TRUE(server.requestsNamed("sendRequset").empty());
+    EXPECT_TRUE(pointedAt(finder->getCloseButton()));
+    press();  // 809 closes the hub and starts step 9
+    step(0.05f);
+    EXPECT_EQ(club->getChildByTag(333021), nullptr);
+    EXPECT_EQ(guide->getSubStep(), 901);
+}

@@ -46,6 +46,12 @@
 #include "shell/hub/RootWin.h"
 #include "shop/UIDressUpCellLayer.h"
 #include "shop/UIDressUpLayer.h"
+#include "shop/UIMallBuyLayer.h"
+#include "social/FriendsBaseInfoLayer.h"
+#include "social/FriendsWindowsEntry.h"
+#include "social/SysRecommenNode.h"
+#include "social/UIFriendsLayer.h"
+#include "social/UIMyFriendsLayer.h"
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
 
@@ -154,6 +160,16 @@ engine::Node* pressArea(engine::Node* parent, float width, float height, const e
     parent->addChild(area);
     return area;
 }
+
+// The newer friends windows under their preloading layers on the club scene, and the information card.
+UIMyFriendsLayer* myFriends() {
+    return dynamic_cast<UIMyFriendsLayer*>(childOf(clubChild(kOpenMyFriendsTag), UIMyFriendsLayer::kTag));
+}
+UIFriendsLayer* friendFinder() {
+    return dynamic_cast<UIFriendsLayer*>(childOf(clubChild(kOpenFriendsTag), UIFriendsLayer::kTag));
+}
+FriendsBaseInfoLayer* infoCard() { return dynamic_cast<FriendsBaseInfoLayer*>(clubChild(FriendsBaseInfoLayer::kTag)); }
+UIMallBuyLayer* purchaseBox() { return dynamic_cast<UIMallBuyLayer*>(clubChild(kPurchaseBoxTag)); }
 
 HoodlumNPC* guideHooligan() { return dynamic_cast<HoodlumNPC*>(childOf(objects(), kHooliganTag)); }
 engine::Node* hooliganButton(HoodlumNPC* hooligan) {
@@ -289,6 +305,24 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         case 802:
             if (menu()) menu()->onFriendsBtnClicked(nullptr);
             return {};
+        case 804: return press(myFriends() ? myFriends()->getFindFriendsButton() : nullptr);
+        case 805:
+            if (myFriends()) myFriends()->onFindFriends(nullptr, kUp);
+            return {};
+        case 806: return press(friendFinder() ? friendFinder()->getTjNode() : nullptr);
+        case 807: {
+            UIFriendsLayer* finder = friendFinder();
+            auto* first = dynamic_cast<SysRecommenNode*>(
+                childOf(finder ? finder->getStrip() : nullptr, UIFriendsLayer::kFirstCardTag));
+            if (first) first->onClickButton(nullptr, kUp);
+            return press(infoCard() ? infoCard()->getAddFriendsButton() : nullptr);
+        }
+        case 808:
+            if (infoCard()) infoCard()->onAddFriends(nullptr, kUp);
+            return press(friendFinder() ? friendFinder()->getCloseButton() : nullptr);
+        case 809:
+            if (friendFinder()) friendFinder()->onCCControlButtonClicked(nullptr, kUp);
+            return {};
         case 901: return press(menuButton("m_DressUpButton"));
         case 902: {
             if (menu()) menu()->onDressUpBtnClicked(nullptr);
@@ -307,9 +341,10 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         }
         case 904:
             if (UIDressUpLayer* window = hub()->dressUpLayer) window->onReplaceBtnClicked(nullptr, kUp);
-            // The purchase box (club-scene child 998) is the mall's, still to come.
-            return press(clubChild(kPurchaseBoxTag) ? descendantTagged(clubChild(kPurchaseBoxTag), 0) : nullptr);
-        case 905: return press(hub()->dressUpLayer ? hub()->dressUpLayer->getCloseButton() : nullptr);
+            return press(purchaseBox() ? purchaseBox()->getOkButton() : nullptr);
+        case 905:
+            if (purchaseBox()) purchaseBox()->onBuyClicked(nullptr, kUp);
+            return press(hub()->dressUpLayer ? hub()->dressUpLayer->getCloseButton() : nullptr);
         case 906:
             if (UIDressUpLayer* window = hub()->dressUpLayer) window->onClosedBtnClicked(nullptr, kUp);
             return {};
@@ -567,7 +602,7 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
         case 2108: closeTaskWindow(); return {};
         case 2110: return press(menuButton("m_TaskButton"));
         case 2113: closeTaskWindow(); return {};
-        // Step 3: friends (the newer friends windows are still to come), a visit, a hire, tasks.
+        // Step 3: friends, a visit, a hire, tasks.
         case 3201: openMenuEntry(4); return press(menuButton("m_FriendsButton"));
         case 3202: moveBox(80); if (menu()) menu()->onFriendsBtnClicked(nullptr); return {};
         case 3203: moveBox(-80); return {};

@@ -12,9 +12,9 @@ class MsgBoxGuide;
 class UIGuideLayer;
 
 // Windows are found where the steps say: the newer main menu, the newer windows and the decoration root
-// through the hub, the club's windows as club-scene children by tag. Whatever is not there (as the game
-// stands, the newer menu opens the older windows, and the newer friends windows, the local party's
-// figures and the mall's purchase box are still to come) is skipped: the sub-step then shows no overlay.
+// through the hub, the club's windows as club-scene children by tag, the local party's room through its
+// map. Whatever is not there (as the game stands, the newer menu opens the older friends, dress-up and
+// task windows) is skipped: the sub-step then shows no overlay.
 class ShellGuideStage : public GuideStage {
 public:
     ShellGuideStage();
