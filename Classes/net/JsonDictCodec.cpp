@@ -2,10 +2,15 @@
 #include "net/JsonDictCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <simdjson.h>
 
@@ -389,38 +394,112 @@ struct ScanStops {
 };
 constexpr ScanStops kScanStops;
 
+// Where a container scan stands: its depth, and whether it is inside a text (and right after a
+// backslash there).
+struct ScanState {
+    std::size_t depth = 0;
+    bool inText = false;
+    bool escaped = false;
+};
+
+// Scans t[i, end) byte by byte; the position one past the container's closing bracket, or kNoEnd.
+std::size_t scanBytes(const char* p, std::size_t i, std::size_t end, ScanState& state) {
+    for (; i < end; ++i) {
+        const char c = p[i];
+        if (state.inText) {
+            if (state.escaped) state.escaped = false;
+            else if (c == '\\') state.escaped = true;
+            else if (c == '"') state.inText = false;
+            continue;
+        }
+        if (!kScanStops.stop[static_cast<unsigned char>(c)]) continue;
+        if (c == '"') state.inText = true;
+        else if (c == '{' || c == '[') ++state.depth;
+        else if (--state.depth == 0) return i + 1;
+    }
+    return kNoEnd;
+}
+
+#if defined(__SSE2__)
+// The bits of the 64 bytes at p that equal c.
+std::uint64_t bytesEqual(const char* p, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))))
+                << (16 * k);
+    }
+    return bits;
+}
+
+// The bytes escaped by a backslash, given the backslashes among 64 bytes; `pending` says the first byte
+// is escaped by the block before and becomes whether this block's last backslash escapes the next one.
+// A run of backslashes escapes the byte after it when its length is odd: adding a run's first bit
+// carries past its end, so the run's end lands on the other parity than its start exactly then.
+std::uint64_t escapedBytes(std::uint64_t backslashes, bool& pending) {
+    constexpr std::uint64_t kEven = 0x5555555555555555ULL;
+    const std::uint64_t carried = pending ? 1 : 0;
+    const std::uint64_t runs = backslashes & ~carried;
+    const std::uint64_t starts = runs & ~(runs << 1);
+    const std::uint64_t evenStartEnds = (runs + (starts & kEven)) & ~runs;
+    const std::uint64_t oddStartEnds = (runs + (starts & ~kEven)) & ~runs;
+    const int tail = runs == ~0ULL ? 64 : __builtin_clzll(~runs);
+    pending = (tail & 1) != 0;
+    return (evenStartEnds & ~kEven) | (oddStartEnds & kEven) | carried;
+}
+
+// Each bit the parity of the bits up to and including it: set from an opening quote up to the byte
+// before its closing quote.
+std::uint64_t prefixParity(std::uint64_t x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+#endif
+
+// One past the closing bracket of the container opening at t[i], or kNoEnd. Sections are long: 64 bytes
+// are classified at a time, and only the last few go byte by byte. (Outside texts a backslash is no
+// JSON; there the two ways may cut differently, and the read of the cut value refuses it either way.)
+std::size_t containerEnd(std::string_view t, std::size_t i) {
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    ScanState state;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const std::uint64_t escaped = escapedBytes(bytesEqual(p + i, '\\'), state.escaped);
+        const std::uint64_t quotes = bytesEqual(p + i, '"') & ~escaped;
+        const std::uint64_t inText = prefixParity(quotes) ^ (state.inText ? ~0ULL : 0);
+        state.inText = (inText >> 63) != 0;
+        const std::uint64_t opens = (bytesEqual(p + i, '{') | bytesEqual(p + i, '[')) & ~inText;
+        const std::uint64_t closes = (bytesEqual(p + i, '}') | bytesEqual(p + i, ']')) & ~inText;
+        // Brackets are few beside the texts: walking their bits costs less than counting them (the
+        // baseline instruction set has no bit count).
+        for (std::uint64_t marks = opens | closes; marks; marks &= marks - 1) {
+            const int k = __builtin_ctzll(marks);
+            if ((opens >> k) & 1) ++state.depth;
+            else if (--state.depth == 0) return i + static_cast<std::size_t>(k) + 1;
+        }
+    }
+#endif
+    return scanBytes(p, i, n, state);
+}
+
 // One past the end of the value starting at t[i] (a container by its brackets, a string by its quotes,
 // a scalar up to the next delimiter), or kNoEnd; the value itself is checked when it is read.
 std::size_t valueEnd(std::string_view t, std::size_t i) {
     if (i >= t.size()) return kNoEnd;
     const char c = t[i];
     if (c == '"') return stringEnd(t, i);
-    if (c != '{' && c != '[') {
-        while (i < t.size() && !isJsonSpace(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != '"' &&
-               t[i] != '{' && t[i] != '[' && t[i] != ':')
-            ++i;
-        return i;
-    }
-    const char* p = t.data();
-    const std::size_t n = t.size();
-    std::size_t depth = 0;
-    while (i < n) {
-        while (i < n && !kScanStops.stop[static_cast<unsigned char>(p[i])]) ++i;
-        if (i >= n) break;
-        const char d = p[i];
-        if (d == '"') {
-            i = stringEnd(t, i);
-            if (i == kNoEnd) return kNoEnd;
-            continue;
-        }
-        if (d == '{' || d == '[') {
-            ++depth;
-        } else if (--depth == 0) {
-            return i + 1;
-        }
+    if (c == '{' || c == '[') return containerEnd(t, i);
+    while (i < t.size() && !isJsonSpace(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != '"' &&
+           t[i] != '{' && t[i] != '[' && t[i] != ':')
         ++i;
-    }
-    return kNoEnd;
+    return i;
 }
 
 template <class Container>

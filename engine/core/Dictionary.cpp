@@ -13,6 +13,14 @@ constexpr std::size_t kIndexThreshold = 32;
 constexpr std::size_t kShareKeysUpTo = 64;
 constexpr std::uint32_t kTombstone = 0xFFFFFFFFu;
 
+// The shared keys of the last row read on this thread, by place (null where a key was not shared).
+struct LastRow {
+    const KeyText* keys[kShareKeysUpTo] = {};
+    std::size_t count = 0;
+    bool distinct = false;
+};
+thread_local LastRow t_lastRow __attribute__((tls_model("initial-exec")));
+
 std::size_t hashText(std::string_view key) { return KeyPool::hash(key); }
 
 std::size_t hashInt(std::intptr_t key) {
@@ -27,6 +35,9 @@ std::size_t slotCountFor(std::size_t entries) {
     return n;
 }
 }  // namespace
+
+Dictionary::Element::Element(const KeyText* shared, Ref* object)
+    : object(object), m_shared(shared), m_hash(shared->hash) {}
 
 Dictionary::Element::Element(std::string_view key, std::size_t hash, Ref* object, bool share)
     : object(object), m_shared(share ? KeyPool::intern(key, hash) : nullptr), m_hash(hash) {
@@ -100,8 +111,16 @@ long Dictionary::findText(std::string_view key) const {
         return -1;
     }
     const std::size_t hash = hashText(key);
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].object && m_entries[i].hasKey(key, hash)) return static_cast<long>(i);
+    const std::size_t n = m_entries.size();
+    std::size_t i = m_searchFrom.load(std::memory_order_relaxed);
+    if (i >= n) i = 0;
+    for (std::size_t step = 0; step < n; ++step) {
+        if (m_entries[i].object && m_entries[i].hasKey(key, hash)) {
+            m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
+            return static_cast<long>(i);
+        }
+        if (++i == n) i = 0;
+    }
     return -1;
 }
 
@@ -161,13 +180,35 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
     // Larger objects are tables keyed by codes that do not come again: their keys stay their own.
     const bool share = built.size() <= kShareKeysUpTo;
     m_entries.reserve(built.size());
-    for (const Member& m : built) m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, share);
+    // Rows of one list repeat the keys of the row before, in the same order: a key equal to the one at
+    // its place in the last row needs neither hashing nor a pool lookup, and a row whose keys are all
+    // those of a last row that had no duplicates has none either.
+    bool sameKeys = share && built.size() == t_lastRow.count;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const Member& m = built[i];
+        if (!share) {
+            m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, false);
+            continue;
+        }
+        const KeyText* last = t_lastRow.keys[i];
+        if (last && last->text == m.key) {
+            m_entries.emplace_back(last, m.object);
+            continue;
+        }
+        sameKeys = false;
+        m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, true);
+        t_lastRow.keys[i] = m_entries.back().sharedKey();
+    }
     built.clear();
     m_live = m_entries.size();
     m_indexed = false;
+    const std::size_t n = m_entries.size();
+    if (share) {
+        t_lastRow.count = n;
+        if (sameKeys && t_lastRow.distinct) return;
+    }
     // Equal keys: the earlier entry leaves, the later keeps its place.
     bool removed = false;
-    const std::size_t n = m_entries.size();
     if (n < kIndexThreshold) {
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = i + 1; j < n; ++j)
@@ -200,6 +241,7 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
         }
         m_indexed = true;
     }
+    if (share) t_lastRow.distinct = !removed;
     if (removed) {
         std::erase_if(m_entries, [](const Element& e) { return !e.object; });
         m_indexed = false;

@@ -1,7 +1,9 @@
 // Dictionary keyed by text or by int that keeps the order of storing; a replaced key moves to the end.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,28 @@ public:
 
     enum class KeyType { Undefined, Text, Int };
 
+    // The first and the last word of two texts of n bytes (n at least the word's size) are equal.
+    template <class Word>
+    static bool sameWords(const char* a, const char* b, std::size_t n) {
+        Word a0, a1, b0, b1;
+        std::memcpy(&a0, a, sizeof(Word));
+        std::memcpy(&b0, b, sizeof(Word));
+        std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
+        std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
+        return a0 == b0 && a1 == b1;
+    }
+    // Key equality without a library call for the short keys rows have (two overlapping words).
+    static bool sameText(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n > 16) return a == b;
+        if (n >= 8) return sameWords<std::uint64_t>(a.data(), b.data(), n);
+        if (n >= 4) return sameWords<std::uint32_t>(a.data(), b.data(), n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     // One entry: a text key (owned, or shared through KeyPool when a document repeats it) or an int
     // key, and its object.
     class Element {
@@ -32,12 +56,15 @@ public:
         // share: look the key up in the pool (a key a document repeats) instead of owning a copy.
         Element(std::string_view key, std::size_t hash, Ref* object, bool share);
         Element(std::intptr_t key, Ref* object) : intKey(key), object(object) {}
+        // A key already in the pool.
+        Element(const KeyText* shared, Ref* object);
 
         const std::string& getStrKey() const { return m_shared ? m_shared->text : m_text; }
         std::intptr_t getIntKey() const { return intKey; }
         Ref* getObject() const { return object; }
         std::size_t keyHash() const { return m_hash; }
-        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && getStrKey() == key; }
+        const KeyText* sharedKey() const { return m_shared; }
+        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(getStrKey(), key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
             if (m_shared && other.m_shared) return m_shared == other.m_shared;
@@ -129,6 +156,10 @@ private:
     mutable std::vector<std::uint32_t> m_slots;
     mutable std::size_t m_slotsUsed = 0;  // live and tombstone slots
     mutable bool m_indexed = false;
+    // Where a linear search starts: one past the last entry found. Records read their fields mostly
+    // in the row's order, so a search usually ends at its first step. Atomic: readers on two threads
+    // may share a dictionary.
+    mutable std::atomic<std::uint32_t> m_searchFrom{0};
 };
 
 }  // namespace engine
