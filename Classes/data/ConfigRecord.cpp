@@ -91,6 +91,8 @@ engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row
         return newList();
     }
     const std::string& text = row->valueForKey(key)->getString();
+    // Most list fields are empty: no parse for those.
+    if (text == "[]") return newList();
     if (text.empty() || !s_report) return parseList(text);
     // Inside a read: no box per row; the field is counted and reported once.
     if (engine::Array* parsed = JsonDictCodec::deserializeArray(text)) return engine::RefPtr<engine::Array>(parsed);

@@ -37,11 +37,48 @@ std::size_t slotCountFor(std::size_t entries) {
 }  // namespace
 
 Dictionary::Element::Element(const KeyText* shared, Ref* object)
-    : object(object), m_shared(shared), m_hash(shared->hash) {}
+    : object(object), m_key(reinterpret_cast<std::uintptr_t>(shared)), m_hash(shared->hash) {}
 
 Dictionary::Element::Element(std::string_view key, std::size_t hash, Ref* object, bool share)
-    : object(object), m_shared(share ? KeyPool::intern(key, hash) : nullptr), m_hash(hash) {
-    if (!m_shared) m_text.assign(key);
+    : object(object), m_hash(hash) {
+    const KeyText* shared = share ? KeyPool::intern(key, hash) : nullptr;
+    m_key = shared ? reinterpret_cast<std::uintptr_t>(shared)
+                   : reinterpret_cast<std::uintptr_t>(new KeyText{std::string(key), hash}) | kOwned;
+}
+
+Dictionary::Element::Element(const Element& other)
+    : intKey(other.intKey), object(other.object), m_key(other.m_key), m_hash(other.m_hash) {
+    if (m_key & kOwned) m_key = reinterpret_cast<std::uintptr_t>(new KeyText(*other.text())) | kOwned;
+}
+
+Dictionary::Element::Element(Element&& other) noexcept
+    : intKey(other.intKey), object(other.object), m_key(other.m_key), m_hash(other.m_hash) {
+    other.m_key = 0;
+}
+
+Dictionary::Element& Dictionary::Element::operator=(const Element& other) {
+    if (this != &other) *this = Element(other);
+    return *this;
+}
+
+Dictionary::Element& Dictionary::Element::operator=(Element&& other) noexcept {
+    if (this == &other) return *this;
+    drop();
+    intKey = other.intKey;
+    object = other.object;
+    m_key = other.m_key;
+    m_hash = other.m_hash;
+    other.m_key = 0;
+    return *this;
+}
+
+Dictionary::Element::~Element() { drop(); }
+
+void Dictionary::Element::dropOwned() noexcept { delete text(); }
+
+const std::string& Dictionary::Element::emptyKey() {
+    static const std::string empty;
+    return empty;
 }
 
 Dictionary::~Dictionary() { removeAllObjects(); }

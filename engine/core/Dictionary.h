@@ -58,16 +58,22 @@ public:
         Element(std::intptr_t key, Ref* object) : intKey(key), object(object) {}
         // A key already in the pool.
         Element(const KeyText* shared, Ref* object);
+        Element(const Element& other);
+        Element(Element&& other) noexcept;
+        Element& operator=(const Element& other);
+        Element& operator=(Element&& other) noexcept;
+        ~Element();
 
-        const std::string& getStrKey() const { return m_shared ? m_shared->text : m_text; }
+        const std::string& getStrKey() const { return m_key ? text()->text : emptyKey(); }
         std::intptr_t getIntKey() const { return intKey; }
         Ref* getObject() const { return object; }
         std::size_t keyHash() const { return m_hash; }
-        const KeyText* sharedKey() const { return m_shared; }
-        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(getStrKey(), key); }
+        const KeyText* sharedKey() const { return m_key & kOwned ? nullptr : text(); }
+        // Text entries only.
+        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(text()->text, key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
-            if (m_shared && other.m_shared) return m_shared == other.m_shared;
+            if (!((m_key | other.m_key) & kOwned)) return m_key == other.m_key;
             return m_hash == other.m_hash && getStrKey() == other.getStrKey();
         }
 
@@ -75,8 +81,17 @@ public:
         Ref* object = nullptr;  // null marks a removed slot
 
     private:
-        const KeyText* m_shared = nullptr;
-        std::string m_text;  // the key when not shared
+        static constexpr std::uintptr_t kOwned = 1;
+        static const std::string& emptyKey();
+        const KeyText* text() const { return reinterpret_cast<const KeyText*>(m_key & ~kOwned); }
+        void drop() noexcept {
+            if (m_key & kOwned) dropOwned();
+            m_key = 0;
+        }
+        void dropOwned() noexcept;
+        // The key's text and hash: one in the pool, or one of this entry's own (the low bit set). An
+        // entry stays at four words, so a row's entries are one small allocation.
+        std::uintptr_t m_key = 0;
         std::size_t m_hash = 0;
     };
 

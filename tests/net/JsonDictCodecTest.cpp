@@ -514,6 +514,23 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         EXPECT_EQ(readByMembers(longText, limits) == "refused", limit < values) << limit;
     }
 
+    // Sections are cut many bytes at a time: escapes, quotes and brackets read alike wherever they fall
+    // against those blocks, backslash runs of every length included.
+    const std::string tail(70, 'y');
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string tricky = R"({"a": [")" + std::string(pad, 'x') +
+                                   R"(", "x\\", "]\"[", "\\\\", "\\\\\\\"}", {"b": "}\\"}, "{[\"\\", ")" + tail +
+                                   R"("], "d": "\\", "e": [[]]})";
+        const std::size_t backslashes = pad % 7 + pad % 7 % 2;  // an even run: the bracket after it is text
+        const std::string run = R"({"a": [")" + std::string(pad, 'x') + std::string(backslashes, '\\') + R"(]", ")" +
+                                tail + R"("], "b": 1})";
+        for (const std::string& text : {tricky, run}) {
+            ASSERT_NE(readWhole(text, JsonDictCodec::Limits{}), "refused") << text;
+            EXPECT_EQ(readByMembers(text, JsonDictCodec::Limits{}), readWhole(text, JsonDictCodec::Limits{})) << text;
+        }
+    }
+
     const JsonDictCodec::Limits shallow{3, JsonDictCodec::kMaxValues};
     for (const char* text : {R"({"a": [[1]]})", R"({"a": [[[1]]]})"}) {
         JsonDictCodec::ObjectMembers members(text, shallow);
