@@ -726,6 +726,7 @@ JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text) : ObjectMembe
 JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text, const Limits& limits)
     : m_maxDepth(limits.maxDepth), m_valuesLeft(limits.maxValues) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    m_textEnd = text.data() + text.size();
     std::size_t i = skipSpace(text, 0);
     if (i >= text.size() || text[i] != '{') return;
     i = skipSpace(text, i + 1);
@@ -791,14 +792,20 @@ bool JsonDictCodec::ObjectMembers::checkUnread() {
 namespace {
 
 // Reads a standalone value text as a member of the whole text would be read: at member depth, counted
-// against the budget. `made` gets one owned reference (null when validating only).
-bool readMemberText(std::string_view value, Budget& budget, engine::Ref** made) {
+// against the budget. `made` gets one owned reference (null when validating only). `readable`: the
+// bytes from the value's start that may be read; a container with the parser's padding past its end
+// within them is read in place, with no copy.
+bool readMemberText(std::string_view value, std::size_t readable, Budget& budget, engine::Ref** made) {
     constexpr int kMemberDepth = 2;
     if (kMemberDepth > budget.maxDepth) return false;
     ondemand::parser& parser = threadParser();
-    simdjson::padded_string padded(value);
+    const bool inPlace = readable >= value.size() + simdjson::SIMDJSON_PADDING && !value.empty() &&
+                         (value.front() == '{' || value.front() == '[');
+    simdjson::padded_string padded;
+    if (!inPlace) padded = simdjson::padded_string(value);
     ondemand::document doc;
-    if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return false;
+    auto iterated = inPlace ? parser.iterate(value.data(), value.size(), readable) : parser.iterate(padded);
+    if (std::move(iterated).get(doc) != simdjson::SUCCESS) return false;
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return false;
     engine::DocumentArena::Scope arena(value.size());
@@ -859,11 +866,12 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
     engine::Array* whole = made ? new engine::Array() : nullptr;
     std::string piece;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
+        piece.reserve(pieces[k].size() + 2 + simdjson::SIMDJSON_PADDING);
         piece.assign(1, '[').append(pieces[k]).append(1, ']');
         engine::Ref* part = nullptr;
         // The list itself counts once, as in the whole text: each further piece gives its count back.
         if (k > 0) ++budget.valuesLeft;
-        if (!readMemberText(piece, budget, made ? &part : nullptr)) {
+        if (!readMemberText(piece, piece.capacity(), budget, made ? &part : nullptr)) {
             if (whole) whole->release();
             return false;
         }
@@ -891,7 +899,8 @@ bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictiona
     engine::Ref* made = nullptr;
     const bool ok = value.size() > 2 * kListPieceBytes && value.front() == '['
                         ? readLongList(value, budget, into ? &made : nullptr)
-                        : readMemberText(value, budget, into ? &made : nullptr);
+                        : readMemberText(value, static_cast<std::size_t>(m_textEnd - value.data()), budget,
+                                         into ? &made : nullptr);
     m_valuesLeft = budget.valuesLeft;
     if (!ok) return false;
     if (into) {

@@ -147,10 +147,15 @@ long Dictionary::findText(std::string_view key) const {
         }
         return -1;
     }
-    const std::size_t hash = hashText(key);
     const std::size_t n = m_entries.size();
     std::size_t i = m_searchFrom.load(std::memory_order_relaxed);
     if (i >= n) i = 0;
+    // The entry where the search starts is most often the one: its key is compared before any hashing.
+    if (n > 0 && m_entries[i].object && m_entries[i].hasText(key)) {
+        m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
+        return static_cast<long>(i);
+    }
+    const std::size_t hash = hashText(key);
     for (std::size_t step = 0; step < n; ++step) {
         if (m_entries[i].object && m_entries[i].hasKey(key, hash)) {
             m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);

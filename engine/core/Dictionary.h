@@ -71,6 +71,7 @@ public:
         const KeyText* sharedKey() const { return m_key & kOwned ? nullptr : text(); }
         // Text entries only.
         bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(text()->text, key); }
+        bool hasText(std::string_view key) const { return sameText(text()->text, key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
             if (!((m_key | other.m_key) & kOwned)) return m_key == other.m_key;

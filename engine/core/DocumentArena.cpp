@@ -20,7 +20,7 @@ namespace {
 // Room before every object for its block pointer and its size, keeping the object aligned as new would.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 static_assert(kHeader >= sizeof(void*) + sizeof(std::size_t));
-constexpr std::size_t kMinBlock = 1024;
+constexpr std::size_t kMinBlock = 256;
 // Below 64 KB with its head: the C library sweeps all its small free chunks together whenever a chunk
 // of 64 KB or more is freed, and blocks are freed often.
 constexpr std::size_t kMaxBlock = 60 * 1024;

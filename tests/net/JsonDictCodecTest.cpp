@@ -323,6 +323,11 @@ TEST_F(JsonDictCodecTest, DuplicateKeysLaterWinsAndMovesToTheEnd) {
         EXPECT_EQ(keysOf(got), keysOf(expected));
         ASSERT_EQ(got->count(), expected->count());
         for (const auto& e : *expected) EXPECT_EQ(got->valueForKey(e.getStrKey())->getString(), static_cast<String*>(e.getObject())->getString());
+        // Rows of one list repeat the row before's keys: each row still settles its own equal keys.
+        engine::Array* rows = JsonDictCodec::deserializeArray("[" + text + "," + text + "," + text + "]");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->count(), 3u);
+        for (engine::Ref* row : *rows) EXPECT_EQ(keysOf(static_cast<Dictionary*>(row)), keysOf(expected));
         // Code that stores under a key read from the document replaces it and moves it last.
         got->setObject(String::create("code"), "k1");
         EXPECT_EQ(keysOf(got).back(), "k1");
