@@ -284,7 +284,7 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
 
     Budget budget{limits.maxDepth, limits.maxValues};
     // The document's containers and texts share blocks that go back to the heap at once.
-    engine::DocumentArena::Scope arena(text.size());
+    engine::DocumentArena::Scope arena(text.size() * 3);
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
@@ -808,7 +808,7 @@ bool readMemberText(std::string_view value, std::size_t readable, Budget& budget
     if (std::move(iterated).get(doc) != simdjson::SUCCESS) return false;
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return false;
-    engine::DocumentArena::Scope arena(value.size());
+    engine::DocumentArena::Scope arena(value.size() * 3);
     if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
         ondemand::value root;
         if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
@@ -864,6 +864,8 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
         i = skipSpace(list, i + 1);
     }
     engine::Array* whole = made ? new engine::Array() : nullptr;
+    // One storage for all pieces: each piece's objects go on filling the blocks of the one before.
+    engine::DocumentArena::Scope arena(list.size() * 3);
     std::string piece;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         piece.reserve(pieces[k].size() + 2 + simdjson::SIMDJSON_PADDING);

@@ -1,6 +1,8 @@
 // Ordered dictionary: a vector of slots plus a lazily built hash index.
 #include "engine/core/Dictionary.h"
 
+#include <new>
+
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/String.h"
@@ -13,13 +15,14 @@ constexpr std::size_t kIndexThreshold = 32;
 constexpr std::size_t kShareKeysUpTo = 64;
 constexpr std::uint32_t kTombstone = 0xFFFFFFFFu;
 
-// The shared keys of the last row read on this thread, by place (null where a key was not shared).
+// The shared keys of the last rows read on this thread, by place (null where a key was not shared), one
+// per size class: a row and the smaller object nested in each row keep theirs apart.
 struct LastRow {
     const KeyText* keys[kShareKeysUpTo] = {};
     std::size_t count = 0;
     bool distinct = false;
 };
-thread_local LastRow t_lastRow __attribute__((tls_model("initial-exec")));
+thread_local LastRow t_lastRows[8] __attribute__((tls_model("initial-exec")));
 
 std::size_t hashText(std::string_view key) { return KeyPool::hash(key); }
 
@@ -42,13 +45,18 @@ Dictionary::Element::Element(const KeyText* shared, Ref* object)
 Dictionary::Element::Element(std::string_view key, std::size_t hash, Ref* object, bool share)
     : object(object), m_hash(hash) {
     const KeyText* shared = share ? KeyPool::intern(key, hash) : nullptr;
-    m_key = shared ? reinterpret_cast<std::uintptr_t>(shared)
-                   : reinterpret_cast<std::uintptr_t>(new KeyText{std::string(key), hash}) | kOwned;
+    m_key = shared ? reinterpret_cast<std::uintptr_t>(shared) : ownedKey(KeyText{std::string(key), hash});
+}
+
+std::uintptr_t Dictionary::Element::ownedKey(KeyText&& key) {
+    // With the document's objects while one is read.
+    void* storage = DocumentArena::allocate(sizeof(KeyText));
+    return reinterpret_cast<std::uintptr_t>(new (storage) KeyText(std::move(key))) | kOwned;
 }
 
 Dictionary::Element::Element(const Element& other)
     : intKey(other.intKey), object(other.object), m_key(other.m_key), m_hash(other.m_hash) {
-    if (m_key & kOwned) m_key = reinterpret_cast<std::uintptr_t>(new KeyText(*other.text())) | kOwned;
+    if (m_key & kOwned) m_key = ownedKey(KeyText(*other.text()));
 }
 
 Dictionary::Element::Element(Element&& other) noexcept
@@ -74,7 +82,11 @@ Dictionary::Element& Dictionary::Element::operator=(Element&& other) noexcept {
 
 Dictionary::Element::~Element() { drop(); }
 
-void Dictionary::Element::dropOwned() noexcept { delete text(); }
+void Dictionary::Element::dropOwned() noexcept {
+    KeyText* key = const_cast<KeyText*>(text());
+    key->~KeyText();
+    DocumentArena::deallocate(key);
+}
 
 const std::string& Dictionary::Element::emptyKey() {
     static const std::string empty;
@@ -200,7 +212,7 @@ void Dictionary::eraseAt(std::size_t index) {
 void Dictionary::compactIfSparse() {
     std::size_t dead = m_entries.size() - m_live;
     if (dead < 16 || dead < m_live) return;
-    std::vector<Element> live;
+    Entries live;
     live.reserve(m_live);
     for (Element& e : m_entries)
         if (e.object) live.push_back(std::move(e));
@@ -225,29 +237,30 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
     // Rows of one list repeat the keys of the row before, in the same order: a key equal to the one at
     // its place in the last row needs neither hashing nor a pool lookup, and a row whose keys are all
     // those of a last row that had no duplicates has none either.
-    bool sameKeys = share && built.size() == t_lastRow.count;
+    LastRow& lastRow = t_lastRows[built.size() % 8];
+    bool sameKeys = share && built.size() == lastRow.count;
     for (std::size_t i = 0; i < built.size(); ++i) {
         const Member& m = built[i];
         if (!share) {
             m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, false);
             continue;
         }
-        const KeyText* last = t_lastRow.keys[i];
-        if (last && last->text == m.key) {
+        const KeyText* last = lastRow.keys[i];
+        if (last && sameText(last->text, m.key)) {
             m_entries.emplace_back(last, m.object);
             continue;
         }
         sameKeys = false;
         m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, true);
-        t_lastRow.keys[i] = m_entries.back().sharedKey();
+        lastRow.keys[i] = m_entries.back().sharedKey();
     }
     built.clear();
     m_live = m_entries.size();
     m_indexed = false;
     const std::size_t n = m_entries.size();
     if (share) {
-        t_lastRow.count = n;
-        if (sameKeys && t_lastRow.distinct) return;
+        lastRow.count = n;
+        if (sameKeys && lastRow.distinct) return;
     }
     // Equal keys: the earlier entry leaves, the later keeps its place.
     bool removed = false;
@@ -283,7 +296,7 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
         }
         m_indexed = true;
     }
-    if (share) t_lastRow.distinct = !removed;
+    if (share) lastRow.distinct = !removed;
     if (removed) {
         std::erase_if(m_entries, [](const Element& e) { return !e.object; });
         m_indexed = false;
@@ -349,7 +362,7 @@ void Dictionary::removeObjectForKey(std::intptr_t key) {
 }
 
 void Dictionary::removeAllObjects() {
-    std::vector<Element> old;
+    Entries old;
     old.swap(m_entries);
     m_live = 0;
     m_slots.clear();

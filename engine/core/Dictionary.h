@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,27 +24,8 @@ public:
 
     enum class KeyType { Undefined, Text, Int };
 
-    // The first and the last word of two texts of n bytes (n at least the word's size) are equal.
-    template <class Word>
-    static bool sameWords(const char* a, const char* b, std::size_t n) {
-        Word a0, a1, b0, b1;
-        std::memcpy(&a0, a, sizeof(Word));
-        std::memcpy(&b0, b, sizeof(Word));
-        std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
-        std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
-        return a0 == b0 && a1 == b1;
-    }
-    // Key equality without a library call for the short keys rows have (two overlapping words).
-    static bool sameText(std::string_view a, std::string_view b) {
-        const std::size_t n = a.size();
-        if (n != b.size()) return false;
-        if (n > 16) return a == b;
-        if (n >= 8) return sameWords<std::uint64_t>(a.data(), b.data(), n);
-        if (n >= 4) return sameWords<std::uint32_t>(a.data(), b.data(), n);
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
+    // Key equality without a library call for the short keys rows have.
+    static bool sameText(std::string_view a, std::string_view b) { return KeyPool::same(a, b); }
 
     // One entry: a text key (owned, or shared through KeyPool when a document repeats it) or an int
     // key, and its object.
@@ -90,11 +70,14 @@ public:
             m_key = 0;
         }
         void dropOwned() noexcept;
+        static std::uintptr_t ownedKey(KeyText&& key);
         // The key's text and hash: one in the pool, or one of this entry's own (the low bit set). An
         // entry stays at four words, so a row's entries are one small allocation.
         std::uintptr_t m_key = 0;
         std::size_t m_hash = 0;
     };
+
+    using Entries = std::vector<Element, DocumentArena::Allocator<Element>>;
 
     // A member read from a document: its key, valid while the document is, and its object.
     struct Member {
@@ -104,7 +87,7 @@ public:
 
     class Iterator {
     public:
-        Iterator(const std::vector<Element>* v, std::size_t i) : m_v(v), m_i(i) { skip(); }
+        Iterator(const Entries* v, std::size_t i) : m_v(v), m_i(i) { skip(); }
         const Element& operator*() const { return (*m_v)[m_i]; }
         const Element* operator->() const { return &(*m_v)[m_i]; }
         Iterator& operator++() { ++m_i; skip(); return *this; }
@@ -113,7 +96,7 @@ public:
 
     private:
         void skip() { while (m_i < m_v->size() && !(*m_v)[m_i].object) ++m_i; }
-        const std::vector<Element>* m_v;
+        const Entries* m_v;
         std::size_t m_i;
     };
 
@@ -163,7 +146,7 @@ private:
     std::size_t slotOf(std::size_t hash) const { return hash & (m_slots.size() - 1); }
     std::size_t hashOf(const Element& e) const;
 
-    std::vector<Element> m_entries;
+    Entries m_entries;
     std::size_t m_live = 0;
     KeyType m_keyType = KeyType::Undefined;
     // Open-addressed index of entry positions, built only for larger dictionaries (small ones are
