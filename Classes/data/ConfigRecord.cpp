@@ -91,6 +91,8 @@ engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row
         return newList();
     }
     const std::string& text = row->valueForKey(key)->getString();
+    // Most list fields are empty: no parse for those.
+    if (text == "[]") return newList();
     if (text.empty() || !s_report) return parseList(text);
     // Inside a read: no box per row; the field is counted and reported once.
     if (engine::Array* parsed = JsonDictCodec::deserializeArray(text)) return engine::RefPtr<engine::Array>(parsed);
@@ -101,13 +103,13 @@ engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row
 engine::RefPtr<engine::Ref> ConfigRecord::sharedByText(std::string_view kind, std::string_view text,
                                                        const std::function<engine::RefPtr<engine::Ref>()>& make) {
     if (!s_report) return make();
-    std::string key;
-    key.reserve(kind.size() + 1 + text.size());
-    key.append(kind).append(1, '\0').append(text);
-    auto found = s_report->m_shared.find(key);
+    std::string& key = s_report->m_key;
+    key.assign(kind).append(1, '\0').append(text);
+    auto found = s_report->m_shared.find(std::string_view(key));
     if (found != s_report->m_shared.end()) return found->second;
+    std::string owned = key;  // make() may share values itself, which reuses the key buffer
     engine::RefPtr<engine::Ref> made = make();
-    s_report->m_shared.emplace(std::move(key), made);
+    s_report->m_shared.emplace(std::move(owned), made);
     return made;
 }
 

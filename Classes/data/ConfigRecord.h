@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,14 @@ public:
     private:
         friend class ConfigRecord;
         std::vector<std::pair<std::string, int>> m_counts;  // field name, rows, in the order first met
-        // Values built once per field text in this read (see sharedByText); null for a text that failed.
-        std::map<std::string, engine::RefPtr<engine::Ref>, std::less<>> m_shared;
+        struct TextHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        };
+        // Values built once per field text in this read (see sharedByText), keyed by kind, a zero byte
+        // and the text; null for a text that failed.
+        std::unordered_map<std::string, engine::RefPtr<engine::Ref>, TextHash, std::equal_to<>> m_shared;
+        std::string m_key;  // the key being looked up, kept to spare an allocation per lookup
         ReadReport* m_outer;
     };
 

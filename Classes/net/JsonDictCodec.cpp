@@ -2,10 +2,15 @@
 #include "net/JsonDictCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <simdjson.h>
 
@@ -279,7 +284,7 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
 
     Budget budget{limits.maxDepth, limits.maxValues};
     // The document's containers and texts share blocks that go back to the heap at once.
-    engine::DocumentArena::Scope arena(text.size());
+    engine::DocumentArena::Scope arena(text.size() * 3);
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
@@ -389,38 +394,112 @@ struct ScanStops {
 };
 constexpr ScanStops kScanStops;
 
+// Where a container scan stands: its depth, and whether it is inside a text (and right after a
+// backslash there).
+struct ScanState {
+    std::size_t depth = 0;
+    bool inText = false;
+    bool escaped = false;
+};
+
+// Scans t[i, end) byte by byte; the position one past the container's closing bracket, or kNoEnd.
+std::size_t scanBytes(const char* p, std::size_t i, std::size_t end, ScanState& state) {
+    for (; i < end; ++i) {
+        const char c = p[i];
+        if (state.inText) {
+            if (state.escaped) state.escaped = false;
+            else if (c == '\\') state.escaped = true;
+            else if (c == '"') state.inText = false;
+            continue;
+        }
+        if (!kScanStops.stop[static_cast<unsigned char>(c)]) continue;
+        if (c == '"') state.inText = true;
+        else if (c == '{' || c == '[') ++state.depth;
+        else if (--state.depth == 0) return i + 1;
+    }
+    return kNoEnd;
+}
+
+#if defined(__SSE2__)
+// The bits of the 64 bytes at p that equal c.
+std::uint64_t bytesEqual(const char* p, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))))
+                << (16 * k);
+    }
+    return bits;
+}
+
+// The bytes escaped by a backslash, given the backslashes among 64 bytes; `pending` says the first byte
+// is escaped by the block before and becomes whether this block's last backslash escapes the next one.
+// A run of backslashes escapes the byte after it when its length is odd: adding a run's first bit
+// carries past its end, so the run's end lands on the other parity than its start exactly then.
+std::uint64_t escapedBytes(std::uint64_t backslashes, bool& pending) {
+    constexpr std::uint64_t kEven = 0x5555555555555555ULL;
+    const std::uint64_t carried = pending ? 1 : 0;
+    const std::uint64_t runs = backslashes & ~carried;
+    const std::uint64_t starts = runs & ~(runs << 1);
+    const std::uint64_t evenStartEnds = (runs + (starts & kEven)) & ~runs;
+    const std::uint64_t oddStartEnds = (runs + (starts & ~kEven)) & ~runs;
+    const int tail = runs == ~0ULL ? 64 : __builtin_clzll(~runs);
+    pending = (tail & 1) != 0;
+    return (evenStartEnds & ~kEven) | (oddStartEnds & kEven) | carried;
+}
+
+// Each bit the parity of the bits up to and including it: set from an opening quote up to the byte
+// before its closing quote.
+std::uint64_t prefixParity(std::uint64_t x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+#endif
+
+// One past the closing bracket of the container opening at t[i], or kNoEnd. Sections are long: 64 bytes
+// are classified at a time, and only the last few go byte by byte. (Outside texts a backslash is no
+// JSON; there the two ways may cut differently, and the read of the cut value refuses it either way.)
+std::size_t containerEnd(std::string_view t, std::size_t i) {
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    ScanState state;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const std::uint64_t escaped = escapedBytes(bytesEqual(p + i, '\\'), state.escaped);
+        const std::uint64_t quotes = bytesEqual(p + i, '"') & ~escaped;
+        const std::uint64_t inText = prefixParity(quotes) ^ (state.inText ? ~0ULL : 0);
+        state.inText = (inText >> 63) != 0;
+        const std::uint64_t opens = (bytesEqual(p + i, '{') | bytesEqual(p + i, '[')) & ~inText;
+        const std::uint64_t closes = (bytesEqual(p + i, '}') | bytesEqual(p + i, ']')) & ~inText;
+        // Brackets are few beside the texts: walking their bits costs less than counting them (the
+        // baseline instruction set has no bit count).
+        for (std::uint64_t marks = opens | closes; marks; marks &= marks - 1) {
+            const int k = __builtin_ctzll(marks);
+            if ((opens >> k) & 1) ++state.depth;
+            else if (--state.depth == 0) return i + static_cast<std::size_t>(k) + 1;
+        }
+    }
+#endif
+    return scanBytes(p, i, n, state);
+}
+
 // One past the end of the value starting at t[i] (a container by its brackets, a string by its quotes,
 // a scalar up to the next delimiter), or kNoEnd; the value itself is checked when it is read.
 std::size_t valueEnd(std::string_view t, std::size_t i) {
     if (i >= t.size()) return kNoEnd;
     const char c = t[i];
     if (c == '"') return stringEnd(t, i);
-    if (c != '{' && c != '[') {
-        while (i < t.size() && !isJsonSpace(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != '"' &&
-               t[i] != '{' && t[i] != '[' && t[i] != ':')
-            ++i;
-        return i;
-    }
-    const char* p = t.data();
-    const std::size_t n = t.size();
-    std::size_t depth = 0;
-    while (i < n) {
-        while (i < n && !kScanStops.stop[static_cast<unsigned char>(p[i])]) ++i;
-        if (i >= n) break;
-        const char d = p[i];
-        if (d == '"') {
-            i = stringEnd(t, i);
-            if (i == kNoEnd) return kNoEnd;
-            continue;
-        }
-        if (d == '{' || d == '[') {
-            ++depth;
-        } else if (--depth == 0) {
-            return i + 1;
-        }
+    if (c == '{' || c == '[') return containerEnd(t, i);
+    while (i < t.size() && !isJsonSpace(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != '"' &&
+           t[i] != '{' && t[i] != '[' && t[i] != ':')
         ++i;
-    }
-    return kNoEnd;
+    return i;
 }
 
 template <class Container>
@@ -647,6 +726,7 @@ JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text) : ObjectMembe
 JsonDictCodec::ObjectMembers::ObjectMembers(std::string_view text, const Limits& limits)
     : m_maxDepth(limits.maxDepth), m_valuesLeft(limits.maxValues) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    m_textEnd = text.data() + text.size();
     std::size_t i = skipSpace(text, 0);
     if (i >= text.size() || text[i] != '{') return;
     i = skipSpace(text, i + 1);
@@ -712,17 +792,23 @@ bool JsonDictCodec::ObjectMembers::checkUnread() {
 namespace {
 
 // Reads a standalone value text as a member of the whole text would be read: at member depth, counted
-// against the budget. `made` gets one owned reference (null when validating only).
-bool readMemberText(std::string_view value, Budget& budget, engine::Ref** made) {
+// against the budget. `made` gets one owned reference (null when validating only). `readable`: the
+// bytes from the value's start that may be read; a container with the parser's padding past its end
+// within them is read in place, with no copy.
+bool readMemberText(std::string_view value, std::size_t readable, Budget& budget, engine::Ref** made) {
     constexpr int kMemberDepth = 2;
     if (kMemberDepth > budget.maxDepth) return false;
     ondemand::parser& parser = threadParser();
-    simdjson::padded_string padded(value);
+    const bool inPlace = readable >= value.size() + simdjson::SIMDJSON_PADDING && !value.empty() &&
+                         (value.front() == '{' || value.front() == '[');
+    simdjson::padded_string padded;
+    if (!inPlace) padded = simdjson::padded_string(value);
     ondemand::document doc;
-    if (parser.iterate(padded).get(doc) != simdjson::SUCCESS) return false;
+    auto iterated = inPlace ? parser.iterate(value.data(), value.size(), readable) : parser.iterate(padded);
+    if (std::move(iterated).get(doc) != simdjson::SUCCESS) return false;
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return false;
-    engine::DocumentArena::Scope arena(value.size());
+    engine::DocumentArena::Scope arena(value.size() * 3);
     if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
         ondemand::value root;
         if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
@@ -778,13 +864,16 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
         i = skipSpace(list, i + 1);
     }
     engine::Array* whole = made ? new engine::Array() : nullptr;
+    // One storage for all pieces: each piece's objects go on filling the blocks of the one before.
+    engine::DocumentArena::Scope arena(list.size() * 3);
     std::string piece;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
+        piece.reserve(pieces[k].size() + 2 + simdjson::SIMDJSON_PADDING);
         piece.assign(1, '[').append(pieces[k]).append(1, ']');
         engine::Ref* part = nullptr;
         // The list itself counts once, as in the whole text: each further piece gives its count back.
         if (k > 0) ++budget.valuesLeft;
-        if (!readMemberText(piece, budget, made ? &part : nullptr)) {
+        if (!readMemberText(piece, piece.capacity(), budget, made ? &part : nullptr)) {
             if (whole) whole->release();
             return false;
         }
@@ -812,7 +901,8 @@ bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictiona
     engine::Ref* made = nullptr;
     const bool ok = value.size() > 2 * kListPieceBytes && value.front() == '['
                         ? readLongList(value, budget, into ? &made : nullptr)
-                        : readMemberText(value, budget, into ? &made : nullptr);
+                        : readMemberText(value, static_cast<std::size_t>(m_textEnd - value.data()), budget,
+                                         into ? &made : nullptr);
     m_valuesLeft = budget.valuesLeft;
     if (!ok) return false;
     if (into) {

@@ -88,5 +88,6 @@ public:
         std::vector<std::string_view> m_unread;                           // values in text order
         int m_maxDepth;
         std::size_t m_valuesLeft;
+        const char* m_textEnd = nullptr;  // a value parses in place when the text goes on far enough past it
     };
 };

@@ -41,7 +41,17 @@ const std::string& ReplyValues::text(const engine::Dictionary* dict, std::string
 }
 
 std::int64_t ReplyValues::integer64Of(std::string_view text) {
-    // strtoll stops at the first non-digit (the leading-integer rule) and saturates on overflow.
+    // Most texts are plain short decimals: read those directly (18 digits cannot overflow).
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 18) {
+        std::int64_t value = 0;
+        std::size_t i = 0;
+        for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) value = value * 10 + (digits[i] - '0');
+        if (i == digits.size()) return negative ? -value : value;
+    }
+    // Otherwise strtoll: it skips leading space, stops at the first non-digit (the leading-integer rule)
+    // and saturates on overflow.
     const std::string copy(text);
     return std::strtoll(copy.c_str(), nullptr, 10);
 }

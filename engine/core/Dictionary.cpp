@@ -1,6 +1,8 @@
 // Ordered dictionary: a vector of slots plus a lazily built hash index.
 #include "engine/core/Dictionary.h"
 
+#include <new>
+
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/String.h"
@@ -12,6 +14,15 @@ namespace {
 constexpr std::size_t kIndexThreshold = 32;
 constexpr std::size_t kShareKeysUpTo = 64;
 constexpr std::uint32_t kTombstone = 0xFFFFFFFFu;
+
+// The shared keys of the last rows read on this thread, by place (null where a key was not shared), one
+// per size class: a row and the smaller object nested in each row keep theirs apart.
+struct LastRow {
+    const KeyText* keys[kShareKeysUpTo] = {};
+    std::size_t count = 0;
+    bool distinct = false;
+};
+thread_local LastRow t_lastRows[8] __attribute__((tls_model("initial-exec")));
 
 std::size_t hashText(std::string_view key) { return KeyPool::hash(key); }
 
@@ -28,9 +39,58 @@ std::size_t slotCountFor(std::size_t entries) {
 }
 }  // namespace
 
+Dictionary::Element::Element(const KeyText* shared, Ref* object)
+    : object(object), m_key(reinterpret_cast<std::uintptr_t>(shared)), m_hash(shared->hash) {}
+
 Dictionary::Element::Element(std::string_view key, std::size_t hash, Ref* object, bool share)
-    : object(object), m_shared(share ? KeyPool::intern(key, hash) : nullptr), m_hash(hash) {
-    if (!m_shared) m_text.assign(key);
+    : object(object), m_hash(hash) {
+    const KeyText* shared = share ? KeyPool::intern(key, hash) : nullptr;
+    m_key = shared ? reinterpret_cast<std::uintptr_t>(shared) : ownedKey(KeyText{std::string(key), hash});
+}
+
+std::uintptr_t Dictionary::Element::ownedKey(KeyText&& key) {
+    // With the document's objects while one is read.
+    void* storage = DocumentArena::allocate(sizeof(KeyText));
+    return reinterpret_cast<std::uintptr_t>(new (storage) KeyText(std::move(key))) | kOwned;
+}
+
+Dictionary::Element::Element(const Element& other)
+    : intKey(other.intKey), object(other.object), m_key(other.m_key), m_hash(other.m_hash) {
+    if (m_key & kOwned) m_key = ownedKey(KeyText(*other.text()));
+}
+
+Dictionary::Element::Element(Element&& other) noexcept
+    : intKey(other.intKey), object(other.object), m_key(other.m_key), m_hash(other.m_hash) {
+    other.m_key = 0;
+}
+
+Dictionary::Element& Dictionary::Element::operator=(const Element& other) {
+    if (this != &other) *this = Element(other);
+    return *this;
+}
+
+Dictionary::Element& Dictionary::Element::operator=(Element&& other) noexcept {
+    if (this == &other) return *this;
+    drop();
+    intKey = other.intKey;
+    object = other.object;
+    m_key = other.m_key;
+    m_hash = other.m_hash;
+    other.m_key = 0;
+    return *this;
+}
+
+Dictionary::Element::~Element() { drop(); }
+
+void Dictionary::Element::dropOwned() noexcept {
+    KeyText* key = const_cast<KeyText*>(text());
+    key->~KeyText();
+    DocumentArena::deallocate(key);
+}
+
+const std::string& Dictionary::Element::emptyKey() {
+    static const std::string empty;
+    return empty;
 }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
@@ -99,9 +159,22 @@ long Dictionary::findText(std::string_view key) const {
         }
         return -1;
     }
+    const std::size_t n = m_entries.size();
+    std::size_t i = m_searchFrom.load(std::memory_order_relaxed);
+    if (i >= n) i = 0;
+    // The entry where the search starts is most often the one: its key is compared before any hashing.
+    if (n > 0 && m_entries[i].object && m_entries[i].hasText(key)) {
+        m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
+        return static_cast<long>(i);
+    }
     const std::size_t hash = hashText(key);
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].object && m_entries[i].hasKey(key, hash)) return static_cast<long>(i);
+    for (std::size_t step = 0; step < n; ++step) {
+        if (m_entries[i].object && m_entries[i].hasKey(key, hash)) {
+            m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
+            return static_cast<long>(i);
+        }
+        if (++i == n) i = 0;
+    }
     return -1;
 }
 
@@ -139,7 +212,7 @@ void Dictionary::eraseAt(std::size_t index) {
 void Dictionary::compactIfSparse() {
     std::size_t dead = m_entries.size() - m_live;
     if (dead < 16 || dead < m_live) return;
-    std::vector<Element> live;
+    Entries live;
     live.reserve(m_live);
     for (Element& e : m_entries)
         if (e.object) live.push_back(std::move(e));
@@ -161,13 +234,36 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
     // Larger objects are tables keyed by codes that do not come again: their keys stay their own.
     const bool share = built.size() <= kShareKeysUpTo;
     m_entries.reserve(built.size());
-    for (const Member& m : built) m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, share);
+    // Rows of one list repeat the keys of the row before, in the same order: a key equal to the one at
+    // its place in the last row needs neither hashing nor a pool lookup, and a row whose keys are all
+    // those of a last row that had no duplicates has none either.
+    LastRow& lastRow = t_lastRows[built.size() % 8];
+    bool sameKeys = share && built.size() == lastRow.count;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const Member& m = built[i];
+        if (!share) {
+            m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, false);
+            continue;
+        }
+        const KeyText* last = lastRow.keys[i];
+        if (last && sameText(last->text, m.key)) {
+            m_entries.emplace_back(last, m.object);
+            continue;
+        }
+        sameKeys = false;
+        m_entries.emplace_back(m.key, KeyPool::hash(m.key), m.object, true);
+        lastRow.keys[i] = m_entries.back().sharedKey();
+    }
     built.clear();
     m_live = m_entries.size();
     m_indexed = false;
+    const std::size_t n = m_entries.size();
+    if (share) {
+        lastRow.count = n;
+        if (sameKeys && lastRow.distinct) return;
+    }
     // Equal keys: the earlier entry leaves, the later keeps its place.
     bool removed = false;
-    const std::size_t n = m_entries.size();
     if (n < kIndexThreshold) {
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = i + 1; j < n; ++j)
@@ -200,6 +296,7 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
         }
         m_indexed = true;
     }
+    if (share) lastRow.distinct = !removed;
     if (removed) {
         std::erase_if(m_entries, [](const Element& e) { return !e.object; });
         m_indexed = false;
@@ -265,7 +362,7 @@ void Dictionary::removeObjectForKey(std::intptr_t key) {
 }
 
 void Dictionary::removeAllObjects() {
-    std::vector<Element> old;
+    Entries old;
     old.swap(m_entries);
     m_live = 0;
     m_slots.clear();

@@ -1,6 +1,7 @@
 // Dictionary keyed by text or by int that keeps the order of storing; a replaced key moves to the end.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
 
     enum class KeyType { Undefined, Text, Int };
 
+    // Key equality without a library call for the short keys rows have.
+    static bool sameText(std::string_view a, std::string_view b) { return KeyPool::same(a, b); }
+
     // One entry: a text key (owned, or shared through KeyPool when a document repeats it) or an int
     // key, and its object.
     class Element {
@@ -32,15 +36,25 @@ public:
         // share: look the key up in the pool (a key a document repeats) instead of owning a copy.
         Element(std::string_view key, std::size_t hash, Ref* object, bool share);
         Element(std::intptr_t key, Ref* object) : intKey(key), object(object) {}
+        // A key already in the pool.
+        Element(const KeyText* shared, Ref* object);
+        Element(const Element& other);
+        Element(Element&& other) noexcept;
+        Element& operator=(const Element& other);
+        Element& operator=(Element&& other) noexcept;
+        ~Element();
 
-        const std::string& getStrKey() const { return m_shared ? m_shared->text : m_text; }
+        const std::string& getStrKey() const { return m_key ? text()->text : emptyKey(); }
         std::intptr_t getIntKey() const { return intKey; }
         Ref* getObject() const { return object; }
         std::size_t keyHash() const { return m_hash; }
-        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && getStrKey() == key; }
+        const KeyText* sharedKey() const { return m_key & kOwned ? nullptr : text(); }
+        // Text entries only.
+        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(text()->text, key); }
+        bool hasText(std::string_view key) const { return sameText(text()->text, key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
-            if (m_shared && other.m_shared) return m_shared == other.m_shared;
+            if (!((m_key | other.m_key) & kOwned)) return m_key == other.m_key;
             return m_hash == other.m_hash && getStrKey() == other.getStrKey();
         }
 
@@ -48,10 +62,22 @@ public:
         Ref* object = nullptr;  // null marks a removed slot
 
     private:
-        const KeyText* m_shared = nullptr;
-        std::string m_text;  // the key when not shared
+        static constexpr std::uintptr_t kOwned = 1;
+        static const std::string& emptyKey();
+        const KeyText* text() const { return reinterpret_cast<const KeyText*>(m_key & ~kOwned); }
+        void drop() noexcept {
+            if (m_key & kOwned) dropOwned();
+            m_key = 0;
+        }
+        void dropOwned() noexcept;
+        static std::uintptr_t ownedKey(KeyText&& key);
+        // The key's text and hash: one in the pool, or one of this entry's own (the low bit set). An
+        // entry stays at four words, so a row's entries are one small allocation.
+        std::uintptr_t m_key = 0;
         std::size_t m_hash = 0;
     };
+
+    using Entries = std::vector<Element, DocumentArena::Allocator<Element>>;
 
     // A member read from a document: its key, valid while the document is, and its object.
     struct Member {
@@ -61,7 +87,7 @@ public:
 
     class Iterator {
     public:
-        Iterator(const std::vector<Element>* v, std::size_t i) : m_v(v), m_i(i) { skip(); }
+        Iterator(const Entries* v, std::size_t i) : m_v(v), m_i(i) { skip(); }
         const Element& operator*() const { return (*m_v)[m_i]; }
         const Element* operator->() const { return &(*m_v)[m_i]; }
         Iterator& operator++() { ++m_i; skip(); return *this; }
@@ -70,7 +96,7 @@ public:
 
     private:
         void skip() { while (m_i < m_v->size() && !(*m_v)[m_i].object) ++m_i; }
-        const std::vector<Element>* m_v;
+        const Entries* m_v;
         std::size_t m_i;
     };
 
@@ -120,7 +146,7 @@ private:
     std::size_t slotOf(std::size_t hash) const { return hash & (m_slots.size() - 1); }
     std::size_t hashOf(const Element& e) const;
 
-    std::vector<Element> m_entries;
+    Entries m_entries;
     std::size_t m_live = 0;
     KeyType m_keyType = KeyType::Undefined;
     // Open-addressed index of entry positions, built only for larger dictionaries (small ones are
@@ -129,6 +155,10 @@ private:
     mutable std::vector<std::uint32_t> m_slots;
     mutable std::size_t m_slotsUsed = 0;  // live and tombstone slots
     mutable bool m_indexed = false;
+    // Where a linear search starts: one past the last entry found. Records read their fields mostly
+    // in the row's order, so a search usually ends at its first step. Atomic: readers on two threads
+    // may share a dictionary.
+    mutable std::atomic<std::uint32_t> m_searchFrom{0};
 };
 
 }  // namespace engine

@@ -20,8 +20,10 @@ namespace {
 // Room before every object for its block pointer and its size, keeping the object aligned as new would.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 static_assert(kHeader >= sizeof(void*) + sizeof(std::size_t));
-constexpr std::size_t kMinBlock = 1024;
-constexpr std::size_t kMaxBlock = 64 * 1024;  // below the size the C library maps pages for
+constexpr std::size_t kMinBlock = 256;
+// Below 64 KB with its head: the C library sweeps all its small free chunks together whenever a chunk
+// of 64 KB or more is freed, and blocks are freed often.
+constexpr std::size_t kMaxBlock = 60 * 1024;
 
 struct Block {
     // Objects alive in the block, plus one while a Scope still fills it. Atomic: two objects of one

@@ -27,6 +27,19 @@ public:
 
     static void* allocate(std::size_t size);
     static void deallocate(void* object) noexcept;
+
+    // For the storage of a container's own lists (a dictionary's entries), which then share the
+    // document's blocks as well.
+    template <class T>
+    struct Allocator {
+        using value_type = T;
+        Allocator() = default;
+        template <class U>
+        Allocator(const Allocator<U>&) noexcept {}
+        T* allocate(std::size_t n) { return static_cast<T*>(DocumentArena::allocate(n * sizeof(T))); }
+        void deallocate(T* p, std::size_t) noexcept { DocumentArena::deallocate(p); }
+        friend bool operator==(const Allocator&, const Allocator&) { return true; }
+    };
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ const KeyText* KeyPool::intern(std::string_view text, std::size_t hash) {
     const std::size_t mask = cache.slots.size() - 1;
     std::size_t i = hash & mask;
     while (const KeyText* key = cache.slots[i]) {
-        if (key->hash == hash && key->text == text) return key;
+        if (key->hash == hash && same(key->text, text)) return key;
         i = (i + 1) & mask;
     }
     const KeyText* key = internShared(text, hash);

@@ -62,6 +62,12 @@ TEST_F(ReplyValuesTest, ExactIntegersTimesAndSaturatingTotals) {
         {" 3", std::nullopt, 3},   {"true", std::nullopt, 0},
         {"2147483648", std::nullopt, 2147483648LL},
         {"99999999999999999999", std::nullopt, INT64_MAX},
+        // Around the short-decimal path: its length limit, a lone sign, leading zeros, a tail.
+        {"999999999999999999", std::nullopt, 999999999999999999LL},
+        {"-999999999999999999", std::nullopt, -999999999999999999LL},
+        {"9223372036854775807", std::nullopt, INT64_MAX}, {"-9223372036854775809", std::nullopt, INT64_MIN},
+        {"-", std::nullopt, 0},    {"-0", 0, 0},             {"007", 7, 7},             {"12 ", std::nullopt, 12},
+        {"--1", std::nullopt, 0},
     };
     for (const Case& c : cases) {
         engine::Dictionary* d = replyDict({{"v", c.text}});

@@ -323,6 +323,11 @@ TEST_F(JsonDictCodecTest, DuplicateKeysLaterWinsAndMovesToTheEnd) {
         EXPECT_EQ(keysOf(got), keysOf(expected));
         ASSERT_EQ(got->count(), expected->count());
         for (const auto& e : *expected) EXPECT_EQ(got->valueForKey(e.getStrKey())->getString(), static_cast<String*>(e.getObject())->getString());
+        // Rows of one list repeat the row before's keys: each row still settles its own equal keys.
+        engine::Array* rows = JsonDictCodec::deserializeArray("[" + text + "," + text + "," + text + "]");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->count(), 3u);
+        for (engine::Ref* row : *rows) EXPECT_EQ(keysOf(static_cast<Dictionary*>(row)), keysOf(expected));
         // Code that stores under a key read from the document replaces it and moves it last.
         got->setObject(String::create("code"), "k1");
         EXPECT_EQ(keysOf(got).back(), "k1");
@@ -512,6 +517,23 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         const JsonDictCodec::Limits limits{JsonDictCodec::kMaxDepth, limit};
         EXPECT_EQ(readWhole(longText, limits) == "refused", limit < values) << limit;
         EXPECT_EQ(readByMembers(longText, limits) == "refused", limit < values) << limit;
+    }
+
+    // Sections are cut many bytes at a time: escapes, quotes and brackets read alike wherever they fall
+    // against those blocks, backslash runs of every length included.
+    const std::string tail(70, 'y');
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string tricky = R"({"a": [")" + std::string(pad, 'x') +
+                                   R"(", "x\\", "]\"[", "\\\\", "\\\\\\\"}", {"b": "}\\"}, "{[\"\\", ")" + tail +
+                                   R"("], "d": "\\", "e": [[]]})";
+        const std::size_t backslashes = pad % 7 + pad % 7 % 2;  // an even run: the bracket after it is text
+        const std::string run = R"({"a": [")" + std::string(pad, 'x') + std::string(backslashes, '\\') + R"(]", ")" +
+                                tail + R"("], "b": 1})";
+        for (const std::string& text : {tricky, run}) {
+            ASSERT_NE(readWhole(text, JsonDictCodec::Limits{}), "refused") << text;
+            EXPECT_EQ(readByMembers(text, JsonDictCodec::Limits{}), readWhole(text, JsonDictCodec::Limits{})) << text;
+        }
     }
 
     const JsonDictCodec::Limits shallow{3, JsonDictCodec::kMaxValues};
