@@ -7,6 +7,7 @@
 #include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/KeyPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
@@ -24,6 +25,10 @@ bool holdsContainer(const engine::Dictionary* row, std::string_view key) {
 }
 
 }  // namespace
+
+std::size_t ConfigRecord::ReadReport::TextHash::operator()(std::string_view text) const {
+    return engine::KeyPool::hash(text);
+}
 
 ConfigRecord::ReadReport::ReadReport() : m_outer(s_report) { s_report = this; }
 
@@ -103,13 +108,18 @@ engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row
 engine::RefPtr<engine::Ref> ConfigRecord::sharedByText(std::string_view kind, std::string_view text,
                                                        const std::function<engine::RefPtr<engine::Ref>()>& make) {
     if (!s_report) return make();
-    std::string& key = s_report->m_key;
-    key.assign(kind).append(1, '\0').append(text);
-    auto found = s_report->m_shared.find(std::string_view(key));
-    if (found != s_report->m_shared.end()) return found->second;
-    std::string owned = key;  // make() may share values itself, which reuses the key buffer
+    auto table = [](std::string_view kind) -> ReadReport::Shared& {
+        for (ReadReport::Shared& shared : s_report->m_shared)
+            if (shared.kind == kind) return shared;
+        return s_report->m_shared.emplace_back(ReadReport::Shared{std::string(kind), {}});
+    };
+    {
+        const auto& byText = table(kind).byText;
+        if (auto found = byText.find(text); found != byText.end()) return found->second;
+    }
     engine::RefPtr<engine::Ref> made = make();
-    s_report->m_shared.emplace(std::move(owned), made);
+    // make() may have shared values of its own kind: the tables are looked up again.
+    table(kind).byText.emplace(std::string(text), made);
     return made;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,12 +55,15 @@ public:
         std::vector<std::pair<std::string, int>> m_counts;  // field name, rows, in the order first met
         struct TextHash {
             using is_transparent = void;
-            std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+            std::size_t operator()(std::string_view text) const;
         };
-        // Values built once per field text in this read (see sharedByText), keyed by kind, a zero byte
-        // and the text; null for a text that failed.
-        std::unordered_map<std::string, engine::RefPtr<engine::Ref>, TextHash, std::equal_to<>> m_shared;
-        std::string m_key;  // the key being looked up, kept to spare an allocation per lookup
+        // Values built once per field text in this read (see sharedByText), one table per kind of value;
+        // null for a text that failed.
+        struct Shared {
+            std::string kind;
+            std::unordered_map<std::string, engine::RefPtr<engine::Ref>, TextHash, std::equal_to<>> byText;
+        };
+        std::vector<Shared> m_shared;
         ReadReport* m_outer;
     };
 
