@@ -89,6 +89,9 @@ bool scalarText(ondemand::json_type type, std::string_view token, std::string_vi
     }
 }
 
+// A document's objects take about this many bytes per byte of its text (its first storage block's size).
+constexpr std::size_t kObjectBytesPerTextByte = 3;
+
 // What one read may build: nesting and the number of values, counted as they are made, so that a
 // hostile text fails before it costs seconds or gigabytes.
 struct Budget {
@@ -284,7 +287,7 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
 
     Budget budget{limits.maxDepth, limits.maxValues};
     // The document's containers and texts share blocks that go back to the heap at once.
-    engine::DocumentArena::Scope arena(text.size() * 3);
+    engine::DocumentArena::Scope arena(text.size() * kObjectBytesPerTextByte);
     engine::Ref* result = nullptr;
     bool ok = false;
     if (type == ondemand::json_type::object) {
@@ -808,7 +811,7 @@ bool readMemberText(std::string_view value, std::size_t readable, Budget& budget
     if (std::move(iterated).get(doc) != simdjson::SUCCESS) return false;
     ondemand::json_type type;
     if (doc.type().get(type) != simdjson::SUCCESS) return false;
-    engine::DocumentArena::Scope arena(value.size() * 3);
+    engine::DocumentArena::Scope arena(value.size() * kObjectBytesPerTextByte);
     if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
         ondemand::value root;
         if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
@@ -865,7 +868,7 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
     }
     engine::Array* whole = made ? new engine::Array() : nullptr;
     // One storage for all pieces: each piece's objects go on filling the blocks of the one before.
-    engine::DocumentArena::Scope arena(list.size() * 3);
+    engine::DocumentArena::Scope arena(list.size() * kObjectBytesPerTextByte);
     std::string piece;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         piece.reserve(pieces[k].size() + 2 + simdjson::SIMDJSON_PADDING);

@@ -13,7 +13,7 @@ class DocumentArena {
 public:
     DocumentArena() = delete;
 
-    // sizeHint: roughly how many bytes the document's objects will take (its text length serves).
+    // sizeHint: roughly how many bytes the document's objects will take (a few times its text).
     class Scope {
     public:
         explicit Scope(std::size_t sizeHint);
