@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the JSON bridge's readers and writes back whatever they read.
+// Feeds arbitrary bytes to the JSON bridge's readers and writes back whatever they read; an object read
+// member by member must read as the whole text does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonDictCodec::serializeDictionary(array);
     std::string asText(text->getString());
     JsonDictCodec::deserializeAsConstChar(asText.c_str());
+    // An object read member by member reads as the whole text does, and refuses what it refuses.
+    JsonDictCodec::ObjectMembers members(asText);
+    if (members.split()) {
+        engine::Dictionary* whole = JsonDictCodec::deserializeObject(asText);
+        if (!whole) {
+            if (members.checkUnread()) __builtin_trap();
+        } else {
+            auto* byMembers = new engine::Dictionary();
+            for (const auto& entry : *whole)
+                if (!members.readInto(entry.getStrKey(), byMembers)) __builtin_trap();
+            if (!members.checkUnread()) __builtin_trap();
+            if (JsonDictCodec::serializeDictionary(byMembers) != JsonDictCodec::serializeDictionary(whole)) __builtin_trap();
+            byMembers->release();
+        }
+    }
     again->release();
     text->release();
     engine::clearShownMessageBoxes();
