@@ -95,6 +95,7 @@ private:
     engine::Node* tagged(int tag) const;
     // The bet limits of a tap; true when an alert was shown.
     bool checkTapBet();
+    void showPool(int pool);
 
     engine::RefPtr<engine::ParticleSystem> m_littleMoney, m_bigMoney;
     engine::RefPtr<engine::Sprite> m_light;
@@ -120,8 +121,6 @@ private:
     int m_pressStep = -1;
     bool m_pressing = false;
     int m_pressCount = 0;
-    void showPool(int pool);
-
     int m_poolShown = 0;
     int m_poolTarget = 0;
     bool m_poolCounting = false;
