@@ -162,18 +162,19 @@ long Dictionary::findText(std::string_view key) const {
     const std::size_t n = m_entries.size();
     std::size_t i = m_searchFrom.load(std::memory_order_relaxed);
     if (i >= n) i = 0;
-    // The entry where the search starts is most often the one: its key is compared before any hashing.
+    // The entry where the search starts is most often the one: its key is compared before any hashing,
+    // and the others after it.
     if (n > 0 && m_entries[i].object && m_entries[i].hasText(key)) {
         m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
         return static_cast<long>(i);
     }
     const std::size_t hash = hashText(key);
-    for (std::size_t step = 0; step < n; ++step) {
+    for (std::size_t step = 1; step < n; ++step) {
+        if (++i == n) i = 0;
         if (m_entries[i].object && m_entries[i].hasKey(key, hash)) {
             m_searchFrom.store(static_cast<std::uint32_t>(i + 1), std::memory_order_relaxed);
             return static_cast<long>(i);
         }
-        if (++i == n) i = 0;
     }
     return -1;
 }
@@ -246,7 +247,7 @@ void Dictionary::takeMembers(std::vector<Member>& built) {
             continue;
         }
         const KeyText* last = lastRow.keys[i];
-        if (last && sameText(last->text, m.key)) {
+        if (last && KeyPool::same(last->text, m.key)) {
             m_entries.emplace_back(last, m.object);
             continue;
         }

@@ -24,9 +24,6 @@ public:
 
     enum class KeyType { Undefined, Text, Int };
 
-    // Key equality without a library call for the short keys rows have.
-    static bool sameText(std::string_view a, std::string_view b) { return KeyPool::same(a, b); }
-
     // One entry: a text key (owned, or shared through KeyPool when a document repeats it) or an int
     // key, and its object.
     class Element {
@@ -50,8 +47,8 @@ public:
         std::size_t keyHash() const { return m_hash; }
         const KeyText* sharedKey() const { return m_key & kOwned ? nullptr : text(); }
         // Text entries only.
-        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && sameText(text()->text, key); }
-        bool hasText(std::string_view key) const { return sameText(text()->text, key); }
+        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && KeyPool::same(text()->text, key); }
+        bool hasText(std::string_view key) const { return KeyPool::same(text()->text, key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
             if (!((m_key | other.m_key) & kOwned)) return m_key == other.m_key;
