@@ -1,4 +1,4 @@
-// Test entry: one process per test under ctest; every test starts from a seeded random source.
+// Test entry: each suite runs in one process under ctest (the fixtures reset the singletons between tests); every test starts from a seeded random source.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"

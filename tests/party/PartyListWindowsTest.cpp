@@ -583,11 +583,13 @@ TEST_F(PartyListWindowsTest, TheJoinListsTabsSearchesAndHotTab) {
 // the row as it is (the guide machine points its overlay there when it shows one).
 TEST_F(PartyListWindowsTest, DuringTheGuideTheScriptedPartyIsListedWithoutARequest) {
     Global::instance()->inGuide = true;
-    const std::size_t before = server.requestCount();
+    // Only the list's own request counts: the heartbeat may reach the server meanwhile.
+    const std::size_t before = server.requestsNamed("searchParty").size();
     auto* newer = dynamic_cast<UIPartyLayer*>(
         Global::openSubUI("paidui_ui.ccbi", "UIPartyLayer", UIPartyLayerLoader::loader(), stage()));
     ASSERT_NE(newer, nullptr);
-    EXPECT_EQ(server.requestCount(), before);
+    deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+    EXPECT_EQ(server.requestsNamed("searchParty").size(), before);
     auto* row = rowAt<UIJoinItemLayer>(joinList(newer)->getList(), 0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(joinList(newer)->getList()->getContainer()->getChildrenCount(), 1u);
