@@ -47,7 +47,7 @@
 #include "shell/hub/BaseWin.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
-#include "shell/hub/StartUp.h"
+#include "shell/nav/StartUp.h"
 
 namespace {
 

@@ -84,6 +84,20 @@ while IFS= read -r hit; do
 done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes/net/* |
            grep -vE '#[[:space:]]*include[[:space:]]*"(net|engine|platform)/' || true)
 
+# The shell's ground floor (the hub, boxes, widgets and utilities) stands below every feature: features reach
+# it, never the other way. What it needs of a feature (a picture download, the secretary's look, a notice
+# band, a page's loader) is a hook declared here and filled by the shell's navigation at start-up. Nothing
+# below the navigation includes it.
+features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|login'
+while IFS= read -r hit; do
+  fail "$hit: the shell's hub, boxes, widgets and utilities may not include a feature (${features//|/, })"
+done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($features)/" \
+           Classes/shell/hub/* Classes/shell/boxes/* Classes/shell/widgets/* Classes/shell/util/* || true)
+while IFS= read -r hit; do
+  fail "$hit: only the shell's navigation includes shell/nav/"
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"shell/nav/' Classes --include='*.h' --include='*.cpp' |
+           grep -v '^Classes/shell/nav/' || true)
+
 # Inside Classes/ the layers are: net < data < each subsystem's logic, requests and records < windows, scenes
 # and figures < the shell's navigation and start-up. A logic, record or request file (and the hub and the
 # bridges, which they include) never includes a window, scene or figure header: it tells the screen through

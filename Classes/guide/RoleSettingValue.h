@@ -3,7 +3,7 @@
 #pragma once
 
 #include "club/AStarFinder.h"
-#include "club/TileGeometry.h"
+#include "shell/util/TileGeometry.h"
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"

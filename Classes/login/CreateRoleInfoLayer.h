@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/widgets/BirthdayPicker.h"
 
 namespace engine {
 class ControlButton;
@@ -23,7 +24,8 @@ class CreateRoleInfoLayer : public engine::Layer,
                             public engine::SelectorResolver,
                             public engine::MemberVariableAssigner,
                             public engine::NodeLoaderListener,
-                            public engine::EditBoxDelegate {
+                            public engine::EditBoxDelegate,
+                            public BirthdayPickerOwner {
 public:
     static constexpr const char* kLayoutFile = "rwxx.ccbi";
     static constexpr const char* kClassName = "CreateRoleInfoLayer";
@@ -42,9 +44,9 @@ public:
 
     // The birthday picker's answer: removes the picker, writes the date into the birthday field and
     // turns the form's inputs on again.
-    void setBirthday(const std::string& text, engine::Node* picker);
+    void setBirthday(const std::string& text, engine::Node* picker) override;
     // The picker was closed without an answer: removes it and turns the inputs on again.
-    void closePicker(engine::Node* picker);
+    void closePicker(engine::Node* picker) override;
     void setFrom(const std::string& city, const std::string& province, engine::Node* picker);
     void setSex(bool male);
 

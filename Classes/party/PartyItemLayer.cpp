@@ -11,7 +11,7 @@
 #include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/PickUpItem.h"
-#include "club/TileGeometry.h"
+#include "shell/util/TileGeometry.h"
 #include "club/TmpNode.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"

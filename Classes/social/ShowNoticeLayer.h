@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "shell/hub/NoticeBands.h"
 #include "social/SystemNocie.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class LabelTTF;
 class LayerColor;
 }  // namespace engine
 
-class ShowNoticeLayer : public engine::Layer {
+class ShowNoticeLayer : public engine::Layer, public NoticeBand {
 public:
     // A band for the notice (retained), waiting at the right edge; null when the layer cannot initialise.
     static ShowNoticeLayer* createWithObject(SystemNocie* notice);
@@ -17,11 +18,12 @@ public:
 
     // Starts the passes (as many as the notice's repeat, at least one), after which the band removes
     // itself; returns one pass's duration cut to whole seconds times the repeat.
-    int getCycleTime();
+    int getCycleTime() override;
     // Leaving the scene frees the notice slot of the notice manager.
     void onExit() override;
 
     SystemNocie* getNotice() const { return m_notice.get(); }
+    NoticeRecord* shownRecord() const override { return m_notice.get(); }
     float getPassTime() const { return m_passTime; }
 
 private:

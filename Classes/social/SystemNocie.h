@@ -1,16 +1,13 @@
 // One system notice of the notice marquee: its text and colour, until when it shows and how often.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "engine/core/Ref.h"
+#include "shell/hub/NoticeRecord.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class SystemNocie : public engine::Ref {
+class SystemNocie : public NoticeRecord {
 public:
     SystemNocie() = default;
 
@@ -20,10 +17,6 @@ public:
     // An autoreleased copy of every field of the record.
     static SystemNocie* createWithSystemNoice(const SystemNocie* record);
 
-    int id = 0;         // "id"
-    std::string msg;    // "msg": the notice text
-    std::string color;  // "color": the text colour as a hexadecimal RGB text
-    std::int64_t time = 0;  // "time": server seconds until which the notice is shown and repeated
-    int diff = 0;       // "diff": seconds of pause after a showing before the next
-    int repeat = 0;     // passes per showing
+    // The fields (id, msg, color, time, diff, repeat) are the notice record's.
+    NoticeRecord* copyRecord() const override { return createWithSystemNoice(this); }
 };

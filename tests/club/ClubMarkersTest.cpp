@@ -15,7 +15,7 @@
 #include "engine/core/String.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Sprite.h"
-#include "shell/boxes/MsgBoxBySecretary.h"
+#include "shell/nav/MsgBoxBySecretary.h"
 #include "shell/widgets/NumAction.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 #include "social/Neighbor.h"

@@ -22,7 +22,7 @@
 #include "engine/scene/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/boxes/MsgBoxByFitment.h"
-#include "shell/boxes/MsgBoxBySec.h"
+#include "shell/nav/MsgBoxBySec.h"
 #include "support/ClubFixture.h"
 
 namespace {

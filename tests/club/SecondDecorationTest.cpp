@@ -19,7 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/boxes/MsgBoxByFitment.h"
-#include "shell/boxes/MsgBoxBySec.h"
+#include "shell/nav/MsgBoxBySec.h"
 #include "club/UIFitmentOptimize.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"

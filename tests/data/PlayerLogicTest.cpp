@@ -12,7 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "shell/hub/Global.h"
-#include "shell/boxes/MsgBoxLevelUp.h"
+#include "shell/nav/MsgBoxLevelUp.h"
 #include "social/Neighbor.h"
 #include "support/RecordFields.h"
 #include "support/ReplyDict.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "shell/widgets/MenuUnlockEffect.h"
-#include "shell/boxes/MsgBoxLevelUp.h"
+#include "shell/nav/MsgBoxLevelUp.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "FrameTest.h"
 

@@ -10,10 +10,10 @@
 #include "login/LogoWin.h"
 #include "login/ProgressBarScene.h"
 #include "login/SwipeScene.h"
-#include "shell/hub/GameApplication.h"
+#include "shell/nav/GameApplication.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
-#include "shell/hub/StartUp.h"
+#include "shell/nav/StartUp.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
 

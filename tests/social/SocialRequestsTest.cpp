@@ -18,7 +18,7 @@
 #include "engine/core/String.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/boxes/MsgBoxBySecretary.h"
+#include "shell/nav/MsgBoxBySecretary.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/NumAction.h"
 #include "social/Neighbor.h"

@@ -10,7 +10,7 @@
 #include "login/LoginMainWin.h"
 #include "login/ProgressBarScene.h"
 #include "shell/boxes/MsgBoxWin.h"
-#include "shell/hub/MsgCommand.h"
+#include "shell/nav/MsgCommand.h"
 #include "support/SessionTest.h"
 
 class GateTest : public SessionTest {

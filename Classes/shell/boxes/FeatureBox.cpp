@@ -6,7 +6,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "mail/SecretaryLogic.h"
+#include "shell/hub/SecretaryLook.h"
 #include "shell/hub/Global.h"
 
 namespace {
@@ -47,6 +47,6 @@ void FeatureBox::raiseButtons(const std::vector<engine::ControlButton*>& buttons
 void FeatureBox::showSecretary(engine::Sprite* sprite) {
     if (!sprite) return;
     char frame[64];
-    std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
+    std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLook::key());
     Global::changeSpriteWithPlist(frame, sprite);
 }

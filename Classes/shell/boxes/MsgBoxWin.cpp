@@ -9,7 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
-#include "mail/SecretaryLogic.h"
+#include "shell/hub/SecretaryLook.h"
 #include "shell/widgets/ColorTTF.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -50,7 +50,7 @@ engine::SEL_CCControlHandler MsgBoxWin::onResolveCCBCCControlSelector(engine::Re
 void MsgBoxWin::onEnter() {
     if (m_secretary) {
         char frame[64];
-        std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
+        std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLook::key());
         Global::changeSpriteWithPlist(frame, m_secretary.get());
     }
     engine::Layer::onEnter();

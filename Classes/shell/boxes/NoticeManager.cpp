@@ -8,8 +8,8 @@
 #include "engine/core/String.h"
 #include "shell/hub/Global.h"
 #include "shell/boxes/TextNoticeLayer.h"
-#include "social/ShowNoticeLayer.h"
-#include "social/SystemNocie.h"
+#include "shell/hub/NoticeBands.h"
+#include "shell/hub/NoticeRecord.h"
 
 namespace {
 long long longOf(const engine::Dictionary* record, const char* key) {
@@ -31,13 +31,13 @@ bool NoticeManager::init() {
 void NoticeManager::loadWaitNotice(engine::Array* notices) {
     if (!notices) return;
     for (engine::Ref* entry : *notices)
-        if (dynamic_cast<SystemNocie*>(entry)) toShowLayerWait(entry);
+        if (dynamic_cast<NoticeRecord*>(entry)) toShowLayerWait(entry);
 }
 
 void NoticeManager::toShowLayerWait(engine::Ref* object) {
-    auto* notice = dynamic_cast<SystemNocie*>(object);
+    auto* notice = dynamic_cast<NoticeRecord*>(object);
     if (!notice || notice->time < Global::instance()->serverTime) return;
-    if (ShowNoticeLayer* band = ShowNoticeLayer::createWithObject(notice)) m_waitList->addObject(band);
+    if (engine::Node* band = NoticeBands::make(notice)) m_waitList->addObject(band);
 }
 
 void NoticeManager::checkWaitList(float) {
@@ -45,15 +45,16 @@ void NoticeManager::checkWaitList(float) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!m_systemNoticeShowing && !m_waitList->empty() && scene) {
         // Held: a band that ends at once leaves the wait list (and maybe the last reference) on its way out.
-        engine::RefPtr<ShowNoticeLayer> band(static_cast<ShowNoticeLayer*>(m_waitList->objectAtIndex(0)));
+        engine::RefPtr<engine::Node> band(static_cast<engine::Node*>(m_waitList->objectAtIndex(0)));
+        auto* shown = dynamic_cast<NoticeBand*>(band.get());
         scene->addChild(band.get(), kNoticeZOrder);
         // Set before the band starts, so that a band leaving at once frees the slot it took.
         m_systemNoticeShowing = true;
-        int runTime = band->getCycleTime();
+        int runTime = shown ? shown->getCycleTime() : 0;
         engine::Dictionary* record = engine::Dictionary::create();
         const long now = Global::instance()->serverTime;
         record->setObject(engine::String::createWithFormat("%ld", now), "time");
-        record->setObject(SystemNocie::createWithSystemNoice(band->getNotice()), "obj");
+        if (shown && shown->shownRecord()) record->setObject(shown->shownRecord()->copyRecord(), "obj");
         record->setObject(engine::String::createWithFormat("%d", runTime), "dt");
         m_repeatList->addObject(record);
     }
@@ -69,7 +70,7 @@ void NoticeManager::checkNoticeList(float) {
     for (unsigned int i = 0; i < m_repeatList->count(); ++i) {
         auto* record = dynamic_cast<engine::Dictionary*>(m_repeatList->objectAtIndex(i));
         if (!record) continue;
-        auto* copy = dynamic_cast<SystemNocie*>(record->objectForKey("obj"));
+        auto* copy = dynamic_cast<NoticeRecord*>(record->objectForKey("obj"));
         long long diff = copy ? copy->diff : 0;
         if (longOf(record, "time") + longOf(record, "dt") + diff > now) continue;
         engine::RefPtr<engine::Dictionary> held(record);

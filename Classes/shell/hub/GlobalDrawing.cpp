@@ -16,7 +16,7 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "social/PhotoDown.h"
+#include "shell/hub/HeadPictures.h"
 
 void Global::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
     if (!sprite) return;
@@ -66,7 +66,7 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
         if (stored != fileName) {
             if (engine::FileUtils::isSafeRelativeName(stored))
                 engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() + stored);
-            PhotoDown::addFile(fileName);
+            HeadPictures::request(fileName);
         }
     }
     // The default head is a frame of the head sheet once that is loaded; a loose picture otherwise. It

@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "club/ClubStage.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Help.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/Screens.h"
 
 RootWin::RootWin() {
     Global::instance()->rootWin = this;
@@ -200,7 +201,7 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     settings->setBoolForKey(lookHelpKey(), true);
     settings->flush();
     // Outside the club (no club scene) the page goes on the running scene, so the button still shows it.
-    engine::Node* parent = Global::instance()->clubStage;
+    engine::Node* parent = Screens::get().clubScene();
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
     Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }

@@ -2,6 +2,8 @@
 #include "shell/nav/ShellNavigator.h"
 
 #include "club/BuildLogic.h"
+#include "club/ItemAnimationLayer.h"
+#include "club/RoleAnimations.h"
 #include "club/Mediator.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
@@ -19,16 +21,27 @@
 #include "login/NewCheckVersionScene.h"
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
+#include "mail/SecretaryLogic.h"
 #include "net/RequestBoxes.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shell/hub/InitCommand.h"
+#include "shell/hub/HeadPictures.h"
+#include "shell/hub/NoticeBands.h"
+#include "shell/hub/SecretaryLook.h"
+#include "shell/nav/InitCommand.h"
 #include "shell/nav/ReplyRoutes.h"
 #include "shell/nav/ShellBoxes.h"
 #include "shell/nav/ShellGuideStage.h"
 #include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
+#include "social/PhotoDown.h"
+#include "shell/widgets/CFScrollLayer.h"
+#include "shell/widgets/UIOptionLayer.h"
+#include "social/ShowNoticeLayer.h"
+#include "social/SystemNocie.h"
+#include "social/UISetCsLayer.h"
+#include "social/UISettingsLayer.h"
 
 namespace {
 
@@ -55,6 +68,16 @@ void ShellNavigator::install() {
     Screens::install(std::make_unique<ShellScreens>());
     GuideStage::install(std::make_unique<ShellGuideStage>());
     Navigator::install(std::make_unique<ShellNavigator>());
+    HeadPictures::install(&PhotoDown::addFile);
+    NoticeBands::install([](NoticeRecord* notice) -> engine::Node* {
+        auto* record = dynamic_cast<SystemNocie*>(notice);
+        return record ? ShowNoticeLayer::createWithObject(record) : nullptr;
+    });
+    UIOptionLayer::setPageLoaders([] { return static_cast<engine::NodeLoader*>(UISettingsLayerLoader::loader()); },
+                                  [] { return static_cast<engine::NodeLoader*>(ItemAnimationsLoader::loader()); },
+                                  [] { return static_cast<engine::NodeLoader*>(UISetCsLayerLoader::loader()); });
+    CFScrollLayer::setCellLoader([] { return static_cast<engine::NodeLoader*>(RoleLoader::loader()); });
+    SecretaryLook::install([] { return SecretaryLogic::create()->getSecretaryKey(); });
 }
 
 void ShellNavigator::hubReady() {

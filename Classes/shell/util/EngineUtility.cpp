@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "club/TileGeometry.h"
+#include "shell/util/TileGeometry.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "login/CreateRoleInfoLayer.h"
 #include "shell/widgets/CityPickerLayer.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -106,7 +105,7 @@ std::string BirthdayPicker::getBirthdayText() const {
 // The role form takes the answer and removes this window; without the form the window closes itself.
 void BirthdayPicker::onDone(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<BirthdayPicker> self(this);
-    if (auto* form = dynamic_cast<CreateRoleInfoLayer*>(getParent()))
+    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent()))
         form->setBirthday(getBirthdayText(), this);
     else
         removeFromParentAndCleanup(true);
@@ -114,7 +113,7 @@ void BirthdayPicker::onDone(engine::Ref*, engine::ControlEvent) {
 
 void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<BirthdayPicker> self(this);
-    if (auto* form = dynamic_cast<CreateRoleInfoLayer*>(getParent()))
+    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent()))
         form->closePicker(this);
     else
         removeFromParentAndCleanup(true);

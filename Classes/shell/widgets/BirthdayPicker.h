@@ -9,6 +9,16 @@
 
 class CityPickerLayer;
 
+// The form that opened the picker takes its answer; the picker knows it only through this.
+class BirthdayPickerOwner {
+public:
+    virtual void setBirthday(const std::string& text, engine::Node* picker) = 0;
+    virtual void closePicker(engine::Node* picker) = 0;
+
+protected:
+    ~BirthdayPickerOwner() = default;
+};
+
 class BirthdayPicker : public engine::Layer,
                        public engine::SelectorResolver,
                        public engine::MemberVariableAssigner,

@@ -6,7 +6,6 @@
 #include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
-#include "club/RoleAnimations.h"
 #include "shell/widgets/CFScrollCellNode.h"
 #include "shell/hub/Global.h"
 
@@ -46,10 +45,16 @@ bool CFScrollLayer::init(const engine::Size& size, int visibleRows, int itemsPer
     return true;
 }
 
+namespace {
+engine::NodeLoader* (*g_cellLoader)() = nullptr;
+}
+
+void CFScrollLayer::setCellLoader(engine::NodeLoader* (*loader)()) { g_cellLoader = loader; }
+
 engine::Node* CFScrollLayer::getNode(engine::Ref* item) {
     auto* name = dynamic_cast<engine::String*>(item);
     if (!name || name->empty()) return nullptr;
-    return Global::openNode(name->getCString(), nullptr, RoleLoader::loader(), nullptr);
+    return Global::openNode(name->getCString(), nullptr, g_cellLoader ? g_cellLoader() : nullptr, nullptr);
 }
 
 void CFScrollLayer::loadingDataAry(engine::Array* items) {

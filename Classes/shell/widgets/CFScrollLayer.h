@@ -6,6 +6,10 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/widgets/CFScrollLayerDelegate.h"
 
+namespace engine {
+class NodeLoader;
+}
+
 class CFScrollLayer : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     static constexpr int kContainerTag = 3003;
@@ -15,6 +19,9 @@ public:
     static CFScrollLayer* create(const engine::Size& size, int visibleRows, int itemsPerRow);
     static CFScrollLayer* create(const engine::Size& size);
     static CFScrollLayer* create(const engine::Size& size, int count);
+    // The loader a base cell reads its layout with under "RoleAnimations"; the club's figure loader, which
+    // the shell's navigation hands over at start-up.
+    static void setCellLoader(engine::NodeLoader* (*loader)());
     ~CFScrollLayer() override;
 
     virtual bool init(const engine::Size& size, int visibleRows, int itemsPerRow);

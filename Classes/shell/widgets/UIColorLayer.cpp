@@ -7,7 +7,7 @@
 #include "engine/scene/Texture2D.h"
 #include "shell/util/EngineUtility.h"
 #include "shell/hub/Global.h"
-#include "social/SystemNocie.h"
+#include "shell/hub/NoticeRecord.h"
 
 UIColorLayer* UIColorLayer::static_pUIColorLayer = nullptr;
 
@@ -61,7 +61,7 @@ void UIColorLayer::addInfo(engine::Array* notices) {
 
 void UIColorLayer::startMove() {
     if (!m_label || !m_list || m_list->empty()) return;
-    auto* notice = dynamic_cast<SystemNocie*>(m_list->objectAtIndex(0));
+    auto* notice = dynamic_cast<NoticeRecord*>(m_list->objectAtIndex(0));
     if (!notice) return;
     m_label->setString(notice->msg);
     m_label->setColor(EngineUtility::charToColor(notice->color));
@@ -80,7 +80,7 @@ void UIColorLayer::move() {
 void UIColorLayer::passOver() {
     const std::int64_t now = Global::instance()->serverTime;
     for (unsigned int i = m_list->count(); i-- > 0;) {
-        auto* notice = dynamic_cast<SystemNocie*>(m_list->objectAtIndex(i));
+        auto* notice = dynamic_cast<NoticeRecord*>(m_list->objectAtIndex(i));
         if (!notice || notice->time < now) m_list->removeObjectAtIndex(i);
     }
     if (m_list->empty()) {
@@ -90,7 +90,7 @@ void UIColorLayer::passOver() {
         removeFromParentAndCleanup(true);
         return;
     }
-    auto* shown = static_cast<SystemNocie*>(m_list->objectAtIndex(0));
+    auto* shown = static_cast<NoticeRecord*>(m_list->objectAtIndex(0));
     scheduleOnce(schedule_selector(UIColorLayer::reorder), static_cast<float>(shown->diff));
     startMove();
 }

@@ -1,32 +1,37 @@
 // Options window: tab switching, the page contents and the scrolling help and about pages.
 #include "shell/widgets/UIOptionLayer.h"
 
-#include "club/ItemAnimationLayer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "social/UISetCsLayer.h"
-#include "social/UISettingsLayer.h"
 
 namespace {
 
 struct PageContent {
     const char* file;
     const char* className;
-    engine::NodeLoader* (*loader)();
+    UIOptionLayer::PageLoader loader;
 };
 
-const PageContent kPages[] = {
-    {"settings.ccbi", "UISettingsLayer", [] { return static_cast<engine::NodeLoader*>(UISettingsLayerLoader::loader()); }},
-    {"helpLayer.ccbi", "ItemAnimationLayer", [] { return static_cast<engine::NodeLoader*>(ItemAnimationsLoader::loader()); }},
-    {"aboutLayer.ccbi", "ItemAnimationLayer", [] { return static_cast<engine::NodeLoader*>(ItemAnimationsLoader::loader()); }},
-    {"kefu.ccbi", "UISetCsLayer", [] { return static_cast<engine::NodeLoader*>(UISetCsLayerLoader::loader()); }},
+PageContent g_pages[] = {
+    {"settings.ccbi", "UISettingsLayer", nullptr},
+    {"helpLayer.ccbi", "ItemAnimationLayer", nullptr},
+    {"aboutLayer.ccbi", "ItemAnimationLayer", nullptr},
+    {"kefu.ccbi", "UISetCsLayer", nullptr},
 };
 
 }  // namespace
 
 UIOptionLayer::UIOptionLayer() { setTouchEnabled(true); }
+
+void UIOptionLayer::setPageLoaders(PageLoader settings, PageLoader animations, PageLoader service) {
+    g_pages[kSettingsPage].loader = settings;
+    g_pages[kHelpPage].loader = animations;
+    g_pages[kAboutPage].loader = animations;
+    g_pages[kServicePage].loader = service;
+}
 
 UIOptionLayer* UIOptionLayer::create() {
     auto* window = new UIOptionLayer();
@@ -111,7 +116,11 @@ void UIOptionLayer::createNode() {
         m_scrollView->setTouchEnabled(false);
         m_scrollView->setVisible(false);
     }
-    const PageContent& page = kPages[m_page];
+    const PageContent& page = g_pages[m_page];
+    if (!page.loader) {
+        engine::log(engine::LogLevel::Warn, "options page not wired: %s", page.file);
+        return;
+    }
     if (m_page == kSettingsPage || m_page == kServicePage) {
         m_subPage = Global::openSubUI(page.file, page.className, page.loader(), this);
         return;

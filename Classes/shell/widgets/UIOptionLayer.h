@@ -14,6 +14,10 @@ public:
     enum Page { kSettingsPage = 0, kHelpPage = 1, kAboutPage = 2, kServicePage = 3 };
 
     static UIOptionLayer* create();
+    // The loaders of the pages' classes, which live with their features (the settings and customer-service
+    // pages, and the animated help and about pages); the shell's navigation hands them over at start-up.
+    using PageLoader = engine::NodeLoader* (*)();
+    static void setPageLoaders(PageLoader settings, PageLoader animations, PageLoader service);
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -1,5 +1,5 @@
 // The isometric tile formulas shared by the club, the party room and the local party.
-#include "club/TileGeometry.h"
+#include "shell/util/TileGeometry.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The shared command observer.
-#include "shell/hub/MsgCommand.h"
+#include "shell/nav/MsgCommand.h"
 
 #include <cstdio>
 

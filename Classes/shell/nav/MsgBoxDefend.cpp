@@ -1,5 +1,5 @@
 // The hooligan game's result box.
-#include "shell/boxes/MsgBoxDefend.h"
+#include "shell/nav/MsgBoxDefend.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The secretary's decoration-mode confirmation.
-#include "shell/boxes/MsgBoxBySec.h"
+#include "shell/nav/MsgBoxBySec.h"
 
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"

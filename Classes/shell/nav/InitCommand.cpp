@@ -1,5 +1,5 @@
 // Start-up creation of the command observers and of what the request layer does with shared reply fields.
-#include "shell/hub/InitCommand.h"
+#include "shell/nav/InitCommand.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@
 #include "guide/TaskLogic.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
-#include "shell/hub/MsgCommand.h"
+#include "shell/nav/MsgCommand.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/ScrollLabelTTF.h"
 #include "social/SocialLogic.h"

@@ -1,5 +1,5 @@
 // The secretary's hint box.
-#include "shell/boxes/MsgBoxBySecretary.h"
+#include "shell/nav/MsgBoxBySecretary.h"
 
 #include <cstdio>
 

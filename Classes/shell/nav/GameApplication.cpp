@@ -1,5 +1,5 @@
 // The launch sequence and the background and foreground hooks.
-#include "shell/hub/GameApplication.h"
+#include "shell/nav/GameApplication.h"
 
 #include "data/ConfigLogic.h"
 #include "engine/io/AudioEngine.h"
@@ -13,7 +13,7 @@
 #include "login/SwipeScene.h"
 #include "net/MainThreadEventPump.h"
 #include "shell/hub/Global.h"
-#include "shell/hub/StartUp.h"
+#include "shell/nav/StartUp.h"
 #include "shell/nav/ShellNavigator.h"
 
 GameApplication::~GameApplication() { engine::AudioEngine::end(); }

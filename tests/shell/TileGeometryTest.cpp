@@ -1,7 +1,7 @@
 // The one set of tile formulas: figure and item points, and the tile under a point, on a square map.
 #include <gtest/gtest.h>
 
-#include "club/TileGeometry.h"
+#include "shell/util/TileGeometry.h"
 
 namespace {
 

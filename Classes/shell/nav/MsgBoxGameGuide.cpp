@@ -1,5 +1,5 @@
 // The secretary's locked-feature explanation.
-#include "shell/boxes/MsgBoxGameGuide.h"
+#include "shell/nav/MsgBoxGameGuide.h"
 
 #include "club/GameScene.h"
 #include "engine/ui/ControlButton.h"

@@ -1,5 +1,5 @@
 // The money toast over the club.
-#include "shell/boxes/MsgBoxAddMoney.h"
+#include "shell/nav/MsgBoxAddMoney.h"
 
 #include "club/ItemObjectLayer.h"
 #include "engine/actions/Actions.h"

@@ -1,5 +1,5 @@
 // The level-up box.
-#include "shell/boxes/MsgBoxLevelUp.h"
+#include "shell/nav/MsgBoxLevelUp.h"
 
 #include <cstdio>
 

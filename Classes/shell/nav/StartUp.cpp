@@ -1,10 +1,10 @@
 // Surface-created entry and the start-up text routines.
-#include "shell/hub/StartUp.h"
+#include "shell/nav/StartUp.h"
 
 #include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/TextureCache.h"
-#include "shell/hub/GameApplication.h"
+#include "shell/nav/GameApplication.h"
 
 const tagResource smallResource = {480, 320, ""};
 const tagResource mediumResource = {960, 640, ""};
