@@ -98,6 +98,11 @@ while IFS= read -r hit; do
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"shell/nav/' Classes --include='*.h' --include='*.cpp' |
            grep -v '^Classes/shell/nav/' || true)
 
+# Notification names are declared once and posts and observers use the declarations.
+while IFS= read -r hit; do
+  fail "$hit"
+done < <(python3 scripts/check-notification-names.py . || true)
+
 # Inside Classes/ the layers are: net < data < each subsystem's logic, requests and records < windows, scenes
 # and figures < the shell's navigation and start-up. A logic, record or request file (and the hub and the
 # bridges, which they include) never includes a window, scene or figure header: it tells the screen through

@@ -28,6 +28,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
 #include "social/SocialLogic.h"
+#include "shell/hub/SharedNotifications.h"
+#include "net/NetNotifications.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -154,7 +156,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A refused read changes nothing; the player waits for the club.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) return Transaction::showUnknownCode(ret);
     const bool home = hub->isHome();
-    if (home && hub->ownPlayer.res.level == 1) engine::NotificationCenter::getInstance()->postNotification("SHOW_NEW_TASK");
+    if (home && hub->ownPlayer.res.level == 1) engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
     if (!home) hub->guestInterval = kHomeGuestInterval;
     if (home) m_ownBuildings->removeAllObjects();
     m_candidateBuildings->removeAllObjects();
@@ -286,7 +288,7 @@ void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
     }
     if (ret == 105 || ret == 106) {
         engine::NotificationCenter::getInstance()->postNotification(
-            ret == 105 ? "MsgCommand_COINS_NOTENOUGH" : "MsgCommand_CASH_NOTENOUGH", nullptr);
+            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough, nullptr);
         return reloadFromServer();
     }
     if (ret != 0) {
@@ -343,7 +345,7 @@ void BuildLogic::saveBuildsOver(engine::Dictionary* reply) {
     const int ret = ReplyValues::integer(reply, "ret");
     if (ret == 105 || ret == 106) {
         engine::NotificationCenter::getInstance()->postNotification(
-            ret == 105 ? "MsgCommand_COINS_NOTENOUGH" : "MsgCommand_CASH_NOTENOUGH", nullptr);
+            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough, nullptr);
         return reloadFromServer();
     }
     if (ret != 0) {

@@ -19,6 +19,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
+#include "net/NetNotifications.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool FitmentBuyItemCellWin::isCreate() {
             return false;
         }
     } else if (window->availableGold < m_price) {
-        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH", nullptr);
+        engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough, nullptr);
         return false;
     }
     const std::string& type = m_row.type;

@@ -11,6 +11,7 @@
 #include "engine/scene/Texture2D.h"
 #include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const std::string& skinOf(const Building* building) {
 GameMap::GameMap() {
     Global::instance()->gameMap = this;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(GameMap::extensionHouseSuccessCallBack), "EXTENSION_HOUSE_SUCCESS", nullptr);
+        this, callfuncO_selector(GameMap::extensionHouseSuccessCallBack), ClubNotifications::kExtensionHouseSuccess, nullptr);
     takeClub(MapLogic::create()->getMyBar());
 }
 

@@ -29,6 +29,7 @@
 #include "shell/sound/AudioSingle.h"
 #include "social/SocialLogic.h"
 #include "social/ViewFriendHome.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void GameScene::loadGarbageObject(engine::Array* records) {
     clearAll(m_garbageObjects.get());
     if (records)
         for (engine::Ref* object : *records) GarbageObject::make(dynamic_cast<Garbage*>(object));
-    engine::NotificationCenter::getInstance()->postNotification("GUIDE_LOAD_GARBAGE");
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideLoadGarbage);
 }
 
 void GameScene::addGarBageObjectAgain() {

@@ -34,6 +34,8 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "club/ClubNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ engine::Node* readItemLayout(const std::string& file, engine::RefPtr<engine::Ani
     return root;
 }
 
-const char* kMiddleBowlNotification = "itemobject_click_drop";
+const char* kMiddleBowlNotification = SharedNotifications::kItemobjectClickDrop;
 
 }  // namespace
 
@@ -344,7 +346,7 @@ void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
                 particles->setPositionType(engine::ParticlePositionType::Grouped);
         }
         if (hub->ownPlayer.res.coins <= 99999)
-            engine::NotificationCenter::getInstance()->postNotification("click_add_money", engine::String::create("10"));
+            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney, engine::String::create("10"));
         return;
     }
     // A drag finishes wherever the finger is lifted: the item is put down or goes on the misplaced list,
@@ -620,7 +622,7 @@ void ItemObject::loadDestroyObject() {
 void ItemObject::postNotifityWithGuide() {
     if (!Global::instance()->isInGuide() || code != kGuideChair) return;
     guideChairPlaced = true;
-    engine::NotificationCenter::getInstance()->postNotification("GUIDE_CHAIR_PUTOK", nullptr);
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideChairPutok, nullptr);
 }
 
 void ItemObject::clickTreasureBowlCallback(engine::Ref* object) {

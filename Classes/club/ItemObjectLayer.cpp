@@ -34,6 +34,7 @@
 #include "social/Neighbor.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -102,12 +103,12 @@ ItemObjectLayer::ItemObjectLayer() {
     hub->itemObjectLayer = this;
     hub->clubFloor = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ItemObjectLayer::deleteWorker),
-                                                           "HIRE_OVER", nullptr);
+                                                           ClubNotifications::kHireOver, nullptr);
     m_lights.fitCells(lightGrid());
 }
 
 ItemObjectLayer::~ItemObjectLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "HIRE_OVER");
+    engine::NotificationCenter::getInstance()->removeObserver(this, ClubNotifications::kHireOver);
     Global* hub = Global::instance();
     Global::clearEntry(hub->itemObjectLayer, this);
     Global::clearEntry<ClubFloor>(hub->clubFloor, this);

@@ -9,14 +9,15 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "shell/hub/Global.h"
+#include "club/ClubNotifications.h"
 
 MapCommand* MapCommand::create() { return instance(); }
 
 MapCommand::MapCommand() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(MapCommand::loadBuildOver), "MapCommand_LOADBUILD_OVER", nullptr);
-    center->addObserver(this, callfuncO_selector(MapCommand::landLevelUpOK), "MapCommand_LANDLEVELUP_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(MapCommand::clickStar), "MapCommand_PLAYER_STAR", nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::loadBuildOver), ClubNotifications::kMapCommandLoadbuildOver, nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::landLevelUpOK), ClubNotifications::kMapCommandLandlevelupOk, nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::clickStar), ClubNotifications::kMapCommandPlayerStar, nullptr);
 }
 
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

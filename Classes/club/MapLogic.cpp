@@ -19,6 +19,8 @@
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "club/ClubNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ void MapLogic::landLevelUp(int columns, int rows) {
     size->addObject(engine::Integer::create(rows));
     if (const LandConfig* land = ConfigLogic::create()->getLandConfig(columns, rows)) {
         engine::RefPtr<engine::String> text(engine::String::createWithFormat(kEnlargeConfirmFormat, land->coins, rows, columns));
-        Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MapCommand_LANDLEVELUP_OK", "", size));
+        Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), ClubNotifications::kMapCommandLandlevelupOk, "", size));
     } else {
         Global::showMessageBox(CommonMessage::createWithMessage(kLandAtMaximumText, "", ""));
     }
@@ -127,8 +129,8 @@ void MapLogic::landLevelUpOver(const engine::Dictionary* reply) {
     if (hub->isHome()) hub->shownPlayer.passenger = capacity;
     TaskLogic::create()->checkTask(kClubSizeTask, nullptr, 0);
     auto* center = engine::NotificationCenter::getInstance();
-    center->postNotification("PLAYER_RESOURE_CHANGE");
-    center->postNotification("EXTENSION_HOUSE_SUCCESS");
+    center->postNotification(SharedNotifications::kPlayerResoureChange);
+    center->postNotification(ClubNotifications::kExtensionHouseSuccess);
     Global::showMsgBoxWithMapAdd(rows, columns, "");
     if (!hub->onceLandLevelUp) {
         engine::RefPtr<engine::String> text(
@@ -167,5 +169,5 @@ void MapLogic::sceneLevelUpOver(const engine::Dictionary* reply) {
     }
     if (m_bar && m_bar->sceneLevel < Bar::kMaxSceneLevel) ++m_bar->sceneLevel;
     Global::instance()->sceneLevelUpPending = true;
-    engine::NotificationCenter::getInstance()->postNotification("REPLACE_HOUSE_SUCCESS");
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kReplaceHouseSuccess);
 }

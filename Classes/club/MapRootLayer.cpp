@@ -25,6 +25,7 @@
 #include "shell/hub/Global.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/util/EngineUtility.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ MapRootLayer::MapRootLayer()
     hub->mapRootLayer = this;
     hub->mapRoot = this;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(MapRootLayer::replaceHouseSuccessCallBack), "REPLACE_HOUSE_SUCCESS", nullptr);
+        this, callfuncO_selector(MapRootLayer::replaceHouseSuccessCallBack), ClubNotifications::kReplaceHouseSuccess, nullptr);
 }
 
 MapRootLayer::~MapRootLayer() {

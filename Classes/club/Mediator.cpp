@@ -7,14 +7,16 @@
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "shell/hub/Global.h"
+#include "club/ClubNotifications.h"
+#include "social/SocialNotifications.h"
 
 Mediator* Mediator::create() { return instance(); }
 
 Mediator::Mediator() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(Mediator::clearGarbageObject), "CLEAR_GARBAGE_SUCCESS1", nullptr);
-    center->addObserver(this, callfuncO_selector(Mediator::loadGarbageObject), "LOAD_GARBAGE_SUCCESS", nullptr);
-    center->addObserver(this, callfuncO_selector(Mediator::repairBuilding), "REPAIR_BUILD_SUCCESS", nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::clearGarbageObject), SocialNotifications::kClearGarbageSuccess1, nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::loadGarbageObject), ClubNotifications::kLoadGarbageSuccess, nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::repairBuilding), SocialNotifications::kRepairBuildSuccess, nullptr);
 }
 
 Mediator::~Mediator() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -37,6 +37,7 @@
 #include "shell/hub/RetinaTools.h"
 #include "shell/util/EngineUtility.h"
 #include "social/Neighbor.h"
+#include "club/ClubNotifications.h"
 
 const engine::Point NewRoleNode::kEntranceTile(0, 1);
 const engine::Point NewRoleNode::kDoorTile(0, 2);
@@ -443,7 +444,7 @@ void NewRoleNode::openStar(engine::Ref* sender) {
     star->setObject(engine::String::createWithFormat("%d", m_level), "level");
     star->setObject(engine::String::createWithFormat("%d", m_serial), "id");
     star->setObject(engine::String::create(m_bigStar ? "1" : "0"), "big");
-    engine::NotificationCenter::getInstance()->postNotification("MapCommand_PLAYER_STAR", star);
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kMapCommandPlayerStar, star);
 }
 
 // ---- the visit ----

@@ -35,13 +35,16 @@
 #include "shell/hub/RootWin.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/sound/SoundEffects.h"
+#include "club/ClubNotifications.h"
+#include "guide/GuideNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 engine::Array* PartyDefendLayer::animSpriteArr = nullptr;
 int PartyDefendLayer::s_gameSeconds = PartyDefendLayer::kGameSeconds;
 
 namespace {
 
-const char* const kObserved[] = {"GUIDE_DEFEND_GAMESTART", "QUICK_HIT_ROGUE", "DEFEND_CALLBACK_OK",
+const char* const kObserved[] = {GuideNotifications::kGuideDefendGamestart, SharedNotifications::kQuickHitRogue, "DEFEND_CALLBACK_OK",
                                  "DEFEND_SUBMITSCORE"};
 
 }  // namespace
@@ -359,7 +362,7 @@ void PartyDefendLayer::backToBarScene(engine::Ref*) {
     engine::RefPtr<PartyDefendLayer> protector(this);
     removeFromParentAndCleanup(true);
     if (ClubFloor* items = Global::instance()->clubFloor) items->addRole();
-    engine::NotificationCenter::getInstance()->postNotification("GUIDE_SMALL_GAMEOVER");
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideSmallGameover);
 }
 
 void PartyDefendLayer::resultFailed(engine::Ref*) {

@@ -34,6 +34,7 @@
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
 #include "staff/GuyongOneBtn.h"
+#include "social/SocialNotifications.h"
 
 RoleControllLayer::~RoleControllLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -50,7 +51,7 @@ bool RoleControllLayer::init() {
     m_popupShown = false;
     m_hoodlumCount = 0;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(RoleControllLayer::openStar),
-                                                           "MapCommand_PLAYER_STAR_OVER", nullptr);
+                                                           SocialNotifications::kMapCommandPlayerStarOver, nullptr);
     PlayerLogic::create()->setCreateSuperCustomer(this);
     setTouchEnabled(true);
     return true;

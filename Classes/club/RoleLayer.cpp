@@ -24,6 +24,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "club/ClubNotifications.h"
 
 const engine::Point RoleLayer::kDoorTile(0, 1);
 
@@ -272,7 +273,7 @@ void RoleLayer::openStar(engine::Ref*) {
     star->setObject(engine::String::create("NPC"), "code");
     star->setObject(engine::String::create("0"), "level");
     star->setObject(engine::String::create(m_seatKey), "id");
-    engine::NotificationCenter::getInstance()->postNotification("MapCommand_PLAYER_STAR", star);
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kMapCommandPlayerStar, star);
 }
 
 void RoleLayer::actionSitDown() {

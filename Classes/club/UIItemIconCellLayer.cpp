@@ -21,6 +21,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "net/NetNotifications.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ bool UIItemIconCellLayer::isCreate() {
     }
     // The full price is compared, also for VIP players.
     if (buyType == 1 && bar->availableGold < price) {
-        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+        engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
         return false;
     }
     if (!m_config) return false;

@@ -16,6 +16,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
 #include "social/SocialLogic.h"
+#include "club/ClubNotifications.h"
 
 int UIMusicLayer::selectInd = 0;
 
@@ -108,7 +109,7 @@ void UIMusicLayer::followCurrentSong() {
     const int current = AudioSingle::share()->currentIndex();
     engine::Array* songs = AudioSingle::share()->getAudioList();
     if (songs && current >= 0 && static_cast<unsigned int>(current) < songs->count()) selectInd = current;
-    engine::NotificationCenter::getInstance()->postNotification("MUSIC_SELECT");
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kMusicSelect);
 }
 
 void UIMusicLayer::openLastButton() {

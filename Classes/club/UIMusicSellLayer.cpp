@@ -12,10 +12,11 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
+#include "club/ClubNotifications.h"
 
 UIMusicSellLayer::UIMusicSellLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIMusicSellLayer::selected),
-                                                           "MUSIC_SELECT", nullptr);
+                                                           ClubNotifications::kMusicSelect, nullptr);
 }
 
 UIMusicSellLayer::~UIMusicSellLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -67,7 +68,7 @@ void UIMusicSellLayer::selected(engine::Ref*) { mark(m_index == UIMusicLayer::se
 
 void UIMusicSellLayer::onControlSelected(engine::Ref*, engine::ControlEvent) {
     UIMusicLayer::selectInd = m_index;
-    engine::NotificationCenter::getInstance()->postNotification("MUSIC_SELECT");
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kMusicSelect);
 }
 
 void UIMusicSellLayer::mark(bool on) {

@@ -44,6 +44,9 @@
 #include "social/SelfInformationLayer.h"
 #include "social/UIRankingLayer.h"
 #include "staff/HireWin.h"
+#include "club/ClubNotifications.h"
+#include "guide/GuideNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -96,15 +99,15 @@ UINewMainGameMenuLayer::UINewMainGameMenuLayer() : m(std::make_unique<Members>()
     TaskLogic::create()->setTipTask(this);
     auto* center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
-        {"SHOW_EMAIL_COUNT", callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback)},
+        {ClubNotifications::kShowEmailCount, callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback)},
         {"CHANGE_VIP_LEVEL", callfuncO_selector(UINewMainGameMenuLayer::setVip)},
         {"GET_ACTIVE_REWARD", callfuncO_selector(UINewMainGameMenuLayer::getRewardHint)},
         {"OPEN_FIRST_RECHARGE", callfuncO_selector(UINewMainGameMenuLayer::openFirstRecharge)},
         {"OPEN_ACTIVE", callfuncO_selector(UINewMainGameMenuLayer::openActive)},
-        {"SHOW_NEW_TASK", callfuncO_selector(UINewMainGameMenuLayer::showNewTaskHint)},
-        {"COMPLETE_TASK", callfuncO_selector(UINewMainGameMenuLayer::completeTaskHint)},
-        {"HAVE_TASK", callfuncO_selector(UINewMainGameMenuLayer::haveTaskHintCallback)},
-        {"FIRST_RECHARGE_SUCCESS", callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess)},
+        {SharedNotifications::kShowNewTask, callfuncO_selector(UINewMainGameMenuLayer::showNewTaskHint)},
+        {GuideNotifications::kCompleteTask, callfuncO_selector(UINewMainGameMenuLayer::completeTaskHint)},
+        {SharedNotifications::kHaveTask, callfuncO_selector(UINewMainGameMenuLayer::haveTaskHintCallback)},
+        {SharedNotifications::kFirstRechargeSuccess, callfuncO_selector(UINewMainGameMenuLayer::firstRechargeSuccess)},
     };
     for (const auto& [name, selector] : observed) center->addObserver(this, selector, name, nullptr);
 }
@@ -357,7 +360,7 @@ void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
 
 void UINewMainGameMenuLayer::notificationTask(Task* task) {
     if (engine::Sprite* done = m->sprite("m_taskCompleteSprite")) done->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification("GUIDE_TASK_NEXT", reinterpret_cast<engine::Ref*>(task));
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideTaskNext, reinterpret_cast<engine::Ref*>(task));
 }
 
 // ---- notifications ----

@@ -47,6 +47,9 @@
 #include "social/SelfInformationLayer.h"
 #include "staff/HireWin.h"
 #include "staff/StarCardView.h"
+#include "club/ClubNotifications.h"
+#include "guide/GuideNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 const char* const ViewMain::menuSkinNormal[kFunctions] = {
     "btn_QuickMenu_1.png",     "btn_Main_Wine_1.png",  "btn_Main_Decorate_1.png", "btn_Main_Depot_1.png",
@@ -110,16 +113,16 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     auto* center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
-        {"SHOW_EMAIL_COUNT", callfuncO_selector(ViewMain::showEmailCountCallback)},
-        {"SHOW_NEW_TASK", callfuncO_selector(ViewMain::showNewTaskCallback)},
-        {"COMPLETE_TASK", callfuncO_selector(ViewMain::completeTaskCallback)},
-        {"HAVE_TASK", callfuncO_selector(ViewMain::haveTaskHintCallback)},
+        {ClubNotifications::kShowEmailCount, callfuncO_selector(ViewMain::showEmailCountCallback)},
+        {SharedNotifications::kShowNewTask, callfuncO_selector(ViewMain::showNewTaskCallback)},
+        {GuideNotifications::kCompleteTask, callfuncO_selector(ViewMain::completeTaskCallback)},
+        {SharedNotifications::kHaveTask, callfuncO_selector(ViewMain::haveTaskHintCallback)},
         {"CHANGE_VIP_LEVEL", callfuncO_selector(ViewMain::setVip)},
         {"online_reward_callback", callfuncO_selector(ViewMain::initOnlineReward)},
-        {"FIRST_RECHARGE_SUCCESS", callfuncO_selector(ViewMain::setRechargeBtn)},
+        {SharedNotifications::kFirstRechargeSuccess, callfuncO_selector(ViewMain::setRechargeBtn)},
         {"stc_signin_visitlater_callback", callfuncO_selector(ViewMain::changeSignInEffect)},
-        {"open_menu_button", callfuncO_selector(ViewMain::levelUpCallback)},
-        {"click_add_money", callfuncO_selector(ViewMain::addMoneyView)},
+        {ClubNotifications::kOpenMenuButton, callfuncO_selector(ViewMain::levelUpCallback)},
+        {SharedNotifications::kClickAddMoney, callfuncO_selector(ViewMain::addMoneyView)},
     };
     for (const auto& [name, selector] : observed) center->addObserver(this, selector, name, nullptr);
     TaskLogic::create()->setTipTask(this);
@@ -352,7 +355,7 @@ void ViewMain::playerResoureChangeCallBack() {
 
 void ViewMain::notificationTask(Task* task) {
     if (engine::Sprite* done = m->sprite("img_QuestComplete")) done->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification("GUIDE_TASK_NEXT", task);
+    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideTaskNext, task);
 }
 
 void ViewMain::setPlayerIcon() {

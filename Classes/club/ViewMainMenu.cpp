@@ -37,6 +37,7 @@
 #include "social/UIRankingLayer.h"
 #include "staff/HireWin.h"
 #include "staff/StarCardView.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -177,15 +178,15 @@ void ViewMainMenu::onEnter() {
         m->newMail->setVisible(badge && badge->isVisible());
     }
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ViewMainMenu::initViewButton), "open_menu_button", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMainMenu::showNewEmail), "SHOW_EMAIL_COUNT", nullptr);
+    center->addObserver(this, callfuncO_selector(ViewMainMenu::initViewButton), ClubNotifications::kOpenMenuButton, nullptr);
+    center->addObserver(this, callfuncO_selector(ViewMainMenu::showNewEmail), ClubNotifications::kShowEmailCount, nullptr);
 }
 
 void ViewMainMenu::onExit() {
     engine::Layer::onExit();
     auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, "open_menu_button");
-    center->removeObserver(this, "SHOW_EMAIL_COUNT");
+    center->removeObserver(this, ClubNotifications::kOpenMenuButton);
+    center->removeObserver(this, ClubNotifications::kShowEmailCount);
     if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) manager->setDelegate(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ void ViewQuickMainMenu::onEnter() {
     engine::Layer::onEnter();
     initViewButton();
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ViewQuickMainMenu::initViewButton),
-                                                           "open_menu_button", nullptr);
+                                                           ClubNotifications::kOpenMenuButton, nullptr);
 }
 
 void ViewQuickMainMenu::onExit() {
     engine::Layer::onExit();
-    engine::NotificationCenter::getInstance()->removeObserver(this, "open_menu_button");
+    engine::NotificationCenter::getInstance()->removeObserver(this, ClubNotifications::kOpenMenuButton);
 }
 
 engine::ControlButton* ViewQuickMainMenu::button(const char* name) const {

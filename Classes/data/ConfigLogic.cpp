@@ -52,6 +52,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
 #include "shell/util/TimeUtil.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void ConfigLogic::downAllConfig() {
         const std::string folder = writableFolder();
         for (const std::string& name : m_fileList) m_downloader->push(address + name, folder);
     }
-    engine::NotificationCenter::getInstance()->postNotification("startProgress");
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kStartProgress);
 }
 
 void ConfigLogic::setDownloadTimeouts(long deadlineSeconds, long lowSpeedSeconds) {

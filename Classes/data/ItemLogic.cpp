@@ -34,6 +34,7 @@
 #include "social/SocialLogic.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
             if (missing > 0) checkTask(1, drink->code, missing);
             drink->num = drink->capacity;
             drinks->putDrink(drink, drink->code);
-            engine::NotificationCenter::getInstance()->postNotification("ADD_DRINK_OK", engine::String::create(drink->code));
+            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kAddDrinkOk, engine::String::create(drink->code));
         }
         drinks->calDrinkIncome();
     }

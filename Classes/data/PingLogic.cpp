@@ -32,6 +32,9 @@
 #include "social/SocialLogic.h"
 #include "social/SystemNocie.h"
 #include "staff/StarCardLogic.h"
+#include "shell/hub/SharedNotifications.h"
+#include "club/ClubNotifications.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -135,7 +138,7 @@ void PingLogic::checkTasks() {
     if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
     TaskLogic* tasks = TaskLogic::create();
     if (hasOpenTask(tasks->getRuningTask()) || hasOpenTask(tasks->getDailyTasks()))
-        engine::NotificationCenter::getInstance()->postNotification("HAVE_TASK");
+        engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kHaveTask);
 }
 
 void PingLogic::checkHooligan() {
@@ -180,7 +183,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
 
     if (engine::Array* broadcasts = ReplyValues::arrayAt(p, "b")) showBroadcast(broadcasts);
-    postText("SHOW_EMAIL_COUNT", ReplyValues::integer(p, "c"));
+    postText(ClubNotifications::kShowEmailCount, ReplyValues::integer(p, "c"));
     engine::Array* notices = ReplyValues::arrayAt(p, "s");
     engine::Dictionary* secretary = ReplyValues::dictAt(p, "sec");
     hub->loginDays = ReplyValues::integer(p, "days");
@@ -193,7 +196,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
         } else {
             auto* drop = engine::Dictionary::create();
             drop->setObject(engine::String::createWithFormat("%d", own.tbCount), "count");
-            engine::NotificationCenter::getInstance()->postNotification("itemobject_click_drop", drop);
+            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kItemobjectClickDrop, drop);
         }
     }
     if (notices) showNotices(notices);
@@ -247,7 +250,7 @@ void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
     item->addNum(ReplyValues::integer(pay, "num"));
     logic->putItem(item);
     hub->ownPlayer.billed = 1;
-    engine::NotificationCenter::getInstance()->postNotification("FIRST_RECHARGE_SUCCESS");
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kFirstRechargeSuccess);
 }
 
 void PingLogic::fillVipDrinks(engine::Array* entries) {
@@ -276,7 +279,7 @@ void PingLogic::showPartyInvite(engine::Array* invites) {
     char text[512];
     std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
     Global::showMessageBox(
-        CommonMessage::createWithMessage(std::string_view(text), "PARTYINVITE", "PARTYINVITE_CANCEL", invitation, invitation));
+        CommonMessage::createWithMessage(std::string_view(text), SocialNotifications::kPartyinvite, SocialNotifications::kPartyinviteCancel, invitation, invitation));
     social->partyInviteOpen = true;
 }
 

@@ -26,6 +26,7 @@
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/SharedNotifications.h"
 
 using namespace playerLogic;
 
@@ -83,7 +84,7 @@ void PlayerLogic::resourceChange(const PlayerRes* delta) {
     if (delta->level > 0) levelUp(res.level);
 
     if (hub->inParty) {
-        post("PLAYER_RESOURE_CHANGE");
+        post(SharedNotifications::kPlayerResoureChange);
     } else if (hub->isHome()) {
         post("rootwin_resource_auto_update");
         if (m_resourceListener) m_resourceListener->playerResoureChangeCallBack();

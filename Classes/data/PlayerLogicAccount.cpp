@@ -39,12 +39,13 @@
 #include "shell/hub/Navigator.h"
 #include "social/ScrollLabelCommand.h"
 #include "staff/StarCardLogic.h"
+#include "login/LoginNotifications.h"
 
 using namespace playerLogic;
 
 namespace {
 
-constexpr const char* kLoginComplete = "stc_login_login_complete";
+constexpr const char* kLoginComplete = LoginNotifications::kStcLoginLoginComplete;
 constexpr const char* kCreateFail = "stc_login_create_fail";
 
 // A refused login, registration or role reply: the box that leaves the login window in place and,
@@ -144,7 +145,7 @@ void PlayerLogic::oneKeyOver(engine::Dictionary* reply) {
     // An answer without both texts would replace the remembered account with nothing.
     if (name.empty() || password.empty()) return Transaction::showUnknownCode(0);
     SaveUserInfo::saveUserAndPassword(name, password);
-    post("stc_login_onekey_complete", account);
+    post(LoginNotifications::kStcLoginOnekeyComplete, account);
 }
 
 void PlayerLogic::setInfo(engine::Dictionary* params) {

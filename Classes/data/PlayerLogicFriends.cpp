@@ -29,6 +29,8 @@
 #include "shop/RefreshItem.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
+#include "club/ClubNotifications.h"
+#include "social/SocialNotifications.h"
 
 using namespace playerLogic;
 
@@ -395,14 +397,14 @@ void PlayerLogic::acceptRequsetOK(engine::Dictionary* reply) {
             break;
     }
     if (m_lettersListener) m_lettersListener->email_letters_accept(letter.get());
-    post("SHOW_EMAIL_COUNT", engine::String::create(std::to_string(requestTable.count())));
+    post(ClubNotifications::kShowEmailCount, engine::String::create(std::to_string(requestTable.count())));
 }
 
 void PlayerLogic::loadRecommendFriend() {
     if (Global::instance()->isInGuide()) {
         auto* list = engine::Array::create();
         list->addObject(createGuideWork().get());
-        return post("Recommend_Friend_Message", list);
+        return post(SocialNotifications::kRecommendFriendMessage, list);
     }
     Transaction::send<GetRecommendTran>();
 }
@@ -412,7 +414,7 @@ void PlayerLogic::loadRecommendFriendOK(const engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "recommendation refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
     }
-    post("Recommend_Friend_Message", neighborsOfReply(reply, 3, false));
+    post(SocialNotifications::kRecommendFriendMessage, neighborsOfReply(reply, 3, false));
 }
 
 void PlayerLogic::loadLocationFriend() {
@@ -429,7 +431,7 @@ void PlayerLogic::loadLocationFriendOK(const engine::Dictionary* reply) {
     }
     engine::Array* list = neighborsOfReply(reply, 1, true);
     if (list->count() == 0) Global::showErrorMsgWithLabel("未查询到附近玩家");
-    post("SearchFriend_Neighboring", list);
+    post(SocialNotifications::kSearchFriendNeighboring, list);
 }
 
 void PlayerLogic::shake() {
@@ -441,12 +443,12 @@ void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
     // A refused or empty answer still posts an empty list: the shake window waits for one to leave its search.
     if (!ReplyValues::succeeded(reply)) {
         Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
-        post("SearchFriend_Neighboring", engine::Array::create());
+        post(SocialNotifications::kSearchFriendNeighboring, engine::Array::create());
         return;
     }
     engine::Array* list = neighborsOfReply(reply, 2, true);
     if (list->count() == 0) Global::showErrorMsgWithLabel("未能通过摇一摇查找到好友");
-    post("SearchFriend_Neighboring", list);
+    post(SocialNotifications::kSearchFriendNeighboring, list);
 }
 
 void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskLogic::create()->checkTask(17, nullptr, 1); }

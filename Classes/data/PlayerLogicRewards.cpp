@@ -42,6 +42,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
 #include "shop/RefreshAttire.h"
+#include "shell/hub/SharedNotifications.h"
 
 using namespace playerLogic;
 
@@ -146,7 +147,7 @@ void PlayerLogic::bindingSpreaderOver(engine::Dictionary* reply, engine::Diction
         Global::showMsgBox(text.data());
         outcome = "2";
     }
-    engine::NotificationCenter::getInstance()->postNotification("event_Bound_ID_Callback",
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kEventBoundIdCallback,
                                                                 engine::String::create(outcome));
 }
 
@@ -188,7 +189,7 @@ void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
     if (m_attireListener) m_attireListener->replaceAttireSucessCallBack();
     engine::RefPtr<engine::String> task(engine::String::create(code.substr(1)));
     TaskLogic::create()->checkTask(43, task.get(), 1);
-    engine::NotificationCenter::getInstance()->postNotification("BUY_ATTIRE_OVER", row);
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kBuyAttireOver, row);
 }
 
 // ---- rewards, gift codes and the hooligan game ----
@@ -322,7 +323,7 @@ void PlayerLogic::takeActiveOver(engine::Dictionary* reply, int /*amount*/) {
             creditItem(text, ReplyValues::text(entry, "code"), ReplyValues::integer(entry, "num"));
         }
     TaskLogic::create()->checkTask(48, nullptr, 1);
-    engine::NotificationCenter::getInstance()->postNotification("GET_REWARD");
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kGetReward);
     Global::showMsgBox(text);
 }
 
@@ -343,7 +344,7 @@ void PlayerLogic::treasureBowlClick() {
     auto* shown = engine::Dictionary::create();
     shown->setObject(engine::String::create(std::to_string(own.tbCount)), "count");
     shown->setObject(kinds, "items");
-    engine::NotificationCenter::getInstance()->postNotification("itemobject_click_drop", shown);
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kItemobjectClickDrop, shown);
 }
 
 void PlayerLogic::playGame(int score, int win, int card) {
@@ -389,7 +390,7 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
     } else if (!hub->isInGuide()) {
         Screens::get().addHoodlum();
     }
-    engine::NotificationCenter::getInstance()->postNotification("QUICK_HIT_ROGUE", result.get());
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kQuickHitRogue, result.get());
 }
 
 void PlayerLogic::playGameFailed() {
@@ -456,7 +457,7 @@ void PlayerLogic::getActiveOver(engine::Dictionary* reply) {
             page->period = first->period;
             page->describe = first->describe;
         }
-    engine::NotificationCenter::getInstance()->postNotification("stc_event_select_event_callback", page.get());
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kStcEventSelectEventCallback, page.get());
     // The event list's activity button waits for the record itself.
-    engine::NotificationCenter::getInstance()->postNotification("GET_ACTIVE", page->info.get());
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kGetActive, page->info.get());
 }

@@ -31,12 +31,13 @@
 #include "social/Neighbor.h"
 #include "staff/StaffPost.h"
 #include "staff/StarCardLogic.h"
+#include "social/SocialNotifications.h"
 
 using namespace playerLogic;
 
 namespace {
 
-constexpr const char* kStarOver = "MapCommand_PLAYER_STAR_OVER";
+constexpr const char* kStarOver = SocialNotifications::kMapCommandPlayerStarOver;
 // A star guest without a level of its own enters at this one.
 constexpr int kDefaultStarLevel = 1;
 

@@ -36,6 +36,8 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/util/TimeUtil.h"
+#include "drinks/DrinksNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -191,7 +193,7 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
     loaded = true;
     // Posted once the records are in place, so that an observer finds the drink it is told of.
     for (const std::string& code : ownedOrder)
-        if (m_drinks->objectForKey(code)) post("ADD_DRINK_OK", code);
+        if (m_drinks->objectForKey(code)) post(SharedNotifications::kAddDrinkOk, code);
 }
 
 // ---- restock ----
@@ -204,7 +206,7 @@ void DrinkLogic::buyDrink(int drinkId, const std::string& code, int amount) {
         drink->num = ReplyValues::sum(drink->num, amount);
         drink->open = true;
         putDrink(drink, code);
-        post("ADD_DRINK_OK", code);
+        post(SharedNotifications::kAddDrinkOk, code);
         calDrinkIncome();
         return;
     }
@@ -238,7 +240,7 @@ void DrinkLogic::buyDrinkOK(const engine::Dictionary* reply, int amount) {
     drink->num = std::max(0, ReplyValues::integer(p, "num"));
     drink->open = true;
     putDrink(drink, code);
-    post("ADD_DRINK_OK", code);
+    post(SharedNotifications::kAddDrinkOk, code);
     calDrinkIncome();
     const Global* hub = Global::instance();
     sendPlatformMessage("drinkTime", std::to_string(reminderSeconds(hub->ownPlayer.drinkTime, hub->serverTime)));
@@ -257,7 +259,7 @@ void DrinkLogic::tankageUp(int drinkId, const std::string& code) {
         drink->upgradeTime = ReplyValues::sum64(hub->serverTime, next ? next->cd : 0);
         putDrink(drink, code);
         m_upgradingDrinks->setObject(drink, code);
-        post("EXTEND_DRINK_OK", code);
+        post(DrinksNotifications::kExtendDrinkOk, code);
         Global::showMsgWithLabel(kExtensionStartedText);
         return;
     }
@@ -304,7 +306,7 @@ void DrinkLogic::tankageUpOK(const engine::Dictionary* reply) {
     putDrink(drink, code);
     m_upgradingDrinks->setObject(drink, code);
     drink->upgradeDuration = ReplyValues::difference64(drink->upgradeTime, hub->serverTime);
-    post("EXTEND_DRINK_OK", code);
+    post(DrinksNotifications::kExtendDrinkOk, code);
     Global::showMsgWithLabel(kExtensionStartedText);
 }
 
@@ -355,7 +357,7 @@ void DrinkLogic::tankageUpOverOK(const engine::Dictionary* reply) {
     takeId(drink, ReplyValues::integer(reply, "p"));
     finishExtension(drink);
     checkTask(kTaskCapacity, code, drink->capacity);
-    post("UPDATE_DRINK_EXTEND", code);
+    post(DrinksNotifications::kUpdateDrinkExtend, code);
     Global::showMsgWithLabel(kExtensionEndedText);
 }
 
@@ -365,7 +367,7 @@ void DrinkLogic::tankageUpOverOK(const std::string& code) {
     engine::RefPtr<Drink> held(drink);
     finishExtension(drink);
     m_extensionRunning = false;
-    post("UPDATE_DRINK_EXTEND", code);
+    post(DrinksNotifications::kUpdateDrinkExtend, code);
 }
 
 // ---- level-up ----
@@ -398,7 +400,7 @@ void DrinkLogic::drinkUpOK(const engine::Dictionary* reply) {
     const int rank = drink->drinkCf.rank;
     if (const DrinkConfig* next = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *next;
     putDrink(drink, code);
-    post("LEVELUP_DRINK_OK", code);
+    post(DrinksNotifications::kLevelupDrinkOk, code);
 
     // The materials the granted level consumed; coins and gold come with the reply's resource changes.
     PlayerLogic* player = PlayerLogic::create();

@@ -17,6 +17,8 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
+#include "drinks/DrinksNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 int DrinksWin::drinkType = 0;
 const int DrinksWin::drink_extend_Limit[3] = {1, 1, 1};
@@ -27,8 +29,8 @@ namespace {
 // Tab 1..3 and the drink type each shows.
 constexpr int kTabTypes[3] = {0, 2, 1};
 
-const char* const kNotices[] = {"ADD_DRINK_OK",      "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND", "LEVELUP_DRINK_OK",
-                                DrinkItemWin::kSelectNotice, DrinkTipWin::kScrollNotice, "PAUSE_UPDATE"};
+const char* const kNotices[] = {SharedNotifications::kAddDrinkOk,      DrinksNotifications::kExtendDrinkOk, DrinksNotifications::kUpdateDrinkExtend, DrinksNotifications::kLevelupDrinkOk,
+                                DrinkItemWin::kSelectNotice, DrinkTipWin::kScrollNotice, DrinksNotifications::kPauseUpdate};
 
 std::string codeOf(engine::Ref* object) {
     const auto* text = dynamic_cast<const engine::String*>(object);
@@ -57,13 +59,13 @@ DrinksWin::DrinksWin() {
     drinkExtendCount = 0;
     drinkType = 0;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(DrinksWin::addDrinkOk), "ADD_DRINK_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOk), "EXTEND_DRINK_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOver), "UPDATE_DRINK_EXTEND", nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::levelUpDrinkOk), "LEVELUP_DRINK_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::addDrinkOk), SharedNotifications::kAddDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOk), DrinksNotifications::kExtendDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOver), DrinksNotifications::kUpdateDrinkExtend, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk, nullptr);
     center->addObserver(this, callfuncO_selector(DrinksWin::selectCell), DrinkItemWin::kSelectNotice, nullptr);
     center->addObserver(this, callfuncO_selector(DrinksWin::scrollEnable), DrinkTipWin::kScrollNotice, nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::pauseUpdate), "PAUSE_UPDATE", nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::pauseUpdate), DrinksNotifications::kPauseUpdate, nullptr);
 }
 
 DrinksWin::~DrinksWin() {

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "drinks/DrinksNotifications.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ bool UIDrinkItemBar::inList(engine::Ref* sender) const {
 
 engine::Node* UIDrinkItemBar::openDialog(const char* file, const char* className, engine::NodeLoader* loader) {
     auto* center = engine::NotificationCenter::getInstance();
-    center->postNotification("PAUSE_UPDATE");
+    center->postNotification(DrinksNotifications::kPauseUpdate);
     engine::Node* dialog = Global::openSubUI(file, className, loader, UIDrinksLayer::uiRoot());
     // No dialog would ever give the scrolling back.
     if (!dialog) UIDrinksLayer::resumeScrolling();

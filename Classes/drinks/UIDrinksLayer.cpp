@@ -17,6 +17,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
+#include "drinks/DrinksNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 int UIDrinksLayer::drinkType = 0;
 
@@ -27,8 +29,8 @@ int itemNum = 0;                    // drinks of the shown tab
 int extendNum = 0;                  // running capacity extensions, as the window counts them
 const int extendLimit[3] = {1, 1, 1};  // extensions that may run at once while that tab is shown
 
-const char* const kDrinkNotices[] = {"ADD_DRINK_OK", "EXTEND_DRINK_OK", "UPDATE_DRINK_EXTEND", "LEVELUP_DRINK_OK",
-                                     "PAUSE_UPDATE"};
+const char* const kDrinkNotices[] = {SharedNotifications::kAddDrinkOk, DrinksNotifications::kExtendDrinkOk, DrinksNotifications::kUpdateDrinkExtend, DrinksNotifications::kLevelupDrinkOk,
+                                     DrinksNotifications::kPauseUpdate};
 
 std::string codeOf(engine::Ref* object) {
     const auto* text = dynamic_cast<const engine::String*>(object);
@@ -55,11 +57,11 @@ UIDrinksLayer::UIDrinksLayer() {
     setTag(kTag);
     extendNum = 0;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::addDrinkOk), "ADD_DRINK_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOk), "EXTEND_DRINK_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOver), "UPDATE_DRINK_EXTEND", nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::levelUpDrinkOk), "LEVELUP_DRINK_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::pauseUpdate), "PAUSE_UPDATE", nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::addDrinkOk), SharedNotifications::kAddDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOk), DrinksNotifications::kExtendDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOver), DrinksNotifications::kUpdateDrinkExtend, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::pauseUpdate), DrinksNotifications::kPauseUpdate, nullptr);
 }
 
 UIDrinksLayer::~UIDrinksLayer() {
@@ -85,7 +87,7 @@ engine::Node* UIDrinksLayer::uiRoot() {
 }
 
 void UIDrinksLayer::resumeScrolling() {
-    engine::NotificationCenter::getInstance()->postNotification("PAUSE_UPDATE", engine::String::create("1"));
+    engine::NotificationCenter::getInstance()->postNotification(DrinksNotifications::kPauseUpdate, engine::String::create("1"));
 }
 
 void UIDrinksLayer::registerWithTouchDispatcher() {

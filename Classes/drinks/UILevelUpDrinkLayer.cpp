@@ -19,6 +19,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallSLLayer.h"
+#include "net/NetNotifications.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ bool UILevelUpDrinkLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return 
 void UILevelUpDrinkLayer::onControlOkClicked(engine::Ref*, engine::ControlEvent) {
     // The dialog stays over the list: the list stays still until it closes.
     if (m_cashMode && Global::instance()->ownPlayer.res.cash < m_cashPrice) {
-        engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+        engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
         return;
     }
     engine::RefPtr<UILevelUpDrinkLayer> self(this);

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "events/ActivityReward.h"
 #include "shell/hub/Singleton.h"
+#include "events/EventsNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace engine {
 class Dictionary;
@@ -18,10 +20,10 @@ class EventTitle;
 class EventLogic : public engine::Ref, public Singleton<EventLogic> {
 public:
     // Posted with an EventTitle carrying one event's details (its number and, in `info`, its record).
-    static constexpr const char* kEventPage = "stc_event_select_event_callback";
+    static constexpr const char* kEventPage = SharedNotifications::kStcEventSelectEventCallback;
     // Posted (no object) at the end of every seasonal claim's reply.
     static constexpr const char* kActivePanelRefresh = "UPDATE_ACTIVE_UI";
-    static constexpr const char* kPointsExchanged = "ACTIVE2_CHANGE_INTEGRAL";
+    static constexpr const char* kPointsExchanged = EventsNotifications::kActive2ChangeIntegral;
     // Posted after an accepted activity reward that is no invitation reward.
     static constexpr const char* kSuperBagRefresh = "event_superbag_refresh";
     // Posted with the invitation rewards' new states (an array of ContentHighInvite).

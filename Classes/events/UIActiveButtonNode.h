@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace engine {
 class ControlButton;
@@ -25,7 +26,7 @@ public:
     static constexpr const char* kLayoutFile = "huodong_anniu.ccbi";
     static constexpr const char* kClassName = "UIActiveButtonNode";
     // Posted by the player logic with the Active record of a "getActive" reply.
-    static constexpr const char* kActivePost = "GET_ACTIVE";
+    static constexpr const char* kActivePost = SharedNotifications::kGetActive;
 
     ~UIActiveButtonNode() override;
     static UIActiveButtonNode* create();

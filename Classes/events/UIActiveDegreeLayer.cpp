@@ -12,6 +12,7 @@
 #include "events/UIActiveDegreePointLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int stateOf(const Active& a, int index) {
 }  // namespace
 
 UIActiveDegreeLayer::UIActiveDegreeLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(this, "GET_REWARD",
+    engine::NotificationCenter::getInstance()->addObserver(this, SharedNotifications::kGetReward,
                                                            [this](engine::Ref*) { getRewardSuccessCallback(); });
 }
 

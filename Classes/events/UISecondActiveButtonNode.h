@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace engine {
 class ControlButton;
@@ -25,7 +26,7 @@ class UISecondActiveButtonNode : public engine::Layer,
 public:
     static constexpr const char* kLayoutFile = "huodong2_anniu.ccbi";
     static constexpr const char* kClassName = "UISecondActiveButtonNode";
-    static constexpr const char* kActivePost = "GET_ACTIVE";
+    static constexpr const char* kActivePost = SharedNotifications::kGetActive;
     static constexpr const char* kCarnivalPost = "CREATE_CARNIVAL";
 
     ~UISecondActiveButtonNode() override;

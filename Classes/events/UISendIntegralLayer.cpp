@@ -7,6 +7,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallLayer.h"
+#include "events/EventsNotifications.h"
 
 namespace {
 constexpr const char* kTips[9] = {"使用后增加当日派对购买饮品上限10次",
@@ -22,7 +23,7 @@ constexpr const char* kTips[9] = {"使用后增加当日派对购买饮品上限
 
 UISendIntegralLayer::UISendIntegralLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UISendIntegralLayer::refresh), "ACTIVE2_CHANGE_INTEGRAL", nullptr);
+        this, callfuncO_selector(UISendIntegralLayer::refresh), EventsNotifications::kActive2ChangeIntegral, nullptr);
 }
 
 UISendIntegralLayer::~UISendIntegralLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

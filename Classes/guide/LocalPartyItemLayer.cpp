@@ -24,6 +24,7 @@
 #include "party/PartyPlayerObject.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ LocalPartyItemLayer* LocalPartyItemLayer::create(engine::Array* builds) {
 bool LocalPartyItemLayer::init(engine::Array* builds) {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(LocalPartyItemLayer::messageRecvSellDrinkOk), "Message_PartyDrinkSell_OK", nullptr);
+        this, callfuncO_selector(LocalPartyItemLayer::messageRecvSellDrinkOk), SharedNotifications::kMessagePartyDrinkSellOk, nullptr);
     setTouchEnabled(true);
     m_tiles = engine::Dictionary::create();
     initAnimationInfo();

@@ -23,6 +23,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
 #include "shell/hub/Screens.h"
+#include "guide/GuideNotifications.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -50,8 +52,8 @@ NewGuideLogic::~NewGuideLogic() { engine::NotificationCenter::getInstance()->rem
 void NewGuideLogic::onInstanceReady() {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "GUIDE_NEXT", [](engine::Ref*) { NewGuideLogic::create()->stepNext(); });
-    center->addObserver(this, "GUIDE_SMALL_GAMEOVER", [](engine::Ref*) { NewGuideLogic::create()->defendGameOver(); });
-    center->addObserver(this, "GUIDE_CHAIR_PUTOK", [](engine::Ref*) { NewGuideLogic::create()->putChairOK(); });
+    center->addObserver(this, ClubNotifications::kGuideSmallGameover, [](engine::Ref*) { NewGuideLogic::create()->defendGameOver(); });
+    center->addObserver(this, ClubNotifications::kGuideChairPutok, [](engine::Ref*) { NewGuideLogic::create()->putChairOK(); });
     engine::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(NewGuideLogic::updateStep), this,
                                                                       kTick, false);
 }
@@ -254,7 +256,7 @@ void NewGuideLogic::guide11Logic() {
     }
     if (m_subStep == 1104) {
         stage().closeDialog();
-        engine::NotificationCenter::getInstance()->postNotification("GUIDE_DEFEND_GAMESTART", nullptr);
+        engine::NotificationCenter::getInstance()->postNotification(GuideNotifications::kGuideDefendGamestart, nullptr);
     }
 }
 

@@ -38,6 +38,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
 #include "staff/StarCardLogic.h"
+#include "guide/GuideNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -401,7 +403,7 @@ engine::Array* TaskLogic::findNewTask() {
         engine::RefPtr<Task> task = engine::adopt(taskFromRow(row, 0));
         found->addObject(task.get());
     }
-    if (found->count() > 0) engine::NotificationCenter::getInstance()->postNotification("SHOW_NEW_TASK");
+    if (found->count() > 0) engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
     return found;
 }
 
@@ -484,10 +486,10 @@ void TaskLogic::finishTaskOK(const engine::Dictionary* reply, const std::string&
     }
     Global::showMsgWithLabel(kRewardTakenText);
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    if (task && hub->isInGuide()) centre->postNotification("GUIDE_TASK_COMPLET", task.get());
+    if (task && hub->isInGuide()) centre->postNotification(GuideNotifications::kGuideTaskComplet, task.get());
     engine::RefPtr<engine::Array> running(getRuningTask());
     engine::RefPtr<engine::Array> daily(getDailyTasks());
-    if (!anyCompleted(running.get()) && !anyCompleted(daily.get())) centre->postNotification("COMPLETE_TASK");
+    if (!anyCompleted(running.get()) && !anyCompleted(daily.get())) centre->postNotification(GuideNotifications::kCompleteTask);
     if (m_refreshTask) m_refreshTask->refresh();
 }
 

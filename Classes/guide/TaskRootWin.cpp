@@ -16,11 +16,12 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
+#include "club/ClubNotifications.h"
 
 namespace {
 
 constexpr const char* kCompleteSpecial = "COMPLETE_SPECIAL_TASK";
-constexpr const char* kOpenMenu = "open_menu_button";
+constexpr const char* kOpenMenu = ClubNotifications::kOpenMenuButton;
 constexpr const char* kLeftFormat = "剩余%d次";
 
 bool anyDone(engine::Array* tasks) {

@@ -21,6 +21,7 @@
 #include "login/UpdateContentNode.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 // The place the binding box names for this window.
@@ -29,7 +30,7 @@ constexpr const char* kBindingSource = "jni/../../Classes/AutoUpdateLayer";
 
 AutoUpdateLayer::AutoUpdateLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(AutoUpdateLayer::switch_to_login),
-                                                           "Update_OK", nullptr);
+                                                           LoginNotifications::kUpdateOk, nullptr);
     m_bindings.add("oldversionLabel", m_oldVersion)
         .add("updateversionLabel", m_newVersion)
         .add("sizeLabel", m_size)
@@ -88,7 +89,7 @@ void AutoUpdateLayer::setCurrVersionAndUpdateVersion(const std::string&, const s
 
 void AutoUpdateLayer::goStartDownload(float) {
     onOpenTipGame();
-    engine::NotificationCenter::getInstance()->postNotification("UPDATE_START");
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kUpdateStart);
 }
 
 void AutoUpdateLayer::goUpdateEnd() {
@@ -96,7 +97,7 @@ void AutoUpdateLayer::goUpdateEnd() {
 }
 
 void AutoUpdateLayer::setUpdataEnd(float) {
-    Global::showMessageBox(CommonMessage::createWithMessage("资源更新完毕，是否进入游戏。", "Update_OK", ""));
+    Global::showMessageBox(CommonMessage::createWithMessage("资源更新完毕，是否进入游戏。", LoginNotifications::kUpdateOk, ""));
     m_finished = true;
     if (m_updateButton) {
         m_updateButton->setBackgroundSpriteFrameForState(

@@ -14,6 +14,7 @@
 #include "login/ServiceSDK.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -23,17 +24,17 @@ ChannelLoginLayer* g_running = nullptr;
 
 ChannelLoginLayer::ChannelLoginLayer() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnInit), "SERVICE_INIT", nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnLoginFin), "SERVICE_LOGIN_FIN",
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnInit), LoginNotifications::kServiceInit, nullptr);
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnLoginFin), LoginNotifications::kServiceLoginFin,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnSID), "SERVICE_LOGIN_SID",
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnSID), LoginNotifications::kServiceLoginSid,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageOK), "COMMONMESSAGE_OK",
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageOK), LoginNotifications::kCommonmessageOk,
                         nullptr);
     center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageCancel),
-                        "COMMONMESSAGE_CANCAL", nullptr);
+                        LoginNotifications::kCommonmessageCancal, nullptr);
     center->addObserver(this, callfuncO_selector(ChannelLoginLayer::loginCompleteCallBack),
-                        "stc_login_login_complete", nullptr);
+                        LoginNotifications::kStcLoginLoginComplete, nullptr);
 }
 
 ChannelLoginLayer::~ChannelLoginLayer() {
@@ -112,7 +113,7 @@ void ChannelLoginLayer::notificationReturnInit(engine::Ref* object) {
 
 void ChannelLoginLayer::showRetryBox() {
     Global::showMessageBox(
-        CommonMessage::createWithMessage("连接错误，请重新尝试。", "COMMONMESSAGE_OK", "COMMONMESSAGE_CANCAL"));
+        CommonMessage::createWithMessage("连接错误，请重新尝试。", LoginNotifications::kCommonmessageOk, LoginNotifications::kCommonmessageCancal));
 }
 
 void ChannelLoginLayer::notificationReturnLoginFin(engine::Ref* object) {

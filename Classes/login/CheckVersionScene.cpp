@@ -26,6 +26,7 @@
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 bool CheckVersionScene::over = false;
 
@@ -43,8 +44,8 @@ engine::Dictionary* lastOf(engine::Array* list) {
 CheckVersionScene::CheckVersionScene() : m_archives(engine::Array::create()) {
     schedule(schedule_selector(CheckVersionScene::update), 1.0f);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(CheckVersionScene::run), "testtest", nullptr);
-    center->addObserver(this, callfuncO_selector(CheckVersionScene::tologin), "tologin", nullptr);
+    center->addObserver(this, callfuncO_selector(CheckVersionScene::run), LoginNotifications::kTesttest, nullptr);
+    center->addObserver(this, callfuncO_selector(CheckVersionScene::tologin), LoginNotifications::kTologin, nullptr);
 }
 
 CheckVersionScene::~CheckVersionScene() {

@@ -21,6 +21,7 @@
 #include "login/CheckVersionScene.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 engine::Array* FileUtils::downloads = new engine::Array();
 engine::Array* FileUtils::speeds = new engine::Array();
@@ -201,7 +202,7 @@ void FileUtils::downloadAll(const std::vector<std::string>& addresses, const std
     needDownCount = 1;
     if (addresses.empty()) {
         s_running = false;
-        onMainThread([] { engine::NotificationCenter::getInstance()->postNotification("tologin"); });
+        onMainThread([] { engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kTologin); });
         return;
     }
     std::size_t index = 0;

@@ -31,6 +31,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ void GateLogic::unpack(const UnpackJob& job) {
     onMainThread([] {
         FileInfo* info = FileInfo::create();
         info->unzipping = true;
-        engine::NotificationCenter::getInstance()->postNotification("download_file_udpate", info);
+        engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kDownloadFileUdpate, info);
     });
     for (const std::string& pack : job.packs) {
         const std::string path = FileUtil::pathInFolder(job.folder, pack + ".zip");
@@ -290,7 +291,7 @@ void GateLogic::unpack(const UnpackJob& job) {
     onMainThread([version = job.version] {
         SaveUserInfo::saveVerRes(version);
         if (GateLogic* logic = existing(); logic && logic->m_targetVersion == version) logic->m_packs = nullptr;
-        engine::NotificationCenter::getInstance()->postNotification("download_file_over");
+        engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kDownloadFileOver);
     });
 }
 
@@ -309,7 +310,7 @@ void GateLogic::takeServersOver(engine::Dictionary* reply) {
     if (const engine::Array* entries = ReplyValues::arrayIn(reply, "p"))
         for (engine::Ref* entry : *entries)
             if (auto* dict = dynamic_cast<engine::Dictionary*>(entry)) servers->addObject(ServerInfo::create(dict));
-    engine::NotificationCenter::getInstance()->postNotification("LOGIN_TAKE_SERVERS", servers);
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kLoginTakeServers, servers);
 }
 
 // ---- addresses ----

@@ -18,13 +18,14 @@
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoadingForUpdate::LoadingForUpdate() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::updateDownloadInfo), "download_file_udpate",
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::updateDownloadInfo), LoginNotifications::kDownloadFileUdpate,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::loadingOver), "download_file_over", nullptr);
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::unzip), "download_file_unzip", nullptr);
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::loadingOver), LoginNotifications::kDownloadFileOver, nullptr);
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::unzip), LoginNotifications::kDownloadFileUnzip, nullptr);
     center->addObserver(this, callfuncO_selector(LoadingForUpdate::downloadFailed), GateLogic::kDownloadFailed,
                         nullptr);
     engine::Director::getInstance()->getScheduler()->scheduleSelector(

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginNotifications.h"
 
 LoadingWin::LoadingWin() { m_bindings.add("lab_SmallHint", m_tip); }
 
@@ -44,7 +45,7 @@ void LoadingWin::completedAnimationSequenceNamed(const char* name) {
     m_nextScene = nullptr;
     removeFromParentAndCleanup(true);
     engine::Director::getInstance()->replaceScene(next.get());
-    engine::NotificationCenter::getInstance()->postNotification("loadingwin_loadover");
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kLoadingwinLoadover);
 }
 
 void LoadingWin::onExit() {

@@ -23,13 +23,14 @@
 #include "login/LoginLayout.h"
 #include "login/LoginWndManager.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 bool LoginAccountInputLayer::bReg = false;
 
 LoginAccountInputLayer::LoginAccountInputLayer() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginError), "LOGIN_ERROR", nullptr);
-    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginOk), "PLAYERLOGIC_LOGIN_OK", nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk, nullptr);
 }
 
 LoginAccountInputLayer::~LoginAccountInputLayer() {

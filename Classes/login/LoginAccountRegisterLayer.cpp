@@ -17,11 +17,12 @@
 #include "login/LoginLayout.h"
 #include "login/LoginWndManager.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoginAccountRegisterLayer::LoginAccountRegisterLayer() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginError), "LOGIN_ERROR", nullptr);
-    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginOk), "PLAYERLOGIC_LOGIN_OK",
+    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk,
                         nullptr);
 }
 

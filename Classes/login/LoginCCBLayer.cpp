@@ -17,6 +17,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/sound/SoundEffects.h"
+#include "login/LoginNotifications.h"
 
 LoginCCBLayer::~LoginCCBLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
@@ -31,8 +32,8 @@ engine::Scene* LoginCCBLayer::scene() {
 bool LoginCCBLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginError), "LOGIN_ERROR", nullptr);
-    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginCompleteCallBack), "stc_login_login_complete",
+    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginError), LoginNotifications::kLoginError, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginCompleteCallBack), LoginNotifications::kStcLoginLoginComplete,
                         nullptr);
     SoundEffects::create()->loadResoure();
     AudioSingle::share()->stopMusic();

@@ -22,6 +22,7 @@
 #include "login/LoginWndManager.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoginMainLayer::LoginMainLayer() {
     LoginWndManager::InitRoot(this);
@@ -37,9 +38,9 @@ LoginMainLayer* LoginMainLayer::create() { return engine::createAutoreleased<Log
 
 void LoginMainLayer::observe() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginError), "LOGIN_ERROR", nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginOk), "PLAYERLOGIC_LOGIN_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::openServerListView), "LOGIN_TAKE_SERVERS", nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::openServerListView), LoginNotifications::kLoginTakeServers, nullptr);
 }
 
 void LoginMainLayer::clear() {

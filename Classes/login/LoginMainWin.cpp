@@ -22,6 +22,7 @@
 #include "login/VantiroLoginLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ LoginMainWin::LoginMainWin() {
     audio->stopBackgroundMusic();
     audio->playBackgroundMusic("bg_Main.mp3", true);
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginMainWin::gotoLoginMainCallBack), "ctc_login_goto_loginmain",
+    center->addObserver(this, callfuncO_selector(LoginMainWin::gotoLoginMainCallBack), LoginNotifications::kCtcLoginGotoLoginmain,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainWin::loginCompleteCallBack), "stc_login_login_complete",
+    center->addObserver(this, callfuncO_selector(LoginMainWin::loginCompleteCallBack), LoginNotifications::kStcLoginLoginComplete,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainWin::selectServersCallBack), "LOGIN_TAKE_SERVERS", nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainWin::selectServersCallBack), LoginNotifications::kLoginTakeServers, nullptr);
 }
 
 LoginMainWin::~LoginMainWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -11,13 +11,14 @@
 #include "login/LoginWin.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoginRegisterWin::LoginRegisterWin() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(LoginRegisterWin::registerCompleteCallBack),
-                        "stc_login_login_complete", nullptr);
+                        LoginNotifications::kStcLoginLoginComplete, nullptr);
     center->addObserver(this, callfuncO_selector(LoginRegisterWin::onekeyCompleteCallBack),
-                        "stc_login_onekey_complete", nullptr);
+                        LoginNotifications::kStcLoginOnekeyComplete, nullptr);
 }
 
 LoginRegisterWin::~LoginRegisterWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -62,7 +63,7 @@ void LoginRegisterWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     const std::string account = m_account ? m_account->getText() : std::string();
     const std::string password = m_password ? m_password->getText() : std::string();
     if (account.empty() || password.empty()) {
-        Global::showMsgBoxError("用户名或密码不能为空!", "stc_login_login_complete");
+        Global::showMsgBoxError("用户名或密码不能为空!", LoginNotifications::kStcLoginLoginComplete);
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -115,7 +116,7 @@ void LoginRegisterWin::completedAnimationSequenceNamed(const char* name) {
         if (auto* login = LoginLayout::open<LoginWin, LoginWinLoader>(LoginWin::kLayoutFile, LoginWin::kClassName))
             login->setLoginInfo(m_oneKeyInfo.get());
     } else if (m_pending == kBack) {
-        engine::NotificationCenter::getInstance()->postNotification("ctc_login_goto_loginmain");
+        engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain);
     }
     m_oneKeyInfo = nullptr;
     removeFromParentAndCleanup(true);

@@ -11,6 +11,7 @@
 #include "login/ServerInfo.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoginSelectServersWin* LoginSelectServersWin::create() { return engine::createAutoreleased<LoginSelectServersWin>(); }
 
@@ -119,7 +120,7 @@ void LoginSelectServersWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
 void LoginSelectServersWin::completedAnimationSequenceNamed(const char* name) {
     if (std::string_view(name) != "Quit Timeline") return;
     engine::RefPtr<LoginSelectServersWin> self(this);
-    engine::NotificationCenter::getInstance()->postNotification("ctc_login_goto_loginmain");
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain);
     removeFromParentAndCleanup(true);
 }
 

@@ -12,10 +12,11 @@
 #include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 LoginWin::LoginWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(LoginWin::loginCallBack),
-                                                           "stc_login_login_complete", nullptr);
+                                                           LoginNotifications::kStcLoginLoginComplete, nullptr);
 }
 
 LoginWin::~LoginWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -105,7 +106,7 @@ void LoginWin::completedAnimationSequenceNamed(const char* name) {
             LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
                                                                          LoginRegisterWin::kClassName);
             break;
-        case kBack: engine::NotificationCenter::getInstance()->postNotification("ctc_login_goto_loginmain"); break;
+        case kBack: engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain); break;
         case kLoginSent: PlayerLogic::create()->load(Global::instance()->ownUserId); break;
         default: break;
     }

@@ -29,12 +29,13 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
 constexpr const char* kRetryOk = "CHECK_VERSION_RETRY_OK";
 constexpr const char* kRetryCancel = "CHECK_VERSION_RETRY_CANCEL";
-constexpr const char* kUpdateStart = "UPDATE_START";
+constexpr const char* kUpdateStart = LoginNotifications::kUpdateStart;
 constexpr const char* kNothingInstalled = "0.0.0";
 constexpr int kVersionTries = 5;
 constexpr int kVersionPauseSeconds = 2;

@@ -24,6 +24,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/sound/SoundEffects.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ bool NewLoginLayer::init() {
     m_remember = false;
     m_agreement = false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(NewLoginLayer::notSetInfo), "NOT_SET_INFO", nullptr);
-    center->addObserver(this, callfuncO_selector(NewLoginLayer::loginComplete), "stc_login_login_complete", nullptr);
+    center->addObserver(this, callfuncO_selector(NewLoginLayer::notSetInfo), LoginNotifications::kNotSetInfo, nullptr);
+    center->addObserver(this, callfuncO_selector(NewLoginLayer::loginComplete), LoginNotifications::kStcLoginLoginComplete, nullptr);
     // On the main thread, where the frame cache lives.
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kSheets) frames->addSpriteFramesWithFile(sheet);

@@ -14,13 +14,14 @@
 #include "login/LoginCCBLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "login/LoginNotifications.h"
 
 NewRegisterLayer::NewRegisterLayer() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), "DENGLU_REGISTER_ONEKEY_FIN",
+    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), LoginNotifications::kDengluRegisterOnekeyFin,
                         nullptr);
     // The one-tap reply posts its account under this name; nothing posts the one above.
-    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), "stc_login_onekey_complete",
+    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), LoginNotifications::kStcLoginOnekeyComplete,
                         nullptr);
 }
 

@@ -10,14 +10,16 @@
 #include "login/LoadOnLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/ProgressBar.h"
+#include "login/LoginNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 ProgressBarScene::ProgressBarScene() : m_bar(ProgressBar::create()) {
     setKeypadEnabled(true);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::run), "testtest", nullptr);
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::tologin), "tologin", nullptr);
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::pushFile), "addDownloadFile", nullptr);
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::start), "startProgress", nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::run), LoginNotifications::kTesttest, nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::tologin), LoginNotifications::kTologin, nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::pushFile), LoginNotifications::kAddDownloadFile, nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::start), SharedNotifications::kStartProgress, nullptr);
 }
 
 ProgressBarScene::~ProgressBarScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -6,6 +6,8 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
+#include "login/LoginNotifications.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -31,13 +33,13 @@ void ServiceSDK::ServicePay(const std::string& orderId, int amount, const std::s
     sendPlatformMessage("dreskpay", orderId + "/" + std::to_string(amount) + "/" + productId);
 }
 
-void ServiceSDK::ServiceInitReturn(bool ok) { postResult("SERVICE_INIT", ok); }
+void ServiceSDK::ServiceInitReturn(bool ok) { postResult(LoginNotifications::kServiceInit, ok); }
 
-void ServiceSDK::ServiceLoginReturn(bool ok) { postResult("SERVICE_LOGIN_FIN", ok); }
+void ServiceSDK::ServiceLoginReturn(bool ok) { postResult(LoginNotifications::kServiceLoginFin, ok); }
 
-void ServiceSDK::ServiceRegisterReturn(bool ok) { postResult("SERVICE_REGISTER_FIN", ok); }
+void ServiceSDK::ServiceRegisterReturn(bool ok) { postResult(LoginNotifications::kServiceRegisterFin, ok); }
 
-void ServiceSDK::ServiceLogoutReturn(bool ok) { postResult("SERVICE_LOGOUT", ok); }
+void ServiceSDK::ServiceLogoutReturn(bool ok) { postResult(SocialNotifications::kServiceLogout, ok); }
 
 void ServiceSDK::ServiceSIDReturn() { Screens::get().channelSessionReported(); }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "login/ChannelLoginLayer.h"
 #include "login/LoadingSprite.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void loginWithText(const std::string& text) {
 
 UUIDLoginLayer::UUIDLoginLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UUIDLoginLayer::onLogin),
-                                                           "GET_UUID", nullptr);
+                                                           LoginNotifications::kGetUuid, nullptr);
 }
 
 UUIDLoginLayer::~UUIDLoginLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -67,7 +68,7 @@ bool UUIDLoginLayer::init() {
 }
 
 void UUIDLoginLayer::deviceIdReturn(const std::string& deviceId) {
-    engine::NotificationCenter::getInstance()->postNotification("GET_UUID", engine::String::create(deviceId));
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kGetUuid, engine::String::create(deviceId));
 }
 
 void UUIDLoginLayer::onLogin(engine::Ref* object) {

@@ -9,10 +9,11 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
+#include "login/LoginNotifications.h"
 
 VantiroLoginLayer::VantiroLoginLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(VantiroLoginLayer::notificationReturnRegisterFin), "SERVICE_REGISTER_FIN", nullptr);
+        this, callfuncO_selector(VantiroLoginLayer::notificationReturnRegisterFin), LoginNotifications::kServiceRegisterFin, nullptr);
 }
 
 VantiroLoginLayer* VantiroLoginLayer::create() { return engine::createAutoreleased<VantiroLoginLayer>(); }

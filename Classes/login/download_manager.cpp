@@ -23,6 +23,7 @@
 #include "net/SimpleEventObject.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
+#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void postFileInfo(int done, int total, int speed) {
         info->done = done;
         info->total = total;
         info->speed = speed;
-        engine::NotificationCenter::getInstance()->postNotification("download_file_udpate", info);
+        engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kDownloadFileUdpate, info);
     });
 }
 

@@ -8,11 +8,12 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 namespace {
 
 constexpr int kWaitTag = 101;
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", "CLOSE_EMAIL_UI", "DELETE_ALL_EMAIL_SUCCESS"};
+const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", MailNotifications::kCloseEmailUi, MailNotifications::kDeleteAllEmailSuccess};
 
 void showButton(engine::ControlButton* button, bool shown) {
     if (!button) return;
@@ -33,9 +34,9 @@ EmailLettersWin::EmailLettersWin() {
     center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { email_letters_accept(nullptr); });
     center->addObserver(this, "OPEN_MSG_EMAIL", [this](engine::Ref*) { email_start(); });
     // Nothing posts it and this mailbox has no close of its own: the tab leaves its root.
-    center->addObserver(this, "CLOSE_EMAIL_UI", [this](engine::Ref*) { removeFromParentAndCleanup(true); });
+    center->addObserver(this, MailNotifications::kCloseEmailUi, [this](engine::Ref*) { removeFromParentAndCleanup(true); });
     center->addObserver(this, callfuncO_selector(EmailLettersWin::deleteAllEmailSuccessCallback),
-                        "DELETE_ALL_EMAIL_SUCCESS", nullptr);
+                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
 }
 
 EmailLettersWin::~EmailLettersWin() {

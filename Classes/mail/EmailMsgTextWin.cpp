@@ -10,13 +10,14 @@
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 EmailMsgTextWin::EmailMsgTextWin() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(EmailMsgTextWin::createContentCallback), "OPEN_MSG", nullptr);
+        this, callfuncO_selector(EmailMsgTextWin::createContentCallback), MailNotifications::kOpenMsg, nullptr);
 }
 
-EmailMsgTextWin::~EmailMsgTextWin() { engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG"); }
+EmailMsgTextWin::~EmailMsgTextWin() { engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsg); }
 
 EmailMsgTextWin* EmailMsgTextWin::create() { return engine::createAutoreleased<EmailMsgTextWin>(); }
 

@@ -7,13 +7,14 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 EmailMsgWin::EmailMsgWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(EmailMsgWin::createMsgCallback),
-                                                           "OPEN_MSG_NEIGHBOR", nullptr);
+                                                           MailNotifications::kOpenMsgNeighbor, nullptr);
 }
 
-EmailMsgWin::~EmailMsgWin() { engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG_NEIGHBOR"); }
+EmailMsgWin::~EmailMsgWin() { engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor); }
 
 EmailMsgWin* EmailMsgWin::create() { return engine::createAutoreleased<EmailMsgWin>(); }
 

@@ -7,17 +7,18 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 EmailSystemWin::EmailSystemWin() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(EmailSystemWin::createCellCallback), "OPEN_SYSTEM_MSG", nullptr);
-    center->addObserver(this, callfuncO_selector(EmailSystemWin::delCellCallback), "DELETE_ALL_EMAIL_SUCCESS", nullptr);
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::createCellCallback), MailNotifications::kOpenSystemMsg, nullptr);
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::delCellCallback), MailNotifications::kDeleteAllEmailSuccess, nullptr);
 }
 
 EmailSystemWin::~EmailSystemWin() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, "OPEN_SYSTEM_MSG");
-    center->removeObserver(this, "DELETE_ALL_EMAIL_SUCCESS");
+    center->removeObserver(this, MailNotifications::kOpenSystemMsg);
+    center->removeObserver(this, MailNotifications::kDeleteAllEmailSuccess);
 }
 
 EmailSystemWin* EmailSystemWin::create() { return engine::createAutoreleased<EmailSystemWin>(); }

@@ -9,11 +9,12 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 namespace {
 
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_NEIGHBOR", "OPEN_SYSTEM_MSG",
-                                 "DELETE_ALL_EMAIL_SUCCESS"};
+const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", MailNotifications::kOpenMsgNeighbor, MailNotifications::kOpenSystemMsg,
+                                 MailNotifications::kDeleteAllEmailSuccess};
 
 }  // namespace
 
@@ -39,9 +40,9 @@ void EmailWin::onEnter() {
     m_observing = true;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { createNode(); });
-    center->addObserver(this, callfuncO_selector(EmailWin::createMessage), "OPEN_MSG_NEIGHBOR", nullptr);
-    center->addObserver(this, callfuncO_selector(EmailWin::createBlacklist), "OPEN_SYSTEM_MSG", nullptr);
-    center->addObserver(this, callfuncO_selector(EmailWin::deleteAllEmailSuccessCallback), "DELETE_ALL_EMAIL_SUCCESS",
+    center->addObserver(this, callfuncO_selector(EmailWin::createMessage), MailNotifications::kOpenMsgNeighbor, nullptr);
+    center->addObserver(this, callfuncO_selector(EmailWin::createBlacklist), MailNotifications::kOpenSystemMsg, nullptr);
+    center->addObserver(this, callfuncO_selector(EmailWin::deleteAllEmailSuccessCallback), MailNotifications::kDeleteAllEmailSuccess,
                         nullptr);
 }
 

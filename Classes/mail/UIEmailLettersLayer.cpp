@@ -16,12 +16,13 @@
 #include "shell/hub/MemberBindings.h"
 #include "social/NeighborRequest.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 bool UIEmailLettersLayer::m_bOnce = false;
 
 namespace {
 
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", "CLOSE_EMAIL_UI", "DELETE_ALL_EMAIL_SUCCESS"};
+const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", MailNotifications::kCloseEmailUi, MailNotifications::kDeleteAllEmailSuccess};
 
 void showButton(engine::ControlButton* button, bool shown) {
     if (!button) return;
@@ -36,10 +37,10 @@ UIEmailLettersLayer::UIEmailLettersLayer() {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { email_letters_accept(nullptr); });
     center->addObserver(this, "OPEN_MSG_EMAIL", [this](engine::Ref*) { email_start(); });
-    center->addObserver(this, callfuncO_selector(UIEmailLettersLayer::removeEmailRootLayerCallback), "CLOSE_EMAIL_UI",
+    center->addObserver(this, callfuncO_selector(UIEmailLettersLayer::removeEmailRootLayerCallback), MailNotifications::kCloseEmailUi,
                         nullptr);
     center->addObserver(this, callfuncO_selector(UIEmailLettersLayer::deleteAllEmailSuccessCallback),
-                        "DELETE_ALL_EMAIL_SUCCESS", nullptr);
+                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
 }
 
 UIEmailLettersLayer::~UIEmailLettersLayer() {

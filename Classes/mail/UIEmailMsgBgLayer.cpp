@@ -9,14 +9,15 @@
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 UIEmailMsgBgLayer::UIEmailMsgBgLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIEmailMsgBgLayer::createMsgCallback), "OPEN_MSG_NEIGHBOR", nullptr);
+        this, callfuncO_selector(UIEmailMsgBgLayer::createMsgCallback), MailNotifications::kOpenMsgNeighbor, nullptr);
 }
 
 UIEmailMsgBgLayer::~UIEmailMsgBgLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG_NEIGHBOR");
+    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor);
 }
 
 UIEmailMsgBgLayer* UIEmailMsgBgLayer::create() { return engine::createAutoreleased<UIEmailMsgBgLayer>(); }

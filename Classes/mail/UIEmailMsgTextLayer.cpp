@@ -10,14 +10,15 @@
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/SocialLogic.h"
+#include "mail/MailNotifications.h"
 
 UIEmailMsgTextLayer::UIEmailMsgTextLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIEmailMsgTextLayer::createContentCallback), "OPEN_MSG", nullptr);
+        this, callfuncO_selector(UIEmailMsgTextLayer::createContentCallback), MailNotifications::kOpenMsg, nullptr);
 }
 
 UIEmailMsgTextLayer::~UIEmailMsgTextLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_MSG");
+    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsg);
 }
 
 UIEmailMsgTextLayer* UIEmailMsgTextLayer::create() { return engine::createAutoreleased<UIEmailMsgTextLayer>(); }

@@ -11,6 +11,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SystemMsg.h"
+#include "mail/MailNotifications.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ Row* openRow(engine::Node* container, const MailListLayout& layout, int i) {
 
 UIEmailSystemBgLayer::UIEmailSystemBgLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIEmailSystemBgLayer::createCellCallback), "OPEN_SYSTEM_MSG", nullptr);
+        this, callfuncO_selector(UIEmailSystemBgLayer::createCellCallback), MailNotifications::kOpenSystemMsg, nullptr);
 }
 
 UIEmailSystemBgLayer::~UIEmailSystemBgLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "OPEN_SYSTEM_MSG");
+    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenSystemMsg);
 }
 
 UIEmailSystemBgLayer* UIEmailSystemBgLayer::create() { return engine::createAutoreleased<UIEmailSystemBgLayer>(); }

@@ -16,6 +16,7 @@
 #include "net/JsonDictCodec.h"
 #include "net/RequestBoxes.h"
 #include "net/RequestSession.h"
+#include "net/NetNotifications.h"
 
 namespace {
 
@@ -181,13 +182,13 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
             sessionRefused(name, ret);
             return onNoAnswer();
         case 105:
-            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_COINS_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCoinsNotenough);
             return onNoAnswer();
         case 106:
-            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
             return onNoAnswer();
         case 121:
-            engine::NotificationCenter::getInstance()->postNotification("MsgCommand_PARTYPOINT_NOTENOUGH");
+            engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandPartypointNotenough);
             return onNoAnswer();
         default:
             break;

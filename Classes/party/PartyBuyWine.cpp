@@ -14,6 +14,7 @@
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyBuyWine* PartyBuyWine::create() { return engine::createAutoreleased<PartyBuyWine>(); }
 
@@ -78,7 +79,7 @@ void PartyBuyWine::buy(const char* pack) {
     purchase->setObject(engine::String::create(m_code), "c");
     purchase->setObject(engine::String::create(pack), "t");
     engine::RefPtr<PartyBuyWine> keep(this);
-    engine::NotificationCenter::getInstance()->postNotification("party_buy_drink", purchase);
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyBuyDrink, purchase);
     removeFromParentAndCleanup(true);
 }
 

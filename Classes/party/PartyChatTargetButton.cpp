@@ -10,6 +10,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
+#include "party/PartyNotifications.h"
 
 PartyChatTargetButton* PartyChatTargetButton::create() { return engine::createAutoreleased<PartyChatTargetButton>(); }
 
@@ -53,5 +54,5 @@ void PartyChatTargetButton::on_btn_touch(engine::Ref*, engine::ControlEvent) {
     engine::Dictionary* target = engine::Dictionary::create();
     target->setObject(engine::String::createWithFormat("%d", m_id), "id");
     target->setObject(engine::String::create(m_name), "name");
-    engine::NotificationCenter::getInstance()->postNotification("party_select_chat_target", target);
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartySelectChatTarget, target);
 }

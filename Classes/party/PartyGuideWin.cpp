@@ -11,6 +11,7 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyGuideWin* PartyGuideWin::create() { return engine::createAutoreleased<PartyGuideWin>(); }
 
@@ -67,7 +68,7 @@ void PartyGuideWin::setGuideInfo(const std::string& text, engine::Node* target) 
 
 bool PartyGuideWin::ccTouchBegan(engine::Touch*, engine::Event*) {
     engine::RefPtr<PartyGuideWin> keep(this);
-    engine::NotificationCenter::getInstance()->postNotification("party_guide_goto_next");
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyGuideGotoNext);
     removeFromParentAndCleanup(true);
     return true;
 }

@@ -31,6 +31,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/widgets/HintArrow.h"
+#include "party/PartyNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -75,10 +77,10 @@ PartyItemLayer* PartyItemLayer::create() { return engine::createAutoreleased<Par
 bool PartyItemLayer::init() {
     if (!engine::Layer::init()) return false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::select_target), "party_select_target", nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvSellDrinkOk), "Message_PartyDrinkSell_OK",
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::select_target), PartyNotifications::kPartySelectTarget, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvSellDrinkOk), SharedNotifications::kMessagePartyDrinkSellOk,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvCancel), "Messag_PartyDrink_Cancel", nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvCancel), PartyNotifications::kMessagPartyDrinkCancel, nullptr);
     setTouchEnabled(true);
     schedule(schedule_selector(PartyItemLayer::update), kTickSeconds);
     m_roleMenuOpen = false;

@@ -28,6 +28,8 @@
 #include "party/PartySceneLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
+#include "party/PartyNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -192,10 +194,10 @@ PartyMainWin* roomHud() {
 
 void PartyItemObject::addBowl() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartyItemObject::clickPartyBowlCallback), "party_itemobject_click_drop",
+    center->addObserver(this, callfuncO_selector(PartyItemObject::clickPartyBowlCallback), PartyNotifications::kPartyItemobjectClickDrop,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemObject::upDataBowlCallBack), "party_bowl_callback", nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemObject::closeBowlBtn), "close_party_bowl", nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemObject::upDataBowlCallBack), PartyNotifications::kPartyBowlCallback, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemObject::closeBowlBtn), PartyNotifications::kClosePartyBowl, nullptr);
     engine::ControlButton* button = engine::ControlButton::create(engine::Scale9Sprite::create("empty.png"));
     button->setPreferredSize(engine::Size(114 * Global::wScale, 128 * Global::wScale));
     button->setPosition(engine::Point(-10 * Global::wScale, 70 * Global::hScale));
@@ -240,7 +242,7 @@ void PartyItemObject::BowlClick(engine::Ref*, engine::ControlEvent) {
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(effect->getChildByTag(5)))
             particles->setPositionType(engine::ParticlePositionType::Grouped);
     }
-    engine::NotificationCenter::getInstance()->postNotification("click_add_money", engine::String::create("10"));
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney, engine::String::create("10"));
 }
 
 void PartyItemObject::clickPartyBowlCallback(engine::Ref* object) {

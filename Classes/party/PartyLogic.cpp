@@ -27,6 +27,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
+#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ void PartyLogic::bowlClicksReported(int count) { m_unsentBowlClicks = std::max(0
 void PartyLogic::bowlBegin() {
     m_bowlStatus = kBowlOpen;
     m_bowlTime = 0;
-    engine::NotificationCenter::getInstance()->postNotification("party_bowl_callback");
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyBowlCallback);
 }
 
 void PartyLogic::initBowlData(const engine::Dictionary* message) {

@@ -31,6 +31,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
+#include "party/PartyNotifications.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -51,10 +53,10 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 PartyMainWin::PartyMainWin() : m_history(engine::Array::create()) {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(PartyMainWin::selectPrivateChatTargetCallback),
-                        "party_select_private_chat_target", nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::checkGuide), "party_guide_goto_next", nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::addMoneyView), "click_add_money", nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::upDataMoney), "party_updata_money", nullptr);
+                        PartyNotifications::kPartySelectPrivateChatTarget, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::checkGuide), PartyNotifications::kPartyGuideGotoNext, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::addMoneyView), SharedNotifications::kClickAddMoney, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::upDataMoney), PartyNotifications::kPartyUpdataMoney, nullptr);
 }
 
 PartyMainWin::~PartyMainWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -369,7 +371,7 @@ void PartyMainWin::setTitleInfo(engine::Dictionary* info) {
     setText(m_coins.get(), number(Global::instance()->ownPlayer.res.coins));
     if (ReplyValues::integer(info, "system") == 0) {
         if (m_bowlPanel) m_bowlPanel->setVisible(false);
-        engine::NotificationCenter::getInstance()->postNotification("close_party_bowl");
+        engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kClosePartyBowl);
     }
     m_endTime = static_cast<long long>(ReplyValues::integer(info, "ct")) + ReplyValues::integer(info, "ds");
     const long long left = m_endTime - Global::instance()->serverTime;

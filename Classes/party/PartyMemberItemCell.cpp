@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyMemberItemCell* PartyMemberItemCell::create() { return engine::createAutoreleased<PartyMemberItemCell>(); }
 
@@ -66,7 +67,7 @@ void PartyMemberItemCell::on_btn_HeadBack(engine::Ref*, engine::ControlEvent) {
                 if (auto* cell = dynamic_cast<PartyMemberItemCell*>(sibling)) cell->setMarked(false);
         setMarked(true);
         engine::NotificationCenter::getInstance()->postNotification(
-            "party_select_target", engine::String::createWithFormat("%d", m_playerId));
+            PartyNotifications::kPartySelectTarget, engine::String::createWithFormat("%d", m_playerId));
     } else if (m_mode == kInvitation) {
         m_chosen = !m_chosen;
         setMarked(m_chosen);

@@ -11,10 +11,11 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyMsgHistoryVoiceCell::PartyMsgHistoryVoiceCell() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyMsgHistoryVoiceCell::stopVoice),
-                                                           "party_stop_voice", nullptr);
+                                                           PartyNotifications::kPartyStopVoice, nullptr);
 }
 
 PartyMsgHistoryVoiceCell::~PartyMsgHistoryVoiceCell() {
@@ -88,7 +89,7 @@ void PartyMsgHistoryVoiceCell::setVoice(const std::string& name, float seconds, 
 }
 
 void PartyMsgHistoryVoiceCell::on_btn_VoiceChat(engine::Ref*, engine::ControlEvent) {
-    engine::NotificationCenter::getInstance()->postNotification("party_stop_voice");
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyStopVoice);
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("PlayAnimation Timeline");
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->setEffectsVolume(1.0f);

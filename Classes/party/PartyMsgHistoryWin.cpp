@@ -18,6 +18,7 @@
 #include "party/PartyPlayerObject.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string field(engine::Dictionary* record, const char* key) { return record->
 
 PartyMsgHistoryWin::PartyMsgHistoryWin() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(PartyMsgHistoryWin::selectChatTargetCallback), "party_select_chat_target", nullptr);
+        this, callfuncO_selector(PartyMsgHistoryWin::selectChatTargetCallback), PartyNotifications::kPartySelectChatTarget, nullptr);
 }
 
 PartyMsgHistoryWin::~PartyMsgHistoryWin() {

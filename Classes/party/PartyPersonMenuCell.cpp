@@ -7,6 +7,7 @@
 #include "engine/ui/ControlButton.h"
 #include "party/PartySceneLayer.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyPersonMenuCell* PartyPersonMenuCell::create() { return engine::createAutoreleased<PartyPersonMenuCell>(); }
 
@@ -35,7 +36,7 @@ void PartyPersonMenuCell::on_btn_PrivateChat(engine::Ref*, engine::ControlEvent)
     engine::RefPtr<engine::Dictionary> target(engine::Dictionary::create());
     target->setObject(engine::String::create(m_nickname), "name");
     target->setObject(engine::String::create(std::to_string(m_uid)), "id");
-    engine::NotificationCenter::getInstance()->postNotification("party_select_private_chat_target", target.get());
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartySelectPrivateChatTarget, target.get());
     close();
 }
 

@@ -6,11 +6,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "party/PartyForm.h"
+#include "party/PartyNotifications.h"
 
 PartyPickerLayer::PartyPickerLayer() {
     setTouchEnabled(true);
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyPickerLayer::close),
-                                                           "WIDGET_CLOSE", nullptr);
+                                                           PartyNotifications::kWidgetClose, nullptr);
 }
 
 PartyPickerLayer::~PartyPickerLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

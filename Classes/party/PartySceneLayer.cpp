@@ -31,6 +31,7 @@
 #include "shell/sound/AudioSingle.h"
 #include "social/Neighbor.h"
 #include "social/SystemNocie.h"
+#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ PartySceneLayer* PartySceneLayer::s_layer = nullptr;
 PartySceneLayer::PartySceneLayer() : m_members(engine::Array::create()) {
     setKeypadEnabled(true);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::sendBuyDrink), "party_buy_drink", nullptr);
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgYesCallback), "party_msg_add_friend_yes",
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::sendBuyDrink), PartyNotifications::kPartyBuyDrink, nullptr);
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgYesCallback), PartyNotifications::kPartyMsgAddFriendYes,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgNoCallback), "party_msg_add_friend_no",
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgNoCallback), PartyNotifications::kPartyMsgAddFriendNo,
                         nullptr);
 }
 
@@ -319,11 +320,11 @@ void PartySceneLayer::pingOver(engine::Dictionary* p) {
             hub->ownPlayer.res.cash += gold;
         }
         drop->setObject(items, "items");
-        engine::NotificationCenter::getInstance()->postNotification("party_bowl_callback");
+        engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyBowlCallback);
     }
     hub->ownPlayer.res.coins += ReplyValues::integer(p, "clickReward");
-    engine::NotificationCenter::getInstance()->postNotification("party_updata_money");
-    engine::NotificationCenter::getInstance()->postNotification("party_itemobject_click_drop", drop.get());
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyUpdataMoney);
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyItemobjectClickDrop, drop.get());
 }
 
 void PartySceneLayer::setPartyInfo(engine::Dictionary* message) {
@@ -427,7 +428,7 @@ void PartySceneLayer::addFriendHandle(int uid) {
     char question[512];
     std::snprintf(question, sizeof question, kFriendRequestFormat, member->name.c_str());
     Global::showMessageBox(
-        CommonMessage::createWithMessage(question, "party_msg_add_friend_yes", "party_msg_add_friend_no"));
+        CommonMessage::createWithMessage(question, PartyNotifications::kPartyMsgAddFriendYes, PartyNotifications::kPartyMsgAddFriendNo));
 }
 
 void PartySceneLayer::addFriendRevertHandle(engine::Dictionary* message) {

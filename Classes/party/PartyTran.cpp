@@ -24,6 +24,7 @@
 #include "party/PartyPlayerObject.h"
 #include "shell/hub/Global.h"
 #include "shell/util/CFData.h"
+#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ void PartyTran::dispatch(Entry& entry) {
         case kPartyBowlState:
         case kPartyBowlOpened:
             PartyLogic::create()->initBowlData(p);
-            engine::NotificationCenter::getInstance()->postNotification("party_bowl_callback");
+            engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyBowlCallback);
             return;
         default:
             engine::log(engine::LogLevel::Info, "party: message %d has no handler", id);

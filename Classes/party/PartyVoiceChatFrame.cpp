@@ -9,10 +9,11 @@
 #include "party/PartyMsgHistoryVoiceCell.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party/PartyNotifications.h"
 
 PartyVoiceChatFrame::PartyVoiceChatFrame() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyVoiceChatFrame::stopVoice),
-                                                           "party_stop_voice", nullptr);
+                                                           PartyNotifications::kPartyStopVoice, nullptr);
 }
 
 PartyVoiceChatFrame::~PartyVoiceChatFrame() {
@@ -76,7 +77,7 @@ void PartyVoiceChatFrame::setVoice(const std::string& name, float seconds, bool 
 }
 
 void PartyVoiceChatFrame::on_btn_VoiceButton(engine::Ref*, engine::ControlEvent) {
-    engine::NotificationCenter::getInstance()->postNotification("party_stop_voice");
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyStopVoice);
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("PlayAnimation Timeline");
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->setBackgroundMusicVolume(0);

@@ -10,6 +10,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "party/PartyForm.h"
+#include "party/PartyNotifications.h"
 
 namespace engine {
 class ControlButton;
@@ -26,7 +27,7 @@ class UIPartyCreateLayer : public engine::Layer,
                            public PartyForm {
 public:
     static constexpr const char* kClassName = "UIPartyCreateLayer";
-    static constexpr const char* kCloseNotification = "WIDGET_CLOSE";
+    static constexpr const char* kCloseNotification = PartyNotifications::kWidgetClose;
     static constexpr int kNameTag = 101;
     static constexpr int kPasswordTag = 102;
     static constexpr int kStyleTag = 111;

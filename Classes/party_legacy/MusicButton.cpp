@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/MemberBindings.h"
+#include "party_legacy/PartyLegacyNotifications.h"
 
 MusicButton* MusicButton::create() { return engine::createAutoreleased<MusicButton>(); }
 
@@ -30,7 +31,7 @@ bool MusicButton::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 }
 
 void MusicButton::onSelectClicked(engine::Ref*, engine::ControlEvent) {
-    engine::NotificationCenter::getInstance()->postNotification("MusicButtonSelect", this);
+    engine::NotificationCenter::getInstance()->postNotification(PartyLegacyNotifications::kMusicButtonSelect, this);
 }
 
 engine::Size MusicButton::getButtonSize() const { return m_bg ? m_bg->getContentSize() : getContentSize(); }

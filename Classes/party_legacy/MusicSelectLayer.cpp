@@ -16,6 +16,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "party_legacy/PartyLegacyNotifications.h"
 
 MusicSelectLayer* MusicSelectLayer::create() { return engine::createAutoreleased<MusicSelectLayer>(); }
 
@@ -26,7 +27,7 @@ bool MusicSelectLayer::init() {
     setTouchSwallow(true);
     setTouchEnabled(true);
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, "MusicButtonSelect", [this](engine::Ref* button) { recvMusicButton(button); });
+    centre->addObserver(this, PartyLegacyNotifications::kMusicButtonSelect, [this](engine::Ref* button) { recvMusicButton(button); });
     centre->addObserver(this, "MUSIC_DONE", [this](engine::Ref*) { sendMusicToService(); });
     return true;
 }

@@ -25,6 +25,7 @@
 #include "party_legacy/PartyTransactionDelegate.h"
 #include "shell/hub/Global.h"
 #include "shell/util/CFData.h"
+#include "party_legacy/PartyLegacyNotifications.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void PartyTransaction::handleFrame(const Entry& entry) {
             ++Global::instance()->partyDrinksBoughtToday;
             return;
         case 301:
-            engine::NotificationCenter::getInstance()->postNotification("SLOTMACHINE", p);
+            engine::NotificationCenter::getInstance()->postNotification(PartyLegacyNotifications::kSlotmachine, p);
             tasks->checkTask(kTaskSlotWin, nullptr, ReplyValues::integer(p, "w"));
             tasks->checkTask(kTaskSlotPlay, nullptr, 1);
             return;

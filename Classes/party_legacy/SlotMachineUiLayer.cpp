@@ -25,10 +25,12 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
+#include "shell/hub/SharedNotifications.h"
+#include "party_legacy/PartyLegacyNotifications.h"
 
 namespace {
 
-constexpr const char* kAnswer = "SLOTMACHINE";
+constexpr const char* kAnswer = PartyLegacyNotifications::kSlotmachine;
 constexpr const char* kRefill = "请去商城充值";
 constexpr const char* kLimit = "已经达到上限";
 constexpr int kEffectTag = 1286608618;
@@ -398,7 +400,7 @@ void SlotMachineUiLayer::endSRoll() {
     update_lab();
     coins() += won - m_cost;
     m_cost = 0;
-    engine::NotificationCenter::getInstance()->postNotification("PLAYER_RESOURE_CHANGE");
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kPlayerResoureChange);
 }
 
 void SlotMachineUiLayer::showPool(int pool) {

@@ -34,6 +34,7 @@
 #include "shell/hub/RetinaTools.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/widgets/CFLabelTTF.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ engine::Sprite* frameSprite(const char* frame) {
 UIPartyMainLayer* UIPartyMainLayer::create() { return engine::createAutoreleased<UIPartyMainLayer>(); }
 
 UIPartyMainLayer::UIPartyMainLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(this, "PLAYER_RESOURE_CHANGE",
+    engine::NotificationCenter::getInstance()->addObserver(this, SharedNotifications::kPlayerResoureChange,
                                                            [this](engine::Ref*) { setPlayerData(); });
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(1);
@@ -61,7 +62,7 @@ UIPartyMainLayer::UIPartyMainLayer() {
 }
 
 UIPartyMainLayer::~UIPartyMainLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "PLAYER_RESOURE_CHANGE");
+    engine::NotificationCenter::getInstance()->removeObserver(this, SharedNotifications::kPlayerResoureChange);
 }
 
 engine::SEL_CCControlHandler UIPartyMainLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {

@@ -13,6 +13,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/ClothingCellOwner.h"
+#include "shop/ShopNotifications.h"
 
 namespace {
 constexpr int kArrowTag = 1000;
@@ -57,7 +58,7 @@ void CellClothing::on_control_click(engine::Ref*, engine::ControlEvent event) {
     if ((m_choose && m_choose->isVisible()) || !m_window || !m_row) return;
     const bool hadArrow = getChildByTag(kArrowTag) != nullptr;
     if (hadArrow) Global::removeArrow(this);
-    engine::NotificationCenter::getInstance()->postNotification("AddRemoveArrow",
+    engine::NotificationCenter::getInstance()->postNotification(ShopNotifications::kAddRemoveArrow,
                                                                 engine::String::create(hadArrow ? "1" : "0"));
     m_window->cellTapped(this);
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "shop/ClothingCellOwner.h"
+#include "shell/hub/SharedNotifications.h"
+#include "shop/ShopNotifications.h"
 
 namespace engine {
 class ControlButton;
@@ -36,8 +38,8 @@ public:
     static constexpr const char* kAskClassName = "ClothingNeedFromFriendLayer";
     static constexpr const char* kSheet = "PersonClothing.plist";
     static constexpr const char* kBuyStart = "BUY_ATTIRE_START";
-    static constexpr const char* kBuyOver = "BUY_ATTIRE_OVER";
-    static constexpr const char* kArrowNotice = "AddRemoveArrow";
+    static constexpr const char* kBuyOver = SharedNotifications::kBuyAttireOver;
+    static constexpr const char* kArrowNotice = ShopNotifications::kAddRemoveArrow;
     static constexpr int kHelpPage = 8;
     static constexpr int kColumns = 4;
 

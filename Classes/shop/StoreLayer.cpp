@@ -20,6 +20,7 @@
 #include "shell/hub/RootWin.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/CellStoreMenuItemLayer.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ engine::ControlButton* s_lastClickBtn = nullptr;  // not retained: a button of t
 std::vector<CellStoreMenuItemLayer*> s_munuItemVec;
 
 constexpr int kArrowTag = 1000;
-constexpr const char* kAttireOver = "BUY_ATTIRE_OVER";
+constexpr const char* kAttireOver = SharedNotifications::kBuyAttireOver;
 
 const std::vector<const char*> kEntries[] = {
     {"btn_Menu_All.png", "btn_Hotsales.png", "btn_Recommend.png", "btn_Discount.png"},

@@ -11,6 +11,7 @@
 #include "social/CellFriendListItemWin.h"
 #include "social/HintAddFriendWin.h"
 #include "social/Neighbor.h"
+#include "social/SocialNotifications.h"
 
 AddFriendsWin::AddFriendsWin() : m_shown(engine::Array::create()) {}
 
@@ -24,8 +25,8 @@ AddFriendsWin* AddFriendsWin::create() { return engine::createAutoreleased<AddFr
 bool AddFriendsWin::init() {
     if (!engine::Layer::init()) return false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadFriendsOk), "Recommend_Friend_Message", nullptr);
-    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadNearFriendsOk), "SearchFriend_Neighboring", nullptr);
+    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadFriendsOk), SocialNotifications::kRecommendFriendMessage, nullptr);
+    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadNearFriendsOk), SocialNotifications::kSearchFriendNeighboring, nullptr);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/SocialNotifications.h"
 
 CellNeedFromFriendWin::~CellNeedFromFriendWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
@@ -19,8 +20,8 @@ void CellNeedFromFriendWin::onEnter() {
     engine::Layer::onEnter();
     auto* center = engine::NotificationCenter::getInstance();
     // Entering again does not add a second observer.
-    center->removeObserver(this, "DISCARD_SELECT");
-    center->addObserver(this, callfuncO_selector(CellNeedFromFriendWin::discardSelect), "DISCARD_SELECT", nullptr);
+    center->removeObserver(this, SocialNotifications::kDiscardSelect);
+    center->addObserver(this, callfuncO_selector(CellNeedFromFriendWin::discardSelect), SocialNotifications::kDiscardSelect, nullptr);
     if (m_choose) m_choose->setVisible(false);
 }
 
@@ -38,14 +39,14 @@ void CellNeedFromFriendWin::setNeighbor(Neighbor* neighbor) {
 void CellNeedFromFriendWin::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
     if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
     engine::RefPtr<CellNeedFromFriendWin> keep(this);
-    engine::NotificationCenter::getInstance()->postNotification("DISCARD_SELECT",
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kDiscardSelect,
                                                                 engine::String::create(std::to_string(getTag())));
     select();
 }
 
 void CellNeedFromFriendWin::select() {
     if (m_choose) m_choose->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification("CELL_FRIEND_SELECT", m_neighbor.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kCellFriendSelect, m_neighbor.get());
 }
 
 void CellNeedFromFriendWin::discardSelect(engine::Ref* idText) {

@@ -13,6 +13,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/HintLeaveMessageWin.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 constexpr int kLastSystemId = 100;
@@ -36,7 +37,7 @@ void FriendsOfMineTip::setNeighbor(Neighbor* player, bool withButtons) {
 void FriendsOfMineTip::on_btn_DelFriend(engine::Ref*, engine::ControlEvent) {
     if (m_neighbor)
         Global::showMessageBox(CommonMessage::createWithMessage(
-            kDeleteText, "FIRENDS_DELETE_OK", "", engine::String::create(std::to_string(m_neighbor->id))));
+            kDeleteText, SocialNotifications::kFirendsDeleteOk, "", engine::String::create(std::to_string(m_neighbor->id))));
     close();
 }
 

@@ -13,6 +13,7 @@
 #include "social/AddFriendListItem.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/Neighbor.h"
+#include "social/SocialNotifications.h"
 
 FriendsWin::FriendsWin() : m_shown(engine::Array::create()) {
     RootWin::selectHelpPage(kHelpPage);
@@ -29,7 +30,7 @@ FriendsWin* FriendsWin::create() { return engine::createAutoreleased<FriendsWin>
 bool FriendsWin::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(FriendsWin::delFriendCallBack),
-                                                           "FIRENDS_DELETE_OK", nullptr);
+                                                           SocialNotifications::kFirendsDeleteOk, nullptr);
     return true;
 }
 

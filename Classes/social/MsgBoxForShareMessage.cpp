@@ -17,6 +17,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/SharedNotifications.h"
 
 namespace {
 const char* tickedFrame(int code) {
@@ -35,7 +36,7 @@ void showFrame(engine::ControlButton* button, const char* frame) {
 MsgBoxForShareMessage::MsgBoxForShareMessage() {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ProfileUI.plist");
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(MsgBoxForShareMessage::notificationReturn), "ShareAuthMessage", nullptr);
+        this, callfuncO_selector(MsgBoxForShareMessage::notificationReturn), SharedNotifications::kShareAuthMessage, nullptr);
 }
 
 MsgBoxForShareMessage::~MsgBoxForShareMessage() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

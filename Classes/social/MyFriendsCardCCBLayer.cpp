@@ -14,6 +14,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsBaseInfoLayer.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 const engine::Color3B kVipRed(255, 0, 0);
@@ -97,7 +98,7 @@ void MyFriendsCardCCBLayer::onSendMsg(engine::Ref*, engine::ControlEvent) {
 void MyFriendsCardCCBLayer::onDel(engine::Ref*, engine::ControlEvent) {
     if (!m_neighbor) return;
     engine::RefPtr<engine::String> text(engine::String::createWithFormat(kDeleteFormat, m_neighbor->nickName.c_str()));
-    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "FIRENDS_DELETE_OK", "",
+    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), SocialNotifications::kFirendsDeleteOk, "",
                                                             engine::String::create(std::to_string(m_neighbor->id))));
 }
 

@@ -13,6 +13,7 @@
 #include "social/FriendsWindowsEntry.h"
 #include "social/NearbyScrollLayer.h"
 #include "social/NeighborLists.h"
+#include "social/SocialNotifications.h"
 
 NeighboringSearchLayer* NeighboringSearchLayer::create() { return engine::createAutoreleased<NeighboringSearchLayer>(); }
 
@@ -22,8 +23,8 @@ bool NeighboringSearchLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::startNeighboringFriends),
-                        "SearchFriend_Neighboring", nullptr);
-    center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::closeOnUiClose), "UI_CLOSE", nullptr);
+                        SocialNotifications::kSearchFriendNeighboring, nullptr);
+    center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::closeOnUiClose), SocialNotifications::kUiClose, nullptr);
     setTouchEnabled(true);
     setTag(kTag);
     return true;
@@ -116,7 +117,7 @@ void NeighboringSearchLayer::onFriendsButtonClicked(engine::Ref*, engine::Contro
 void NeighboringSearchLayer::recvScrollDataState(ScrollState state) {
     engine::log(engine::LogLevel::Info, "%s", neighbor_lists::stateName(state));
     if (state == ScrollStateDataEnd && Global::instance()->isInGuide())
-        engine::NotificationCenter::getInstance()->postNotification("GUIDE_GETNEARFRIENDS");
+        engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kGuideGetnearfriends);
 }
 
 engine::SEL_CCControlHandler NeighboringSearchLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -24,6 +24,7 @@
 #include "social/NeighborRequest.h"
 #include "social/Rank.h"
 #include "social/SocialLogic.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 const char* titleFrame(int type) {
@@ -42,7 +43,7 @@ RankingLayer::RankingLayer() {
     if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
     RankingChooser::current() = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(RankingLayer::GetRanksCallBack),
-                                                           "RANKING_DATA_OK", nullptr);
+                                                           SocialNotifications::kRankingDataOk, nullptr);
 }
 
 RankingLayer::~RankingLayer() {

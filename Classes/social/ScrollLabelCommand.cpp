@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ ScrollLabelCommand* ScrollLabelCommand::create() { return instance(); }
 
 ScrollLabelCommand::ScrollLabelCommand() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ScrollLabelCommand::showOver),
-                                                           "SCROLL_LABEL_FINISH", nullptr);
+                                                           SocialNotifications::kScrollLabelFinish, nullptr);
     engine::Director::getInstance()->getScheduler()->scheduleSelector(
         schedule_selector(ScrollLabelCommand::labelUpdate), this, kCheckSeconds, false);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ControlButton.h"
 #include "party/PartyLogic.h"
 #include "shell/hub/Global.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void ScrollLabelTTF::labelScroll(float) {
     }
 }
 
-void ScrollLabelTTF::finish() { engine::NotificationCenter::getInstance()->postNotification("SCROLL_LABEL_FINISH"); }
+void ScrollLabelTTF::finish() { engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kScrollLabelFinish); }
 
 void ScrollLabelTTF::gotoParty(engine::Ref*, engine::ControlEvent) {
     PartyLogic::create()->joinParty("", ReplyValues::integerOf(m_description->partyId));

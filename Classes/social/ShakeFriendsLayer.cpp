@@ -23,6 +23,7 @@
 #include "social/FriendsWindowsEntry.h"
 #include "social/NearbyScrollLayer.h"
 #include "social/NeighborLists.h"
+#include "social/SocialNotifications.h"
 
 ShakeFriendsLayer* ShakeFriendsLayer::create() { return engine::createAutoreleased<ShakeFriendsLayer>(); }
 
@@ -31,7 +32,7 @@ ShakeFriendsLayer::~ShakeFriendsLayer() { engine::NotificationCenter::getInstanc
 bool ShakeFriendsLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(ShakeFriendsLayer::startNeighboringFriends), "SearchFriend_Neighboring", nullptr);
+        this, callfuncO_selector(ShakeFriendsLayer::startNeighboringFriends), SocialNotifications::kSearchFriendNeighboring, nullptr);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shake.plist");
     setTouchEnabled(true);
     setAccelerometerEnabled(true);

@@ -35,6 +35,7 @@
 #include "social/FixBuildTran.h"
 #include "social/LoadGarbageTran.h"
 #include "social/PushTran.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -81,15 +82,15 @@ SocialLogic* SocialLogic::create() { return instance(); }
 
 SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), "START_FIX_BUILD", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDestoryBuild), "START_DESTORY_BUILD", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDropGarage), "START_DROP_LAJI", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), "PARTYINVITE", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), "PARTYINVITE_CANCEL", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), "FIRENDS_DELETE_OK", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::useQiangduo), "USE_QIANGDUO_CARD", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDelRequests), "DEL_ALL_REQUEST", nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::share), "ShareSendMessage", nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), SocialNotifications::kStartFixBuild, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDestoryBuild), SocialNotifications::kStartDestoryBuild, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDropGarage), SocialNotifications::kStartDropLaji, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), SocialNotifications::kPartyinvite, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), SocialNotifications::kPartyinviteCancel, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), SocialNotifications::kFirendsDeleteOk, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::useQiangduo), SocialNotifications::kUseQiangduoCard, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDelRequests), SocialNotifications::kDelAllRequest, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::share), SocialNotifications::kShareSendMessage, nullptr);
 }
 
 SocialLogic::~SocialLogic() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -186,7 +187,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
             res->coins = ReplyValues::integer(p, "obj");
             std::snprintf(text, sizeof text, kWaiterFormat, res->coins);
             Global::showMsgBox(text);
-            center->postNotification("MapCommand_PLAYER_STAR_OVER", shown(res));
+            center->postNotification(SocialNotifications::kMapCommandPlayerStarOver, shown(res));
             *rewardTime = next;
             break;
         }
@@ -196,7 +197,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
             res->hp = ReplyValues::integer(p, "obj");
             std::snprintf(text, sizeof text, kGuardFormat, res->hp);
             Global::showMsgBox(text);
-            center->postNotification("MapCommand_PLAYER_STAR_OVER", shown(res));
+            center->postNotification(SocialNotifications::kMapCommandPlayerStarOver, shown(res));
             *rewardTime = next;
             break;
         }
@@ -216,7 +217,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
                 items->addObject(found);
                 object->setObject(items, "item");
             }
-            center->postNotification("MapCommand_PLAYER_STAR_OVER", object);
+            center->postNotification(SocialNotifications::kMapCommandPlayerStarOver, object);
             *rewardTime = next;
             Global::showMsgBox(kDancerText);
             break;
@@ -309,7 +310,7 @@ void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
     m_garbage->removeObjectForKey(cleared);
     TaskLogic::create()->checkTask(kClearGarbageTask, nullptr, 1);
     // The record lives on in the handle until every observer has seen it.
-    engine::NotificationCenter::getInstance()->postNotification("CLEAR_GARBAGE_SUCCESS1", garbage.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kClearGarbageSuccess1, garbage.get());
     SoundEffects::create()->play(kClearGarbageSound);
 }
 
@@ -321,7 +322,7 @@ void SocialLogic::fixBuild(int id) {
     const Building* broken = BuildLogic::create()->getFrientBuildByID(id);
     if (broken && broken->destroyerId == ownId()) return Global::showMsgBox(kOwnDamageText);
     Global::showMessageBox(CommonMessage::createWithMessage(hub->isHome() ? kRepairOwnText : kRepairFriendText,
-                                                            "START_FIX_BUILD", "", engine::String::create(std::to_string(id))));
+                                                            SocialNotifications::kStartFixBuild, "", engine::String::create(std::to_string(id))));
 }
 
 void SocialLogic::startFixBuild(engine::Ref* idText) {
@@ -357,7 +358,7 @@ void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
         repaired->id = id;
     }
     TaskLogic::create()->checkTask(kRepairTask, nullptr, 1);
-    engine::NotificationCenter::getInstance()->postNotification("REPAIR_BUILD_SUCCESS", repaired.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kRepairBuildSuccess, repaired.get());
     SoundEffects::create()->play(kRepairSound);
 }
 

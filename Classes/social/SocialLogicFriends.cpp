@@ -37,6 +37,8 @@
 #include "social/ShareTran.h"
 #include "social/SystemMsg.h"
 #include "social/TakeSystemMsg.h"
+#include "mail/MailNotifications.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -178,7 +180,7 @@ void SocialLogic::delFriendOver(const engine::Dictionary* reply, int id) {
         return Transaction::showUnknownCode(ret);
     }
     PlayerLogic::create()->friendTable.removeObjectForKey(id);
-    post("FRIENDS_LIST_REST");
+    post(SocialNotifications::kFriendsListRest);
 }
 
 void SocialLogic::addFriendByName(const std::string& name) {
@@ -217,7 +219,7 @@ void SocialLogic::getBoradNeiOk(const engine::Dictionary* reply) {
                 friends->addObject(known);
         }
     }
-    post("OPEN_MSG_NEIGHBOR", friends);
+    post(MailNotifications::kOpenMsgNeighbor, friends);
 }
 
 void SocialLogic::getAllMsg(int friendId) {
@@ -230,7 +232,7 @@ void SocialLogic::getAllMsg(int friendId) {
 void SocialLogic::getAllMsgOk(const engine::Dictionary* reply) {
     Global::closeWaitWin();
     if (!accepted(reply)) return;
-    post("OPEN_MSG", reply->objectForKey("p"));
+    post(MailNotifications::kOpenMsg, reply->objectForKey("p"));
 }
 
 void SocialLogic::liuyan(int friendId, const std::string& message) {
@@ -247,7 +249,7 @@ void SocialLogic::liuyanOk(const engine::Dictionary* reply) {
 // ---- letters and system mail ----
 
 void SocialLogic::delRequests(int systemMail) {
-    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteAllText, "DEL_ALL_REQUEST", "",
+    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteAllText, SocialNotifications::kDelAllRequest, "",
                                                             engine::String::create(std::to_string(systemMail))));
 }
 
@@ -264,7 +266,7 @@ void SocialLogic::delRequestsOver(const engine::Dictionary* reply, int systemMai
     Global::closeWaitWin();
     if (!accepted(reply)) return;
     if (systemMail == 0) PlayerLogic::create()->requestTable.removeAllObjects();
-    post("DELETE_ALL_EMAIL_SUCCESS");
+    post(MailNotifications::kDeleteAllEmailSuccess);
 }
 
 void SocialLogic::loadSystemMsgs() { Transaction::send<GetSystemMsgTran>(); }
@@ -285,7 +287,7 @@ void SocialLogic::loadSystemMsgsOver(const engine::Dictionary* reply) {
             mails->addObject(mail.get());
         }
     }
-    post("OPEN_SYSTEM_MSG", mails);
+    post(MailNotifications::kOpenSystemMsg, mails);
 }
 
 void SocialLogic::takeSystemMsg(SystemMsg* mail) {
@@ -337,7 +339,7 @@ void SocialLogic::getRanksOk(const engine::Dictionary* reply, int type) {
     put(data.get(), std::to_string(num), "num");
     // The type asked for, so that a window on another tab by now leaves the answer alone.
     put(data.get(), std::to_string(type), "type");
-    post("RANKING_DATA_OK", data.get());
+    post(SocialNotifications::kRankingDataOk, data.get());
 }
 
 // ---- sharing and the snatch card ----

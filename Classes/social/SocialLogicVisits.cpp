@@ -37,6 +37,8 @@
 #include "social/RemovePartyInvitesTran.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/TakeAppleTran.h"
+#include "net/NetNotifications.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -184,7 +186,7 @@ void SocialLogic::destoryBuildOver(const engine::Dictionary* reply) {
     broken->repairable = 0;
     builds->putFrinedBuild(broken.get());
     TaskLogic::create()->checkTask(kBreakTask, nullptr, 1);
-    post("DESTROY_BUILD_SUCCESS", broken.get());
+    post(SocialNotifications::kDestroyBuildSuccess, broken.get());
 }
 
 // ---- likes ----
@@ -213,9 +215,9 @@ void SocialLogic::giveGoodOk(const engine::Dictionary* reply) {
         auto* items = engine::Array::create();
         items->addObject(PlayerLogic::create()->getItemByCode(code));
         shown->setObject(items, "item");
-        post("MapCommand_PLAYER_STAR_OVER", shown);
+        post(SocialNotifications::kMapCommandPlayerStarOver, shown);
     }
-    post("UPDATE_GOOD_COUNT", engine::String::create(std::to_string(good)));
+    post(SocialNotifications::kUpdateGoodCount, engine::String::create(std::to_string(good)));
     Global::showMsgBox(kLikedText);
 }
 
@@ -245,7 +247,7 @@ void SocialLogic::getRandAppleOver(const engine::Dictionary* reply) {
 }
 
 void SocialLogic::getAppleIndex(int kind) {
-    if (kind >= 2 && Global::instance()->ownPlayer.res.cash < kSpinCashNeeded) return post("MsgCommand_CASH_NOTENOUGH");
+    if (kind >= 2 && Global::instance()->ownPlayer.res.cash < kSpinCashNeeded) return post(NetNotifications::kMsgCommandCashNotenough);
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(kind), "t");
     Transaction::send<AppleWinIndexTran>(params, kind);

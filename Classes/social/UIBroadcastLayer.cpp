@@ -1,5 +1,6 @@
 // The horn-broadcast input: the text and the horn kind of a world message.
 #include "social/UIBroadcastLayer.h"
+#include "shell/hub/SharedNotifications.h"
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
@@ -24,8 +25,8 @@ void setButtonState(engine::ControlButton* button) {
 
 UIBroadcastLayer::UIBroadcastLayer() {
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnEnter), "TipOnEnter", nullptr);
-    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnExit), "TipOnExit", nullptr);
+    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnEnter), SharedNotifications::kTipOnEnter, nullptr);
+    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnExit), SharedNotifications::kTipOnExit, nullptr);
 }
 
 UIBroadcastLayer::~UIBroadcastLayer() {

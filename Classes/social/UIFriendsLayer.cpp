@@ -19,6 +19,7 @@
 #include "social/Neighbor.h"
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
+#include "social/SocialNotifications.h"
 
 UIFriendsLayer* UIFriendsLayer::create() { return engine::createAutoreleased<UIFriendsLayer>(); }
 
@@ -28,8 +29,8 @@ bool UIFriendsLayer::init() {
     if (!engine::Layer::init()) return false;
     setTag(kTag);
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UIFriendsLayer::startRecommend), "Recommend_Friend_Message", nullptr);
-    center->addObserver(this, callfuncO_selector(UIFriendsLayer::closeOnUiClose), "UI_CLOSE", nullptr);
+    center->addObserver(this, callfuncO_selector(UIFriendsLayer::startRecommend), SocialNotifications::kRecommendFriendMessage, nullptr);
+    center->addObserver(this, callfuncO_selector(UIFriendsLayer::closeOnUiClose), SocialNotifications::kUiClose, nullptr);
     setTouchEnabled(true);
     return true;
 }

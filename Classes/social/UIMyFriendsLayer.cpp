@@ -18,6 +18,7 @@
 #include "social/FriendsScrollLayer.h"
 #include "social/FriendsWindowsEntry.h"
 #include "social/NeighborLists.h"
+#include "social/SocialNotifications.h"
 
 UIMyFriendsLayer* UIMyFriendsLayer::create() { return engine::createAutoreleased<UIMyFriendsLayer>(); }
 
@@ -28,7 +29,7 @@ bool UIMyFriendsLayer::init() {
     setTag(kTag);
     setTouchEnabled(true);
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIMyFriendsLayer::addFriends),
-                                                           "FRIENDS_LIST_REST", nullptr);
+                                                           SocialNotifications::kFriendsListRest, nullptr);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "social/Rank.h"
 #include "social/SocialLogic.h"
 #include "social/UIRankingBar.h"
+#include "social/SocialNotifications.h"
 
 int UIRankingLayer::select_menu = 0;
 
@@ -39,7 +40,7 @@ constexpr const char* kTabFrames[5][2] = {{"phb_075.png", "phb_052.png"},
 
 UIRankingLayer::UIRankingLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIRankingLayer::loadRankingDataOk), "RANKING_DATA_OK", nullptr);
+        this, callfuncO_selector(UIRankingLayer::loadRankingDataOk), SocialNotifications::kRankingDataOk, nullptr);
 }
 
 UIRankingLayer::~UIRankingLayer() {

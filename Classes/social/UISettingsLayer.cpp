@@ -17,6 +17,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Navigator.h"
 #include "shell/util/EngineUtility.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 constexpr int kEffects = 1, kSecretary = 2, kSlider = 3, kDrinks = 4, kFriendLogin = 5;
@@ -67,7 +68,7 @@ void setSwitchState(engine::Sprite* sprite, const engine::Point& touch, int tag)
 
 UISettingsLayer::UISettingsLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISettingsLayer::serviceLogout),
-                                                           "SERVICE_LOGOUT", nullptr);
+                                                           SocialNotifications::kServiceLogout, nullptr);
 }
 
 UISettingsLayer::~UISettingsLayer() {

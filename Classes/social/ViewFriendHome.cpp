@@ -23,6 +23,7 @@
 #include "social/Neighbor.h"
 #include "social/SocialLogic.h"
 #include "social/ViewFriendHomeCell.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 constexpr int kLastSystemId = 100;
@@ -35,10 +36,10 @@ constexpr int kDropMargin = 3;
 ViewFriendHome::ViewFriendHome() {
     setTag(kTag);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::destoryBuildSuccessedCallBack), "DESTROY_BUILD_SUCCESS",
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::destoryBuildSuccessedCallBack), SocialNotifications::kDestroyBuildSuccess,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::dropGarbage), "DROP_GARBAGE_SUCCESS", nullptr);
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::setGoodCountCallback), "UPDATE_GOOD_COUNT", nullptr);
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::dropGarbage), SocialNotifications::kDropGarbageSuccess, nullptr);
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::setGoodCountCallback), SocialNotifications::kUpdateGoodCount, nullptr);
 }
 
 ViewFriendHome::~ViewFriendHome() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

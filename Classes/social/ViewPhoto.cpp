@@ -17,6 +17,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 constexpr const char* kEmptyFrame = "img_Photo_Back.png";
@@ -34,7 +35,7 @@ ViewPhoto::ViewPhoto() {
     Global::instance()->viewPhoto = this;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ProfileUI.plist");
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ViewPhoto::on_btn_DeletePhotoOver),
-                                                           "PHOTO_DELETE", nullptr);
+                                                           SocialNotifications::kPhotoDelete, nullptr);
 }
 
 ViewPhoto::~ViewPhoto() {
@@ -120,7 +121,7 @@ void ViewPhoto::on_btn_AddPhoto(engine::Ref* sender, engine::ControlEvent) {
 
 void ViewPhoto::on_btn_DeletePhoto(engine::Ref* sender, engine::ControlEvent) {
     if (m_busy) return;
-    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteQuestion, "PHOTO_DELETE", "", sender));
+    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteQuestion, SocialNotifications::kPhotoDelete, "", sender));
 }
 
 void ViewPhoto::on_btn_DeletePhotoOver(engine::Ref* object) {

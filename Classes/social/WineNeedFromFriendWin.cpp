@@ -16,6 +16,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/CellNeedFromFriendWin.h"
+#include "social/SocialNotifications.h"
 
 namespace {
 constexpr int kColumns = 4;
@@ -34,8 +35,8 @@ WineNeedFromFriendWin* WineNeedFromFriendWin::create() { return engine::createAu
 void WineNeedFromFriendWin::onEnter() {
     engine::Layer::onEnter();
     auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, "CELL_FRIEND_SELECT");
-    center->addObserver(this, callfuncO_selector(WineNeedFromFriendWin::setNeighbor), "CELL_FRIEND_SELECT", nullptr);
+    center->removeObserver(this, SocialNotifications::kCellFriendSelect);
+    center->addObserver(this, callfuncO_selector(WineNeedFromFriendWin::setNeighbor), SocialNotifications::kCellFriendSelect, nullptr);
     preLoadFriends();
     schedule(schedule_selector(WineNeedFromFriendWin::loadFriends), kBatchInterval);
 }

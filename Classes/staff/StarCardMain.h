@@ -7,6 +7,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "staff/StaffNotifications.h"
 
 namespace engine {
 class LabelTTF;
@@ -26,7 +27,7 @@ public:
     static constexpr int kTouchPriority = 1;
     static constexpr int kFreeDrawTag = 101;
     static constexpr int kCardsPerView = 5;
-    static constexpr const char* kTipClosed = "STARCARD_TIP_CLOSE";
+    static constexpr const char* kTipClosed = StaffNotifications::kStarcardTipClose;
     static constexpr const char* kUpgraded = "STARCARD_UPGRADE";
     static constexpr const char* kCounterText = "今日抽取次数：100/50";
 

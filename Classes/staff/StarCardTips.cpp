@@ -28,6 +28,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
+#include "staff/StaffNotifications.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ void StarCardTips::setCardAttribute() {
 void StarCardTips::btn_btn_Close(engine::Ref*, engine::ControlEvent) {
     if (m_dim) m_dim->removeFromParentAndCleanup(true);
     // The older collection window freezes its strip while a tip is open.
-    engine::NotificationCenter::getInstance()->postNotification("STARCARD_TIP_CLOSE", nullptr);
+    engine::NotificationCenter::getInstance()->postNotification(StaffNotifications::kStarcardTipClose, nullptr);
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

@@ -12,6 +12,7 @@
 #include "staff/ShowItem.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/TurnCard.h"
+#include "staff/StaffNotifications.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void TurnCardLayer::drawCardResult(engine::Ref* object) {
                                                                        StarCardTurnOverEffect::kClassName,
                                                                        StarCardTurnOverEffectLoader::loader(), nullptr));
     if (m_result) addChild(m_result.get(), kResultDepth);
-    engine::NotificationCenter::getInstance()->postNotification("UpdataPlayerCard", nullptr);
+    engine::NotificationCenter::getInstance()->postNotification(StaffNotifications::kUpdataPlayerCard, nullptr);
     schedule(schedule_selector(TurnCardLayer::checkCardTurnOver));
 }
 
@@ -137,7 +138,7 @@ void TurnCardLayer::checkCardTurnOver(float) {
 void TurnCardLayer::reset(engine::Ref*) {
     m_chosen = false;
     m_selected = nullptr;
-    engine::NotificationCenter::getInstance()->postNotification("Check_Free_Coin_Button", nullptr);
+    engine::NotificationCenter::getInstance()->postNotification(StaffNotifications::kCheckFreeCoinButton, nullptr);
     if (m_result) {
         m_result->removeFromParentAndCleanup(true);
         m_result = nullptr;

@@ -1,5 +1,6 @@
 // The general message box.
 #include "shell/boxes/MsgBoxWin.h"
+#include "shell/hub/SharedNotifications.h"
 
 #include <cstdio>
 
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kTipOnEnter = "TipOnEnter";
-constexpr const char* kTipOnExit = "TipOnExit";
+constexpr const char* kTipOnEnter = SharedNotifications::kTipOnEnter;
+constexpr const char* kTipOnExit = SharedNotifications::kTipOnExit;
 
 engine::TouchDispatcher* touchDispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
 

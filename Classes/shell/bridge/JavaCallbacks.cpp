@@ -12,6 +12,7 @@
 #include "login/NewCheckVersionScene.h"
 #include "login/ServiceSDK.h"
 #include "login/UUIDLoginLayer.h"
+#include "shell/hub/SharedNotifications.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
@@ -34,7 +35,7 @@ void JavaCallbacks::install() {
         auto* answer = engine::Dictionary::create();
         answer->setObject(engine::String::create(a.flag ? "1" : "0"), "state");
         answer->setObject(engine::String::create(std::to_string(a.number)), "type");
-        engine::NotificationCenter::getInstance()->postNotification("ShareAuthMessage", answer);
+        engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShareAuthMessage, answer);
     });
     platform::setCallbackHandler(Callback::DeviceId,
                                  [](const CallbackArgs& a) { UUIDLoginLayer::deviceIdReturn(a.text); });

@@ -4,6 +4,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/TemplateWin.h"
+#include "club/ClubNotifications.h"
 
 namespace engine {
 class ControlButton;
@@ -13,7 +14,7 @@ class Sprite;
 
 class MsgBoxLevelUp : public TemplateWin {
 public:
-    static constexpr const char* kOpenMenuButton = "open_menu_button";
+    static constexpr const char* kOpenMenuButton = ClubNotifications::kOpenMenuButton;
     static constexpr const char* kSecretaryText =
         "老板！您现在可以在夜店中看到我了，只要点击我头上的图标就可以分派任务给我了。";
     static constexpr int kReplacedEffectTag = 2001;

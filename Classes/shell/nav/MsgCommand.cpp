@@ -21,6 +21,8 @@
 #include "shop/UIMallDjBuyLayer.h"
 #include "social/Neighbor.h"
 #include "staff/UIEmployLayer.h"
+#include "login/LoginNotifications.h"
+#include "net/NetNotifications.h"
 
 namespace {
 
@@ -35,11 +37,11 @@ struct Observation {
 const Observation kObservations[] = {
     {"EXIT_GAME", callfuncO_selector(MsgCommand::exitGame)},
     {"MsgCommand_LOGINOUT", callfuncO_selector(MsgCommand::toLoginOut)},
-    {"loadingwin_loadover", callfuncO_selector(MsgCommand::loadover)},
+    {LoginNotifications::kLoadingwinLoadover, callfuncO_selector(MsgCommand::loadover)},
     {"MsgCommand_SYSTEM_ERROR", callfuncO_selector(MsgCommand::toLogin)},
-    {"MsgCommand_COINS_NOTENOUGH", callfuncO_selector(MsgCommand::showCoinsNotEnough)},
-    {"MsgCommand_PARTYPOINT_NOTENOUGH", callfuncO_selector(MsgCommand::showPartyPointNotEnough)},
-    {"MsgCommand_CASH_NOTENOUGH", callfuncO_selector(MsgCommand::showCashNotEnough)},
+    {NetNotifications::kMsgCommandCoinsNotenough, callfuncO_selector(MsgCommand::showCoinsNotEnough)},
+    {NetNotifications::kMsgCommandPartypointNotenough, callfuncO_selector(MsgCommand::showPartyPointNotEnough)},
+    {NetNotifications::kMsgCommandCashNotenough, callfuncO_selector(MsgCommand::showCashNotEnough)},
     {"MsgCommand_NO_HP", callfuncO_selector(MsgCommand::noHP)},
     {"MsgCommand_USE_ITEM11", callfuncO_selector(MsgCommand::useItem11)},
     {"MsgCommand_USE_ITEM10", callfuncO_selector(MsgCommand::useItem10)},

@@ -5,6 +5,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/TextureCache.h"
 #include "shell/nav/GameApplication.h"
+#include "shell/nav/NavNotifications.h"
 
 const tagResource smallResource = {480, 320, ""};
 const tagResource mediumResource = {960, 640, ""};
@@ -24,7 +25,7 @@ void onRendererInit(int width, int height) {
     director->recordGLOperation("invalidateStateCache");
     director->recordGLOperation("reloadDefaultShaders");
     engine::TextureCache::getInstance()->reloadAllTextures();
-    engine::NotificationCenter::getInstance()->postNotification("event_come_to_foreground", nullptr);
+    engine::NotificationCenter::getInstance()->postNotification(NavNotifications::kEventComeToForeground, nullptr);
     director->recordGLOperation("setGLDefaultValues");
 }
 
