@@ -29,7 +29,7 @@ bool parseSize(std::string_view text, int& w, int& h) {
 const char* hostUsage() {
     return "usage: lumivane-host [options]\n"
            "  --size WxH              surface size in pixels (default 1280x720)\n"
-           "  --seconds N             stop after N seconds of director time\n"
+           "  --seconds N             stop after N seconds of director time (status 1 when the script has steps left)\n"
            "  --fast                  step as fast as possible, the clock holding while the network works\n"
            "                          (default: real time, 60 frames a second)\n"
            "  --server URL            use this game server instead of the bundled test server\n"
@@ -41,12 +41,16 @@ const char* hostUsage() {
            "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
            "                          see app/new-player.script\n"
            "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
-           "  --exit-after-script     stop with status 0 once the script has finished (a step that gives up\n"
-           "                          always stops the host, with status 1)\n"
+           "  --exit-after-script     stop once the script has finished and its last step's effect has happened\n"
+           "                          (a step that gives up always stops the host, with status 1)\n"
            "  --data DIR              the game's writable folder (default $XDG_DATA_HOME/lumivane, else\n"
-           "                          ~/.lumivane: shared by every clone and run of this user)\n"
-           "  --fresh                 empty the writable folder first: a first install\n"
-           "  --help                  this text\n";
+           "                          ~/.lumivane: shared by every clone and run of this user); one host at a time\n"
+           "  --fresh                 empty the writable folder first: a first install; only a new or empty\n"
+           "                          folder, or one the host made, is emptied\n"
+           "  --help                  this text\n"
+           "exit status: 0 the run ended as asked; 1 it failed (a step gave up, the time ran out before the\n"
+           "script's end, a trace line of kind error); 2 it could not start (bad options or script, the folder\n"
+           "refused or in use); 130 Ctrl-C, 143 SIGTERM\n";
 }
 
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error) {

@@ -17,9 +17,9 @@ struct HostOptions {
     int channel = 2;               // the channel id the game runs as
     bool newAccount = false;       // the bundled server's first login reply is a new account's ("setted" 0)
     std::string stopAfterRequest;  // stop once the bundled server has seen a game request of this name
-    bool exitAfterScript = false;  // stop (status 0) once the script has played its last step
+    bool exitAfterScript = false;  // stop (status 0) once the script has played its last step and it took effect
     std::string dataDir;           // the writable folder; empty: the engine's default (~/.lumivane)
-    bool fresh = false;            // empty the writable folder before the start: a first install
+    bool fresh = false;            // empty the writable folder before the start (only the host's own): a first install
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // Scripted input for the desktop host: taps, holds, keys, typing and waits, played step by step as windows show.
 #include "HostScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
@@ -147,6 +148,7 @@ std::string describe(const HostScriptStep& s, bool hideText) {
         case Kind::WaitShown: return "wait-shown " + windowOf(s);
         case Kind::WaitClosed: return "wait-closed " + windowOf(s);
         case Kind::Platform: out << "platform " << s.name << " " << s.text << " after " << s.seconds << " s"; return out.str();
+        case Kind::Fault: return "fault " + s.name + " (set on the server at the start)";
         // Session and user ids are credentials: only that they were given.
         case Kind::PlatformSession:
             return std::string("platform-session (") + (s.window.empty() ? "session id" : "session and user id") +
@@ -171,6 +173,9 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
     HostScript script;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        // Editors on other systems start a file with a byte-order mark and end lines with CR LF.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        if (line.ends_with('\r')) line.pop_back();
         auto fail = [&](const std::string& why) {
             error = path + ":" + std::to_string(number) + ": " + why;
             return std::nullopt;
@@ -233,7 +238,7 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
             step.kind = Kind::Type;
             if (!readWindow() || !(words >> step.name)) return fail("type wants a window, a box and a text" + windowHelp);
             std::getline(words >> std::ws, step.text);
-            while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\r')) step.text.pop_back();
+            while (!step.text.empty() && step.text.back() == ' ') step.text.pop_back();
             if (step.text.empty()) return fail("type wants a text");
         } else if (word == "back") {
             step.kind = Kind::Back;
@@ -275,8 +280,16 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
             // name: the session id; window: the user id, when given.
             if (!(words >> step.name)) return fail("platform-session wants a session id");
             words >> step.window;
+        } else if (word == "fault") {
+            step.kind = Kind::Fault;
+            const auto& known = knownFaults();
+            if (!(words >> step.name) || std::find(known.begin(), known.end(), step.name) == known.end()) {
+                std::string names;
+                for (const std::string& k : known) names += (names.empty() ? "" : ", ") + k;
+                return fail("fault wants one of " + names);
+            }
         } else {
-            return fail("unknown step: " + word);
+            return fail("unknown step: " + HostTrace::shorten(word));
         }
         std::string extra;
         if (step.kind != Kind::Type && (words >> extra)) return fail("unexpected: " + extra);
@@ -285,6 +298,18 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
     return script;
 }
 
+
+const std::vector<std::string>& HostScript::knownFaults() {
+    static const std::vector<std::string> names = {"gate-refused", "pack-cut", "load-refused"};
+    return names;
+}
+
+std::vector<std::string> HostScript::faults() const {
+    std::vector<std::string> out;
+    for (const HostScriptStep& step : m_steps)
+        if (step.kind == HostScriptStep::Kind::Fault) out.push_back(step.name);
+    return out;
+}
 
 engine::Node* HostScript::shownWindow(const std::string& name, int index) {
     return findWindow(engine::Director::getInstance()->getRunningScene(), name, index);
@@ -297,6 +322,16 @@ void HostScript::play(double now) {
         ++m_next;
         m_stepStart = -1;
     }
+    if (!m_gaveUp && !m_toldFinished) {
+        m_toldFinished = true;
+        HostTrace::get().line("script", "finished: every step played (" + std::to_string(m_steps.size()) + ")");
+    }
+}
+
+std::string HostScript::position() const {
+    if (finished()) return m_gaveUp ? "a step that gave up" : "its end";
+    const HostScriptStep& step = m_steps[m_next];
+    return "line " + std::to_string(step.line) + ": " + describe(step, true);
 }
 
 bool HostScript::giveUp(const HostScriptStep& step, const std::string& why) {
@@ -377,6 +412,9 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
         case Kind::Random:
             trace.line("script", where + describe(step, false));
             engine::Random::scriptNext(step.values);
+            return true;
+        case Kind::Fault:
+            trace.line("script", where + describe(step, false));
             return true;
         case Kind::Platform:
         case Kind::PlatformSession: {

@@ -14,7 +14,8 @@ namespace engine {
 class Node;
 }
 
-// One step of a script file. Lines (blank lines and "#" comments are skipped), each optionally led by
+// One step of a script file, UTF-8, which may start with a byte-order mark and end its lines with CR LF.
+// Lines (blank lines and "#" comments are skipped), each optionally led by
 // "channel N:" so that it is played only on that channel ("channel !N:" on every other). WINDOW is a
 // window's class as the trace names it (e.g. LoginMainWin); WINDOW#K is the Kth shown window of that class,
 // counted from 1 in the scene's order (DrinkCell#3), WINDOW alone the first.
@@ -37,18 +38,23 @@ class Node;
 //                              picture under the name asked for): success, failure or cancel, after
 //                              SECONDS (default 0.2)
 //   platform-session SID [UIN] what "serviceSID" reports from now on: the session id, or it and the user id
+//   fault NAME                 the bundled game server plays this fault; every fault step of a script is
+//                              set before the start, wherever it stands: "gate-refused" (the first version
+//                              check answers HTTP 503), "pack-cut" (the first download of the pack
+//                              "drink_icons" stops after 40 bytes), "load-refused" (the first "getPlayer"
+//                              answers "ret" 7)
 // A step that waits gives up after 60 s of host time. A button step gives up at once on a disabled button,
 // and a touch that another node takes names that node and gives up. A step that gives up stops the script
 // (the host then stops with status 1).
 struct HostScriptStep {
     enum class Kind {
         Tap, TapIf, Hold, TapTag, TapCell, Touch, Type, Back, Shake, Random, Wait, WaitShown, WaitClosed,
-        Platform, PlatformSession,
+        Platform, PlatformSession, Fault,
     };
     Kind kind = Kind::Wait;
     std::string window;  // the class, without "#K"
     int index = 1;       // K of WINDOW#K: the Kth shown window of the class
-    std::string name;    // handler, box, or platform message
+    std::string name;    // handler, box, platform message, or fault
     std::string text;
     double seconds = 0;
     int number = 0;  // tag or cell
@@ -68,11 +74,17 @@ public:
     void setJavaSide(platform::JavaSide* java) { m_java = java; }
     // Plays what is due at this host time (main thread, between frames); each played step goes to the trace.
     void play(double now);
-    // Every step played, or the script gave up.
+    // Every step played, or the script gave up. Once every step is played, the trace says so in one line.
     bool finished() const { return m_next >= m_steps.size(); }
+    // The step it is at, as the trace names it ("line 12: wait-shown ViewMain"), for a run cut short.
+    std::string position() const;
     // A step gave up (the script then stops).
     bool gaveUp() const { return m_gaveUp; }
     const std::vector<HostScriptStep>& steps() const { return m_steps; }
+    // The faults the script's fault steps ask of the bundled server, in the order they stand.
+    std::vector<std::string> faults() const;
+    // The faults a fault step may name.
+    static const std::vector<std::string>& knownFaults();
 
     // The Kth (from 1) shown node of the running scene whose class is named so, depth first; null when none.
     static engine::Node* shownWindow(const std::string& name, int index = 1);
@@ -87,6 +99,7 @@ private:
     std::size_t m_next = 0;
     double m_stepStart = -1;
     bool m_gaveUp = false;
+    bool m_toldFinished = false;
     // A hold under way: the finger is down until this host time.
     double m_holdUntil = -1;
     float m_holdX = 0, m_holdY = 0;

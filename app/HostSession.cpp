@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HostDataFolder.h"
 #include "HostTrace.h"
 #include "PartyServer.h"
 #include "party/PartyItemLayer.h"
@@ -23,8 +23,10 @@
 #include "party/PartyRole.h"
 #include "party/PartySceneLayer.h"
 #include "party/PartyTran.h"
+#include "club/ItemAnimationLayer.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/RoleAnimations.h"
 #include "data/ConfigLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -33,6 +35,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Director.h"
@@ -153,52 +156,24 @@ const engine::AnimationManager* layoutOf(const engine::Node* node) {
 
 bool isEngineClass(const std::string& name) { return name.rfind("engine::", 0) == 0; }
 
-// A window, for the trace: anything sitting straight in a scene, the root of a layout, a window base, or a
-// layer of the game's own. The club's furniture and figures are left to the club line.
+// A window, for the trace: anything sitting straight in a scene, the root of a layout, a window base, a layer
+// of the game's own, or a node with handlers a script can tap. On the club's floor only the last are named,
+// and not the furniture, the figures and their looks (thousands of them would flood the trace): a figure's
+// tip (UISecTip over the secretary) is.
 bool isWindow(const engine::Node* node) {
     const engine::Node* parent = node->getParent();
     if (!parent) return false;
-    const bool window = dynamic_cast<const engine::Scene*>(parent) || layoutOf(node) ||
+    const bool tappable = dynamic_cast<const engine::SelectorResolver*>(node) != nullptr;
+    const bool window = tappable || dynamic_cast<const engine::Scene*>(parent) || layoutOf(node) ||
                         dynamic_cast<const BaseWin*>(node) ||
                         (dynamic_cast<const engine::Layer*>(node) && !isEngineClass(typeName(node, typeid(*node))));
     if (!window || !Global::exists()) return window;
     const engine::Node* items = Global::instance()->itemObjectLayer;
     for (const engine::Node* n = parent; items && n; n = n->getParent())
-        if (n == items) return false;
-    return true;
-}
-
-// A folder's absolute, resolved path without a trailing slash; empty when it cannot be told.
-std::filesystem::path resolvedFolder(std::string folder) {
-    namespace fs = std::filesystem;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::error_code ec;
-    fs::path dir = fs::weakly_canonical(fs::absolute(folder, ec), ec);
-    return ec ? fs::path() : dir;
-}
-
-// Empties the writable folder for a first install; never the file system's root or the home folder.
-bool emptyFolder(const std::string& folder, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path dir = resolvedFolder(folder);
-    const char* home = std::getenv("HOME");
-    if (dir.empty() || dir == dir.root_path() || (home && *home && resolvedFolder(home) == dir)) {
-        error = "--fresh will not empty " + (dir.empty() ? folder : dir.string());
-        return false;
-    }
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code removeEc;
-        fs::remove_all(it->path(), removeEc);
-        if (removeEc) {
-            error = "--fresh cannot remove " + it->path().string() + ": " + removeEc.message();
-            return false;
-        }
-    }
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        error = "--fresh cannot read " + dir.string() + ": " + ec.message();
-        return false;
-    }
+        if (n == items)
+            return tappable && parent != items && node->getTag() != ItemObjectLayer::kFigureTag &&
+                   !dynamic_cast<const ItemObject*>(node) && !dynamic_cast<const ItemAnimationLayer*>(node) &&
+                   !dynamic_cast<const RoleAnimations*>(node);
     return true;
 }
 
@@ -243,16 +218,12 @@ bool HostSession::start(std::string& error) {
         if (!m_script) return false;
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!m_options.dataDir.empty()) {
-        std::error_code ec;
-        const std::string dir = std::filesystem::absolute(m_options.dataDir, ec).string();
-        if (ec || !files->createDirectories(dir)) {
-            error = "cannot use the folder " + m_options.dataDir + " for the game's files";
-            return false;
-        }
-        files->setWritablePath(dir);
-    }
-    if (m_options.fresh && !emptyFolder(files->getWritablePath(), error)) return false;
+    // The default folder is the game's own (~/.lumivane); a folder given is the user's until the host made it.
+    const bool defaultFolder = m_options.dataDir.empty();
+    const std::string folder = defaultFolder ? files->getWritablePath() : m_options.dataDir;
+    m_dataFolder = std::make_unique<HostDataFolder>();
+    if (m_dataFolder->open(folder, m_options.fresh, defaultFolder, error) != HostDataFolder::Result::Ready) return false;
+    files->setWritablePath(m_dataFolder->path());
     HostTrace& trace = HostTrace::get();
     std::string serverUrl = m_options.serverUrl;
     if (m_server) {
@@ -278,14 +249,25 @@ bool HostSession::start(std::string& error) {
             std::string body = id.empty() ? std::string() : dataFile("players/" + id + ".json");
             return Reply::json(body.empty() ? dataFile("replies/getPlayer.json") : body);
         });
+        // The faults the script plays (a bad day), before the first request.
+        if (m_script)
+            for (const std::string& fault : m_script->faults()) {
+                if (fault == "gate-refused")
+                    m_server->script("check_version", Reply::raw(503, "busy"));
+                else if (fault == "pack-cut")
+                    m_server->cutPath("/assets/drink_icons/drink_icons.zip", 40);
+                else if (fault == "load-refused")
+                    m_server->script("getPlayer", R"({"ret":"7"})");
+            }
         // A new account: the first login has no character yet, so role creation comes before the player load.
         if (m_options.newAccount)
             m_server->script("login", R"({"ret":"0","t":"1700000000","p":{"s":"S10002-1b44e0","lt":"1","id":"10002",)"
                                       R"("setted":"0","ot":"1","os":"0"}})");
     }
     m_started = true;
+    m_errorsBefore = trace.errorLines();
     engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
-    trace.line("host", "writable folder " + files->getWritablePath() + (m_options.fresh ? " (emptied)" : ""));
+    trace.line("host", "writable folder " + files->getWritablePath() + (m_options.fresh ? " (locked, emptied)" : " (locked)"));
     if (m_server)
         trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + m_server->gameUrl() +
                                  "), party server at 127.0.0.1:" + std::to_string(m_partyServer->port()));
@@ -353,6 +335,13 @@ void HostSession::step(double dt) {
     traceClub();
     traceRoom();
     m_hostTime += dt;
+    if (m_script && m_script->finished() && !m_script->gaveUp()) {
+        if (m_scriptEndedAt < 0) m_scriptEndedAt = m_hostTime;
+        if (effectUnderWay())
+            m_quietSince = -1;
+        else if (m_quietSince < 0)
+            m_quietSince = m_hostTime;
+    }
 }
 
 bool HostSession::networkBusy() const {
@@ -391,13 +380,23 @@ void HostSession::enterForeground() {
     if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
 }
 
-void HostSession::traceStop(const std::string& why) {
+int HostSession::stop(const std::string& why, int status, bool cutShort) {
+    std::vector<std::string> failed;
+    if (cutShort && m_script && !m_script->finished())
+        failed.push_back("the script did not finish: it was at " + m_script->position());
+    if (const std::size_t errors = HostTrace::get().errorLines() - m_errorsBefore)
+        failed.push_back(std::to_string(errors) + (errors == 1 ? " trace line" : " trace lines") + " of kind error");
+    if (!failed.empty() && status == 0) status = 1;
     engine::Director* director = engine::Director::getInstance();
     HostTrace& trace = HostTrace::get();
     trace.setTime(m_hostTime);
-    trace.line("host", "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
-                           seconds(director->getTotalTime()) + ", " +
-                           std::to_string(platform::sentMessages().size()) + " platform messages");
+    std::string text = "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
+                       seconds(director->getTotalTime()) + ", " + std::to_string(platform::sentMessages().size()) +
+                       " platform messages; status " + std::to_string(status);
+    for (std::size_t i = 0; i < failed.size(); ++i) text += (i ? "; " : ", the run failed: ") + failed[i];
+    // The last line is read whole: it is not cut as other lines are.
+    trace.line("host", text, 1024);
+    return status;
 }
 
 // What the bundled server saw, printed up to now.
@@ -417,11 +416,20 @@ std::optional<int> HostSession::scriptExitStatus(std::string& why) const {
         why = "a script step gave up";
         return 1;
     }
-    if (m_options.exitAfterScript && m_script->finished()) {
+    if (!m_options.exitAfterScript || m_scriptEndedAt < 0) return std::nullopt;
+    if (m_quietSince >= 0 && m_hostTime - m_quietSince >= kSettleSeconds) {
         why = "the script has finished";
         return 0;
     }
+    if (m_hostTime - m_scriptEndedAt >= kSettleLimit) {
+        why = "the script has finished (its last step's effect still under way after " + seconds(kSettleLimit) + ")";
+        return 0;
+    }
     return std::nullopt;
+}
+
+bool HostSession::effectUnderWay() const {
+    return networkBusy() || m_java->channel().pending() > 0 || engine::Director::getInstance()->getNextScene();
 }
 
 std::string HostSession::sceneName(const engine::Node* scene) {

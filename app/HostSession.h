@@ -12,6 +12,7 @@
 #include "platform/JavaSide.h"
 
 class GameServer;
+class HostDataFolder;
 class PartyServer;
 
 namespace engine {
@@ -45,7 +46,8 @@ public:
     // The bundled server, or null when the options name a real one. A test scripts it before start().
     GameServer* server() const { return m_server.get(); }
 
-    // Reads the script, points the engine at the writable folder (emptied first when asked), starts the
+    // Reads the script, points the engine at the writable folder (locked, and emptied first when asked and
+    // the folder is the host's own: HostDataFolder), starts the
     // bundled servers, puts the trace on the engine's log, the notifications (when asked), the HTTP
     // deliveries, the stage and the platform channel, and calls the surface-created entry. False, with a
     // message for the user, when the script cannot be read, the folder cannot be used or a server does not start.
@@ -68,11 +70,17 @@ public:
     void enterForeground();
     // The bundled server has seen the game request the options stop after.
     bool stopRequestSeen() const { return m_sawStopRequest; }
-    // The trace's last line: why the run stopped and how far it went.
-    void traceStop(const std::string& why);
-    // Set once the run should end on its script's account: 1 when a step gave up, 0 when the script has
-    // finished and the options ask to stop then. why tells the reason.
+    // How the run ends: the status the loop chose for why it stopped, made 1 when the run was cut short
+    // (the time ran out, or a signal came) while the script still had steps, or when the trace had a line
+    // of kind "error". Writes the trace's last line: why, how far it went, the status and what failed.
+    int stop(const std::string& why, int status, bool cutShort);
+    // Set once the run should end on its script's account: 1 when a step gave up; 0 when the script has
+    // finished, the options ask to stop then, and its last step's effect has happened: nothing under way
+    // (a request, a download, a platform answer, a scene change) for kSettleSeconds of host time, or
+    // kSettleLimit after the last step at most. why tells the reason.
     std::optional<int> scriptExitStatus(std::string& why) const;
+    static constexpr double kSettleSeconds = 2.0;
+    static constexpr double kSettleLimit = 60.0;
 
     // The windows' comings and goings, oldest first, the newest engine::kRecentRecordLimit kept.
     const std::vector<HostWindowEvent>& windowRecord() const { return m_windows; }
@@ -85,6 +93,8 @@ public:
 
 private:
     void traceRequests();
+    // Something the last step set going is still under way (see scriptExitStatus).
+    bool effectUnderWay() const;
     void onStage(engine::Node* node, bool entered);
     void traceWindow(HostWindowEvent event);
     // Boxes that opened before their text was set, traced once it is (by the frame's end at the latest).
@@ -94,6 +104,8 @@ private:
 
     HostOptions m_options;
     std::string m_resourceRoot;
+    // First, so the folder's lock is given up last, once the engine has written its files.
+    std::unique_ptr<HostDataFolder> m_dataFolder;
     std::unique_ptr<GameServer> m_server;
     std::unique_ptr<PartyServer> m_partyServer;
     std::unique_ptr<platform::JavaSide> m_java;
@@ -107,6 +119,9 @@ private:
     std::vector<std::pair<const engine::Node*, HostWindowEvent>> m_openingBoxes;
     std::size_t m_seenRequests = 0;
     bool m_sawStopRequest = false;
+    std::size_t m_errorsBefore = 0;  // lines of kind "error" the trace had before this run
+    double m_scriptEndedAt = -1;     // host time of the script's last step
+    double m_quietSince = -1;        // since when nothing has been under way after it
     // The item layer last traced and what it held: furniture count, then figures by class.
     const void* m_lastItemLayer = nullptr;
     std::string m_lastClubLine;

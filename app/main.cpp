@@ -1,6 +1,8 @@
 // The desktop host program: reads its options and runs a host session in real time or as fast as it can.
-// Exit status: 0 when the run ended as asked, 1 when a script step gave up or a server did not start,
-// 2 for bad options or an unreadable script.
+// Exit status: 0 when the run ended as asked; 1 when it failed (a script step gave up, the time ran out
+// before the script's end, the trace had a line of kind "error", a server did not start); 2 when it could
+// not start (bad options, an unreadable script, a writable folder refused or in use by another host);
+// 128 + the signal for Ctrl-C (130) or SIGTERM (143).
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -15,9 +17,9 @@
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_signal{0};
 
-void onSignal(int) { g_interrupted.store(true); }
+void onSignal(int signal) { g_signal.store(signal); }
 
 std::string seconds(double s) {
     char buf[32];
@@ -50,10 +52,16 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     const auto wallStart = std::chrono::steady_clock::now();
     bool background = false;
-    std::string why = "interrupted";
+    std::string why;
     int status = 0;
+    bool cutShort = false;
     for (;;) {
-        if (g_interrupted.load()) break;
+        if (const int signal = g_signal.load()) {
+            why = signal == SIGINT ? "interrupted (Ctrl-C)" : "terminated (SIGTERM)";
+            status = 128 + signal;
+            cutShort = true;
+            break;
+        }
         if (std::optional<int> scripted = session.scriptExitStatus(why)) {
             status = *scripted;
             break;
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
         }
         if (options.seconds >= 0 && director->getTotalTime() >= options.seconds - 1e-9) {
             why = "director time reached " + seconds(options.seconds);
+            cutShort = true;
             break;
         }
         const double now = session.hostTime();
@@ -93,6 +102,5 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(due);
         }
     }
-    session.traceStop(why);
-    return status;
+    return session.stop(why, status, cutShort);
 }

@@ -13,6 +13,7 @@ host=${1:?usage: $0 path/to/lumivane-host}
 data=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-host-check-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 echo "stale" >"$data/UserDefault.xml"
+touch "$data/.lumivane-host"  # an earlier run's folder, which --fresh may empty
 
 trace=$("$host" --script app/returning-player.script --fast --seconds 120 --data "$data" --fresh 2>&1) || {
     echo "the host failed:" >&2

@@ -67,7 +67,7 @@ bool Player::ownsAttire(const std::string& code) const {
 
 void Player::addAttire(const std::string& code) {
     // The list is led by a comma; an empty one gets it first, or the new code could never be found.
-    if (attires.empty()) attires = ",";
+    if (attires.empty()) attires.assign(1, ',');  // not = ",": GCC 12 warns falsely on it (-Wrestrict)
     attires += code + ",";
 }
 

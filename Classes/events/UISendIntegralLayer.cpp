@@ -71,7 +71,7 @@ void UISendIntegralLayer::onTipsBtnClicked(engine::Ref* sender, engine::ControlE
     if (!button) return;
     // Any other tag gives an empty bubble.
     std::string text = tipText(button->getTag());
-    if (text.empty()) text = " ";
+    if (text.empty()) text.assign(1, ' ');  // not = " ": GCC 12 warns falsely on it (-Wrestrict)
     showTip(button, text, getChildByTag(kFontTag), button->getParent());
 }
 

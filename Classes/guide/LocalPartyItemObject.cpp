@@ -141,7 +141,7 @@ const ActConfig* LocalPartyItemObject::checkChairCount(int tag) {
 void LocalPartyItemObject::removeChairCount(int tag) {
     const std::string held = tagText(tag);
     for (std::string& seat : m_seats)
-        if (seat == held) seat = "0";
+        if (seat == held) seat.assign(1, '0');  // not = "0": GCC 12 warns falsely on it (-Wrestrict)
 }
 
 const ActConfig* LocalPartyItemObject::loadIndexChairCount(int tag, int index) {

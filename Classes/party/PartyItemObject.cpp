@@ -147,7 +147,7 @@ const ActConfig* PartyItemObject::loadIndexChairCount(int uid, int seat) {
 void PartyItemObject::removeChairCount(int uid) {
     const std::string held = std::to_string(uid);
     for (std::string& seat : m_seats)
-        if (seat == held) seat = "0";
+        if (seat == held) seat.assign(1, '0');  // not = "0": GCC 12 warns falsely on it (-Wrestrict)
 }
 
 // ---- drink button ----

@@ -287,6 +287,8 @@ TEST_F(HostScriptTest, AScriptWithAMalformedStepIsRefusedWithItsLine) {
         {"back now", "unexpected: now"},
         {"platform replace_icon maybe", "the answer is success, failure or cancel"},
         {"platform vibrate success", "not a platform message with an answer: vibrate"},
+        {"fault flood", "fault wants one of gate-refused, pack-cut, load-refused"},
+        {"\xEF\xBB\xBFwait 1", "unknown step: \\xef\\xbb\\xbfwait"},  // a mark past the first line is no step
     };
     for (const Case& c : cases) {
         const std::string path = folder / "bad.script";
@@ -296,4 +298,50 @@ TEST_F(HostScriptTest, AScriptWithAMalformedStepIsRefusedWithItsLine) {
         EXPECT_EQ(error.substr(0, path.size() + 3), path + ":2:") << c.line;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
     }
+}
+
+TEST_F(HostScriptTest, AScriptWithAByteOrderMarkAndCrLfLineEndsPlays) {
+    HostScript script = load("\xEF\xBB\xBFtap ScriptTestWin on_btn_Ok\r\n"
+                             "# a comment\r\n"
+                             "\r\n"
+                             "type ScriptTestWin lab_None word\r\n"
+                             "tap ScriptTestWin#2 on_btn_Ok\r\n");
+    ASSERT_EQ(script.steps().size(), 3u);
+    EXPECT_EQ(script.steps()[1].text, "word");
+    EXPECT_EQ(script.position(), "line 1: tap ScriptTestWin on_btn_Ok");
+    script.play(0);
+    EXPECT_EQ(first->taps, 1);
+    EXPECT_EQ(script.position(), "line 4: type ScriptTestWin lab_None (4 characters, hidden)");
+    EXPECT_FALSE(traced("finished: every step played (3)"));
+}
+
+TEST_F(HostScriptTest, TheLastStepPlayedIsTracedOnceAsTheScriptsEnd) {
+    HostScript script = load("tap ScriptTestWin on_btn_Ok\nwait 0.5\n");
+    play(script);
+    ASSERT_TRUE(script.finished());
+    for (int frame = 0; frame < 3; ++frame) script.play(now + frame);
+    int ends = 0;
+    for (const std::string& line : trace) ends += line == "finished: every step played (2)";
+    EXPECT_EQ(ends, 1) << dump();
+    EXPECT_EQ(script.position(), "its end");
+}
+
+TEST(HostTraceTest, BytesThatAreNoPrintableUtf8AreEscaped) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain text 1.0", "plain text 1.0"},
+        {"\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF", "\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF"},  // 系统错误
+        {"\xF0\x9F\x8D\xB8 bar", "\xF0\x9F\x8D\xB8 bar"},
+        {"a\nb\tc\rd\x1b[0m\x7f", "a\\nb\\tc\\rd\\x1b[0m\\x7f"},
+        {std::string("\x89PNG\r\n\x1a\n\0\xFF", 10), "\\x89PNG\\r\\n\\x1a\\n\\x00\\xff"},
+        {"\xEF\xBB\xBFwait-shown", "\\xef\\xbb\\xbfwait-shown"},          // the byte-order mark shows nothing
+        {"\xC2\x85 next line", "\\xc2\\x85 next line"},                     // a C1 control
+        {"\xC0\xAF \xED\xA0\x80 \xE7\xB3", "\\xc0\\xaf \\xed\\xa0\\x80 \\xe7\\xb3"},  // overlong, surrogate, cut
+    };
+    for (const Case& c : cases) EXPECT_EQ(HostTrace::shorten(c.text), c.shown) << c.shown;
+    // A cut never splits a character: 系 is three bytes.
+    EXPECT_EQ(HostTrace::shorten("ab\xE7\xB3\xBB\xE7\xB3\xBB", 4), "ab\xE7\xB3\xBB... (8 bytes)");
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/DrinkButton.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
@@ -674,7 +676,8 @@ TEST_F(RoadTest, AReturningPlayerSeesRecommendedAndNearbyPlayersAndAsksOneByName
 }
 
 TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonLeadsBackToTheHub) {
-    begin("shake-friends.script", false);
+    // Not one of the host's scripts: the hub it starts in is opened by this test alone.
+    begin(std::string(LUMIVANE_TEST_DATA) + "/host/shake-friends.script", false);
     start();
     // The task window's friends jump, which only the new-player guide reaches, opens the hub.
     ASSERT_TRUE(playUntil([&] { return seenStarting("script", "line 17: tap-if Guide on_btn_Jump"); }, 120)) << dump();
@@ -716,12 +719,10 @@ TEST_F(RoadTest, AReturningPlayerJoinsAPartyFromTheOlderPartyList) {
 
 
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
+    // The script's own fault steps ask the bundled server for the refused gate, the cut pack and the
+    // refused load.
     begin("bad-day.script", false);
     holdGateUntilShown();
-    GameServer& server = *session->server();
-    server.script("check_version", Reply::raw(503, "busy"));
-    server.cutPath(packPath("drink_icons"), 40);
-    server.script("getPlayer", R"({"ret":"7"})");
     start();
     ASSERT_TRUE(playUntil([&] { return session->script()->finished(); })) << "the script did not finish:" << dump();
     // A few more frames: nothing more comes of the refused load.
@@ -787,8 +788,63 @@ TEST_F(RoadTest, AScriptThatGivesUpEndsTheRunWithStatusOne) {
         << dump();
 }
 
+TEST_F(RoadTest, WithExitAfterScriptTheLastStepTakesEffectBeforeTheRunEnds) {
+    // returning-player's last tap confirms the secretary's work: its request goes out and is answered.
+    HostOptions options;
+    options.exitAfterScript = true;
+    begin("returning-player.script", false, options);
+    start();
+    ASSERT_TRUE(playUntil([&] { return scriptStatus().has_value(); }, 120)) << "the script did not end:" << dump();
+    EXPECT_EQ(scriptStatus(), 0) << dump();
+    EXPECT_EQ(session->server()->requestsNamed("secretaryWork").size(), 1u) << dump();
+    // The trace says the script has finished, then the request of its last step goes out.
+    std::size_t finished = trace.size(), sent = trace.size();
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].kind == "script" && trace[i].text.rfind("finished: every step played (", 0) == 0) finished = i;
+        if (trace[i].kind == "request" && trace[i].text.rfind("game secretaryWork (", 0) == 0) sent = std::min(sent, i);
+    }
+    EXPECT_LT(finished, sent) << dump();
+    EXPECT_EQ(session->stop("the script has finished", 0, false), 0);
+    EXPECT_TRUE(seenStarting("host", "stopped: the script has finished; ")) << dump();
+}
+
+TEST_F(RoadTest, ARunEndsWithStatusOneWhenCutShortBeforeItsScriptsEndOrWithAnErrorInItsTrace) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool cutShort;
+        bool logError;
+        int status;
+        const char* ending;  // the end of the trace's last line
+    };
+    const Case cases[] = {
+        {"the script played to its end", "wait-shown LoginMainWin\n", true, false, 0, "; status 0"},
+        {"cut short at a step", "wait-shown LoginMainWin\nwait-shown Nowhere\n", true, false, 1,
+         "; status 1, the run failed: the script did not finish: it was at line 2: wait-shown Nowhere"},
+        {"stopped as asked at a step", "wait-shown LoginMainWin\nwait-shown Nowhere\n", false, false, 0, "; status 0"},
+        {"an error in the trace", "wait-shown LoginMainWin\n", false, true, 1,
+         "; status 1, the run failed: 1 trace line of kind error"},
+    };
+    testsupport::TempFolder folder;
+    for (const Case& c : cases) {
+        trace.clear();
+        freshProcess();
+        std::ofstream(folder / "run.script") << c.script;
+        begin(folder / "run.script", false);
+        start();
+        ASSERT_TRUE(playUntil([&] { return seen("script", "line 1: wait-shown LoginMainWin"); })) << c.what << dump();
+        if (c.logError) engine::log(engine::LogLevel::Error, "picture not found: %s", "img_Nowhere.png");
+        EXPECT_EQ(session->stop("director time reached 30.000 s", 0, c.cutShort), c.status) << c.what;
+        const std::string last = trace.back().text;
+        EXPECT_EQ(last.substr(last.size() - std::min(last.size(), std::strlen(c.ending))), c.ending) << c.what << ": " << last;
+        session.reset();
+    }
+}
+
 TEST_F(RoadTest, FreshEmptiesTheChosenWritableFolderForAFirstInstall) {
     testsupport::TempFolder data;
+    // An earlier run's folder: the host's marker, the game's files.
+    std::ofstream(data / ".lumivane-host") << "made by the host\n";
     std::filesystem::create_directories(data / "lights");
     std::ofstream(data / "lights/club_lights.json") << "{}";
     std::ofstream(data / "UserDefault.xml") << "<old/>";
@@ -802,23 +858,6 @@ TEST_F(RoadTest, FreshEmptiesTheChosenWritableFolderForAFirstInstall) {
     ASSERT_TRUE(playUntil([&] { return inClub(); })) << dump();
     EXPECT_TRUE(seen("script", "line 24: tap-if LoadingForUpdate on_btn_Update")) << "packs offered:" << dump();
     EXPECT_TRUE(fs::exists(data / "icons/drink_icons.json"));
-}
-
-TEST_F(RoadTest, FreshNeverEmptiesTheHomeFolder) {
-    testsupport::TempFolder home;
-    std::ofstream(home / "keep.txt") << "mine";
-    const char* was = std::getenv("HOME");
-    const std::string saved = was ? was : "";
-    ::setenv("HOME", home.path().c_str(), 1);
-    HostOptions options;
-    options.dataDir = home.path();
-    options.fresh = true;
-    begin("returning-player.script", false, options);
-    std::string error;
-    EXPECT_FALSE(session->start(error));
-    if (was) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
-    EXPECT_NE(error.find("--fresh will not empty"), std::string::npos) << error;
-    EXPECT_TRUE(fs::exists(home / "keep.txt"));
 }
 
 TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
@@ -835,6 +874,9 @@ TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
         // A cut reply may carry the session: its text is not shown.
         {"a JSON text cut short", Reply::json(R"({"ret":"0","p":{"s":"S10001-secret)"),
          "failed: the body could not be read: JSON text cut short or malformed; status 200, 34 bytes"},
+        // Raw bytes are escaped, so the trace stays text that grep reads.
+        {"a body of raw bytes", Reply::raw(200, std::string("\x89PNG\r\n\x1a\n\0\xff", 10), "image/png"),
+         "failed: the body could not be read as a JSON object: \"\\x89PNG\\r\\n\\x1a\\n\\x00\\xff\"; status 200, 10 bytes"},
     };
     for (const Case& c : cases) {
         trace.clear();
