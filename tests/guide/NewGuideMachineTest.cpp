@@ -345,7 +345,7 @@ TEST_F(NewGuideMachineTest, TheDemonstrationClubIsTheSameForEveryPlayer) {
 }
 
 TEST_F(NewGuideMachineTest, TheOlderGuideReportsAFinishedStepAndGoesOffWithItsBox) {
-    engine::NotificationCenter::getInstance()->addObserver(&m_next, TutorialLogic::kNextStep,
+    engine::NotificationCenter::getInstance()->addObserver(&m_next, "GUIDE_NEXTSTEP",
                                                            [this](engine::Ref*) { ++nextSteps; });
     EXPECT_EQ(sentBy([] { TutorialLogic::create()->setTutorial(4); }), 1u);
     const auto sent = server.requestsNamed("setTutorial");
