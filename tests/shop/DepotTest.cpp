@@ -31,7 +31,7 @@
 #include "shop/StorageRootWin.h"
 #include "shop/StorageSellBoxWin.h"
 #include "shop/StorageSendToFriendLayer.h"
-#include "social/Neighbor.h"
+#include "support/FriendTable.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -479,16 +479,7 @@ TEST_F(DepotTest, TheGiftPageScrollsFromThirteenFriends) {
     };
     for (const Case c : {Case{12, false, 3}, Case{13, true, 4}}) {
         SCOPED_TRACE(c.friends);
-        engine::Dictionary& table = PlayerLogic::create()->friendTable;
-        table.removeAllObjects();
-        for (int i = 0; i < c.friends; ++i) {
-            engine::RefPtr<Neighbor> n = engine::adopt(new Neighbor());
-            n->id = 20000 + i;
-            n->level = 3;
-            n->nickName = "f" + std::to_string(i);
-            n->icon = "head101.png";
-            table.setObject(n.get(), n->id);
-        }
+        testsupport::fillFriendTable(c.friends);
         tap(cellOf(depot, "item31"));
         StorageMaterialTip* tip = only<StorageMaterialTip>();
         ASSERT_NE(tip, nullptr);

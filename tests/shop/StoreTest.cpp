@@ -25,7 +25,7 @@
 #include "shop/StoreSendToFriendLayer.h"
 #include "shop/TipsStoreBuyItemLayer.h"
 #include "shop/TipsStoreItemLayer.h"
-#include "social/Neighbor.h"
+#include "support/FriendTable.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -688,16 +688,7 @@ TEST_F(StoreGiftTest, TheFriendGridScrollsFromThirteenFriendsAndItsCellsStandEig
     };
     for (const Case c : {Case{12, false}, Case{13, true}}) {
         SCOPED_TRACE(c.friends);
-        engine::Dictionary& table = PlayerLogic::create()->friendTable;
-        table.removeAllObjects();
-        for (int i = 0; i < c.friends; ++i) {
-            engine::RefPtr<Neighbor> n = engine::adopt(new Neighbor());
-            n->id = 20000 + i;
-            n->level = 3;
-            n->nickName = "f" + std::to_string(i);
-            n->icon = "head101.png";
-            table.setObject(n.get(), n->id);
-        }
+        testsupport::fillFriendTable(c.friends);
         StoreSendToFriendLayer* gift = giftOf(store, 0, 2, "item13");
         ASSERT_NE(gift, nullptr);
         engine::ScrollView* area = gift->getFriendArea();
