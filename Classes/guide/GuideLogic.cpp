@@ -96,8 +96,11 @@ void GuideLogic::runStep() {
     if (m_step == 1 && m_subStep == 12) TutorialLogic::create()->setTutorial(2);
     if (m_step == 2 && m_subStep == 113) TutorialLogic::create()->setTutorial(3);
     if (m_step == 3 && m_subStep == 229) TutorialLogic::create()->setTutorial(4);
+    // The last step reports before the box goes and the menu opens its last two entries.
     if (m_step == 6 && m_subStep == 507) {
         TutorialLogic::create()->setTutorial(7);
         close();
+        stage().openMenuEntry(7);
+        stage().openMenuEntry(8);
     }
 }

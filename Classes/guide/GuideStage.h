@@ -57,5 +57,7 @@ public:
     virtual void showOlderOverlay(const Target&) {}
     virtual void removeOlderOverlay() {}
     virtual Target actOlder(int /*step*/, int /*subStep*/) { return {}; }
+    // The newer main menu opens its entry n (the steps' open(n)).
+    virtual void openMenuEntry(int) {}
     virtual void followOlderHooligan() {}
 };

@@ -1,6 +1,7 @@
 // The mall's decoration page.
 #include "shop/UIShopItemRootLayer.h"
 
+#include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -77,13 +78,17 @@ engine::Array* UIShopItemRootLayer::getItemObjectInfoByType(const std::string& t
     return ConfigLogic::create()->getShopBuilds(type);
 }
 
-void UIShopItemRootLayer::createItemCell(int category) {
+engine::Array* UIShopItemRootLayer::listedDecorations(const std::string& type) {
     engine::Array* list = engine::Array::create();
-    if (engine::Array* rows = getItemObjectInfoByType(getItemObjectTypeByButtonIndex(category)))
+    if (engine::Array* rows = getItemObjectInfoByType(type))
         for (engine::Ref* entry : *rows)
             if (auto* row = dynamic_cast<BuildConfig*>(entry); row && row->sale == 1 && row->buytype == 1)
                 list->addObject(row);
-    showList(category, list);
+    return list;
+}
+
+void UIShopItemRootLayer::createItemCell(int category) {
+    showList(category, listedDecorations(getItemObjectTypeByButtonIndex(category)));
 }
 
 void UIShopItemRootLayer::fillCell(UIShopItemCellLayer* cell, engine::Ref* goods) {
@@ -98,6 +103,28 @@ void UIShopItemRootLayer::start() {
         if (engine::Texture2D* texture = textures->addImage(picture))
             frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", texture);
     }
+}
+
+void UIShopItemRootLayer::initData(engine::Array* cells, const std::string& type) {
+    if (!cells) return;
+    for (engine::Ref* entry : *listedDecorations(type)) {
+        auto* cell = dynamic_cast<UIItemIconCellLayer*>(Global::openSubUI(
+            UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader(), nullptr));
+        if (!cell) continue;
+        cell->setInfo(static_cast<BuildConfig*>(entry));
+        cells->addObject(cell);
+    }
+}
+
+engine::Array* UIShopItemRootLayer::prebuiltCells(int category) {
+    static engine::RefPtr<engine::Array> lists[kCategories];
+    if (category < 0 || category >= kCategories) return nullptr;
+    if (!lists[category]) lists[category] = engine::adopt(new engine::Array());
+    return lists[category].get();
+}
+
+void UIShopItemRootLayer::setCopyData() {
+    if (engine::Array* cells = prebuiltCells(getCategory())) copyData(cells);
 }
 
 void UIShopItemRootLayer::copyData(engine::Array* list) {

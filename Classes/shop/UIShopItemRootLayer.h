@@ -38,10 +38,16 @@ public:
     // The on-sale coin decorations of the type (the configuration's shop list).
     static engine::Array* getItemObjectInfoByType(const std::string& type);
 
-    // Kept though nothing calls them: the sheets registered at once, the spare list filled from a list,
-    // and the party-point page's column.
+    // Kept though nothing calls them: the sheets registered at once, decoration buy-bar cells built for a
+    // type, the spare list filled from a list or from the hub's prebuilt list of the current category, and
+    // the party-point page's column.
     void start();
+    void initData(engine::Array* cells, const std::string& type);
     void copyData(engine::Array* list);
+    void setCopyData();
+    // The prebuilt goods cells of a category, one list per category in the column's order; nothing fills
+    // them. Null outside 0 to 7.
+    static engine::Array* prebuiltCells(int category);
     void createTamselButtonNode();
     engine::Array* getSpareList() const { return m_spare.get(); }
 
@@ -51,6 +57,9 @@ protected:
     void fillCell(UIShopItemCellLayer* cell, engine::Ref* goods) override;
 
 private:
+    // The decorations the page lists for the type: on sale and bought with coins.
+    static engine::Array* listedDecorations(const std::string& type);
+
     engine::RefPtr<engine::Array> m_spare;
 };
 

@@ -59,7 +59,7 @@ protected:
     }
     // The player taps the dialog (or presses what the overlay points at): one advance, then its tick.
     void advance() {
-        post(MsgBoxGuide::kNext);
+        post("GUIDE_NEXT");
         tick();
     }
     // Ticks until the sub-step's logic has run (a scene change on the way is played out).
@@ -101,8 +101,8 @@ TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndRepor
     tick();
     ASSERT_EQ(guide()->getSubStep(), 102);
     // Two taps within one tick: one advance.
-    post(MsgBoxGuide::kNext);
-    post(MsgBoxGuide::kNext);
+    post("GUIDE_NEXT");
+    post("GUIDE_NEXT");
     tick();
     EXPECT_EQ(guide()->getSubStep(), 103);
     EXPECT_EQ(guideLogs(), range(101, 102));
@@ -345,7 +345,7 @@ TEST_F(NewGuideMachineTest, TheDemonstrationClubIsTheSameForEveryPlayer) {
 }
 
 TEST_F(NewGuideMachineTest, TheOlderGuideReportsAFinishedStepAndGoesOffWithItsBox) {
-    engine::NotificationCenter::getInstance()->addObserver(&m_next, TutorialLogic::kNextStep,
+    engine::NotificationCenter::getInstance()->addObserver(&m_next, "GUIDE_NEXTSTEP",
                                                            [this](engine::Ref*) { ++nextSteps; });
     EXPECT_EQ(sentBy([] { TutorialLogic::create()->setTutorial(4); }), 1u);
     const auto sent = server.requestsNamed("setTutorial");

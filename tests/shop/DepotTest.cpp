@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -27,6 +31,7 @@
 #include "shop/StorageRootWin.h"
 #include "shop/StorageSellBoxWin.h"
 #include "shop/StorageSendToFriendLayer.h"
+#include "support/FriendTable.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -218,6 +223,13 @@ TEST_F(DepotTest, ARefreshKeepsTheScrollUnlessTheGridLostARowAndATabAlwaysStarts
     step(1.0f / 60);
     EXPECT_TRUE(depot->getDownTag()->isVisible()) << "not scrolled to the bottom";
 
+    // The mark shows exactly while the offset is below -5.
+    for (const auto& [y, shown] : {std::pair{-40.0f, true}, std::pair{-6.0f, true}, std::pair{-5.5f, true},
+                                   std::pair{-5.0f, false}, std::pair{-4.0f, false}}) {
+        grid->setContentOffset(engine::Point(0, y));
+        step(1.0f / 60);
+        EXPECT_EQ(depot->getDownTag()->isVisible(), shown) << y;
+    }
     // Scrolled to the bottom: selling one of several pieces keeps the place.
     grid->setContentOffset(engine::Point(0, 0));
     step(1.0f / 60);
@@ -421,6 +433,22 @@ TEST_F(DepotTest, ASaleSendsTheChosenCountAndOnlyResultZeroTakesThePieces) {
     }
 }
 
+// A sale of the whole owned count goes out; one piece more is refused before anything is sent.
+TEST_F(DepotTest, ASaleOfAtMostTheOwnedCountIsSentAndOneMoreIsRefused) {
+    ASSERT_TRUE(loginAndEnterOwnClub());
+    struct Case {
+        int num;
+        std::size_t sent;
+    };
+    for (const Case c : {Case{5, 1}, Case{6, 0}}) {
+        own({{"item31", 5}});
+        server.clearRequests();
+        engine::RefPtr<engine::String> code(engine::String::create("item31"));
+        EXPECT_EQ(sentBy([&] { ItemLogic::create()->sellItem(code.get(), c.num); }), c.sent) << c.num;
+        EXPECT_EQ(lastBoxText() == "出售数量超过拥有数量", c.sent == 0) << c.num << ": " << lastBoxText();
+    }
+}
+
 TEST_F(DepotTest, UsingAFunctionItemGoesThroughTheItemLogicAndRebuildsTheGrid) {
     ASSERT_TRUE(loginAndEnterOwnClub());
     own({{"item12", 2}});
@@ -436,6 +464,38 @@ TEST_F(DepotTest, UsingAFunctionItemGoesThroughTheItemLogicAndRebuildsTheGrid) {
     EXPECT_EQ(sent[0].params()["code"], "item12");
     EXPECT_EQ(text(cellOf(depot, "item12")->getCountLabel()), "x1");
     EXPECT_FALSE(cellOf(depot, "item12")->getChooseMark()->isVisible());
+}
+
+// Twelve friends do not scroll the gift page; a thirteenth keeps the layout's touch and a fourth row.
+TEST_F(DepotTest, TheGiftPageScrollsFromThirteenFriends) {
+    ASSERT_TRUE(loginAndEnterOwnClub());
+    own({{"item31", 3}});
+    StorageRootWin* depot = openDepot();
+    ASSERT_NE(depot, nullptr);
+    struct Case {
+        int friends;
+        bool touch;
+        int rows;
+    };
+    for (const Case c : {Case{12, false, 3}, Case{13, true, 4}}) {
+        SCOPED_TRACE(c.friends);
+        testsupport::fillFriendTable(c.friends);
+        tap(cellOf(depot, "item31"));
+        StorageMaterialTip* tip = only<StorageMaterialTip>();
+        ASSERT_NE(tip, nullptr);
+        tip->onGiveButtonClicked(nullptr, kControlEventTouchUpInside);
+        step(1.0f / 60);
+        auto* gift = dynamic_cast<StorageSendToFriendLayer*>(m_frame->getContent());
+        ASSERT_NE(gift, nullptr);
+        engine::ScrollView* area = gift->getFriendArea();
+        EXPECT_EQ(area->isTouchEnabled(), c.touch);
+        EXPECT_EQ(childrenOf<CellStoreSendToFriendLayer>(area->getContainer()).size(), static_cast<std::size_t>(c.friends));
+        EXPECT_FLOAT_EQ(area->getContentSize().height, std::max(static_cast<float>(c.rows) * area->getViewSize().height / 3,
+                                                                area->getViewSize().height));
+        m_frame->back();
+        step(0);
+        ASSERT_EQ(m_frame->getContent(), depot);
+    }
 }
 
 TEST_F(DepotTest, AGiftGoesToTheChosenFriendAndOnlyResultZeroTakesAPiece) {
@@ -531,6 +591,11 @@ TEST_F(DepotTest, ADepotClearsOnlyTheListenerSlotsItStillHolds) {
 }
 
 TEST_F(DepotTest, TheTaskJumpPointsAtTheItemScrollsPastTheNinthCellAndTheArrowMovesToUse) {
+    // An arrow 30 wide and 10 high (the shipped one measures 0), so its rise shows which side it is by.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "hint_Arrow.ccbi",
+        R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
+        R"("props":{"contentSize":[30,10],"anchorPoint":[0.5,0.5]}}})"));
     own({{"item11", 1}, {"item12", 1}, {"item13", 1}, {"item15", 1}, {"item16", 1}, {"item17", 1},
          {"item18", 1}, {"item41", 1}, {"item42", 1}, {"item43", 1}, {"item44", 1}});
     StorageRootWin* depot = openDepot();
@@ -545,14 +610,18 @@ TEST_F(DepotTest, TheTaskJumpPointsAtTheItemScrollsPastTheNinthCellAndTheArrowMo
     const engine::Node* arrow = ninth->getChildByTag(1000);
     const engine::Point icon = ninth->getIcon()->getPosition();
     EXPECT_FLOAT_EQ(arrow->getPositionX(), icon.x);
-    EXPECT_FLOAT_EQ(arrow->getPositionY(), icon.y * 1.2f + arrow->getContentSize().height / 2);
+    ASSERT_EQ(arrow->getContentSize(), engine::Size(30, 10));
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), icon.y * 1.2f + 5);
     EXPECT_EQ(grid->getContentOffset(), top);
-    // A tap takes the arrow from the cell to the tip's use button.
+    // A tap takes the arrow from the cell to the tip's use button, half its height above it.
     tap(ninth);
     EXPECT_EQ(ninth->getChildByTag(1000), nullptr);
     StorageItemTip* tip = only<StorageItemTip>();
     ASSERT_NE(tip, nullptr);
-    EXPECT_NE(tip->getUseButton()->getChildByTag(1000), nullptr);
+    const engine::Node* onUse = tip->getUseButton()->getChildByTag(1000);
+    ASSERT_NE(onUse, nullptr);
+    const engine::Size use = tip->getUseButton()->getContentSize();
+    EXPECT_EQ(onUse->getPosition(), engine::Point(use.width / 2, use.height + 5));
     tip->removeFromParentAndCleanup(true);
     // The tenth (index 9) scrolls; a code no cell shows changes nothing.
     depot->tasktToUseItem("item43");

@@ -8,9 +8,11 @@
 #include "club/Building.h"
 #include "club/ItemObjectManager.h"
 #include "club/UIFitmentRootLayer.h"
+#include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
@@ -127,6 +129,47 @@ protected:
     }
 };
 
+// Operations nothing calls: buy-bar cells built for a type's listed decorations, and the spare list copied
+// from the prebuilt list of the current category.
+TEST_F(MallGoodsTest, TheDecorationPageBuildsBuyBarCellsForATypeAndCopiesItsCategorysPrebuiltList) {
+    std::string bundle = R"({"build": [)" + row("wa1", "wall", 100) + "," + row("ch1", "chair", 10) + "," +
+                         row("wa2", "wall", 200);
+    bundle += R"(, {"code": "wa3", "type": "wall", "price": "50", "buytype": "0", "sale": "1"})";
+    bundle += R"(, {"code": "wa4", "type": "wall", "price": "50", "buytype": "1", "sale": "0"}]})";
+    ASSERT_TRUE(loadConfig(bundle));
+    UIMallLayer* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    mall->onMenu3ButtonClicked(nullptr, kControlEventTouchUpInside);
+    auto* page = dynamic_cast<UIShopItemRootLayer*>(mall->getPage());
+    ASSERT_NE(page, nullptr);
+
+    auto* built = engine::Array::create();
+    page->initData(built, "wall");
+    std::vector<std::string> codes;
+    for (engine::Ref* entry : *built) {
+        auto* cell = dynamic_cast<UIItemIconCellLayer*>(entry);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->getConfig(), nullptr);
+        codes.push_back(cell->getConfig()->code);
+        EXPECT_EQ(cell->getParent(), nullptr);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"wa1", "wa2"})) << "on sale and bought with coins, in order";
+
+    // The walls' list, then the chairs' once the chairs are chosen.
+    ASSERT_EQ(page->getCategory(), 0);
+    engine::RefPtr<engine::Ref> wallCell(engine::String::create("a wall cell"));
+    UIShopItemRootLayer::prebuiltCells(0)->addObject(wallCell.get());
+    page->setCopyData();
+    ASSERT_EQ(page->getSpareList()->count(), 1u);
+    EXPECT_EQ(page->getSpareList()->objectAtIndex(0), wallCell.get());
+    buttons(page)[6]->onClicked(buttons(page)[6]->getButton(), kControlEventTouchUpInside);
+    page->setCopyData();
+    EXPECT_EQ(page->getSpareList()->count(), 0u);
+    UIShopItemRootLayer::prebuiltCells(0)->removeAllObjects();
+    EXPECT_EQ(UIShopItemRootLayer::prebuiltCells(8), nullptr);
+    EXPECT_EQ(UIShopItemRootLayer::prebuiltCells(-1), nullptr);
+}
+
 TEST_F(MallGoodsTest, TheDecorationPageOpensOnItsFirstCategoryAndFillsThreeRowsAStep) {
     std::string bundle = R"({"build": [)" + row("wa1", "wall", 100) + "," + row("wa2", "wall", 200);
     for (int i = 1; i <= 9; ++i) bundle += "," + row(("ch" + std::to_string(i)).c_str(), "chair", 10 * i);
@@ -226,6 +269,11 @@ TEST_F(MallGoodsTest, TheGoodsCellShowsPricesLocksAndMarksByItsGoods) {
         {"level 12", decoration(800, 12, 0, false), false, "800", "640", true, "12", false, false},
         {"VIP 3", decoration(800, 5, 3, false), false, "800", "640", true, "vip3", false, true},
         {"level before VIP", decoration(800, 12, 3, false), false, "800", "640", true, "12", false, true},
+        // Each side of the own level 10 and VIP 1.
+        {"level 10", decoration(800, 10, 0, false), false, "800", "640", false, "", false, false},
+        {"level 11", decoration(800, 11, 0, false), false, "800", "640", true, "11", false, false},
+        {"VIP 1", decoration(800, 1, 1, false), false, "800", "640", false, "", false, true},
+        {"VIP 2", decoration(800, 1, 2, false), false, "800", "640", true, "vip2", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -2,12 +2,15 @@
 // sub-menu, prices and money types, the cells' tips, the buy-count tip and what a purchase or a gift sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -22,6 +25,7 @@
 #include "shop/StoreSendToFriendLayer.h"
 #include "shop/TipsStoreBuyItemLayer.h"
 #include "shop/TipsStoreItemLayer.h"
+#include "support/FriendTable.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -224,15 +228,17 @@ TEST_F(StoreTest, PricesFollowTheTabAndTheMoneyOfThePurchase) {
         const char* priceText;
         int moneyType;
         const char* moneyFrame;
+        engine::Color3B tint;
     };
+    const engine::Color3B white(255, 255, 255), yellow(252, 254, 145), pink(255, 190, 255);
     const Case cases[] = {
-        {0, 3, "item12", "10(原价12)", 0, "img_Common_Cash.png"},   // discounted: the normal price in brackets
-        {1, 2, "item17", "1500", 1, "img_Common_Coins.png"},      // its own "buytype"
-        {1, 2, "item41", "20", 2, "img_Common_Integral.png"},
-        {3, 3, "item12", "7", 2, "img_Common_Integral.png"},      // Super: the points price, no brackets
-        {2, 1, "n003", "2400", 1, "img_Common_Coins.png"},        // an outfit: its coins price
-        {2, 1, "n001", "6", 0, "img_Common_Cash.png"},            // no coins price: its gold price
-        {3, 1, "n003", "6", 2, "img_Common_Integral.png"},
+        {0, 3, "item12", "10(原价12)", 0, "img_Common_Cash.png", white},  // discounted: the normal price in brackets
+        {1, 2, "item17", "1500", 1, "img_Common_Coins.png", yellow},     // its own "buytype"
+        {1, 2, "item41", "20", 2, "img_Common_Integral.png", pink},
+        {3, 3, "item12", "7", 2, "img_Common_Integral.png", pink},       // Super: the points price, no brackets
+        {2, 1, "n003", "2400", 1, "img_Common_Coins.png", yellow},       // an outfit: its coins price
+        {2, 1, "n001", "6", 0, "img_Common_Cash.png", white},            // no coins price: its gold price
+        {3, 1, "n003", "6", 2, "img_Common_Integral.png", pink},
     };
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const Case& c : cases) {
@@ -243,6 +249,7 @@ TEST_F(StoreTest, PricesFollowTheTabAndTheMoneyOfThePurchase) {
         EXPECT_EQ(text(cell->getPriceLabel()), c.priceText) << c.code << " on tab " << c.tab;
         EXPECT_EQ(cell->moneyType, c.moneyType) << c.code << " on tab " << c.tab;
         EXPECT_TRUE(cell->getMoneyIcon()->isFrameDisplayed(frames->spriteFrameByName(c.moneyFrame))) << c.code;
+        EXPECT_EQ(cell->getMoneyIcon()->getColor(), c.tint) << c.code;
     }
     // The bracketed price moves the money icon 10 to the left of where a plain price leaves it.
     tabTo(store, 0);
@@ -308,6 +315,19 @@ TEST_F(StoreTest, ATapOpensTheTipTowardsTheMiddleAndADragOpensNone) {
     ASSERT_NE(tipOf(outfit), nullptr);
     EXPECT_EQ(tipOf(outfit)->getUserObject(), outfit->getUserObject());
 
+    // A grid moved at most 8 points (window height / 768 each) between touch-down and release is a tap.
+    tabTo(store, 1);
+    for (const auto& [moved, opens] : {std::pair{8.0f, true}, std::pair{9.0f, false}}) {
+        CellStoreItemLayer* first = cells(store).front();
+        first->on_btn_StoreItem(nullptr, kControlEventTouchDown);
+        const engine::Point from = store->getGoodsGrid()->getContentOffset();
+        store->getGoodsGrid()->setContentOffset(engine::Point(from.x, from.y + moved * Global::hScale));
+        first->on_btn_StoreItem(nullptr, kControlEventTouchUpInside);
+        EXPECT_EQ(tipOf(first) != nullptr, opens) << moved;
+        if (TipsStoreItemLayer* tip = tipOf(first)) tip->removeFromParentAndCleanup(true);
+        store->getGoodsGrid()->setContentOffset(from);
+    }
+
     // The grid moved more than 8 points between touch-down and release: no tip.
     tabTo(store, 1);
     CellStoreItemLayer* cell = cells(store).front();
@@ -368,6 +388,77 @@ TEST_F(StoreTest, TheCountRunsFromOneToNinetyNineAndAHeldButtonRepeatsAfterSixTe
     step(0);
     EXPECT_TRUE(childrenOf<TipsStoreBuyItemLayer>(store).empty());
     EXPECT_TRUE(server.requestsNamed("buyItem").empty());
+}
+
+// Plus and minus held together: while plus waits out its 0.6 s, minus is not looked at (its timer stays 0);
+// from then on plus steps once a frame and minus, still held, too.
+TEST_F(StoreTest, WithBothCountButtonsHeldMinusWaitsUntilPlusRepeats) {
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    store->loadClassify(3);
+    TipsStoreBuyItemLayer* tip = buyTipOf(store, cellOf(store, "item18"));
+    ASSERT_NE(tip, nullptr);
+    tip->getCountLabel()->setString("10");
+    const auto pressAt = [](int id, engine::Node* node, bool down) {
+        const engine::Size size = node->getContentSize();
+        const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        if (down)
+            engine::InputDriver::touchBegan(id, centre.x, centre.y);
+        else
+            engine::InputDriver::touchEnded(id, centre.x, centre.y);
+    };
+    pressAt(1, tip->getAddButton(), true);
+    pressAt(2, tip->getReduceButton(), true);
+    ASSERT_TRUE(tip->getAddButton()->isPushed());
+    ASSERT_TRUE(tip->getReduceButton()->isPushed());
+    for (int i = 0; i < 5; ++i) step(0.1f);
+    EXPECT_EQ(text(tip->getCountLabel()), "10");
+    EXPECT_FLOAT_EQ(TipsStoreBuyItemLayer::s_reduceHeld, 0) << "minus is not looked at while plus waits";
+    step(0.1f);  // plus at 0.6 s: +1; minus starts its own wait
+    EXPECT_EQ(text(tip->getCountLabel()), "11");
+    EXPECT_FLOAT_EQ(TipsStoreBuyItemLayer::s_reduceHeld, 0.1f);
+    for (int i = 0; i < 5; ++i) step(0.1f);  // minus reaches 0.6 s in the last of these frames
+    EXPECT_EQ(text(tip->getCountLabel()), "15");
+    step(0.1f);  // both step
+    EXPECT_EQ(text(tip->getCountLabel()), "15");
+    pressAt(1, tip->getAddButton(), false);
+    pressAt(2, tip->getReduceButton(), false);
+}
+
+// The more-below marks of the grid and of the menu list show exactly while their offset is below -5.
+TEST_F(StoreTest, TheMoreBelowMarksShowWhileTheirListIsMoreThanFivePointsFromTheBottom) {
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    tabTo(store, 1);
+    store->loadClassify(2);  // eleven goods: the grid scrolls
+    struct Case {
+        float y;
+        bool shown;
+    };
+    const Case cases[] = {{0, false}, {-4, false}, {-5, false}, {-5.5f, true}, {-6, true}, {-40, true}};
+    for (const Case& c : cases) {
+        store->getGoodsGrid()->setContentOffset(engine::Point(0, c.y));
+        store->getMenuList()->setContentOffset(engine::Point(0, c.y));
+        step(1.0f / 60);
+        ASSERT_FLOAT_EQ(store->getGoodsGrid()->getContentOffset().y, c.y);
+        EXPECT_EQ(store->getGridMarker()->isVisible(), c.shown) << c.y;
+        EXPECT_EQ(store->getMenuMarker()->isVisible(), c.shown) << c.y;
+    }
+}
+
+// The menu entries stand 8 design points in from the list's left edge, row by row from the top.
+TEST_F(StoreTest, TheMenuEntriesStandEightPointsInFromTheLeft) {
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    const std::vector<CellStoreMenuItemLayer*>& entries = store->menuItems();
+    ASSERT_GE(entries.size(), 2u);
+    const float height = store->getMenuList()->getContentSize().height;
+    const float row = store->getMenuList()->getViewSize().height / 5;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_FLOAT_EQ(entries[i]->getPositionX(), Global::adapterPixelWithX(8)) << i;
+        EXPECT_FLOAT_EQ(entries[i]->getPositionY(),
+                        Global::adapterPixelWithY(-5) + height - static_cast<float>(i + 1) * row) << i;
+    }
 }
 
 TEST_F(StoreTest, ABoughtItemSendsItsCountAndMoneyAndShowsTheSuccessBox) {
@@ -501,6 +592,37 @@ TEST_F(StoreTest, TheTaskJumpPointsAtTheGoodsOnTheSuperTab) {
         }
 }
 
+// With an arrow 30 wide and 10 high (the shipped one measures 0): on the cell it stands half its height above
+// 1.2 of the icon's height, on the tip's buy button half its width above the button.
+TEST_F(StoreTest, TheTaskArrowRisesByHalfItsHeightOnTheCellAndHalfItsWidthOnTheBuyButton) {
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "hint_Arrow.ccbi",
+        R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
+        R"("props":{"contentSize":[30,10],"anchorPoint":[0.5,0.5]}}})"));
+    Global::instance()->ownPlayer.gender = 1;
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    store->tasktToBuyItem("n009");
+    CellStoreItemLayer* cell = cellOf(store, "n009");
+    ASSERT_NE(cell, nullptr);
+    const engine::Node* arrow = cell->getChildByTag(1000);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->getContentSize(), engine::Size(30, 10));
+    const engine::Node* icon = cell->getIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), icon->getPositionX());
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), icon->getPositionY() * 1.2f + 5);
+
+    tap(cell);
+    ASSERT_NE(tipOf(cell), nullptr);
+    engine::ControlButton* buy = tipOf(cell)->getBuyItemButton();
+    arrow = buy->getChildByTag(1000);
+    ASSERT_NE(arrow, nullptr);
+    const engine::Size size = buy->getContentSize();
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), size.width / 2);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), size.height + 15);
+}
+
 class StoreGiftTest : public StoreTest {
 protected:
     // The gift window of the goods, opened from its tip in the store.
@@ -552,6 +674,38 @@ TEST_F(StoreGiftTest, TheFriendsOtherThanTheBuiltInOnesAreListedAndOneIsChosen) 
     EXPECT_TRUE(shown[4]->getChooseMark()->isVisible());
     EXPECT_EQ(CellStoreSendToFriendLayer::curCellStoreSendToFriendLayer(), shown[4]);
     EXPECT_TRUE(gift->getSendButton()->isEnabled());
+}
+
+// Twelve friends fit the view and do not scroll; a thirteenth keeps the layout's touch. Cells stand four to a
+// row, each 8 points in from its quarter of the view.
+TEST_F(StoreGiftTest, TheFriendGridScrollsFromThirteenFriendsAndItsCellsStandEightPointsIn) {
+    ASSERT_TRUE(loginAndEnterOwnClub());
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    struct Case {
+        int friends;
+        bool touch;
+    };
+    for (const Case c : {Case{12, false}, Case{13, true}}) {
+        SCOPED_TRACE(c.friends);
+        testsupport::fillFriendTable(c.friends);
+        StoreSendToFriendLayer* gift = giftOf(store, 0, 2, "item13");
+        ASSERT_NE(gift, nullptr);
+        engine::ScrollView* area = gift->getFriendArea();
+        EXPECT_EQ(area->isTouchEnabled(), c.touch);
+        std::vector<CellStoreSendToFriendLayer*> shown = friends(gift);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.friends));
+        const engine::Size view = area->getViewSize();
+        const float height = area->getContentSize().height;
+        EXPECT_FLOAT_EQ(height, std::max(static_cast<float>((c.friends + 3) / 4) * view.height / 3, view.height));
+        EXPECT_EQ(area->getContentOffset(), engine::Point(-10, -(height - view.height))) << "at the top, 10 to the left";
+        for (int k = 0; k < c.friends; ++k) {
+            EXPECT_FLOAT_EQ(shown[k]->getPositionX(), static_cast<float>(k % 4) * view.width / 4 + 8) << k;
+            EXPECT_FLOAT_EQ(shown[k]->getPositionY(), height - static_cast<float>(k / 4 + 1) * view.height / 3) << k;
+        }
+        m_frame->back();
+        step(0);
+    }
 }
 
 TEST_F(StoreGiftTest, AGiftGoesOutAsALetterAndOnlyResultZeroTakesTheGoods) {

@@ -223,6 +223,18 @@ TEST_F(VipTest, APackIsOnFromItsLevelUntilTakenAndOnlyResultZeroTakesIt) {
         {10, ",10,", {true, true, true, false}},
         {10, ",4,6,", {true, true, true, true}},
         {2, ",", {false, false, false, false}},
+        // Each level from its own VIP level on, not one below.
+        {3, ",", {true, false, false, false}},
+        {4, ",", {true, false, false, false}},
+        {5, ",", {true, true, false, false}},
+        {7, ",", {true, true, true, false}},
+        {9, ",", {true, true, true, false}},
+        // Taken only between two commas: 13 is not 3, 30 is not 3, 50 and 15 are not 5, 100 is not 10.
+        {10, ",13,", {true, true, true, true}},
+        {10, ",30,", {true, true, true, true}},
+        {10, ",15,50,", {true, true, true, true}},
+        {10, ",100,", {true, true, true, true}},
+        {10, ",3,5,7,10,", {false, false, false, false}},
     };
     for (const State& s : states) {
         Global::instance()->ownPlayer.vip = s.vip;
@@ -275,6 +287,24 @@ TEST_F(VipTest, APackIsOnFromItsLevelUntilTakenAndOnlyResultZeroTakesIt) {
         for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
     }
     EXPECT_FALSE(page->getRewardButton(5)->isEnabled()) << "taken now";
+}
+
+// Both VIP buttons of the packs page open the newer VIP window over it.
+TEST_F(VipTest, TheLookAndOpenVipButtonsOpenTheVipWindow) {
+    struct Case {
+        const char* handler;
+        void (UIOpenVipLayer::*press)(engine::Ref*, engine::ControlEvent);
+    };
+    const Case cases[] = {{"onLookVipClicked", &UIOpenVipLayer::onLookVipClicked},
+                          {"onOpenVipClicked", &UIOpenVipLayer::onOpenVipClicked}};
+    for (const Case& c : cases) {
+        auto* page = open<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(childrenOf<UIVipInfoLayer>(page).empty());
+        (page->*c.press)(nullptr, engine::kControlEventTouchUpInside);
+        EXPECT_EQ(childrenOf<UIVipInfoLayer>(page).size(), 1u) << c.handler;
+        page->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(VipTest, TheTipButtonsExplainTheRewardsInTheOneBubble) {

@@ -49,6 +49,9 @@
 #include "shop/UIMallBuyLayer.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/FriendsWindowsEntry.h"
+#include "social/MyFriendsCardCCBLayer.h"
+#include "social/NeighboringPopleCCBLayer.h"
+#include "social/NeighboringSearchLayer.h"
 #include "social/SysRecommenNode.h"
 #include "social/UIFriendsLayer.h"
 #include "social/UIMyFriendsLayer.h"
@@ -68,6 +71,7 @@ constexpr int kHooliganTag = 900, kHooliganButtonTag = 102, kChairTag = 654321, 
 constexpr int kGarbageTag = 1234;
 constexpr int kDarkZ = 90, kBoxZ = 99;
 constexpr const char* kGuideDrink = "Earthquake";
+constexpr const char* kUiClose = "UI_CLOSE";
 
 Global* hub() { return Global::instance(); }
 engine::Node* club() { return hub()->gameScene; }
@@ -88,6 +92,17 @@ engine::Node* descendantTagged(engine::Node* node, int tag) {
     for (engine::Node* child : node->getChildren()) {
         if (child->getTag() == tag) return child;
         if (engine::Node* found = descendantTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+// The first node of the kind under the node, depth first in child order: a list's first card.
+template <class T>
+T* firstOf(engine::Node* node) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+        if (T* found = firstOf<T>(child)) return found;
     }
     return nullptr;
 }
@@ -539,6 +554,8 @@ void ShellGuideStage::removeOlderOverlay() {
     m_olderOverlay.reset();
 }
 
+void ShellGuideStage::openMenuEntry(int n) { ::openMenuEntry(n); }
+
 void ShellGuideStage::followOlderHooligan() {
     HoodlumNPC* hooligan = guideHooligan();
     if (hooligan && m_olderOverlay && m_olderOverlay->getParent())
@@ -552,6 +569,18 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
     auto completeTask = [] {
         if (UITaskSpecialLayer* page = hub()->uiTaskSpecialLayer) page->onCompleteBtnClicked(nullptr, kUp);
         return spinner();
+    };
+    // The friend list opened with the box moved aside, pointed at its find button; find pressed with the box
+    // back. The finder comes up once its sheets are loaded, so only a finder already up is pointed at.
+    auto friendsBesideBox = [&moveBox] {
+        moveBox(80);
+        if (menu()) menu()->onFriendsBtnClicked(nullptr);
+        return press(myFriends() ? myFriends()->getFindFriendsButton() : nullptr);
+    };
+    auto findPressed = [&moveBox] {
+        moveBox(-80);
+        if (myFriends()) myFriends()->onFindFriends(nullptr, kUp);
+        return friendFinder();
     };
     auto taskButtonPressed = [] {
         if (menu()) menu()->onTaskBtnClicked(nullptr);
@@ -604,11 +633,28 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
         case 2113: closeTaskWindow(); return {};
         // Step 3: friends, a visit, a hire, tasks.
         case 3201: openMenuEntry(4); return press(menuButton("m_FriendsButton"));
-        case 3202: moveBox(80); if (menu()) menu()->onFriendsBtnClicked(nullptr); return {};
-        case 3203: moveBox(-80); return {};
+        case 3202:
+        case 3209: return friendsBesideBox();
+        case 3203: {
+            UIFriendsLayer* finder = findPressed();
+            return press(finder ? finder->getImportButton() : nullptr);
+        }
+        case 3210: {
+            UIFriendsLayer* finder = findPressed();
+            return press(finder ? finder->getFindFriendsButton() : nullptr);
+        }
+        case 3204:
+            if (friendFinder()) friendFinder()->onAddressBook(nullptr, kUp);
+            return press(friendFinder() ? friendFinder()->getCloseButton() : nullptr);
         case 3205:
+            if (friendFinder()) friendFinder()->onCCControlButtonClicked(nullptr, kUp);
+            return press(menuButton("m_TaskButton"));
         case 3214:
-        case 3226: return press(menuButton("m_TaskButton"));
+            engine::NotificationCenter::getInstance()->postNotification(kUiClose, nullptr);
+            return press(menuButton("m_TaskButton"));
+        case 3226:
+            if (hire()) hire()->onControlCloseButton(nullptr, kUp);
+            return press(menuButton("m_TaskButton"));
         case 3206:
         case 3215:
         case 3227: return taskButtonPressed();
@@ -617,11 +663,22 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
         case 3228: return completeTask();
         case 3208:
         case 3217: closeTaskWindow(); return press(menuButton("m_FriendsButton"));
-        case 3209: if (menu()) menu()->onFriendsBtnClicked(nullptr); moveBox(80); return {};
-        case 3210: moveBox(-80); return {};
-        case 3211: return spinner();
+        case 3211:
+            if (friendFinder()) friendFinder()->onNeighorbing(nullptr, kUp);
+            return spinner();
+        case 3212: {
+            auto* card = firstOf<NeighboringPopleCCBLayer>(clubChild(NeighboringSearchLayer::kTag));
+            if (card) card->onViewInfo(card->getViewButton(), kUp);
+            return press(infoCard() ? infoCard()->getAddFriendsButton() : nullptr);
+        }
+        case 3213:
+            if (infoCard()) infoCard()->onAddFriends(nullptr, kUp);
+            return press(friendFinder() ? friendFinder()->getCloseButton() : nullptr);
         case 3218: if (menu()) menu()->onFriendsBtnClicked(nullptr); return spinner();
-        case 3219: removeOlderBox(); return {};
+        case 3219:
+            removeOlderBox();
+            if (auto* card = firstOf<MyFriendsCardCCBLayer>(myFriends())) card->onGoFriends(nullptr, kUp);
+            return {};
         case 3220:
             if (auto* garbage = dynamic_cast<GarbageObject*>(childOf(objects(), kGarbageTag))) garbage->onClickedCallBack(nullptr, kUp);
             return press(childOf(clubChild(911), 101));
@@ -685,7 +742,8 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
             return press(menuButton("m_TaskButton"));
         case 6505: return taskButtonPressed();
         case 6506: return completeTask();
-        case 6507: closeTaskWindow(); openMenuEntry(7); openMenuEntry(8); return {};
+        // The report, the box's removal and the menu's last two entries follow in the logic.
+        case 6507: closeTaskWindow(); return {};
         default: return {};
     }
 }

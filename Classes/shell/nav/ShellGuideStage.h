@@ -41,6 +41,7 @@ public:
     void removeOlderOverlay() override;
     Target actOlder(int step, int subStep) override;
     void followOlderHooligan() override;
+    void openMenuEntry(int n) override;
 
 private:
     Target actDrinks(int subStep);
