@@ -56,8 +56,9 @@ def write(name, data):
         f.write(data)
 
 
-def sheet(name, frames, colour):
-    """frames: list of (frame name, width, height), laid out left to right on one picture."""
+def sheet(name, frames, colour, picture=None):
+    """frames: list of (frame name, width, height), laid out left to right on one picture; the picture is
+    "<name>.png" unless another is named (its caller then writes it)."""
     width = sum(w for _, w, _ in frames)
     height = max(h for _, _, h in frames)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -73,10 +74,11 @@ def sheet(name, frames, colour):
                   "    <key>sourceSize</key><string>{%d,%d}</string>" % (w, h), "</dict>"]
         x += w
     lines += ["</dict>", "<key>metadata</key>", "<dict>", "    <key>format</key><integer>2</integer>",
-              "    <key>textureFileName</key><string>%s.png</string>" % name,
+              "    <key>textureFileName</key><string>%s</string>" % (picture or name + ".png"),
               "    <key>size</key><string>{%d,%d}</string>" % (width, height), "</dict>", "</dict>", "</plist>"]
     write(name + ".plist", "\n".join(lines) + "\n")
-    write(name + ".png", png(width, height, colour))
+    if not picture:
+        write(name + ".png", png(width, height, colour))
 
 
 def main():
