@@ -118,6 +118,55 @@ std::string touchAt(engine::Node* button, const engine::Point& at) {
     return taken ? std::string() : others;
 }
 
+// Layouts drawn for 16:9 and taller that do not fit the wider shapes yet: each with the lowest height it
+// fits at. Below it the walk skips the layout; mend the layout and drop its row.
+struct NotYetFitted {
+    const char* file;
+    float fromHeight;
+};
+constexpr NotYetFitted kNotYetFitted[] = {
+    {"banjia.ccbi", 576},
+    {"beibao.ccbi", 512},
+    {"cangku.ccbi", 512},
+    {"doujiu.ccbi", 512},
+    {"evt_LoginReward.ccbi", 512},
+    {"frm_ChangeHome.ccbi", 576},
+    {"frm_LoginCreateCharacter.ccbi", 512},
+    {"frm_MainMenu.ccbi", 576},
+    {"frm_MainUIQuickMenu.ccbi", 512},
+    {"frm_SecPanel.ccbi", 512},
+    {"frm_Secertary.ccbi", 576},
+    {"frm_SelfInformation.ccbi", 512},
+    {"frm_StarCardView.ccbi", 576},
+    {"frm_VIP.ccbi", 512},
+    {"haoyoufujinren.ccbi", 512},
+    {"huanzhuang.ccbi", 512},
+    {"huodong2_bg.ccbi", 512},
+    {"huodong_liebiao.ccbi", 512},
+    {"jinhuo.ccbi", 512},
+    {"laohuji.ccbi", 512},
+    {"paidui_create.ccbi", 512},
+    {"paidui_ui.ccbi", 576},
+    {"ranking.ccbi", 576},
+    {"renwu_bg.ccbi", 512},
+    {"rwcj.ccbi", 576},
+    {"rwxx.ccbi", 512},
+    {"shangcheng_sl.ccbi", 512},
+    {"shengji.ccbi", 512},
+    {"tips_StarCard.ccbi", 512},
+    {"vip.ccbi", 512},
+    {"xin_zhujiemian.ccbi", 576},
+    {"yinyue_bd.ccbi", 512},
+    {"zx_buy.ccbi", 512},
+    {"zx_root.ccbi", 576},
+};
+
+bool fitsAt(const std::string& file, float height) {
+    for (const NotYetFitted& row : kNotYetFitted)
+        if (file == row.file) return height >= row.fromHeight;
+    return true;
+}
+
 struct Screen {
     float width, height;
 };
@@ -202,6 +251,7 @@ TEST_P(LayoutFitTest, EveryButtonIsOnScreenAndOnTop) {
     // The party HUD's first-visit guide would cover the HUD's buttons; its own test walks the guide.
     engine::UserDefault::getInstance()->setBoolForKey(PartyGuideWin::doneKey(), true);
     for (const auto& layout : testsupport::shippedLayouts()) {
+        if (!fitsAt(layout.file, GetParam().height)) continue;
         const std::string problems = problemsOf(layout);
         EXPECT_TRUE(problems.empty()) << layout.file << " as " << layout.className << (layout.framed ? " in the frame" : "")
                                       << " at " << GetParam().width << " x " << GetParam().height << ":" << problems;
@@ -209,7 +259,9 @@ TEST_P(LayoutFitTest, EveryButtonIsOnScreenAndOnTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizes, LayoutFitTest,
-                         testing::Values(Screen{1024, 576}, Screen{1024, 682}, Screen{1024, 768}),
+                         // 20:9, 18:9, 16:9, 3:2 and 4:3 at the design width.
+                         testing::Values(Screen{1024, 460}, Screen{1024, 512}, Screen{1024, 576}, Screen{1024, 682},
+                                         Screen{1024, 768}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return "Height" + std::to_string(int(info.param.height));
                          });

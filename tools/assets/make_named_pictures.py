@@ -59,10 +59,10 @@ CLUB = (
     numbered("zjm_%03d.png", range(95, 99), BUTTON) +
     frames(["js_050.png", "i_0022.png"], ICON) +
     frames(["img_PlayerEvent_Notice.png"], (480, 60)) +
-    # Names the code makes from a number or a record: the secretary's picture and head by her level's
-    # step, the sign-in month, the star cards' sides, the older mailbox's letter buttons, and the icons the
-    # bundled tables give the events' rewards.
-    numbered("img_Secretary_%d.png", range(1, 11), (120, 160)) + numbered("img_SecretaryHead_%d.png", range(1, 11), ICON) +
+    # Names the code makes from a number or a record: the secretary's head by her level's step (her
+    # picture is in the boxes' sheet), the sign-in month, the star cards' sides, the older mailbox's letter
+    # buttons, and the icons the bundled tables give the events' rewards.
+    numbered("img_SecretaryHead_%d.png", range(1, 11), ICON) +
     numbered("img_Month_%d.png", range(1, 13), (80, 40)) +
     numbered("img_Card_Back_%d.png", range(1, 6), (120, 160)) + numbered("img_Card_Front_%d.png", range(1, 6), (120, 160)) +
     frames(["btn_%s_%d.png" % (name, state) for name in ("Common_Agree", "Get_From_Friend", "Give_To_Friend")
