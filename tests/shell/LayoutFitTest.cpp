@@ -132,7 +132,6 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"evt_LoginReward.ccbi", 512},
     {"frm_ChangeHome.ccbi", 576},
     {"frm_LoginCreateCharacter.ccbi", 512},
-    {"frm_MainMenu.ccbi", 576},
     {"frm_MainUIQuickMenu.ccbi", 512},
     {"frm_SecPanel.ccbi", 512},
     {"frm_Secertary.ccbi", 576},
