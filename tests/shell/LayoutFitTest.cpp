@@ -129,7 +129,6 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"cangku.ccbi", 512},
     {"doujiu.ccbi", 512},
     {"evt_LoginReward.ccbi", 512},
-    {"frm_ChangeHome.ccbi", 576},
     {"frm_LoginCreateCharacter.ccbi", 512},
     {"frm_MainUIQuickMenu.ccbi", 512},
     {"frm_SecPanel.ccbi", 512},
@@ -144,7 +143,6 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"shengji.ccbi", 512},
     {"tips_StarCard.ccbi", 512},
     {"xin_zhujiemian.ccbi", 576},
-    {"yinyue_bd.ccbi", 512},
     {"zx_buy.ccbi", 512},
     {"zx_root.ccbi", 576},
 };

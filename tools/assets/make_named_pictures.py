@@ -64,7 +64,8 @@ CLUB = (
     # buttons, and the icons the bundled tables give the events' rewards.
     numbered("img_SecretaryHead_%d.png", range(1, 11), ICON) +
     numbered("img_Month_%d.png", range(1, 13), (80, 40)) +
-    numbered("img_Card_Back_%d.png", range(1, 6), (120, 160)) + numbered("img_Card_Front_%d.png", range(1, 6), (120, 160)) +
+    numbered("img_Card_Back_%d.png", range(1, 6), (120, 160)) +
+    numbered("img_Card_Front_%d.png", range(1, 6), (120, 160)) +
     frames(["btn_%s_%d.png" % (name, state) for name in ("Common_Agree", "Get_From_Friend", "Give_To_Friend")
             for state in (1, 2)], BUTTON) +
     frames(["ic_ch03.png", "ic_ch04.png", "ic_item11.png", "ic_item12.png", "ic_item13.png", "ic_item15.png",
