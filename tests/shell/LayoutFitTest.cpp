@@ -128,7 +128,6 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"banjia.ccbi", 576},
     {"cangku.ccbi", 512},
     {"doujiu.ccbi", 512},
-    {"evt_LoginReward.ccbi", 512},
     {"frm_LoginCreateCharacter.ccbi", 512},
     {"frm_MainUIQuickMenu.ccbi", 512},
     {"frm_SecPanel.ccbi", 512},

@@ -37,7 +37,7 @@ def numbered(pattern, numbers, size):
 
 CLUB = (
     # The sign-in window's day backs and marks.
-    frames(["img_Day_Back_Black.png", "img_Day_Back_Light.png"], (116, 76)) +
+    frames(["img_Day_Back_Black.png", "img_Day_Back_Light.png"], (112, 76)) +
     frames(["img_Has_Visit.png", "img_No_Visit.png"], (28, 28)) +
     # The older rankings' podium badges and tab titles.
     frames(["img_Champion.png", "img_Second_Winner.png", "img_Third_Winner.png"], ICON) +
