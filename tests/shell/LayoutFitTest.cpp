@@ -133,7 +133,6 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"frm_SecPanel.ccbi", 512},
     {"frm_Secertary.ccbi", 576},
     {"frm_StarCardView.ccbi", 576},
-    {"haoyoufujinren.ccbi", 512},
     {"jinhuo.ccbi", 512},
     {"laohuji.ccbi", 512},
     {"paidui_ui.ccbi", 576},
