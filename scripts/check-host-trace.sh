@@ -2,9 +2,9 @@
 # Plays the host's default script against its bundled server in a fresh writable folder of its own and checks
 # the trace: a first install is offered the packs, the returning player reaches the own club, the club shows
 # its main screen (ViewMain) over the map, the tip guide of a first visit (Guide) and the heartbeat's horn
-# broadcast (ScrollLabelTTF), and the trace
-# names the item layer with its furniture. Then a script that gives up must stop the host with status 1, and a
-# finished one with --exit-after-script with 0.
+# broadcast (ScrollLabelTTF), and the trace names the item layer with its furniture and holds no line of kind
+# "error". Then a script that gives up must stop the host with status 1, and a finished one with
+# --exit-after-script with 0.
 # Usage: scripts/check-host-trace.sh path/to/lumivane-host
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,12 @@ trace=$("$host" --script app/returning-player.script --fast --seconds 120 --data
     echo "$trace" | tail -20 >&2
     exit 1
 }
+# A missing picture, sheet, frame, file or layout is a line of kind "error".
+if errors=$(echo "$trace" | grep -E '^\[ *[0-9.]+\] error '); then
+    echo "the trace holds errors:" >&2
+    echo "$errors" | sort | uniq -c | head -20 >&2
+    exit 1
+fi
 if [[ -e "$data/UserDefault.xml" ]] && grep -q stale "$data/UserDefault.xml"; then
     echo "--fresh left the writable folder as it was" >&2
     exit 1

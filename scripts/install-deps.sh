@@ -3,7 +3,8 @@
 set -euo pipefail
 
 required=(cmake ninja-build g++ pkg-config libcurl4-openssl-dev zlib1g-dev libminizip-dev libsimdjson-dev
-          nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+          nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+          python3)
 optional=(clang libclang-rt-14-dev)
 
 with_fuzz=0

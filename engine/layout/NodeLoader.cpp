@@ -1,6 +1,8 @@
 // Base node properties shared by every layout kind, and the layer's input settings.
 #include "engine/layout/NodeLoader.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Layer.h"
@@ -82,6 +84,16 @@ bool NodeLoader::onHandleProp(Node* node, Node* parent, const std::string& name,
         if (!readSize(value, s)) return badValue(reader, name, "[width, height] fractions");
         Size ps = parent ? parent->getContentSize() : Size();
         node->setContentSize(Size(s.width * ps.width, s.height * ps.height));
+    } else if (name == "fitHeight") {
+        // A panel drawn for a taller screen shrinks, keeping its proportions, to this fraction of its
+        // parent's height; it never grows. Read after its size and scale.
+        if (!readNumber(value, f) || f <= 0) return badValue(reader, name, "a fraction above 0");
+        const float limit = f * (parent ? parent->getContentSize().height : 0);
+        const float height = node->getContentSize().height * std::fabs(node->getScaleY());
+        if (limit > 0 && height > limit) {
+            node->setScaleX(node->getScaleX() * limit / height);
+            node->setScaleY(node->getScaleY() * limit / height);
+        }
     } else if (name == "scale") {
         if (readNumber(value, f)) {
             node->setScale(f);

@@ -409,6 +409,32 @@ TEST_F(LayoutLoadersTest, EveryKindTakesItsProperties) {
     for (const auto& line : m_logs.lines()) ADD_FAILURE() << line.text;
 }
 
+TEST_F(LayoutLoadersTest, FitHeightShrinksAPanelTallerThanItsShareOfTheParentAndNeverGrowsOne) {
+    // A 400 x 300 panel (mirrored on x, so the sign stays) in a 1024 x 460 layer.
+    struct Case {
+        double fraction;
+        float scale;
+    };
+    // 0.66 of 460 leaves room for 300, 0.65 does not.
+    const Case cases[] = {{1.0, 1.0f}, {0.66, 1.0f}, {0.65, 299.0f / 300}, {0.5, 230.0f / 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        Node* root = read(LayoutNode("Layer")
+                              .prop("contentSize", {1024, 460})
+                              .add(LayoutNode("Node")
+                                       .prop("contentSize", {400, 300})
+                                       .prop("scale", {-1, 1})
+                                       .prop("fitHeight", c.fraction)));
+        ASSERT_NE(root, nullptr) << error();
+        Node* panel = root->getChildren().front();
+        EXPECT_FLOAT_EQ(panel->getScaleY(), c.scale);
+        EXPECT_FLOAT_EQ(panel->getScaleX(), -c.scale);
+    }
+    EXPECT_NE(read(LayoutNode("Node").prop("fitHeight", 0)), nullptr);
+    ASSERT_EQ(m_logs.lines().size(), 1u);
+    EXPECT_NE(m_logs.lines()[0].text.find("\"fitHeight\""), std::string::npos) << m_logs.lines()[0].text;
+}
+
 TEST_F(LayoutLoadersTest, MissingPicturesFramesFilesAndMisplacedChildrenFailTheReadNamingTheNode) {
     struct Case {
         LayoutNode node;

@@ -236,11 +236,15 @@ protected:
                          line.text.find("DjRole 1") != std::string::npos;
         EXPECT_TRUE(whole) << dump();
     }
-    // No picture, file or layout the road needs is missing.
+    // No picture, sheet, frame, file or layout the road needs is missing: the engine says so at kind
+    // "error", and some of its wordings come at a lower kind too.
     void expectNothingMissing() const {
-        for (const TraceLine& line : trace)
-            for (const char* missing : {"picture not found", "file not found", "not read"})
+        for (const TraceLine& line : trace) {
+            EXPECT_NE(line.kind, "error") << line.text;
+            for (const char* missing : {"not found", "cannot read", "cannot be read", "not read", "not loaded",
+                                        "not in the sprite-frame cache"})
                 EXPECT_EQ(line.text.find(missing), std::string::npos) << line.kind << " " << line.text;
+        }
     }
 
     testsupport::FreshFiles files;

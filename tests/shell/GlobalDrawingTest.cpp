@@ -3,11 +3,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
+#include "support/LogCapture.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -74,6 +76,26 @@ TEST_F(GlobalDrawingTest, TabSwitchAndButtonBackgrounds) {
     Global::changeButtonWithPlist("r4.png", a, kControlStateHighlighted);
     EXPECT_NE(a->getBackgroundSpriteForState(kControlStateNormal), nullptr);
     EXPECT_NE(a->getBackgroundSpriteForState(kControlStateHighlighted), a->getBackgroundSpriteForState(kControlStateNormal));
+}
+
+TEST_F(GlobalDrawingTest, AFrameNoLoadedSheetHoldsIsAnErrorAndChangesNothing) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist"));
+    Sprite* sprite = Sprite::createWithSpriteFrameName("r1.png");
+    ControlButton* button = ControlButton::create("a", "Arial", 20);
+    Global::setButtonBackImg(button, "r1.png");
+    Scale9Sprite* back = button->getBackgroundSpriteForState(kControlStateNormal);
+    testsupport::LogCapture log;
+    Global::changeSpriteWithPlist("img_No_Such_Frame.png", sprite);
+    Global::changeButtonWithPlist("btn_No_Such_Frame_1.png", button, kControlStateNormal);
+    // A record without a picture name asks for none.
+    Global::changeSpriteWithPlist(".png", sprite);
+    EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r1.png")));
+    EXPECT_EQ(button->getBackgroundSpriteForState(kControlStateNormal), back);
+    std::vector<std::string> errors;
+    for (const auto& line : log.lines())
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"sprite frame not found: img_No_Such_Frame.png",
+                                                "sprite frame not found: btn_No_Such_Frame_1.png"}));
 }
 
 TEST_F(GlobalDrawingTest, NewOutlineReplacesTheOldOneAndDrawsTwelveTimes) {

@@ -970,6 +970,8 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                                  {"1", "2"}),
         // The slot machine's lever, read by the default loaders.
         registered<engine::Layer, engine::LayerLoader>("lagan.ccbi", "Layer", "SlotMachineUiLayer lever", {"1"}),
+        // The older party hub's heat marker, read by the default loaders.
+        registered<engine::Layer, engine::LayerLoader>("redutiao.ccbi", "Layer", "UIPartyMainLayer heat marker"),
         registered<ViewMain, ViewMainLoader>("frm_MainUI.ccbi", "MainUILayer", "ViewMain",
                                              {"QuickButton_1", "QuickButton_2", "QuickButton_3", "QuickButton_4"}),
         registered<ViewMainMenu, ViewMainMenuLoader>("frm_MainMenu.ccbi", "MainMenuLayer", "ViewMainMenu"),

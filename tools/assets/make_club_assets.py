@@ -11,7 +11,8 @@ What it writes (placeholders of plain colours; the game reads names and sizes, n
   "MainUI.plist" ("img_Expand_Home.png", "img_Change_Home.png"), "Common_Mini_Image.plist" (the four
   garbage pictures and the clear and repair buttons), "MassageBox.plist" (a box frame, the horn
   marquee's frames by kind "img_Horn_Normal.png", "img_Horn_Love.png", "img_Horn_Birthday.png",
-  "img_Horn_Party.png", "img_Horn_GoldKing.png" and its party button "btn_Horn_Party_1.png") and "Hire.plist"
+  "img_Horn_Party.png", "img_Horn_GoldKing.png", its party button "btn_Horn_Party_1.png" and the boxes'
+  secretary "img_Secretary_1.png" ... "img_Secretary_10.png") and "Hire.plist"
   (the main screen's sheet: the quick-slot skins, the VIP badges "img_VIP_Normal_0.png" to "..._12.png",
   the star-guest brackets "img_Super_1.png" to "..._5.png", the recharge and the sound-button pictures);
 - "particle_smoke.plist", the smoke of a broken decoration (on "particle_star.png");
@@ -56,8 +57,9 @@ def write(name, data):
         f.write(data)
 
 
-def sheet(name, frames, colour):
-    """frames: list of (frame name, width, height), laid out left to right on one picture."""
+def sheet(name, frames, colour, picture=None):
+    """frames: list of (frame name, width, height), laid out left to right on one picture; the picture is
+    "<name>.png" unless another is named (its caller then writes it)."""
     width = sum(w for _, w, _ in frames)
     height = max(h for _, _, h in frames)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -73,10 +75,11 @@ def sheet(name, frames, colour):
                   "    <key>sourceSize</key><string>{%d,%d}</string>" % (w, h), "</dict>"]
         x += w
     lines += ["</dict>", "<key>metadata</key>", "<dict>", "    <key>format</key><integer>2</integer>",
-              "    <key>textureFileName</key><string>%s.png</string>" % name,
+              "    <key>textureFileName</key><string>%s</string>" % (picture or name + ".png"),
               "    <key>size</key><string>{%d,%d}</string>" % (width, height), "</dict>", "</dict>", "</plist>"]
     write(name + ".plist", "\n".join(lines) + "\n")
-    write(name + ".png", png(width, height, colour))
+    if not picture:
+        write(name + ".png", png(width, height, colour))
 
 
 def main():
@@ -101,7 +104,9 @@ def main():
     sheet("MassageBox",
           [("img_MsgBox_Frame.png", 64, 64), ("img_Horn_Normal.png", 560, 48), ("img_Horn_Love.png", 520, 48),
            ("img_Horn_Birthday.png", 520, 48), ("img_Horn_Party.png", 520, 48), ("img_Horn_GoldKing.png", 520, 48),
-           ("btn_Horn_Party_1.png", 120, 36)],
+           ("btn_Horn_Party_1.png", 120, 36)] +
+          # The boxes' secretary, one picture per set of ten levels.
+          [("img_Secretary_%d.png" % n, 120, 160) for n in range(1, 11)],
           (40, 30, 60, 255))
     skins = ["btn_QuickMenu", "btn_Main_Wine", "btn_Main_Decorate", "btn_Main_Depot", "btn_Main_Store", "btn_Event",
              "btn_Main_Hire", "btn_Main_StarCard", "btn_Main_Rank", "btn_Main_Clothing", "btn_Main_Party",

@@ -67,9 +67,10 @@ def shade(size, colour, opacity, **props):
 
 
 def list_view(member, x, width):
-    # The view's height follows the window's: five eighths of it, from 40 above the bottom.
+    # The view's height follows the window's: thirty-five sixty-fourths of it, from 40 above the bottom, so that
+    # on a 20:9 screen (460 high) it and its cells stay clear of the buttons under the title bar.
     return {"class": "ScrollView", "member": member,
-            "props": {"position": [x, 40], "percentContentSize": [width / 1024, 0.625], "direction": "vertical"}}
+            "props": {"position": [x, 40], "percentContentSize": [width / 1024, 0.546875], "direction": "vertical"}}
 
 
 def layout(cls, size, children):

@@ -108,7 +108,9 @@ def colour(size, rgb, opacity=220, pos=(0, 0)):
 def panel(children):
     """A node the panel's size in the window's middle."""
     return {"class": "Node",
-            "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": list(PANEL)},
+            # It shrinks to fit a wide screen's height (20:9).
+            "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": list(PANEL),
+                      "fitHeight": 0.94},
             "children": children}
 
 

@@ -285,9 +285,10 @@ def recommended_card():
 
 
 def nearby_search():
-    filters_ = [button(None, "onAllButton", [110, 430], [140, 48], "全部"),
-                button(None, "onNanButton", [110, 370], [140, 48], "男"),
-                button(None, "onNvButton", [110, 310], [140, 48], "女")]
+    # The filters stay below the top of a 20:9 screen (460 high).
+    filters_ = [button(None, "onAllButton", [110, 410], [140, 48], "全部"),
+                button(None, "onNanButton", [110, 350], [140, 48], "男"),
+                button(None, "onNvButton", [110, 290], [140, 48], "女")]
     return layout("NeighboringSearchLayer", None, [
         shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1]),
         {"class": "Sprite", "member": "bgSprite",

@@ -37,8 +37,9 @@ LAST_PAGES = [107, 210, 305, 410, 502, 602, 706, 808, 905, 1002, 1103, 1205, 130
 
 def centred(cls, size, children):
     """A full-window root with a box of that size in its middle; children are placed in the box."""
+    # The box shrinks to fit a wide screen's height (20:9).
     box = {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "contentSize": size,
-                                      "anchorPoint": [0.5, 0.5]},
+                                      "anchorPoint": [0.5, 0.5], "fitHeight": 0.94},
            "children": [shade(size, [30, 20, 50], 235)] + children}
     return layout(cls, None, [box])
 

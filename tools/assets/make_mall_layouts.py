@@ -104,8 +104,9 @@ def shade(size=None, colour=(24, 16, 40), opacity=220, pos=None):
 
 def centred(size, children):
     """A panel of that size in the middle of the window; its children are placed from its lower-left corner."""
+    # It shrinks to fit a wide screen's height (20:9).
     return {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5],
-                                       "contentSize": list(size)},
+                                       "contentSize": list(size), "fitHeight": 0.94},
             "children": [shade(size)] + children}
 
 

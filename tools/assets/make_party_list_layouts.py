@@ -49,8 +49,9 @@ def tagged_label(tag, position, text, size=18):
 
 def centred(size, children, dim=True):
     out = [shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1])] if dim else []
+    # The panel shrinks to fit a wide screen's height (20:9).
     return out + [node([shade(size, [40, 24, 56], 230)] + children, percentPosition=[0.5, 0.5],
-                       anchorPoint=[0.5, 0.5], contentSize=size)]
+                       anchorPoint=[0.5, 0.5], contentSize=size, fitHeight=0.94)]
 
 
 def field(member, position, size, placeholder=""):

@@ -30,7 +30,9 @@ TAP = 33  # touch down | touch up inside
 
 
 def centred(size, children):
-    return {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": size},
+    # The box shrinks to fit a wide screen's height (20:9).
+    return {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": size,
+                                       "fitHeight": 0.94},
             "children": children}
 
 

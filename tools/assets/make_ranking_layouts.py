@@ -62,7 +62,9 @@ def newer_ranking_window():
     tabs = [button("menu%d" % (i + 1), "onMenu%dButtonClicked" % (i + 1), [110 + i * 130, 500], [120, 44], title)
             for i, title in enumerate(["豪华", "等级", "财富", "人气", "魅力"])]
     body = {"class": "Node",
-            "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": PANEL},
+            # It shrinks to fit a wide screen's height (20:9).
+            "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": PANEL,
+                      "fitHeight": 0.94},
             "children": [shade(PANEL, [30, 20, 50], 235)] + tabs + [
                 button(None, "onCloseButtonClicked", [960, 505], [56, 44], "X"),
                 sprite("rankBar", [275, 460], contentSize=[500, 30]),

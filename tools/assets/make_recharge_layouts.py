@@ -39,7 +39,9 @@ FIRST_RECHARGE = [("on10BtnClicked", 10), ("on50BtnClicked", 30), ("on100BtnClic
 
 def panel(size, children):
     """A panel centred in the window, its children placed from its bottom-left corner."""
-    return {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": size},
+    # It shrinks to fit a wide screen's height (20:9).
+    return {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5], "contentSize": size,
+                                       "fitHeight": 0.94},
             "children": [shade(size, [40, 24, 56], 235)] + children}
 
 

@@ -84,7 +84,11 @@ def main_window():
         button((800, head_y), "累计奖励", "on_btn_TotalReward", member="btn_TotalReward"),
         {"class": "Layer", "member": "lay_Content", "props": {"position": [0, 0], "contentSize": [WIDTH, CONTENT_HEIGHT]}},
     ]
-    return {"class": "EventLoginRewardLayer", "base": "Layer", "children": children}
+    # On a wide screen (20:9, 460 high) the whole shrinks about its bottom centre to stay under the title bar.
+    whole = {"class": "Node", "props": {"percentPosition": [0.5, 0], "anchorPoint": [0.5, 0],
+                                        "contentSize": [WIDTH, CONTENT_HEIGHT + 88], "fitHeight": 0.8},
+             "children": children}
+    return {"class": "EventLoginRewardLayer", "base": "Layer", "children": [whole]}
 
 
 def today_page():

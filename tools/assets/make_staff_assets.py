@@ -9,7 +9,7 @@ What it writes (placeholders of plain colours; the game reads names, sizes and t
   as the root's first child, the head marker (tag 444) above it and every timeline a staff figure plays:
   "zlx", "djdjx", "tj1x", "tw2x", "tw2s", "fwsxzx", "fwsxzs", "fwsmmx", "zdx", "zds"; each loops on itself;
 - "ccbi/hint_SecertaryHead.ccbi": the secretary's head tip (class "IndexSecertaryHeadLayer") with its
-  button "btn_HeadPic" ("on_btn_HeadPic");
+  button "btn_HeadPic" ("on_btn_HeadPic"), asked after the main screen's buttons (touch priority 2);
 - "staff_figures.plist": the reward buttons "btn_DJ_Effect_1.png", "btn_Winer_Effect_1.png",
   "btn_Wait_Effect_1.png", "btn_Security_Effect_1.png", "btn_Dancer_Effect_1.png", the countdown's banner
   "img_Hire_Time_Banner.png" and the guard's tap button "gy_054.png".
@@ -68,12 +68,14 @@ def figure():
 def head_tip():
     return layout({
         # No size of its own: the button is centred on the point the secretary's figure places the tip at.
+        # It is asked after the ordinary controls, as the other figures' tap areas are (StarButton's
+        # priority 2), so a tip walking under the main screen never takes its buttons' touches.
         "class": "IndexSecertaryHeadLayer", "base": "Layer", "props": {"contentSize": [0, 0]},
         "children": [
             {"class": "ControlButton", "member": "btn_HeadPic", "controlHandler": "on_btn_HeadPic",
              "controlEvents": 32,
              "props": {"position": [0, 0], "anchorPoint": [0.5, 0.5], "preferredSize": [64, 64], "title": "",
-                       "titleTTFSize": 18}},
+                       "titleTTFSize": 18, "touchPriority": 2}},
         ],
     })
 

@@ -6,6 +6,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/SecretaryLook.h"
 #include "shell/hub/Global.h"
 
@@ -48,5 +49,8 @@ void FeatureBox::showSecretary(engine::Sprite* sprite) {
     if (!sprite) return;
     char frame[64];
     std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLook::key());
+    // A box may come before any scene loaded the boxes' sheet (a login failure, for one).
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (!frames->hasSpriteFrame(frame)) frames->addSpriteFramesWithFile("MassageBox.plist");
     Global::changeSpriteWithPlist(frame, sprite);
 }

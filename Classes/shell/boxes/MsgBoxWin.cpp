@@ -2,15 +2,13 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/SharedNotifications.h"
 
-#include <cstdio>
-
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
-#include "shell/hub/SecretaryLook.h"
+#include "shell/boxes/FeatureBox.h"
 #include "shell/widgets/ColorTTF.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -49,11 +47,7 @@ engine::SEL_CCControlHandler MsgBoxWin::onResolveCCBCCControlSelector(engine::Re
 }
 
 void MsgBoxWin::onEnter() {
-    if (m_secretary) {
-        char frame[64];
-        std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLook::key());
-        Global::changeSpriteWithPlist(frame, m_secretary.get());
-    }
+    FeatureBox::showSecretary(m_secretary.get());
     engine::Layer::onEnter();
     // Registered after the box at the same priority, the buttons are asked before it.
     for (engine::ControlButton* button : {m_ok.get(), m_cancel.get()}) {

@@ -6,6 +6,7 @@
 
 #include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
@@ -18,15 +19,28 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/HeadPictures.h"
 
+namespace {
+
+// A frame the code names but no loaded sheet holds is a missing picture: said once per call, as the
+// engine says it for a sprite made from a frame name. A record without a picture name (only the
+// extension left) asks for none.
+engine::SpriteFrame* frameNamed(const std::string& frameName) {
+    if (frameName.empty() || frameName == ".png") return nullptr;
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) engine::logText(engine::LogLevel::Error, "sprite frame not found: " + frameName);
+    return frame;
+}
+
+}  // namespace
+
 void Global::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
     if (!sprite) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
-        sprite->setDisplayFrame(frame);
+    if (engine::SpriteFrame* frame = frameNamed(frameName)) sprite->setDisplayFrame(frame);
 }
 
 void Global::changeButtonWithPlist(const std::string& frameName, engine::ControlButton* button, int state) {
     if (!button) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName))
+    if (engine::SpriteFrame* frame = frameNamed(frameName))
         button->setBackgroundSpriteFrameForState(frame, static_cast<engine::ControlState>(state));
 }
 
