@@ -1,4 +1,4 @@
-// The party-server client against the test party server: the bytes of every client frame, server frames however they arrive, cut and oversized frames, lost and failed connections, and its threads.
+// The party-server client against the test party server: the bytes of every client frame, server frames however they arrive, cut and oversized frames, a flood handed on a budget at a time, lost and failed connections, and its threads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -19,6 +19,7 @@
 #include "party/PartyTran.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/util/CFData.h"
+#include "support/HostileFrames.h"
 #include "support/HubTest.h"
 #include "support/LogCapture.h"
 #include "support/Pump.h"
@@ -258,6 +259,107 @@ TEST_F(PartyTranTest, RefusalsShowTheirTextAndGarbledHeadersAreLogged) {
     EXPECT_EQ(receiver.count("connectState 0"), 0) << "a frame reading \"succee\" is no second connection";
 }
 
+// A drain hands on 64 units at most, a unit being a frame or one drop of a frame's list, and leaves the
+// rest, in order, for the next drains.
+TEST_F(PartyTranTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
+    auto lines = [](int from, int to) {
+        std::vector<std::string> calls;
+        for (int i = from; i < to; ++i) calls.push_back("messageHandle " + std::to_string(i));
+        return calls;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t frames;
+        std::vector<std::vector<std::string>> drains;  // what each drain hands on
+    };
+    const Case cases[] = {
+        {"64 chat lines", hostile::chatLines(64), 64, {lines(0, 64)}},
+        {"65 chat lines", hostile::chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
+        {"63 drops", hostile::drops(63), 1, {{"dropPartyItemHandle 63"}}},
+        {"64 drops", hostile::drops(64), 1, {{"dropPartyItemHandle 63"}, {"dropPartyItemHandle 1"}}},
+        {"a line, 200 drops, a line", hostile::chatLines(1) + hostile::drops(200) + hostile::chatLines(1, 1), 3,
+         {{"messageHandle 0", "dropPartyItemHandle 62"},
+          {"dropPartyItemHandle 64"},
+          {"dropPartyItemHandle 64"},
+          {"dropPartyItemHandle 10", "messageHandle 1"}}},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server.send(c.bytes));
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
+        std::vector<std::string> handed;
+        for (const auto& expected : c.drains) {
+            receiver.calls.clear();
+            receiver.kept.clear();
+            client->listenRecvData();
+            EXPECT_EQ(receiver.calls, expected);
+            for (std::size_t i = 0; i < receiver.calls.size(); ++i)
+                if (auto* part = dynamic_cast<engine::Array*>(receiver.kept[i].get()))
+                    for (engine::Ref* code : *part) handed.push_back(static_cast<engine::String*>(code)->getString());
+        }
+        receiver.calls.clear();
+        client->listenRecvData();
+        EXPECT_TRUE(receiver.calls.empty()) << "nothing is left over";
+        for (std::size_t i = 0; i < handed.size(); ++i) ASSERT_EQ(handed[i], "item" + std::to_string(i)) << "in order";
+    }
+}
+
+// A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
+// for the drains, ends the connection (once, as -3) and hands on nothing of what waited.
+TEST_F(PartyTranTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::size_t waiting;             // entries waiting before the first drain
+        std::vector<std::string> calls;  // the name of each call
+        unsigned long audio = 0;         // the bytes of the first voice message handed on
+    };
+    const std::string after = frame(106, R"({"uid":"7"})");
+    const Case cases[] = {
+        {"a voice message of 256 KiB", [&] { server.send(hostile::voice(262144) + after); }, 2,
+         {"voiceChatHandle", "exitPartyToOtherHandle"}, 262144},
+        {"a voice message of 256 KiB and a byte", [&] { server.send(hostile::voice(262145) + after); }, 2,
+         {"exitPartyToOtherHandle"}},
+        {"a header of 1 MiB", [&] { server.send(hostile::chatWithHeaderOf(1048576)); }, 1, {"messageHandle"}},
+        {"a header of 1 MiB and a byte", [&] { server.send(hostile::chatWithHeaderOf(1048577)); }, 1,
+         {"connectState"}},
+        {"14 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 70); }, 70,
+         std::vector<std::string>(70, "voiceChatHandle"), 200 * 1024},
+        {"18 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 90); }, 1, {"connectState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connect();
+        receiver.kept.clear();
+        c.send();
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
+        EXPECT_TRUE(drainUntil([&] { return receiver.calls.size() >= c.calls.size(); }));
+        for (int i = 0; i < 5; ++i) client->listenRecvData();
+        std::vector<std::string> names;
+        for (const std::string& call : receiver.calls) names.push_back(call.substr(0, call.find(' ')));
+        EXPECT_EQ(names, c.calls);
+        if (c.calls.back() == "connectState") {
+            EXPECT_EQ(receiver.calls.back(), "connectState -3");
+            EXPECT_FALSE(client->isConnected());
+        } else {
+            EXPECT_TRUE(client->isConnected());
+        }
+        if (c.audio) {
+            auto* voice = dynamic_cast<engine::Dictionary*>(receiver.kept[0].get());
+            auto* audio = voice ? dynamic_cast<CFData*>(voice->objectForKey("d")) : nullptr;
+            ASSERT_NE(audio, nullptr);
+            EXPECT_EQ(audio->getDataLength(), c.audio) << "the audio whole";
+        }
+        receiver.calls.clear();
+        receiver.kept.clear();
+        client = nullptr;
+        director()->step(0);
+        ASSERT_TRUE(server.waitForClientGone(5));
+    }
+}
+
 // A connection that ends, however it ends, is reported once as -3; nothing of a broken frame is handed on.
 TEST_F(PartyTranTest, AnEndedConnectionIsReportedOnceAndBrokenFramesAreDropped) {
     const std::string whole = frame(106, R"({"uid":"42"})");
@@ -271,7 +373,7 @@ TEST_F(PartyTranTest, AnEndedConnectionIsReportedOnceAndBrokenFramesAreDropped) 
         {"header longer than the total",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(4) + PartyServer::bigEndian(9) + "{}{}"); }},
         {"header over its cap",
-         [](PartyServer& s) { s.send(PartyServer::bigEndian(70000) + PartyServer::bigEndian(70000)); }},
+         [](PartyServer& s) { s.send(PartyServer::bigEndian(1048577) + PartyServer::bigEndian(1048577)); }},
         {"body over its cap",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(3 * 1024 * 1024) + PartyServer::bigEndian(2)); }},
         {"server gone", [](PartyServer& s) { s.closeClient(); }},

@@ -1,4 +1,4 @@
-// The older party-server client against the test party server: every frame it writes, every server message it hands on however the frames arrive, a lost or failed connection told once, and its threads.
+// The older party-server client against the test party server: every frame it writes, every server message it hands on however the frames arrive, a flood handed on a budget at a time, a peer past the caps, a lost or failed connection told once, and its threads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -21,6 +21,7 @@
 #include "party_legacy/PartyTransaction.h"
 #include "party_legacy/PartyTransactionDelegate.h"
 #include "shell/util/CFData.h"
+#include "support/HostileFrames.h"
 #include "support/HubTest.h"
 #include "support/Pump.h"
 #include "support/ReplyDict.h"
@@ -284,7 +285,7 @@ TEST_F(PartyTransactionTest, ALostConnectionIsToldOnceAfterWhatCameBeforeIt) {
          {"recvRemoveOtherRole 42", "connectState -1"}},
         {"cut inside a frame", [&](PartyServer& s) { s.sendCut(whole, whole.size() - 3); }, {"connectState -1"}},
         {"header over its cap",
-         [](PartyServer& s) { s.send(PartyServer::bigEndian(70000) + PartyServer::bigEndian(70000)); },
+         [](PartyServer& s) { s.send(PartyServer::bigEndian(1048577) + PartyServer::bigEndian(1048577)); },
          {"connectState -1"}},
         {"header longer than the total",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(4) + PartyServer::bigEndian(9) + "{}{}"); },
@@ -301,6 +302,94 @@ TEST_F(PartyTransactionTest, ALostConnectionIsToldOnceAfterWhatCameBeforeIt) {
         ASSERT_TRUE(server.waitForClientGone(5));
         client = nullptr;
         director()->step(0);
+    }
+}
+
+// A drain hands on 64 units at most, a unit being a frame or one of the items a drop frame lists, and
+// leaves the rest, in order, for the next drains.
+TEST_F(PartyTransactionTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
+    auto lines = [](int from, int to) {
+        std::vector<std::string> calls;
+        for (int i = from; i < to; ++i) calls.push_back("recvPartyMessage " + std::to_string(i));
+        return calls;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t frames;
+        std::vector<std::vector<std::string>> drains;  // what each drain hands on
+    };
+    const Case cases[] = {
+        {"64 chat lines", hostile::chatLines(64), 64, {lines(0, 64)}},
+        {"65 chat lines", hostile::chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
+        {"63 drops", hostile::drops(63), 1, {{"recvPartyItem 63"}}},
+        {"64 drops", hostile::drops(64), 1, {{"recvPartyItem 63"}, {"recvPartyItem 1"}}},
+        {"a line, 130 drops, a line", hostile::chatLines(1) + hostile::drops(130) + hostile::chatLines(1, 1), 3,
+         {{"recvPartyMessage 0", "recvPartyItem 62"}, {"recvPartyItem 64"}, {"recvPartyItem 4", "recvPartyMessage 1"}}},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server.send(c.bytes));
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
+        std::vector<std::string> handed;
+        for (const auto& expected : c.drains) {
+            listener.calls.clear();
+            listener.kept.clear();
+            client->listenRecvData();
+            EXPECT_EQ(listener.calls, expected);
+            for (const auto& kept : listener.kept)
+                if (auto* part = dynamic_cast<engine::Array*>(kept.get()))
+                    for (engine::Ref* code : *part) handed.push_back(static_cast<engine::String*>(code)->getString());
+        }
+        listener.calls.clear();
+        client->listenRecvData();
+        EXPECT_TRUE(listener.calls.empty()) << "nothing is left over";
+        for (std::size_t i = 0; i < handed.size(); ++i) ASSERT_EQ(handed[i], "item" + std::to_string(i)) << "in order";
+    }
+}
+
+// A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
+// for the drains, ends the connection, told once as -1, with nothing of what waited handed on.
+TEST_F(PartyTransactionTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::size_t waiting;             // entries waiting before the first drain
+        std::vector<std::string> calls;  // the name of each call
+    };
+    const std::string after = frame(106, R"({"uid":"7"})");
+    const Case cases[] = {
+        {"a voice message of 256 KiB", [&] { server.send(hostile::voice(262144) + after); }, 2,
+         {"recvPartySpeech", "recvRemoveOtherRole"}},
+        {"a voice message of 256 KiB and a byte", [&] { server.send(hostile::voice(262145) + after); }, 2,
+         {"recvRemoveOtherRole"}},
+        {"a header of 1 MiB", [&] { server.send(hostile::chatWithHeaderOf(1048576)); }, 1, {"recvPartyMessage"}},
+        {"a header of 1 MiB and a byte", [&] { server.send(hostile::chatWithHeaderOf(1048577)); }, 1,
+         {"connectState"}},
+        {"14 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 70); }, 70,
+         std::vector<std::string>(70, "recvPartySpeech")},
+        {"18 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 90); }, 1, {"connectState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connect();
+        c.send();
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
+        EXPECT_TRUE(drainUntil([&] { return listener.calls.size() >= c.calls.size(); }));
+        for (int i = 0; i < 5; ++i) client->listenRecvData();
+        std::vector<std::string> names;
+        for (const std::string& call : listener.calls) names.push_back(call.substr(0, call.find(' ')));
+        EXPECT_EQ(names, c.calls);
+        EXPECT_EQ(client->isClosed(), c.calls.back() == "connectState");
+        if (c.calls.back() == "connectState") {
+            EXPECT_EQ(listener.calls.back(), "connectState -1");
+        }
+        listener.calls.clear();
+        listener.kept.clear();
+        client = nullptr;
+        director()->step(0);
+        ASSERT_TRUE(server.waitForClientGone(5));
     }
 }
 
