@@ -84,6 +84,9 @@ struct Receiver : PartyTranInterface {
     void addFriendRevertHandle(engine::Dictionary* m) override { note("addFriendRevertHandle " + of(m, "re"), m); }
 };
 
+const hostile::CallNames kNames{"messageHandle", "dropPartyItemHandle", "voiceChatHandle", "exitPartyToOtherHandle",
+                                "connectState"};
+
 class PartyTranTest : public HubTest {
 protected:
     void SetUp() override {
@@ -262,30 +265,8 @@ TEST_F(PartyTranTest, RefusalsShowTheirTextAndGarbledHeadersAreLogged) {
 // A drain hands on 64 units at most, a unit being a frame or one drop of a frame's list, and leaves the
 // rest, in order, for the next drains.
 TEST_F(PartyTranTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
-    auto lines = [](int from, int to) {
-        std::vector<std::string> calls;
-        for (int i = from; i < to; ++i) calls.push_back("messageHandle " + std::to_string(i));
-        return calls;
-    };
-    struct Case {
-        const char* what;
-        std::string bytes;
-        std::size_t frames;
-        std::vector<std::vector<std::string>> drains;  // what each drain hands on
-    };
-    const Case cases[] = {
-        {"64 chat lines", hostile::chatLines(64), 64, {lines(0, 64)}},
-        {"65 chat lines", hostile::chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
-        {"63 drops", hostile::drops(63), 1, {{"dropPartyItemHandle 63"}}},
-        {"64 drops", hostile::drops(64), 1, {{"dropPartyItemHandle 63"}, {"dropPartyItemHandle 1"}}},
-        {"a line, 200 drops, a line", hostile::chatLines(1) + hostile::drops(200) + hostile::chatLines(1, 1), 3,
-         {{"messageHandle 0", "dropPartyItemHandle 62"},
-          {"dropPartyItemHandle 64"},
-          {"dropPartyItemHandle 64"},
-          {"dropPartyItemHandle 10", "messageHandle 1"}}},
-    };
     connect();
-    for (const Case& c : cases) {
+    for (const hostile::BudgetCase& c : hostile::budgetCases(kNames)) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(server.send(c.bytes));
         ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
@@ -309,31 +290,11 @@ TEST_F(PartyTranTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
 // A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
 // for the drains, ends the connection (once, as -3) and hands on nothing of what waited.
 TEST_F(PartyTranTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
-    struct Case {
-        const char* what;
-        std::function<void()> send;
-        std::size_t waiting;             // entries waiting before the first drain
-        std::vector<std::string> calls;  // the name of each call
-        unsigned long audio = 0;         // the bytes of the first voice message handed on
-    };
-    const std::string after = frame(106, R"({"uid":"7"})");
-    const Case cases[] = {
-        {"a voice message of 256 KiB", [&] { server.send(hostile::voice(262144) + after); }, 2,
-         {"voiceChatHandle", "exitPartyToOtherHandle"}, 262144},
-        {"a voice message of 256 KiB and a byte", [&] { server.send(hostile::voice(262145) + after); }, 2,
-         {"exitPartyToOtherHandle"}},
-        {"a header of 1 MiB", [&] { server.send(hostile::chatWithHeaderOf(1048576)); }, 1, {"messageHandle"}},
-        {"a header of 1 MiB and a byte", [&] { server.send(hostile::chatWithHeaderOf(1048577)); }, 1,
-         {"connectState"}},
-        {"14 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 70); }, 70,
-         std::vector<std::string>(70, "voiceChatHandle"), 200 * 1024},
-        {"18 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 90); }, 1, {"connectState"}},
-    };
-    for (const Case& c : cases) {
+    for (const hostile::CapCase& c : hostile::capCases(kNames)) {
         SCOPED_TRACE(c.what);
         connect();
         receiver.kept.clear();
-        c.send();
+        c.send(server);
         ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
         EXPECT_TRUE(drainUntil([&] { return receiver.calls.size() >= c.calls.size(); }));
         for (int i = 0; i < 5; ++i) client->listenRecvData();

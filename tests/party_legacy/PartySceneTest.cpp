@@ -18,6 +18,7 @@
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/PartyTransaction.h"
 #include "shell/hub/Global.h"
+#include "support/LegacyPartyRoom.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -96,13 +97,7 @@ TEST_F(PartySceneTest, EntersThePartyAndPingsEveryThirtySeconds) {
               "{\n    \"m\": \"103\",\n    \"p\": {\n        \"pid\": \"7301\",\n        \"uid\": \"10001\",\n"
               "        \"uname\": \"夜店老板\"\n    }\n}");
     // Answered, so the enter request does not time out while the clock runs.
-    ASSERT_TRUE(party.push(103, R"({"players":[],"col":"28","row":"24","sceneLevel":"3","builds":[]})"));
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            hub->reloadJoinMessage();
-            return hub->getClient()->getInitState() == 2;
-        },
-        10, 0));
+    ASSERT_TRUE(answerWithEmptyRoom(party, hub));
     for (int i = 0; i < 59; ++i) director()->step(0.5f);  // 29.5 s
     hub->sendMessage("还没到", -1);                        // a marker: a ping before it would come first
     for (int i = 0; i < 2; ++i) director()->step(0.5f);   // 30.5 s

@@ -90,6 +90,9 @@ struct Listener : PartyTransactionDelegate {
     void recvPartyUpdateHot(engine::Dictionary* m) override { n("recvPartyUpdateHot", m, "pool"); }
 };
 
+const hostile::CallNames kNames{"recvPartyMessage", "recvPartyItem", "recvPartySpeech", "recvRemoveOtherRole",
+                                "connectState"};
+
 class PartyTransactionTest : public HubTest {
 protected:
     void SetUp() override {
@@ -308,27 +311,8 @@ TEST_F(PartyTransactionTest, ALostConnectionIsToldOnceAfterWhatCameBeforeIt) {
 // A drain hands on 64 units at most, a unit being a frame or one of the items a drop frame lists, and
 // leaves the rest, in order, for the next drains.
 TEST_F(PartyTransactionTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
-    auto lines = [](int from, int to) {
-        std::vector<std::string> calls;
-        for (int i = from; i < to; ++i) calls.push_back("recvPartyMessage " + std::to_string(i));
-        return calls;
-    };
-    struct Case {
-        const char* what;
-        std::string bytes;
-        std::size_t frames;
-        std::vector<std::vector<std::string>> drains;  // what each drain hands on
-    };
-    const Case cases[] = {
-        {"64 chat lines", hostile::chatLines(64), 64, {lines(0, 64)}},
-        {"65 chat lines", hostile::chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
-        {"63 drops", hostile::drops(63), 1, {{"recvPartyItem 63"}}},
-        {"64 drops", hostile::drops(64), 1, {{"recvPartyItem 63"}, {"recvPartyItem 1"}}},
-        {"a line, 130 drops, a line", hostile::chatLines(1) + hostile::drops(130) + hostile::chatLines(1, 1), 3,
-         {{"recvPartyMessage 0", "recvPartyItem 62"}, {"recvPartyItem 64"}, {"recvPartyItem 4", "recvPartyMessage 1"}}},
-    };
     connect();
-    for (const Case& c : cases) {
+    for (const hostile::BudgetCase& c : hostile::budgetCases(kNames)) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(server.send(c.bytes));
         ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
@@ -352,29 +336,11 @@ TEST_F(PartyTransactionTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
 // A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
 // for the drains, ends the connection, told once as -1, with nothing of what waited handed on.
 TEST_F(PartyTransactionTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
-    struct Case {
-        const char* what;
-        std::function<void()> send;
-        std::size_t waiting;             // entries waiting before the first drain
-        std::vector<std::string> calls;  // the name of each call
-    };
-    const std::string after = frame(106, R"({"uid":"7"})");
-    const Case cases[] = {
-        {"a voice message of 256 KiB", [&] { server.send(hostile::voice(262144) + after); }, 2,
-         {"recvPartySpeech", "recvRemoveOtherRole"}},
-        {"a voice message of 256 KiB and a byte", [&] { server.send(hostile::voice(262145) + after); }, 2,
-         {"recvRemoveOtherRole"}},
-        {"a header of 1 MiB", [&] { server.send(hostile::chatWithHeaderOf(1048576)); }, 1, {"recvPartyMessage"}},
-        {"a header of 1 MiB and a byte", [&] { server.send(hostile::chatWithHeaderOf(1048577)); }, 1,
-         {"connectState"}},
-        {"14 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 70); }, 70,
-         std::vector<std::string>(70, "recvPartySpeech")},
-        {"18 MiB waiting", [&] { server.flood(hostile::voice(200 * 1024), 90); }, 1, {"connectState"}},
-    };
-    for (const Case& c : cases) {
+    for (const hostile::CapCase& c : hostile::capCases(kNames)) {
         SCOPED_TRACE(c.what);
         connect();
-        c.send();
+        listener.kept.clear();
+        c.send(server);
         ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
         EXPECT_TRUE(drainUntil([&] { return listener.calls.size() >= c.calls.size(); }));
         for (int i = 0; i < 5; ++i) client->listenRecvData();
@@ -384,6 +350,12 @@ TEST_F(PartyTransactionTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
         EXPECT_EQ(client->isClosed(), c.calls.back() == "connectState");
         if (c.calls.back() == "connectState") {
             EXPECT_EQ(listener.calls.back(), "connectState -1");
+        }
+        if (c.audio) {
+            auto* voice = dynamic_cast<engine::Dictionary*>(listener.kept[0].get());
+            auto* audio = voice ? dynamic_cast<CFData*>(voice->objectForKey("d")) : nullptr;
+            ASSERT_NE(audio, nullptr);
+            EXPECT_EQ(audio->getDataLength(), c.audio) << "the audio whole";
         }
         listener.calls.clear();
         listener.kept.clear();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PartyServer.h"
 
@@ -36,6 +38,62 @@ inline std::string chatWithHeaderOf(std::size_t headerBytes) {
     const std::string after = R"("}})";
     const std::string header = before + std::string(headerBytes - before.size() - after.size(), 'x') + after;
     return PartyServer::voiceFrame(header, "");
+}
+
+// The names a client's receiver notes its calls by: "<chat> <text>", "<drops> <count>", "<voice> ...",
+// "<gone> <uid>" for 106 and "<state> <n>" for a connection report.
+struct CallNames {
+    std::string chat, drops, voice, gone, state;
+};
+
+// What the peer sends in one go, how many entries then wait, and what each drain hands on: a drain hands
+// on 64 units, a unit being a frame or one drop of a frame's list.
+struct BudgetCase {
+    const char* what;
+    std::string bytes;
+    std::size_t frames;
+    std::vector<std::vector<std::string>> drains;
+};
+inline std::vector<BudgetCase> budgetCases(const CallNames& n) {
+    auto lines = [&](int from, int to) {
+        std::vector<std::string> calls;
+        for (int i = from; i < to; ++i) calls.push_back(n.chat + " " + std::to_string(i));
+        return calls;
+    };
+    auto part = [&](int count) { return n.drops + " " + std::to_string(count); };
+    return {
+        {"64 chat lines", chatLines(64), 64, {lines(0, 64)}},
+        {"65 chat lines", chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
+        {"63 drops", drops(63), 1, {{part(63)}}},
+        {"64 drops", drops(64), 1, {{part(63)}, {part(1)}}},
+        {"a line, 200 drops, a line", chatLines(1) + drops(200) + chatLines(1, 1), 3,
+         {{n.chat + " 0", part(62)}, {part(64)}, {part(64)}, {part(10), n.chat + " 1"}}},
+    };
+}
+
+// What the peer sends past (or up to) a cap, how many entries then wait, and the names of the calls the
+// drains make: a voice message of 256 KiB, a header of 1 MiB and 16 MiB waiting are the caps; past the
+// first the message is dropped, past the others the connection is ended.
+struct CapCase {
+    const char* what;
+    std::function<void(PartyServer&)> send;
+    std::size_t waiting;
+    std::vector<std::string> calls;
+    unsigned long audio = 0;  // the bytes of the first voice message handed on
+};
+inline std::vector<CapCase> capCases(const CallNames& n) {
+    const std::string gone = PartyServer::serverFrame(106, R"({"uid":"7"})");
+    return {
+        {"a voice message of 256 KiB", [gone](PartyServer& s) { s.send(voice(262144) + gone); }, 2,
+         {n.voice, n.gone}, 262144},
+        {"a voice message of 256 KiB and a byte", [gone](PartyServer& s) { s.send(voice(262145) + gone); }, 2,
+         {n.gone}},
+        {"a header of 1 MiB", [](PartyServer& s) { s.send(chatWithHeaderOf(1048576)); }, 1, {n.chat}},
+        {"a header of 1 MiB and a byte", [](PartyServer& s) { s.send(chatWithHeaderOf(1048577)); }, 1, {n.state}},
+        {"14 MiB waiting", [](PartyServer& s) { s.flood(voice(200 * 1024), 70); }, 70,
+         std::vector<std::string>(70, n.voice), 200 * 1024},
+        {"18 MiB waiting", [](PartyServer& s) { s.flood(voice(200 * 1024), 90); }, 1, {n.state}},
+    };
 }
 
 }  // namespace hostile

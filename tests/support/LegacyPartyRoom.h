@@ -11,6 +11,17 @@
 #include "support/PlayerSession.h"
 #include "support/Pump.h"
 
+// Answers the hub's enter request with an empty room and drains it, the clock still, until the hub built it.
+inline bool answerWithEmptyRoom(PartyServer& party, PartyScene* hub) {
+    return party.push(103, R"({"players":[],"col":"28","row":"24","sceneLevel":"3","builds":[]})") &&
+           pumpUntil(
+               [&] {
+                   hub->reloadJoinMessage();
+                   return hub->getClient()->getInitState() == 2;
+               },
+               10, 0);
+}
+
 class LegacyPartyRoomTest : public PlayerSessionTest {
 protected:
     void SetUp() override {
@@ -31,13 +42,7 @@ protected:
                 return party.frames().size() >= 1;
             },
             10, 0));
-        ASSERT_TRUE(party.push(103, R"({"players":[],"col":"28","row":"24","sceneLevel":"3","builds":[]})"));
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                hub->reloadJoinMessage();
-                return hub->getClient()->getInitState() == 2;
-            },
-            10, 0));
+        ASSERT_TRUE(answerWithEmptyRoom(party, hub));
     }
     void TearDown() override {
         held = nullptr;
