@@ -16,6 +16,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Control.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
 #include "social/Neighbor.h"
@@ -145,7 +146,7 @@ void StaffNPC::checkReward(float) {
     if (ready <= 0) return;
     auto* time = dynamic_cast<engine::LabelTTF*>(getChildByTag(kTimeTag));
     engine::Node* banner = getChildByTag(kBannerTag);
-    const std::int64_t left = ready - hub->serverTime;
+    const std::int64_t left = ReplyValues::difference64(ready, hub->serverTime);
     if (left >= 1) {
         if (banner) banner->setVisible(true);
         if (time) {

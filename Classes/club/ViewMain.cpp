@@ -473,10 +473,9 @@ void ViewMain::initOnlineReward(engine::Ref*) {
 void ViewMain::updataOnlineRewardTime() {
     const OnlineReward* reward = OnlineRewardLogic::create()->getOnlineRewardInfo();
     if (!reward) return;
-    std::int64_t remaining = reward->dueTime - Global::instance()->serverTime;
-    if (remaining < 0) remaining = 0;
+    const int remaining = std::max(0, ReplyValues::difference(reward->dueTime, Global::instance()->serverTime));
     engine::LabelTTF* time = m->label("lab_OnlineTime");
-    if (time) time->setString(Global::timeFormat(static_cast<int>(remaining)));
+    if (time) time->setString(Global::timeFormat(remaining));
     if (remaining > 0) return;
     Global::addEventEffect(m->button("btn_OnlineReward"));
     m_onlineCountdown = false;

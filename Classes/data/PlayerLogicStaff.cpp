@@ -367,7 +367,7 @@ void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
 void PlayerLogic::fireStar(int job) {
     const std::int64_t now = Global::instance()->serverTime;
     if (auto sent = m_starDismissalsSent.find(job);
-        sent != m_starDismissalsSent.end() && now - sent->second < kStarDismissalPatience && now >= sent->second)
+        sent != m_starDismissalsSent.end() && ReplyValues::difference64(now, sent->second) < kStarDismissalPatience && now >= sent->second)
         return;
     m_starDismissalsSent[job] = now;
     auto* params = engine::Dictionary::create();

@@ -10,6 +10,7 @@
 #include "data/Lang.h"
 #include "drinks/TipDrinkWin.h"
 #include "engine/core/NotificationCenter.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
@@ -119,7 +120,7 @@ void DrinkItemWin::extendDrinkProgress(float) {
         return;
     }
     show(m_expandInfo.get(), true);
-    std::int64_t remaining = m_drink->upgradeTime - Global::instance()->serverTime;
+    std::int64_t remaining = ReplyValues::difference64(m_drink->upgradeTime, Global::instance()->serverTime);
     if (remaining <= 0) {
         remaining = 0;
         show(m_expandInfo.get(), false);

@@ -220,9 +220,10 @@ void DrinkLogic::buyDrink(int drinkId, const std::string& code, int amount) {
 }
 
 std::int64_t DrinkLogic::reminderSeconds(std::int64_t sellOutSeconds, std::int64_t serverTime) {
-    const std::string hour = TimeUtil::timeFormat("%H", static_cast<std::time_t>(serverTime) + sellOutSeconds);
+    const std::string hour =
+        TimeUtil::timeFormat("%H", static_cast<std::time_t>(ReplyValues::sum64(serverTime, sellOutSeconds)));
     const int h = std::atoi(hour.c_str());
-    return h < kReminderHour ? sellOutSeconds + (kReminderHour - h) * 3600 : sellOutSeconds;
+    return h < kReminderHour ? ReplyValues::sum64(sellOutSeconds, (kReminderHour - h) * 3600) : sellOutSeconds;
 }
 
 void DrinkLogic::buyDrinkOK(const engine::Dictionary* reply, int amount) {

@@ -15,6 +15,7 @@
 #include "drinks/UILevelUpDrinkLayer.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "drinks/DrinksNotifications.h"
@@ -186,7 +187,7 @@ void UIDrinkItemBar::extendDrinkProgress() {
 void UIDrinkItemBar::updateExtendTime(float) {
     if (!m_drink) return;
     Global* hub = Global::instance();
-    const int remaining = m_drink->upgradeTime - hub->serverTime;
+    const int remaining = ReplyValues::difference(m_drink->upgradeTime, hub->serverTime);
     if (remaining > 0) {
         setText(m_extendTime.get(), Global::timeFormat(remaining));
         return;

@@ -59,7 +59,9 @@ SecWorkConfig* workRow(const Secretary* sec, int index) {
     return static_cast<SecWorkConfig*>(sec->workRows->objectAtIndex(static_cast<std::size_t>(index)));
 }
 
-std::int64_t secondsLeft(const Secretary* sec) { return sec->workingEnd - Global::instance()->serverTime; }
+std::int64_t secondsLeft(const Secretary* sec) {
+    return ReplyValues::difference64(sec->workingEnd, Global::instance()->serverTime);
+}
 
 }  // namespace
 

@@ -128,7 +128,7 @@ void UISecPanel::fill() {
 void UISecPanel::countdown(float) {
     const Secretary* sec = SecretaryLogic::create()->getSecretaryInfo();
     if (!sec) return;
-    setLabel(7, SecPanelWin::timeLeftText(sec->workingEnd - Global::instance()->serverTime));
+    setLabel(7, SecPanelWin::timeLeftText(ReplyValues::difference64(sec->workingEnd, Global::instance()->serverTime)));
 }
 
 void UISecPanel::onDoWorkClicked(engine::Ref* sender, engine::ControlEvent) {

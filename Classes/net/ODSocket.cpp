@@ -267,7 +267,7 @@ ODSocket::RecvStatus ODSocket::RecvFrame(FrameForm form, Frame& frame) {
         if (headerLength < 0 || headerLength > total) return refuse();
         bodyLength = total - headerLength;
     }
-    if (headerLength > kMaxHeaderLength || bodyLength > kMaxBodyLength) return refuse();
+    if (headerLength > kMaxReceivedHeaderLength || bodyLength > kMaxBodyLength) return refuse();
 
     std::string header(static_cast<std::size_t>(headerLength), '\0');
     std::string body(static_cast<std::size_t>(bodyLength), '\0');

@@ -125,6 +125,8 @@ std::int64_t ReplyValues::difference64(std::int64_t a, std::int64_t b) {
     return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+int ReplyValues::difference(std::int64_t a, std::int64_t b) { return clampTo<int>(difference64(a, b)); }
+
 int ReplyValues::product(int a, int b) { return clampTo<int>(static_cast<long long>(a) * b); }
 
 bool ReplyValues::has(const engine::Dictionary* dict, std::string_view key) {

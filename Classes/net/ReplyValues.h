@@ -51,6 +51,8 @@ public:
     static int sum(int total, long long change);
     static std::int64_t sum64(std::int64_t total, std::int64_t change);
     static std::int64_t difference64(std::int64_t a, std::int64_t b);
+    // The same difference held to the int range: seconds of a countdown shown or kept as an int.
+    static int difference(std::int64_t a, std::int64_t b);
     static int product(int a, int b);
 
     // The object under the key when it is of that kind; null for a missing key, another kind or a null

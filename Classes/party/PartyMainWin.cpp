@@ -374,8 +374,8 @@ void PartyMainWin::setTitleInfo(engine::Dictionary* info) {
         engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kClosePartyBowl);
     }
     m_endTime = static_cast<long long>(ReplyValues::integer(info, "ct")) + ReplyValues::integer(info, "ds");
-    const long long left = m_endTime - Global::instance()->serverTime;
-    setText(m_partyLeftTime.get(), left <= kPermanentAbove ? Global::timeFormat(static_cast<int>(left)) : kPermanent);
+    const int left = ReplyValues::difference(m_endTime, Global::instance()->serverTime);
+    setText(m_partyLeftTime.get(), left <= kPermanentAbove ? Global::timeFormat(left) : kPermanent);
     if (!m_clockRunning) {
         m_clockRunning = true;
         schedule(schedule_selector(PartyMainWin::partyClock), kClockInterval);
@@ -388,8 +388,8 @@ void PartyMainWin::partyClock(float) {
 }
 
 void PartyMainWin::showTitleTime() {
-    const long long left = m_endTime - Global::instance()->serverTime;
-    if (left <= kPermanentAbove) setText(m_partyLeftTime.get(), Global::timeFormat(static_cast<int>(left)));
+    const int left = ReplyValues::difference(m_endTime, Global::instance()->serverTime);
+    if (left <= kPermanentAbove) setText(m_partyLeftTime.get(), Global::timeFormat(left));
 }
 
 void PartyMainWin::showMoney() {
@@ -430,8 +430,8 @@ void PartyMainWin::upDataBowlStatus(int status) {
         unschedule(schedule_selector(PartyMainWin::bowlCountdown));
     } else if (status == PartyLogic::kBowlWaiting) {
         m_bowlTime = bowl->bowlTime();
-        const long long left = m_bowlTime - Global::instance()->serverTime;
-        setText(m_bowlText.get(), Global::timeFormat(static_cast<int>(left)) + "后开启");
+        const int left = ReplyValues::difference(m_bowlTime, Global::instance()->serverTime);
+        setText(m_bowlText.get(), Global::timeFormat(left) + "后开启");
         showBowlPicture(true);
         schedule(schedule_selector(PartyMainWin::bowlCountdown), 0.1f);
     } else {
@@ -463,8 +463,8 @@ void PartyMainWin::upDataClickCount() {
 
 void PartyMainWin::bowlCountdown(float) {
     if (m_bowlStatus != PartyLogic::kBowlWaiting) return;
-    const long long left = m_bowlTime - Global::instance()->serverTime;
-    setText(m_bowlText.get(), Global::timeFormat(static_cast<int>(left)) + "后开启");
+    const int left = ReplyValues::difference(m_bowlTime, Global::instance()->serverTime);
+    setText(m_bowlText.get(), Global::timeFormat(left) + "后开启");
     if (left > 0) return;
     if (m_bowlText) m_bowlText->setVisible(false);
     unschedule(schedule_selector(PartyMainWin::bowlCountdown));

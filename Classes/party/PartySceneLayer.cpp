@@ -15,7 +15,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "net/FileUtil.h"
 #include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "club/GameMap.h"
@@ -116,11 +115,20 @@ void PartySceneLayer::connectState(ePartyMessage state) {
     if (state == kPartyConnected) {
         schedule(schedule_selector(PartySceneLayer::sendPing), kPingInterval);
         createPartyConnect();
+        // A server that takes the connection and never answers would hold the player on the waiting picture.
+        if (!m_entered) scheduleOnce(schedule_selector(PartySceneLayer::enterTimedOut), kEnterTimeout);
     } else if (state == kPartyLost) {
         // The next loading scene shows the network box; the club is where the player goes.
         Global::instance()->partyNetworkFailure = true;
         leaveRoom();
     }
+}
+
+void PartySceneLayer::enterTimedOut(float) {
+    if (m_entered) return;
+    engine::log(engine::LogLevel::Warn, "party: the party server left the announcement unanswered for %.0f s",
+                static_cast<double>(kEnterTimeout));
+    connectState(kPartyLost);
 }
 
 void PartySceneLayer::createPartyConnect() {
@@ -141,6 +149,8 @@ void PartySceneLayer::closeConnection() {
 
 void PartySceneLayer::cleanup() {
     closeConnection();
+    unschedule(schedule_selector(PartySceneLayer::enterTimedOut));
+    m_voices.removeAll();
     if (s_layer == this) s_layer = nullptr;
     engine::Layer::cleanup();
 }
@@ -250,6 +260,7 @@ void PartySceneLayer::enterPartyToSelfHandle(Bar* bar, engine::Array* players) {
         for (engine::Ref* object : *players)
             if (auto* guest = dynamic_cast<PartyPlayerObject*>(object); guest && !getPartyPlayerObjectForId(guest->uid))
                 m_members->addObject(guest);
+    unschedule(schedule_selector(PartySceneLayer::enterTimedOut));
     removeChildByTag(kWaitingCoverTag, true);
     removeChildByTag(kWaitingPictureTag, true);
     // The HUD first: the bowl on the map reports to it as it is placed.
@@ -391,8 +402,8 @@ void PartySceneLayer::voiceChatHandle(engine::Dictionary* p) {
     std::snprintf(name, sizeof name, "%d%lld_%d", from, static_cast<long long>(hub->serverTime), ++m_voiceCount);
     const auto* body = p ? dynamic_cast<const CFData*>(p->objectForKey("d")) : nullptr;
     const std::string path = hub->writablePath + "/" + name + ".amr";
-    if (!FileUtil::createFile(path, body ? reinterpret_cast<const char*>(body->getData()) : "",
-                              body ? body->getDataLength() : 0))
+    if (!m_voices.write(path, body ? reinterpret_cast<const char*>(body->getData()) : nullptr,
+                        body ? body->getDataLength() : 0))
         engine::log(engine::LogLevel::Warn, "party: voice message %s not written", name);
     AudioSingle::instance()->amrToWav(name);
     const float seconds = static_cast<float>(std::atof(ReplyValues::text(p, "vt").c_str()));

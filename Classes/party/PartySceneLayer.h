@@ -6,6 +6,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "net/VoiceFileStore.h"
 #include "party/PartyTranInterface.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ class PartyTran;
 // first answer (103) arrives, drains the client every 0.2 s, pings every 5 s once connected, and sends
 // what the map, the HUD and the room's windows ask for. The connection is closed whenever the room goes
 // (left, replaced by another party's loading, destroyed): 104 first when it is still open. A connection
-// that cannot be made or is lost takes the player back to the club with the network box.
+// that cannot be made or is lost, or a server that leaves the announcement (103) unanswered for
+// kEnterTimeout seconds of the director's time, takes the player back to the club with the network box.
+// Received voice files are kept by a VoiceFileStore and go with the room.
 class PartySceneLayer : public engine::Layer, public PartyTranInterface {
 public:
     static constexpr int kShownSeconds = 15;
@@ -34,6 +37,7 @@ public:
     static constexpr float kDrainInterval = 0.2f;
     static constexpr float kPingInterval = 5.0f;
     static constexpr float kVoiceDelay = 0.5f;
+    static constexpr float kEnterTimeout = 15.0f;
     static constexpr const char* kWaitingPicture = "img_Guide.png";
     static constexpr const char* kQuitText = "是否退出Lumivane？";
     static constexpr const char* kMe = "我";
@@ -119,6 +123,8 @@ public:
 
 private:
     void startListenMessage(float dt);
+    // The announcement went unanswered: a lost connection.
+    void enterTimedOut(float dt);
     void waitSendVoiceChat(float dt);
     void createPartyConnect();
     // Sends 104 while the connection is open, then closes it; nothing the second time.
@@ -149,6 +155,7 @@ private:
     float m_voiceSeconds = 0;
     int m_voiceTo = -1;
     int m_voiceCount = 0;
+    VoiceFileStore m_voices;
     engine::RefPtr<engine::Dictionary> m_lastChatRecord;
     engine::RefPtr<engine::Dictionary> m_partyInfo;
 };

@@ -48,15 +48,6 @@ std::string lookUp(const std::string& host) {
     return ok ? dotted : std::string();
 }
 
-const char* whyEnded(ODSocket::RecvStatus status) {
-    switch (status) {
-        case ODSocket::RecvStatus::Closed: return "the party server closed the connection";
-        case ODSocket::RecvStatus::Truncated: return "the connection ended inside a frame; the part read was dropped";
-        case ODSocket::RecvStatus::ProtocolError: return "a frame broke the caps; the connection was ended";
-        default: return "the connection failed";
-    }
-}
-
 }  // namespace
 
 PartyTran::PartyTran(std::string address, int port) : m_address(std::move(address)), m_port(port) {}
@@ -64,7 +55,7 @@ PartyTran::PartyTran(std::string address, int port) : m_address(std::move(addres
 PartyTran* PartyTran::create(const std::string& address, int port) {
     auto* client = new PartyTran(address, port);
     if (!client->m_socket.Create(AF_INET, SOCK_STREAM, 0)) {
-        client->push({Entry::Kind::NoConnection, "no socket could be made", {}});
+        client->m_inbox.pushEvent(Entry::Kind::ConnectFailed, "no socket could be made");
     } else {
         ++s_connecting;
         client->m_connectThread = std::thread([client] { client->connectLoop(); });
@@ -83,13 +74,7 @@ void PartyTran::close() {
     if (m_connectThread.joinable()) m_connectThread.join();
     if (m_receiveThread.joinable()) m_receiveThread.join();
     countOpen(false);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.clear();
-}
-
-void PartyTran::push(Entry entry) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.push_back(std::move(entry));
+    m_inbox.clear();
 }
 
 void PartyTran::connectLoop() {
@@ -98,12 +83,12 @@ void PartyTran::connectLoop() {
         ~Done() { --s_connecting; }
     } done;
     const std::string ip = lookUp(m_address);
-    if (ip.empty()) return push({Entry::Kind::NoConnection, "the party server's address has no IPv4 address", {}});
+    if (ip.empty()) return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server's address has no IPv4 address");
     if (m_port < 1 || m_port > 65535 || !m_socket.Connect(ip, static_cast<unsigned short>(m_port)))
-        return push({Entry::Kind::NoConnection, "the party server could not be reached", {}});
+        return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server could not be reached");
     m_connected = true;
     countOpen(true);
-    push({Entry::Kind::Connected, {}, {}});
+    m_inbox.pushEvent(Entry::Kind::Connected);
 }
 
 void PartyTran::countOpen(bool open) {
@@ -111,24 +96,6 @@ void PartyTran::countOpen(bool open) {
         if (!m_counted.exchange(true)) ++s_open;
     } else if (m_counted.exchange(false)) {
         --s_open;
-    }
-}
-
-void PartyTran::receiveLoop() {
-    for (;;) {
-        ODSocket::Frame frame;
-        const ODSocket::RecvStatus status = m_socket.RecvFrame(ODSocket::FrameForm::Voice, frame);
-        if (status == ODSocket::RecvStatus::Ok) {
-            s_bytesRead += 8 + frame.header.size() + frame.body.size();
-            push({Entry::Kind::Frame, std::move(frame.header), std::move(frame.body)});
-            continue;
-        }
-        // A quiet spell with nothing of a frame read leaves the connection as it was; one that cut a frame
-        // has shut it, and the next read says so.
-        if (status == ODSocket::RecvStatus::TimedOut) continue;
-        countOpen(false);
-        if (!m_closed) push({Entry::Kind::NoConnection, whyEnded(status), {}});
-        return;
     }
 }
 
@@ -143,24 +110,24 @@ void PartyTran::reportNoConnection(const std::string& why) {
 void PartyTran::listenRecvData() {
     // A receiver may close and drop this client while it handles an entry; members are not touched after.
     engine::RefPtr<PartyTran> protector(this);
-    while (!m_closed) {
-        Entry entry;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_queue.empty()) return;
-            entry = std::move(m_queue.front());
-            m_queue.pop_front();
-        }
-        switch (entry.kind) {
-            case Entry::Kind::Connected:
-                if (m_receiveThread.joinable()) break;  // one receive thread per connection
-                m_receiveThread = std::thread([this] { receiveLoop(); });
-                engine::log(engine::LogLevel::Info, "party: connected to %s:%d", m_address.c_str(), m_port);
-                if (m_receiver) m_receiver->connectState(kPartyConnected);
-                break;
-            case Entry::Kind::NoConnection: reportNoConnection(entry.header); break;
-            case Entry::Kind::Frame: dispatch(entry); break;
-        }
+    m_inbox.drain([this](Entry& entry) { handle(entry); }, [this] { return m_closed.load(); });
+}
+
+void PartyTran::handle(Entry& entry) {
+    switch (entry.kind) {
+        case Entry::Kind::Connected:
+            if (m_receiveThread.joinable()) return;  // one receive thread per connection
+            m_receiveThread = std::thread([this] {
+                m_inbox.receive(m_socket, [this] { return m_closed.load(); },
+                                [](std::size_t bytes) { s_bytesRead += bytes; });
+                countOpen(false);
+            });
+            engine::log(engine::LogLevel::Info, "party: connected to %s:%d", m_address.c_str(), m_port);
+            if (m_receiver) m_receiver->connectState(kPartyConnected);
+            return;
+        case Entry::Kind::ConnectFailed:
+        case Entry::Kind::Lost: return reportNoConnection(entry.header);
+        case Entry::Kind::Frame: return dispatch(entry);
     }
 }
 
@@ -181,6 +148,11 @@ std::string PartyTran::resultText(int ret) {
 }
 
 void PartyTran::dispatch(Entry& entry) {
+    if (entry.bodyDropped) {
+        engine::log(engine::LogLevel::Warn, "party: a voice message of more than %zu bytes was dropped",
+                    PartyInbox::kMaxVoiceBytes);
+        return;
+    }
     engine::Dictionary* header = JsonDictCodec::deserializeObject(entry.header);
     if (!header) {
         engine::log(engine::LogLevel::Warn, "party: a frame whose header is no JSON object was dropped (%zu bytes)",
@@ -195,6 +167,7 @@ void PartyTran::dispatch(Entry& entry) {
     if (*ret != 0) return Global::showMsgBox(resultText(*ret));
     int id = ReplyValues::integer(header, "method");
     if (id == 0) id = ReplyValues::integer(header, "m");
+    // One line a frame; a flood is handed on a budget a drain, so these are bounded per frame step too.
     engine::log(engine::LogLevel::Info, "party: received %d", id);
     PartyTranInterface* receiver = m_receiver;
     if (!receiver) return;
@@ -228,7 +201,10 @@ void PartyTran::dispatch(Entry& entry) {
         }
         case kPartyDropItems: {
             engine::Array* items = ReplyValues::arrayAt(p, "res");
-            return receiver->dropPartyItemHandle(items ? items : engine::Array::create());
+            // The receiver is asked again for each part: it may be gone by the next drain.
+            return m_inbox.continueWithList(items ? items : engine::Array::create(), [this](engine::Array* part) {
+                if (m_receiver) m_receiver->dropPartyItemHandle(part);
+            });
         }
         case kPartyMove: {
             const int op = ReplyValues::integer(p, "op");
@@ -259,7 +235,10 @@ void PartyTran::dispatch(Entry& entry) {
             engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyBowlCallback);
             return;
         default:
-            engine::log(engine::LogLevel::Info, "party: message %d has no handler", id);
+            // Once: a peer repeating an unknown id must not write a line per frame.
+            if (m_unhandledLogged) return;
+            m_unhandledLogged = true;
+            engine::log(engine::LogLevel::Info, "party: message %d has no handler (later ones are not logged)", id);
             return;
     }
 }

@@ -3,13 +3,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/core/Ref.h"
 #include "net/ODSocket.h"
+#include "net/PartyInbox.h"
 #include "party/PartyTranInterface.h"
 
 namespace engine {
@@ -22,10 +21,12 @@ class JoinPartyObject;
 //   client message: [L][L bytes of {"m": "<id>", "p": {...}}] ("p" left out when it has no entries);
 //   client voice:   [H+B][H][{"m": "178", "p": {"from", "to", "vt"}}][B bytes of speech.amr];
 //   every server frame: [T][H][{"ret", "method" or "m", "p"}][T-H bytes of body].
-// The connect thread and the receive thread meet the main thread only at the received queue, under one
-// mutex; their entries are plain bytes, never engine objects. Frames are read whole with ODSocket::RecvFrame
-// and its caps; a frame cut short is dropped. Whatever ends the connection other than close() (a failed
-// connect, the server going, a frame over the caps or cut) reaches the receiver once, as connectState(-3).
+// The connect thread and the receive thread meet the main thread only at the inbox (PartyInbox); its
+// entries are plain bytes, never engine objects. Frames are read whole with ODSocket::RecvFrame and its
+// caps; a frame cut short is dropped. A drain hands on the inbox's budget and leaves the rest, in order,
+// for the next one; a long list of drops is handed on a budget at a time too. Whatever ends the
+// connection other than close() (a failed connect, the server going or going silent, a frame over the
+// caps or cut, more waiting than the inbox takes) reaches the receiver once, as connectState(-3).
 // close() (and the destructor) shuts the socket and waits for both threads, so none outlives the client.
 class PartyTran : public engine::Ref {
 public:
@@ -58,6 +59,8 @@ public:
     void sInvite(engine::Dictionary* invite);       // 304 {"ids", "msg"}
 
     ODSocket getSocket() const { return m_socket; }
+    // Entries read and not yet handed on (the next drains take them).
+    std::size_t waiting() const { return m_inbox.size(); }
     bool isConnected() const { return m_connected.load() && !m_closed.load(); }
     // Ends the connection: the socket shut, both threads waited for, the receiver forgotten, the queue
     // dropped. Sends are skipped from then on.
@@ -76,23 +79,16 @@ public:
 private:
     PartyTran(std::string address, int port);
 
-    struct Entry {
-        enum class Kind { Connected, NoConnection, Frame };
-        Kind kind = Kind::Frame;
-        std::string header;  // a frame's JSON header; why the connection ended for NoConnection
-        std::string body;
-    };
-    void push(Entry entry);
+    using Entry = PartyInbox::Entry;
     void connectLoop();
-    void receiveLoop();
+    void handle(Entry& entry);
     void dispatch(Entry& entry);
     void reportNoConnection(const std::string& why);
     bool writeMessage(engine::Dictionary* payload, int id);
 
     const std::string m_address;
     const int m_port;
-    std::mutex m_mutex;
-    std::deque<Entry> m_queue;  // guarded by m_mutex
+    PartyInbox m_inbox;
     std::thread m_connectThread;
     std::thread m_receiveThread;
     std::atomic<bool> m_connected{false};
@@ -100,6 +96,7 @@ private:
     PartyTranInterface* m_receiver = nullptr;
     ODSocket m_socket;
     bool m_noConnectionReported = false;
+    bool m_unhandledLogged = false;
 
     // Counted once each way: from a successful connect until the receive thread ends or close().
     void countOpen(bool open);

@@ -24,7 +24,6 @@
 #include "party_legacy/MusicSelectLayer.h"
 #include "club/GameMap.h"
 #include "guide/TaskLogic.h"
-#include "net/FileUtil.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
 #include "party_legacy/DoujiuMainLayer.h"
@@ -211,6 +210,17 @@ void PartyScene::onSend() {
     JoinPartyObject* join = JoinPartyObject::createWith(
         dict({{"uid", std::to_string(own.id)}, {"uname", own.nickname}, {"pid", std::to_string(m_partyId)}}));
     if (m_client) m_client->sendMessageForJoin(join);
+    // A server that takes the connection and never answers would hold the player for ever.
+    if (!m_joined) scheduleOnce(schedule_selector(PartyScene::enterTimedOut), kEnterTimeout);
+}
+
+void PartyScene::enterTimedOut(float) {
+    if (m_joined || m_replaced || !m_client) return;
+    engine::log(engine::LogLevel::Warn, "legacy party: the party server left the enter request unanswered for %.0f s",
+                static_cast<double>(kEnterTimeout));
+    // Ended here, so no late answer builds the room under the box.
+    m_client->close();
+    connectState(kLegacyPartyLost);
 }
 
 void PartyScene::onSendLoading() {
@@ -494,6 +504,8 @@ std::string PartyScene::nameOf(int uid) const {
 void PartyScene::RecvMessage(const std::string&) {}
 
 void PartyScene::recvJoinMessage(Bar* bar, engine::Array* players) {
+    m_joined = true;
+    unschedule(schedule_selector(PartyScene::enterTimedOut));
     Global::removeLayerLodingMessageBox(this);
     AudioSingle::share()->playPartyBackgroundMusic();
     if (players && m_players)
@@ -712,8 +724,8 @@ void PartyScene::recvPartySpeech(engine::Dictionary* p) {
     std::string path = engine::FileUtils::getInstance()->getWritablePath();
     if (!path.empty() && path.back() != '/') path += '/';
     path += name + ".amr";
-    if (audio)
-        FileUtil::createFile(path, reinterpret_cast<const char*>(audio->getData()), audio->getDataLength());
+    if (audio && !m_voices.write(path, reinterpret_cast<const char*>(audio->getData()), audio->getDataLength()))
+        engine::log(engine::LogLevel::Warn, "legacy party: voice message %s not written", name.c_str());
     AudioSingle::share()->amrToWav(name);
     m_lastSpeech = {getPartyPlayerObjectForId(speaker) ? nameOf(speaker) : "我说", name};
     if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay))

@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
+#include "net/VoiceFileStore.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyTransactionDelegate.h"
 
@@ -25,11 +26,14 @@ class PartyTransaction;
 // and enters the party (103). A connection that cannot be made, or a lost one after goHome or a put-out,
 // takes the player back to the own club; a lost one before that shows the network box, whose OK does.
 // The hub leaves once: later reports are ignored. myLayer() is the newest live hub, null once it is gone.
+// A server that leaves the enter request unanswered for kEnterTimeout seconds of the director's time is a
+// lost connection. Received voice files are kept by a VoiceFileStore and go with the hub.
 class PartyScene : public engine::Layer, public PartyTransactionDelegate, public LegacyPartyHub {
 public:
     static constexpr float kDrainInterval = 0.2f;
     static constexpr float kPingInterval = 30.0f;
     static constexpr float kSpeechDelay = 0.5f;
+    static constexpr float kEnterTimeout = 15.0f;
     static constexpr int kRecordTag = 998;
     static constexpr int kMusicTag = 999;
     static constexpr int kDrinkTag = 5002;
@@ -168,6 +172,8 @@ private:
     bool initHub(PartyTransaction* client);
     std::string nameOf(int uid) const;
     void showOverlay(float dt);
+    // The enter request went unanswered: the connection is ended and told as lost.
+    void enterTimedOut(float dt);
     void playRequestedSong(float dt);
     void observe();
     void answer(int id, const char* re);
@@ -188,4 +194,6 @@ private:
     SpeechLine m_lastSpeech;
     std::string m_songCode;
     std::map<std::string, int> m_speechNames;
+    bool m_joined = false;
+    VoiceFileStore m_voices;
 };

@@ -48,7 +48,7 @@ PartyTransaction::PartyTransaction(std::string address, int port) : m_address(st
 
 PartyTransaction* PartyTransaction::create() {
     auto* client = new PartyTransaction({}, 0);
-    client->push({Entry::Kind::ConnectFailed, "no party server was given", {}});
+    client->m_inbox.pushEvent(Entry::Kind::ConnectFailed, "no party server was given");
     client->autorelease();
     return client;
 }
@@ -57,7 +57,7 @@ PartyTransaction* PartyTransaction::createWithForIp(const std::string& address, 
     auto* client = new PartyTransaction(address, port);
     ODSocket::Init();
     if (!client->m_socket.Create(AF_INET, SOCK_STREAM, 0))
-        client->push({Entry::Kind::ConnectFailed, "no socket could be made", {}});
+        client->m_inbox.pushEvent(Entry::Kind::ConnectFailed, "no socket could be made");
     else
         client->m_connectThread = std::thread([client] { client->connectLoop(); });
     client->autorelease();
@@ -74,35 +74,14 @@ void PartyTransaction::close() {
     m_socket.Close();
     if (m_connectThread.joinable()) m_connectThread.join();
     if (m_receiveThread.joinable()) m_receiveThread.join();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.clear();
-}
-
-void PartyTransaction::push(Entry entry) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.push_back(std::move(entry));
+    m_inbox.clear();
 }
 
 void PartyTransaction::connectLoop() {
     if (m_port < 1 || m_port > 65535 || !m_socket.Connect(m_address, static_cast<unsigned short>(m_port)))
-        return push({Entry::Kind::ConnectFailed, "the party server could not be reached", {}});
+        return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server could not be reached");
     m_connected = true;
-    push({Entry::Kind::Connected, {}, {}});
-}
-
-void PartyTransaction::receiveLoop() {
-    for (;;) {
-        ODSocket::Frame frame;
-        const ODSocket::RecvStatus status = m_socket.RecvFrame(ODSocket::FrameForm::Voice, frame);
-        if (status == ODSocket::RecvStatus::Ok) {
-            push({Entry::Kind::Frame, std::move(frame.header), std::move(frame.body)});
-            continue;
-        }
-        // A quiet spell with nothing of a frame read leaves the connection as it was.
-        if (status == ODSocket::RecvStatus::TimedOut && m_socket.isOpen()) continue;
-        m_closed = true;
-        return;
-    }
+    m_inbox.pushEvent(Entry::Kind::Connected);
 }
 
 void PartyTransaction::report(int state) {
@@ -112,43 +91,47 @@ void PartyTransaction::report(int state) {
 void PartyTransaction::listenRecvData() {
     // The delegate may drop this client while it handles an entry.
     engine::RefPtr<PartyTransaction> protector(this);
-    while (!m_shutDown) {
-        Entry entry;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_queue.empty()) break;
-            entry = std::move(m_queue.front());
-            m_queue.pop_front();
-        }
-        switch (entry.kind) {
-            case Entry::Kind::ConnectFailed:
-                m_connected = false;
-                if (m_failureReported) break;
-                m_failureReported = true;
-                engine::log(engine::LogLevel::Warn, "legacy party: no connection to %s:%d: %s", m_address.c_str(),
-                            m_port, entry.header.c_str());
-                report(kLegacyPartyConnectFailed);
-                break;
-            case Entry::Kind::Connected:
-                if (m_receiveThread.joinable()) break;  // one receive thread per connection
-                m_receiveThread = std::thread([this] { receiveLoop(); });
-                report(kLegacyPartyConnected);
-                break;
-            case Entry::Kind::Frame:
-                // After 104 the hub has left: what still arrives is not delivered.
-                if (m_connected) handleFrame(entry);
-                break;
-        }
+    m_inbox.drain([this](Entry& entry) { handle(entry); }, [this] { return m_shutDown.load(); });
+}
+
+void PartyTransaction::handle(Entry& entry) {
+    switch (entry.kind) {
+        case Entry::Kind::ConnectFailed:
+            m_connected = false;
+            if (m_failureReported) return;
+            m_failureReported = true;
+            engine::log(engine::LogLevel::Warn, "legacy party: no connection to %s:%d: %s", m_address.c_str(), m_port,
+                        entry.header.c_str());
+            return report(kLegacyPartyConnectFailed);
+        case Entry::Kind::Connected:
+            if (m_receiveThread.joinable()) return;  // one receive thread per connection
+            m_receiveThread = std::thread([this] {
+                m_inbox.receive(m_socket, [this] { return m_shutDown.load(); });
+                m_closed = true;
+            });
+            return report(kLegacyPartyConnected);
+        case Entry::Kind::Frame:
+            // After 104 the hub has left: what still arrives is not delivered.
+            if (m_connected) handleFrame(entry);
+            return;
+        case Entry::Kind::Lost:
+            // What arrived before the connection ended was handed on first; the loss itself is told once.
+            m_closed = true;
+            m_connected = false;
+            if (m_lostReported) return;
+            m_lostReported = true;
+            engine::log(engine::LogLevel::Warn, "legacy party: the connection to %s:%d ended: %s", m_address.c_str(),
+                        m_port, entry.header.c_str());
+            return report(kLegacyPartyLost);
     }
-    // What arrived before the connection ended was handed on first; the loss itself is told once.
-    if (m_shutDown || !m_closed || m_lostReported) return;
-    m_connected = false;
-    m_lostReported = true;
-    engine::log(engine::LogLevel::Warn, "legacy party: the connection to %s:%d ended", m_address.c_str(), m_port);
-    report(kLegacyPartyLost);
 }
 
 void PartyTransaction::handleFrame(const Entry& entry) {
+    if (entry.bodyDropped) {
+        engine::log(engine::LogLevel::Warn, "legacy party: a voice message of more than %zu bytes was dropped",
+                    PartyInbox::kMaxVoiceBytes);
+        return;
+    }
     engine::Dictionary* reply = JsonDictCodec::deserializeObject(entry.header);
     if (!reply) {
         engine::log(engine::LogLevel::Warn, "legacy party: a frame whose header is no JSON object was dropped (%zu bytes)",
@@ -247,7 +230,10 @@ void PartyTransaction::handleFrame(const Entry& entry) {
         case 156: return d->recvPartyInviteDance(ReplyValues::integer(p, "uid"));
         case 113: {
             engine::Array* items = ReplyValues::arrayAt(p, "res");
-            return d->recvPartyItem(items ? items : engine::Array::create());
+            // The delegate is asked again for each part: it may be gone by the next drain.
+            return m_inbox.continueWithList(items ? items : engine::Array::create(), [this](engine::Array* part) {
+                if (m_delegate) m_delegate->recvPartyItem(part);
+            });
         }
         case 108: return d->recvParyInfo(p);
         case 105: return d->recvAddOtherRole(p);
@@ -255,7 +241,12 @@ void PartyTransaction::handleFrame(const Entry& entry) {
         case 170: return d->recvPartyGive(p);
         case 177: return d->recvPartyHotUP(p);
         case 179: return d->recvPartyUpdateHot(p);
-        default: engine::log(engine::LogLevel::Info, "legacy party: message %d has no handler", id); return;
+        default:
+            // Once: a peer repeating an unknown id must not write a line per frame.
+            if (m_unhandledLogged) return;
+            m_unhandledLogged = true;
+            engine::log(engine::LogLevel::Info, "legacy party: message %d has no handler (later ones are not logged)", id);
+            return;
     }
 }
 

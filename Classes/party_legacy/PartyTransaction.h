@@ -2,13 +2,12 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/core/Ref.h"
 #include "net/ODSocket.h"
+#include "net/PartyInbox.h"
 
 namespace engine {
 class Array;
@@ -22,10 +21,10 @@ class PartyTransactionDelegate;
 //   client message: [L][L bytes of {"m": "<id>", "p": {...}}] (the ping, 104 and 203 carry "m" only);
 //   client voice:   [H+B][H][{"m": "178", "p": {"form"}}][B bytes of speech.amr];
 //   every server frame: [T][H][{"ret", "method" or "m", "p"}][T-H bytes of body].
-// The worker threads meet the main thread only at the received queue, under one mutex; its entries are
-// typed (connected, could not connect, a frame), so no server frame can pass for the connection. Frames are
-// read whole with ODSocket::RecvFrame and its caps. The destructor (and close) shuts the socket and waits
-// for both threads.
+// The worker threads meet the main thread only at the inbox (PartyInbox); its entries are typed
+// (connected, could not connect, lost, a frame), so no server frame can pass for the connection. Frames are
+// read whole with ODSocket::RecvFrame and its caps. A drain hands on the inbox's budget and leaves the
+// rest, in order, for the next one. The destructor (and close) shuts the socket and waits for both threads.
 class PartyTransaction : public engine::Ref {
 public:
     // A client with no server to go to: the first drain reports that it could not connect.
@@ -44,11 +43,14 @@ public:
     // A copy sharing the connection: Close on it ends the connection for the client too.
     ODSocket getSocket() const { return m_socket; }
     bool isConnected() const { return m_connected.load(); }
-    // The server ended the connection (or a frame broke the caps or was cut).
+    // Entries read and not yet handed on (the next drains take them).
+    std::size_t waiting() const { return m_inbox.size(); }
+    // The server ended the connection or went silent (or a frame broke the caps or was cut, or more waited
+    // than the inbox takes).
     bool isClosed() const { return m_closed.load(); }
 
-    // The drain (main thread; the hub calls it every 0.2 s): frames in arrival order, then, once, a lost
-    // connection. Nothing once close() ran.
+    // The drain (main thread; the hub calls it every 0.2 s): frames in arrival order, up to the inbox's
+    // budget, then, once, a lost connection. Nothing once close() ran.
     void listenRecvData();
     // Ends the connection and waits for both threads; the delegate is forgotten and nothing more is sent.
     void close();
@@ -89,15 +91,9 @@ public:
 private:
     PartyTransaction(std::string address, int port);
 
-    struct Entry {
-        enum class Kind { Connected, ConnectFailed, Frame };
-        Kind kind = Kind::Frame;
-        std::string header;
-        std::string body;
-    };
-    void push(Entry entry);
+    using Entry = PartyInbox::Entry;
     void connectLoop();
-    void receiveLoop();
+    void handle(Entry& entry);
     void handleFrame(const Entry& entry);
     void report(int state);
     void rewards(engine::Dictionary* p);
@@ -107,8 +103,7 @@ private:
     PartyTransactionDelegate* m_delegate = nullptr;
     int m_initState = 0;
     ODSocket m_socket;
-    std::mutex m_mutex;
-    std::deque<Entry> m_queue;  // guarded by m_mutex
+    PartyInbox m_inbox;
     std::thread m_connectThread;
     std::thread m_receiveThread;
     std::atomic<bool> m_connected{false};
@@ -116,4 +111,5 @@ private:
     std::atomic<bool> m_shutDown{false};  // close() ran
     bool m_lostReported = false;
     bool m_failureReported = false;
+    bool m_unhandledLogged = false;
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/LegacyPartyHub.h"
@@ -196,8 +197,8 @@ void UIPartyMainLayer::setPlayerData() {
 
 void UIPartyMainLayer::updateTime(float) {
     if (!m_info) return;
-    const std::int64_t remaining =
-        static_cast<std::int64_t>(m_info->ct) + m_info->ds - Global::instance()->serverTime;
+    const std::int64_t remaining = ReplyValues::difference64(static_cast<std::int64_t>(m_info->ct) + m_info->ds,
+                                                             Global::instance()->serverTime);
     const std::string text = remainingText(remaining);
     if (!text.empty() && m_time) m_time->setString(text);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -54,8 +55,8 @@ void MyFriendsCardCCBLayer::setNeighor(Neighbor* neighbor) {
         if (neighbor->loginTime == 0) {
             m_time->setString(kNeverText);
         } else {
-            const std::int64_t since = Global::instance()->serverTime - neighbor->loginTime;
-            m_time->setString(Global::logoTimeFormat(static_cast<int>(std::clamp<std::int64_t>(since, INT_MIN, INT_MAX))));
+            m_time->setString(
+                Global::logoTimeFormat(ReplyValues::difference(Global::instance()->serverTime, neighbor->loginTime)));
         }
     }
     char level[24];

@@ -16,6 +16,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -34,7 +35,7 @@ std::string numbered(const char* format, int n) {
 }
 
 int secondsUntil(std::int64_t end) {
-    const std::int64_t left = end - Global::instance()->serverTime;
+    const std::int64_t left = ReplyValues::difference64(end, Global::instance()->serverTime);
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX));
 }
 

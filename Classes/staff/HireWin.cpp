@@ -33,7 +33,8 @@ const engine::Color3B kFilledCard(255, 255, 255);
 
 // Seconds from the server clock to a record's "time", never below 0.
 int secondsLeft(const engine::Dictionary* record) {
-    const std::int64_t left = ReplyValues::decimalSeconds(record, "time") - Global::instance()->serverTime;
+    const std::int64_t left =
+        ReplyValues::difference64(ReplyValues::decimalSeconds(record, "time"), Global::instance()->serverTime);
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX));
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
@@ -251,7 +252,7 @@ void StarCardView::initView() {
         return;
     }
     m_timeLeft->setVisible(true);
-    const int remaining = m_recoveryTarget - Global::instance()->serverTime;
+    const int remaining = ReplyValues::difference(m_recoveryTarget, Global::instance()->serverTime);
     m_timeLeft->setString(Global::timeFormat(std::max(0, remaining)));
     if (remaining > 0) schedule(schedule_selector(StarCardView::updataTime), kCountdownInterval);
 }
@@ -459,7 +460,7 @@ void StarCardView::updataTime(float) {
         unschedule(schedule_selector(StarCardView::updataTime));
         return;
     }
-    int remaining = m_recoveryTarget - Global::instance()->serverTime;
+    int remaining = ReplyValues::difference(m_recoveryTarget, Global::instance()->serverTime);
     if (remaining < 1) {
         unschedule(schedule_selector(StarCardView::updataTime));
         remaining = 0;

@@ -253,7 +253,7 @@ void UIEmployLayer::showStar(EmployItem* card, const std::string& code) {
 
 void UIEmployLayer::setFreeTime(EmployItem* card) {
     if (!card || !card->filled) return;
-    const std::int64_t left = card->hireEnd - Global::instance()->serverTime;
+    const std::int64_t left = ReplyValues::difference64(card->hireEnd, Global::instance()->serverTime);
     if (left <= 0) return showItemContent(card, false);
     setText(card->label(EmployItem::kTimeTag), Global::timeFormat(left > INT32_MAX ? INT32_MAX : static_cast<int>(left)));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,17 @@ TEST_F(SecPanelWinTest, CountdownAndPriceOfFinishingAtOnce) {
         clearBoxes();
         panel->removeFromParent();
     }
+
+    // An end at the foot of the 64-bit range is long over, with nothing to pay, and ticks without overflow.
+    secretary("3", "0", "work1", std::numeric_limits<std::int64_t>::min());
+    SecPanelWin* over = openPanel();
+    EXPECT_EQ(label(over, 41), "00:00:00");
+    Global::instance()->ownPlayer.res.cash = 0;
+    over->on_btn_QuickComplete();
+    EXPECT_TRUE(boxTexts().empty());
+    step(1.1f);
+    EXPECT_EQ(label(over, 41), "00:00:00");
+    over->removeFromParent();
 
     // The countdown moves once a second with the server clock.
     secretary("3", "0", "work1", kNow + 5);

@@ -139,7 +139,8 @@ TEST_F(ODSocketTest, ReceiveEndsCleanlyOrRefusesBadFrames) {
         Status expected;
     };
     const auto be = PartyServer::bigEndian;
-    const std::uint32_t capHeader = ODSocket::kMaxHeaderLength, capBody = ODSocket::kMaxBodyLength;
+    // A received header may be 1 MiB (the enter reply of a full room), a body 2 MiB.
+    const std::uint32_t capHeader = 1024 * 1024, capBody = 2 * 1024 * 1024;
     const std::vector<Case> cases = {
         {"closed between frames", Form::Voice, "", 0, Status::Closed},
         {"cut inside the total", Form::Voice, hello, 2, Status::Truncated},
@@ -182,8 +183,8 @@ TEST_F(ODSocketTest, ReceiveEndsCleanlyOrRefusesBadFrames) {
 }
 
 TEST_F(ODSocketTest, FrameExactlyAtTheCapsIsTaken) {
-    const std::string header(ODSocket::kMaxHeaderLength, 'h');
-    const std::string body(ODSocket::kMaxBodyLength, 'b');
+    const std::string header(1024 * 1024, 'h');
+    const std::string body(2 * 1024 * 1024, 'b');
     auto read = readLater(Form::Voice);
     ASSERT_TRUE(server.send(PartyServer::voiceFrame(header, body)));
     auto [status, frame] = read.get();

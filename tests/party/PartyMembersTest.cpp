@@ -183,7 +183,7 @@ TEST_F(PartyMembersTest, TheInvitationGoesToThePartyServerAsOneFrame) {
     director()->step(0);
     PartySceneLayer* room = PartySceneLayer::getLayer();
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(pumpUntil([room] { return room->isEntered(); }, 10, 0.1f));
+    ASSERT_TRUE(pumpUntil([room] { return room->isEntered(); }, 20, 1 / 60.f));
 
     PartyRoomCalls c;
     c.sendInvite = [room](Dictionary* invite) { room->sendInvite(invite); };

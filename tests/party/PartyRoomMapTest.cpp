@@ -60,7 +60,7 @@ protected:
         director()->replaceScene(PartySceneLayer::getPartyScene("127.0.0.1", party.port(), 7301));
         director()->step(0);
         PartySceneLayer* room = PartySceneLayer::getLayer();
-        if (!room || !pumpUntil([room] { return room->isEntered(); }, 10, 0.1f)) return nullptr;
+        if (!room || !pumpUntil([room] { return room->isEntered(); }, 20, 1 / 60.f)) return nullptr;
         return room;
     }
     // A map of a club record made here, on the running scene.

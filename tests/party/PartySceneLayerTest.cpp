@@ -1,8 +1,9 @@
-// The party room against the bundled party server's room mode: waiting, announcing, pings, the sends, the back key, leaving by every road, and a lost or failed connection.
+// The party room against the bundled party server's room mode: waiting, announcing, pings, the sends, the back key, leaving by every road, a lost, failed or silent connection, a full room and the voice files kept.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "party/PartyTran.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
+#include "net/ReplyValues.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -71,6 +73,8 @@ protected:
     }
     // Steps 0.1 s frames (the room's timers run) until pred() holds; network bound by real time.
     static bool playUntil(const std::function<bool()>& pred) { return pumpUntil(pred, 10, 0.1f); }
+    // Steps sixtieths: an answer that takes long in real time must not meet the room's 15 s time-out first.
+    static bool waitUntil(const std::function<bool()>& pred) { return pumpUntil(pred, 20, 1 / 60.f); }
     // The party messages the client sent, by their "m", in order.
     std::vector<std::string> sentIds() const {
         std::vector<std::string> ids;
@@ -91,7 +95,8 @@ protected:
     // The room on screen, entered: connected, announced and answered.
     PartySceneLayer* enteredRoom() {
         PartySceneLayer* room = openRoom(party.port());
-        if (!room || !playUntil([room] { return room->isEntered(); })) return nullptr;
+        if (!room || !waitUntil([room] { return PartySceneLayer::getLayer() == room && room->isEntered(); }))
+            return nullptr;
         return room;
     }
     nlohmann::ordered_json lastParamsOf(const char* name) const {
@@ -125,7 +130,7 @@ TEST_F(PartySceneLayerTest, TheRoomWaitsOnItsPictureThenAnnouncesThePlayerAndEnt
     EXPECT_EQ(picture->getPosition(), engine::Point(win.width / 2, win.height / 2));
     EXPECT_EQ(room->getPartyMainWin(), nullptr);
 
-    ASSERT_TRUE(playUntil([room] { return room->isEntered(); }));
+    ASSERT_TRUE(waitUntil([room] { return room->isEntered(); }));
     EXPECT_EQ(sentIds().front(), "103");
     EXPECT_EQ(lastPayload("103"), nlohmann::ordered_json::parse(R"({"pid":"7301","uid":"10001","uname":"夜店老板"})"));
     EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingCoverTag), nullptr);
@@ -358,6 +363,8 @@ TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
     PartyServer closed;
     const int nothingListens = closed.start();
     closed.stop();
+    PartyServer silent;  // takes the connection and the announcement, and answers nothing
+    ASSERT_GT(silent.start(), 0);
     struct Case {
         const char* what;
         std::function<PartySceneLayer*()> open;
@@ -369,6 +376,18 @@ TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
              return room;
          }},
         {"never made", [&] { return openRoom(nothingListens); }},
+        {"the announcement unanswered for 15 s", [&]() -> PartySceneLayer* {
+             const std::uint64_t written = PartyTran::bytesWritten();
+             PartySceneLayer* room = openRoom(silent.port());
+             // The clock counts from the frame in which the announcement went out.
+             if (!room || !playUntil([&] { return PartyTran::bytesWritten() > written; })) return nullptr;
+             for (int i = 0; i < 149; ++i) director()->step(0.1f);  // 14.9 s
+             EXPECT_EQ(PartySceneLayer::getLayer(), room) << "still waiting at 14.9 s";
+             EXPECT_NE(room->getChildByTag(PartySceneLayer::kWaitingPictureTag), nullptr);
+             for (int i = 0; i < 2; ++i) director()->step(0.1f);  // 15.1 s
+             EXPECT_EQ(PartySceneLayer::getLayer(), nullptr) << "gone at 15 s";
+             return room;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,4 +408,64 @@ TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
         closeBoxes();
         Global::instance()->inParty = true;
     }
+}
+
+// A full room's enter reply (500 guests, well past 64 KiB) is read whole and puts every guest in the room.
+TEST_F(PartySceneLayerTest, ARoomOfFiveHundredGuestsIsEntered) {
+    party.setExtraGuests(498);  // with the player and the seated guest 20001
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getMembers()->count(), 500u);
+    EXPECT_NE(room->getPartyPlayerObjectForId(30498), nullptr);
+    EXPECT_EQ(room->getChildByTag(PartySceneLayer::kWaitingPictureTag), nullptr);
+}
+
+// Received voice messages are files of the writable folder: the newest 99 are kept, and they go with the room.
+TEST_F(PartySceneLayerTest, TheNewestNinetyNineVoiceFilesAreKeptAndGoWithTheRoom) {
+    auto voiceFiles = [this] {
+        std::set<std::string> names;
+        if (DIR* folder = ::opendir(files.writable().c_str())) {
+            while (const dirent* entry = ::readdir(folder)) {
+                const std::string name = entry->d_name;
+                if (name.size() > 4 && name.substr(name.size() - 4) == ".amr" && name != "speech.amr") names.insert(name);
+            }
+            ::closedir(folder);
+        }
+        return names;
+    };
+    PartySceneLayer* room = enteredRoom();
+    ASSERT_NE(room, nullptr);
+    const std::string frame =
+        PartyServer::serverFrame(178, R"({"from":"20001","to":"-1","vt":"1.5","t":"1700000000"})", "#!AMR\n");
+    struct Case {
+        int received;
+        std::size_t kept;
+        bool firstKept;
+    };
+    const Case cases[] = {{99, 99, true}, {100, 99, false}};
+    int sent = 0;
+    std::string first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.received);
+        ASSERT_TRUE(party.flood(frame, static_cast<std::size_t>(c.received - sent)));
+        sent = c.received;
+        const std::string last = "_" + std::to_string(c.received);
+        ASSERT_TRUE(playUntil([&] {
+            const std::string& msg = ReplyValues::text(room->getLastChatRecord(), "msg");
+            return msg.size() > last.size() && msg.substr(msg.size() - last.size()) == last;
+        }));
+        const std::set<std::string> kept = voiceFiles();
+        EXPECT_EQ(kept.size(), c.kept);
+        if (first.empty()) {
+            const auto oldest = std::find_if(kept.begin(), kept.end(), [](const std::string& name) {
+                return name.size() > 6 && name.substr(name.size() - 6) == "_1.amr";
+            });
+            ASSERT_NE(oldest, kept.end());
+            first = *oldest;
+        }
+        EXPECT_EQ(kept.count(first), c.firstKept ? 1u : 0u) << "the oldest goes first";
+    }
+    room->sendExitParty();
+    ASSERT_TRUE(playUntil([] { return PartySceneLayer::getLayer() == nullptr; }));
+    EXPECT_TRUE(voiceFiles().empty()) << "none is left once the room is left";
 }

@@ -1,4 +1,4 @@
-// The party-server client against the test party server: the bytes of every client frame, server frames however they arrive, cut and oversized frames, lost and failed connections, and its threads.
+// The party-server client against the test party server: the bytes of every client frame, server frames however they arrive, cut and oversized frames, a flood handed on a budget at a time, lost and failed connections, and its threads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -19,6 +19,7 @@
 #include "party/PartyTran.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/util/CFData.h"
+#include "support/HostileFrames.h"
 #include "support/HubTest.h"
 #include "support/LogCapture.h"
 #include "support/Pump.h"
@@ -82,6 +83,9 @@ struct Receiver : PartyTranInterface {
     void addFriendHandle(int uid) override { note("addFriendHandle " + std::to_string(uid)); }
     void addFriendRevertHandle(engine::Dictionary* m) override { note("addFriendRevertHandle " + of(m, "re"), m); }
 };
+
+const hostile::CallNames kNames{"messageHandle", "dropPartyItemHandle", "voiceChatHandle", "exitPartyToOtherHandle",
+                                "connectState"};
 
 class PartyTranTest : public HubTest {
 protected:
@@ -258,6 +262,65 @@ TEST_F(PartyTranTest, RefusalsShowTheirTextAndGarbledHeadersAreLogged) {
     EXPECT_EQ(receiver.count("connectState 0"), 0) << "a frame reading \"succee\" is no second connection";
 }
 
+// A drain hands on 64 units at most, a unit being a frame or one drop of a frame's list, and leaves the
+// rest, in order, for the next drains.
+TEST_F(PartyTranTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
+    connect();
+    for (const hostile::BudgetCase& c : hostile::budgetCases(kNames)) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server.send(c.bytes));
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
+        std::vector<std::string> handed;
+        for (const auto& expected : c.drains) {
+            receiver.calls.clear();
+            receiver.kept.clear();
+            client->listenRecvData();
+            EXPECT_EQ(receiver.calls, expected);
+            for (std::size_t i = 0; i < receiver.calls.size(); ++i)
+                if (auto* part = dynamic_cast<engine::Array*>(receiver.kept[i].get()))
+                    for (engine::Ref* code : *part) handed.push_back(static_cast<engine::String*>(code)->getString());
+        }
+        receiver.calls.clear();
+        client->listenRecvData();
+        EXPECT_TRUE(receiver.calls.empty()) << "nothing is left over";
+        for (std::size_t i = 0; i < handed.size(); ++i) ASSERT_EQ(handed[i], "item" + std::to_string(i)) << "in order";
+    }
+}
+
+// A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
+// for the drains, ends the connection (once, as -3) and hands on nothing of what waited.
+TEST_F(PartyTranTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
+    for (const hostile::CapCase& c : hostile::capCases(kNames)) {
+        SCOPED_TRACE(c.what);
+        connect();
+        receiver.kept.clear();
+        c.send(server);
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
+        EXPECT_TRUE(drainUntil([&] { return receiver.calls.size() >= c.calls.size(); }));
+        for (int i = 0; i < 5; ++i) client->listenRecvData();
+        std::vector<std::string> names;
+        for (const std::string& call : receiver.calls) names.push_back(call.substr(0, call.find(' ')));
+        EXPECT_EQ(names, c.calls);
+        if (c.calls.back() == "connectState") {
+            EXPECT_EQ(receiver.calls.back(), "connectState -3");
+            EXPECT_FALSE(client->isConnected());
+        } else {
+            EXPECT_TRUE(client->isConnected());
+        }
+        if (c.audio) {
+            auto* voice = dynamic_cast<engine::Dictionary*>(receiver.kept[0].get());
+            auto* audio = voice ? dynamic_cast<CFData*>(voice->objectForKey("d")) : nullptr;
+            ASSERT_NE(audio, nullptr);
+            EXPECT_EQ(audio->getDataLength(), c.audio) << "the audio whole";
+        }
+        receiver.calls.clear();
+        receiver.kept.clear();
+        client = nullptr;
+        director()->step(0);
+        ASSERT_TRUE(server.waitForClientGone(5));
+    }
+}
+
 // A connection that ends, however it ends, is reported once as -3; nothing of a broken frame is handed on.
 TEST_F(PartyTranTest, AnEndedConnectionIsReportedOnceAndBrokenFramesAreDropped) {
     const std::string whole = frame(106, R"({"uid":"42"})");
@@ -271,7 +334,7 @@ TEST_F(PartyTranTest, AnEndedConnectionIsReportedOnceAndBrokenFramesAreDropped) 
         {"header longer than the total",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(4) + PartyServer::bigEndian(9) + "{}{}"); }},
         {"header over its cap",
-         [](PartyServer& s) { s.send(PartyServer::bigEndian(70000) + PartyServer::bigEndian(70000)); }},
+         [](PartyServer& s) { s.send(PartyServer::bigEndian(1048577) + PartyServer::bigEndian(1048577)); }},
         {"body over its cap",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(3 * 1024 * 1024) + PartyServer::bigEndian(2)); }},
         {"server gone", [](PartyServer& s) { s.closeClient(); }},

@@ -1,4 +1,4 @@
-// The legacy hub's answers to the party server's messages: a dice game through its states, the error boxes, chat titles and voice file names.
+// The legacy hub's answers to the party server's messages: a dice game through its states, the error boxes, chat titles, voice file names and the voice files kept.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PartyServer.h"
+#include "engine/io/FileUtils.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
@@ -289,6 +290,41 @@ TEST_F(PartySceneMessagesTest, VoiceFileNamesNeverCollideWithinOneSecond) {
     push(178, R"({"form":"20001"})");
     EXPECT_EQ(hub->lastSpeechLine().label, "阿杰");
     EXPECT_EQ(hub->lastSpeechLine().speech, "200011700000001_2");
+}
+
+// Received voice messages are files of the writable folder: the newest 99 are kept, and they go with the hub.
+TEST_F(PartySceneMessagesTest, TheNewestNinetyNineVoiceFilesAreKeptAndGoWithTheHub) {
+    const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+    auto exists = [&](const std::string& name) { return engine::FileUtils::getInstance()->isFileExist(folder + name + ".amr"); };
+    Global::instance()->serverTime = 1700000000;
+    const std::string voice = PartyServer::serverFrame(178, R"({"form":"20001"})", "#!AMR\n");
+    struct Case {
+        int received;
+        bool firstKept;
+        std::string newest;
+    };
+    const Case cases[] = {{99, true, "200011700000000_98"}, {100, false, "200011700000000_99"}};
+    int sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.received);
+        ASSERT_TRUE(party.flood(voice, static_cast<std::size_t>(c.received - sent)));
+        sent = c.received;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                hub->reloadJoinMessage();
+                return hub->lastSpeechLine().speech == c.newest;
+            },
+            10, 0));
+        EXPECT_EQ(exists("200011700000000"), c.firstKept) << "the oldest goes first";
+        EXPECT_TRUE(exists("200011700000000_1"));
+        EXPECT_TRUE(exists(c.newest));
+    }
+    hub->removeFromParent();
+    hub = nullptr;
+    held = nullptr;
+    director()->step(0);
+    EXPECT_FALSE(exists("200011700000000_1")) << "none is left once the hub is gone";
+    EXPECT_FALSE(exists("200011700000000_99"));
 }
 
 namespace {

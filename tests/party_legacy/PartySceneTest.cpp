@@ -1,4 +1,4 @@
-// The older party hub against the test party and game servers: entering, the 30 s ping, its sends and boxes, every way of leaving (once), myLayer and its threads.
+// The older party hub against the test party and game servers: entering, the 30 s ping, its sends and boxes, every way of leaving (once), an unanswered enter request, myLayer and its threads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -18,6 +18,7 @@
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/PartyTransaction.h"
 #include "shell/hub/Global.h"
+#include "support/LegacyPartyRoom.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -95,6 +96,8 @@ TEST_F(PartySceneTest, EntersThePartyAndPingsEveryThirtySeconds) {
     EXPECT_EQ(party.frames()[0].header,
               "{\n    \"m\": \"103\",\n    \"p\": {\n        \"pid\": \"7301\",\n        \"uid\": \"10001\",\n"
               "        \"uname\": \"夜店老板\"\n    }\n}");
+    // Answered, so the enter request does not time out while the clock runs.
+    ASSERT_TRUE(answerWithEmptyRoom(party, hub));
     for (int i = 0; i < 59; ++i) director()->step(0.5f);  // 29.5 s
     hub->sendMessage("还没到", -1);                        // a marker: a ping before it would come first
     for (int i = 0; i < 2; ++i) director()->step(0.5f);   // 30.5 s
@@ -249,6 +252,28 @@ TEST_F(PartySceneTest, EveryEndLeavesForTheOwnClubOnce) {
         hub->removeFromParent();
         ASSERT_TRUE(party.waitForClientGone(5));
     }
+}
+
+// A party server that takes the connection and never answers the enter request: at 15 s of the director's
+// time the connection is ended and told as lost (the network box, whose OK leads to the own club); not sooner.
+TEST_F(PartySceneTest, AnEnterRequestUnansweredForFifteenSecondsIsALostConnection) {
+    const char* network = "老板,您的网络出故障,请重新尝试!";
+    engine::RefPtr<PartyScene> hub(enter());
+    ASSERT_NE(hub.get(), nullptr);
+    const std::size_t loads = server.requestsNamed("getPlayer").size();
+    for (int i = 0; i < 149; ++i) director()->step(0.1f);  // 14.9 s
+    EXPECT_EQ(boxesWith(network), 0) << "still waiting at 14.9 s";
+    EXPECT_TRUE(hub->getClient()->isConnected());
+    for (int i = 0; i < 2; ++i) director()->step(0.1f);  // 15.1 s
+    EXPECT_EQ(boxesWith(network), 1) << "lost at 15 s";
+    EXPECT_FALSE(hub->getClient()->isConnected());
+    ASSERT_TRUE(party.waitForClientGone(5)) << "the connection is ended";
+    for (int i = 0; i < 30; ++i) director()->step(0.1f);
+    EXPECT_EQ(boxesWith(network), 1) << "told once";
+    EXPECT_EQ(server.requestsNamed("getPlayer").size(), loads) << "the box waits for its OK";
+    lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(drainUntil(hub.get(), [&] { return server.requestsNamed("getPlayer").size() > loads; }));
+    EXPECT_EQ(server.requestsNamed("getPlayer").back().params(), parsed(R"({"id":"10001"})"));
 }
 
 // myLayer is the newest live hub and null once it is gone; no thread outlives a hub.

@@ -1,4 +1,4 @@
-// The older party-server client against the test party server: every frame it writes, every server message it hands on however the frames arrive, a lost or failed connection told once, and its threads.
+// The older party-server client against the test party server: every frame it writes, every server message it hands on however the frames arrive, a flood handed on a budget at a time, a peer past the caps, a lost or failed connection told once, and its threads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -21,6 +21,7 @@
 #include "party_legacy/PartyTransaction.h"
 #include "party_legacy/PartyTransactionDelegate.h"
 #include "shell/util/CFData.h"
+#include "support/HostileFrames.h"
 #include "support/HubTest.h"
 #include "support/Pump.h"
 #include "support/ReplyDict.h"
@@ -88,6 +89,9 @@ struct Listener : PartyTransactionDelegate {
     }
     void recvPartyUpdateHot(engine::Dictionary* m) override { n("recvPartyUpdateHot", m, "pool"); }
 };
+
+const hostile::CallNames kNames{"recvPartyMessage", "recvPartyItem", "recvPartySpeech", "recvRemoveOtherRole",
+                                "connectState"};
 
 class PartyTransactionTest : public HubTest {
 protected:
@@ -284,7 +288,7 @@ TEST_F(PartyTransactionTest, ALostConnectionIsToldOnceAfterWhatCameBeforeIt) {
          {"recvRemoveOtherRole 42", "connectState -1"}},
         {"cut inside a frame", [&](PartyServer& s) { s.sendCut(whole, whole.size() - 3); }, {"connectState -1"}},
         {"header over its cap",
-         [](PartyServer& s) { s.send(PartyServer::bigEndian(70000) + PartyServer::bigEndian(70000)); },
+         [](PartyServer& s) { s.send(PartyServer::bigEndian(1048577) + PartyServer::bigEndian(1048577)); },
          {"connectState -1"}},
         {"header longer than the total",
          [](PartyServer& s) { s.send(PartyServer::bigEndian(4) + PartyServer::bigEndian(9) + "{}{}"); },
@@ -301,6 +305,63 @@ TEST_F(PartyTransactionTest, ALostConnectionIsToldOnceAfterWhatCameBeforeIt) {
         ASSERT_TRUE(server.waitForClientGone(5));
         client = nullptr;
         director()->step(0);
+    }
+}
+
+// A drain hands on 64 units at most, a unit being a frame or one of the items a drop frame lists, and
+// leaves the rest, in order, for the next drains.
+TEST_F(PartyTransactionTest, EachDrainHandsOnItsBudgetAndLeavesTheRestInOrder) {
+    connect();
+    for (const hostile::BudgetCase& c : hostile::budgetCases(kNames)) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server.send(c.bytes));
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.frames; })) << client->waiting();
+        std::vector<std::string> handed;
+        for (const auto& expected : c.drains) {
+            listener.calls.clear();
+            listener.kept.clear();
+            client->listenRecvData();
+            EXPECT_EQ(listener.calls, expected);
+            for (const auto& kept : listener.kept)
+                if (auto* part = dynamic_cast<engine::Array*>(kept.get()))
+                    for (engine::Ref* code : *part) handed.push_back(static_cast<engine::String*>(code)->getString());
+        }
+        listener.calls.clear();
+        client->listenRecvData();
+        EXPECT_TRUE(listener.calls.empty()) << "nothing is left over";
+        for (std::size_t i = 0; i < handed.size(); ++i) ASSERT_EQ(handed[i], "item" + std::to_string(i)) << "in order";
+    }
+}
+
+// A voice message of more than 256 KiB is dropped; a header of more than 1 MiB, or more than 16 MiB waiting
+// for the drains, ends the connection, told once as -1, with nothing of what waited handed on.
+TEST_F(PartyTransactionTest, APeerPastTheCapsLosesItsVoiceOrItsConnection) {
+    for (const hostile::CapCase& c : hostile::capCases(kNames)) {
+        SCOPED_TRACE(c.what);
+        connect();
+        listener.kept.clear();
+        c.send(server);
+        ASSERT_TRUE(pumpUntil([&] { return client->waiting() == c.waiting; })) << client->waiting();
+        EXPECT_TRUE(drainUntil([&] { return listener.calls.size() >= c.calls.size(); }));
+        for (int i = 0; i < 5; ++i) client->listenRecvData();
+        std::vector<std::string> names;
+        for (const std::string& call : listener.calls) names.push_back(call.substr(0, call.find(' ')));
+        EXPECT_EQ(names, c.calls);
+        EXPECT_EQ(client->isClosed(), c.calls.back() == "connectState");
+        if (c.calls.back() == "connectState") {
+            EXPECT_EQ(listener.calls.back(), "connectState -1");
+        }
+        if (c.audio) {
+            auto* voice = dynamic_cast<engine::Dictionary*>(listener.kept[0].get());
+            auto* audio = voice ? dynamic_cast<CFData*>(voice->objectForKey("d")) : nullptr;
+            ASSERT_NE(audio, nullptr);
+            EXPECT_EQ(audio->getDataLength(), c.audio) << "the audio whole";
+        }
+        listener.calls.clear();
+        listener.kept.clear();
+        client = nullptr;
+        director()->step(0);
+        ASSERT_TRUE(server.waitForClientGone(5));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -236,6 +237,24 @@ bool PartyServer::send(std::string_view bytes) {
     return true;
 }
 
+bool PartyServer::flood(std::string_view frame, std::size_t count) {
+    if (frame.empty()) return count == 0 || hasClient();
+    const std::size_t perWrite = std::max<std::size_t>(1, (1u << 20) / frame.size());
+    std::string chunk;
+    for (std::size_t i = 0; i < std::min(perWrite, count); ++i) chunk.append(frame);
+    for (std::size_t sent = 0; sent < count;) {
+        const std::size_t n = std::min(perWrite, count - sent);
+        if (!send(std::string_view(chunk).substr(0, n * frame.size()))) return false;
+        sent += n;
+    }
+    return true;
+}
+
+void PartyServer::setExtraGuests(int count) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_extraGuests = count;
+}
+
 bool PartyServer::sendSplit(std::string_view bytes, const std::vector<std::size_t>& pieces) {
     std::size_t at = 0;
     for (std::size_t piece : pieces) {
@@ -387,6 +406,11 @@ void PartyServer::answerInRoom(const Frame& frame) {
               {"lvl", "18"}, {"x", "5"}, {"y", "5"}, {"op", "11"}, {"it", "0"}, {"pl", "0"}, {"vip", "0"}, {"cl", "0"}},
              {{"uid", "20001"}, {"name", "小夜"}, {"attire", "v005"}, {"icon", "head102.png"}, {"lvl", "21"},
               {"x", "9"}, {"y", "3"}, {"op", "12"}, {"it", "9105"}, {"pl", "0"}, {"vip", "1"}, {"cl", "0"}}});
+        for (int i = 0; i < m_extraGuests; ++i)
+            room["players"].push_back({{"uid", std::to_string(30001 + i)}, {"name", "来宾" + std::to_string(i + 1)},
+                                       {"attire", "n005"}, {"icon", "head101.png"}, {"lvl", "10"},
+                                       {"x", std::to_string(3 + i % 8)}, {"y", std::to_string(6 + (i / 8) % 6)},
+                                       {"op", "11"}, {"it", "0"}, {"pl", "0"}, {"vip", "0"}, {"cl", "0"}});
         const nlohmann::json bowl = {{"bowlStatus", "2"},       {"bowlTime", "1700000600"}, {"bowlClickCount", "4"},
                                      {"bowlMaxCount", "100"},   {"bowlRewardCount", "60"},  {"bowlReward", "500"},
                                      {"bowlPlayerNum", "5"}};

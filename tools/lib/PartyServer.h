@@ -50,6 +50,9 @@ public:
     bool sendSplit(std::string_view bytes, const std::vector<std::size_t>& pieces);
     // Several frames joined into one write.
     bool sendJoined(const std::vector<std::string>& frames);
+    // What a hostile peer does: the frame count times over, in writes of about a megabyte; false once the
+    // client ended the connection (or none is connected). Blocks until the client has read it all.
+    bool flood(std::string_view frame, std::size_t count);
     // Writes only the first keep bytes, then ends the connection: a frame cut in the middle.
     bool sendCut(std::string_view bytes, std::size_t keep);
     // Ends the current client's connection.
@@ -81,6 +84,9 @@ public:
     // 301 wins ten times the bet with the code 666; 104 ends the connection. What else a room says (105,
     // 106, 112, 113, 196, 210, 211) a test pushes.
     void enableRoom(const std::string& dataDir = LUMIVANE_TOOLS_DATA);
+    // Room mode: the 103 answer also lists this many more guests (ids 30001 on, standing on the floor), for
+    // a full room; 0 by default.
+    void setExtraGuests(int count);
     // A server frame: [T][H][{"ret":"<ret>","method":"<id>","p":payload}][body].
     static std::string serverFrame(int id, std::string_view payloadJson, std::string_view body = {}, int ret = 0);
     // Writes a server frame to the current client.
@@ -114,6 +120,7 @@ private:
     std::string m_roomBuilds;  // the "builds" array as JSON text
     std::string m_roomSize;    // "col", "row", "sceneLevel" as JSON members
     std::string m_roomUid;     // the player the last 103 announced
+    int m_extraGuests = 0;
     std::vector<std::string> m_answers;
     std::pair<std::string, std::string> m_lastBid;  // the dice game's last bid ("num", "po")
     std::uint64_t m_bytesReceived = 0;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/boxes/TextNoticeLayer.h"
 #include "shell/hub/NoticeBands.h"
@@ -72,7 +73,8 @@ void NoticeManager::checkNoticeList(float) {
         if (!record) continue;
         auto* copy = dynamic_cast<NoticeRecord*>(record->objectForKey("obj"));
         long long diff = copy ? copy->diff : 0;
-        if (longOf(record, "time") + longOf(record, "dt") + diff > now) continue;
+        const std::int64_t due = ReplyValues::sum64(ReplyValues::sum64(longOf(record, "time"), longOf(record, "dt")), diff);
+        if (due > now) continue;
         engine::RefPtr<engine::Dictionary> held(record);
         toShowLayerWait(copy);
         m_repeatList->removeObjectAtIndex(i);
