@@ -2,6 +2,7 @@
 // targets, the voice press, the bowl panel, the first-visit guide and the windows it opens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/UserDefault.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyGuideWin.h"
 #include "party/PartyInviteFriendWin.h"
@@ -32,6 +36,7 @@
 #include "support/HubTest.h"
 #include "support/Pictures.h"
 #include "support/ReplyDict.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -327,7 +332,7 @@ TEST_F(PartyMainWinTest, AFirstVisitShowsTheSevenGuideStepsThenStoresTheMark) {
         EXPECT_FLOAT_EQ(bands[2]->getContentSize().height, box.size.height);
         EXPECT_FLOAT_EQ(bands[3]->getPositionX(), corner.x + box.size.width);
         EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
-        guide->ccTouchBegan(nullptr, nullptr);  // a tap anywhere goes on
+        InputDriver::tap(512, 300);  // a tap anywhere goes on
     }
     EXPECT_EQ(child<PartyGuideWin>(win), nullptr);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
@@ -418,5 +423,50 @@ TEST_F(PartyMainWinTest, TheTargetButtonsTakeThePicturesOfTheirTarget) {
             EXPECT_TRUE(shows(buttons[b], pair[1], kControlStateHighlighted));
         }
         win->on_btn_Target();
+    }
+}
+
+// The HUD takes every touch at priority 1 but lets it through; the history, member list, invitation and guide
+// windows take theirs at priority 1 and swallow them, so the room below gets none.
+TEST_F(PartyMainWinTest, TheHudLetsTouchesThroughAndItsWindowsSwallowThem) {
+    auto* below = testsupport::TouchCatcher::create(10);
+    scene()->addChild(below);
+    PartyMainWin* win = open(false);
+    ASSERT_NE(win, nullptr);
+    step(0);
+    TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
+    ASSERT_TRUE(touches->isRegistered(below));
+    EXPECT_EQ(touches->getPriority(win), 1);
+    PartyGuideWin* guide = child<PartyGuideWin>(win);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(touches->getPriority(guide), 1);
+    InputDriver::tap(512, 300);
+    EXPECT_EQ(below->began, 0) << "the guide swallows";
+    UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    while (PartyGuideWin* more = child<PartyGuideWin>(win)) more->removeFromParentAndCleanup(true);
+    step(0);
+    InputDriver::tap(512, 300);
+    EXPECT_EQ(below->began, 1) << "the HUD lets the touch through";
+
+    struct Opened {
+        const char* what;
+        std::function<Node*()> open;
+    };
+    const Opened windows[] = {
+        {"history", [win] { win->on_btn_ChatHistory(); return win->getChildByTag(PartyMsgHistoryWin::kTag); }},
+        {"members", [win] { win->on_btn_MemberList(); return win->getChildByTag(PartyMemberListWin::kTag); }},
+        {"invitation", [win] { win->on_btn_Invite(); return static_cast<Node*>(child<PartyInviteFriendWin>(win)); }},
+    };
+    for (const Opened& o : windows) {
+        SCOPED_TRACE(o.what);
+        Node* shown = o.open();
+        ASSERT_NE(shown, nullptr);
+        step(0);
+        EXPECT_EQ(touches->getPriority(dynamic_cast<TouchDelegate*>(shown)), 1);
+        const int before = below->began;
+        InputDriver::tap(512, 300);
+        EXPECT_EQ(below->began, before);
+        shown->removeFromParentAndCleanup(true);
+        step(0);
     }
 }

@@ -19,6 +19,7 @@
 #include "club/ViewMainMenu.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
+#include "net/JsonDictCodec.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/RootWin.h"
 #include "social/AddFriendListItem.h"
@@ -359,13 +360,8 @@ TEST_F(FriendsWindowTest, OnlyARequestToARecommendedPlayerCountsTheFriendsTask) 
     FriendsWin* window = open();
     ASSERT_NE(window, nullptr);
     Global::instance()->ownPlayer.tasks = ",task005,";
-    engine::RefPtr<engine::Dictionary> tasks(engine::Dictionary::create());
-    engine::Array* list = engine::Array::create();
-    engine::Dictionary* entry = engine::Dictionary::create();
-    entry->setObject(engine::String::create("task006"), "code");
-    entry->setObject(engine::String::create("0"), "num");
-    list->addObject(entry);
-    tasks->setObject(list, "p");
+    engine::RefPtr<engine::Dictionary> tasks(
+        JsonDictCodec::deserializeObject(R"({"ret":"0","p":[{"code":"task006","num":"0"}]})"));
     TaskLogic::create()->loadTasksOk(tasks.get());
     engine::RefPtr<engine::Array> running(TaskLogic::create()->getRuningTask());
     ASSERT_GE(running->count(), 1u);
