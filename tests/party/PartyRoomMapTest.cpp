@@ -14,6 +14,7 @@
 #include "data/ConfigLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -50,6 +51,8 @@ protected:
         hub->ownUserId = "10001";
         hub->inParty = true;
         platform::clearSentMessages();
+        // The HUD's first-visit guide swallows taps; these tests tap the map.
+        engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
     }
     void TearDown() override {
         PlayerSessionTest::TearDown();
