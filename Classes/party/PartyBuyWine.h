@@ -50,6 +50,7 @@ public:
     engine::LabelTTF* getTenLabel() const { return m_costTen.get(); }
     engine::LabelTTF* getRecipeLabel() const { return m_recipe.get(); }
     engine::LabelTTF* getCountLabel() const { return m_count.get(); }
+    engine::Sprite* getSecretary() const { return m_secretary.get(); }
 
 private:
     void buy(const char* pack);

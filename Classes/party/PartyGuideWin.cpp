@@ -66,11 +66,12 @@ void PartyGuideWin::setGuideInfo(const std::string& text, engine::Node* target) 
     }
 }
 
-bool PartyGuideWin::ccTouchBegan(engine::Touch*, engine::Event*) {
+bool PartyGuideWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+
+void PartyGuideWin::ccTouchEnded(engine::Touch*, engine::Event*) {
     engine::RefPtr<PartyGuideWin> keep(this);
     engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyGuideGotoNext);
     removeFromParentAndCleanup(true);
-    return true;
 }
 
 void PartyGuideWin::on_btn_Jump(engine::Ref*, engine::ControlEvent) {

@@ -14,6 +14,8 @@ class LabelTTF;
 
 // A tap anywhere posts "party_guide_goto_next" and closes the step; the skip button stores "isGuide_%d"
 // (the own player id) and closes it for good. Swallows every touch at priority 1; its button keeps working.
+// The step closes when the tap ends: a handler gone during its own began swallows nothing, and the tap
+// would walk the avatar in the room below.
 class PartyGuideWin : public TemplateWin {
 public:
     static constexpr const char* kLayoutFile = "frm_NewPlayerGuide.ccbi";
@@ -24,6 +26,7 @@ public:
     static PartyGuideWin* create();
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

@@ -269,17 +269,19 @@ void PartyItemLayer::roleMove(PartyRole* role, const engine::Point& t) {
             if (!role->isCanMoveTo(s)) continue;
             if (role->isSelf() && room) room->sendMove(s);
             role->setState(PartyRole::kWalkingToSeat);
+            role->setLastWalkTarget(std::nullopt);
             role->setSeatFurniture(dynamic_cast<PartyItemObject*>(getChildByTag(f->id)));
             role->moveToPoint(s);
             return;
         }
     }
-    if (t == m_lastTarget) return;
+    // A repeat of this avatar's own last walk; another guest's walk to the same tile is never dropped.
+    if (role->getLastWalkTarget() == t) return;
     if (!role->isCanMoveTo(t)) return;
     if (role->getState() == PartyRole::kSeated) role->moveToUp();
     role->setState(PartyRole::kStanding);
     if (role->isSelf() && room) room->sendMove(t);
-    m_lastTarget = t;
+    role->setLastWalkTarget(t);
     role->moveToPoint(t);
 }
 

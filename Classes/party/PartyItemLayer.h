@@ -83,7 +83,6 @@ public:
     Building* furnitureAt(int x, int y) const;
     engine::Dictionary* getTileTable() const { return m_tiles.get(); }
     engine::Dictionary* getBarCounters() const { return m_barCounters.get(); }
-    const engine::Point& getLastTarget() const { return m_lastTarget; }
     engine::Node* getArrow() const { return m_arrow; }
     engine::Node* getMoveMarker() const { return m_marker; }
 
@@ -97,7 +96,6 @@ private:
     PartyRole* m_ownRole = nullptr;  // a child of this layer or of a furniture picture
     engine::Point m_touchStart;
     bool m_roleMenuOpen = false;
-    engine::Point m_lastTarget;
     engine::RefPtr<engine::Dictionary> m_barCounters;
     engine::Node* m_arrow = nullptr;   // a child, made once
     engine::Node* m_marker = nullptr;  // a child, replaced on each tap

@@ -18,6 +18,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
@@ -31,6 +32,10 @@
 #include "shell/widgets/CFLabelTTF.h"
 
 namespace {
+
+constexpr const char* kVipSheet = "VIP.plist";
+// Avatars alive: the sheet goes with the last of them, not from under the others.
+int s_liveRoles = 0;
 
 PartyItemLayer* itemLayer() {
     PartyMapLayer* map = PartyMapLayer::myLayer();
@@ -57,10 +62,14 @@ void groupParticles(engine::Node* node) {
 
 }  // namespace
 
-PartyRole::PartyRole() = default;
+PartyRole::PartyRole() {
+    ++s_liveRoles;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kVipSheet);
+}
 
 PartyRole::~PartyRole() {
     if (m_manager && m_manager->getDelegate() == this) m_manager->setDelegate(nullptr);
+    if (--s_liveRoles == 0) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kVipSheet);
 }
 
 PartyRole* PartyRole::create(const Player& player) {
@@ -301,6 +310,7 @@ void PartyRole::moveToHome() {
             addChild(mark, 9999, kLeaveTag);
         }
     m_leaving = true;
+    m_lastWalkTarget.reset();
     moveToUp();
     movePoint(engine::Point(0, 1));
 }

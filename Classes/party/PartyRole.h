@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "data/Player.h"
@@ -87,6 +88,9 @@ public:
     bool isLeaving() const { return m_leaving; }
     PartyItemObject* getSeatFurniture() const { return m_seat; }
     void setSeatFurniture(PartyItemObject* furniture);
+    // The tile of this avatar's last plain walk; a walk to a seat or out of the room forgets it.
+    const std::optional<engine::Point>& getLastWalkTarget() const { return m_lastWalkTarget; }
+    void setLastWalkTarget(std::optional<engine::Point> tile) { m_lastWalkTarget = tile; }
     const std::deque<engine::Point>& getSteps() const { return m_steps; }
     int getDanceCountdown() const { return m_danceCountdown; }
     engine::AnimationManager* getAnimationManager() const { return m_manager.get(); }
@@ -110,4 +114,5 @@ private:
     PartyItemObject* m_seat = nullptr;  // not retained: it may hold this avatar as a child
     engine::Point m_tile;
     int m_direction = 0;
+    std::optional<engine::Point> m_lastWalkTarget;
 };

@@ -64,6 +64,7 @@ void PartyVoiceChatFrame::onExit() {
 void PartyVoiceChatFrame::setVoice(const std::string& name, float seconds, bool isPublic) {
     m_voice = name;
     m_length = m_left = seconds;
+    m_public = isPublic;
     if (!m_button) return;
     char title[32];
     std::snprintf(title, sizeof title, "%d 秒", static_cast<int>(seconds));

@@ -43,6 +43,7 @@ public:
     void tick(float dt);
 
     float getSecondsLeft() const { return m_left; }
+    bool isPublic() const { return m_public; }
     engine::ControlButton* getButton() const { return m_button.get(); }
 
 private:
@@ -52,6 +53,7 @@ private:
     float m_left = 0;
     unsigned int m_effect = 0;
     bool m_countingDown = false;
+    bool m_public = true;
     engine::RefPtr<engine::ControlButton> m_button;  // "btn_VoiceButton"
 };
 

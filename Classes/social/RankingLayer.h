@@ -57,6 +57,7 @@ public:
     Rank* getSelected() const { return m_selected; }
     engine::ScrollView* getList() const { return m_list.get(); }
     engine::Sprite* getMoreMark() const { return m_more.get(); }
+    engine::Sprite* getTitle() const { return m_title.get(); }
     engine::ControlButton* getButton(const char* member) const;
     // The own-place text drawn by the number map, or "" when none is drawn.
     std::string positionShown() const;

@@ -7,7 +7,10 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "mail/SecretaryLogic.h"
 #include "party/PartyBuyWine.h"
 #include "support/HubTest.h"
 #include "support/LoadedConfig.h"
@@ -91,4 +94,32 @@ TEST_F(PartyBuyWineTest, TheBoxShowsWhatItWasGivenAndEachPurchasePostsItsPackThe
     box->on_btn_Close();
     EXPECT_FALSE(shown());
     EXPECT_TRUE(posts().empty());
+}
+
+// The secretary in the box is the picture set of her level: set 1 to level 10, set 2 from 11.
+TEST_F(PartyBuyWineTest, TheSecretaryShowsThePictureSetOfHerLevel) {
+    std::string frames;
+    for (int set = 1; set <= 3; ++set)
+        frames += "<key>img_Secretary_" + std::to_string(set) + ".png</key><dict><key>frame</key><string>{{" +
+                  std::to_string(set * 4) + ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated"
+                  "</key><false/><key>sourceSize</key><string>{4,6}</string></dict>";
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "secretary_sets.plist",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+            "<string>img_Chat_Frame_Normal.png</string></dict></dict></plist>"));
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("secretary_sets.plist"));
+    for (auto [level, set] : {std::pair{10, 1}, std::pair{11, 2}}) {
+        SCOPED_TRACE(level);
+        Dictionary* record = Dictionary::create();
+        record->setObject(String::create(std::to_string(level)), "level");
+        SecretaryLogic::create()->updateSecretaryCache(record);
+        PartyBuyWine* box = open();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->getSecretary(), nullptr);
+        EXPECT_TRUE(box->getSecretary()->isFrameDisplayed(
+            cache->spriteFrameByName("img_Secretary_" + std::to_string(set) + ".png")));
+        box->removeFromParent();
+    }
 }

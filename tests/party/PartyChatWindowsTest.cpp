@@ -141,6 +141,9 @@ TEST_F(PartyChatWindowsTest, RowsRunNewestFirstWithTheirTagsAndNameColours) {
     EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {255, 165, 70}));
     EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 1))->getLabel()->getColor(), {0, 255, 255}));
     EXPECT_EQ(row(win, 1, 2), nullptr);  // the old rows are gone
+    Global::instance()->ownPlayer.vip = 0;  // VIP counts from level 1
+    win->setChatHistory(later);
+    EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {154, 255, 255}));
 
     Array* many = Array::create();
     for (int i = 0; i < 40; ++i) many->addObject(record("12:00", "甲", 501, "所有人", -1, "刷屏", "1"));
@@ -157,6 +160,7 @@ TEST_F(PartyChatWindowsTest, ATappedNameBecomesTheTargetAndSendingGoesToItOrToEv
     ASSERT_NE(win, nullptr);
     step(0.25f, 2);  // the opening animation makes the edit box and silences the music
     ASSERT_NE(win->getEditBox(), nullptr);
+    EXPECT_EQ(win->getEditBox()->getMaxLength(), 140);
     EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.0f);
 
     win->getEditBox()->setText("");

@@ -27,6 +27,8 @@
 #include "party/UIJoinItemLayer.h"
 #include "party/UIJoinPasswordLayer.h"
 #include "party/UIPartyCreateLayer.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "party/UIPartyJoinLayer.h"
 #include "party/UIPartyLayer.h"
 #include "party/UIStyleListLayer.h"
@@ -602,3 +604,59 @@ TEST_F(PartyListWindowsTest, DuringTheGuideTheScriptedPartyIsListedWithoutAReque
 }
 
 }  // namespace
+
+// The older list's tabs ask for types 1, 2 and 3 and move the highlight to the pressed tab; the search
+// asks for type 4 with the typed text as it is and leaves the highlight; quick join asks for any party.
+TEST_F(PartyListWindowsTest, TheOlderTabsSearchAndQuickJoinAskTheirTypes) {
+    PartyListWin* older = openOlder(plainRows(1));
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(older->getTabMark(), nullptr);
+    struct Tab {
+        void (PartyListWin::*press)(engine::Ref*, engine::ControlEvent);
+        float y;
+        const char* type;
+    };
+    for (const Tab t : {Tab{&PartyListWin::on_btn_FriendParty, 40, "2"}, Tab{&PartyListWin::on_btn_SameCityParty, 70, "3"},
+                        Tab{&PartyListWin::on_btn_All, 100, "1"}}) {
+        SCOPED_TRACE(t.type);
+        engine::Node* button = engine::Node::create();
+        button->setPosition(engine::Point(300, t.y));
+        older->getTabMark()->getParent()->addChild(button);
+        server.script("searchParty", listReply(plainRows(2)));
+        EXPECT_TRUE(exchange([&] { (older->*t.press)(button, kControlEventTouchUpInside); }));
+        EXPECT_EQ(sent("searchParty", "type"), t.type);
+        EXPECT_EQ(sent("searchParty", "parm"), "");
+        EXPECT_FLOAT_EQ(older->getTabMark()->getPositionY(), t.y);
+        EXPECT_EQ(older->getList()->getContainer()->getChildrenCount(), 2u);
+        button->removeFromParentAndCleanup(true);
+    }
+    type(older->getSearchBox(), " 7301x");
+    server.script("searchParty", listReply(plainRows(1)));
+    EXPECT_TRUE(exchange([&] { older->on_btn_SearchID(nullptr, kControlEventTouchUpInside); }));
+    EXPECT_EQ(sent("searchParty", "type"), "4");
+    EXPECT_EQ(sent("searchParty", "parm"), " 7301x");
+    EXPECT_FLOAT_EQ(older->getTabMark()->getPositionY(), 100);
+    EXPECT_EQ(older->getList()->getContainer()->getChildrenCount(), 1u);
+
+    older->on_btn_QuickJoinParty(nullptr, kControlEventTouchUpInside);
+    ASSERT_TRUE(server.waitForRequests(server.requestCount()));
+    EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
+    EXPECT_EQ(sent("fastJoin", "id"), "-1");
+}
+
+// A row admits the player from the party's VIP level up and shows that level's mark.
+TEST_F(PartyListWindowsTest, ARowAdmitsFromThePartysVipLevelAndShowsItsMark) {
+    Global::instance()->ownPlayer.vip = 1;
+    PartyListWin* older = openOlder({{8000, 1, 0}, {8001, 1, 1}, {8002, 1, 2}});
+    ASSERT_NE(older, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* r = rowAt<PartyListItemWin>(older->getList(), i);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->getJoinButton()->isEnabled(), i <= 1);
+        engine::SpriteFrame* mark =
+            engine::SpriteFrameCache::getInstance()->spriteFrameByName("img_VIP_Normal_" + std::to_string(i) + ".png");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(r->getVipMark()->isFrameDisplayed(mark));
+    }
+}

@@ -2,6 +2,7 @@
 // targets, the voice press, the bowl panel, the first-visit guide and the windows it opens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,17 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/UserDefault.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyGuideWin.h"
 #include "party/PartyInviteFriendWin.h"
@@ -26,7 +34,9 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "support/HubTest.h"
+#include "support/Pictures.h"
 #include "support/ReplyDict.h"
+#include "support/TouchCatcher.h"
 
 using namespace engine;
 
@@ -170,6 +180,7 @@ TEST_F(PartyMainWinTest, TheInputRowSendsTextToTheChosenTargetAndAnyTouchClosesI
     const Point menuAt = win->getMenuLayer()->getPosition();
     EXPECT_FALSE(win->getInputRow()->isVisible());
     EXPECT_FALSE(win->getEditBox()->isVisible());
+    EXPECT_EQ(win->getEditBox()->getMaxLength(), 140);
 
     win->on_btn_Chat();
     EXPECT_TRUE(win->getInputRow()->isVisible());
@@ -222,6 +233,12 @@ TEST_F(PartyMainWinTest, AVoicePressCountsWholeTicksFromOneSecondUpToTen) {
     ASSERT_EQ(voices.size(), 1u);
     EXPECT_EQ(voices[0].first, 3.0f);
     EXPECT_EQ(voices[0].second, -1);
+    // Four ticks are too short; five make the shortest voice sent, 1 s.
+    press(win, 0.9f);
+    EXPECT_EQ(voices.size(), 1u);
+    press(win, 1.1f);
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[1].first, 1.0f);
 
     // Held past 10 s: sent at the cap, the animation gone; the late release does nothing.
     win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchDown);
@@ -232,13 +249,13 @@ TEST_F(PartyMainWinTest, AVoicePressCountsWholeTicksFromOneSecondUpToTen) {
     EXPECT_FALSE(win->isRecording());
     EXPECT_EQ(win->getChildByTag(PartyMainWin::kRecordingTag), nullptr);
     win->getVoiceButton()->sendActionsForControlEvents(kControlEventTouchUpOutside);
-    ASSERT_EQ(voices.size(), 2u);
-    EXPECT_EQ(voices[1].first, 10.0f);
+    ASSERT_EQ(voices.size(), 3u);
+    EXPECT_EQ(voices[2].first, 10.0f);
 
     std::vector<platform::PlatformMessage> mic;
     for (const auto& message : platform::sentMessages())
         if (message.name.rfind("mic", 0) == 0) mic.push_back(message);
-    ASSERT_EQ(mic.size(), 6u) << "micRecord and micStop for each of the three presses";
+    ASSERT_EQ(mic.size(), 10u) << "micRecord and micStop for each of the five presses";
     EXPECT_EQ(mic[0], (platform::PlatformMessage{"micRecord", "speech", true}));
     EXPECT_EQ(mic[1].name, "micStop");
 }
@@ -257,6 +274,8 @@ TEST_F(PartyMainWinTest, TheBowlPanelNamesEachStatus) {
     } cases[] = {{1, 0, "派对人数不足5人", false},
                  {2, 0, "00:10:00后开启", true},
                  {3, 50, "点击第200次中奖", true},
+                 {3, 99, "点击第200次中奖", true},  // the last click more than 100 before the winning one
+                 {3, 100, "即将开奖", true},
                  {3, 120, "即将开奖", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -290,14 +309,30 @@ TEST_F(PartyMainWinTest, AFirstVisitShowsTheSevenGuideStepsThenStoresTheMark) {
 
     PartyMainWin* win = open(false);
     ASSERT_NE(win, nullptr);
+    // Each step's text from "partyGuide.plist"; steps 2 to 6 point into the guide area's child 2.
+    const char* const texts[] = {"欢迎来到派对！点击地面就能走动，点击座位就能坐下。", "这里是派对的编号和名称。",
+                                 "这里显示派对房主。", "这里是派对剩余的时间。", "这里是你的金币和金钱。",
+                                 "这里是你的派对积分和体力。", "点击这里和大家聊天，按住可以发送语音。"};
     for (int stepShown = 1; stepShown <= 7; ++stepShown) {
         SCOPED_TRACE(stepShown);
         PartyGuideWin* guide = child<PartyGuideWin>(win);
         ASSERT_NE(guide, nullptr);
         EXPECT_EQ(win->getGuideStep(), stepShown);
-        EXPECT_FALSE(guide->getMessage()->getString().empty());
+        EXPECT_EQ(guide->getMessage()->getString(), texts[stepShown - 1]);
+        engine::Node* area = win->getGuideArea();
+        engine::Node* target = stepShown >= 2 && stepShown <= 6 ? area->getChildByTag(2)->getChildByTag(stepShown)
+                                                                : area->getChildByTag(stepShown);
+        ASSERT_NE(target, nullptr);
+        const engine::Rect box = target->boundingBox();
+        const engine::Point corner = target->getParent()->convertToWorldSpace(box.origin);
+        // The band left of the hole is as high as the target; the one right of it starts past its width.
+        std::vector<engine::LayerColor*> bands = childrenOf<engine::LayerColor>(guide);
+        ASSERT_EQ(bands.size(), 4u);
+        EXPECT_FLOAT_EQ(bands[2]->getContentSize().width, corner.x);
+        EXPECT_FLOAT_EQ(bands[2]->getContentSize().height, box.size.height);
+        EXPECT_FLOAT_EQ(bands[3]->getPositionX(), corner.x + box.size.width);
         EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
-        guide->ccTouchBegan(nullptr, nullptr);  // a tap anywhere goes on
+        InputDriver::tap(512, 300);  // a tap anywhere goes on
     }
     EXPECT_EQ(child<PartyGuideWin>(win), nullptr);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("isGuide_10001"));
@@ -334,4 +369,104 @@ TEST_F(PartyMainWinTest, TheHistoryMembersAndInvitationOpenOverTheHudAndGiveItBa
 
     win->on_btn_QuitParty();
     EXPECT_EQ(left, 1);
+}
+
+// Each button of the input row takes its pair of pictures for the chat target: every row of the table.
+TEST_F(PartyMainWinTest, TheTargetButtonsTakeThePicturesOfTheirTarget) {
+    struct Look {
+        const char* button;
+        const char* everyone[2];
+        const char* personal[2];
+    } looks[] = {
+        {"btn_Target", {"img_MsgTarget_1.png", "img_MsgTarget_2.png"},
+         {"img_MsgPrivaterTarget_1.png", "img_MsgPrivaterTarget_2.png"}},
+        {"btn_Send", {"btn_Send_Chat_Message_1.png", "btn_Send_Chat_Message_2.png"},
+         {"btn_Send_Private_Chat_Message_1.png", "btn_Send_Private_Chat_Message_2.png"}},
+        {"btn_VoiceChat", {"btn_Party_Voice_1.png", "btn_Party_Voice_2.png"},
+         {"btn_Party_Private_Voice_1.png", "btn_Party_Private_Voice_2.png"}},
+    };
+    // A sheet of twelve frames, each at its own place on one picture.
+    std::string frames;
+    int x = 0;
+    for (const Look& look : looks)
+        for (const char* const* pair : {look.everyone, look.personal})
+            for (int i = 0; i < 2; ++i, x += 4)
+                frames += "<key>" + std::string(pair[i]) + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                          ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                          "<key>sourceSize</key><string>{4,6}</string></dict>";
+    ASSERT_TRUE(testsupport::writeWritable("party_targets.plist",
+                                           "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
+                                               frames +
+                                               "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                                               "<key>textureFileName</key><string>img_Chat_Frame_Normal.png</string>"
+                                               "</dict></dict></plist>"));
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("party_targets.plist"));
+    PartyMainWin* win = open();
+    ASSERT_NE(win, nullptr);
+    ControlButton* buttons[] = {win->getTargetButton(), win->getSendButton(), win->getVoiceButton()};
+    auto shows = [cache](ControlButton* button, const char* frame, ControlState state) {
+        Scale9Sprite* background = button->getBackgroundSpriteForState(state);
+        SpriteFrame* wanted = cache->spriteFrameByName(frame);
+        return background && wanted && background->getSpriteFrame() && background->getSpriteFrame()->isSameAs(wanted);
+    };
+    NotificationCenter::getInstance()->postNotification("party_select_private_chat_target",
+                                                        replyDict({{"id", "20001"}, {"name", "小夜"}}));
+    for (bool everyone : {false, true}) {
+        SCOPED_TRACE(everyone ? "everyone" : "小夜");
+        for (ControlState state : {kControlStateNormal, kControlStateHighlighted, kControlStateDisabled})
+            EXPECT_EQ(win->getTargetButton()->getTitleForState(state), everyone ? "所有人" : "小夜");
+        for (int b = 0; b < 3; ++b) {
+            SCOPED_TRACE(looks[b].button);
+            const char* const* pair = everyone ? looks[b].everyone : looks[b].personal;
+            EXPECT_TRUE(shows(buttons[b], pair[0], kControlStateNormal));
+            EXPECT_TRUE(shows(buttons[b], pair[1], kControlStateHighlighted));
+        }
+        win->on_btn_Target();
+    }
+}
+
+// The HUD takes every touch at priority 1 but lets it through; the history, member list, invitation and guide
+// windows take theirs at priority 1 and swallow them, so the room below gets none.
+TEST_F(PartyMainWinTest, TheHudLetsTouchesThroughAndItsWindowsSwallowThem) {
+    auto* below = testsupport::TouchCatcher::create(10);
+    scene()->addChild(below);
+    PartyMainWin* win = open(false);
+    ASSERT_NE(win, nullptr);
+    step(0);
+    TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
+    ASSERT_TRUE(touches->isRegistered(below));
+    EXPECT_EQ(touches->getPriority(win), 1);
+    PartyGuideWin* guide = child<PartyGuideWin>(win);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(touches->getPriority(guide), 1);
+    InputDriver::tap(512, 300);
+    EXPECT_EQ(below->began, 0) << "the guide swallows";
+    UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
+    while (PartyGuideWin* more = child<PartyGuideWin>(win)) more->removeFromParentAndCleanup(true);
+    step(0);
+    InputDriver::tap(512, 300);
+    EXPECT_EQ(below->began, 1) << "the HUD lets the touch through";
+
+    struct Opened {
+        const char* what;
+        std::function<Node*()> open;
+    };
+    const Opened windows[] = {
+        {"history", [win] { win->on_btn_ChatHistory(); return win->getChildByTag(PartyMsgHistoryWin::kTag); }},
+        {"members", [win] { win->on_btn_MemberList(); return win->getChildByTag(PartyMemberListWin::kTag); }},
+        {"invitation", [win] { win->on_btn_Invite(); return static_cast<Node*>(child<PartyInviteFriendWin>(win)); }},
+    };
+    for (const Opened& o : windows) {
+        SCOPED_TRACE(o.what);
+        Node* shown = o.open();
+        ASSERT_NE(shown, nullptr);
+        step(0);
+        EXPECT_EQ(touches->getPriority(dynamic_cast<TouchDelegate*>(shown)), 1);
+        const int before = below->began;
+        InputDriver::tap(512, 300);
+        EXPECT_EQ(below->began, before);
+        shown->removeFromParentAndCleanup(true);
+        step(0);
+    }
 }

@@ -199,3 +199,29 @@ TEST_F(PartyMembersTest, TheInvitationGoesToThePartyServerAsOneFrame) {
               "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"201\",\n            \"202\"\n        ],\n"
               "        \"msg\": \"来\"\n    }\n}");
 }
+
+// Typed text stops at 140 characters (not bytes): 139 and 140 go whole, 141 loses the last.
+TEST_F(PartyMembersTest, TheInvitationTextStopsAt140Characters) {
+    std::vector<RefPtr<Dictionary>> sent;
+    PartyRoomCalls c = calls();
+    c.sendInvite = [&sent](Dictionary* invite) { sent.emplace_back(invite); };
+    const std::pair<int, int> typedAndSent[] = {{139, 139}, {140, 140}, {141, 140}};
+    for (auto [typed, kept] : typedAndSent) {
+        SCOPED_TRACE(typed);
+        PartyInviteFriendWin* win = PartyInviteFriendWin::show(hud.get(), friends({201}), c);
+        ASSERT_NE(win, nullptr);
+        step(0.25f, 2);
+        ASSERT_NE(win->getEditBox(), nullptr);
+        std::string text;
+        for (int i = 0; i < typed; ++i) text += "酒";
+        win->getEditBox()->insertText(text);
+        cells(win->getList())[0]->on_btn_HeadBack();
+        win->on_btn_Invite();
+        ASSERT_FALSE(sent.empty());
+        std::string expected;
+        for (int i = 0; i < kept; ++i) expected += "酒";
+        EXPECT_EQ(sent.back()->valueForKey("msg")->getString(), expected);
+        while (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        step(0.25f, 2);
+    }
+}

@@ -14,9 +14,11 @@
 #include "data/ConfigLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/InputDriver.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
@@ -28,7 +30,9 @@
 #include "party/TitleCCBNode.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RetinaTools.h"
 #include "support/LogCapture.h"
+#include "support/Pictures.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -47,6 +51,8 @@ protected:
         hub->ownUserId = "10001";
         hub->inParty = true;
         platform::clearSentMessages();
+        // The HUD's first-visit guide swallows taps; these tests tap the map.
+        engine::UserDefault::getInstance()->setBoolForKey("isGuide_10001", true);
     }
     void TearDown() override {
         PlayerSessionTest::TearDown();
@@ -477,4 +483,113 @@ TEST_F(PartyRoomMapTest, TheDanceFloorFollowsTheLightShow) {
         }
         map->removeFromParentAndCleanup(true);
     }
+}
+
+// A seat's direction and offset are mirrored on furniture that faces right; standing up takes the cell in
+// front (x + 1) first, then the side (y + 1), and stays put when both are blocked.
+TEST_F(PartyRoomMapTest, SeatsMirrorOnRightFacingFurnitureAndStandingUpTakesTheFrontCellFirst) {
+    engine::RefPtr<Bar> bar = club(12, 12);
+    place(bar.get(), 1, "ch06", 3, 3, 0);  // seats (0, 0) "d" 0 and (1, 0) "d" 1
+    place(bar.get(), 2, "ch06", 7, 7, 1);
+    roomOf(bar.get());
+    struct Seat {
+        int furniture, seat;
+        int direction;
+        float x;
+    } seats[] = {
+        {1, 0, 0, 0.0f},
+        {1, 1, 1, RetinaTools::RetinaScale(1)},
+        {2, 0, 0, -0.0f},
+        {2, 1, 0, -RetinaTools::RetinaScale(1)},
+    };
+    int uid = 60000;
+    for (const Seat& s : seats) {
+        SCOPED_TRACE(std::to_string(s.furniture) + " seat " + std::to_string(s.seat));
+        PartyRole* sitter = guest(++uid, 5, 1);
+        ASSERT_NE(sitter, nullptr);
+        items()->sitdownToChair(s.furniture, uid, s.seat);
+        ASSERT_EQ(sitter->getState(), PartyRole::kSeated);
+        EXPECT_EQ(sitter->getRoleDirection(), s.direction);
+        EXPECT_FLOAT_EQ(sitter->getPositionX(), s.x);
+        EXPECT_EQ(sitter->getChildByTag(PartyRole::kNameTag)->getPosition(), Point(0, 120 * Global::wScale));
+        sitter->moveToUp();
+    }
+
+    struct Stand {
+        std::vector<Point> blocked;
+        Point tile;
+    } stands[] = {
+        {{}, {4, 3}},
+        {{{4, 3}}, {3, 4}},
+        {{{4, 3}, {3, 4}}, {5, 1}},  // where it stood before it sat
+    };
+    for (const Stand& s : stands) {
+        SCOPED_TRACE(std::to_string(s.blocked.size()) + " blocked");
+        PartyRole* sitter = guest(++uid, 5, 1);
+        items()->sitdownToChair(1, uid, 0);
+        for (const Point& b : s.blocked) PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 1;
+        sitter->moveToUp();
+        EXPECT_EQ(sitter->getParent(), items());
+        EXPECT_EQ(sitter->getRoleTiledPoint(), s.tile);
+        EXPECT_EQ(sitter->getPosition(), PartyItemLayer::reviseItemPosition(s.tile));
+        EXPECT_EQ(sitter->getChildByTag(PartyRole::kNameTag)->getPosition(), Point(0, 160 * Global::wScale));
+        for (const Point& b : s.blocked) PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 0;
+    }
+}
+
+// A walk repeated to the avatar's own last tile is dropped; another guest's walk there, or the same avatar's
+// after it went to a seat, goes.
+TEST_F(PartyRoomMapTest, EachAvatarDropsOnlyARepeatOfItsOwnLastWalk) {
+    engine::RefPtr<Bar> bar = club(12, 12);
+    place(bar.get(), 1, "ch05", 8, 8);
+    roomOf(bar.get());
+    PartyRole* own = items()->getOwnRole();
+    PartyRole* visitor = guest(20640, 5, 1);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(visitor, nullptr);
+    items()->roleMove(visitor, Point(4, 4));
+    ASSERT_FALSE(visitor->getSteps().empty());
+    items()->roleMove(own, Point(4, 4));
+    ASSERT_FALSE(own->getSteps().empty()) << "the visitor's walk there does not stop the player's";
+    EXPECT_EQ(own->getSteps().back(), Point(4, 4));
+    play(8);
+    EXPECT_EQ(own->getRoleTiledPoint(), Point(4, 4));
+    items()->roleMove(own, Point(4, 4));
+    EXPECT_TRUE(own->getSteps().empty()) << "a repeat of its own walk goes nowhere";
+
+    // To the chair and back: the walk to the earlier tile stands it up and goes.
+    items()->roleMove(own, Point(8, 8));
+    play(10);
+    ASSERT_EQ(own->getState(), PartyRole::kSeated);
+    items()->roleMove(own, Point(4, 4));
+    EXPECT_EQ(own->getState(), PartyRole::kStanding);
+    ASSERT_FALSE(own->getSteps().empty());
+    EXPECT_EQ(own->getSteps().back(), Point(4, 4));
+}
+
+// Each avatar loads "VIP.plist"; its frames go with the last avatar, not from under the others.
+TEST_F(PartyRoomMapTest, AvatarsHoldTheVipSheetUntilTheLastOneGoes) {
+    ASSERT_TRUE(testsupport::writeWritable(
+        "VIP.plist",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+        "<key>img_VIP_Mark.png</key><dict><key>frame</key><string>{{0,0},{30,10}}</string><key>offset</key>"
+        "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{30,10}</string></dict>"
+        "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+        "<string>img_Chat_Frame_Normal.png</string></dict></dict></plist>"));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_FALSE(frames->isSheetLoaded("VIP.plist"));
+    Player p;
+    p.nickname = "客";
+    p.attire = "n005";
+    p.id = 70001;
+    engine::RefPtr<PartyRole> first(PartyRole::create(p));
+    p.id = 70002;
+    engine::RefPtr<PartyRole> second(PartyRole::create(p));
+    director()->step(0);
+    EXPECT_TRUE(frames->isSheetLoaded("VIP.plist"));
+    first.reset();
+    EXPECT_TRUE(frames->hasSpriteFrame("img_VIP_Mark.png"));
+    second.reset();
+    EXPECT_FALSE(frames->isSheetLoaded("VIP.plist"));
+    EXPECT_FALSE(frames->hasSpriteFrame("img_VIP_Mark.png"));
 }

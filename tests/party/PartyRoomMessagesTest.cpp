@@ -11,6 +11,9 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "party/PartyItemLayer.h"
@@ -21,8 +24,13 @@
 #include "party/PartyRole.h"
 #include "party/PartySceneLayer.h"
 #include "party/PartyVoiceChatFrame.h"
+#include "shell/boxes/MsgBoxWin.h"
+#include "shell/boxes/NoticeManager.h"
 #include "shell/hub/Global.h"
 #include "shell/util/CFData.h"
+#include "shell/widgets/CFLabelTTF.h"
+#include "social/ShowNoticeLayer.h"
+#include "social/SystemNocie.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -177,6 +185,7 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_TRUE(avatar(20640)->isLeaving());
          }},
         {"113 resources", [&] {
+             hub->ownPlayer.res = PlayerRes();
              hub->ownPlayer.res.coins = 100;
              room->setPartyRes(replyDict({{"coins", "5"}, {"cash", "2"}, {"point", "3"}, {"hp", "1"}, {"pop", "4"}}));
          },
@@ -184,10 +193,29 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_EQ(hub->ownPlayer.res.coins, 105);
              EXPECT_EQ(hub->ownPlayer.res.cash, 2);
              EXPECT_EQ(hub->ownPlayer.res.partyPoint, 3);
+             EXPECT_EQ(hub->ownPlayer.res.hp, 1);
+             EXPECT_EQ(hub->ownPlayer.res.popularity, 4);
+         }},
+        {"109 a song dedication", [&] {
+             NoticeManager::shareManager()->getWaitList()->removeAllObjects();
+             room->setPartyDianGeGDT(replyDict({{"msg", "小夜为大家点了一首歌"}}));
+         },
+         [&] {
+             engine::Array* waiting = NoticeManager::shareManager()->getWaitList();
+             ASSERT_EQ(waiting->count(), 1u);
+             auto* band = dynamic_cast<ShowNoticeLayer*>(waiting->objectAtIndex(0));
+             ASSERT_NE(band, nullptr);
+             const SystemNocie* notice = band->getNotice();
+             ASSERT_NE(notice, nullptr);
+             EXPECT_EQ(notice->msg, "小夜为大家点了一首歌");
+             EXPECT_EQ(notice->time, 1700000000 + 15);
+             EXPECT_EQ(notice->diff, 15);
+             EXPECT_EQ(notice->color, "0xFFDF00s");
          }},
         {"-1 a ping with a reward", [&] {
              watch("party_bowl_callback");
              watch("party_updata_money");
+             keep({"party_itemobject_click_drop"});
              engine::Dictionary* p = replyDict({{"clickCount", "7"}, {"clickReward", "5"}});
              p->setObject(replyDict({{"coins", "20"}, {"cash", "0"}}), "reward");
              room->pingOver(p);
@@ -198,11 +226,126 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              ASSERT_EQ(posts().size(), 2u);
              EXPECT_EQ(posts()[0].name, "party_bowl_callback");
              EXPECT_EQ(posts()[1].name, "party_updata_money");
+             // The bowl spawns one pick-up of coins: gold 0 adds no "cash".
+             ASSERT_EQ(kept.size(), 1u);
+             auto* drop = dynamic_cast<engine::Dictionary*>(kept[0].object.get());
+             ASSERT_NE(drop, nullptr);
+             EXPECT_EQ(stringOf(drop->objectForKey("count")), "7");
+             auto* items = dynamic_cast<engine::Array*>(drop->objectForKey("items"));
+             ASSERT_NE(items, nullptr);
+             ASSERT_EQ(items->count(), 1u);
+             EXPECT_EQ(stringOf(items->objectAtIndex(0)), "coins");
+         }},
+        {"-1 a ping with gold and no coins", [&] {
+             kept.clear();
+             hub->ownPlayer.res.cash = 0;
+             engine::Dictionary* p = engine::Dictionary::create();
+             p->setObject(replyDict({{"coins", "0"}, {"cash", "3"}}), "reward");
+             room->pingOver(p);
+         },
+         [&] {
+             EXPECT_EQ(hub->ownPlayer.res.cash, 3);
+             ASSERT_EQ(kept.size(), 1u);
+             auto* drop = dynamic_cast<engine::Dictionary*>(kept[0].object.get());
+             auto* items = drop ? dynamic_cast<engine::Array*>(drop->objectForKey("items")) : nullptr;
+             ASSERT_NE(items, nullptr);
+             ASSERT_EQ(items->count(), 1u);
+             EXPECT_EQ(stringOf(items->objectAtIndex(0)), "cash");
+             EXPECT_EQ(drop->objectForKey("count"), nullptr);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.message();
         c.check();
+    }
+}
+
+// The bubble over the speaker: a private chat on the private frame, one to everyone on the normal frame;
+// a voice message is private only between the player and one other guest.
+TEST_F(PartyRoomMessagesTest, BubblesTakeTheirFrameAndVoicesTheirPrivacyFromTheMessage) {
+    enter();
+    room->enterPartyToOtherHandle(replyDict({{"uid", "20640"}, {"name", "夜猫子"}, {"attire", "v005"}, {"x", "3"}, {"y", "3"}}));
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    struct Chat {
+        const char* to;
+        const char* so;
+        const char* frame;
+    } chats[] = {
+        {"10001", "1", "img_Chat_Frame_Private.png"},
+        {"10001", "2", "img_Chat_Frame_Normal.png"},
+        {"-1", "1", "img_Chat_Frame_Normal.png"},  // to everyone: always the normal frame
+    };
+    for (const Chat& c : chats) {
+        SCOPED_TRACE(std::string(c.to) + " so " + c.so);
+        room->messageHandle(replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", c.to}, {"so", c.so}, {"msg", "干杯"}}));
+        auto* bubble = dynamic_cast<CFLabelTTF*>(avatar(20001)->getChildByTag(PartyRole::kChatTag));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getString(), "干杯");
+        ASSERT_NE(bubble->getBubble(), nullptr);
+        ASSERT_NE(bubble->getBubble()->getSpriteFrame(), nullptr);
+        EXPECT_EQ(bubble->getBubble()->getSpriteFrame()->getTexture(), textures->addImage(c.frame));
+    }
+
+    struct Voice {
+        const char* from;
+        const char* to;
+        int avatarOf;
+        bool isPublic;
+    } voices[] = {
+        {"10001", "-1", 10001, true},      // the player to everyone
+        {"20001", "-1", 20001, true},      // a guest to everyone
+        {"10001", "20001", 10001, false},  // the player to a guest
+        {"20001", "10001", 20001, false},  // a guest to the player
+        {"20001", "20640", 20001, true},   // between two others
+    };
+    for (const Voice& v : voices) {
+        SCOPED_TRACE(std::string(v.from) + " to " + v.to);
+        room->voiceChatHandle(replyDict({{"from", v.from}, {"to", v.to}, {"vt", "1.5"}, {"t", "1700000003"}}));
+        auto* bubble = dynamic_cast<PartyVoiceChatFrame*>(avatar(v.avatarOf)->getChildByTag(PartyRole::kVoiceTag));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->isPublic(), v.isPublic);
+    }
+}
+
+TEST_F(PartyRoomMessagesTest, AFriendRequestAsksAndItsAnswerSaysAgreedOrRefused) {
+    enter();
+    // A guest's request: the box names the guest; its OK answers yes.
+    room->addFriendHandle(30303);
+    EXPECT_EQ(lastBox(), nullptr) << "a stranger's request shows nothing";
+    room->addFriendHandle(20001);
+    MsgBoxWin* ask = lastBox();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(boxText(ask), "小夜 想要添加你为好友,接受吗?");
+    watch("party_msg_add_friend_yes");
+    watch("party_msg_add_friend_no");
+    ask->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+    director()->step(0);
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_EQ(posts()[0].name, "party_msg_add_friend_yes");
+
+    struct Answer {
+        const char* uid;
+        const char* re;
+        const char* shown;  // null: no box
+    } answers[] = {
+        {"20001", "1", "小夜 同意与你加为好友!"},
+        {"20001", "2", "小夜 拒绝与你加为好友!"},
+        {"20001", "0", nullptr},
+        {"20001", "3", nullptr},
+        {"30303", "1", nullptr},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(std::string(a.uid) + " re " + a.re);
+        room->addFriendRevertHandle(replyDict({{"uid", a.uid}, {"re", a.re}}));
+        MsgBoxWin* box = lastBox();
+        if (!a.shown) {
+            EXPECT_EQ(box, nullptr);
+            continue;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(boxText(box), a.shown);
+        box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        director()->step(0);
     }
 }

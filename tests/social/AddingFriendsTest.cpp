@@ -291,7 +291,7 @@ TEST_F(AddingFriendsTest, ANearbyCardShowsItsDistanceAndOpensTheCardOnlyInsideTh
     Global::instance()->gameScene->addChild(list);
     auto* found = engine::Array::create();
     for (int i = 0; i < 7; ++i) {
-        engine::RefPtr<Neighbor> n = person(50000 + i, 0, i == 1 ? 2 : 0);
+        engine::RefPtr<Neighbor> n = person(50000 + i, 0, i == 1 ? 1 : 0);  // VIP from level 1
         n->dis = i * 100;
         n->origin = 1;
         found->addObject(n.get());
@@ -318,6 +318,7 @@ TEST_F(AddingFriendsTest, ANearbyCardShowsItsDistanceAndOpensTheCardOnlyInsideTh
     EXPECT_FALSE(first->getNameLabel()->getColor() == engine::Color3B(255, 0, 0));
     std::vector<engine::Sprite*> badges = childrenOf<engine::Sprite>(vip->getHeadSprite());
     ASSERT_EQ(badges.size(), 1u);
+    EXPECT_TRUE(badges[0]->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName("vip_1.png")));
     const engine::Size head = vip->getHeadSprite()->getContentSize();
     EXPECT_FLOAT_EQ(badges[0]->getPositionX(), head.width * 0.5f);
     EXPECT_FLOAT_EQ(badges[0]->getPositionY(), head.height * 0.1f);
@@ -430,6 +431,35 @@ TEST_F(AddingFriendsTest, TheDrinkWindowChoosesOneFriendInBatchesAndAsksForTheMa
     EXPECT_TRUE(childrenOf<CellNeedFromFriendWin>(empty->getList()->getContainer()).empty());
     EXPECT_FALSE(empty->getList()->isTouchEnabled());
     EXPECT_FALSE(empty->getAskButton()->isEnabled());
+}
+
+// Both ask windows scroll only past twelve real friends (three rows of four).
+TEST_F(AddingFriendsTest, TheAskWindowsScrollFromTheThirteenthFriend) {
+    screen->onMenuControlBtnClicked(nullptr);
+    FashionConfig* outfit = ConfigLogic::create()->getFashionConfigByCode("v003");
+    engine::RefPtr<ItemObj> material(ItemObj::createForCode("item21", Global::instance()->ownPlayer.id));
+    for (int count : {12, 13}) {
+        SCOPED_TRACE(count);
+        std::vector<engine::RefPtr<Neighbor>> real;
+        for (int i = 0; i < count; ++i) real.push_back(person(20100 + i, i % 2));
+        setFriends(real);
+        auto* outfits = dynamic_cast<NeedFromFriendWin*>(Global::openSubUI(
+            "frm_ClothingNeedFromFriend.ccbi", "ClothingNeedFromFriendLayer", NeedFromFriendWinLoader::loader(), nullptr));
+        ASSERT_NE(outfits, nullptr);
+        frameOnScreen()->changeContent(outfits);
+        outfits->InitMenu(outfit, 1);
+        outfits->InitItemCell();
+        EXPECT_EQ(childrenOf<CellNeedFromFriend>(outfits->getFriendArea()->getContainer()).size(),
+                  static_cast<std::size_t>(count));
+        EXPECT_EQ(outfits->getFriendArea()->isTouchEnabled(), count > 12);
+
+        auto* drinks = dynamic_cast<WineNeedFromFriendWin*>(Global::openSubUI(
+            "frm_WineNeedFromFriend.ccbi", "WineNeedFromFriend", WineNeedFromFriendWinLoader::loader(), nullptr));
+        ASSERT_NE(drinks, nullptr);
+        frameOnScreen()->changeContent(drinks);
+        drinks->setItemObj(material.get());
+        EXPECT_EQ(drinks->getList()->isTouchEnabled(), count > 12);
+    }
 }
 
 }  // namespace

@@ -11,10 +11,16 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "club/ViewMainMenu.h"
+#include "guide/Task.h"
+#include "guide/TaskLogic.h"
+#include "net/JsonDictCodec.h"
+#include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/RootWin.h"
 #include "social/AddFriendListItem.h"
 #include "social/AddFriendsWin.h"
@@ -347,3 +353,75 @@ TEST_F(FriendsWindowTest, TheTipsVisitTheFriendLeaveAMessageAndAskAStrangerForFr
 }
 
 }  // namespace
+
+// A stranger's tip asks with the origin the stranger was found by: only a recommended player's request
+// counts a step of the friends task (goal kind 16).
+TEST_F(FriendsWindowTest, OnlyARequestToARecommendedPlayerCountsTheFriendsTask) {
+    FriendsWin* window = open();
+    ASSERT_NE(window, nullptr);
+    Global::instance()->ownPlayer.tasks = ",task005,";
+    engine::RefPtr<engine::Dictionary> tasks(
+        JsonDictCodec::deserializeObject(R"({"ret":"0","p":[{"code":"task006","num":"0"}]})"));
+    TaskLogic::create()->loadTasksOk(tasks.get());
+    engine::RefPtr<engine::Array> running(TaskLogic::create()->getRuningTask());
+    ASSERT_GE(running->count(), 1u);
+    auto* task = static_cast<Task*>(running->objectAtIndex(0));
+    task->type = 16;
+    task->goalcode = "";
+    task->num = 0;
+    task->goal = 5;
+    task->completed = false;
+
+    struct Case {
+        int id, origin;
+        std::size_t counted;
+    } cases[] = {{40001, 3, 1}, {40002, 1, 0}, {40003, 2, 0}, {40004, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("origin " + std::to_string(c.origin));
+        CellFriendListItemWin* stranger = dynamic_cast<CellFriendListItemWin*>(
+            Global::openSubUI(CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName,
+                              CellFriendListItemWinLoader::loader(), window->getList()->getContainer()));
+        ASSERT_NE(stranger, nullptr);
+        auto found = player(c.id, 0, "路人");
+        found->origin = c.origin;
+        stranger->setNeighbor(found.get(), false);
+        tap(stranger);
+        FriendsOfOtherTip* other = tipIn<FriendsOfOtherTip>(window);
+        ASSERT_NE(other, nullptr);
+        const std::size_t before = server.requestsNamed("addTaskNum").size();
+        sentBy([&] { other->on_btn_AddFriend(nullptr, kControlEventTouchUpInside); });
+        const auto asked = server.requestsNamed("sendRequset");
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().params()["receiver"], std::to_string(c.id));
+        const auto counted = server.requestsNamed("addTaskNum");
+        ASSERT_EQ(counted.size(), before + c.counted);
+        if (c.counted) {
+            EXPECT_EQ(counted.back().params()["code"], task->code);
+        }
+        while (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, kControlEventTouchUpInside);
+        stranger->removeFromParentAndCleanup(true);
+        step(0);
+    }
+}
+
+// Both tips show the VIP mark of the player's level, level 0 included.
+TEST_F(FriendsWindowTest, BothTipsShowTheVipMarkOfTheLevel) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("FriendsUI.plist");
+    engine::Node* scene = director()->getRunningScene();
+    auto* mine = dynamic_cast<FriendsOfMineTip*>(Global::openSubUI(
+        FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(), scene));
+    auto* other = dynamic_cast<FriendsOfOtherTip*>(Global::openSubUI(
+        FriendsOfOtherTip::kLayoutFile, FriendsOfOtherTip::kClassName, FriendsOfOtherTipLoader::loader(), scene));
+    ASSERT_TRUE(mine && other);
+    for (int vip : {0, 1, 2}) {
+        SCOPED_TRACE(vip);
+        auto shown = player(30001, 1, "阿杰", vip);
+        mine->setNeighbor(shown.get(), true);
+        other->setNeighbor(shown.get());
+        engine::SpriteFrame* mark =
+            engine::SpriteFrameCache::getInstance()->spriteFrameByName("img_VIP_Normal_" + std::to_string(vip) + ".png");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mine->getVipSprite()->isFrameDisplayed(mark));
+        EXPECT_TRUE(other->getVipSprite()->isFrameDisplayed(mark));
+    }
+}

@@ -183,6 +183,8 @@ TEST_F(MessageInputBoxesTest, EachBoxSendsByItsTypeAndRefusesAnEmptyCodeOrHorn) 
         // The older box sends an empty message too and leaves the flag alone.
         {"older message", [&] { Global::instance()->broadcastOpen = true; return openLeaveMessage(); }, "", "liuyan",
          {{"id", "20001"}, {"msg", ""}}, nullptr, false, true},
+        {"older typed message", [&] { return openLeaveMessage(); }, "晚安", "liuyan", {{"id", "20001"}, {"msg", "晚安"}},
+         nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "data/PlayerConfig.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -41,6 +42,7 @@
 #include "social/OpenUILayer.h"
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
+#include "social/UIFriendCellLayer.h"
 #include "social/UIFriendsLayer.h"
 #include "social/UIMyFriendsLayer.h"
 #include "support/MainScreenSession.h"
@@ -190,7 +192,7 @@ TEST_F(NewerFriendsWindowsTest, RecommendedCardsStandInQuarterSlotsOfTheStripAnd
     hub->getStrip()->removeAllChildren();  // the bundled server's own recommendations
 
     auto* players = engine::Array::create();
-    for (int i = 0; i < 5; ++i) players->addObject(person(40000 + i, 5, i == 1 ? 2 : 0).get());
+    for (int i = 0; i < 5; ++i) players->addObject(person(40000 + i, 5, i == 1 ? 1 : 0).get());  // VIP from 1
     players->insertObject(engine::String::create("not a player"), 2);
     post("Recommend_Friend_Message", players);
     engine::Sprite* strip = hub->getStrip();
@@ -209,6 +211,8 @@ TEST_F(NewerFriendsWindowsTest, RecommendedCardsStandInQuarterSlotsOfTheStripAnd
     auto* vip = dynamic_cast<SysRecommenNode*>(strip->getChildByTag(1001));
     EXPECT_EQ(vip->getNameLabel()->getString(), "p40001");
     EXPECT_EQ(vip->getNameLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_FALSE(dynamic_cast<SysRecommenNode*>(strip->getChildByTag(1000))->getNameLabel()->getColor() ==
+                 engine::Color3B(255, 0, 0));
     EXPECT_EQ(hub->getParent()->getChildByTag(301), nullptr) << "the strip's indicator stopped";
 
     post("UI_CLOSE", nullptr);
@@ -329,6 +333,7 @@ TEST_F(NewerFriendsWindowsTest, AShakeIsFiveStrongComponentsInTheWindowThatTheRe
     };
     const std::vector<Case> cases = {
         {"two strong, then one: three in all", {{2.0, 0.2, 2.0}, {0, 0, 1.6}}, false},
+        {"four strong is one short", {{2.0, 0, 2.0}, {2.0, 0, 2.0}}, false},
         {"exactly 1.5 does not count", {{1.5, 1.5, 1.5}, {1.5, 1.5, 1.5}, {2.0, 2.0, 2.0}, {2.0, 0, 0}}, false},
         {"five strong over three readings", {{2.0, 0.2, 2.0}, {0, 1.6, 0}, {-1.6, 0, -1.6}}, true},
         {"two readings of all three axes", {{2.0, -2.0, 2.0}, {-2.0, 2.0, -2.0}}, true},
@@ -450,4 +455,47 @@ TEST_F(NewerFriendsWindowsTest, TheGuidesFriendsStepWalksTheNewerWindows) {
     step(0.05f);
     EXPECT_EQ(club->getChildByTag(333021), nullptr);
     EXPECT_EQ(guide->getSubStep(), 901);
+}
+
+// A friend row: the name red from VIP 1, the visited mark only in a visiting row; a picker row marks itself
+// and names its tag, a visiting row visits.
+TEST_F(NewerFriendsWindowsTest, AFriendRowShowsVipAndVisitsByItsMode) {
+    struct Case {
+        int vip, visited, mode;
+        bool red, mark;
+    } cases[] = {{1, 1, 0, true, false}, {0, 0, 0, false, false}, {0, 1, 1, false, true}, {1, 0, 1, true, false}};
+    keep({"select"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("vip " + std::to_string(c.vip) + " visited " + std::to_string(c.visited) + " mode " +
+                     std::to_string(c.mode));
+        auto* row = dynamic_cast<UIFriendCellLayer*>(Global::openSubUI(
+            UIFriendCellLayer::kLayoutFile, UIFriendCellLayer::kClassName, UIFriendCellLayerLoader::loader(), nullptr));
+        ASSERT_NE(row, nullptr);
+        engine::RefPtr<UIFriendCellLayer> held(row);
+        engine::RefPtr<Neighbor> shown = person(20001, 7, c.vip);
+        shown->visited = c.visited;
+        row->init(shown.get(), c.mode);
+        auto* name = dynamic_cast<engine::LabelTTF*>(row->getFriendPlate()->getChildByTag(3));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), "p20001");
+        EXPECT_EQ(name->getColor() == engine::Color3B(255, 0, 0), c.red);
+        EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(row->getFriendPlate()->getChildByTag(1))->getString(), "7");
+        EXPECT_EQ(row->getVisitedMark()->isVisible(), c.mark);
+        row->setTag(5);
+        const std::size_t loads = server.requestsNamed("getPlayer").size();
+        sentBy([&] { row->onFriendSelectClick(nullptr, engine::kControlEventTouchUpInside); });
+        if (c.mode == 0) {
+            EXPECT_TRUE(row->isSelected());
+            ASSERT_EQ(kept.size(), 1u);
+            auto* tag = dynamic_cast<engine::Integer*>(kept[0].object.get());
+            ASSERT_NE(tag, nullptr);
+            EXPECT_EQ(tag->getValue(), 5);
+            EXPECT_EQ(server.requestsNamed("getPlayer").size(), loads);
+        } else {
+            EXPECT_TRUE(kept.empty());
+            ASSERT_EQ(server.requestsNamed("getPlayer").size(), loads + 1);
+            EXPECT_EQ(server.requestsNamed("getPlayer").back().params()["id"], "20001");
+        }
+        kept.clear();
+    }
 }

@@ -251,3 +251,23 @@ TEST_F(OwnProfileTest, HeadReplacementKeepsTheOldPictureUntilTheNewOneIsThere) {
         EXPECT_EQ(window->getParent(), nullptr);
     }
 }
+
+// The quick-complete arrow stands over the middle of the change-head button, its foot on the button's top.
+TEST_F(OwnProfileTest, TheQuickCompleteArrowStandsOnTheChangeHeadButton) {
+    SelfInformationLayer* window = open();
+    ASSERT_NE(window, nullptr);
+    engine::ControlButton* button = window->changeHeadButton();
+    ASSERT_NE(button, nullptr);
+    button->setPreferredSize(engine::Size(120, 40));
+    // An arrow 30 wide and 10 high, so that its width cannot pass for its height.
+    Global::addArrow(button);
+    engine::Node* arrow = button->getChildByTag(1000);
+    ASSERT_NE(arrow, nullptr);
+    arrow->setContentSize(engine::Size(30, 10));
+    window->addArrowAtQuickComplete();
+    EXPECT_EQ(button->getChildByTag(1000), arrow);
+    const engine::Size size = button->getContentSize();
+    EXPECT_NE(size.width, size.height);
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), size.width / 2);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), size.height + 5);
+}

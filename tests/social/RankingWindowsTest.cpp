@@ -24,6 +24,7 @@
 #include "social/UIRankingBar.h"
 #include "social/UIRankingLayer.h"
 #include "support/MainScreenSession.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_F(RankingWindowsTest, TheOlderListShowsTenRowsAViewWithBadgesAndTheOwnPlace
         const char* shown;
         bool scrolls;
     };
-    for (const Case c : {Case{10, "12", "12", false}, Case{11, "0", ".1000", true}, Case{3, "1001", ".1000", false}}) {
+    for (const Case c : {Case{10, "12", "12", false}, Case{11, "0", ".1000", true}, Case{3, "1001", ".1000", false},
+                         Case{3, "1", "1", false}, Case{3, "1000", "1000", false}}) {
         SCOPED_TRACE(std::to_string(c.entries) + " entries");
         RankingLayer* window = openOlder(ranks(c.entries, c.no));
         ASSERT_NE(window, nullptr);
@@ -296,3 +298,80 @@ TEST_F(RankingWindowsTest, TheNewerWindowShowsAnAnswerOnlyUnderTheTabItWasAskedF
 }
 
 }  // namespace
+
+// Every tab of both windows asks for its type and shows its pictures; the older rows' badges for 1 to 3.
+TEST_F(RankingWindowsTest, EachTabAsksForItsTypeAndShowsItsPictures) {
+    // The older window's title and badge pictures, each its own frame of one picture.
+    const char* const older[] = {"img_Luxurious_Title.png", "img_Level_Title.png", "img_Popularity_Title.png",
+                                 "img_Charm_Title.png", "img_Champion.png", "img_Second_Winner.png",
+                                 "img_Third_Winner.png"};
+    std::string frames;
+    int x = 0;
+    for (const char* name : older) {
+        frames += "<key>" + std::string(name) + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                  ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                  "<key>sourceSize</key><string>{4,6}</string></dict>";
+        x += 4;
+    }
+    ASSERT_TRUE(testsupport::writeWritable(
+        "ranking_titles.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+                                    "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                                    "<key>textureFileName</key><string>img_Chat_Frame_Normal.png</string></dict>"
+                                    "</dict></plist>"));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ranking_titles.plist"));
+
+    RankingLayer* window = openOlder(ranks(4, "12"));
+    ASSERT_NE(window, nullptr);
+    const char* const badges[] = {"img_Champion.png", "img_Second_Winner.png", "img_Third_Winner.png"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row(window, i)->getBadge()->isVisible(), i < 3);
+        if (i < 3) {
+            EXPECT_TRUE(shows(row(window, i)->getBadge(), badges[i]));
+        }
+    }
+    struct OlderTab {
+        void (RankingLayer::*press)(engine::Ref*, engine::ControlEvent);
+        const char* button;
+        const char* type;
+        const char* title;
+    };
+    const char* const buttons[] = {"btn_Luxurious", "btn_Level", "btn_Popularity", "btn_Charm"};
+    for (const OlderTab t : {OlderTab{&RankingLayer::on_btn_Level, "btn_Level", "1", "img_Level_Title.png"},
+                             OlderTab{&RankingLayer::on_btn_Popularity, "btn_Popularity", "3", "img_Popularity_Title.png"},
+                             OlderTab{&RankingLayer::on_btn_Charm, "btn_Charm", "4", "img_Charm_Title.png"},
+                             OlderTab{&RankingLayer::on_btn_Luxurious, "btn_Luxurious", "0", "img_Luxurious_Title.png"}}) {
+        SCOPED_TRACE(t.button);
+        server.script("getRanksByType", ranks(2, "12"));
+        EXPECT_TRUE(exchange([&] { (window->*t.press)(nullptr, kControlEventTouchUpInside); }));
+        EXPECT_EQ(server.requestsNamed("getRanksByType").back().params()["type"], t.type);
+        EXPECT_TRUE(shows(window->getTitle(), t.title));
+        for (const char* b : buttons) EXPECT_EQ(window->getButton(b)->isEnabled(), std::string(b) != t.button) << b;
+    }
+    Global::instance()->rootWin->close();
+    step(0);
+
+    UIRankingLayer* newer = openNewer(ranks(2, "12"));
+    ASSERT_NE(newer, nullptr);
+    struct NewerTab {
+        void (UIRankingLayer::*press)(engine::Ref*, engine::ControlEvent);
+        const char* menu;
+        const char* type;
+        const char* need;
+        const char* rank;
+    };
+    for (const NewerTab t : {NewerTab{&UIRankingLayer::onMenu2ButtonClicked, "menu2", "1", "phb_072.png", "phb_055.png"},
+                             NewerTab{&UIRankingLayer::onMenu3ButtonClicked, "menu3", "2", "phb_071.png", "phb_054.png"},
+                             NewerTab{&UIRankingLayer::onMenu4ButtonClicked, "menu4", "3", "phb_069.png", "phb_051.png"},
+                             NewerTab{&UIRankingLayer::onMenu5ButtonClicked, "menu5", "4", "phb_070.png", "phb_053.png"},
+                             NewerTab{&UIRankingLayer::onMenu1ButtonClicked, "menu1", "0", "phb_075.png", "phb_052.png"}}) {
+        SCOPED_TRACE(t.menu);
+        server.script("getRanksByType", ranks(2, "12"));
+        EXPECT_TRUE(exchange([&] { (newer->*t.press)(newer->getButton(t.menu), kControlEventTouchUpInside); }));
+        EXPECT_EQ(server.requestsNamed("getRanksByType").back().params()["type"], t.type);
+        EXPECT_TRUE(shows(newer->getSprite("rankIcon"), t.rank));
+        EXPECT_FALSE(newer->getButton(t.menu)->isEnabled());
+        // "needIcon" shows the tab's picture unless the gap row takes it (the own place 12 leaves it).
+        EXPECT_TRUE(shows(newer->getSprite("needIcon"), t.need));
+    }
+}

@@ -158,7 +158,7 @@ TEST_F(VisitingActionsTest, TheFriendStripHoldsSevenHeadsAPageFromASixteenthOfTh
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.friends) + " friends");
         std::vector<engine::RefPtr<Neighbor>> players;
-        for (int i = 0; i < c.friends; ++i) players.push_back(friendRecord(30001 + i, i == 1 ? 2 : 0, i == 2 ? 1 : 0));
+        for (int i = 0; i < c.friends; ++i) players.push_back(friendRecord(30001 + i, i == 1 ? 1 : 0, i == 2 ? 1 : 0));  // VIP from 1
         setFriends(players);
         ViewFriendHome* hud = overlay();
         ASSERT_NE(hud, nullptr);
@@ -328,6 +328,11 @@ TEST_F(VisitingActionsTest, ABreakIsRefusedLocallyAndItsRepliesCountTheCaughtOne
     EXPECT_EQ(sentBy([&] { social->destoryBuild(); }), 0u);
     EXPECT_EQ(noticeText(), "不是自己的好友，不能破坏装饰");
     setFriends({friendRecord(20001), friendRecord(100)});
+    // Four broken decorations still let a fifth be broken (the guard catches this one).
+    for (int i = builds->getBrokenCount(); i < 4; ++i) builds->countBroken();
+    server.script("destoryBuild", R"({"ret":0,"p":"-1"})");
+    EXPECT_EQ(sentBy([&] { social->destoryBuild(); }), 1u);
+    closeBoxes();
     for (int i = builds->getBrokenCount(); i < 5; ++i) builds->countBroken();
     EXPECT_EQ(sentBy([&] { social->destoryBuild(); }), 0u);
     EXPECT_EQ(noticeText(), "好友家被损坏的装饰太多了，您还是好心帮忙修理一下吧");
@@ -518,7 +523,9 @@ TEST_F(VisitingActionsTest, BroadcastsUseTheKindsHornFilterTheTextAndShowItAtOnc
         int kind;
         const char* horn;
     };
-    for (const Case& c : {Case{0, "item16"}, Case{1, "item41"}, Case{3, "item43"}, Case{9, "item16"}}) {
+    hub->ownPlayer.vip = 1;  // the emperor's horn from VIP 1
+    for (const Case& c : {Case{0, "item16"}, Case{1, "item41"}, Case{2, "item42"}, Case{3, "item43"},
+                          Case{4, "item44"}, Case{9, "item16"}}) {
         SCOPED_TRACE(c.kind);
         SocialLogic::addOwnedItem(c.horn, 1);
         const int horns = PlayerLogic::create()->getItemByCode(c.horn)->num;
