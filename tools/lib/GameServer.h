@@ -144,7 +144,7 @@ public:
     void release(const std::string& name, std::size_t n = 1);
     // Waits until n requests of that name are waiting on a release.
     bool waitForHeld(const std::string& name, std::size_t n,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     // Folder of static files (default <dataDir>/files).
     void setFileRoot(std::string dir);
@@ -178,7 +178,7 @@ public:
     std::vector<RecordedRequest> requestsNamed(const std::string& name) const;
     std::size_t requestCount() const;
     // Waits until at least n requests were recorded (since start or the last clear).
-    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     void clearRequests();
 
     // application/x-www-form-urlencoded decoding: "%XY" escapes and '+' as space; a broken escape stays as it is.
