@@ -34,6 +34,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "shell/util/ExtUtil.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
@@ -238,15 +239,7 @@ void UINewMainGameMenuLayer::initProgressTimer() {
         engine::Sprite* picture = m->sprite(bars[i].picture);
         engine::Sprite* backing = m->sprite(bars[i].backing);
         if (!picture || !backing || m_bars[i]) continue;
-        engine::Sprite* copy = picture->getTexture()
-                                   ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
-                                   : engine::Sprite::create();
-        engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
-        timer->setType(engine::ProgressTimerType::Bar);
-        timer->setMidpoint(engine::Point(0, 0));
-        timer->setBarChangeRate(engine::Point(1, 0));
-        timer->setScale(1);
-        timer->setPosition(picture->getPosition());
+        engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
         backing->addChild(timer);
         picture->setVisible(false);
         m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "shell/util/ExtUtil.h"
 #include "shell/widgets/CityPickerLayer.h"
 #include "shell/widgets/FromPicker.h"
 #include "shop/UIVipInfoLayer.h"
@@ -24,15 +25,8 @@ float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part)
 engine::ProgressTimer* timerOver(engine::Sprite* picture) {
     engine::Node* parent = picture ? picture->getParent() : nullptr;
     if (!parent) return nullptr;
-    engine::Sprite* copy = picture->getTexture()
-                               ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
-                               : engine::Sprite::create();
-    engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
-    timer->setType(engine::ProgressTimerType::Bar);
-    timer->setMidpoint(engine::Point(0, 0));
-    timer->setBarChangeRate(engine::Point(1, 0));
+    engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
     timer->setAnchorPoint(picture->getAnchorPoint());
-    timer->setPosition(picture->getPosition());
     parent->addChild(timer, picture->getZOrder() + 1);
     return timer;
 }
