@@ -1,8 +1,6 @@
 // The older profile page: the own player's figures, the phone and introduction boxes and the home town.
 #include "social/UISetPlayerInfoLayer.h"
 
-#include <cstdio>
-
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -20,7 +18,9 @@
 
 namespace {
 
-float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / static_cast<float>(whole) : 0.0f; }
+float percent(int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) * 100.0f / static_cast<float>(whole) : 0.0f;
+}
 
 engine::ProgressTimer* timerOver(engine::Sprite* picture) {
     engine::Node* parent = picture ? picture->getParent() : nullptr;
@@ -76,8 +76,9 @@ void UISetPlayerInfoLayer::onEnter() {
     frames->addSpriteFramesWithFile("ProfileUI.plist");
     frames->addSpriteFramesWithFile("vip.plist");
     makeBoxes();
-    for (int n = 0; n < 3; ++n)
-        if (!m_timers[n] && m_barPictures[n]) m_timers[n] = engine::RefPtr<engine::ProgressTimer>(timerOver(m_barPictures[n].get()));
+    for (std::size_t n = 0; n < m_timers.size(); ++n)
+        if (!m_timers[n] && m_barPictures[n])
+            m_timers[n] = engine::RefPtr<engine::ProgressTimer>(timerOver(m_barPictures[n].get()));
     showRecord();
 }
 
@@ -190,8 +191,12 @@ void UISetPlayerInfoLayer::onSaveBtnClicked(engine::Ref*, engine::ControlEvent) 
                                        HeldTextInput::text(m_phone.get()));
 }
 
-void UISetPlayerInfoLayer::onReplaceIconBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showMsgBox(kNotOpenText); }
-void UISetPlayerInfoLayer::onUploadPictureBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showMsgBox(kNotOpenText); }
+void UISetPlayerInfoLayer::onReplaceIconBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::showMsgBox(kNotOpenText);
+}
+void UISetPlayerInfoLayer::onUploadPictureBtnClicked(engine::Ref*, engine::ControlEvent) {
+    Global::showMsgBox(kNotOpenText);
+}
 void UISetPlayerInfoLayer::onSetPhotoBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showMsgBox(kNotOpenText); }
 
 void UISetPlayerInfoLayer::onVipBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -205,7 +210,8 @@ void UISetPlayerInfoLayer::onVipBtnClicked(engine::Ref*, engine::ControlEvent) {
     frame->removeFromParentAndCleanup(true);  // takes this page with it; nothing is touched after
 }
 
-engine::SEL_CCControlHandler UISetPlayerInfoLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler UISetPlayerInfoLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                 const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName,
         {{"onCityBtnClicked", cccontrol_selector(UISetPlayerInfoLayer::onCityBtnClicked)},

@@ -27,7 +27,9 @@ bool UISetPlayerInfoRootLayer::init() {
     return true;
 }
 
-void UISetPlayerInfoRootLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) { showTab(m_self.get(), m_picture.get()); }
+void UISetPlayerInfoRootLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    showTab(m_self.get(), m_picture.get());
+}
 
 void UISetPlayerInfoRootLayer::showTab(engine::ControlButton* pressed, engine::ControlButton* other) {
     Global::setDisableButton(other, pressed);
