@@ -7,6 +7,7 @@
 #include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MainMenuButtons.h"
 #include "club/MainScreen.h"
 #include "club/MapRootLayer.h"
 #include "club/UIMusicLayer.h"
@@ -132,6 +133,11 @@ bool UINewMainGameMenuLayer::init() {
 engine::ControlButton* UINewMainGameMenuLayer::button(const char* name) const {
     auto it = m->buttons.find(name);
     return it == m->buttons.end() ? nullptr : it->second.get();
+}
+
+engine::Node* mainMenuButton(const char* name) {
+    UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer;
+    return name && menu ? menu->button(name) : nullptr;
 }
 
 engine::Node* UINewMainGameMenuLayer::member(const char* name) const {

@@ -1,8 +1,8 @@
 // The secretary hint popup: one line of the hint list that closes itself.
 #include "mail/SecretaryMessage.h"
 
+#include "club/MainMenuButtons.h"
 #include "club/MapRoot.h"
-#include "club/UINewMainGameMenuLayer.h"
 #include "net/ReplyValues.h"
 #include "data/SettingLogic.h"
 #include "engine/actions/ActionInterval.h"
@@ -72,9 +72,7 @@ engine::Node* SecretaryMessage::flashNodeOf(int code) {
         if (!map) return nullptr;
         return code == kLandExpansionCode ? map->landExpansionButton() : map->moveHouseButton();
     }
-    const char* name = buttonOfCode(code);
-    UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer;
-    return name && menu ? menu->button(name) : nullptr;
+    return mainMenuButton(buttonOfCode(code));
 }
 
 void SecretaryMessage::stopFlashing() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "club/MapRootLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "engine/ui/ControlButton.h"
 #include "mail/SecretaryMessage.h"
 #include "shell/hub/Global.h"
@@ -58,6 +59,23 @@ TEST_F(SecretaryHintTest, CodesFiveAndSixFlashTheClubMapsLandButtons) {
     Global::instance()->mapRoot = kept;
     EXPECT_EQ(SecretaryMessage::flashNodeOf(5), extension);
     EXPECT_EQ(SecretaryMessage::flashNodeOf(9), nullptr);
+}
+
+TEST_F(SecretaryHintTest, MenuCodesFlashTheButtonsOfTheMenuTheHubKeeps) {
+    EXPECT_EQ(SecretaryMessage::flashNodeOf(1), nullptr) << "no menu yet";
+    auto* menu = dynamic_cast<UINewMainGameMenuLayer*>(Global::openSubUI(
+        "xin_zhujiemian.ccbi", "UINewMainGameMenuLayer", UINewMainGameMenuLayerLoader::loader(), screen));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(Global::instance()->mainGameMenuLayer, menu);
+    const struct {
+        int code;
+        const char* button;
+    } cases[] = {{1, "m_DrinkButton"}, {4, "m_PartyButton"}, {7, "m_EmailButton"}, {10, "m_ShopButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_NE(menu->button(c.button), nullptr);
+        EXPECT_EQ(SecretaryMessage::flashNodeOf(c.code), menu->button(c.button));
+    }
 }
 
 }  // namespace
