@@ -21,7 +21,7 @@ DestroyObject* DestroyObject::make(Building* building) {
     return marker;
 }
 
-void DestroyObject::makeButton() { makeItemMenu("img_RepairBuilder.png", 0); }
+void DestroyObject::makeButton() { makeItemMenu("img_RepairBuilder.png", kButtonTag); }
 
 void DestroyObject::makeAnimation() {
     engine::Node* smoke = Global::openSubUI(kSmokeLayout, ParticleEffectsCCBILayer::kClassName,

@@ -8,6 +8,8 @@ class DestroyObject : public ClubMarker {
 public:
     static constexpr const char* kSmokeLayout = "smoke.ccbi";
     static constexpr const char* kSmokeTimeline = "texiao";
+    // The repair button's tag on the item layer, beside the garbage markers' clear buttons.
+    static constexpr int kButtonTag = 10103;
 
     // Makes the marker of the broken item on the item layer of the club on screen, lists it with the
     // club scene and returns it (owned by the layer); null without a record or an item layer.

@@ -19,4 +19,7 @@ public:
     // The premises picture's size in points (0 before it is laid out).
     virtual float getBackgroundWidth() const = 0;
     virtual float getBackgroundHeight() const = 0;
+    // The land-expansion and move-house buttons (the secretary's hints flash them); null when the club has none.
+    virtual engine::Node* landExpansionButton() const = 0;
+    virtual engine::Node* moveHouseButton() const = 0;
 };

@@ -313,3 +313,6 @@ void MapRootLayer::setWallRimVisible() {
 void MapRootLayer::enableReplaceHouseButton() {
     if (m_replaceButton) m_replaceButton->setEnabled(true);
 }
+
+engine::Node* MapRootLayer::landExpansionButton() const { return m_extensionButton; }
+engine::Node* MapRootLayer::moveHouseButton() const { return m_replaceButton; }

@@ -60,6 +60,8 @@ public:
     ItemObjectManager* getItemObjectManager() const { return m_manager.get(); }
     engine::ControlButton* getExtensionButton() const { return m_extensionButton; }
     engine::ControlButton* getReplaceButton() const { return m_replaceButton; }
+    engine::Node* landExpansionButton() const override;
+    engine::Node* moveHouseButton() const override;
     float getBackgroundWidth() const override { return m_backgroundWidth; }
     float getBackgroundHeight() const override { return m_backgroundHeight; }
     const std::vector<engine::Sprite*>& getBackground() const { return m_background; }

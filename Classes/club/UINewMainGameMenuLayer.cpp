@@ -7,6 +7,7 @@
 #include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MainMenuButtons.h"
 #include "club/MainScreen.h"
 #include "club/MapRootLayer.h"
 #include "club/UIMusicLayer.h"
@@ -34,6 +35,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "shell/util/ExtUtil.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
@@ -134,6 +136,11 @@ bool UINewMainGameMenuLayer::init() {
 engine::ControlButton* UINewMainGameMenuLayer::button(const char* name) const {
     auto it = m->buttons.find(name);
     return it == m->buttons.end() ? nullptr : it->second.get();
+}
+
+engine::Node* mainMenuButton(const char* name) {
+    UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer;
+    return name && menu ? menu->button(name) : nullptr;
 }
 
 engine::Node* UINewMainGameMenuLayer::member(const char* name) const {
@@ -241,15 +248,7 @@ void UINewMainGameMenuLayer::initProgressTimer() {
         engine::Sprite* picture = m->sprite(bars[i].picture);
         engine::Sprite* backing = m->sprite(bars[i].backing);
         if (!picture || !backing || m_bars[i]) continue;
-        engine::Sprite* copy = picture->getTexture()
-                                   ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
-                                   : engine::Sprite::create();
-        engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
-        timer->setType(engine::ProgressTimerType::Bar);
-        timer->setMidpoint(engine::Point(0, 0));
-        timer->setBarChangeRate(engine::Point(1, 0));
-        timer->setScale(1);
-        timer->setPosition(picture->getPosition());
+        engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
         backing->addChild(timer);
         picture->setVisible(false);
         m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);

@@ -37,6 +37,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/util/ExtUtil.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
@@ -332,15 +333,7 @@ void ViewMain::initProgressTimer() {
         if (!picture || !backing) continue;
         // Each entry makes the bar again; the one of an earlier entry goes.
         if (m_bars[i]) m_bars[i]->removeFromParentAndCleanup(true);
-        engine::Sprite* copy = picture->getTexture()
-                                   ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
-                                   : engine::Sprite::create();
-        engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
-        timer->setType(engine::ProgressTimerType::Bar);
-        timer->setMidpoint(engine::Point(0, 0));
-        timer->setBarChangeRate(engine::Point(1, 0));
-        timer->setScale(1);
-        timer->setPosition(picture->getPosition());
+        engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
         backing->addChild(timer);
         picture->setVisible(false);
         m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);

@@ -1,7 +1,8 @@
 // The secretary hint popup: one line of the hint list that closes itself.
 #include "mail/SecretaryMessage.h"
 
-#include "club/UINewMainGameMenuLayer.h"
+#include "club/MainMenuButtons.h"
+#include "club/MapRoot.h"
 #include "net/ReplyValues.h"
 #include "data/SettingLogic.h"
 #include "engine/actions/ActionInterval.h"
@@ -18,7 +19,7 @@ constexpr int kLabelTag = 2222;
 constexpr int kPlaceholderType = 1;
 const engine::Color3B kWhite(255, 255, 255);
 
-// Main-screen buttons by hint code; codes 5 and 6 (the club map's land buttons) and 9 flash nothing.
+// Main-screen buttons by hint code; 5 and 6 are the club map's (flashNodeOf), 9 flashes nothing.
 const char* buttonOfCode(int code) {
     switch (code) {
         case 1: return "m_DrinkButton";
@@ -66,9 +67,12 @@ std::string SecretaryMessage::fillPlaceholder(const std::string& hint, const std
 }
 
 engine::Node* SecretaryMessage::flashNodeOf(int code) {
-    const char* name = buttonOfCode(code);
-    UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer;
-    return name && menu ? menu->button(name) : nullptr;
+    if (code == kLandExpansionCode || code == kMoveHouseCode) {
+        const MapRoot* map = Global::instance()->mapRoot;
+        if (!map) return nullptr;
+        return code == kLandExpansionCode ? map->landExpansionButton() : map->moveHouseButton();
+    }
+    return mainMenuButton(buttonOfCode(code));
 }
 
 void SecretaryMessage::stopFlashing() {

@@ -14,7 +14,7 @@
 
 // Read from "xinshoutisi.ccbi" (layout class "secretary"). Its hints are the entries of "secretary.plist"
 // ({"text", "type", "code"}); a hint of type 1 carries one placeholder that the caller's text fills, and
-// its code names the main-screen button that flashes while the hint shows.
+// its code names the main-screen or club-map button that flashes while the hint shows.
 class SecretaryMessage : public engine::Layer,
                          public engine::SelectorResolver,
                          public engine::MemberVariableAssigner,
@@ -25,6 +25,9 @@ public:
     static constexpr const char* kHintFile = "secretary.plist";
     static constexpr int kFlashTag = 333;
     static constexpr float kShowSeconds = 5.0f;
+    // Hint codes whose node is a button of the club map rather than of the main screen.
+    static constexpr int kLandExpansionCode = 5;
+    static constexpr int kMoveHouseCode = 6;
 
     static SecretaryMessage* create();
 
@@ -33,7 +36,8 @@ public:
     // The hint's text with its one placeholder ("%s", "%d", ...) replaced by text; "%%" is a plain "%".
     // The hint is never used as a printf format.
     static std::string fillPlaceholder(const std::string& hint, const std::string& text);
-    // The node a hint code makes flash: main-screen buttons by code; null for none.
+    // The node a hint code makes flash: main-screen buttons, or the club map's land-expansion (5) and
+    // move-house (6) buttons; null for none.
     static engine::Node* flashNodeOf(int code);
 
     void onGGSelect(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);

@@ -18,6 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Singleton.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ void applyCommonOptions(CURL* curl, const std::string& address, const PhotoDown:
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 15L);
 }
 
+// The waiting names belong to the game's session: a reset of its singletons forgets them too, so a new
+// session (a test's) starts with none. Main thread only, as addFile is.
+bool g_queueJoined = false;
+
+void forgetQueue() {
+    Singletons::left(&forgetQueue);
+    g_queueJoined = false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_queue.clear();
+}
+
 }  // namespace
 
 void PhotoDown::setTimeouts(long connectTimeoutMs, long totalTimeoutMs) {
@@ -65,6 +77,10 @@ void PhotoDown::setTimeouts(long connectTimeoutMs, long totalTimeoutMs) {
 }
 
 void PhotoDown::addFile(const std::string& name) {
+    if (!g_queueJoined) {
+        g_queueJoined = true;
+        Singletons::joined(&forgetQueue);
+    }
     std::lock_guard<std::mutex> lock(g_mutex);
     if (std::find(g_queue.begin(), g_queue.end(), name) == g_queue.end()) g_queue.push_back(name);
 }

@@ -1,6 +1,7 @@
 // The road from start-up into the club, played through the host library with the host's own scripts and bundled server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
@@ -316,16 +317,21 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
             if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
         return false;
     }, 10)) << dump();
-    // The script taps the secretary's head tip; her panel opens and she is sent sweeping.
+    // The script taps the secretary's head tip; her panel opens, she is sent sweeping and the sweep is
+    // finished at once for gold.
     ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 30)) << dump();
     EXPECT_TRUE(seenStarting("window", "opened SecPanelWin")) << dump();
-    EXPECT_TRUE(playUntil([] {
-        const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo();
-        return secretary && secretary->working == "work1";
-    }, 5)) << "the answer sets her working";
     const auto works = session->server()->requestsNamed("secretaryWork");
     ASSERT_EQ(works.size(), 1u) << dump();
     EXPECT_EQ(works[0].params(), nlohmann::ordered_json::parse(R"({"code":"work1"})"));
+    expectInOrder(texts({"window", "request"}),
+                  {"window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否消耗 60金币 立即完成工作\"",
+                   "window closed SecPanelWin (frm_Secertary.ccbi) in GameScene"});
+    EXPECT_EQ(session->server()->requestsNamed("finishSecWorkAtOnce").size(), 1u) << dump();
+    EXPECT_TRUE(playUntil([] {
+        const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo();
+        return secretary && secretary->working == "0";
+    }, 5)) << "the answer ends her work";
     expectWholeClub();
     expectNothingMissing();
 }
@@ -376,6 +382,12 @@ TEST_F(RoadTest, AReturningPlayerBuysTheFirstGoodsOfTheOlderStore) {
     EXPECT_EQ(bought[0].params()["code"], "item11");
     EXPECT_EQ(bought[0].params()["num"], "1");
     EXPECT_EQ(bought[0].params()["buyType"], "0");
+    // The gift: the friend picker opens in the frame and the letter goes to the first friend.
+    EXPECT_TRUE(seen("window", "opened StoreSendToFriendLayer (frm_StoreSendToFriend.ccbi) in RootWin")) << dump();
+    const auto gifts = session->server()->requestsNamed("sendRequset");
+    ASSERT_EQ(gifts.size(), 1u) << dump();
+    EXPECT_EQ(gifts[0].params()["receiver"], "20001");
+    EXPECT_TRUE(seen("window", "opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"信息发送成功\""));
     expectNothingMissing();
 }
 
@@ -387,6 +399,7 @@ TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
                   {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
                    "window opened EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
                    "window opened EventActionStar (evt_ContentComeFromStarWithYou.ccbi) in EventActionMainWin",
+                   "window opened EventActionHeartReward (evt_ContentHeartReward.ccbi) in EventActionMainWin",
                    "window closed EventActionMainWin (evt_CommonFrame.ccbi) in RootWin",
                    "window opened UIActiveDegreeLayer (xindong.ccbi) in UISecondActiveRootLayer",
                    "window opened UIGoldCostActiveLayer (huodong2_leijixiaofei.ccbi) in UISecondActiveRootLayer",
@@ -397,7 +410,8 @@ TEST_F(RoadTest, AReturningPlayerOpensTheEventWindowAndTheActivityTabs) {
     const auto details = session->server()->requestsNamed("getActivityInfo");
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(details[0].params()["code"], "3");
-    EXPECT_EQ(session->server()->requestsNamed("getActive").size(), 1u);
+    // The heart-reward page and the activity window's points panel each ask for the points.
+    EXPECT_EQ(session->server()->requestsNamed("getActive").size(), 2u);
     EXPECT_EQ(session->server()->requestsNamed("getEvent7").size(), 1u);
     expectNothingMissing();
 }
@@ -428,8 +442,12 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
     start();
     // The bar counters cool down once the drinks are bought: seen while the room is still up.
     bool coolingDown = false;
+    std::string floorEffect;
     ASSERT_TRUE(playUntil([&] { return seen("info", "party: received 163"); }, 120)) << "no drinks bought:" << dump();
     if (PartySceneLayer* room = PartySceneLayer::getLayer(); room && room->getMapLayer()) {
+        // The party's dance floor plays the light show's effects.
+        if (auto* floor = dynamic_cast<PartyItemObject*>(room->getMapLayer()->getPartyItemLayer()->getChildByTag(9191)))
+            floorEffect = floor->getLastSequence();
         auto* counter = dynamic_cast<PartyItemObject*>(room->getMapLayer()->getPartyItemLayer()->getChildByTag(9190));
         engine::Node* bartender = counter && counter->getPicture()
                                       ? counter->getPicture()->getChildByTag(PartyItemObject::kBartenderTag)
@@ -439,11 +457,12 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
         coolingDown = button && button->isCoolingDown();
     }
     EXPECT_TRUE(coolingDown);
+    EXPECT_FALSE(floorEffect.empty()) << "the dance floor shows no light effect";
     ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"scene", "script"}),
                   {"scene entered GameScene", "script line 15: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
                    "scene entered LoadingByScene", "scene entered PartySceneLayer",
-                   "script line 55: tap PartyMainWin on_btn_QuitParty", "scene left PartySceneLayer",
+                   "script line 60: tap PartyMainWin on_btn_QuitParty", "scene left PartySceneLayer",
                    "scene entered GameScene"});
     EXPECT_TRUE(seenStarting("request", "game partyCheck "));
     // The room's first answer puts up the HUD, its guide (skipped) and the map with the host's furniture,
@@ -451,11 +470,12 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
     expectInOrder(texts({"window", "room"}),
                   {"window opened PartyMainWin (frm_PartyMain.ccbi) in PartySceneLayer",
                    "window opened PartyGuideWin (frm_NewPlayerGuide.ccbi) in PartyMainWin",
-                   "room PartyItemLayer: 9 furniture; avatars 10001, 20001",
+                   "room PartyItemLayer: 10 furniture; avatars 10001, 20001",
                    "window closed PartyGuideWin (frm_NewPlayerGuide.ccbi) in PartyMainWin",
                    "window opened PartyMsgHistoryWin (frm_PartyMsgHistory.ccbi) in PartyMainWin",
                    "window opened PartyMemberListWin (frm_PartyMemberList.ccbi) in PartyMainWin",
                    "window opened PartyInviteFriendWin (frm_PartyInviteFriend.ccbi) in PartyMainWin",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in PartySceneLayer \"老板，您已成功发出邀请。\"",
                    "window opened PartyVoiceCell (cell_PartyVoiceAnimation.ccbi) in PartyMainWin",
                    "window opened PartyVoiceChatFrame (cell_PartyVoiceChatFrame.ccbi) in PartyItemLayer",
                    "window opened PartyBuyWine (msgbox_PartyBuyWine.ccbi) in PartySceneLayer"});
@@ -467,8 +487,8 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
             party.push_back(line.text.rfind("party: connected to 127.0.0.1:", 0) == 0 ? "party: connected" : line.text);
     expectInOrder(party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
                           "party: received 109", "party: sent -1", "party: received -1", "party: sent 152",
-                          "party: received 152", "party: received 178", "party: sent 155", "party: received 163",
-                          "party: sent 104"});
+                          "party: received 152", "party: sent 304", "party: received 178", "party: sent 155",
+                          "party: received 163", "party: sent 104"});
     const auto checked = session->server()->requestsNamed("partyCheck");
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_EQ(checked[0].params(), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
@@ -495,6 +515,15 @@ TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
     const auto sold = session->server()->requestsNamed("sellItem");
     ASSERT_EQ(sold.size(), 1u);
     EXPECT_EQ(sold[0].params(), nlohmann::ordered_json::parse(R"({"code":"item11","num":"1"})"));
+    // A drink material given to the first friend from the depot's own friend picker.
+    EXPECT_TRUE(seen("window", "opened StorageSendToFriendLayer (frm_DepotSendToFriend.ccbi) in RootWin")) << dump();
+    // Then an outfit not owned is asked of the first friend of the wardrobe's friend picker.
+    const auto gifts = session->server()->requestsNamed("sendRequset");
+    ASSERT_EQ(gifts.size(), 2u) << dump();
+    EXPECT_EQ(gifts[0].params()["receiver"], "20001");
+    EXPECT_EQ(gifts[1].params()["receiver"], "20001");
+    EXPECT_NE(gifts[0].params()["type"], gifts[1].params()["type"]) << "a gift, then a request";
+    EXPECT_TRUE(seen("window", "opened NeedFromFriendWin (frm_ClothingNeedFromFriend.ccbi) in RootWin")) << dump();
     const auto worn = session->server()->requestsNamed("buyAttire");
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0].params(), nlohmann::ordered_json::parse(R"({"attire":"n001","type":"1"})"));
@@ -547,7 +576,7 @@ TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
     ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "request"}),
                   {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
-                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"改名卡数量不足,是否立即购买？\"",
+                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"高级雇佣卡数量不足,是否立即购买？\"",
                    "window opened UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene",
                    "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
     const auto bought = session->server()->requestsNamed("buyItem");
@@ -569,10 +598,11 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
                    "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
-                   "script line 28: tap ViewFriendHome on_btn_DropTrash",
+                   "script line 32: tap ViewFriendHome on_btn_DropTrash",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
-                   "script line 34: tap ViewFriendHome on_btn_GoHome",
+                   "script line 42: tap ViewFriendHome on_btn_GoHome",
                    "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否花费1000钞票修理该装饰?\"",
                    "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
     // The friend's club, then the own one again.
@@ -589,9 +619,26 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
     ASSERT_EQ(likes.size(), 1u);
     EXPECT_EQ(likes[0].params()["id"], "20001");
     ASSERT_FALSE(session->server()->requestsNamed("getGarbages").empty());
+    // Another guest's garbage cleared and a decoration broken in the friend's club; at home the friend's
+    // garbage cleared and the decoration the friend broke repaired.
+    const auto clears = session->server()->requestsNamed("clearGarbage");
+    ASSERT_EQ(clears.size(), 2u) << dump();
+    EXPECT_EQ(clears[0].params(), nlohmann::ordered_json::parse(R"({"uid":"20001","id":"3202"})"));
+    EXPECT_EQ(clears[1].params(), nlohmann::ordered_json::parse(R"({"uid":"10001","id":"3201"})"));
+    const auto breaks = session->server()->requestsNamed("destoryBuild");
+    ASSERT_EQ(breaks.size(), 1u) << dump();
+    EXPECT_EQ(breaks[0].params()["uid"], "20001");
+    const auto repairs = session->server()->requestsNamed("fixBuild");
+    ASSERT_EQ(repairs.size(), 1u) << dump();
+    EXPECT_EQ(repairs[0].params(), nlohmann::ordered_json::parse(R"({"uid":"10001","id":"9009"})"));
     const auto codes = session->server()->requestsNamed("exchange");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0].params()["code"], "LUMI2023");
+    // Friend 20533's uploaded head, named in the friends list, comes from the photo address by the heartbeat.
+    const std::string head = "/photo/20533/head_20533_1699990000.png";
+    EXPECT_TRUE(playUntil([&] { return onDisk("head_20533_1699990000.png"); }, 30)) << dump();
+    const auto heads = fileRequests(head);
+    EXPECT_NE(std::find(heads.begin(), heads.end(), "GET"), heads.end()) << dump();
     expectNothingMissing();
 }
 
@@ -899,4 +946,79 @@ TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
         EXPECT_NE(line.find(c.cause), std::string::npos) << c.what << ": " << line << dump();
         session.reset();
     }
+}
+
+TEST_F(RoadTest, TheVipBadgeTheSignInTotalPageTheOlderMailboxsTabsAndAFriendsCardEachShowAndAsk) {
+    begin("mail-vip-signin.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    expectInOrder(texts({"window", "request"}),
+                  {"window opened VipInfoWin (frm_VIP.ccbi) in ViewMain",
+                   "window closed VipInfoWin (frm_VIP.ccbi) in ViewMain",
+                   "window opened LoginRewardMainWin (evt_LoginReward.ccbi) in RootWin",
+                   "window opened LoginRewardTotalWin (evt_LoginReward_Total.ccbi) in LoginRewardMainWin",
+                   "window opened EmailWin (frm_MailLetter.ccbi) in RootWin",
+                   "window opened EmailMsgCellWin (cell_MailMessage.ccbi) in EmailWin",
+                   "window opened EmailMsgTextWin (frm_MailMessageRead.ccbi) in RootWin",
+                   "window opened FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
+                   "window closed FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
+                   "window opened EmailSystemCellWin (cell_MailSystemLetter.ccbi) in EmailWin",
+                   "window closed EmailWin (frm_MailLetter.ccbi) in RootWin"});
+    EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
+    EXPECT_EQ(session->server()->requestsNamed("getAllSendID").size(), 1u);
+    EXPECT_EQ(session->server()->requestsNamed("getAllLiuyan").size(), 1u);
+    EXPECT_EQ(session->server()->requestsNamed("getSystemMsgs").size(), 1u);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheQuestBookClaimsAFinishedQuestAndSpendsTheFreeRefreshOfTheDailyQuests) {
+    begin("quest-claim.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    const auto claims = session->server()->requestsNamed("finishTask");
+    ASSERT_EQ(claims.size(), 1u) << dump();
+    EXPECT_EQ(claims[0].params()["code"], "task004");
+    EXPECT_EQ(claims[0].params()["byCash"], "0");
+    EXPECT_EQ(session->server()->requestsNamed("refreshTask").size(), 1u) << dump();
+    EXPECT_TRUE(seen("window", "closed TaskRootWin (frm_QuestFrame.ccbi) in RootWin")) << dump();
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheOlderPartyListsQuickJoinTakesAReturningPlayerIntoTheFreeParty) {
+    begin("party-quick-join.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    EXPECT_EQ(session->server()->requestsNamed("fastJoin").size(), 1u) << dump();
+    EXPECT_TRUE(session->server()->requestsNamed("partyCheck").empty());
+    expectInOrder(texts({"scene", "info"}), {"scene entered PartySceneLayer", "info party: sent 103",
+                                             "info party: received 103"});
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, TheVipPacksLeadThroughTheVipWindowIntoTheMallWhoseHotGoodsAreBoughtAndGiven) {
+    begin("mall.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    expectInOrder(texts({"window"}),
+                  {"window opened UIOpenVipLayer (huodong2_openvip.ccbi) in UISecondActiveRootLayer",
+                   "window opened UIVipInfoLayer (vip.ccbi) in UIOpenVipLayer",
+                   "window opened UIMallLayer (shangcheng.ccbi) in GameScene",
+                   "window opened UIMallPayLayer (shangcheng_cz.ccbi) in UIMallLayer",
+                   "window closed UIVipInfoLayer (vip.ccbi) in UIOpenVipLayer",
+                   "window opened UIMallRMLayer (shangcheng_rm.ccbi) in UIMallLayer",
+                   "window opened UIMallDjBuyLayer (djtishi.ccbi) in GameScene",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"体力药水 购买成功!\"",
+                   "window opened UIMallSLLayer (shangcheng_sl.ccbi) in GameScene",
+                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否赠送好友《体力药水》\"",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"信息发送成功\"",
+                   "window opened UIMallDJLayer (shangcheng_dj.ccbi) in UIMallLayer",
+                   "window opened UIShopItemRootLayer (shop_item_root.ccbi) in UIMallLayer",
+                   "window closed UIMallLayer (shangcheng.ccbi) in GameScene"});
+    const auto bought = session->server()->requestsNamed("buyItem");
+    ASSERT_EQ(bought.size(), 1u) << dump();
+    EXPECT_EQ(bought[0].params()["code"], "item11");
+    const auto gifts = session->server()->requestsNamed("sendRequset");
+    ASSERT_EQ(gifts.size(), 1u) << dump();
+    EXPECT_EQ(gifts[0].params()["receiver"], "20001");
+    expectNothingMissing();
 }

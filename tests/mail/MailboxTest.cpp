@@ -15,14 +15,18 @@
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/EmailLettersCellWin.h"
 #include "mail/EmailLettersWin.h"
 #include "mail/EmailMsgCellWin.h"
 #include "mail/EmailMsgContentWin.h"
 #include "mail/EmailMsgTextWin.h"
+#include "mail/EmailMsgWin.h"
+#include "mail/EmailRootWin.h"
 #include "mail/EmailSystemCellWin.h"
 #include "mail/EmailSystemTextCellWin.h"
+#include "mail/EmailSystemWin.h"
 #include "mail/EmailWin.h"
 #include "mail/LetterButtonState.h"
 #include "mail/MailListLayout.h"
@@ -185,6 +189,28 @@ protected:
         return dynamic_cast<W*>(Global::openSubUI(file, className, L::loader(), Global::instance()->gameScene));
     }
     std::size_t asked(const char* name) const { return server.requestsNamed(name).size(); }
+};
+
+// The tabbed older mailbox, which nothing in the game opens: built as its layout would build it, with the
+// three tab buttons bound, over the club.
+class TabbedMailboxTest : public MailboxTest {
+protected:
+    EmailRootWin* openTabbed() {
+        auto* root = engine::createAutoreleased<EmailRootWin>();
+        for (const char* name : {"btn_Mail", "btn_Message", "btn_System"}) {
+            engine::ControlButton* button = engine::ControlButton::create();
+            tabs.push_back(button);
+            root->onAssignCCBMemberVariable(root, name, button);
+        }
+        Global::instance()->gameScene->addChild(root);
+        root->onNodeLoaded(root, nullptr);
+        return root;
+    }
+    // The enabled state of the letters, messages and system buttons.
+    std::array<bool, 3> enabled() const {
+        return {tabs[0]->isEnabled(), tabs[1]->isEnabled(), tabs[2]->isEnabled()};
+    }
+    std::vector<engine::ControlButton*> tabs;
 };
 
 TEST_F(MailboxTest, OlderMailboxListsTheLettersAndAcceptsAGift) {
@@ -524,6 +550,77 @@ TEST_F(MailboxTest, NewerMailboxLoadsTheLettersOncePerOpening) {
     ASSERT_NE(openNewer(), nullptr);
     ASSERT_TRUE(settle(before + 1));
     EXPECT_EQ(asked("requsets"), 2u);
+}
+
+TEST_F(TabbedMailboxTest, EachTabReadsItsOwnLayoutAndOnlyTheSystemButtonAsksForTheSystemMail) {
+    std::size_t before = server.requestCount();
+    EmailRootWin* root = openTabbed();
+    ASSERT_TRUE(settle(before + 1));
+    EXPECT_EQ(root->getTab(), 0);
+    EXPECT_NE(dynamic_cast<EmailLettersWin*>(root->getTabContent()), nullptr);
+    EXPECT_EQ((std::array<bool, 3>{false, true, true}), enabled());
+    EXPECT_EQ(asked("requsets"), 1u);
+
+    before = server.requestCount();
+    root->on_btn_Message(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 1));
+    EXPECT_EQ(root->getTab(), 1);
+    EXPECT_NE(dynamic_cast<EmailMsgWin*>(root->getTabContent()), nullptr);
+    EXPECT_EQ(root->getTabContent()->getParent(), root);
+    EXPECT_EQ(childrenOf<EmailLettersWin>(root).size(), 0u) << "the letters tab went with the switch";
+    EXPECT_EQ((std::array<bool, 3>{true, false, true}), enabled());
+    EXPECT_EQ(asked("getAllSendID"), 1u);
+    EXPECT_EQ(players()->getEmail_letters_accept(), nullptr) << "the letter listener left with its tab";
+
+    // The system tab: one request, from the button; the tab itself sends none, and the reply fills it.
+    before = server.requestCount();
+    root->on_btn_System(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 1));
+    auto* system = dynamic_cast<EmailSystemWin*>(root->getTabContent());
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ((std::array<bool, 3>{true, true, false}), enabled());
+    EXPECT_EQ(asked("getSystemMsgs"), 1u);
+    EXPECT_EQ(server.requestCount(), before + 1);
+    EXPECT_EQ(rowCount(system->getScrollView()), 4u);  // the bundled four mails
+
+    // Back to the letters: read afresh, and asked for again by the new tab.
+    before = server.requestCount();
+    root->on_btn_Mail(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 1));
+    EXPECT_NE(dynamic_cast<EmailLettersWin*>(root->getTabContent()), nullptr);
+    EXPECT_EQ(childrenOf<EmailSystemWin>(root).size(), 0u);
+    EXPECT_EQ(asked("requsets"), 2u);
+    EXPECT_EQ(asked("getSystemMsgs"), 1u);
+}
+
+TEST_F(TabbedMailboxTest, AnAnsweredLetterRebuildsTheRowsFromMemoryWithoutAskingAgain) {
+    const std::size_t before = server.requestCount();
+    EmailRootWin* root = openTabbed();
+    ASSERT_TRUE(settle(before + 1));
+    auto* letters = dynamic_cast<EmailLettersWin*>(root->getTabContent());
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(players()->getEmail_letters_accept(), letters);
+    auto rows = rowsIn<EmailLettersCellWin>(letters->getScrollView());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(letters->getDeleteButton()->isVisible());
+
+    // Ignoring the friend request (id 502): the reply takes it out of memory and the rows follow.
+    rows[1]->onButtonBClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 2));
+    director()->step(0);
+    EXPECT_EQ(asked("acceptRequset"), 1u);
+    EXPECT_EQ(asked("requsets"), 1u) << "no new list request";
+    EXPECT_EQ(server.requestCount(), before + 2);
+    rows = rowsIn<EmailLettersCellWin>(letters->getScrollView());
+    ASSERT_EQ(rows.size(), 2u);
+    const float h = letters->getScrollView()->getViewSize().height / 7;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(labelText(rows[i]->getIndexLabel()), std::to_string(i + 1));
+        EXPECT_FLOAT_EQ(rows[i]->getPositionY(), static_cast<float>(6 - i) * h);
+    }
+    EXPECT_TRUE(anyLabelSays(rows[0], "阿杰"));
+    EXPECT_TRUE(anyLabelSays(rows[1], "大熊"));
 }
 
 }  // namespace

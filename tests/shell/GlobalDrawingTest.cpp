@@ -1,4 +1,8 @@
 // The hub's picture, button, outline and scroll-list helpers.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/io/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
+#include "social/PhotoDown.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
 
@@ -121,4 +126,20 @@ TEST_F(GlobalDrawingTest, NewOutlineReplacesTheOldOneAndDrawsTwelveTimes) {
     label->setString("");
     Global::createNewStroke(parent, 7, 2, Color3B(0, 0, 0));
     EXPECT_EQ(parent->getChildByTag(1007), nullptr);
+}
+
+TEST_F(GlobalDrawingTest, AnUploadedHeadNotHereYetIsQueuedWithoutAMissingPictureLineUntilTheGameResets) {
+    testsupport::LogCapture log;
+    Singleton<Global>::instance();
+    Sprite* head = Sprite::create();
+    Global::setHead(head, "head_20533_1699990000.png", 1);
+    EXPECT_FALSE(log.contains("head_20533_1699990000.png")) << "a head still to download is expected";
+    const std::vector<std::string> queued = PhotoDown::queuedNames();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), "head_20533_1699990000.png"), queued.end());
+    // Another missing picture is still reported.
+    Global::setHead(head, "nowhere.png", 1);
+    EXPECT_TRUE(log.contains("nowhere.png"));
+    // The waiting names are the session's: a reset of the game forgets them.
+    Singletons::resetAll();
+    EXPECT_TRUE(PhotoDown::queuedNames().empty());
 }

@@ -269,6 +269,8 @@
 #include "social/MsgBoxForShareMessage.h"
 #include "social/SelfInformationLayer.h"
 #include "social/UISetCsLayer.h"
+#include "social/UISetPlayerInfoLayer.h"
+#include "social/UISetPlayerInfoRootLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
 #include "social/ViewPhoto.h"
@@ -479,6 +481,11 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                              "ItemAnimationLayer"),
         registered<UISettingsLayer, UISettingsLayerLoader>("settings.ccbi", "UISettingsLayer", "UISettingsLayer"),
         registered<UISetCsLayer, UISetCsLayerLoader>("kefu.ccbi", "UISetCsLayer", "UISetCsLayer"),
+        // The older profile page in its two-tab frame.
+        registered<UISetPlayerInfoRootLayer, UISetPlayerInfoRootLayerLoader>(
+            "set_player_info_root.ccbi", "UISetPlayerInfoRootLayer", "UISetPlayerInfoRootLayer"),
+        registered<UISetPlayerInfoLayer, UISetPlayerInfoLayerLoader>("set_player_info.ccbi", "UISetPlayerInfoLayer",
+                                                                     "UISetPlayerInfoLayer"),
         // The own profile with its list row, the album and the share box.
         registered<SelfInformationLayer, SelfInformationLayerLoader>("frm_SelfInformation.ccbi", "SelfInformationLayer",
                                                                      "SelfInformationLayer"),

@@ -13,7 +13,13 @@ What it writes (placeholders of plain colours; the game reads names, sizes and h
 - "ccbi/frm_SelfPhotoAlbum.ccbi" ("SelfPhotoAlbumLayer"): "img_Background" (760 x 440) with eight slot
   nodes tagged 1 to 8, each holding the photo (tag 1), its delete (tag 2) and add (tag 3) buttons;
 - "ccbi/msgbox_Share.ccbi" ("MsgBoxForShareMessage"): the share text, the four service buttons, send and
-  close.
+  close;
+- "ccbi/set_player_info_root.ccbi" ("UISetPlayerInfoRootLayer"): the older profile's frame with its two tabs
+  and close; "ccbi/set_player_info.ccbi" ("UISetPlayerInfoLayer"): its page with the figures, the three bars,
+  the phone and introduction labels the boxes lie over, and the city, save, VIP and three closed buttons;
+  the page's sex flags "img_Sex_Male.png" and "img_Sex_Female.png" are frames of "ProfileUI.plist";
+- "rect_clip_sprite.png" (300 x 200): the clip trial layer's frame; its picture "barMain.jpg" comes from
+  make_named_pictures.py.
 Every panel is centred and fits the 576-high design as well as the 768-high one.
 
 Run from anywhere: python3 tools/assets/make_profile_layouts.py
@@ -24,6 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_club_assets import OUT, sheet, write  # noqa: E402
+from make_club_assets import png  # noqa: E402
 from make_decorate_assets import button, label, layout, shade, sprite  # noqa: E402
 
 TAP = 33  # touch down | touch up inside
@@ -116,15 +123,57 @@ def share_box():
                                                   centred([600, 360], panel)])
 
 
+def player_info_root():
+    frame = [shade([820, 560], [30, 20, 48], 235), label(None, [410, 530], "个人资料", 24),
+             button("m_pSelfBtn", "onInfoBtnClicked", [120, 500], [150, 44], "个人信息"),
+             button("m_pPictureBtn", "onPictureBtnClicked", [290, 500], [150, 44], "个人相册"),
+             button(None, "onCloseBtnClicked", [790, 530], [50, 50], "×")]
+    return layout("UISetPlayerInfoRootLayer", None, [shade([1024, 768], [0, 0, 0], 120, percentContentSize=[1, 1]),
+                                                     centred([820, 560], frame)])
+
+
+def player_info():
+    left = lambda member, y, title: [label(None, [260, y], title, 18, anchorPoint=[0, 0.5]),
+                                     label(member, [340, y], "", 18, anchorPoint=[0, 0.5])]
+    panel = [sprite("m_pHeadSprite", [110, 380], contentSize=[120, 120]),
+             sprite("m_pVipSprite", [110, 300]),
+             label("m_pNameLabel", [260, 420], "", 20, anchorPoint=[0, 0.5]),
+             label("m_pLevelLabel", [460, 420], "", 18, anchorPoint=[0, 0.5]),
+             sprite("m_pSexSprite", [540, 420], contentSize=[30, 30])]
+    panel += left("m_pAddressLabel", 380, "地区") + left("m_pCoinsLabel", 345, "钞票") + left("m_pCashLabel", 310, "金币")
+    panel += left("m_pPartyPointLabel", 275, "积分") + left("m_pCharmLabel", 240, "魅力")
+    panel += left("m_pPopularityLabel", 205, "人气")
+    for n, (title, member, bar) in enumerate((("热度", "m_pHotLabel", "m_pHotBar"), ("经验", "m_pExpLabel", "m_pExpBar"),
+                                              ("体力", "m_pMpLabel", "m_pMpBar"))):
+        y = 380 - n * 45
+        panel += [label(None, [520, y], title, 18, anchorPoint=[0, 0.5]),
+                  sprite(bar, [580, y], contentSize=[160, 16], anchorPoint=[0, 0.5]),
+                  label(member, [660, y], "", 16)]
+    panel += [label(None, [260, 160], "电话", 18, anchorPoint=[0, 0.5]),
+              label("m_pPhoneLabel", [340, 160], "", 18, anchorPoint=[0, 0.5], dimensions=[200, 30]),
+              label(None, [260, 115], "简介", 18, anchorPoint=[0, 0.5]),
+              label("m_pIntroLabel", [340, 115], "", 18, anchorPoint=[0, 0.5], dimensions=[400, 30]),
+              button(None, "onCityBtnClicked", [660, 380 - 3 * 45], [120, 40], "选择城市"),
+              button(None, "onReplaceIconBtnClicked", [110, 240], [140, 40], "更换头像"),
+              button(None, "onUploadPictureBtnClicked", [110, 190], [140, 40], "上传照片"),
+              button(None, "onSetPhotoBtnClicked", [110, 140], [140, 40], "设置照片"),
+              button(None, "onVipBtnClicked", [110, 90], [140, 40], "VIP"),
+              button(None, "onSaveBtnClicked", [410, 45], [160, 50], "保存")]
+    # The page fills the frame's body under its tabs.
+    return layout("UISetPlayerInfoLayer", None, [centred([820, 470], panel)])
+
+
 def main():
     if not os.path.isdir(os.path.join(OUT, "ccbi")):
         sys.exit("no Resources/ccbi beside the script's repository")
-    sheet("ProfileUI", [("img_Photo_Back.png", 160, 120)] + [("fx_%03d.png" % n, 80, 80) for n in range(1, 9)],
-          (120, 90, 160, 255))
+    sheet("ProfileUI", [("img_Photo_Back.png", 160, 120)] + [("fx_%03d.png" % n, 80, 80) for n in range(1, 9)]
+          + [("img_Sex_Male.png", 30, 30), ("img_Sex_Female.png", 30, 30)], (120, 90, 160, 255))
     sheet("shezhi", [("sz_015.png", 60, 30), ("sz_016.png", 60, 30)], (90, 160, 120, 255))
     for name, root in (("frm_SelfInformation.ccbi", profile()), ("cell_CitySelect.ccbi", city_row()),
-                       ("frm_SelfPhotoAlbum.ccbi", album()), ("msgbox_Share.ccbi", share_box())):
+                       ("frm_SelfPhotoAlbum.ccbi", album()), ("msgbox_Share.ccbi", share_box()),
+                       ("set_player_info_root.ccbi", player_info_root()), ("set_player_info.ccbi", player_info())):
         write(os.path.join("ccbi", name), json.dumps(root, ensure_ascii=False, indent=2) + "\n")
+    write("rect_clip_sprite.png", png(300, 200, (255, 255, 255, 128)))
 
 
 if __name__ == "__main__":

@@ -367,6 +367,8 @@ void PartyServer::enableRoom(const std::string& dataDir) {
                               {"dire", textOf(item, "d", "0")}});
     // The party's own bar counter with its bartender, where the guests buy the party's drinks.
     builds.push_back({{"id", "9190"}, {"code", "bt01"}, {"pack", "0"}, {"x", "14"}, {"y", "4"}, {"dire", "0"}});
+    // Its dance floor, under which the room's light show runs.
+    builds.push_back({{"id", "9191"}, {"code", "wc01"}, {"pack", "0"}, {"x", "13"}, {"y", "12"}, {"dire", "0"}});
     const nlohmann::json host = nlohmann::json::parse(fileText(dataDir + "/players/20001.json"), nullptr, false);
     nlohmann::json res = host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"]
                                                                                            : nlohmann::json();

@@ -68,11 +68,16 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
     }
     if (factor == -1) factor = 1;
     bool shown = false;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName)) {
+    // A player's uploaded head ("head_...") that is not downloaded yet is expected, not a missing picture.
+    const bool uploaded = fileName.rfind("head_", 0) == 0;
+    engine::Texture2D* texture = !uploaded || engine::FileUtils::getInstance()->isFileExist(fileName)
+                                     ? engine::TextureCache::getInstance()->addImage(fileName)
+                                     : nullptr;
+    if (texture) {
         shown = true;
         sprite->setTexture(texture);
         sprite->setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
-    } else if (fileName.rfind("head_", 0) == 0) {
+    } else if (uploaded) {
         // "head_<player id>_<stamp>": a newer picture than the stored one is fetched; the old file goes.
         std::size_t second = fileName.find('_', 5);
         int playerId = ReplyValues::integerOf(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5));

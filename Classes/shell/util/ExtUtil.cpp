@@ -1,9 +1,11 @@
-// Edit boxes over layout labels.
+// Edit boxes over layout labels and bar timers over layout pictures.
 #include "shell/util/ExtUtil.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 
 engine::EditBox* ExtUtil::createEditBox(engine::Node* label, engine::EditBoxInputMode inputMode,
                                         engine::KeyboardReturnType returnType) {
@@ -23,4 +25,17 @@ engine::EditBox* ExtUtil::createEditBox(engine::Node* label, engine::EditBoxInpu
     box->setMaxLength(kEditBoxMaxLength);
     box->setReturnType(returnType);
     return box;
+}
+
+engine::ProgressTimer* ExtUtil::createBarOver(engine::Sprite* picture) {
+    engine::Sprite* copy = picture && picture->getTexture()
+                               ? engine::Sprite::createWithTexture(picture->getTexture(), picture->getTextureRect())
+                               : engine::Sprite::create();
+    engine::ProgressTimer* timer = engine::ProgressTimer::create(copy);
+    timer->setType(engine::ProgressTimerType::Bar);
+    timer->setMidpoint(engine::Point(0, 0));
+    timer->setBarChangeRate(engine::Point(1, 0));
+    timer->setScale(1);
+    if (picture) timer->setPosition(picture->getPosition());
+    return timer;
 }

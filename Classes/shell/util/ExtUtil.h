@@ -5,7 +5,9 @@
 
 namespace engine {
 class Node;
-}
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
 
 class ExtUtil {
 public:
@@ -16,4 +18,7 @@ public:
     // Null without a label or the background picture.
     static engine::EditBox* createEditBox(engine::Node* label, engine::EditBoxInputMode inputMode,
                                           engine::KeyboardReturnType returnType);
+    // A bar timer filled from the left showing the picture's texture part, at the picture's position;
+    // added nowhere. Never null.
+    static engine::ProgressTimer* createBarOver(engine::Sprite* picture);
 };
