@@ -1,6 +1,6 @@
 // Long lists handed to their windows: the older rankings, the older mailbox's system tab and the friends
-// grid with 1,000, 10,000 and 100,000 entries (opening, then a scroll down the whole list a screenful a
-// frame, its slowest frame reported), beside the bare copy of the entries that any list makes; the older
+// grid with 1,000, 10,000 and 100,000 entries (opening, then 400 frames of scrolling a screenful a frame,
+// the slowest frame reported), beside the bare copy of the entries that any list makes; the older
 // hub's chat list at its 100th and 30,000th line; and a new line of the party history window while it is
 // open, beside the same rows' labels made bare.
 #include <benchmark/benchmark.h>
@@ -39,10 +39,15 @@ using Clock = std::chrono::steady_clock;
 // nothing they would ask of a server on entering is sent.
 engine::Node* freshStage() {
     engine::Director::reset();
+    engine::GLView* view = engine::GLView::shared();
+    view->setFrameSize(1024, 768);
+    view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ShowAll);
+    engine::Director::getInstance()->setOpenGLView(view);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(LUMIVANE_RESOURCES);
     files->addSearchPath("ccbi");
     engine::Node* holder = engine::Node::create();
+    holder->setContentSize(engine::Director::getInstance()->getWinSize());  // layouts size to their parent
     holder->retain();  // released by the caller through release()
     return holder;
 }
@@ -51,16 +56,38 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Scrolls from the top to the bottom a screenful at a time; the slowest step in ms.
-double scrollDown(engine::ScrollView* view) {
-    double slowest = 0;
+// Frames of a scroll a screenful each, 200 from the top and 200 from the middle, each frame the offset's
+// change and a director step (which drains the rows let go); the slowest and the median frame in ms.
+struct Frames {
+    double slowest = 0, median = 0;
+};
+Frames scrollDown(engine::ScrollView* view) {
+    std::vector<double> frames;
     const float height = view->getContentSize().height, screen = view->getViewSize().height;
-    for (float y = screen - height; y <= 0; y += screen) {
-        const Clock::time_point start = Clock::now();
-        view->setContentOffset(engine::Point(0, y));
-        slowest = std::max(slowest, msSince(start));
-    }
-    return slowest;
+    if (screen <= 0) return {};
+    for (float from : {screen - height, (screen - height) / 2})
+        for (int i = 0; i < 200 && from + static_cast<float>(i) * screen <= 0; ++i) {
+            const Clock::time_point start = Clock::now();
+            view->setContentOffset(engine::Point(0, from + static_cast<float>(i) * screen));
+            engine::Director::getInstance()->step(1.0f / 60);
+            frames.push_back(msSince(start));
+        }
+    if (frames.empty()) return {};
+    std::sort(frames.begin(), frames.end());
+    return {frames.back(), frames[frames.size() / 2]};
+}
+
+// Keeps the slowest of each figure over the iterations.
+void keep(Frames& into, const Frames& run) {
+    into.slowest = std::max(into.slowest, run.slowest);
+    into.median = std::max(into.median, run.median);
+}
+
+void report(benchmark::State& state, double open, const Frames& frames, std::size_t built) {
+    state.counters["open_ms"] = open;
+    state.counters["slowest_frame_ms"] = frames.slowest;
+    state.counters["median_frame_ms"] = frames.median;
+    state.counters["nodes_built"] = static_cast<double>(built);
 }
 
 engine::Array* ranks(int count) {
@@ -78,36 +105,47 @@ std::string ranksReply(int count) {
     std::string out = R"({"ret":"0","p":{"no":"12","num":"3600","list":[)";
     for (int i = 0; i < count; ++i) {
         const std::string id = std::to_string(30001 + i);
-        out += std::string(i ? "," : "") + R"({"id":")" + id + R"(","nickName":"p)" + id +
-               R"(","head":"head101.png","attire":"n002","num":")" + std::to_string(100000 - i) +
-               R"(","nei":{"id":")" + id + R"(","nickName":"p)" + id + R"("}})";
+        if (i) out += ',';
+        out.append(R"({"id":")").append(id).append(R"(","nickName":"p)").append(id);
+        out.append(R"(","head":"head101.png","attire":"n002","num":")").append(std::to_string(100000 - i));
+        out.append(R"(","nei":{"id":")").append(id).append(R"(","nickName":"p)").append(id).append(R"("}})");
     }
     return out + "]}}";
 }
 
-// From the reply's arrival at the social service (its records made, the answer posted) to the window's rows.
-void BM_OlderRankings(benchmark::State& state) {
+// The answer handed to the window (its rows), or the reply handed to the social service first (its records
+// made from the reply's dictionaries, then the answer posted).
+void olderRankings(benchmark::State& state, bool fromReply) {
     const int count = static_cast<int>(state.range(0));
     engine::Node* stage = freshStage();
     engine::RefPtr<engine::Dictionary> reply(JsonDictCodec::deserializeObject(ranksReply(count)));
-    double open = 0, slowest = 0;
+    engine::RefPtr<engine::Dictionary> answer = engine::Dictionary::create();
+    answer->setObject(ranks(count), "list");
+    answer->setObject(engine::String::create("12"), "no");
+    double open = 0;
+    Frames frames;
     std::size_t built = 0;
     for (auto _ : state) {
         auto* window = dynamic_cast<RankingLayer*>(
             Global::openSubUI("frm_Ranking.ccbi", "RankingLayer", RankingLayerLoader::loader(), stage));
         const Clock::time_point start = Clock::now();
-        SocialLogic::create()->getRanksOk(reply.get(), 0);
+        if (fromReply)
+            SocialLogic::create()->getRanksOk(reply.get(), window->getType());
+        else
+            window->GetRanksCallBack(answer.get());
         open = std::max(open, msSince(start));
         built = std::max<std::size_t>(built, window->getList()->getContainer()->getChildrenCount());
-        slowest = std::max(slowest, scrollDown(window->getList()));
+        keep(frames, scrollDown(window->getList()));
         window->removeFromParentAndCleanup(true);
         engine::Director::getInstance()->step(0);
     }
-    state.counters["open_ms"] = open;
-    state.counters["slowest_scroll_ms"] = slowest;
-    state.counters["rows_built"] = static_cast<double>(built);
+    report(state, open, frames, built);
     stage->release();
 }
+
+void BM_OlderRankings(benchmark::State& state) { olderRankings(state, false); }
+void BM_OlderRankingsFromReply(benchmark::State& state) { olderRankings(state, true); }
+BENCHMARK(BM_OlderRankingsFromReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OlderRankings)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OlderMailboxSystemTab(benchmark::State& state) {
@@ -121,7 +159,8 @@ void BM_OlderMailboxSystemTab(benchmark::State& state) {
         mail->msg = "信" + std::to_string(i);
         mails->addObject(mail.get());
     }
-    double open = 0, slowest = 0;
+    double open = 0;
+    Frames frames;
     std::size_t built = 0;
     for (auto _ : state) {
         auto* window = dynamic_cast<EmailWin*>(
@@ -130,13 +169,11 @@ void BM_OlderMailboxSystemTab(benchmark::State& state) {
         window->createBlacklist(mails.get());
         open = std::max(open, msSince(start));
         built = std::max<std::size_t>(built, window->getScrollView()->getContainer()->getChildrenCount());
-        slowest = std::max(slowest, scrollDown(window->getScrollView()));
+        keep(frames, scrollDown(window->getScrollView()));
         window->removeFromParentAndCleanup(true);
         engine::Director::getInstance()->step(0);
     }
-    state.counters["open_ms"] = open;
-    state.counters["slowest_scroll_ms"] = slowest;
-    state.counters["rows_built"] = static_cast<double>(built);
+    report(state, open, frames, built);
     stage->release();
 }
 BENCHMARK(BM_OlderMailboxSystemTab)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -150,10 +187,11 @@ void BM_FriendsGrid(benchmark::State& state) {
         engine::RefPtr<Neighbor> friendOf = engine::adopt(new Neighbor());
         friendOf->id = 30001 + i;
         friendOf->gender = i % 2;
-        friendOf->nickName = "p" + std::to_string(friendOf->id);
+        friendOf->nickName = std::to_string(friendOf->id);
         table.setObject(friendOf.get(), friendOf->id);
     }
-    double open = 0, slowestBatch = 0, slowest = 0;
+    double open = 0, slowestBatch = 0;
+    Frames frames;
     std::size_t built = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -167,14 +205,12 @@ void BM_FriendsGrid(benchmark::State& state) {
             slowestBatch = std::max(slowestBatch, msSince(batch));
         }
         built = std::max<std::size_t>(built, window->getList()->getContainer()->getChildrenCount());
-        slowest = std::max(slowest, scrollDown(window->getList()));
+        keep(frames, scrollDown(window->getList()));
         window->removeFromParentAndCleanup(true);
         engine::Director::getInstance()->step(0);
     }
-    state.counters["open_ms"] = open;
+    report(state, open, frames, built);
     state.counters["slowest_batch_ms"] = slowestBatch;
-    state.counters["slowest_scroll_ms"] = slowest;
-    state.counters["cells_built"] = static_cast<double>(built);
     table.removeAllObjects();
     stage->release();
 }
