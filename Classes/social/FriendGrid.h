@@ -1,4 +1,5 @@
-// The geometry of the older friend grids: four columns, three rows a view, cells laid out twelve at a time.
+// The older friend grids: four columns, three rows a view, cells laid out twelve at a time and built only
+// near the view.
 #pragma once
 
 #include "engine/core/Geometry.h"
