@@ -77,6 +77,7 @@ void EmailLettersWin::onEnter() {
 }
 
 void EmailLettersWin::removeRows() {
+    m_mailRows.clear();
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (container && !container->getChildren().empty()) container->removeAllChildrenWithCleanup(true);
 }
@@ -93,7 +94,7 @@ void EmailLettersWin::email_letters_accept(NeighborRequest*) {
 
 void EmailLettersWin::createCell() {
     showButton(m_delete.get(), true);
-    OlderMailRows::letters(m_scroll.get());
+    OlderMailRows::letters(m_mailRows, m_scroll.get());
 }
 
 void EmailLettersWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(0); }

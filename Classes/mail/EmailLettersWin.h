@@ -8,6 +8,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
+#include "mail/MailRows.h"
 
 // Read from "frm_MailScrollViewLetter.ccbi" (layout class "MailScrollViewLetterLayer"). The letter
 // listener from construction on; on destruction it clears the slot only while it still holds it.
@@ -42,6 +43,7 @@ private:
     void removeRows();
 
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::ControlButton> m_delete;
     engine::RefPtr<engine::Layer> m_content;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/TemplateWin.h"
 #include "social/Neighbor.h"
+#include "mail/MailRows.h"
 
 namespace engine {
 class Array;
@@ -40,6 +41,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<Neighbor> m_friend;
 };
 

@@ -43,5 +43,5 @@ void EmailMsgWin::onEnter() {
 void EmailMsgWin::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }
 
 void EmailMsgWin::createMsgCallback(engine::Ref* friends) {
-    OlderMailRows::friends(m_scroll.get(), dynamic_cast<engine::Array*>(friends));
+    OlderMailRows::friends(m_mailRows, m_scroll.get(), dynamic_cast<engine::Array*>(friends));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "mail/MailRows.h"
 
 // Read from "frm_MailScrollViewMessage.ccbi" (layout class "MailScrollViewMessageLayer"). Each arrival
 // of the list replaces the rows shown.
@@ -32,6 +33,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::ControlButton> m_delete;
 };
 

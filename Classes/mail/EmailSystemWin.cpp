@@ -50,12 +50,13 @@ void EmailSystemWin::onEnter() {
 void EmailSystemWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(1); }
 
 void EmailSystemWin::createCellCallback(engine::Ref* mails) {
-    OlderMailRows::systemMail(m_scroll.get(), dynamic_cast<engine::Array*>(mails));
+    OlderMailRows::systemMail(m_mailRows, m_scroll.get(), dynamic_cast<engine::Array*>(mails));
 }
 
 void EmailSystemWin::delCellCallback(engine::Ref*) {
+    m_mailRows.clear();
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (container) container->removeAllChildrenWithCleanup(true);
 }
 
-void EmailSystemWin::resetCell() { OlderMailRows::relaySystemMail(m_scroll.get()); }
+void EmailSystemWin::resetCell() { OlderMailRows::relaySystemMail(m_mailRows, m_scroll.get()); }

@@ -8,6 +8,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/SystemMailList.h"
+#include "mail/MailRows.h"
 
 // Read from "frm_MailScrollViewSystem.ccbi" (layout class "MailScrollViewSystemLayer"). Its rows are
 // filled by the root's request; a row that answers its mail leaves and the rest close up.
@@ -39,6 +40,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::ControlButton> m_delete;
 };
 

@@ -97,6 +97,7 @@ void EmailWin::createNode() {
 }
 
 void EmailWin::removeNode() {
+    m_mailRows.clear();
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (container && !container->getChildren().empty()) container->removeAllChildrenWithCleanup(true);
     m_rows = 0;
@@ -128,14 +129,14 @@ void EmailWin::email_start() {
     createLetterCell();
 }
 
-void EmailWin::createLetterCell() { layOut(OlderMailRows::letters(m_scroll.get())); }
+void EmailWin::createLetterCell() { layOut(OlderMailRows::letters(m_mailRows, m_scroll.get())); }
 
 void EmailWin::createMessage(engine::Ref* object) {
     showDelete(false);
     createMsgCell(dynamic_cast<engine::Array*>(object));
 }
 
-void EmailWin::createMsgCell(engine::Array* friends) { layOut(OlderMailRows::friends(m_scroll.get(), friends)); }
+void EmailWin::createMsgCell(engine::Array* friends) { layOut(OlderMailRows::friends(m_mailRows, m_scroll.get(), friends)); }
 
 void EmailWin::createBlacklist(engine::Ref* object) {
     auto* mails = dynamic_cast<engine::Array*>(object);
@@ -143,7 +144,7 @@ void EmailWin::createBlacklist(engine::Ref* object) {
     createSystemCell(mails);
 }
 
-void EmailWin::createSystemCell(engine::Array* mails) { layOut(OlderMailRows::systemMail(m_scroll.get(), mails)); }
+void EmailWin::createSystemCell(engine::Array* mails) { layOut(OlderMailRows::systemMail(m_mailRows, m_scroll.get(), mails)); }
 
 void EmailWin::deleteAllEmailSuccessCallback(engine::Ref*) {
     removeNode();

@@ -9,6 +9,7 @@
 #include "mail/Email_letters_accept.h"
 #include "mail/SystemMailList.h"
 #include "shell/hub/TemplateWin.h"
+#include "mail/MailRows.h"
 
 namespace engine {
 class Array;
@@ -73,6 +74,7 @@ private:
 
     engine::RefPtr<engine::ControlButton> m_mail, m_message, m_system, m_delete, m_selected;
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::Sprite> m_downTag;
     int m_tab = -1;
     int m_rows = 0;

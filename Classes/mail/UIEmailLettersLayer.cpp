@@ -81,6 +81,7 @@ void UIEmailLettersLayer::onEnter() {
 }
 
 void UIEmailLettersLayer::removeRows() {
+    m_mailRows.clear();
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (container && !container->getChildren().empty()) container->removeAllChildrenWithCleanup(true);
     m_rows = 0;
@@ -90,20 +91,14 @@ void UIEmailLettersLayer::createCell() {
     showButton(m_delete.get(), true);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PersonClothing.plist");
     removeRows();
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    engine::Array* letters = PlayerLogic::create()->getAllNeighborRequest();
-    if (!container || !letters) return;
-    m_rows = std::min(static_cast<int>(letters->count()), kMaxLetters);
-    const MailListLayout layout = MailListLayout::of(m_scroll.get(), m_rows, kRowsPerView);
-    layout.applyTo(m_scroll.get());
-    for (int i = 0; i < m_rows; ++i) {
-        auto* row = dynamic_cast<UIEmailLettersCellLayer*>(Global::openSubUI(UIEmailLettersCellLayer::kLayoutFile,
-                                                                             UIEmailLettersCellLayer::kClassName,
-                                                                             UIEmailLettersCellLayerLoader::loader(), container));
-        if (!row) continue;
-        row->setPosition(layout.placeOf(i));
-        row->setInfo(i + 1, dynamic_cast<NeighborRequest*>(letters->objectAtIndex(static_cast<unsigned>(i))));
-    }
+    m_rows = m_mailRows.show(
+        m_scroll.get(), PlayerLogic::create()->getAllNeighborRequest(), kRowsPerView,
+        [](engine::Node* content, int i, engine::Ref* item) -> engine::Node* {
+            auto* row = MailRows::open<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(content);
+            if (row) row->setInfo(i + 1, dynamic_cast<NeighborRequest*>(item));
+            return row;
+        },
+        kMaxLetters);
 }
 
 void UIEmailLettersLayer::email_letters_accept(NeighborRequest*) {

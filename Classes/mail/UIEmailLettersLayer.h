@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
 #include "shell/hub/TemplateWin.h"
+#include "mail/MailRows.h"
 
 // Read from "youjian_xinjian.ccbi" (layout class "UIEmailLettersLayer"). The letter listener from
 // construction on; on destruction it clears the slot only while it still holds it.
@@ -46,6 +47,7 @@ private:
     void removeRows();
 
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::ControlButton> m_delete;
     int m_rows = 0;
 };

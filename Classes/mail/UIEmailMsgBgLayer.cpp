@@ -38,15 +38,11 @@ void UIEmailMsgBgLayer::createMsgCallback(engine::Ref* object) {
     auto* friends = dynamic_cast<engine::Array*>(object);
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (!friends || !container) return;
+    m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    const int count = static_cast<int>(friends->count());
-    const MailListLayout layout = MailListLayout::of(m_scroll.get(), count, kRowsPerView);
-    layout.applyTo(m_scroll.get());
-    for (int i = 0; i < count; ++i) {
-        auto* row = dynamic_cast<UIEmailMsgCellLayer*>(Global::openSubUI(
-            UIEmailMsgCellLayer::kLayoutFile, UIEmailMsgCellLayer::kClassName, UIEmailMsgCellLayerLoader::loader(), container));
-        if (!row) continue;
-        row->setPosition(layout.placeOf(i));
-        row->initInfo(i + 1, dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned>(i))));
-    }
+    m_mailRows.show(m_scroll.get(), friends, kRowsPerView, [](engine::Node* content, int i, engine::Ref* item) -> engine::Node* {
+        auto* row = MailRows::open<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>(content);
+        if (row) row->initInfo(i + 1, dynamic_cast<Neighbor*>(item));
+        return row;
+    });
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/TemplateWin.h"
+#include "mail/MailRows.h"
 
 // Read from "email_msg_bg.ccbi" (layout class "UIEmailMsgBgLayer"). Each arrival of the list replaces
 // the rows shown.
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
 };
 
 class UIEmailMsgBgLayerLoader : public engine::ClassLoader<UIEmailMsgBgLayerLoader, UIEmailMsgBgLayer, engine::LayerLoader> {};

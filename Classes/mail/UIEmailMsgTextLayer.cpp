@@ -55,18 +55,13 @@ void UIEmailMsgTextLayer::createContentCallback(engine::Ref* object) {
     auto* messages = dynamic_cast<engine::Array*>(object);
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (!messages || !container) return;
+    m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    const int count = static_cast<int>(messages->count());
-    const MailListLayout layout = MailListLayout::of(m_scroll.get(), count, kRowsPerView);
-    layout.applyTo(m_scroll.get());
-    for (int i = 0; i < count; ++i) {
-        auto* row = dynamic_cast<UIEmailMsgContentLayer*>(Global::openSubUI(UIEmailMsgContentLayer::kLayoutFile,
-                                                                            UIEmailMsgContentLayer::kClassName,
-                                                                            UIEmailMsgContentLayerLoader::loader(), container));
-        if (!row) continue;
-        row->setPosition(layout.placeOf(i));
-        row->initInfo(dynamic_cast<engine::Dictionary*>(messages->objectAtIndex(static_cast<unsigned>(i))), m_friend.get());
-    }
+    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](engine::Node* content, int, engine::Ref* item) -> engine::Node* {
+        auto* row = MailRows::open<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>(content);
+        if (row) row->initInfo(dynamic_cast<engine::Dictionary*>(item), m_friend.get());
+        return row;
+    });
 }
 
 // The friend's card over the club, without its add-friend button; it shows this view again when it closes.

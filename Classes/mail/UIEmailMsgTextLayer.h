@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/TemplateWin.h"
 #include "social/Neighbor.h"
+#include "mail/MailRows.h"
 
 // Read from "email_msg_text.ccbi" (layout class "UIEmailMsgTextLayer"). Observes "OPEN_MSG" for its
 // whole life; every arrival of the thread replaces the bubbles shown.
@@ -41,6 +42,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::Sprite> m_head;
     engine::RefPtr<engine::LabelTTF> m_level, m_address;
     engine::RefPtr<Neighbor> m_friend;

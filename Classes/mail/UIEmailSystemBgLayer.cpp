@@ -1,28 +1,13 @@
 // The newer mailbox's system-mail tab: plain notices and mail with an attachment.
 #include "mail/UIEmailSystemBgLayer.h"
 
-#include <vector>
-
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
-#include "mail/MailListLayout.h"
 #include "mail/UIEmailSystemCellNode.h"
 #include "mail/UIEmailSystemTextCellNode.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "social/SystemMsg.h"
 #include "mail/MailNotifications.h"
-
-namespace {
-
-template <class Row, class RowLoader>
-Row* openRow(engine::Node* container, const MailListLayout& layout, int i) {
-    auto* row = dynamic_cast<Row*>(Global::openSubUI(Row::kLayoutFile, Row::kClassName, RowLoader::loader(), container));
-    if (row) row->setPosition(layout.placeOf(i));
-    return row;
-}
-
-}  // namespace
 
 UIEmailSystemBgLayer::UIEmailSystemBgLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
@@ -45,39 +30,14 @@ void UIEmailSystemBgLayer::createCellCallback(engine::Ref* mails) { createCell(d
 void UIEmailSystemBgLayer::createCell(engine::Array* mails) {
     engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
     if (!mails || !container) return;
+    m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    const int count = static_cast<int>(mails->count());
-    const MailListLayout layout = MailListLayout::of(m_scroll.get(), count, kRowsPerView);
-    layout.applyTo(m_scroll.get());
-    for (int i = 0; i < count; ++i) {
-        auto* mail = dynamic_cast<SystemMsg*>(mails->objectAtIndex(static_cast<unsigned>(i)));
-        if (!mail) continue;
-        // Another type gets no row; its place and number stay empty.
-        if (mail->type == 0) {
-            if (auto* row = openRow<UIEmailSystemTextCellNode, UIEmailSystemTextCellNodeLoader>(container, layout, i))
-                row->initInfo(i + 1, mail);
-        } else if (mail->type == 1) {
-            if (auto* row = openRow<UIEmailSystemCellNode, UIEmailSystemCellNodeLoader>(container, layout, i))
-                row->initInfo(i + 1, mail);
-        }
-    }
+    m_mailRows.show(m_scroll.get(), mails, kRowsPerView,
+                    MailRows::systemMail<UIEmailSystemTextCellNode, UIEmailSystemTextCellNodeLoader,
+                                         UIEmailSystemCellNode, UIEmailSystemCellNodeLoader>());
 }
 
 void UIEmailSystemBgLayer::resetCell() {
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (!container || container->getChildren().empty()) return;
-    std::vector<engine::Node*> rows(container->getChildren().begin(), container->getChildren().end());
-    const MailListLayout layout = MailListLayout::of(m_scroll.get(), static_cast<int>(rows.size()), kRowsPerView);
-    layout.applyTo(m_scroll.get());
-    int k = 0;
-    for (engine::Node* child : rows)
-        if (auto* row = dynamic_cast<UIEmailSystemTextCellNode*>(child)) {
-            row->setPosition(layout.placeOf(k));
-            row->setIndex(++k);
-        }
-    for (engine::Node* child : rows)
-        if (auto* row = dynamic_cast<UIEmailSystemCellNode*>(child)) {
-            row->setPosition(layout.placeOf(k));
-            row->setIndex(++k);
-        }
+    engine::RefPtr<engine::Array> kept = m_mailRows.systemMailAfterAnswers();
+    if (kept) createCell(kept.get());
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "mail/SystemMailList.h"
 #include "shell/hub/TemplateWin.h"
+#include "mail/MailRows.h"
 
 namespace engine {
 class Array;
@@ -37,6 +38,7 @@ public:
 
 private:
     engine::RefPtr<engine::ScrollView> m_scroll;
+    MailRows m_mailRows;  // the list's rows near the view
 };
 
 class UIEmailSystemBgLayerLoader

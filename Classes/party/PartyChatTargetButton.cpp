@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "party/PartyNotifications.h"
@@ -15,6 +17,12 @@
 PartyChatTargetButton* PartyChatTargetButton::create() { return engine::createAutoreleased<PartyChatTargetButton>(); }
 
 void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool tappable) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(kBackground);
+    if (!frame && tappable) engine::log(engine::LogLevel::Error, "sprite frame not found: %s", kBackground);
+    setSelectInfo(id, name, tappable, frame);
+}
+
+void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool tappable, engine::SpriteFrame* frame) {
     m_id = id;
     m_name = name;
     ignoreAnchorPointForPosition(false);
@@ -29,14 +37,14 @@ void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool 
     m_label->setPosition(engine::Point(size.width / 2, size.height / 2));
     addChild(m_label.get());
     if (!tappable) return;
-    // Without the frame in the cache the button is still there, just bare.
-    engine::Scale9Sprite* background = engine::Scale9Sprite::createWithSpriteFrameName("img_Transparent.png");
+    engine::Scale9Sprite* background = frame ? engine::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
     m_button = background ? engine::ControlButton::create(background) : engine::ControlButton::create();
     if (!m_button) return;
-    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
-                                       engine::kControlStateDisabled})
-        if (engine::Scale9Sprite* back = engine::Scale9Sprite::createWithSpriteFrameName("img_Transparent.png"))
-            m_button->setBackgroundSpriteForState(back, state);
+    if (frame)
+        for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
+                                           engine::kControlStateDisabled})
+            if (engine::Scale9Sprite* back = engine::Scale9Sprite::createWithSpriteFrame(frame))
+                m_button->setBackgroundSpriteForState(back, state);
     m_button->setZoomOnTouchDown(false);
     m_button->setPreferredSize(size);
     m_button->setPosition(engine::Point(size.width / 2, size.height / 2));

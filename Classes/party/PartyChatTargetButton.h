@@ -11,15 +11,21 @@
 namespace engine {
 class ControlButton;
 class LabelTTF;
+class SpriteFrame;
 }  // namespace engine
 
 class PartyChatTargetButton : public engine::Layer {
 public:
+    static constexpr const char* kBackground = "img_Transparent.png";  // the invisible button's frame
+
     static PartyChatTargetButton* create();
 
     // The name label (font "Helvetica", 20 x hScale, colour (0, 255, 255)) sizes the node; a tappable
     // one gets an invisible button over it. Id -1 is everyone.
     void setSelectInfo(int id, const std::string& name, bool tappable);
+    // The same with the button's frame looked up by the caller (null: a bare button), so a list of many
+    // names looks it up, and tells that it is missing, once.
+    void setSelectInfo(int id, const std::string& name, bool tappable, engine::SpriteFrame* frame);
     void setColor(const engine::Color3B& colour) override;
     // Posts "party_select_chat_target" with {"id": "%d", "name"}.
     void on_btn_touch(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);

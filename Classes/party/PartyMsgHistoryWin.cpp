@@ -6,11 +6,13 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/AudioEngine.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyChatTargetButton.h"
@@ -199,6 +201,14 @@ void PartyMsgHistoryWin::setChatHistory(engine::Array* records) {
     const float s = 18 * Global::hScale, m = 18 * Global::wScale;
     float total = s;
     const int own = Global::instance()->ownPlayer.id;
+    // Every name button has the same frame: looked up once a rebuild, and a missing one told once a window,
+    // since the list is rebuilt for every new line.
+    engine::SpriteFrame* nameFrame =
+        engine::SpriteFrameCache::getInstance()->spriteFrameByName(PartyChatTargetButton::kBackground);
+    if (!nameFrame && !m_toldNoNameFrame) {
+        m_toldNoNameFrame = true;
+        engine::log(engine::LogLevel::Error, "sprite frame not found: %s", PartyChatTargetButton::kBackground);
+    }
 
     struct Row {
         std::vector<engine::Node*> pieces;  // time, sender, " 对 ", receiver, " : "
@@ -217,10 +227,10 @@ void PartyMsgHistoryWin::setChatHistory(engine::Array* records) {
         Row row;
         engine::LabelTTF* time = rowLabel("【" + field(record, "time") + "】 ");
         PartyChatTargetButton* sender = PartyChatTargetButton::create();
-        sender->setSelectInfo(fromId, field(record, "from"), true);
+        sender->setSelectInfo(fromId, field(record, "from"), true, nameFrame);
         engine::LabelTTF* to = rowLabel(" 对 ");
         PartyChatTargetButton* receiver = PartyChatTargetButton::create();
-        receiver->setSelectInfo(toId, field(record, "to"), true);
+        receiver->setSelectInfo(toId, field(record, "to"), true, nameFrame);
         engine::LabelTTF* colon = rowLabel(" : ");
         row.pieces = {time, sender, to, receiver, colon};
         const int rowIndex = static_cast<int>(rows.size());

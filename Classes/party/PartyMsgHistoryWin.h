@@ -78,6 +78,7 @@ private:
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     int m_targetId = -1;
     bool m_toEveryone = true;
+    bool m_toldNoNameFrame = false;  // the name buttons' missing frame was logged
     engine::RefPtr<engine::Dictionary> m_target;
     engine::RefPtr<engine::ScrollView> m_list;            // "scr_PartyMsgList"
     engine::RefPtr<engine::LabelTTF> m_placeholder;       // "lab_HistoryMessageText"

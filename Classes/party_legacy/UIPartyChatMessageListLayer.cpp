@@ -60,6 +60,7 @@ void UIPartyChatMessageListLayer::addChat(engine::Dictionary* line) {
     holder->setAnchorPoint(engine::Point(0, 0));
     holder->setContentSize(box);
     holder->addChild(label);
+    dropOldest();
     updatePoint(box);
     m_view->getContainer()->addChild(holder);
     m_entries->addObject(holder);
@@ -70,9 +71,18 @@ void UIPartyChatMessageListLayer::addSpeech(engine::Dictionary* voice) {
     if (!button) return;
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(engine::Point(0, 0));
+    dropOldest();
     updatePoint(engine::Size(m_size.width, button->getContentSize().height));
     m_view->getContainer()->addChild(button);
     m_entries->addObject(button);
+}
+
+void UIPartyChatMessageListLayer::dropOldest() {
+    while (m_entries->count() >= kMaxEntries) {
+        auto* oldest = static_cast<engine::Node*>(m_entries->objectAtIndex(0));
+        m_view->getContainer()->removeChild(oldest, true);
+        m_entries->removeObjectAtIndex(0);
+    }
 }
 
 void UIPartyChatMessageListLayer::updatePoint(const engine::Size& newSize) {

@@ -10,10 +10,12 @@ namespace engine {
 class Dictionary;
 }
 
-// Sized 0.9 of what it is made with; every entry is kept for the life of the overlay.
+// Sized 0.9 of what it is made with; it keeps the newest kMaxEntries entries, like the newer chat history,
+// so a long party costs neither more memory nor more time a line.
 class UIPartyChatMessageListLayer : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     static constexpr int kContainerTag = 3003;
+    static constexpr unsigned int kMaxEntries = 99;
 
     static UIPartyChatMessageListLayer* createWithSize(const engine::Size& size);
     bool initWithSize(const engine::Size& size);
@@ -36,6 +38,9 @@ public:
     const engine::Size& listSize() const { return m_size; }
 
 private:
+    // Makes room for one more entry: the oldest goes once the list is full.
+    void dropOldest();
+
     engine::Size m_size;
     engine::RefPtr<engine::ScrollView> m_view;
     engine::RefPtr<engine::Array> m_entries;

@@ -19,6 +19,7 @@ UIMallDJLayer* UIMallDJLayer::create() { return engine::createAutoreleased<UIMal
 void UIMallDJLayer::init(int kind) {
     m_kind = kind;
     m_next = 0;
+    m_cells.clear();
     m_container = m_view ? m_view->getContainer() : nullptr;
     ConfigLogic* config = ConfigLogic::create();
     switch (kind) {
@@ -53,27 +54,34 @@ void UIMallDJLayer::addScrollItems() {
     const float contentHeight = static_cast<float>(rows) * cellHeight;
     m_view->setContentSize(engine::Size(kContentWidth, contentHeight));
     m_view->setContentOffset(engine::Point(0, view.height - contentHeight));
-    for (int i = m_next; i < m_next + m_batch; ++i) {
-        engine::Ref* row = m_goods->objectAtIndex(static_cast<unsigned int>(i));
-        const engine::Point at(static_cast<float>(i % 2) * cellWidth,
-                               static_cast<float>(rows - i / 2 - 1) * cellHeight);
-        if (m_kind == 4) {
-            auto* cell = dynamic_cast<UIFashionItemLayer*>(Global::openSubUI(
-                UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, UIFashionItemLayerLoader::loader(),
-                m_container.get()));
-            if (!cell) continue;
-            cell->setItem(dynamic_cast<FashionConfig*>(row));
-            cell->setPosition(at + engine::Point(kOutfitShift, 0));
-        } else {
-            auto* cell = dynamic_cast<UIMallItemLayer*>(Global::openSubUI(
-                UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName, UIMallItemLayerLoader::loader(),
-                m_container.get()));
-            if (!cell) continue;
-            cell->setItem(dynamic_cast<ItemConfig*>(row));
-            cell->setPosition(at);
-        }
+    if (m_next == 0) {
+        const auto place = [rows, cellWidth, cellHeight](int i) {
+            return engine::Point(static_cast<float>(i % 2) * cellWidth, static_cast<float>(rows - i / 2 - 1) * cellHeight);
+        };
+        m_cells.show(m_view.get(), 0, cellHeight, place, [this, place](int i) { return makeCell(i, place(i)); });
     }
     m_next += m_batch;
+    m_cells.setCount(m_next);
+}
+
+engine::Node* UIMallDJLayer::makeCell(int i, const engine::Point& at) {
+    if (!m_goods || static_cast<unsigned>(i) >= m_goods->count()) return nullptr;
+    engine::Ref* row = m_goods->objectAtIndex(static_cast<unsigned int>(i));
+    if (m_kind == 4) {
+        auto* cell = dynamic_cast<UIFashionItemLayer*>(Global::openSubUI(
+            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, UIFashionItemLayerLoader::loader(),
+            m_container.get()));
+        if (!cell) return nullptr;
+        cell->setItem(dynamic_cast<FashionConfig*>(row));
+        cell->setPosition(at + engine::Point(kOutfitShift, 0));
+        return cell;
+    }
+    auto* cell = dynamic_cast<UIMallItemLayer*>(Global::openSubUI(
+        UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName, UIMallItemLayerLoader::loader(), m_container.get()));
+    if (!cell) return nullptr;
+    cell->setItem(dynamic_cast<ItemConfig*>(row));
+    cell->setPosition(at);
+    return cell;
 }
 
 bool UIMallDJLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
+#include "shell/widgets/ShownRows.h"
 
 namespace engine {
 class ScrollView;
@@ -14,7 +15,8 @@ class ScrollView;
 // Read from "shangcheng_dj.ccbi" (class "UIMallDJLayer") into the mall. List kinds: 2 the items of item
 // type 1, 4 the outfits, 5 the items of item type 0 (on-sale rows, as the configuration gives them); any
 // other kind shows an empty page. Item cells are UIMallItemLayer, outfit cells UIFashionItemLayer, 5 to
-// the right in the same grid. Takes no touches of its own. Main thread only.
+// the right in the same grid; only the cells near the view are built, the others as they scroll in. Takes
+// no touches of its own. Main thread only.
 class UIMallDJLayer : public engine::Layer, public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLayoutFile = "shangcheng_dj.ccbi";
@@ -43,6 +45,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
+    engine::Node* makeCell(int i, const engine::Point& at);
     void fillStep(float dt);
 
     engine::RefPtr<engine::ScrollView> m_view;  // "djScrollView"
@@ -52,6 +55,7 @@ private:
     int m_count = 0;
     int m_next = 0;
     int m_batch = 0;
+    ShownRows m_cells;
 };
 
 class UIMallDJLayerLoader : public engine::ClassLoader<UIMallDJLayerLoader, UIMallDJLayer, engine::LayerLoader> {};

@@ -97,7 +97,8 @@ void AddFriendsWin::selectTypeEvent(engine::ControlButton* button, int filter) {
 }
 
 void AddFriendsWin::clear() {
-    m_next = 0;
+    m_grid.clear();
+    m_taskCell = -1;
     m_shown->removeAllObjects();
     if (m_list) m_list->getContainer()->removeAllChildrenWithCleanup(true);
 }
@@ -132,36 +133,44 @@ void AddFriendsWin::refresh() {
     }
     if (!m_list) return;
     m_grid.size(m_list.get(), static_cast<int>(m_shown->count()));
+    m_grid.start(m_list.get(), [this](int i) { return makeCell(i); });
     loadFriends();
 }
 
 void AddFriendsWin::loadFriends(float) {
     if (!m_list) return;
-    const int total = static_cast<int>(m_shown->count());
-    const int end = FriendGrid::batchEnd(m_next, total);
+    const int start = m_grid.cellCount();
+    m_grid.grow(static_cast<int>(m_shown->count()));
+    if (!m_task || m_grid.cellCount() == start) return;
+    // The task's first player: the arrow over its cell, and its tip carries the arrow on.
+    m_task = false;
+    m_taskCell = start;
+    m_list->setContentOffset(engine::Point(0, -15), false);
+    auto* cell = dynamic_cast<CellFriendListItemWin*>(m_grid.cellAt(start));
+    if (!cell) return;
     engine::Node* content = m_list->getContainer();
-    for (int i = m_next; i < end; ++i) {
-        auto* cell = dynamic_cast<CellFriendListItemWin*>(Global::openSubUI(
-            CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, CellFriendListItemWinLoader::loader(),
-            content));
-        if (!cell) continue;
-        cell->setNeighbor(dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i))), false);
-        cell->ignoreAnchorPointForPosition(false);
-        cell->setAnchorPoint(engine::Point(0, 0));
-        cell->setPosition(m_grid.cellPosition(i));
-        if (i != m_next || !m_task) continue;
-        // The task's first player: the arrow over its cell, and its tip carries the arrow on.
-        m_task = false;
-        m_list->setContentOffset(engine::Point(0, -15), false);
-        Global::addArrow(content);
-        if (engine::Node* arrow = CellFriendListItemWin::guideArrowIn(content)) {
-            const engine::Size size = cell->getContentSize();
-            arrow->setPosition(engine::Point(cell->getPositionX() + size.width / 2 * 1.03f,
-                                             cell->getPositionY() + size.height / 2 * 1.5f));
-        }
-        cell->setTask(true);
+    Global::addArrow(content);
+    if (engine::Node* arrow = CellFriendListItemWin::guideArrowIn(content)) {
+        const engine::Size size = cell->getContentSize();
+        arrow->setPosition(engine::Point(cell->getPositionX() + size.width / 2 * 1.03f,
+                                         cell->getPositionY() + size.height / 2 * 1.5f));
     }
-    m_next = end;
+    cell->setTask(true);
+}
+
+engine::Node* AddFriendsWin::makeCell(int i) {
+    if (i < 0 || static_cast<unsigned>(i) >= m_shown->count()) return nullptr;
+    auto* cell = dynamic_cast<CellFriendListItemWin*>(Global::openSubUI(
+        CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, CellFriendListItemWinLoader::loader(),
+        m_list->getContainer()));
+    if (!cell) return nullptr;
+    cell->setNeighbor(dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i))), false);
+    cell->ignoreAnchorPointForPosition(false);
+    cell->setAnchorPoint(engine::Point(0, 0));
+    cell->setPosition(m_grid.cellPosition(i));
+    // The task's cell made again as it scrolls back in keeps its task.
+    if (i == m_taskCell) cell->setTask(true);
+    return cell;
 }
 
 engine::SEL_CCControlHandler AddFriendsWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {

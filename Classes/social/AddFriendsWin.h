@@ -86,6 +86,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
+    engine::Node* makeCell(int i);
     void markFilter(engine::Node* button);
     void takeAnswer(int tab, engine::Ref* players);
 
@@ -103,7 +104,7 @@ private:
     engine::RefPtr<engine::Array> m_lastReply;
     engine::RefPtr<engine::Array> m_shown;
     FriendGrid m_grid;
-    int m_next = 0;
+    int m_taskCell = -1;  // the cell that carries the task, once shown
     bool m_task = false;
 };
 

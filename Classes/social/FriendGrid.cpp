@@ -24,3 +24,18 @@ engine::Point FriendGrid::cellPosition(int index) const {
 }
 
 int FriendGrid::batchEnd(int next, int total) { return next + std::clamp(total - next, 0, kBatch); }
+
+void FriendGrid::start(engine::ScrollView* view, ShownRows::Build build) {
+    next = 0;
+    cells.show(view, 0, rowHeight, [this](int i) { return cellPosition(i); }, std::move(build));
+}
+
+void FriendGrid::grow(int total) {
+    next = batchEnd(next, total);
+    cells.setCount(next);
+}
+
+void FriendGrid::clear() {
+    cells.clear();
+    next = 0;
+}

@@ -70,7 +70,6 @@ void FriendsWin::on_btn_Woman(engine::Ref* sender, engine::ControlEvent) {
 void FriendsWin::preloading(int type) {
     if (type == m_selectType) return;
     m_selectType = type;
-    m_next = 0;
     m_shown->removeAllObjects();
     for (engine::Ref* object : *PlayerLogic::create()->getNeighbors()) {
         auto* player = dynamic_cast<Neighbor*>(object);
@@ -79,33 +78,38 @@ void FriendsWin::preloading(int type) {
             m_shown->addObject(player);
     }
     if (!m_list) return;
+    m_grid.clear();
     m_list->getContainer()->removeAllChildrenWithCleanup(true);
     m_grid.size(m_list.get(), static_cast<int>(m_shown->count()) + 1);
+    m_grid.start(m_list.get(), [this](int i) { return makeCell(i); });
     loadFriends();
 }
 
 void FriendsWin::loadFriends(float) {
-    if (!m_list) return;
-    const int total = static_cast<int>(m_shown->count()) + 1;
-    const int end = FriendGrid::batchEnd(m_next, total);
+    if (m_list) m_grid.grow(static_cast<int>(m_shown->count()) + 1);
+}
+
+engine::Node* FriendsWin::makeCell(int i) {
+    if (i < 0 || static_cast<unsigned>(i) > m_shown->count()) return nullptr;
     engine::Node* content = m_list->getContainer();
-    for (int i = m_next; i < end; ++i) {
-        engine::Node* cell = nullptr;
-        if (i == 0) {
-            cell = Global::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
-                                     AddFriendListItemLoader::loader(), content);
-        } else if (auto* friendCell = dynamic_cast<CellFriendListItemWin*>(
-                       Global::openSubUI(CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName,
-                                         CellFriendListItemWinLoader::loader(), content))) {
-            friendCell->setNeighbor(dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i - 1))), true);
-            cell = friendCell;
-        }
-        if (!cell) continue;
-        cell->ignoreAnchorPointForPosition(false);
-        cell->setAnchorPoint(engine::Point(0, 0));
-        cell->setPosition(m_grid.cellPosition(i));
+    engine::Node* cell = nullptr;
+    if (i == 0) {
+        cell = Global::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
+                                 AddFriendListItemLoader::loader(), content);
+    } else if (auto* friendCell = dynamic_cast<CellFriendListItemWin*>(
+                   Global::openSubUI(CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName,
+                                     CellFriendListItemWinLoader::loader(), content))) {
+        auto* player = dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i - 1)));
+        friendCell->setNeighbor(player, true);
+        // A cell made again after its friend was deleted still says so.
+        if (player && m_deleted.count(player->id)) friendCell->deleted();
+        cell = friendCell;
     }
-    m_next = end;
+    if (!cell) return nullptr;
+    cell->ignoreAnchorPointForPosition(false);
+    cell->setAnchorPoint(engine::Point(0, 0));
+    cell->setPosition(m_grid.cellPosition(i));
+    return cell;
 }
 
 AddFriendListItem* FriendsWin::addCell() const {
@@ -126,6 +130,7 @@ CellFriendListItemWin* FriendsWin::friendCell(int id) const {
 void FriendsWin::delFriendCallBack(engine::Ref* idText) {
     auto* text = dynamic_cast<engine::String*>(idText);
     if (!text) return;
+    m_deleted.insert(text->intValue());
     if (CellFriendListItemWin* cell = friendCell(text->intValue())) cell->deleted();
 }
 

@@ -1,6 +1,8 @@
 // The older friends window: the player's friends as a grid in the shared frame; opened from the feature menu.
 #pragma once
 
+#include <set>
+
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -18,6 +20,7 @@ class CellFriendListItemWin;
 
 // Read from "frm_Friends.ccbi" (layout class "FriendsLayer"). The add cell comes first, then one cell per
 // friend of the chosen filter in the friend table's order, twelve cells at once and twelve more every 0.5 s.
+// Only the cells near the view are built; the others as they scroll in.
 class FriendsWin : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_Friends.ccbi";
@@ -55,7 +58,7 @@ public:
     engine::Sprite* getFilterMark() const { return m_filterMark.get(); }
     engine::Array* getShownFriends() const { return m_shown.get(); }
     const FriendGrid& getGrid() const { return m_grid; }
-    // The cells laid out so far.
+    // Among the cells built now.
     AddFriendListItem* addCell() const;
     CellFriendListItemWin* friendCell(int id) const;
 
@@ -64,12 +67,13 @@ public:
 
 private:
     void markFilter(engine::Ref* button);
+    engine::Node* makeCell(int i);
 
     engine::RefPtr<engine::ScrollView> m_list;   // "scr_ItemArea"
     engine::RefPtr<engine::Sprite> m_filterMark;  // "img_MenuChoose"
     engine::RefPtr<engine::Array> m_shown;
     FriendGrid m_grid;
-    int m_next = 0;  // 0 the add cell, i >= 1 shown friend i - 1
+    std::set<int> m_deleted;  // friends deleted while the window is open
     int m_selectType = kNone;
     bool m_task = false;
 };

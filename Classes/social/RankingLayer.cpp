@@ -100,27 +100,32 @@ void RankingLayer::GetRanksCallBack(engine::Ref* object) {
     const engine::Size view = m_list->getViewSize();
     const float h = view.height / kRowsPerView;
     const float height = std::max(n * h, view.height);
+    m_rows.clear();
+    m_list->getContainer()->removeAllChildrenWithCleanup(true);
+    m_entries.clear();
+    m_entries.reserve(static_cast<std::size_t>(n));
+    for (engine::Ref* object : *list) m_entries.emplace_back(dynamic_cast<Rank*>(object));
+    m_selected = n > 0 ? m_entries.front().get() : nullptr;
     m_list->setContentSize(engine::Size(view.width, height));
     m_list->setContentOffset(engine::Point(0, view.height - height), false);
-    m_list->getContainer()->removeAllChildrenWithCleanup(true);
-    m_selected = nullptr;
-    for (int i = 0; i < n; ++i) {
-        auto* entry = dynamic_cast<Rank*>(list->objectAtIndex(static_cast<unsigned>(i)));
+    // Only the rows near the view are read from their layout; the others as they scroll in.
+    const auto place = [height, h](int i) { return engine::Point(10, height - 5 - (i + 1) * h); };
+    m_rows.show(m_list.get(), n, h, place, [this, place](int i) -> engine::Node* {
+        Rank* entry = m_entries[static_cast<std::size_t>(i)].get();
+        if (!entry) return nullptr;
         auto* row = dynamic_cast<CellRankingListItemLayer*>(Global::openSubUI(
             kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
             m_list->getContainer()));
-        if (!row || !entry) continue;
+        if (!row) return nullptr;
         row->ignoreAnchorPointForPosition(false);
         row->setAnchorPoint(engine::Point(0, 0));
-        row->setPosition(engine::Point(10, height - 5 - (i + 1) * h));
+        row->setPosition(place(i));
         row->setTag(i);
         row->setUserObject(entry);
         row->UpdateInfo(i + 1, std::to_string(i + 1), entry->nickName, std::to_string(entry->num));
-        if (i == 0) {
-            m_selected = entry;
-            row->markSelected();
-        }
-    }
+        if (entry == m_selected) row->markSelected();
+        return row;
+    });
     if (m_selected) {
         std::string position = ReplyValues::text(answer, "no");
         const bool has = ReplyValues::has(answer, "no");

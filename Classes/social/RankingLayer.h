@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/widgets/ShownRows.h"
 #include "social/RankingChooser.h"
 
 namespace engine {
@@ -66,7 +68,9 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    Rank* m_selected = nullptr;  // an entry of the shown list, which the rows hold
+    Rank* m_selected = nullptr;  // an entry of the shown list
+    std::vector<engine::RefPtr<Rank>> m_entries;  // the shown list
+    ShownRows m_rows;
     engine::RefPtr<engine::Sprite> m_head;              // "img_HeadPic"
     engine::RefPtr<engine::LabelTTF> m_position;        // "lab_RankPosition"
     engine::RefPtr<engine::Sprite> m_title;             // "img_RankOptionTitle"

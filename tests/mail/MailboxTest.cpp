@@ -376,6 +376,93 @@ TEST_F(MailboxTest, NewerSystemRowLeavesAndTheRestCloseUpNoticesFirst) {
     }
 }
 
+// 100,000 system mails (within what a reply may carry), notices and mails with attachments in turn: each
+// mailbox builds the rows near its view, scrolling shows each place's mail and number, a press takes that
+// mail, and in the newer tab the rest close up, notices first, from the top.
+TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
+    constexpr int kMails = 100000;
+    engine::RefPtr<engine::Array> mails = engine::Array::create();
+    for (int i = 0; i < kMails; ++i) mails->addObject(mailOf(100 + i, i % 2, "信" + std::to_string(i)).get());
+    auto indexOf = [](Node* row) {
+        if (auto* r = dynamic_cast<EmailSystemTextCellWin*>(row)) return labelText(r->getIndexLabel());
+        if (auto* r = dynamic_cast<EmailSystemCellWin*>(row)) return labelText(r->getIndexLabel());
+        if (auto* r = dynamic_cast<UIEmailSystemTextCellNode*>(row)) return labelText(r->getIndexLabel());
+        if (auto* r = dynamic_cast<UIEmailSystemCellNode*>(row)) return labelText(r->getIndexLabel());
+        return std::string("<no row>");
+    };
+    // The rows from the view's top down, with their numbers.
+    auto shownFrom = [&](engine::ScrollView* view, int perView) {
+        std::vector<std::pair<float, std::string>> rows;
+        const float bottom = -view->getContentOffset().y, top = bottom + view->getViewSize().height;
+        for (Node* child : view->getContainer()->getChildren())
+            if (child->getPositionY() >= bottom - 1 && child->getPositionY() < top - 1)
+                rows.push_back({child->getPositionY(), indexOf(child)});
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> out;
+        for (const auto& r : rows) out.push_back(r.second);
+        EXPECT_EQ(static_cast<int>(out.size()), perView);
+        return out;
+    };
+    auto numbers = [](int first, int n) {
+        std::vector<std::string> out;
+        for (int i = first; i < first + n; ++i) out.push_back(std::to_string(i));
+        return out;
+    };
+
+    const std::size_t before = server.requestCount();
+    EmailWin* mailbox = openOlder();
+    ASSERT_TRUE(mailbox && settle(before + 1));
+    mailbox->onSystemBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 2));
+    post("OPEN_SYSTEM_MSG", mails.get());
+    engine::ScrollView* view = mailbox->getScrollView();
+    const float h = view->getViewSize().height / 7;
+    EXPECT_FLOAT_EQ(view->getContentSize().height, kMails * h);
+    EXPECT_LE(rowCount(view), 12u) << "seven rows a view and a few beyond";
+    EXPECT_EQ(shownFrom(view, 7), numbers(1, 7));
+    view->setContentOffset(view->getContentOffset() + engine::Point(0, 70000 * h));
+    EXPECT_LE(rowCount(view), 12u);
+    EXPECT_EQ(shownFrom(view, 7), numbers(70001, 7));
+    auto letters = rowsIn<EmailSystemCellWin>(view);
+    auto pressed = std::find_if(letters.begin(), letters.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70101; });
+    ASSERT_NE(pressed, letters.end());
+    const std::size_t beforeTake = server.requestCount();
+    (*pressed)->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(beforeTake + 1));
+    ASSERT_FALSE(server.requestsNamed("takeSystemMsg").empty());
+    EXPECT_EQ(server.requestsNamed("takeSystemMsg").back().params()["id"], "70101");
+    Global::instance()->rootWin->close();
+    step(0);
+
+    auto* tab = openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
+                                                                              UIEmailSystemBgLayer::kClassName);
+    ASSERT_NE(tab, nullptr);
+    post("OPEN_SYSTEM_MSG", mails.get());
+    view = tab->getScrollView();
+    const float newer = view->getViewSize().height / 4;
+    EXPECT_LE(rowCount(view), 9u) << "four rows a view and a few beyond";
+    view->setContentOffset(view->getContentOffset() + engine::Point(0, 50000 * newer));
+    EXPECT_EQ(shownFrom(view, 4), numbers(50001, 4));
+    auto notices = rowsIn<UIEmailSystemTextCellNode>(view);
+    auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 50100; });
+    ASSERT_NE(notice, notices.end());
+    (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    // The rest from the top: the 49,999 other notices numbered 1 on, then the 50,000 mails with attachments.
+    EXPECT_LE(rowCount(view), 9u);
+    EXPECT_FLOAT_EQ(view->getContentSize().height, (kMails - 1) * newer);
+    EXPECT_EQ(shownFrom(view, 4), numbers(1, 4));
+    std::vector<int> ids;
+    for (auto* r : rowsIn<UIEmailSystemTextCellNode>(view)) ids.push_back(r->getMail()->id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids.front(), 100);
+    view->setContentOffset(view->getContentOffset() + engine::Point(0, 49999 * newer));
+    const auto across = rowsIn<UIEmailSystemCellNode>(view);
+    ASSERT_FALSE(across.empty()) << "the mails with attachments follow the notices";
+    EXPECT_EQ(shownFrom(view, 4), numbers(50000, 4));
+    tab->removeFromParentAndCleanup(true);
+    for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+}
+
 TEST_F(MailboxTest, AListThatArrivesAgainReplacesItsRows) {
     engine::RefPtr<Neighbor> first = engine::adopt(new Neighbor()), second = engine::adopt(new Neighbor());
     first->id = 20001;

@@ -10,6 +10,10 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
@@ -19,6 +23,7 @@
 #include "party/PartyPlayerObject.h"
 #include "party/PartyVoiceChatFrame.h"
 #include "support/HubTest.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -153,6 +158,41 @@ TEST_F(PartyChatWindowsTest, RowsRunNewestFirstWithTheirTagsAndNameColours) {
     const float total = list->getContainer()->getContentSize().height;
     EXPECT_GT(total, list->getViewSize().height);
     EXPECT_FLOAT_EQ(list->getContentOffset().y, list->getViewSize().height - total);
+}
+
+// The list is rebuilt for every new line: the names' button frame is looked up once a rebuild, so a missing
+// frame is told once a window (not four times a name), and a present one dresses every name button.
+TEST_F(PartyChatWindowsTest, TheNameButtonsFrameIsLookedUpOnceAndAMissingOneToldOnce) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "frame present" : "frame missing");
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("img_Transparent.png");
+        SpriteFrame* frame = nullptr;
+        if (present) {
+            frame = SpriteFrame::createWithTexture(Texture2D::createBlank(Size(8, 8), PixelFormat::RGBA8888), Rect(0, 0, 8, 8));
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "img_Transparent.png");
+        }
+        testsupport::LogCapture log;
+        Array* records = Array::create();
+        PartyMsgHistoryWin* win = open(records);
+        for (int i = 0; i < 99; ++i) {
+            records->addObject(record("12:00", "甲", 501, "所有人", -1, "刷屏", "1"));
+            win->setChatHistory(records);
+        }
+        int told = 0;
+        for (const auto& line : log.lines()) told += line.text.find("sprite frame not found: img_Transparent.png") != std::string::npos;
+        EXPECT_EQ(told, present ? 0 : 1);
+        for (int piece : {2, 4})
+            for (int i : {0, 98}) {
+                auto* name = dynamic_cast<PartyChatTargetButton*>(row(win, piece, i));
+                ASSERT_NE(name, nullptr);
+                ASSERT_NE(name->getButton(), nullptr) << "a bare button still takes the tap";
+                for (ControlState state : {kControlStateNormal, kControlStateHighlighted, kControlStateDisabled}) {
+                    Scale9Sprite* back = name->getButton()->getBackgroundSpriteForState(state);
+                    EXPECT_EQ(back ? back->getSpriteFrame() : nullptr, frame) << piece << " " << i;
+                }
+            }
+        win->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(PartyChatWindowsTest, ATappedNameBecomesTheTargetAndSendingGoesToItOrToEveryone) {

@@ -90,6 +90,46 @@ TEST_F(PartyChatListsTest, TheChatHistoryStacksUpwardsFromTheNewest) {
     EXPECT_EQ(view->getContentOffset(), engine::Point(0, 0));
 }
 
+// The history keeps the newest 99 entries, as the newer history does: a long party neither grows the list
+// nor the cost of the next line; the oldest leaves the container, and the rest still stack from the newest.
+TEST_F(PartyChatListsTest, TheChatHistoryKeepsTheNewest99Entries) {
+    struct Case {
+        int added;
+        unsigned kept;
+    };
+    for (const Case c : {Case{98, 98}, Case{99, 99}, Case{100, 99}, Case{3000, 99}}) {
+        SCOPED_TRACE(c.added);
+        UIPartyChatMessageListLayer* list = UIPartyChatMessageListLayer::createWithSize(engine::Size(400, 100));
+        scene()->addChild(list);
+        for (int i = 0; i < c.added; ++i) {
+            const std::string message = "第" + std::to_string(i) + "句";
+            if (i % 10 == 9)
+                list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
+            else
+                list->addChat(replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
+        }
+        engine::Array* entries = list->entries();
+        ASSERT_EQ(entries->count(), c.kept);
+        engine::Node* container = list->scrollView()->getContainer();
+        EXPECT_EQ(container->getChildrenCount(), c.kept) << "a dropped entry leaves the container";
+        const int oldest = c.added - static_cast<int>(c.kept);
+        const std::string first = "【夜猫子】对所有人说:第" + std::to_string(oldest % 10 == 9 ? oldest + 1 : oldest) + "句";
+        EXPECT_NE(findLabel(list, first), nullptr);
+        if (oldest > 0) {
+            EXPECT_EQ(findLabel(list, "【夜猫子】对所有人说:第" + std::to_string(oldest - 1) + "句"), nullptr);
+        }
+        float y = 0;
+        for (int i = static_cast<int>(c.kept) - 1; i >= 0; --i) {
+            auto* entry = static_cast<engine::Node*>(entries->objectAtIndex(static_cast<unsigned>(i)));
+            EXPECT_FLOAT_EQ(entry->getPosition().y, y) << i;
+            y += entry->getContentSize().height;
+        }
+        EXPECT_FLOAT_EQ(container->getContentSize().height, y);
+        EXPECT_EQ(list->scrollView()->getContentOffset(), engine::Point(0, 0));
+        list->removeFromParentAndCleanup(true);
+    }
+}
+
 // A voice button plays its own file of the writable folder, and a second press restarts it.
 TEST_F(PartyChatListsTest, AVoiceButtonRestartsItsMessage) {
     SpeechBtn* button = SpeechBtn::createWithDict(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));

@@ -7,6 +7,7 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
@@ -119,7 +120,8 @@ TEST_F(FriendsWindowTest, TheGridFillsTwelveCellsAtOnceAndTwelveMoreEveryHalfSec
         {0, 1, 1, 1, 1, false},     // the add cell alone
         {11, 12, 12, 12, 3, false}, // three full rows
         {12, 12, 13, 13, 4, true},  // the thirteenth cell comes with the next batch
-        {25, 12, 24, 26, 7, true},
+        // Batches past the view's three rows and two beyond are laid out but not built.
+        {25, 12, 20, 20, 7, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.friends) + " friends");
@@ -153,6 +155,53 @@ TEST_F(FriendsWindowTest, TheGridFillsTwelveCellsAtOnceAndTwelveMoreEveryHalfSec
         frameOnScreen()->close();
         step(0);
     }
+}
+
+// 100,000 friends: the grid still grows twelve cells every 0.5 s, but only the cells near the view are built;
+// scrolling shows each place's friend in the table's order, a tap opens that friend's tip, and a cell made
+// again after its friend was deleted still says so.
+TEST_F(FriendsWindowTest, AHundredThousandFriendsBuildOnlyTheCellsNearTheView) {
+    setFriends(friends(100000));
+    FriendsWin* window = open();
+    ASSERT_NE(window, nullptr);
+    engine::ScrollView* list = window->getList();
+    EXPECT_EQ(laidOut(window), 12u);
+    step(0.5f, 8);  // 9 batches: 108 cells, 27 rows laid out
+    EXPECT_EQ(window->getGrid().cellCount(), 108);
+    EXPECT_EQ(laidOut(window), 20u) << "three rows in view and two below";
+    const engine::Size view = list->getViewSize();
+    const float rowHeight = view.height / 3, height = window->getGrid().contentHeight;
+    engine::Array* shown = window->getShownFriends();
+    auto scrollToRow = [&](int row) { list->setContentOffset(engine::Point(0, view.height - height + row * rowHeight)); };
+    for (int top : {0, 1, 12, 24}) {
+        SCOPED_TRACE(top);
+        scrollToRow(top);
+        EXPECT_LE(laidOut(window), 28u);
+        for (int i = top * 4; i < top * 4 + 12; ++i) {
+            if (i == 0) continue;  // the add cell
+            auto* cell = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(i));
+            ASSERT_NE(cell, nullptr) << i;
+            EXPECT_EQ(cell->getNeighbor(), shown->objectAtIndex(static_cast<unsigned>(i - 1))) << i;
+            EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(i % 4) * view.width / 4 + 25) << i;
+            EXPECT_FLOAT_EQ(cell->getPositionY(), height - static_cast<float>(i / 4 + 1) * rowHeight) << i;
+        }
+    }
+    auto* cell = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(99));
+    ASSERT_NE(cell, nullptr);
+    const int id = cell->getNeighbor()->id;
+    tap(cell);
+    FriendsOfMineTip* tip = tipIn<FriendsOfMineTip>(window);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getNeighbor()->id, id);
+    tip->removeFromParentAndCleanup(true);
+    engine::NotificationCenter::getInstance()->postNotification("FIRENDS_DELETE_OK", engine::String::create(std::to_string(id)));
+    EXPECT_TRUE(cell->getDeletedMark()->isVisible());
+    scrollToRow(0);
+    EXPECT_EQ(window->getGrid().cellAt(99), nullptr);
+    scrollToRow(24);
+    auto* again = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(99));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->getDeletedMark()->isVisible());
 }
 
 TEST_F(FriendsWindowTest, CellsShowTheirFriendAndTheFiltersKeepMenOrWomen) {

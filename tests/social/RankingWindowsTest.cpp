@@ -153,6 +153,52 @@ TEST_F(RankingWindowsTest, TheOwnEntryDisablesTheActionsAndATapNotADragSelects) 
         EXPECT_FALSE(window->getButton(b)->isEnabled()) << b;
 }
 
+// A list of 100,000 handed to the window opens with a screenful of rows; scrolling shows the entries in
+// order with their texts, and a tap or the selected look follows its entry, not its row node.
+TEST_F(RankingWindowsTest, AHundredThousandEntriesOpenWithAScreenfulAndScrollInOrder) {
+    constexpr int kEntries = 100000;
+    RankingLayer* window = openOlder(ranks(3, "12"));
+    ASSERT_NE(window, nullptr);
+    engine::RefPtr<engine::Dictionary> answer(JsonDictCodec::deserializeObject(ranks(kEntries, "12")));
+    ASSERT_NE(answer, nullptr);
+    SocialLogic::create()->getRanksOk(answer.get(), 0);
+    step(0);
+    engine::ScrollView* list = window->getList();
+    const engine::Size view = list->getViewSize();
+    const float h = view.height / 10;
+    const float height = kEntries * h;
+    EXPECT_FLOAT_EQ(list->getContentSize().height, height);
+    EXPECT_LE(list->getContainer()->getChildrenCount(), 16u) << "ten rows a view and a few beyond";
+    EXPECT_EQ(row(window, 20), nullptr);
+    // The row at the view's top, then the nine below it.
+    auto scrollTo = [&](int top) { list->setContentOffset(engine::Point(0, view.height - height + top * h)); };
+    for (int top : {0, 1, 9, 50000, kEntries - 10}) {
+        SCOPED_TRACE(top);
+        scrollTo(top);
+        EXPECT_LE(list->getContainer()->getChildrenCount(), 16u);
+        for (int i = top; i < top + 10; ++i) {
+            CellRankingListItemLayer* r = row(window, i);
+            ASSERT_NE(r, nullptr) << i;
+            EXPECT_FLOAT_EQ(r->getPositionY(), height - 5 - (i + 1) * h);
+            EXPECT_EQ(dynamic_cast<Rank*>(r->getUserObject())->id, 30001 + i);
+            EXPECT_EQ(r->getValueLabel()->getString(), std::to_string(100000 - i));
+            EXPECT_EQ(r->getBadge()->isVisible(), i < 3);
+            EXPECT_EQ(r->getButton()->isEnabled(), i != 0) << "entry 0 is selected";
+        }
+    }
+    scrollTo(50000);
+    CellRankingListItemLayer* tapped = row(window, 50003);
+    ASSERT_NE(tapped, nullptr);
+    tapped->on_btn_RankingListItem(nullptr, kControlEventTouchDown);
+    tapped->on_btn_RankingListItem(tapped->getButton(), kControlEventTouchUpInside);
+    EXPECT_EQ(window->getSelected()->id, 80004);
+    scrollTo(0);
+    EXPECT_TRUE(row(window, 0)->getButton()->isEnabled());
+    scrollTo(50000);
+    EXPECT_FALSE(row(window, 50003)->getButton()->isEnabled()) << "the row made again looks selected";
+    EXPECT_TRUE(row(window, 50002)->getButton()->isEnabled());
+}
+
 TEST_F(RankingWindowsTest, AnAnswerToATabLeftBehindIsNotShownUnderTheNewTab) {
     RankingLayer* window = openOlder(ranks(2, "5"));
     ASSERT_NE(window, nullptr);
