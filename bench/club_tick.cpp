@@ -1,4 +1,4 @@
-// One 0.1 s tick of the own club with 50, 100, 200 and 1,000 guests walking, drinking and sitting on the
+// One 0.1 s tick of the own club with 50, 100, 200, 1,000 and 5,000 guests walking, drinking and sitting on the
 // shipped map, beside a frame step of a scene with the same number of nodes and no guests; the time per
 // guest shows whether a guest's share of the tick grows with the crowd.
 #include <benchmark/benchmark.h>
@@ -174,7 +174,7 @@ void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ClubTick)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameStepSameNodesNoGuests)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClubTick)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStepSameNodesNoGuests)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

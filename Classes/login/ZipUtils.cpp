@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -32,7 +31,9 @@ struct Entry {
     bool folder = false;
     ZPOS64_T record = 0;  // where its central directory record starts, as minizip counts
     std::uint32_t crc = 0;
-    ZPOS64_T size = 0;  // declared uncompressed size
+    ZPOS64_T size = 0;        // declared uncompressed size
+    ZPOS64_T compressed = 0;  // declared size of its data in the archive
+    uLong method = 0;         // 0 stored, Z_DEFLATED deflated
 };
 
 struct ZipCloser {
@@ -195,6 +196,8 @@ bool listEntries(unzFile zip, const std::string& zipPath, const DirectoryEnd& di
         entry.record = at;
         entry.crc = static_cast<std::uint32_t>(info.crc);
         entry.size = info.uncompressed_size;
+        entry.compressed = info.compressed_size;
+        entry.method = info.compression_method;
         entries.push_back(std::move(entry));
         at += kRecordBytes + info.size_filename + info.size_file_extra + info.size_file_comment;
         if (at > directoryEnd || (at < directoryEnd && unzSetOffset64(zip, at) != UNZ_OK)) {
@@ -218,17 +221,21 @@ bool listEntries(unzFile zip, const std::string& zipPath, const DirectoryEnd& di
 // each once; false, naming the cause, when one name is both or when the destination disagrees.
 bool planEntries(const std::vector<Entry>& entries, const std::string& zipPath, const fs::path& destination,
                  std::set<std::string>& folders, std::vector<std::size_t>& files) {
-    std::unordered_map<std::string, std::size_t> lastCopy;  // an archive may hold a name twice: the last wins
+    // Which copy of a twice-named entry is meant cannot be told: the pack is refused whole.
+    std::set<std::pair<std::string_view, bool>> named;  // a file and a folder of one name are refused below
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
+        if (!named.emplace(entry.name, entry.folder).second) {
+            refuse(zipPath, "it holds \"%s\" twice", entry.name.c_str());
+            return false;
+        }
         if (entry.folder) folders.insert(entry.name);
-        else lastCopy[entry.name] = i;
         for (std::size_t slash = entry.name.find('/'); slash != std::string::npos; slash = entry.name.find('/', slash + 1))
             folders.insert(entry.name.substr(0, slash));
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        if (entry.folder || lastCopy[entry.name] != i) continue;
+        if (entry.folder) continue;
         if (folders.count(entry.name)) {
             refuse(zipPath, "\"%s\" is both a file and a folder in it", entry.name.c_str());
             return false;
@@ -251,27 +258,81 @@ bool planEntries(const std::vector<Entry>& entries, const std::string& zipPath, 
     return true;
 }
 
-// Copies the open current entry into path in blocks, counting its bytes and its CRC.
-bool copyCurrentEntry(unzFile zip, const Entry& entry, const std::string& path, const std::string& zipPath) {
+// Copies the entry's data, which starts at dataAt in the archive, into path in blocks, counting its bytes
+// and its CRC. The data is inflated here rather than through minizip's reader, which stops at the declared
+// size and so would take the start of a longer stream as the whole entry.
+bool copyEntry(std::FILE* archive, std::uint64_t dataAt, const Entry& entry, const std::string& path,
+               const std::string& zipPath) {
+    if (entry.method != 0 && entry.method != Z_DEFLATED) {
+        refuse(zipPath, "entry \"%s\" is packed with method %lu, which is not read", entry.name.c_str(), entry.method);
+        return false;
+    }
+    if (::fseeko(archive, static_cast<off_t>(dataAt), SEEK_SET) != 0) {
+        refuse(zipPath, "entry \"%s\" cannot be read (%s)", entry.name.c_str(), std::strerror(errno));
+        return false;
+    }
     FileHandle out(std::fopen(path.c_str(), "wb"));
     if (!out) {
         engine::log(engine::LogLevel::Warn, "ZipUtils::unzip open write file failed, file name in zip: %s (%s)",
                     path.c_str(), std::strerror(errno));
         return false;
     }
-    std::vector<char> buffer(ZipUtils::kBufferSize);
-    std::uint64_t total = 0;
+    struct Inflater {
+        z_stream z{};
+        bool open = false;
+        ~Inflater() {
+            if (open) inflateEnd(&z);
+        }
+    } inflater;
+    z_stream& z = inflater.z;
+    const bool deflated = entry.method == Z_DEFLATED;
+    if (deflated && !(inflater.open = inflateInit2(&z, -MAX_WBITS) == Z_OK)) {
+        refuse(zipPath, "entry \"%s\" cannot be inflated (out of memory)", entry.name.c_str());
+        return false;
+    }
+    std::vector<unsigned char> input(ZipUtils::kBufferSize), buffer(ZipUtils::kBufferSize);
+    std::uint64_t unread = entry.compressed, total = 0;
     uLong crc = crc32(0, nullptr, 0);
-    for (;;) {
-        const int read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (read == 0) break;
-        if (read < 0) {
-            refuse(zipPath, "error %d with zipfile in unzReadCurrentFile, entry \"%s\"", read, entry.name.c_str());
+    bool ended = false;
+    while (!ended) {
+        if (z.avail_in == 0 && unread > 0) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(unread, input.size()));
+            if (std::fread(input.data(), 1, want, archive) != want) {
+                refuse(zipPath, "error %d with zipfile in unzReadCurrentFile, entry \"%s\" (the archive is cut)",
+                       UNZ_ERRNO, entry.name.c_str());
+                return false;
+            }
+            unread -= want;
+            z.next_in = input.data();
+            z.avail_in = static_cast<uInt>(want);
+        }
+        std::size_t produced = 0;
+        const unsigned char* block = buffer.data();
+        if (deflated) {
+            z.next_out = buffer.data();
+            z.avail_out = static_cast<uInt>(buffer.size());
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            produced = buffer.size() - z.avail_out;
+            ended = rc == Z_STREAM_END;
+            if ((rc != Z_OK && !ended) || (rc == Z_OK && produced == 0 && z.avail_in == 0 && unread == 0)) {
+                refuse(zipPath, "error %d with zipfile in unzReadCurrentFile, entry \"%s\"",
+                       rc == Z_OK ? Z_BUF_ERROR : rc, entry.name.c_str());
+                return false;
+            }
+        } else {
+            block = input.data();
+            produced = z.avail_in;
+            z.avail_in = 0;
+            ended = unread == 0;
+        }
+        if (produced > entry.size - total) {
+            refuse(zipPath, "entry \"%s\" holds more than the %llu bytes it declares (size mismatch)",
+                   entry.name.c_str(), static_cast<unsigned long long>(entry.size));
             return false;
         }
-        total += static_cast<std::uint64_t>(read);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(read));
-        if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(read), out.get()) != static_cast<std::size_t>(read)) {
+        total += produced;
+        crc = crc32(crc, block, static_cast<uInt>(produced));
+        if (std::fwrite(block, 1, produced, out.get()) != produced) {
             refuse(zipPath, "error in writing extracted file \"%s\" (%s)", entry.name.c_str(), std::strerror(errno));
             return false;
         }
@@ -281,7 +342,6 @@ bool copyCurrentEntry(unzFile zip, const Entry& entry, const std::string& path, 
         refuse(zipPath, "error in writing extracted file \"%s\" (%s)", entry.name.c_str(), std::strerror(errno));
         return false;
     }
-    // minizip checks the CRC only once every declared byte was read: both are checked here.
     if (total != entry.size) {
         refuse(zipPath, "entry \"%s\" holds %llu bytes but declares %llu (size mismatch)", entry.name.c_str(),
                static_cast<unsigned long long>(total), static_cast<unsigned long long>(entry.size));
@@ -295,8 +355,9 @@ bool copyCurrentEntry(unzFile zip, const Entry& entry, const std::string& path, 
     return true;
 }
 
-// Unpacks every file to be written under staging.
-bool stageEntries(unzFile zip, const std::vector<Entry>& entries, const std::vector<std::size_t>& files,
+// Unpacks every file to be written under staging. minizip finds and checks each entry's local header;
+// the data is read through archive.
+bool stageEntries(unzFile zip, std::FILE* archive, const std::vector<Entry>& entries, const std::vector<std::size_t>& files,
                   const fs::path& staging, const std::string& zipPath) {
     for (std::size_t index : files) {
         const Entry& entry = entries[index];
@@ -307,18 +368,14 @@ bool stageEntries(unzFile zip, const std::vector<Entry>& entries, const std::vec
             refuse(zipPath, "cannot make a staging folder for \"%s\" (%s)", entry.name.c_str(), ec.message().c_str());
             return false;
         }
-        if (unzSetOffset64(zip, entry.record) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) {
+        if (unzSetOffset64(zip, entry.record) != UNZ_OK || unzOpenCurrentFile2(zip, nullptr, nullptr, 1) != UNZ_OK) {
             refuse(zipPath, "entry \"%s\" cannot be opened (a damaged local header)", entry.name.c_str());
             return false;
         }
+        const std::uint64_t dataAt = unzGetCurrentFileZStreamPos64(zip);
+        unzCloseCurrentFile(zip);
         engine::log(engine::LogLevel::Info, "%s解压中===================", entry.name.c_str());
-        const bool copied = copyCurrentEntry(zip, entry, path.string(), zipPath);
-        const int closed = unzCloseCurrentFile(zip);
-        if (!copied) return false;
-        if (closed != UNZ_OK) {
-            refuse(zipPath, "error %d with zipfile in unzCloseCurrentFile, entry \"%s\"", closed, entry.name.c_str());
-            return false;
-        }
+        if (!copyEntry(archive, dataAt, entry, path.string(), zipPath)) return false;
     }
     return true;
 }
@@ -444,7 +501,10 @@ bool ZipUtils::unzip(const std::string& zipPath, const std::string& dirPath) {
     }
     const fs::path root = pattern;
     Commit commit(destination, root / "new", root / "old");
-    bool ok = stageEntries(zip.get(), entries, files, root / "new", zipPath);
+    FileHandle archive(std::fopen(zipPath.c_str(), "rb"));
+    bool ok = archive != nullptr;
+    if (!ok) refuse(zipPath, "it cannot be read (%s)", std::strerror(errno));
+    ok = ok && stageEntries(zip.get(), archive.get(), entries, files, root / "new", zipPath);
     if (ok && !(ok = commit.run(entries, folders, files, zipPath))) commit.undo();
     fs::remove_all(root, ec);
     return ok;

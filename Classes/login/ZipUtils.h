@@ -17,12 +17,13 @@ public:
     //     the directory must lie whole before it; every record in it is read, and their number must be the
     //     one the end record declares (an archive of 65,536 entries or more without a zip64 record declares
     //     it cut to 16 bits or as 0xFFFF, and is read whole all the same);
-    //   - every entry name must be safe (see isSafeEntryName) and short enough to be a path here;
+    //   - every entry name must be safe (see isSafeEntryName), short enough to be a path here and held once;
     //   - no file entry may fall on a folder, nor a folder (or a file's parent) on a file, in the archive
     //     or in the destination.
-    // Entries are unpacked into a staging folder inside the destination; each is accepted only when the
-    // bytes read, its declared size and its CRC agree and it was written whole. Then every file it would
-    // replace is moved aside and the new ones are moved in; on any failure the moves are undone, so the
+    // Entries are unpacked into a staging folder inside the destination; each is accepted only when all
+    // the bytes its data inflates to (a stream going on past its declared size is refused too), its
+    // declared size and its CRC agree and it was written whole. Then every file it would replace is moved
+    // aside and the new ones are moved in; on any failure the moves are undone, so the
     // destination is as it was, and the result is false. Every refusal names its cause in the log. Runs
     // on the calling thread and touches only files.
     static bool unzip(const std::string& zipPath, const std::string& dirPath);

@@ -1,6 +1,8 @@
 // Base classes of actions: an action changes its target over time, stepped by the action manager.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ public:
 
     // Makes sure the director has the action manager that will run this action.
     Action();
+
+    // From the action store, so that actions made together lie together (main thread only, as every Ref).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     virtual bool isDone() const { return true; }
     // Binds the action to a target and resets its progress; called again for every restart.

@@ -66,7 +66,11 @@ void ActionManager::removeAt(Element& element, std::size_t index) {
     element.actions[index] = nullptr;
     if (!action) return;
     m_removed = true;
-    if (action == m_stepping) m_steppingCancelled = true;
+    if (action == m_stepping) {
+        // Removed during its own step: the step lets go of it once the action has returned.
+        m_steppingCancelled = true;
+        return;
+    }
     action->release();
 }
 
@@ -193,15 +197,19 @@ void ActionManager::update(float dt) {
         for (std::size_t i = 0; i < count && !e->paused; ++i) {
             Action* action = e->actions[i];
             if (!action) continue;
-            RefPtr<Action> guard(action);
+            // No reference is taken per step: while it is the stepping action, a removal (by its own
+            // callbacks or its target's cleanup) only empties its slot and leaves the release to here.
             m_stepping = action;
             m_steppingCancelled = false;
             action->step(dt);
-            m_stepping = nullptr;
-            m_steppingCancelled = false;
-            if (e->actions[i] == action && action->isDone()) {
+            if (!m_steppingCancelled && action->isDone()) {
                 action->stop();
-                if (e->actions[i] == action) removeAt(*e, i);
+                if (!m_steppingCancelled) removeAt(*e, i);
+            }
+            m_stepping = nullptr;
+            if (m_steppingCancelled) {
+                m_steppingCancelled = false;
+                action->release();  // may destroy the action; nothing of it is touched after
             }
         }
     }

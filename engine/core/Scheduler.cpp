@@ -20,7 +20,6 @@ struct Scheduler::Timer {
     bool useDelay = false;
     bool paused = false;
     bool dead = false;
-    bool fresh = false;  // added during the current tick: first fires in the next one
 };
 
 struct Scheduler::UpdateEntry {
@@ -29,7 +28,6 @@ struct Scheduler::UpdateEntry {
     unsigned long order = 0;
     bool paused = false;
     bool dead = false;
-    bool fresh = false;
 };
 
 namespace {
@@ -106,7 +104,6 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
     t->delay = delay;
     t->useDelay = delay > 0;
     t->paused = paused;
-    t->fresh = m_ticking;
     m_timers.push_back(t);
     m_targets[target].timers.push_back(t);
 }
@@ -130,7 +127,6 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
     t->delay = delay;
     t->useDelay = delay > 0;
     t->paused = paused;
-    t->fresh = m_ticking;
     m_timers.push_back(t);
     m_targets[target].timers.push_back(t);
 }
@@ -172,7 +168,6 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
     u->priority = priority;
     u->order = ++g_updateOrder;
     u->paused = paused;
-    u->fresh = m_ticking;
     m_updates.push_back(u);
     entries.update = u;
     m_updatesDirty = true;
@@ -271,16 +266,18 @@ void Scheduler::update(float rawDt) {
         });
         m_updatesDirty = false;
     }
-    // Index loops: entries added during the tick are appended and skipped through their fresh mark.
-    for (std::size_t i = 0; i < m_updates.size(); ++i) {
+    // Entries added during the tick are appended (nothing leaves the lists before the purge), so walking
+    // only as far as the lists reached when the tick began leaves them for the next one.
+    const std::size_t updates = m_updates.size(), timers = m_timers.size();
+    for (std::size_t i = 0; i < updates; ++i) {
         UpdateEntry* u = m_updates[i];
-        if (u->dead || u->paused || u->fresh) continue;
+        if (u->dead || u->paused) continue;
         u->target->update(static_cast<float>(dt));
     }
 
-    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+    for (std::size_t i = 0; i < timers; ++i) {
         Timer* t = m_timers[i];
-        if (t->dead || t->paused || t->fresh) continue;
+        if (t->dead || t->paused) continue;
         // Keeps the target alive while its own callback may unschedule it.
         RefPtr<Ref> guard(t->retained ? t->target : nullptr);
         unsigned int firedThisStep = 0;
@@ -321,10 +318,8 @@ void Scheduler::update(float rawDt) {
         if (t->elapsed < 0) t->elapsed = 0;
     }
 
-    for (Timer* t : m_timers) t->fresh = false;
-    for (UpdateEntry* u : m_updates) u->fresh = false;
     m_ticking = false;
-    purgeDead();
+    if (m_deadTimers + m_deadUpdates > 0) purgeDead();
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {

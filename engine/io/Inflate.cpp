@@ -34,4 +34,27 @@ bool inflateAll(std::string_view in, std::string& out, std::size_t maxSize) {
     return rc == Z_STREAM_END;
 }
 
+bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced) {
+    produced = 0;
+    if (in.size() > std::numeric_limits<uInt>::max() || capacity > std::numeric_limits<uInt>::max()) return false;
+    z_stream z{};
+    if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = static_cast<Bytef*>(out);
+    z.avail_out = static_cast<uInt>(capacity);
+    int rc = inflate(&z, Z_FINISH);
+    if (rc != Z_STREAM_END && rc != Z_DATA_ERROR && z.avail_out == 0) {
+        // Full: one byte more tells a stream that goes on from one that ends right here.
+        unsigned char extra = 0;
+        z.next_out = &extra;
+        z.avail_out = 1;
+        rc = inflate(&z, Z_FINISH);
+        if (z.avail_out == 0) rc = Z_MEM_ERROR;
+    }
+    produced = static_cast<std::size_t>(z.total_out);
+    inflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
 }  // namespace engine

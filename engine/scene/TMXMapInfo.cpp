@@ -2,15 +2,19 @@
 #include "engine/scene/TMXMapInfo.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "engine/core/Base64.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Inflate.h"
 #include "engine/scene/Texture2D.h"
@@ -32,7 +36,26 @@ std::optional<long long> integerOf(const pugi::xml_node& node, const char* name)
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Whether the file at path, with its "." and ".." parts resolved, lies inside a folder the game reads its
+// own files from (the writable path, the search paths, the resource root).
+bool insideGameFolders(const std::string& path) {
+    namespace fs = std::filesystem;
+    FileUtils* files = FileUtils::getInstance();
+    const fs::path file = fs::path(files->fullPathForFilename(path)).lexically_normal();
+    if (file.empty()) return false;
+    std::vector<std::string> bases = files->getSearchPaths();
+    bases.push_back(files->getWritablePath());
+    for (const std::string& base : bases) {
+        fs::path folder = fs::path(base).lexically_normal();
+        if (folder.empty()) continue;
+        if (!folder.has_filename()) folder = folder.parent_path();  // "/a/b/" as "/a/b"
+        auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+        if (inFolder == folder.end() && inFile != file.end()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -68,7 +91,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     else if (orient == "isometric") orientation = TMXOrientation::Isometric;
     else if (orient == "hexagonal") orientation = TMXOrientation::Hexagonal;
     else if (orient == "staggered") orientation = TMXOrientation::Staggered;
-    else return fail("unknown orientation " + quoted(orient));
+    else return fail("unknown orientation " + inQuotes(orient));
     if (map.attribute("infinite").as_int() != 0) return fail("infinite maps are not supported");
 
     auto side = [](std::optional<long long> v) { return v && *v > 0 && *v <= kMaxSide; };
@@ -83,7 +106,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     for (pugi::xml_node ts : map.children("tileset")) {
         TMXTilesetInfo info;
         info.name = ts.attribute("name").value();
-        const std::string label = "tile set " + quoted(info.name);
+        const std::string label = "tile set " + inQuotes(info.name);
         if (ts.attribute("source")) return fail(label + " is in an external file, which is not read");
         const auto first = integerOf(ts, "firstgid");
         if (!first || *first < static_cast<long long>(nextFree) || *first > static_cast<long long>(kTMXGidMask))
@@ -103,18 +126,25 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         info.imageSource = image.attribute("source").value();
         if (!info.imageSource.empty())
             info.imagePath = info.imageSource.front() == '/' ? info.imageSource : std::string(folder) + info.imageSource;
+        // The map comes from outside: it may name a picture of the game, never any other file.
+        FileUtils* files = FileUtils::getInstance();
+        if (!info.imagePath.empty() && files->isFileExist(info.imagePath) && !insideGameFolders(info.imagePath)) {
+            logText(LogLevel::Warn, label + ": picture " + inQuotes(info.imageSource) +
+                                        " lies outside the game's folders and is not read");
+            info.imagePath.clear();
+        }
         const auto iw = integerOf(image, "width"), ih = integerOf(image, "height");
         if (iw && ih && *iw > 0 && *ih > 0 && *iw <= 65535 && *ih <= 65535)
             info.imageSize = Size(static_cast<float>(*iw), static_cast<float>(*ih));
         // Map editors often name only the picture: its own header gives the size.
         if (info.imageSize.width <= 0 && !ts.attribute("tilecount") && !info.imagePath.empty()) {
             unsigned int pw = 0, ph = 0;
-            const std::optional<std::string> picture = FileUtils::getInstance()->getFileData(info.imagePath);
+            const std::optional<std::string> picture = files->getFileData(info.imagePath);
             if (picture && Texture2D::imageSizeFromData(*picture, pw, ph) && pw > 0 && ph > 0)
                 info.imageSize = Size(static_cast<float>(pw), static_cast<float>(ph));
             else
                 return fail(label + " has neither a tilecount nor an image size, and its picture " +
-                            quoted(info.imageSource) + " is missing or unreadable");
+                            inQuotes(info.imageSource) + " is missing or unreadable");
         }
 
         long long count = -1;
@@ -137,7 +167,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     for (pugi::xml_node layer : map.children("layer")) {
         TMXLayerInfo info;
         info.name = layer.attribute("name").value();
-        const std::string label = "layer " + quoted(info.name);
+        const std::string label = "layer " + inQuotes(info.name);
         const auto lw = layer.attribute("width") ? integerOf(layer, "width") : width;
         const auto lh = layer.attribute("height") ? integerOf(layer, "height") : height;
         if (!side(lw) || !side(lh)) return fail(label + " needs a width and height from 1 to 4096");
@@ -148,7 +178,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
 
         if (pugi::xml_attribute visible = layer.attribute("visible")) {
             const std::string v = visible.value();
-            if (v != "0" && v != "1") return fail(label + " has visible " + quoted(v) + " (0 or 1)");
+            if (v != "0" && v != "1") return fail(label + " has visible " + inQuotes(v) + " (0 or 1)");
             info.visible = v == "1";
         }
         if (pugi::xml_attribute opacity = layer.attribute("opacity")) {
@@ -156,7 +186,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             const char* text = opacity.value();
             const double o = std::strtod(text, &end);
             if (end == text || *end != '\0' || !std::isfinite(o) || o < 0 || o > 1)
-                return fail(label + " has opacity " + quoted(text) + " (a number from 0 to 1)");
+                return fail(label + " has opacity " + inQuotes(text) + " (a number from 0 to 1)");
             info.opacity = static_cast<unsigned char>(std::lround(o * 255));
         }
 
@@ -168,7 +198,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         info.tiles.reserve(count);
 
         if (encoding == "csv" || encoding.empty()) {
-            if (!compression.empty()) return fail(label + " has compression " + quoted(compression) + " without base64");
+            if (!compression.empty()) return fail(label + " has compression " + inQuotes(compression) + " without base64");
         }
         if (encoding == "csv") {
             const std::string_view text = data.child_value();
@@ -190,22 +220,22 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         } else if (encoding == "base64") {
             std::string bytes;
             if (!decodeBase64(data.child_value(), bytes)) return fail(label + " has broken base64 data");
+            // Little-endian GIDs: the bytes go straight into the tile array, on this host already in order.
+            info.tiles.resize(count);
+            std::size_t produced = bytes.size();
             if (compression == "zlib" || compression == "gzip") {
-                std::string packed = std::move(bytes);
-                // One byte more than the layer needs shows data that is too long without inflating all of it.
-                if (!inflateAll(packed, bytes, count * 4 + 1))
+                if (!inflateInto(bytes, info.tiles.data(), count * 4, produced))
                     return fail(label + " has " + compression + " data that is broken or longer than the layer");
             } else if (!compression.empty()) {
-                return fail(label + " has unknown compression " + quoted(compression));
+                return fail(label + " has unknown compression " + inQuotes(compression));
+            } else if (produced == count * 4) {
+                std::memcpy(info.tiles.data(), bytes.data(), produced);
             }
-            if (bytes.size() != count * 4)
-                return fail(label + " has " + std::to_string(bytes.size() / 4) + " tiles of data for " +
+            if (produced != count * 4)
+                return fail(label + " has " + std::to_string(produced / 4) + " tiles of data for " +
                             std::to_string(count));
-            const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-            info.tiles.resize(count);
-            for (std::size_t t = 0; t < count; ++t, b += 4)
-                info.tiles[t] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                                std::uint32_t(b[3]) << 24;
+            if constexpr (std::endian::native == std::endian::big)
+                for (std::uint32_t& gid : info.tiles) gid = __builtin_bswap32(gid);
         } else if (encoding.empty()) {
             for (pugi::xml_node tile : data.children("tile")) {
                 const auto gid = tile.attribute("gid") ? integerOf(tile, "gid") : std::optional<long long>(0);
@@ -214,7 +244,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
                 info.tiles.push_back(static_cast<std::uint32_t>(*gid));
             }
         } else {
-            return fail(label + " has unknown encoding " + quoted(encoding));
+            return fail(label + " has unknown encoding " + inQuotes(encoding));
         }
         if (info.tiles.size() != count)
             return fail(label + " has " + std::to_string(info.tiles.size()) + " tiles of data for " + std::to_string(count));

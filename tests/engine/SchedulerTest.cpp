@@ -115,20 +115,37 @@ TEST_F(SchedulerTest, SchedulingTwiceLeavesOneTimer) {
 }
 
 TEST_F(SchedulerTest, TimerAddedDuringTickFiresFromNextTick) {
+    // Added by a timer, or by an update (updates run before every timer of the tick), and in both cases
+    // also an update added there: each first runs in the next tick.
     struct Adder : Node {
         Counter* other = nullptr;
-        void add(float) { other->schedule(schedule_selector(Counter::tick), 0); }
+        bool fromUpdate = false;
+        void add(float) {
+            other->schedule(schedule_selector(Counter::tick), 0);
+            other->scheduleUpdate();
+        }
+        void update(float dt) override {
+            if (fromUpdate) add(dt);
+            fromUpdate = false;
+        }
     };
-    Counter* c = addCounter();
-    auto* adder = new Adder();
-    adder->autorelease();
-    adder->other = c;
-    scene->addChild(adder);
-    adder->scheduleOnce(schedule_selector(Adder::add), 0.1f);
-    step(0.1f);
-    EXPECT_EQ(c->ticks, 0);
-    step(0.1f);
-    EXPECT_EQ(c->ticks, 1);
+    for (const bool fromUpdate : {false, true}) {
+        SCOPED_TRACE(fromUpdate ? "from an update" : "from a timer");
+        Counter* c = addCounter();
+        auto* adder = new Adder();
+        adder->autorelease();
+        adder->other = c;
+        adder->fromUpdate = fromUpdate;
+        scene->addChild(adder);
+        if (fromUpdate) adder->scheduleUpdate();
+        else adder->scheduleOnce(schedule_selector(Adder::add), 0.1f);
+        step(0.1f);
+        EXPECT_EQ(c->ticks, 0);
+        EXPECT_EQ(c->updates, 0);
+        step(0.1f);
+        EXPECT_EQ(c->ticks, 1);
+        EXPECT_EQ(c->updates, 1);
+    }
 }
 
 TEST_F(SchedulerTest, SelfUnscheduleInsideCallback) {

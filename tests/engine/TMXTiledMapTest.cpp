@@ -1,5 +1,7 @@
 // Tile maps from TMX files: geometry, tile sets, layers, every data encoding, tile edits, and the files
 // that give no map; the shared base64 and inflate helpers they read with.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,51 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
     EXPECT_EQ(logs.count(LogLevel::Error), static_cast<int>(std::size(cases)));
 
     EXPECT_EQ(TMXTiledMap::create("nowhere.tmx"), nullptr);
+}
+
+// A map is read from outside: a picture it names is read only inside the game's folders, with or without
+// "." and ".." parts.
+TEST_F(TMXTiledMapTest, APictureOutsideTheGameFoldersIsNeverRead) {
+    const std::string outside = m_files.folder().path() + "outside.png";
+    ASSERT_TRUE(writeWritable("tiles.png", pngBytes(256, 128)));
+    std::filesystem::create_directories(m_files.writable() + "maps");
+    {
+        std::ofstream file(outside, std::ios::binary);
+        file << pngBytes(96, 32);
+    }
+    struct Case {
+        std::string source;
+        bool read;
+    } cases[] = {
+        {"/etc/passwd", false},
+        {outside, false},
+        {"../../outside.png", false},
+        {"../maps/../../outside.png", false},
+        {"../tiles.png", true},
+        {m_files.writable() + "tiles.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        for (const bool counted : {true, false}) {
+            const std::string tileset = "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\"" +
+                                        std::string(counted ? " tilecount=\"3\"" : "") + "><image source=\"" +
+                                        c.source + "\"/></tileset>";
+            ASSERT_TRUE(writeWritable("maps/club.tmx",
+                                      "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"32\" "
+                                      "tileheight=\"32\">" + tileset + tmxLayer("l", 2, 1, tmxData({1, 2}, "csv")) + "</map>"));
+            LogCapture logs;
+            TMXTiledMap* map = TMXTiledMap::create("maps/club.tmx");
+            if (!counted && !c.read) {
+                // Its size would come from the picture's header.
+                EXPECT_EQ(map, nullptr);
+                continue;
+            }
+            ASSERT_NE(map, nullptr);
+            EXPECT_EQ(map->layerNamed("l")->getTexture() != nullptr, c.read);
+            EXPECT_EQ(map->getTilesets()[0].tileCount, counted ? 3u : 32u);
+            EXPECT_EQ(logs.contains("lies outside the game's folders and is not read"), !c.read);
+        }
+    }
 }
 
 TEST_F(TMXTiledMapTest, TileCountComesFromTheImageWhenNotGivenAndAMissingPictureOnlyWarns) {

@@ -170,6 +170,10 @@ TEST_F(UnzipOverVersionTest, ARefusedArchiveLeavesTheEarlierVersionWholeAndNames
         {"a wrong CRC and a longer declared size", {keep, {"b.txt", "short", false, true, 10}}, "size mismatch"},
         {"a longer declared size", {keep, {"b.txt", "short", false, false, 1}}, "size mismatch"},
         {"a wrong CRC", {keep, {"b.txt", "corrupted", false, true}}, "CRC mismatch"},
+        {"a stream inflating past its declared size and CRC",
+         {keep, {"b.txt", std::string(64 << 20, 'z'), true, false, 0, 100}}, "size mismatch"},
+        {"one name twice", {keep, {"b.txt", "one"}, {"b.txt", "two"}}, "holds \"b.txt\" twice"},
+        {"one folder twice", {keep, {"d/", ""}, {"d/", ""}}, "holds \"d\" twice"},
         {"a name of 4,845 bytes", {keep, {std::string(4845, 'n'), "x"}}, "name too long"},
         {"a name of 4,845 bytes in short parts", {keep, {deepName, "x"}}, "name too long"},
         {"a name part of 256 bytes", {keep, {"a/" + std::string(256, 'p'), "x"}}, "name too long"},
@@ -242,13 +246,13 @@ TEST_F(UnzipOverVersionTest, AFullDiskLeavesTheEarlierVersionWholeAndSaysSo) {
     EXPECT_TRUE(log.contains("error in writing extracted file \"big.bin\" (File too large)"));
 }
 
-TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsWrittenWhateverItsEndRecordCounts) {
+TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsReadWhateverItsEndRecordCounts) {
     // Old writers leave 65,536 or more entries without a zip64 end record: the 16-bit count is cut or 0xFFFF.
-    // A hundred names, each written a thousand times: the last copy of each (past entry 99,899) must win, so
-    // a walk that stops at the count shows.
+    // Past 65,600 names stands one outside the folder: only a walk of every record finds it, before
+    // anything is written (a walk that stops at the count would write the rest).
     std::vector<ZipEntry> many;
-    for (int i = 0; i < 100000; ++i) many.push_back({"m/" + std::to_string(i % 100), std::to_string(i), false});
-    many.push_back({"keep.txt", "new keep"});
+    for (int i = 0; i < 65600; ++i) many.push_back({"m/" + std::to_string(i), "", false});
+    many.push_back({"../outside.txt", "out"});
     struct Case {
         const char* what;
         testsupport::RawZipEnd end;
@@ -260,12 +264,11 @@ TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsWrittenWhateverItsEndReco
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(out() + "m");
+        log.clear();
         ASSERT_TRUE(testsupport::makeRawZip(zip("many.zip"), many, c.end));
-        ASSERT_TRUE(ZipUtils::unzip(zip("many.zip"), out()));
-        EXPECT_EQ(tree(out() + "m").size(), 100u);
-        for (int k : {0, 1, 64, 99}) EXPECT_EQ(readFile(out() + "m/" + std::to_string(k)), std::to_string(99900 + k));
-        EXPECT_EQ(readFile(out() + "keep.txt"), "new keep");
+        EXPECT_FALSE(ZipUtils::unzip(zip("many.zip"), out()));
+        EXPECT_TRUE(log.contains("outside the folder, zip: " + zip("many.zip") + ", index: 65600"));
+        expectEarlierVersion();
     }
     // A small archive with a zip64 end record.
     ASSERT_TRUE(testsupport::makeRawZip(zip("small64.zip"), {{"z/one.txt", "1"}, {"keep.txt", "zip64 keep"}}, {std::nullopt, true}));

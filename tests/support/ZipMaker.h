@@ -5,21 +5,44 @@
 #include <minizip/zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
 
 struct ZipEntry {
+    ZipEntry(std::string name, std::string content, bool deflate = true, bool wrongCrc = false,
+             unsigned extraDeclared = 0, std::optional<std::size_t> declaredPrefix = std::nullopt)
+        : name(std::move(name)), content(std::move(content)), deflate(deflate), wrongCrc(wrongCrc),
+          extraDeclared(extraDeclared), declaredPrefix(declaredPrefix) {}
     std::string name;     // as stored; a folder ends in "/"
     std::string content;  // stored as given
-    bool deflate = true;
-    bool wrongCrc = false;  // stored raw with a CRC that does not match the content
-    unsigned extraDeclared = 0;  // stored raw, declaring this many bytes more than it holds
+    bool deflate;
+    bool wrongCrc;           // stored raw with a CRC that does not match the content
+    unsigned extraDeclared;  // stored raw, declaring this many bytes more than it holds
+    // Deflated whole but declaring only its first bytes, with their CRC (a stream going on past its size).
+    std::optional<std::size_t> declaredPrefix;
 };
+
+// The raw deflate stream of text, as a zip entry holds it.
+inline std::string rawDeflated(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 // Writes the archive; false when minizip refused any step.
 inline bool makeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
@@ -28,18 +51,20 @@ inline bool makeZip(const std::string& path, const std::vector<ZipEntry>& entrie
     bool ok = true;
     for (const ZipEntry& entry : entries) {
         zip_fileinfo info{};
-        const bool raw = entry.wrongCrc || entry.extraDeclared > 0;
-        const int method = raw || !entry.deflate ? 0 : Z_DEFLATED;
+        const bool prefix = entry.declaredPrefix.has_value();
+        const bool raw = entry.wrongCrc || entry.extraDeclared > 0 || prefix;
+        const int method = prefix || (!raw && entry.deflate) ? Z_DEFLATED : 0;
+        const std::string stored = prefix ? rawDeflated(entry.content) : entry.content;
         // zip.h takes the name as a C string: names with a NUL byte cannot be made here.
         ok = ok && zipOpenNewFileInZip2_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
                                            Z_DEFAULT_COMPRESSION, raw ? 1 : 0, 0) == ZIP_OK;
-        if (ok && !entry.content.empty())
-            ok = zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size())) == ZIP_OK;
+        if (ok && !stored.empty())
+            ok = zipWriteInFileInZip(zip, stored.data(), static_cast<unsigned>(stored.size())) == ZIP_OK;
         if (raw) {
+            const std::size_t declared = prefix ? *entry.declaredPrefix : entry.content.size() + entry.extraDeclared;
             const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()),
-                                    static_cast<uInt>(entry.content.size()));
-            ok = ok && zipCloseFileInZipRaw64(zip, entry.content.size() + entry.extraDeclared,
-                                              entry.wrongCrc ? crc ^ 0xFFu : crc) == ZIP_OK;
+                                    static_cast<uInt>(std::min(entry.content.size(), declared)));
+            ok = ok && zipCloseFileInZipRaw64(zip, declared, entry.wrongCrc ? crc ^ 0xFFu : crc) == ZIP_OK;
         } else {
             ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
         }
