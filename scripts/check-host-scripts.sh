@@ -9,15 +9,12 @@ cd "$(dirname "$0")/.."
 
 host=${1:?usage: $0 path/to/lumivane-host WIDTHxHEIGHT}
 size=${2:?usage: $0 path/to/lumivane-host WIDTHxHEIGHT}
-# Their faults and their shake come only from the road test's own hooks so far.
-skip=" bad-day shake-friends "
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-host-scripts-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failed=0
 for script in app/*.script; do
     name=$(basename "$script" .script)
-    [[ $skip == *" $name "* ]] && continue
     options=(--fast --exit-after-script --fresh --data "$work/$name" --script "$script" --size "$size")
     grep -q -- "--new-account" "$script" && options+=(--new-account)
     status=0
