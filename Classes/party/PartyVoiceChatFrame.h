@@ -43,6 +43,7 @@ public:
     void tick(float dt);
 
     float getSecondsLeft() const { return m_left; }
+    bool isPlaying() const { return m_countingDown; }
     engine::ControlButton* getButton() const { return m_button.get(); }
 
 private:

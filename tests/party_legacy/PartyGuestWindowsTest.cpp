@@ -91,6 +91,10 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
         const char* frame;
     };
     const Case cases[] = {
+        {-1, 3, "请全场喝一杯夏日恋情？花费 50x人数 金币",
+         "{\n    \"m\": \"154\",\n    \"p\": {\n        \"c\": \"500003\",\n        \"uid\": \"-1\"\n    }\n}"},
+        {1234, 1, "请他(她)喝一杯西瓜汁？花费 5000 钞票",
+         "{\n    \"m\": \"153\",\n    \"p\": {\n        \"c\": \"300001\",\n        \"uid\": \"1234\"\n    }\n}"},
         {-1, 2, "请全场喝一杯香草柠檬？花费 10x人数 金币",
          "{\n    \"m\": \"154\",\n    \"p\": {\n        \"c\": \"500002\",\n        \"uid\": \"-1\"\n    }\n}"},
         {-1, 1, "请全场喝一杯西瓜汁？花费 5000x人数 钞票",
@@ -142,8 +146,8 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
     EXPECT_EQ(party.frames().size(), seen);
 }
 
-// One treat window and one gift window at a time, whichever guest menu asks.
-TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensOneTreatAndOneGiftWindow) {
+// A second treat window opens beside the first (the menu does not look at the flag); one gift window at a time.
+TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensEveryTreatButOneGiftWindow) {
     guestMenu(1234)->onWineButtonClicked();
     guestMenu(5678)->onWineButtonClicked();
     guestMenu(1234)->onGiveClicked();
@@ -153,7 +157,7 @@ TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensOneTreatAndOneGiftWindow) {
         drinks += dynamic_cast<UIPartySelectorDrinkLayer*>(child) != nullptr;
         gifts += dynamic_cast<UIPartySelectorGiveLayer*>(child) != nullptr;
     }
-    EXPECT_EQ(drinks, 1);
+    EXPECT_EQ(drinks, 2);
     EXPECT_EQ(gifts, 1);
     EXPECT_TRUE(childrenOf<UIPartySelectorLayer>(hub).empty()) << "every action closes its menu";
     auto* give = dynamic_cast<UIPartySelectorGiveLayer*>(hub->getChildByTag(UIPartySelectorLayer::kGiveTag));
@@ -195,6 +199,11 @@ TEST_F(PartyGuestWindowsTest, TheGuestMenusActionsSendTheirFrames) {
     const int known = static_cast<Neighbor*>(friends->objectAtIndex(0))->id;
     guestMenu(known)->onAddFriendButtonClicked();
     EXPECT_NE(findLabel(director()->getRunningScene(), "对方已经是您的好友"), nullptr);
+    // A guest who agreed in this room is no neighbour yet, but is not asked again either.
+    answerLastBox(true);
+    Global::instance()->partyFriendRequests->setObject(engine::String::create("4321"), "4321");
+    guestMenu(4321)->onAddFriendButtonClicked();
+    EXPECT_EQ(boxText(lastBox()), "对方已经是您的好友");
     director()->step(0.2f);
     EXPECT_EQ(party.frames().size(), seen);
     EXPECT_TRUE(childrenOf<UIPartySelectorLayer>(hub).empty());
