@@ -285,16 +285,26 @@ TEST_F(ActivityWindowTest, EveryChestShowsItsRewardNeedsItsPointsAndClaimsItsVal
             }
         return values;
     };
-    const struct {
-        void (UIActiveDegreeLayer::*select)(engine::Ref*, engine::ControlEvent);
+    struct Chest {
         int needs;
         const char* text;
-    } chests[] = {
-        {&UIActiveDegreeLayer::onABtnClicked, 20, "可领取 5000 钞票"},
-        {&UIActiveDegreeLayer::onBBtnClicked, 40, "可领取 1W 钞票 ，蛋糕 x 1"},
-        {&UIActiveDegreeLayer::onCBtnClicked, 60, "可领取 2W 钞票 ，蛋糕 x 2 ，Tamsel币 x50 "},
-        {&UIActiveDegreeLayer::onDBtnClicked, 80, "可领取 5W 钞票 ，蛋糕 x 3 ，Tamsel币 x100 ，雇佣卡 x 2"},
-        {&UIActiveDegreeLayer::onEBtnClicked, 100, "可领取 10W 钞票 ，蛋糕 x 4 ，Tamsel币 x300 ，中级雇佣卡 x 2 ，揽客卡 x 2"},
+    };
+    const Chest chests[] = {
+        {20, "可领取 5000 钞票"},
+        {40, "可领取 1W 钞票 ，蛋糕 x 1"},
+        {60, "可领取 2W 钞票 ，蛋糕 x 2 ，Tamsel币 x50 "},
+        {80, "可领取 5W 钞票 ，蛋糕 x 3 ，Tamsel币 x100 ，雇佣卡 x 2"},
+        {100, "可领取 10W 钞票 ，蛋糕 x 4 ，Tamsel币 x300 ，中级雇佣卡 x 2 ，揽客卡 x 2"},
+    };
+    // Chest A to E's own button.
+    auto select = [](UIActiveDegreeLayer* panel, int chest) {
+        switch (chest) {
+            case 0: panel->onABtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 1: panel->onBBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 2: panel->onCBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 3: panel->onDBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            default: panel->onEBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+        }
     };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(chests[i].needs);
@@ -303,7 +313,7 @@ TEST_F(ActivityWindowTest, EveryChestShowsItsRewardNeedsItsPointsAndClaimsItsVal
             ASSERT_NE(panel, nullptr);
             panel->setInfo(Active::create(doneFor(total)));
             ASSERT_EQ(panel->getTotalPoint(), total);
-            (panel->*chests[i].select)(nullptr, engine::kControlEventTouchUpInside);
+            select(panel, i);
             EXPECT_EQ(panel->getSelectedIndex(), i);
             EXPECT_EQ(panel->getContentLabel()->getString(), chests[i].text);
             EXPECT_EQ(panel->getAcceptButton()->isEnabled(), total >= chests[i].needs) << total;
@@ -315,7 +325,7 @@ TEST_F(ActivityWindowTest, EveryChestShowsItsRewardNeedsItsPointsAndClaimsItsVal
     panel->setInfo(Active::create(doneFor(115)));
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(chests[i].needs);
-        (panel->*chests[i].select)(nullptr, engine::kControlEventTouchUpInside);
+        select(panel, i);
         ASSERT_TRUE(panel->getAcceptButton()->isEnabled());
         ASSERT_EQ(sentBy([panel] { panel->onAccpetBtnClicked(nullptr, engine::kControlEventTouchUpInside); }), 1u);
         EXPECT_EQ(server.requestsNamed("takeActive").back().params(),
