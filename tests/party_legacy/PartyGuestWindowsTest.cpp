@@ -17,6 +17,9 @@
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "party/PartyDrink.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/ui/ScrollView.h"
 #include "party_legacy/MusicButton.h"
 #include "party_legacy/MusicSelectLayer.h"
@@ -32,6 +35,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
+#include "support/FixtureFrames.h"
 #include "support/LegacyPartyRoom.h"
 #include "support/ReplyDict.h"
 
@@ -144,6 +148,37 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
     EXPECT_EQ(cancels, 1);
     director()->step(0.2f);
     EXPECT_EQ(party.frames().size(), seen);
+}
+
+// The treat window shows each drink's price under tags 300011 to 300013 of its container (tag 100000) and
+// the drink's picture under 300001 to 300003.
+TEST_F(PartyGuestWindowsTest, TheTreatWindowShowsEachDrinksPriceAndPicture) {
+    for (const char* code : {"300001", "300002", "300003"}) {
+        PartyDrink* drink = ConfigLogic::create()->getPartyDrinkByCode(code);
+        ASSERT_NE(drink, nullptr) << code;
+        ASSERT_FALSE(drink->icon.empty()) << code;
+        testsupport::frameNamed(drink->icon + ".png");
+    }
+    guestMenu(1234)->onWineButtonClicked();
+    auto* drinks = dynamic_cast<UIPartySelectorDrinkLayer*>(hub->getChildByTag(UIPartySelectorLayer::kDrinkTag));
+    ASSERT_NE(drinks, nullptr);
+    engine::Node* box = drinks->getChildByTag(100000);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* code;
+        int picture, price;
+        const char* shown;
+    } rows[] = {{"300001", 300001, 300011, "30"}, {"300002", 300002, 300012, "50"}, {"300003", 300003, 300013, "80"}};  // "num" of the test server's party rows
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        auto* price = dynamic_cast<engine::LabelTTF*>(box->getChildByTag(row.price));
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->getString(), row.shown);
+        auto* picture = dynamic_cast<engine::Sprite*>(box->getChildByTag(row.picture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isFrameDisplayed(
+            testsupport::frameNamed(ConfigLogic::create()->getPartyDrinkByCode(row.code)->icon + ".png")));
+    }
 }
 
 // A second treat window opens beside the first (the menu does not look at the flag); one gift window at a time.
