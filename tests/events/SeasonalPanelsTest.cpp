@@ -324,35 +324,32 @@ TEST_F(SeasonalPanelsTest, TipsAndTheMallOpenUnderTheCurrentRootNode) {
     RootWin* frame = RootWin::create();
     director()->getRunningScene()->addChild(frame);
     ASSERT_EQ(Global::instance()->rootWin, frame);
-    auto* tip = engine::ControlButton::create();
+    engine::RefPtr<engine::ControlButton> tip(engine::ControlButton::create());  // moves from panel to panel
     tip->setTag(1);
     tab()->createSpringA();
     auto cells = childrenOf<UISpringActiveACell>(shown<UISpringActiveA>()->getList()->getContainer());
     for (UISpringActiveACell* cell : cells)
         if (cell->getIndex() == 1) {
-            cell->addChild(tip);
-            cell->onTipsBtnClicked(tip, kControlEventTouchUpInside);
+            cell->addChild(tip.get());
+            cell->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
         }
-    ASSERT_NE(TipsCCNode::current(), nullptr);
-    EXPECT_EQ(TipsCCNode::current()->getParent(), frame) << "milestone tip";
-    TipsCCNode::clear();
-    tip->removeFromParent();
-    closePanel();
+    // The tip's parent, then the bubble and the panel go.
+    auto tipParent = [&] {
+        engine::Node* parent = TipsCCNode::current() ? TipsCCNode::current()->getParent() : nullptr;
+        TipsCCNode::clear();
+        tip->removeFromParent();
+        closePanel();
+        return parent;
+    };
+    EXPECT_EQ(tipParent(), frame) << "milestone tip";
     tab()->createYuanxiao();
-    shown<UISpringYuanxiao>()->addChild(tip);
-    shown<UISpringYuanxiao>()->onTipsBtnClicked(tip, kControlEventTouchUpInside);
-    ASSERT_NE(TipsCCNode::current(), nullptr);
-    EXPECT_EQ(TipsCCNode::current()->getParent(), frame) << "lantern tip";
-    TipsCCNode::clear();
-    tip->removeFromParent();
-    closePanel();
+    shown<UISpringYuanxiao>()->addChild(tip.get());
+    shown<UISpringYuanxiao>()->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
+    EXPECT_EQ(tipParent(), frame) << "lantern tip";
     tab()->createLove();
-    shown<UISpringLove>()->addChild(tip);
-    shown<UISpringLove>()->onTipsBtnClicked(tip, kControlEventTouchUpInside);
-    ASSERT_NE(TipsCCNode::current(), nullptr);
-    EXPECT_EQ(TipsCCNode::current()->getParent(), frame) << "rose tip";
-    TipsCCNode::clear();
-    closePanel();
+    shown<UISpringLove>()->addChild(tip.get());
+    shown<UISpringLove>()->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
+    EXPECT_EQ(tipParent(), frame) << "rose tip";
     tab()->createSendIntegralUI();
     shown<UISendIntegralLayer>()->onClicked(nullptr, kControlEventTouchUpInside);
     EXPECT_EQ(childrenOf<UIMallLayer>(frame).size(), 1u);
