@@ -100,7 +100,7 @@ bool PartyRoleNode::initWith(const std::string& roleLayout) {
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(PartyRoleNode::on_click),
                                                 engine::kControlEventTouchDown);
     addChild(button);
-    // The height is logged as a whole number, as it always was.
+    // The log line reads the height as a whole number.
     engine::log(engine::LogLevel::Info, "this->getContentSize_w=%f", static_cast<double>(getContentSize().width));
     engine::log(engine::LogLevel::Info, "this->getContentSize_h=%d", static_cast<int>(getContentSize().height));
     return true;
