@@ -281,7 +281,9 @@ void EventLogic::getEvent7Over(engine::Dictionary* reply) {
 }
 
 void EventLogic::getActivityRewardOver(engine::Dictionary* reply, int) {
-    if (!accepted(reply, {})) return;
+    Global::closeWaitWin();
+    // A refused claim ends without a box: the page keeps its button as it was.
+    if (!ReplyValues::succeeded(reply)) return;
     engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     if (ReplyValues::integer(p, "cv") == 7) {
         StarCardLogic::create()->activityGetCard(p);

@@ -3,8 +3,11 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "shell/hub/Global.h"
+#include "shell/hub/RootWin.h"
 #include "shell/widgets/TipsCCNode.h"
 
 bool SeasonalPanel::init() {
@@ -19,6 +22,12 @@ std::string SeasonalPanel::tipOfCode(const std::string& code) {
     return lang ? lang->desc : std::string();
 }
 
+engine::Node* SeasonalPanel::currentRoot() {
+    if (engine::Node* frame = Global::instance()->rootWin) return frame;
+    // Without a frame the bubble or window still shows, over everything.
+    return engine::Director::getInstance()->getRunningScene();
+}
+
 engine::Node* SeasonalPanel::windowOf(engine::Node* node) {
     while (node && node->getParent() && !dynamic_cast<engine::Scene*>(node->getParent())) node = node->getParent();
     return node;
@@ -30,7 +39,7 @@ void SeasonalPanel::showTip(engine::Node* button, const std::string& text, const
     engine::Point at = button->getPosition();
     at.y += button->getContentSize().height;
     if (button->getParent()) at = button->getParent()->convertToWorldSpace(at);
-    if (!parent) parent = windowOf(button);
+    if (!parent) parent = currentRoot();
     TipsCCNode* tip = TipsCCNode::create(parent);
     if (!tip) return;
     tip->setPosition(tip->getParent() ? tip->getParent()->convertToNodeSpace(at) : at);

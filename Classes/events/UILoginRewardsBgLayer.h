@@ -55,6 +55,8 @@ public:
     engine::LabelTTF* getLastDayLabel() const { return m_lastDay.get(); }
     engine::Sprite* getVipLevel() const { return m_vipLevel.get(); }
     engine::Sprite* getVipReward() const { return m_vipReward.get(); }
+    engine::Sprite* getVipBack() const { return m_vipBack.get(); }
+    engine::Sprite* getIcon() const { return m_icon.get(); }
 
 private:
     engine::RefPtr<engine::Sprite> m_icon;

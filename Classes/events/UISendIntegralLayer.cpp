@@ -59,8 +59,7 @@ void UISendIntegralLayer::on30000Clicked(engine::Ref*, engine::ControlEvent) { e
 void UISendIntegralLayer::on50000Clicked(engine::Ref*, engine::ControlEvent) { exchange(50000); }
 
 void UISendIntegralLayer::onClicked(engine::Ref*, engine::ControlEvent) {
-    // Over the activity window that holds the panel.
-    engine::Node* parent = windowOf(this);
+    engine::Node* parent = currentRoot();
     if (auto* mall = dynamic_cast<UIMallLayer*>(
             Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
         mall->onRechargeBtnClicked(nullptr, engine::kControlEventTouchUpInside);

@@ -1,13 +1,11 @@
 // The red-envelope discount notice.
 #include "events/UISpringActiveB.h"
 
+#include "club/UINewMainGameMenuLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/hub/Screens.h"
-#include "shop/StoreLayer.h"
 
 UISpringActiveB* UISpringActiveB::create() { return engine::createAutoreleased<UISpringActiveB>(); }
 
@@ -25,11 +23,9 @@ void UISpringActiveB::initInfo(int mode) {
 
 void UISpringActiveB::onClicked(engine::Ref*, engine::ControlEvent) {
     if (m_mode != 0) return;
-    // As the main menu's shop button opens it: the store under the title bar over the club.
-    if (engine::Node* club = Screens::get().clubScene())
-        if (engine::Node* bar = Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer",
-                                                  CommonTitleLayerLoader::loader(), club))
-            Global::openSubUI("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader(), bar);
+    // Through the main menu's own button, which keeps the shop shut while the guide runs.
+    if (UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer)
+        menu->onShopBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     engine::RefPtr<UISpringActiveB> keep(this);  // the window holds this panel
     engine::Node* window = windowOf(this);
     if (window != this && window->getParent()) window->removeFromParentAndCleanup(true);

@@ -50,6 +50,10 @@ EmailLettersWin* EmailLettersWin::create() { return engine::createAutoreleased<E
 
 bool EmailLettersWin::init() {
     if (!engine::Layer::init()) return false;
+    // The tab claims and swallows every touch at priority 2: the club under the mailbox takes none.
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(2);
+    setTouchSwallow(true);
     setTouchEnabled(true);
     return true;
 }

@@ -23,6 +23,7 @@ public:
     ~EmailLettersWin() override;
     static EmailLettersWin* create();
     bool init() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     // Places the list for the screen, shows delete-all by the letters in memory and asks for the letters.
     void onEnter() override;
 

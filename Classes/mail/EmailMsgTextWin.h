@@ -23,6 +23,8 @@ public:
     EmailMsgTextWin();
     ~EmailMsgTextWin() override;
     static EmailMsgTextWin* create();
+    // Claims every touch at priority 1 without swallowing it.
+    void registerWithTouchDispatcher() override { registerTargeted(1, false); }
 
     void initInfo(Neighbor* person);
     // Asks for the thread with the friend ("getAllLiuyan").

@@ -19,6 +19,7 @@ public:
     ~EmailMsgWin() override;
     static EmailMsgWin* create();
     bool init() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     void onEnter() override;
 
     // Asks for the friends who left messages ("getAllSendID").

@@ -28,6 +28,10 @@ EmailRootWin::~EmailRootWin() {
 
 bool EmailRootWin::init() {
     if (!engine::Layer::init()) return false;
+    // Claims every touch at priority 1 without swallowing it, so the tab under it still takes it.
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(1);
+    setTouchSwallow(false);
     setTouchEnabled(true);
     return true;
 }

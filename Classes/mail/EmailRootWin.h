@@ -24,6 +24,7 @@ public:
     EmailRootWin();  // selects help page 10 of the shared frame
     ~EmailRootWin() override;
     bool init() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     // Takes the help button off the shared frame.
     void onExit() override;
 

@@ -25,6 +25,10 @@ EmailSystemWin* EmailSystemWin::create() { return engine::createAutoreleased<Ema
 
 bool EmailSystemWin::init() {
     if (!engine::Layer::init()) return false;
+    // The tab claims and swallows every touch at priority 2: the club under the mailbox takes none.
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(2);
+    setTouchSwallow(true);
     setTouchEnabled(true);
     return true;
 }

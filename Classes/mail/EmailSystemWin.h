@@ -23,6 +23,7 @@ public:
     ~EmailSystemWin() override;
     static EmailSystemWin* create();
     bool init() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     void onEnter() override;
 
     void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);

@@ -27,6 +27,8 @@ public:
     EmailWin();  // selects help page 10 of the shared frame
     ~EmailWin() override;
     static EmailWin* create();
+    // Claims every touch at priority 1 without swallowing it.
+    void registerWithTouchDispatcher() override { registerTargeted(1, false); }
 
     // The first entry selects the letters tab; the list notifications are observed from then on.
     void onEnter() override;

@@ -25,6 +25,8 @@ public:
     UIEmailLettersLayer();
     ~UIEmailLettersLayer() override;
     static UIEmailLettersLayer* create();
+    // Swallows touches at priority 2, under the root window.
+    void registerWithTouchDispatcher() override { registerTargeted(2, true); }
     // Rows from the letters in memory once they were loaded in this opening, else asks for them.
     void onEnter() override;
 

@@ -18,6 +18,8 @@ public:
     UIEmailMsgBgLayer();
     ~UIEmailMsgBgLayer() override;
     static UIEmailMsgBgLayer* create();
+    // Swallows touches at priority 2, under the root window.
+    void registerWithTouchDispatcher() override { registerTargeted(2, true); }
     void onEnter() override;  // asks for the list
 
     // Asks for the friends who left messages ("getAllSendID").

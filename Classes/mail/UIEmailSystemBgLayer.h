@@ -24,6 +24,8 @@ public:
     UIEmailSystemBgLayer();
     ~UIEmailSystemBgLayer() override;
     static UIEmailSystemBgLayer* create();
+    // Swallows touches at priority 2, under the root window.
+    void registerWithTouchDispatcher() override { registerTargeted(2, true); }
 
     // "OPEN_SYSTEM_MSG" (array of SystemMsg).
     void createCellCallback(engine::Ref* mails);

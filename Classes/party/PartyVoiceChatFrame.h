@@ -44,6 +44,7 @@ public:
 
     float getSecondsLeft() const { return m_left; }
     bool isPublic() const { return m_public; }
+    bool isPlaying() const { return m_countingDown; }
     engine::ControlButton* getButton() const { return m_button.get(); }
 
 private:

@@ -11,11 +11,13 @@
 #include "club/TilePoint.h"
 #include "data/ActConfig.h"
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "drinks/DrinkSprite.h"
 #include "club/Building.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -98,6 +100,9 @@ bool PartyRoleNode::initWith(const std::string& roleLayout) {
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(PartyRoleNode::on_click),
                                                 engine::kControlEventTouchDown);
     addChild(button);
+    // The log line reads the height as a whole number.
+    engine::log(engine::LogLevel::Info, "this->getContentSize_w=%f", static_cast<double>(getContentSize().width));
+    engine::log(engine::LogLevel::Info, "this->getContentSize_h=%d", static_cast<int>(getContentSize().height));
     return true;
 }
 
@@ -173,6 +178,8 @@ void PartyRoleNode::setGuanQuan() {
         addChild(circle, 2, kCircleTag);
     }
 }
+
+void PartyRoleNode::setPlayer(Player* player) { m_player = player; }
 
 void PartyRoleNode::setItemBuild(Building* build) { m_build = build; }
 
@@ -442,8 +449,10 @@ void PartyRoleNode::deleteMessage() { removeChildByTag(kChatTag, true); }
 void PartyRoleNode::deleteVoice() {
     engine::Node* voice = getChildByTag(kVoiceTag);
     if (!voice) return;
-    if (voice->getActionByTag(kVoiceActionTag)) removeChildByTag(kVoiceTag, true);
-    else voice->setVisible(false);
+    // A voice still playing keeps its bubble (hidden) so its countdown can bring the music back.
+    auto* frame = dynamic_cast<PartyVoiceChatFrame*>(voice);
+    if (frame && frame->isPlaying()) voice->setVisible(false);
+    else removeChildByTag(kVoiceTag, true);
 }
 
 void PartyRoleNode::deleteLeave() { removeChildByTag(kLeaveTag, true); }

@@ -96,6 +96,8 @@ public:
     void setCurrActionType(int type) { m_actionType = type; }
     Building* getItemBuild() const { return m_build.get(); }
     void setItemBuild(Building* build);
+    Player* getPlayer() const { return m_player.get(); }
+    void setPlayer(Player* player);
 
 private:
     void sitOn(PartyItemObject* furniture, const ActConfig* seat);
@@ -114,6 +116,7 @@ private:
     std::deque<engine::Point> m_steps;
     std::string m_animationName;
     engine::RefPtr<Building> m_build;
+    engine::RefPtr<Player> m_player;
     PartyRoleNode* m_copy = nullptr;  // a child of the seat furniture while seated
     std::string m_roleLayout;
     bool m_circle = false;

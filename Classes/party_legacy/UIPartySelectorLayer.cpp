@@ -81,9 +81,8 @@ void UIPartySelectorLayer::onDanceButtonClicked(engine::Ref*, engine::ControlEve
 }
 
 void UIPartySelectorLayer::onWineButtonClicked(engine::Ref*, engine::ControlEvent) {
-    LegacyPartyHub* hub = LegacyPartyHub::current();
-    // One treat window at a time: a second one would leave the first unclosable by the hub's flag.
-    if (hub && !hub->isDrinkUIOpen()) {
+    // Unlike the gift window, the treat window does not look at the hub's flag: a second one may open.
+    if (LegacyPartyHub* hub = LegacyPartyHub::current()) {
         if (auto* drinks = dynamic_cast<UIPartySelectorDrinkLayer*>(
                 openFor(UIPartySelectorDrinkLayer::kLayoutFile, UIPartySelectorDrinkLayer::kClassName,
                         UIPartySelectorDrinkLayerLoader::loader(), kDrinkTag))) {
@@ -108,7 +107,9 @@ void UIPartySelectorLayer::onGiveClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIPartySelectorLayer::onAddFriendButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (PlayerLogic::create()->getNeighborByID(m_guest)) {
+    engine::Dictionary* agreed = Global::instance()->partyFriendRequests.get();
+    if (PlayerLogic::create()->getNeighborByID(m_guest) ||
+        (agreed && agreed->objectForKey(std::to_string(m_guest)))) {
         Global::showMsgBox("对方已经是您的好友");
     } else if (LegacyPartyHub* hub = LegacyPartyHub::current()) {
         hub->sendAddFriends(guestDict("uid", m_guest));

@@ -271,6 +271,72 @@ TEST_F(ActivityWindowTest, ChestPanelSelectsTheFirstOpenChestAndClaimsIt) {
     EXPECT_FALSE(some->getMark(8)->isVisible());
 }
 
+// Every chest: its reward text, the total it needs (a row on each side), the value it claims, and the
+// selection marker gone once the last chest is claimed.
+TEST_F(ActivityWindowTest, EveryChestShowsItsRewardNeedsItsPointsAndClaimsItsValue) {
+    const int points[] = {10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10};
+    // The done items that add up to the total exactly.
+    auto doneFor = [&points](int total) {
+        auto* values = engine::Dictionary::create();
+        for (int i = 0; i < 15 && total > 0; ++i)
+            if (points[i] <= total) {
+                values->setObject(engine::String::create("-1"), "k" + std::to_string(i + 1));
+                total -= points[i];
+            }
+        return values;
+    };
+    struct Chest {
+        int needs;
+        const char* text;
+    };
+    const Chest chests[] = {
+        {20, "可领取 5000 钞票"},
+        {40, "可领取 1W 钞票 ，蛋糕 x 1"},
+        {60, "可领取 2W 钞票 ，蛋糕 x 2 ，Tamsel币 x50 "},
+        {80, "可领取 5W 钞票 ，蛋糕 x 3 ，Tamsel币 x100 ，雇佣卡 x 2"},
+        {100, "可领取 10W 钞票 ，蛋糕 x 4 ，Tamsel币 x300 ，中级雇佣卡 x 2 ，揽客卡 x 2"},
+    };
+    // Chest A to E's own button.
+    auto select = [](UIActiveDegreeLayer* panel, int chest) {
+        switch (chest) {
+            case 0: panel->onABtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 1: panel->onBBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 2: panel->onCBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            case 3: panel->onDBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+            default: panel->onEBtnClicked(nullptr, engine::kControlEventTouchUpInside); break;
+        }
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(chests[i].needs);
+        for (const int total : {chests[i].needs - 5, chests[i].needs}) {
+            auto* panel = read<UIActiveDegreeLayer, UIActiveDegreeLayerLoader>();
+            ASSERT_NE(panel, nullptr);
+            panel->setInfo(Active::create(doneFor(total)));
+            ASSERT_EQ(panel->getTotalPoint(), total);
+            select(panel, i);
+            EXPECT_EQ(panel->getSelectedIndex(), i);
+            EXPECT_EQ(panel->getContentLabel()->getString(), chests[i].text);
+            EXPECT_EQ(panel->getAcceptButton()->isEnabled(), total >= chests[i].needs) << total;
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+    // All done: each chest in turn claims its value; the last one takes the marker away.
+    auto* panel = read<UIActiveDegreeLayer, UIActiveDegreeLayerLoader>();
+    panel->setInfo(Active::create(doneFor(115)));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(chests[i].needs);
+        select(panel, i);
+        ASSERT_TRUE(panel->getAcceptButton()->isEnabled());
+        ASSERT_EQ(sentBy([panel] { panel->onAccpetBtnClicked(nullptr, engine::kControlEventTouchUpInside); }), 1u);
+        EXPECT_EQ(server.requestsNamed("takeActive").back().params(),
+                  nlohmann::json::parse("{\"value\":\"" + std::to_string(chests[i].needs) + "\"}"));
+        takeBox();
+        EXPECT_TRUE(panel->getClaimedMark(i)->isVisible());
+        EXPECT_FALSE(panel->getChestButton(i)->isEnabled());
+        EXPECT_EQ(panel->getFlagSprite()->isVisible(), i < 4);
+    }
+}
+
 TEST_F(ActivityWindowTest, SpendingLevelsOpenByGoldSpentAndClaimOnce) {
     const struct {
         int spent;
@@ -355,16 +421,27 @@ TEST_F(ActivityWindowTest, FlashSaleFillsTodaysPacksAndBuysByTheirValue) {
     EXPECT_FALSE(dynamic_cast<engine::Sprite*>(days->getChildByTag(222))
                      ->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName("hd_093.png")));
     EXPECT_EQ(panel->getCaption(0)->getString(), "价值10金币限时抢购");
+    EXPECT_EQ(panel->getCaption(1)->getString(), "价值30金币限时抢购");
     EXPECT_EQ(panel->getCaption(2)->getString(), "价值60金币限时抢购");
     // Two entries in the first list move the rest on; the unknown kind keeps its slot empty; the seventh
     // entry has no slot.
     const char* counts[] = {"x1", "x4", "x1", "", "x2", "x3"};
     for (int p = 0; p < 6; ++p) EXPECT_EQ(panel->getSlotCount(p)->getString(), counts[p]) << p;
 
-    server.script("buyEvent3", R"({"ret":154})");
-    ASSERT_EQ(sentBy([panel] { panel->onBBuyBtnClicked(nullptr, engine::kControlEventTouchUpInside); }), 1u);
-    EXPECT_EQ(server.requestsNamed("buyEvent3").back().params(), nlohmann::json::parse(R"({"num":"30"})"));
-    EXPECT_EQ(takeBox(), "活动结束无法购买");
+    // Each pack is named by its own value.
+    const struct {
+        void (UIFlashSaleLayer::*buy)(engine::Ref*, engine::ControlEvent);
+        const char* sent;
+    } packs[] = {{&UIFlashSaleLayer::onABuyBtnClicked, R"({"num":"10"})"},
+                 {&UIFlashSaleLayer::onBBuyBtnClicked, R"({"num":"30"})"},
+                 {&UIFlashSaleLayer::onCBuyBtnClicked, R"({"num":"60"})"}};
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack.sent);
+        server.script("buyEvent3", R"({"ret":154})");
+        ASSERT_EQ(sentBy([&] { (panel->*pack.buy)(nullptr, engine::kControlEventTouchUpInside); }), 1u);
+        EXPECT_EQ(server.requestsNamed("buyEvent3").back().params(), nlohmann::json::parse(pack.sent));
+        EXPECT_EQ(takeBox(), "活动结束无法购买");
+    }
 }
 
 TEST_F(ActivityWindowTest, CarnivalShowsTheDaysRewardsAndTheirStates) {

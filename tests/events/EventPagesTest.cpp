@@ -265,7 +265,7 @@ TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
     server.release("getActivityReward");
     ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"302"})"));
-    EXPECT_EQ(takeBox(), "系统错误(错误码5)");
+    EXPECT_EQ(lastBox(), nullptr) << "a refused claim ends without a box";
     EXPECT_TRUE(looks(page->getRewardButton(), Look::Claimed));
 
     // No record at all: the period and description only.
@@ -341,7 +341,7 @@ TEST_F(EventPagesTest, ListPagesShowOneRowPerEntryAndHideTheRest) {
     server.script("getActivityReward", R"({"ret":9})");
     EXPECT_EQ(press(buttonIn(rows, 2)), 1u);
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"501"})"));
-    takeBox();
+    EXPECT_EQ(lastBox(), nullptr);
     EXPECT_TRUE(looks(buttonIn(rows, 2), Look::Claimed));
 
     // Thanks: seven entries show the first six.
@@ -396,9 +396,10 @@ TEST_F(EventPagesTest, HighInviteWaitsForTheServersStates) {
     // A refused claim changes nothing: the player may press again.
     static_cast<ContentHighInvite*>(list->objectAtIndex(1))->status = ContentHighInvite::kOpen;
     page = show<EventContentHighInviteLayer, EventContentHighInviteLayerLoader>(list);
+    while (lastBox()) takeBox();
     server.script("getActivityReward", R"({"ret":3})");
     EXPECT_EQ(press(button(2)), 1u);
-    EXPECT_EQ(takeBox(), "系统错误(错误码3)");
+    EXPECT_EQ(lastBox(), nullptr) << "a refused claim ends without a box";
     EXPECT_TRUE(button(2)->isEnabled());
 }
 
@@ -422,7 +423,7 @@ TEST_F(EventPagesTest, ReturnToGameShowsItsItemsAndClaimsOnce) {
     server.release("getActivityReward");
     ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"801"})"));
-    EXPECT_EQ(takeBox(), "系统错误(错误码11)");
+    EXPECT_EQ(lastBox(), nullptr) << "a refused claim ends without a box";
     EXPECT_TRUE(looks(page->getRewardButton(), Look::Claimed));
 
     for (const auto& [status, enabled] : {std::pair{0, false}, std::pair{2, false}}) {

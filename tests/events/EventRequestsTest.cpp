@@ -381,7 +381,9 @@ TEST_F(EventRequestsTest, ClaimsSendTheirNumberAndJudgeOnlyTheirCodes) {
             ASSERT_EQ(sentBy(c.send), 1u) << c.request;
             const auto sent = server.requestsNamed(c.request);
             EXPECT_EQ(sent.back().params(), nlohmann::json::object({{c.field, c.sent}})) << c.request;
-            EXPECT_EQ(takeBox(), code == 5 ? std::string("系统错误(错误码5)") : std::string(c.text)) << c.request;
+            // The reward claim names no code: it ends every refusal without a box.
+            const std::string box = !c.text ? "<no box>" : code == 5 ? "系统错误(错误码5)" : c.text;
+            EXPECT_EQ(takeBox(), box) << c.request;
             EXPECT_EQ(Global::instance()->waitWindow.get(), nullptr) << c.request;
             EXPECT_EQ(keptNamed("UPDATE_ACTIVE_UI").size(), c.refresh ? 1u : 0u) << c.request << " " << code;
             EXPECT_TRUE(keptNamed("ACTIVE2_CHANGE_INTEGRAL").empty());

@@ -29,10 +29,17 @@
 #include "events/UISpringLove.h"
 #include "events/UISpringYuanxiao.h"
 #include "events/UIWhiteLove.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RootWin.h"
+#include "shop/UIMallLayer.h"
+#include "shop/StoreLayer.h"
+#include "club/ClubStage.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "shell/widgets/NumAction.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "social/SocialLogic.h"
+#include "support/FixtureFrames.h"
 #include "support/HubTest.h"
 #include "support/PlayerSession.h"
 
@@ -90,7 +97,32 @@ protected:
         TipsCCNode* tip = TipsCCNode::current();
         return tip && tip->getContentLabel() ? tip->getContentLabel()->getString() : "<no tip>";
     }
+    // The nodes of that kind anywhere under the node.
+    template <class Kind>
+    static std::size_t countUnder(engine::Node* node) {
+        std::size_t n = 0;
+        for (engine::Node* child : node->getChildren()) n += (dynamic_cast<Kind*>(child) != nullptr) + countUnder<Kind>(child);
+        return n;
+    }
     UISecondActiveRootLayer* window = nullptr;
+};
+
+// A club scene the windows open over, and the newer main menu whose shop button the notice presses.
+struct StubStage : ClubStage {
+    void createOwnerMainGameUI() override {}
+    void removeGarbageObjectAndDestroyObject() override {}
+    void forgetMarkers() override {}
+    void addGarbageObject(GarbageObject*) override {}
+    void addDestroyObject(DestroyObject*) override {}
+};
+struct OverTheClub {
+    OverTheClub() { Global::instance()->clubStage = stage.get(); }
+    ~OverTheClub() {
+        Global::instance()->clubStage = nullptr;
+        Global::instance()->mainGameMenuLayer = nullptr;
+    }
+    engine::RefPtr<StubStage> stage = engine::adopt(new StubStage());
+    engine::RefPtr<UINewMainGameMenuLayer> menu{UINewMainGameMenuLayer::create()};
 };
 
 using FoolsDrawTest = HubTest;
@@ -159,8 +191,8 @@ TEST_F(SeasonalPanelsTest, RosesGiftsAndTheCashBackOpenTheirClaimsByCount) {
         int count;
         std::vector<int> open;
     };
-    for (const Roses& r : {Roses{0, {}}, Roses{9, {1, 9}}, Roses{98, {1, 9}}, Roses{99, {1, 9, 99}},
-                           Roses{214, {1, 9, 99, 214}}}) {
+    for (const Roses& r : {Roses{0, {}}, Roses{1, {1}}, Roses{8, {1}}, Roses{9, {1, 9}}, Roses{98, {1, 9}},
+                           Roses{99, {1, 9, 99}}, Roses{213, {1, 9, 99}}, Roses{214, {1, 9, 99, 214}}}) {
         SCOPED_TRACE(r.count);
         own("item20", r.count);
         tab()->createLove();
@@ -241,15 +273,121 @@ TEST_F(SeasonalPanelsTest, TheDiscountNoticeOffersTheShopOnlyWhileTheDiscountRun
         EXPECT_EQ(panel->getButton()->isVisible(), discount);
         EXPECT_EQ(panel->getButton()->isEnabled(), discount);
     }
+    // Mode 0 the discount's pictures, mode 1 the envelopes'.
+    struct Look {
+        int mode;
+        const char *title, *content;
+    };
+    for (const char* name : {"hd_170.png", "hd_171.png", "hd_172.png", "hd_173.png"}) testsupport::frameNamed(name);
+    for (const Look& look : {Look{0, "hd_171.png", "hd_173.png"}, Look{1, "hd_170.png", "hd_172.png"}}) {
+        SCOPED_TRACE(look.mode);
+        panel->initInfo(look.mode);
+        EXPECT_TRUE(panel->getTitle()->isFrameDisplayed(testsupport::frameNamed(look.title)));
+        EXPECT_TRUE(panel->getContent()->isFrameDisplayed(testsupport::frameNamed(look.content)));
+    }
     Global::instance()->shopDiscountOn = true;
     panel->initInfo(1);
     EXPECT_FALSE(panel->getButton()->isVisible());
     panel->onClicked(nullptr, kControlEventTouchUpInside);
     EXPECT_EQ(Global::instance()->secondActiveRootLayer, window);  // mode 1 opens nothing
+    // While the guide runs the main menu keeps the shop shut; the activity window still goes.
+    OverTheClub over;
+    engine::Node* club = over.stage.get();
+    const std::size_t stores = countUnder<StoreLayer>(club);
+    Global::instance()->inGuide = true;
     panel->initInfo(0);
     panel->onClicked(nullptr, kControlEventTouchUpInside);
     step(0);
+    EXPECT_EQ(countUnder<StoreLayer>(club), stores);
+    EXPECT_EQ(Global::instance()->secondActiveRootLayer, nullptr);
+    Global::instance()->inGuide = false;
+}
+
+// Outside the guide the notice opens the store as the main menu's shop button does.
+TEST_F(SeasonalPanelsTest, TheDiscountNoticeOpensTheStoreThroughTheMainMenu) {
+    tab()->createSpringB();
+    auto* panel = shown<UISpringActiveB>();
+    ASSERT_NE(panel, nullptr);
+    Global::instance()->shopDiscountOn = true;
+    panel->initInfo(0);
+    OverTheClub over;
+    engine::Node* club = over.stage.get();
+    const std::size_t stores = countUnder<StoreLayer>(club);
+    panel->onClicked(nullptr, kControlEventTouchUpInside);
+    step(0);
+    EXPECT_EQ(countUnder<StoreLayer>(club), stores + 1);
     EXPECT_EQ(Global::instance()->secondActiveRootLayer, nullptr);  // the shop took the activity window's place
+}
+
+// Tip bubbles and the points panel's mall go under the current root node, not over the activity window.
+TEST_F(SeasonalPanelsTest, TipsAndTheMallOpenUnderTheCurrentRootNode) {
+    RootWin* frame = RootWin::create();
+    director()->getRunningScene()->addChild(frame);
+    ASSERT_EQ(Global::instance()->rootWin, frame);
+    engine::RefPtr<engine::ControlButton> tip(engine::ControlButton::create());  // moves from panel to panel
+    tip->setTag(1);
+    tab()->createSpringA();
+    auto cells = childrenOf<UISpringActiveACell>(shown<UISpringActiveA>()->getList()->getContainer());
+    for (UISpringActiveACell* cell : cells)
+        if (cell->getIndex() == 1) {
+            cell->addChild(tip.get());
+            cell->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
+        }
+    // The tip's parent, then the bubble and the panel go.
+    auto tipParent = [&] {
+        engine::Node* parent = TipsCCNode::current() ? TipsCCNode::current()->getParent() : nullptr;
+        TipsCCNode::clear();
+        tip->removeFromParent();
+        closePanel();
+        return parent;
+    };
+    EXPECT_EQ(tipParent(), frame) << "milestone tip";
+    tab()->createYuanxiao();
+    shown<UISpringYuanxiao>()->addChild(tip.get());
+    shown<UISpringYuanxiao>()->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
+    EXPECT_EQ(tipParent(), frame) << "lantern tip";
+    tab()->createLove();
+    shown<UISpringLove>()->addChild(tip.get());
+    shown<UISpringLove>()->onTipsBtnClicked(tip.get(), kControlEventTouchUpInside);
+    EXPECT_EQ(tipParent(), frame) << "rose tip";
+    tab()->createSendIntegralUI();
+    shown<UISendIntegralLayer>()->onClicked(nullptr, kControlEventTouchUpInside);
+    EXPECT_EQ(childrenOf<UIMallLayer>(frame).size(), 1u);
+    EXPECT_TRUE(childrenOf<UIMallLayer>(window).empty());
+}
+
+// Every tip code of the milestone, lantern and rose panels, and every milestone picture.
+TEST_F(SeasonalPanelsTest, EveryTipCodeAndMilestonePicture) {
+    const char* const codes[7][5] = {
+        {"springgift02", "", "", "", ""},
+        {"springgift03", "item16", "", "", ""},
+        {"springgift03", "item43", "", "", ""},
+        {"springgift03", "zs_spring_p2", "", "", ""},
+        {"springgift04", "zyspring", "yxspring", "", ""},
+        {"springgift04", "wtspring", "wcspring", "djspring", ""},
+        {"springgift04", "sfspring", "zs_spring_q", "zs_spring_s", "player14"},
+    };
+    for (int cell = 0; cell < 7; ++cell)
+        for (int tag = 0; tag < 5; ++tag) EXPECT_EQ(UISpringActiveACell::tipCode(cell, tag), codes[cell][tag]) << cell << "/" << tag;
+    const char* const love[] = {"item16", "item41", "item14", "zyloving", "yxloving", "zs_loving_p", "zs_loving_q1", "zs_loving_s"};
+    for (int tag = 0; tag < 8; ++tag) EXPECT_EQ(UISpringLove::tipCode(tag), love[tag]) << tag;
+    EXPECT_EQ(UISpringLove::tipCode(8), "");
+    const char* const lantern[] = {"springgift04", "item40", "item14", "item52", "item43", "coins"};
+    for (int tag = 0; tag < 6; ++tag) EXPECT_EQ(UISpringYuanxiao::tipCode(tag), lantern[tag]) << tag;
+    EXPECT_EQ(UISpringYuanxiao::tipCode(6), "");
+
+    const char* const pictures[] = {"hd_174.png", "hd_175.png", "hd_176.png", "hd_177.png", "hd_178.png", "hd_179.png", "hd_180.png"};
+    const int milestones[] = {500, 1000, 5000, 10000, 30000, 50000, 80000};
+    for (const char* picture : pictures) testsupport::frameNamed(picture);
+    tab()->createSpringA();
+    auto cells = childrenOf<UISpringActiveACell>(shown<UISpringActiveA>()->getList()->getContainer());
+    ASSERT_EQ(cells.size(), 7u);
+    for (UISpringActiveACell* cell : cells) {
+        const int i = cell->getIndex();
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(cell->getShowSprite()->isFrameDisplayed(testsupport::frameNamed(pictures[i])));
+        EXPECT_EQ(UISpringActiveACell::milestoneOf(i), milestones[i]);
+    }
 }
 
 TEST_F(SeasonalPanelsTest, ThePointsExchangeSpendsOnlyWhatTheBalanceHolds) {

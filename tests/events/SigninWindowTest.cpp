@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/widgets/PagedScrollLayer.h"
 #include "shell/hub/Global.h"
+#include "support/FixtureFrames.h"
 #include "support/LoadedConfig.h"
 #include "support/PlayerSession.h"
 
@@ -194,6 +195,34 @@ TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
         EXPECT_TRUE(Global::instance()->loginRewardsOpen);
         box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
         EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+    }
+
+    // The milestone's picture: the reward of row 10 or 15 of the shipped table (cash, then a potion).
+    for (const char* name : {"i_0030.png", "ic_item11.png", "dljl_011.png", "dljl_012.png", "vip_1.png", "vip_3.png"})
+        testsupport::frameNamed(name);
+    for (const auto& [days, picture] : {std::pair{10, "i_0030.png"}, std::pair{15, "ic_item11.png"}}) {
+        SCOPED_TRACE(days);
+        Global::instance()->ownPlayer.loginDays = days;
+        UILoginRewardsBgLayer* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->getIcon()->isFrameDisplayed(testsupport::frameNamed(picture)));
+        EXPECT_FLOAT_EQ(box->getIcon()->getScale(), 0.5f);
+        box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    }
+
+    // The VIP background from VIP 1 on, with the level's picture.
+    for (const auto& [vip, back] : {std::pair{0, "dljl_012.png"}, std::pair{1, "dljl_011.png"}, std::pair{3, "dljl_011.png"}}) {
+        SCOPED_TRACE(vip);
+        Global::instance()->ownPlayer.vip = vip;
+        UILoginRewardsBgLayer* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->getVipBack()->isFrameDisplayed(testsupport::frameNamed(back)));
+        EXPECT_EQ(box->getVipLevel()->isVisible(), vip > 0);
+        EXPECT_EQ(box->getVipReward()->isVisible(), vip > 0);
+        if (vip > 0) {
+            EXPECT_TRUE(box->getVipLevel()->isFrameDisplayed(testsupport::frameNamed("vip_" + std::to_string(vip) + ".png")));
+        }
+        box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     }
 
     // The VIP badge, and a claim already taken today keeps only the close button.

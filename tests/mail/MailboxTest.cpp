@@ -19,6 +19,8 @@
 #include "engine/ui/ScrollView.h"
 #include "mail/EmailLettersCellWin.h"
 #include "mail/EmailLettersWin.h"
+#include "mail/EmailMsgWin.h"
+#include "mail/EmailRootWin.h"
 #include "mail/EmailMsgCellWin.h"
 #include "mail/EmailMsgContentWin.h"
 #include "mail/EmailMsgTextWin.h"
@@ -44,7 +46,11 @@
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "social/SystemMsg.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/InputDriver.h"
 #include "support/EngineTest.h"
+#include "support/HubTest.h"
+#include "support/TouchCatcher.h"
 #include "support/MainScreenSession.h"
 
 namespace {
@@ -81,6 +87,47 @@ TEST_F(MailListLayoutTest, RowsOfAFractionOfTheViewFromTheTop) {
         EXPECT_FLOAT_EQ(view->getContentOffset().y, -(c.contentHeight - 420));
         EXPECT_FLOAT_EQ(layout.placeOf(0).y, c.firstRowY);
         EXPECT_FLOAT_EQ(layout.placeOf(c.rows - 1).y, 0);
+    }
+}
+
+using MailTouchTest = HubTest;
+
+// Every mail window claims each touch at its priority: the older roots and the message view pass it on,
+// the tabs and the newer views keep it from what lies after them.
+TEST_F(MailTouchTest, EachWindowClaimsTouchesAtItsPriorityAndSwallowsOrNot) {
+    struct Case {
+        const char* window;
+        std::function<engine::Layer*()> make;
+        int priority;
+        bool swallows;
+    };
+    const Case cases[] = {
+        {"EmailWin", [] { return static_cast<engine::Layer*>(EmailWin::create()); }, 1, false},
+        {"EmailMsgTextWin", [] { return static_cast<engine::Layer*>(EmailMsgTextWin::create()); }, 1, false},
+        {"EmailRootWin", [] { return static_cast<engine::Layer*>(engine::createAutoreleased<EmailRootWin>()); }, 1, false},
+        {"EmailLettersWin", [] { return static_cast<engine::Layer*>(EmailLettersWin::create()); }, 2, true},
+        {"EmailMsgWin", [] { return static_cast<engine::Layer*>(EmailMsgWin::create()); }, 2, true},
+        {"EmailSystemWin", [] { return static_cast<engine::Layer*>(EmailSystemWin::create()); }, 2, true},
+        {"UIEmailRootLayer", [] { return static_cast<engine::Layer*>(UIEmailRootLayer::create()); }, 1, true},
+        {"UIEmailLettersLayer", [] { return static_cast<engine::Layer*>(UIEmailLettersLayer::create()); }, 2, true},
+        {"UIEmailMsgBgLayer", [] { return static_cast<engine::Layer*>(UIEmailMsgBgLayer::create()); }, 2, true},
+        {"UIEmailMsgTextLayer", [] { return static_cast<engine::Layer*>(UIEmailMsgTextLayer::create()); }, 1, true},
+        {"UIEmailSystemBgLayer", [] { return static_cast<engine::Layer*>(UIEmailSystemBgLayer::create()); }, 2, true},
+    };
+    engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        engine::RefPtr<engine::Layer> window(c.make());
+        ASSERT_NE(window, nullptr);
+        testsupport::TouchCatcher* after = testsupport::TouchCatcher::create(3);
+        scene()->addChild(after);
+        scene()->addChild(window.get());
+        ASSERT_TRUE(touches->isRegistered(window.get()));
+        EXPECT_EQ(touches->getPriority(window.get()), c.priority);
+        engine::InputDriver::tap(3, 3);
+        EXPECT_EQ(after->began, c.swallows ? 0 : 1);
+        window->removeFromParent();
+        after->removeFromParent();
     }
 }
 

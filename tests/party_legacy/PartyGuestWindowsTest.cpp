@@ -17,6 +17,9 @@
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "party/PartyDrink.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/ui/ScrollView.h"
 #include "party_legacy/MusicButton.h"
 #include "party_legacy/MusicSelectLayer.h"
@@ -32,6 +35,7 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
+#include "support/FixtureFrames.h"
 #include "support/LegacyPartyRoom.h"
 #include "support/ReplyDict.h"
 
@@ -91,6 +95,10 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
         const char* frame;
     };
     const Case cases[] = {
+        {-1, 3, "请全场喝一杯夏日恋情？花费 50x人数 金币",
+         "{\n    \"m\": \"154\",\n    \"p\": {\n        \"c\": \"500003\",\n        \"uid\": \"-1\"\n    }\n}"},
+        {1234, 1, "请他(她)喝一杯西瓜汁？花费 5000 钞票",
+         "{\n    \"m\": \"153\",\n    \"p\": {\n        \"c\": \"300001\",\n        \"uid\": \"1234\"\n    }\n}"},
         {-1, 2, "请全场喝一杯香草柠檬？花费 10x人数 金币",
          "{\n    \"m\": \"154\",\n    \"p\": {\n        \"c\": \"500002\",\n        \"uid\": \"-1\"\n    }\n}"},
         {-1, 1, "请全场喝一杯西瓜汁？花费 5000x人数 钞票",
@@ -142,8 +150,39 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
     EXPECT_EQ(party.frames().size(), seen);
 }
 
-// One treat window and one gift window at a time, whichever guest menu asks.
-TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensOneTreatAndOneGiftWindow) {
+// The treat window shows each drink's price under tags 300011 to 300013 of its container (tag 100000) and
+// the drink's picture under 300001 to 300003.
+TEST_F(PartyGuestWindowsTest, TheTreatWindowShowsEachDrinksPriceAndPicture) {
+    for (const char* code : {"300001", "300002", "300003"}) {
+        PartyDrink* drink = ConfigLogic::create()->getPartyDrinkByCode(code);
+        ASSERT_NE(drink, nullptr) << code;
+        ASSERT_FALSE(drink->icon.empty()) << code;
+        testsupport::frameNamed(drink->icon + ".png");
+    }
+    guestMenu(1234)->onWineButtonClicked();
+    auto* drinks = dynamic_cast<UIPartySelectorDrinkLayer*>(hub->getChildByTag(UIPartySelectorLayer::kDrinkTag));
+    ASSERT_NE(drinks, nullptr);
+    engine::Node* box = drinks->getChildByTag(100000);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* code;
+        int picture, price;
+        const char* shown;
+    } rows[] = {{"300001", 300001, 300011, "30"}, {"300002", 300002, 300012, "50"}, {"300003", 300003, 300013, "80"}};  // "num" of the test server's party rows
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        auto* price = dynamic_cast<engine::LabelTTF*>(box->getChildByTag(row.price));
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->getString(), row.shown);
+        auto* picture = dynamic_cast<engine::Sprite*>(box->getChildByTag(row.picture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isFrameDisplayed(
+            testsupport::frameNamed(ConfigLogic::create()->getPartyDrinkByCode(row.code)->icon + ".png")));
+    }
+}
+
+// A second treat window opens beside the first (the menu does not look at the flag); one gift window at a time.
+TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensEveryTreatButOneGiftWindow) {
     guestMenu(1234)->onWineButtonClicked();
     guestMenu(5678)->onWineButtonClicked();
     guestMenu(1234)->onGiveClicked();
@@ -153,7 +192,7 @@ TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensOneTreatAndOneGiftWindow) {
         drinks += dynamic_cast<UIPartySelectorDrinkLayer*>(child) != nullptr;
         gifts += dynamic_cast<UIPartySelectorGiveLayer*>(child) != nullptr;
     }
-    EXPECT_EQ(drinks, 1);
+    EXPECT_EQ(drinks, 2);
     EXPECT_EQ(gifts, 1);
     EXPECT_TRUE(childrenOf<UIPartySelectorLayer>(hub).empty()) << "every action closes its menu";
     auto* give = dynamic_cast<UIPartySelectorGiveLayer*>(hub->getChildByTag(UIPartySelectorLayer::kGiveTag));
@@ -195,6 +234,11 @@ TEST_F(PartyGuestWindowsTest, TheGuestMenusActionsSendTheirFrames) {
     const int known = static_cast<Neighbor*>(friends->objectAtIndex(0))->id;
     guestMenu(known)->onAddFriendButtonClicked();
     EXPECT_NE(findLabel(director()->getRunningScene(), "对方已经是您的好友"), nullptr);
+    // A guest who agreed in this room is no neighbour yet, but is not asked again either.
+    answerLastBox(true);
+    Global::instance()->partyFriendRequests->setObject(engine::String::create("4321"), "4321");
+    guestMenu(4321)->onAddFriendButtonClicked();
+    EXPECT_EQ(boxText(lastBox()), "对方已经是您的好友");
     director()->step(0.2f);
     EXPECT_EQ(party.frames().size(), seen);
     EXPECT_TRUE(childrenOf<UIPartySelectorLayer>(hub).empty());

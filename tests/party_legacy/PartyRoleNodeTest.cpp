@@ -147,10 +147,35 @@ TEST_F(PartyRoleNodeTest, AChatBubbleGrowsStaysAndIsReplaced) {
     EXPECT_NEAR(role->getChildByTag(PartyRoleNode::kChatTag)->getScale(), 1, 1e-3);
     play(8);
     role->addMessage("再来一杯", 1);
-    play(5);
-    EXPECT_NE(role->getChildByTag(PartyRoleNode::kChatTag), nullptr) << "the second bubble has its own 10 s";
-    play(6.2f);
+    play(10.9f);
+    EXPECT_NE(role->getChildByTag(PartyRoleNode::kChatTag), nullptr) << "the second bubble has its own 1 s + 10 s";
+    play(0.2f);
     EXPECT_EQ(role->getChildByTag(PartyRoleNode::kChatTag), nullptr);
+}
+
+// One step each way: the sequence and facing of each of the four directions.
+TEST_F(PartyRoleNodeTest, EachOfTheFourStepsHasItsSequenceAndFacing) {
+    struct Case {
+        engine::Point to;
+        const char* sequence;
+        int direction;
+    };
+    const Case cases[] = {
+        {{4, 3}, "zdx", 1},  // x up
+        {{2, 3}, "zds", 0},  // x down
+        {{3, 4}, "zdx", 0},  // y up: walking down the screen
+        {{3, 2}, "zds", 1},  // y down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+        PartyRoleNode* role = avatar(20001, engine::Point(3, 3));
+        role->setRoleDirection(c.direction == 0 ? 1 : 0);
+        role->moveToPoint(c.to);
+        EXPECT_EQ(role->getAnimationName(), c.sequence);
+        EXPECT_EQ(role->getRoleDirection(), c.direction);
+        EXPECT_FLOAT_EQ(role->getChildByTag(PartyRoleNode::kFigureTag)->getScaleX(), c.direction == 0 ? 1.0f : -1.0f);
+        role->removeFromParent();
+    }
 }
 
 // A tap on another guest opens the guest menu for that guest on the map; on the own avatar nothing.
@@ -244,4 +269,15 @@ TEST_F(PartyRoleNodeTest, AVoiceBubbleShowsOnTheAvatarAndItsCopy) {
     EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kVoiceTag)), nullptr);
     play(11.2f);
     EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), nullptr);
+
+    // A voice still playing when its 10 s are up is hidden, not removed.
+    role->addVoice("阿杰", 3.0f);
+    auto* frame = dynamic_cast<PartyVoiceChatFrame*>(role->getChildByTag(PartyRoleNode::kVoiceTag));
+    ASSERT_NE(frame, nullptr);
+    frame->setVoice("阿杰", 30.0f, true);
+    frame->on_btn_VoiceButton();
+    ASSERT_TRUE(frame->isPlaying());
+    play(11.2f);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), frame);
+    EXPECT_FALSE(frame->isVisible());
 }

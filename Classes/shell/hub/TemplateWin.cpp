@@ -14,6 +14,8 @@ bool TemplateWin::init() {
 
 bool TemplateWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-void TemplateWin::registerAsModal(int priority) {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority, true);
+void TemplateWin::registerAsModal(int priority) { registerTargeted(priority, true); }
+
+void TemplateWin::registerTargeted(int priority, bool swallows) {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority, swallows);
 }

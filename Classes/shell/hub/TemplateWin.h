@@ -18,6 +18,8 @@ public:
 protected:
     // For windows that take touches themselves: targeted at priority 1, swallowing what they claim.
     void registerAsModal(int priority = 1);
+    // Targeted at that priority; a window that does not swallow still lets the handlers after it take the touch.
+    void registerTargeted(int priority, bool swallows);
 };
 
 class TemplateWinLoader : public engine::ClassLoader<TemplateWinLoader, TemplateWin, engine::LayerLoader> {};
