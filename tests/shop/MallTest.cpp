@@ -575,6 +575,23 @@ TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
     UIMallItemLayer* cell = cellInView<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile,
                                                                               UIMallItemLayer::kClassName);
     ASSERT_NE(cell, nullptr);
+    // The VIP mark from VIP 1 on; below it the mark stays as the layout has it.
+    for (const auto& [vip, shown] : {std::pair{0, false}, std::pair{1, true}}) {
+        UIMallItemLayer* marked = cellInView<UIMallItemLayer, UIMallItemLayerLoader>("shangchengdaoju.ccbi",
+                                                                                    "UIMallItemLayer");
+        ASSERT_NE(marked, nullptr);
+        const bool asLaidOut = marked->getVipIcon()->isVisible();
+        ASSERT_FALSE(asLaidOut);
+        auto* row = new ItemConfig();
+        row->autorelease();
+        row->code = "item11";
+        row->icon = "ic_item11";
+        row->price = 10;
+        row->vip = vip;
+        marked->setItem(row);
+        EXPECT_EQ(marked->getVipIcon()->isVisible(), shown) << vip;
+        marked->getParent()->getParent()->removeFromParentAndCleanup(true);
+    }
     cell->setItem(ConfigLogic::create()->getItemConfig("item16"));  // price 15, VIP 2
     EXPECT_EQ(childText(cell->getPricePlate(), 1), "15");
     EXPECT_EQ(childText(cell->getPricePlate(), 2), "12");
