@@ -203,7 +203,9 @@ TEST_F(MallTest, TheBalancesFollowThePlayerWithinAThirdOfASecond) {
     res.cash = 56;
     res.partyPoint = 7;
     EXPECT_EQ(text(mall->getCoinsLabel()), "0");
-    step(0.31f);
+    step(0.29f);
+    EXPECT_EQ(text(mall->getCoinsLabel()), "0") << "not before 0.3 s";
+    step(0.02f);
     EXPECT_EQ(text(mall->getCoinsLabel()), "1234");
     EXPECT_EQ(text(mall->getCashLabel()), "56");
     EXPECT_EQ(text(mall->getPartyPointLabel()), "7");
