@@ -582,8 +582,7 @@ TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
         UIMallItemLayer* marked = cellInView<UIMallItemLayer, UIMallItemLayerLoader>("shangchengdaoju.ccbi",
                                                                                     "UIMallItemLayer");
         ASSERT_NE(marked, nullptr);
-        const bool asLaidOut = marked->getVipIcon()->isVisible();
-        ASSERT_FALSE(asLaidOut);
+        ASSERT_FALSE(marked->getVipIcon()->isVisible()) << "hidden as laid out";
         auto* row = new ItemConfig();
         row->autorelease();
         row->code = "item11";
