@@ -2,6 +2,8 @@
 // what its touches do armed and unarmed, the dialog's pages and taps, and the help popup.
 #include <gtest/gtest.h>
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/GuideBands.h"
@@ -148,6 +150,7 @@ TEST_F(GuideOverlayTest, APressInTheHoleAdvancesOnlyWhileArmedAndEveryOtherTouch
     UIGuideLayer* overlay = UIGuideLayer::create();
     scene()->addChild(overlay);
     overlay->initWithNode(target(Point(200, 200), Size(80, 60)));
+    EXPECT_EQ(engine::Director::getInstance()->getTouchDispatcher()->getPriority(overlay), -1);
     engine::InputDriver::tap(200, 200);
     EXPECT_EQ(buttonPresses(log), 1) << "the button over the target takes the press";
     engine::InputDriver::tap(700, 500);
@@ -179,6 +182,10 @@ TEST_F(GuideOverlayTest, TheDialogTurnsItsPagesAndReportsTapsOnlyWhileAPageShows
     EXPECT_EQ(MsgBoxGuide::createDlg(), dialog) << "one dialog";
     EXPECT_EQ(dialog->getParent(), scene());
     EXPECT_EQ(dialog->getZOrder(), 99);
+    step(0);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    ASSERT_TRUE(touches->isRegistered(dialog));
+    EXPECT_EQ(touches->getPriority(dialog), 0);
     EXPECT_EQ(MsgBoxGuide::currentPage(), 101);
     ASSERT_NE(dialog->getChildByTag(101), nullptr);
     EXPECT_TRUE(dialog->getChildByTag(101)->isVisible());

@@ -14,6 +14,8 @@
 #include "drinks/DrinksWin.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
@@ -477,4 +479,21 @@ TEST_F(QuestBookTest, TheDecorationJumpLeavesTheMainScreenForTheShopAtTheGoal) {
     RootWin* shopFrame = hub->rootWin;
     ASSERT_NE(shopFrame, nullptr);
     EXPECT_NE(dynamic_cast<FitmentBuyWin*>(shopFrame->getContent()), nullptr);
+}
+
+TEST_F(QuestBookTest, TheBookClaimsEveryTouchAtPriorityOneAndLetsItGoOn) {
+    TaskRootWin* book = openBook();
+    ASSERT_NE(book, nullptr);
+    RootWin* frame = frameOnScreen();
+    ASSERT_NE(frame, nullptr);
+    engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(book), 1);
+    // The frame at the same priority, registered before the book, is asked after it: it claims the touch
+    // only when the book lets it go on.
+    engine::InputDriver::touchBegan(7, 1, 1);
+    const std::vector<engine::TargetedTouchDelegate*> claimers = touches->claimersOf(touches->findTouch(7));
+    engine::InputDriver::touchEnded(7, 1, 1);
+    ASSERT_EQ(claimers.size(), 2u);
+    EXPECT_EQ(claimers[0], static_cast<engine::TargetedTouchDelegate*>(book));
+    EXPECT_EQ(claimers[1], static_cast<engine::TargetedTouchDelegate*>(frame));
 }

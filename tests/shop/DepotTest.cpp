@@ -22,6 +22,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
 #include "shop/CellStoreSendToFriendLayer.h"
 #include "shop/RefreshItem.h"
@@ -206,6 +207,39 @@ TEST_F(DepotTest, EachTabListsItsKindAndAllListsFunctionItemsThenMaterialsThenDr
     EXPECT_EQ(depot->getCellCount(), 0);
 }
 
+TEST_F(DepotTest, EightItemsFitInTwoRowsAndANinthMakesAThirdThatScrolls) {
+    const std::vector<std::pair<std::string, int>> all = {{"item11", 1}, {"item12", 1}, {"item13", 1},
+                                                          {"item15", 1}, {"item16", 1}, {"item17", 1},
+                                                          {"item18", 1}, {"item41", 1}, {"item42", 1}};
+    struct Case {
+        std::size_t items;
+        int rows;
+        bool scrolls;
+    };
+    const Case cases[] = {{8, 2, false}, {9, 3, true}};
+    StorageRootWin* depot = nullptr;
+    for (const Case& c : cases) {
+        own(std::vector<std::pair<std::string, int>>(all.begin(), all.begin() + static_cast<long>(c.items)));
+        if (!depot)
+            depot = openDepot();
+        else
+            tab(depot, 2);
+        ASSERT_NE(depot, nullptr);
+        engine::ScrollView* grid = depot->getItemArea();
+        const engine::Size view = grid->getViewSize();
+        const float rowHeight = view.height / 2 - 20;
+        ASSERT_GT(view.height, 120) << "three rows are taller than the view";
+        EXPECT_EQ(depot->cells().size(), c.items);
+        EXPECT_EQ(grid->isTouchEnabled(), c.scrolls) << c.items;
+        EXPECT_EQ(depot->getDownTag()->isVisible(), c.scrolls) << c.items;
+        const float content = c.scrolls ? static_cast<float>(c.rows) * rowHeight : view.height;
+        EXPECT_FLOAT_EQ(grid->getContentSize().height, content) << c.items;
+        EXPECT_FLOAT_EQ(grid->getContentOffset().y, -(content - view.height)) << c.items;
+        EXPECT_FLOAT_EQ(depot->cells().back()->getPositionY(), content - static_cast<float>(c.rows) * rowHeight)
+            << c.items;
+    }
+}
+
 TEST_F(DepotTest, ARefreshKeepsTheScrollUnlessTheGridLostARowAndATabAlwaysStartsAtTheTop) {
     ASSERT_TRUE(loginAndEnterOwnClub());
     // Thirteen items: four rows, the last holding one item, a single piece of it.
@@ -388,6 +422,20 @@ TEST_F(DepotTest, TheSellBoxCountsFromOneToTheOwnedCountAndAHeldButtonRepeatsAft
     step(0.1f);
     EXPECT_EQ(text(box->getCountLabel()), "5");
     EXPECT_FLOAT_EQ(StorageSellBoxWin::s_addHeld, 0);
+
+    // Minus held alone: nothing for 0.5 s, then one step a frame from 0.6 s.
+    pressAt(2, box->getReduceButton(), true);
+    for (int i = 0; i < 5; ++i) step(0.1f);
+    EXPECT_EQ(text(box->getCountLabel()), "5");
+    step(0.1f);
+    EXPECT_EQ(text(box->getCountLabel()), "4");
+    step(0.1f);
+    EXPECT_EQ(text(box->getCountLabel()), "3");
+    EXPECT_EQ(text(box->getMoneyLabel()), "60");
+    pressAt(2, box->getReduceButton(), false);  // the lift taps minus once
+    EXPECT_EQ(text(box->getCountLabel()), "2");
+    step(0.1f);
+    EXPECT_FLOAT_EQ(StorageSellBoxWin::s_reduceHeld, 0);
 
     // A touch outside closes it without selling.
     engine::InputDriver::tap(2, 2);
@@ -627,7 +675,24 @@ TEST_F(DepotTest, TheTaskJumpPointsAtTheItemScrollsPastTheNinthCellAndTheArrowMo
     depot->tasktToUseItem("item43");
     for (int i = 0; i < 60; ++i) step(1.0f / 60);
     EXPECT_NE(cellOf(depot, "item43")->getChildByTag(1000), nullptr);
-    EXPECT_NE(grid->getContentOffset().y, top.y);
+    // Three rows of a fixed 225 points; the tenth cell's row is row 2 (9 / 4).
+    const float row = RetinaTools::RetinaScale(225);
+    float y = grid->getViewSize().height - (static_cast<float>(static_cast<int>(3 * row)) - 2 * row);
+    y = y > 0 ? 0 : y - director()->getWinSize().height * 0.05f;
+    EXPECT_NE(y, top.y);
+    EXPECT_FLOAT_EQ(grid->getContentOffset().y, y);
+    EXPECT_FLOAT_EQ(grid->getContentOffset().x, 0);
+    // Four rows: the same row lies below the view's height, and the offset goes a twentieth of the
+    // window further.
+    own({{"item11", 1}, {"item12", 1}, {"item13", 1}, {"item14", 1}, {"item15", 1}, {"item16", 1}, {"item17", 1},
+         {"item18", 1}, {"item41", 1}, {"item42", 1}, {"item43", 1}, {"item44", 1}, {"item21", 1}});
+    tab(depot, 2);
+    ASSERT_EQ(depot->cells()[9]->getItemData()->code, "item42");
+    depot->tasktToUseItem("item42");
+    for (int i = 0; i < 60; ++i) step(1.0f / 60);
+    const float below = grid->getViewSize().height - (static_cast<float>(static_cast<int>(4 * row)) - 2 * row);
+    ASSERT_LT(below, 0);
+    EXPECT_FLOAT_EQ(grid->getContentOffset().y, below - director()->getWinSize().height * 0.05f);
     depot->tasktToUseItem("item99");
     int arrows = 0;
     for (StorageCellWin* cell : depot->cells()) arrows += cell->getChildByTag(1000) ? 1 : 0;

@@ -403,7 +403,12 @@ TEST_F(MallGoodsTest, ADecorationBoughtFromTabThreeGoesOutAsAnAddBuilds) {
 TEST_F(MallGoodsTest, ThePartyPointPageListsTheGoodsWithAPartyPointPrice) {
     nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
     for (auto& item : bundle["item"])
-        if (item["code"] == "item17") item["card"] = "0";  // sold for coins only
+        if (item["code"] == "item17")
+            item["card"] = "0";  // sold for coins only
+        else if (item["code"] == "item16")
+            item["card"] = "-1";
+        else if (item["code"] == "item18")
+            item["card"] = "1";  // the least party-point price
     ASSERT_TRUE(loadConfig(bundle.dump()));
     Global::instance()->ownPlayer.gender = 1;
     UIMallLayer* mall = openMall();
@@ -423,9 +428,9 @@ TEST_F(MallGoodsTest, ThePartyPointPageListsTheGoodsWithAPartyPointPrice) {
     EXPECT_TRUE(showsFrame(column[1]->getButton(), engine::kControlStateNormal, "sc_0117.png"));
     EXPECT_EQ(page->getGoodsType(), 0);
     for (int i = 0; i < 4; ++i) step(0.051f);
-    const std::vector<std::string> type1 = {"item11", "item12", "item13", "item15", "item16",
+    const std::vector<std::string> type1 = {"item11", "item12", "item13", "item15",
                                             "item18", "item41", "item42", "item43", "item44"};
-    EXPECT_EQ(codes(page), type1) << "item17 has no party-point price";
+    EXPECT_EQ(codes(page), type1) << "item16 and item17 have no party-point price";
     for (UIShopItemCellLayer* cell : cells(page)) EXPECT_EQ(cell->getKind(), 1);
 
     column[1]->onClicked(nullptr);

@@ -203,7 +203,9 @@ TEST_F(MallTest, TheBalancesFollowThePlayerWithinAThirdOfASecond) {
     res.cash = 56;
     res.partyPoint = 7;
     EXPECT_EQ(text(mall->getCoinsLabel()), "0");
-    step(0.31f);
+    step(0.29f);
+    EXPECT_EQ(text(mall->getCoinsLabel()), "0") << "not before 0.3 s";
+    step(0.02f);
     EXPECT_EQ(text(mall->getCoinsLabel()), "1234");
     EXPECT_EQ(text(mall->getCashLabel()), "56");
     EXPECT_EQ(text(mall->getPartyPointLabel()), "7");
@@ -575,6 +577,22 @@ TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
     UIMallItemLayer* cell = cellInView<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile,
                                                                               UIMallItemLayer::kClassName);
     ASSERT_NE(cell, nullptr);
+    // The VIP mark from VIP 1 on; below it the mark stays as the layout has it.
+    for (const auto& [vip, shown] : {std::pair{0, false}, std::pair{1, true}}) {
+        UIMallItemLayer* marked = cellInView<UIMallItemLayer, UIMallItemLayerLoader>("shangchengdaoju.ccbi",
+                                                                                    "UIMallItemLayer");
+        ASSERT_NE(marked, nullptr);
+        ASSERT_FALSE(marked->getVipIcon()->isVisible()) << "hidden as laid out";
+        auto* row = new ItemConfig();
+        row->autorelease();
+        row->code = "item11";
+        row->icon = "ic_item11";
+        row->price = 10;
+        row->vip = vip;
+        marked->setItem(row);
+        EXPECT_EQ(marked->getVipIcon()->isVisible(), shown) << vip;
+        marked->getParent()->getParent()->removeFromParentAndCleanup(true);
+    }
     cell->setItem(ConfigLogic::create()->getItemConfig("item16"));  // price 15, VIP 2
     EXPECT_EQ(childText(cell->getPricePlate(), 1), "15");
     EXPECT_EQ(childText(cell->getPricePlate(), 2), "12");

@@ -10,6 +10,7 @@
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
 #include "data/Lang.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Sprite.h"
@@ -246,14 +247,20 @@ TEST_F(WardrobeTest, AskingFriendsSendsALetterAndComingBackBuildsTheGridAfresh) 
 }
 
 TEST_F(WardrobeTest, TheTaskJumpMarksTheOutfitOfThePlayersSexAndTheArrowGoesOnToSave) {
+    // An arrow 30 wide and 10 high (the shipped one measures 0), so its rise shows which side it is by.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "hint_Arrow.ccbi",
+        R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
+        R"("props":{"contentSize":[30,10],"anchorPoint":[0.5,0.5]}}})"));
     ClothingWin* wardrobe = openWardrobe();
     ASSERT_NE(wardrobe, nullptr);
     wardrobe->tasktToBuyCloth("010");
     CellClothing* cell = cellOf(wardrobe, "n010");
     engine::Node* arrow = cell->getChildByTag(1000);
     ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->getContentSize(), engine::Size(30, 10));
     const engine::Point icon = cell->getIcon()->getPosition();
-    EXPECT_EQ(arrow->getPosition(), engine::Point(icon.x, icon.y + arrow->getContentSize().height / 2));
+    EXPECT_EQ(arrow->getPosition(), engine::Point(icon.x, icon.y + 5)) << "half the arrow's height";
     // The tap moves it to the save button, half the arrow's width above it; saving takes it off.
     tap(cell);
     EXPECT_EQ(cell->getChildByTag(1000), nullptr);
@@ -262,8 +269,8 @@ TEST_F(WardrobeTest, TheTaskJumpMarksTheOutfitOfThePlayersSexAndTheArrowGoesOnTo
     engine::ControlButton* save = wardrobe->getSaveButton();
     engine::Node* moved = save->getChildByTag(1000);
     ASSERT_NE(moved, nullptr);
-    EXPECT_EQ(moved->getPosition(), engine::Point(save->getContentSize().width / 2,
-                                                  save->getContentSize().height + moved->getContentSize().width / 2));
+    EXPECT_EQ(moved->getPosition(), engine::Point(save->getContentSize().width / 2, save->getContentSize().height + 15))
+        << "half the arrow's width";
     wardrobe->on_save_click(nullptr, kControlEventTouchUpInside);
     EXPECT_EQ(save->getChildByTag(1000), nullptr);
     // A woman's code is "v…"; another sex matches nothing.
