@@ -9,3 +9,5 @@ class Node;
 // ...); null without a menu or such a button. Implemented beside the menu (UINewMainGameMenuLayer.cpp),
 // so that its callers include no window.
 engine::Node* mainMenuButton(const char* name);
+// Presses the main menu's shop button (which keeps the shop shut while the guide runs); nothing without a menu.
+void pressMainMenuShop();

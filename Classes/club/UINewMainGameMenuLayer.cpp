@@ -143,6 +143,11 @@ engine::Node* mainMenuButton(const char* name) {
     return name && menu ? menu->button(name) : nullptr;
 }
 
+void pressMainMenuShop() {
+    if (UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer)
+        menu->onShopBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+}
+
 engine::Node* UINewMainGameMenuLayer::member(const char* name) const {
     if (engine::ControlButton* b = button(name)) return b;
     if (auto it = m->sprites.find(name); it != m->sprites.end()) return it->second.get();

@@ -1,7 +1,7 @@
 // The red-envelope discount notice.
 #include "events/UISpringActiveB.h"
 
-#include "club/UINewMainGameMenuLayer.h"
+#include "club/MainMenuButtons.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
@@ -24,8 +24,7 @@ void UISpringActiveB::initInfo(int mode) {
 void UISpringActiveB::onClicked(engine::Ref*, engine::ControlEvent) {
     if (m_mode != 0) return;
     // Through the main menu's own button, which keeps the shop shut while the guide runs.
-    if (UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer)
-        menu->onShopBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    pressMainMenuShop();
     engine::RefPtr<UISpringActiveB> keep(this);  // the window holds this panel
     engine::Node* window = windowOf(this);
     if (window != this && window->getParent()) window->removeFromParentAndCleanup(true);

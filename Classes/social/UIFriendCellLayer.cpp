@@ -26,7 +26,12 @@ void UIFriendCellLayer::init(Neighbor* neighbor, int mode) {
         name->setString(neighbor->nickName);
         if (neighbor->vip > 0) name->setColor(engine::Color3B(255, 0, 0));
     }
-    Global::changeSpriteWithPlist(neighbor->icon, dynamic_cast<engine::Sprite*>(part(kHeadTag)));
+    // An uploaded head ("head_<id>_<stamp>.png") is a downloaded file, not a frame of the head sheet.
+    auto* head = dynamic_cast<engine::Sprite*>(part(kHeadTag));
+    if (neighbor->icon.rfind("head_", 0) == 0)
+        Global::setHead(head, neighbor->icon, -1);
+    else
+        Global::changeSpriteWithPlist(neighbor->icon, head);
     if (m_flag) m_flag->setVisible(neighbor->visited == 1 && mode == 1);
 }
 

@@ -840,10 +840,23 @@ TEST_F(RoadTest, AScriptThatGivesUpEndsTheRunWithStatusOne) {
 }
 
 TEST_F(RoadTest, WithExitAfterScriptTheLastStepTakesEffectBeforeTheRunEnds) {
-    // returning-player's last tap confirms the secretary's work: its request goes out and is answered.
+    // returning-player up to the tap that confirms the secretary's work: that last tap's request goes out
+    // and is answered before the run ends.
+    testsupport::TempFolder folder;
+    {
+        std::ifstream whole(std::string(LUMIVANE_HOST_SCRIPTS) + "/returning-player.script");
+        std::ofstream cut(folder / "up-to-the-work.script");
+        bool sweep = false;
+        for (std::string line; std::getline(whole, line);) {
+            cut << line << "\n";
+            if (line.rfind("tap SecPanelWin on_btn_WorkSweep", 0) == 0) sweep = true;
+            if (sweep && line.rfind("tap MsgBoxWin on_btn_OK", 0) == 0) break;
+        }
+        ASSERT_TRUE(sweep) << "returning-player.script no longer starts the secretary's sweep";
+    }
     HostOptions options;
     options.exitAfterScript = true;
-    begin("returning-player.script", false, options);
+    begin(folder / "up-to-the-work.script", false, options);
     start();
     ASSERT_TRUE(playUntil([&] { return scriptStatus().has_value(); }, 120)) << "the script did not end:" << dump();
     EXPECT_EQ(scriptStatus(), 0) << dump();

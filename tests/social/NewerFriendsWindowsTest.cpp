@@ -43,6 +43,8 @@
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
 #include "social/UIFriendCellLayer.h"
+#include "social/PhotoDown.h"
+#include "support/LogCapture.h"
 #include "social/UIFriendsLayer.h"
 #include "social/UIMyFriendsLayer.h"
 #include "support/MainScreenSession.h"
@@ -455,6 +457,22 @@ TEST_F(NewerFriendsWindowsTest, TheGuidesFriendsStepWalksTheNewerWindows) {
     step(0.05f);
     EXPECT_EQ(club->getChildByTag(333021), nullptr);
     EXPECT_EQ(guide->getSubStep(), 901);
+}
+
+// A friend with an uploaded head: the row asks for the picture's download instead of looking for a frame of
+// that name, and reports nothing missing.
+TEST_F(NewerFriendsWindowsTest, AFriendRowWithAnUploadedHeadAsksForItsDownload) {
+    auto* row = dynamic_cast<UIFriendCellLayer*>(Global::openSubUI(
+        UIFriendCellLayer::kLayoutFile, UIFriendCellLayer::kClassName, UIFriendCellLayerLoader::loader(), nullptr));
+    ASSERT_NE(row, nullptr);
+    engine::RefPtr<UIFriendCellLayer> held(row);
+    engine::RefPtr<Neighbor> shown = person(20533, 7, 0);
+    shown->icon = "head_20533_1699990000.png";
+    testsupport::LogCapture log;
+    row->init(shown.get(), 0);
+    for (const testsupport::LogCapture::Line& line : log.lines())
+        EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+    EXPECT_EQ(PhotoDown::queuedNames(), std::vector<std::string>{"head_20533_1699990000.png"});
 }
 
 // A friend row: the name red from VIP 1, the visited mark only in a visiting row; a picker row marks itself

@@ -68,8 +68,10 @@ CLUB = (
     numbered("img_Card_Front_%d.png", range(1, 6), (120, 160)) +
     frames(["btn_%s_%d.png" % (name, state) for name in ("Common_Agree", "Get_From_Friend", "Give_To_Friend")
             for state in (1, 2)], BUTTON) +
-    frames(["ic_ch03.png", "ic_ch04.png", "ic_item11.png", "ic_item12.png", "ic_item13.png", "ic_item15.png",
-            "sk_cash.png", "sk_coins.png", "sk_item11.png", "xk_star01.png", "xk_star02.png"], ICON)
+    frames(["ic_ch03.png", "ic_ch04.png", "sk_cash.png", "sk_coins.png", "xk_star01.png", "xk_star02.png"], ICON) +
+    # Every item code of the bundled tables (item11 to item50) as a reward icon and a small icon.
+    numbered("ic_item%d.png", range(11, 51), ICON) +
+    numbered("sk_item%d.png", range(11, 51), ICON)
 )
 
 PARTY = (
