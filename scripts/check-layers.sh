@@ -177,23 +177,35 @@ while IFS= read -r file; do
 done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 # Include circles among the game's classes (scripts/include-circles.py; a class is its .h with its .cpp): none
-# holds more than max_circle classes, and none holds both a logic, record or request and a window, scene or
-# figure (by the lists above). A window includes the windows it opens, never the scene or window that opens or
-# holds it; it reaches those through the narrow views the hub keeps (Global::clubStage, mainScreen, ...).
-max_circle=20
+# holds more than max_circle classes or classes of two folders, and none holds both a logic, record or request
+# and a window, scene or figure (by the lists above). A window includes the windows it opens, never the scene
+# or window that opens or holds it; it reaches those through the narrow views the hub keeps (Global::clubStage,
+# mainScreen, ...). One feature's logic reaches another's through the ports declared low (data/TaskProgress,
+# PlayerLoad, FeatureStores, SocialServices), which shell/nav/FeaturePorts fills at start-up.
+max_circle=8
+# The circles still to untie, by a class they hold, and the size they may not pass.
+declare -A untie_later=([club/GameScene]=20 [shell/hub/Global]=3)
 while IFS= read -r line; do
   size="${line%%:*}"
   members="${line#*: }"
-  lower="" screen=""
+  lower="" screen="" later="" folders=""
   for c in $members; do
     if is_lower_file "Classes/$c.h"; then
       lower="$c"
     elif is_screen_header "Classes/$c.h"; then
       screen="$c"
     fi
+    [[ -n "${untie_later[$c]:-}" ]] && later="$c"
+    [[ " $folders " == *" ${c%/*} "* ]] || folders="$folders ${c%/*}"
   done
-  if [[ "$size" -gt "$max_circle" ]]; then
+  if [[ -n "$later" ]]; then
+    if [[ "$size" -gt "${untie_later[$later]}" ]]; then
+      fail "the include circle of $later grew to $size classes (at most ${untie_later[$later]}): $members"
+    fi
+  elif [[ "$size" -gt "$max_circle" ]]; then
     fail "an include circle holds $size classes (at most $max_circle): $members"
+  elif [[ "$folders" == *" "*" "* ]]; then
+    fail "an include circle holds classes of the folders$folders: $members"
   fi
   if [[ -n "$lower" && -n "$screen" ]]; then
     fail "an include circle holds both the logic, record or request $lower and the window, scene or figure $screen: $members"

@@ -23,11 +23,11 @@
 #include "engine/core/String.h"
 #include "guide/GuideLogic.h"
 #include "guide/NewGuideLogic.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "social/SocialLogic.h"
+#include "data/SocialServices.h"
 #include "shell/hub/SharedNotifications.h"
 #include "net/NetNotifications.h"
 
@@ -113,9 +113,9 @@ void BuildLogic::loadGarbageOfShownClub() {
     // The guide's club lays out its own scripted garbage; a club shown again whose garbage the table
     // already holds (a decoration rebuild, a read after a refused save) gets its markers from the table.
     Global* hub = Global::instance();
-    SocialLogic* social = SocialLogic::create();
+    SocialServices::ready();
     if (hub->isInGuide()) return;
-    if (!social->holdsGarbageOf(hub->shownOwnerId)) return social->loadGarage(hub->shownOwnerId);
+    if (!SocialServices::holdsGarbageOf(hub->shownOwnerId)) return SocialServices::loadGarbage(hub->shownOwnerId);
     Screens::get().addGarbageAgain();
 }
 
@@ -181,7 +181,7 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     handToItemLayer(items);
     loadGarbageOfShownClub();
     resumeGuide(true);
-    if (!home) TaskLogic::create()->checkTask(20, nullptr, 1);  // the visiting task
+    if (!home) TaskProgress::report(20, nullptr, 1);  // the visiting task
     if (home && hub->firstReplyValue != -1) {
         Global::showMsgWithMoneyAdd(hub->firstReplyValue);
         hub->firstReplyValue = -1;
@@ -206,7 +206,7 @@ Building* ownRecordFrom(const Building* sent, int id) {
 }
 
 void countPurchase(const std::string& code) {
-    TaskLogic::create()->checkTask(8, engine::String::create(code), 1);
+    TaskProgress::report(8, engine::String::create(code), 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "guide/GuideManager.h"
+#include "data/TaskProgress.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
@@ -128,7 +129,7 @@ void GameScene::onEnter() {
     Global* hub = Global::instance();
     const bool home = hub->isHome();
     if (hub->isInGuide()) Global::openWaitWin();
-    else if (home) TaskLogic::create()->checkTask(-1, nullptr, 0);
+    else if (home) TaskProgress::report(-1, nullptr, 0);
     if (home && hub->sceneLevelUpPending && !hub->onceClubSceneEntry) {
         engine::RefPtr<engine::String> text(engine::String::createWithFormat(kMovedShareFormat, hub->ownPlayer.nickname.c_str()));
         Global::showShareMsgBox(text->getString(), "");

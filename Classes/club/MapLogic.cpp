@@ -13,7 +13,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "club/ExtendTran.h"
 #include "club/SceneTran.h"
 #include "net/Transaction.h"
@@ -127,7 +127,7 @@ void MapLogic::landLevelUpOver(const engine::Dictionary* reply) {
     const int capacity = Bar::guestsOf(columns, rows);
     hub->ownPlayer.passenger = capacity;
     if (hub->isHome()) hub->shownPlayer.passenger = capacity;
-    TaskLogic::create()->checkTask(kClubSizeTask, nullptr, 0);
+    TaskProgress::report(kClubSizeTask, nullptr, 0);
     auto* center = engine::NotificationCenter::getInstance();
     center->postNotification(SharedNotifications::kPlayerResoureChange);
     center->postNotification(ClubNotifications::kExtensionHouseSuccess);

@@ -6,8 +6,6 @@
 #include "club/Building.h"
 #include "club/ItemObject.h"
 #include "club/NewRoleNode.h"
-#include "party/PartyItemObject.h"
-#include "party/PartyRole.h"
 #include "shell/hub/Global.h"
 
 TmpNode* TmpNode::createWithRole(NewRoleNode* role) {
@@ -16,18 +14,6 @@ TmpNode* TmpNode::createWithRole(NewRoleNode* role) {
 
 TmpNode* TmpNode::createWithItem(ItemObject* item) {
     return made(item ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithItem(item); });
-}
-
-TmpNode* TmpNode::createWithPartyRole(PartyRole* role) {
-    return made(role ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyRole(role); });
-}
-
-bool TmpNode::initWithPartyRole(PartyRole* role) {
-    return initWith(role->getRoleNodePoint(), engine::Size(1, 1), kWalker, role);
-}
-
-TmpNode* TmpNode::createWithPartyItem(PartyItemObject* item) {
-    return made(item ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyItem(item); });
 }
 
 bool TmpNode::initWith(const engine::Point& at, const engine::Size& covers, int what, engine::Node* node) {
@@ -49,8 +35,7 @@ bool TmpNode::initWithItem(ItemObject* item) {
                     kFurniture, item);
 }
 
-bool TmpNode::initWithPartyItem(PartyItemObject* item) {
-    const Building* record = item->getItemBuild();
+bool TmpNode::initWithBuilding(const Building* record, engine::Node* item) {
     if (!record) return initWith(engine::Point(), engine::Size(1, 1), kWalker, item);
     const int w = record->config.width, h = record->config.height;
     const bool along = record->dire == 1;

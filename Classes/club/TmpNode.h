@@ -10,10 +10,9 @@ namespace engine {
 class Node;
 }
 
+class Building;
 class ItemObject;
 class NewRoleNode;
-class PartyItemObject;
-class PartyRole;
 
 // The map layers sort these records, not their nodes: a record lives for one sort only, so it keeps its
 // node unretained (the layer owns the node).
@@ -28,7 +27,12 @@ public:
 
     static TmpNode* createWithRole(NewRoleNode* role);
     static TmpNode* createWithItem(ItemObject* item);
-    static TmpNode* createWithPartyItem(PartyItemObject* item);
+    // The party room's guests and items are taken by their tile operation and building record alone, so the
+    // depth records need no header of the party room (which includes them).
+    template <class Item>
+    static TmpNode* createWithPartyItem(Item* item) {
+        return made(item ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyItem(item); });
+    }
     // The patrolling figures are taken by their tile operation alone (getWaiterPoint), so these records
     // need nothing else of their classes.
     template <class Waiter>
@@ -39,11 +43,17 @@ public:
     static TmpNode* createWithHoolum(Hoodlum* hoodlum) {
         return made(hoodlum ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithHoolum(hoodlum); });
     }
-    static TmpNode* createWithPartyRole(PartyRole* role);
+    template <class Role>
+    static TmpNode* createWithPartyRole(Role* role) {
+        return made(role ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithPartyRole(role); });
+    }
 
     bool initWithRole(NewRoleNode* role);
     bool initWithItem(ItemObject* item);
-    bool initWithPartyItem(PartyItemObject* item);
+    template <class Item>
+    bool initWithPartyItem(Item* item) {
+        return initWithBuilding(item->getItemBuild(), item);
+    }
     template <class Waiter>
     bool initWithWaiter(Waiter* waiter) {
         return initWith(waiter->getWaiterPoint(), engine::Size(1, 1), kPatrol, waiter);
@@ -52,7 +62,12 @@ public:
     bool initWithHoolum(Hoodlum* hoodlum) {
         return initWith(hoodlum->getWaiterPoint(), engine::Size(1, 1), kPatrol, hoodlum);
     }
-    bool initWithPartyRole(PartyRole* role);
+    template <class Role>
+    bool initWithPartyRole(Role* role) {
+        return initWith(role->getRoleNodePoint(), engine::Size(1, 1), kWalker, role);
+    }
+    // A party-room item by its building record, turned by its direction; without a record, one tile at 0.
+    bool initWithBuilding(const Building* record, engine::Node* node);
 
     engine::Node* getMNode() const { return m_node; }
 

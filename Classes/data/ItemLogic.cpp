@@ -23,7 +23,7 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/NotificationCenter.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "data/BuyItemTran.h"
 #include "data/SellItemTran.h"
 #include "net/Transaction.h"
@@ -31,7 +31,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shop/RefreshItem.h"
-#include "social/SocialLogic.h"
+#include "data/SocialServices.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
 #include "shell/hub/SharedNotifications.h"
@@ -58,7 +58,7 @@ std::string format1(const char* format, const std::string& value) {
 
 void checkTask(int type, const std::string& code, int num) {
     engine::RefPtr<engine::String> text(engine::String::create(code));
-    TaskLogic::create()->checkTask(type, text.get(), num);
+    TaskProgress::report(type, text.get(), num);
 }
 
 // The owned record of the code, made with count 0 and the code's row when missing, after adding num.
@@ -207,8 +207,8 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
     }
     if (params && isOneOf(code, {"item16", "item41", "item42", "item43", "item44"})) {
         Global::closeWaitWin();
-        SocialLogic::create()->sendBroad(ReplyValues::text(params, "msg"), ReplyValues::integer(params, "msgType"),
-                                         ReplyValues::text(params, "addInfo"), true);
+        SocialServices::sendBroad(ReplyValues::text(params, "msg"), ReplyValues::integer(params, "msgType"),
+                                  ReplyValues::text(params, "addInfo"), true);
         return;
     }
     if (params && code == "item17") return PlayerLogic::create()->hireFriendByCard(params);
@@ -227,7 +227,7 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
         return;
     }
     if (code == "item24") {
-        SocialLogic::create()->getRandApple();
+        SocialServices::getRandApple();
         Global::closeWaitWin();
         return;
     }
@@ -296,7 +296,7 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
             crowd->createSuper(guest.get(), 1);
         }
     } else if (code == "item15") {
-        TaskLogic::create()->loadDailyTasksOk(reply);
+        TaskProgress::dailyTasks(reply);
     } else if (code == "item38" || code == "item39") {
         DrinkLogic* drinks = DrinkLogic::create();
         const std::string& drinkCode = ReplyValues::text(p, "code");

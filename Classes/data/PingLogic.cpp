@@ -18,7 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
 #include "guide/Task.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "mail/SecretaryLogic.h"
 #include "data/PingTran.h"
 #include "data/TipsTran.h"
@@ -29,7 +29,7 @@
 #include "shell/hub/Screens.h"
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
-#include "social/SocialLogic.h"
+#include "data/SocialServices.h"
 #include "social/SystemNocie.h"
 #include "staff/StarCardLogic.h"
 #include "shell/hub/SharedNotifications.h"
@@ -136,8 +136,7 @@ void PingLogic::update(float /*dt*/) {
 void PingLogic::checkTasks() {
     const Global* hub = Global::instance();
     if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
-    TaskLogic* tasks = TaskLogic::create();
-    if (hasOpenTask(tasks->getRuningTask()) || hasOpenTask(tasks->getDailyTasks()))
+    if (hasOpenTask(TaskProgress::running()) || hasOpenTask(TaskProgress::daily()))
         engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kHaveTask);
 }
 
@@ -268,8 +267,8 @@ void PingLogic::fillVipDrinks(engine::Array* entries) {
 }
 
 void PingLogic::showPartyInvite(engine::Array* invites) {
-    SocialLogic* social = SocialLogic::create();
-    if (social->partyInviteOpen || invites->count() == 0) return;
+    SocialServices::ready();
+    if (SocialServices::partyInviteOpen() || invites->count() == 0) return;
     const auto* first = dynamic_cast<const engine::Dictionary*>(invites->objectAtIndex(0));
     if (!first) return;
     const int partyId = ReplyValues::integer(first, "partyID");
@@ -280,7 +279,7 @@ void PingLogic::showPartyInvite(engine::Array* invites) {
     std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
     Global::showMessageBox(
         CommonMessage::createWithMessage(std::string_view(text), SocialNotifications::kPartyinvite, SocialNotifications::kPartyinviteCancel, invitation, invitation));
-    social->partyInviteOpen = true;
+    SocialServices::setPartyInviteOpen(true);
 }
 
 void PingLogic::updateTips(float /*dt*/) {

@@ -3,24 +3,22 @@
 
 #include <cstdio>
 
-#include "club/BuildLogic.h"
 #include "club/PlayerResoureChange.h"
 #include "data/ConfigLogic.h"
 #include "data/ConfigRecord.h"
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/LvReward.h"
-#include "data/PingLogic.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
+#include "data/PlayerLoad.h"
 #include "data/PlayerLogicShared.h"
 #include "data/PlayerRes.h"
 #include "net/ReplyValues.h"
-#include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "data/LoadItemsTran.h"
 #include "net/SaveJwdTran.h"
 #include "net/Transaction.h"
@@ -79,7 +77,7 @@ void PlayerLogic::resourceChange(const PlayerRes* delta) {
     if (res.starlightMax < res.starlight) res.starlight = res.starlightMax;
 
     if (delta->vip > 0) post("CHANGE_VIP_LEVEL");
-    if (delta->degree > 0) TaskLogic::create()->checkTask(6, nullptr, 0);
+    if (delta->degree > 0) TaskProgress::report(6, nullptr, 0);
     if (delta->hot > 0 && res.hot > PlayerRes::kHotCap) res.hot = PlayerRes::kHotCap;
     if (delta->level > 0) levelUp(res.level);
 
@@ -94,7 +92,7 @@ void PlayerLogic::resourceChange(const PlayerRes* delta) {
 void PlayerLogic::levelUp(int level) {
     Global* hub = Global::instance();
     ConfigLogic* config = ConfigLogic::create();
-    TaskLogic::create()->addTask();
+    TaskProgress::levelRose();
     if (const PlayerConfig* row = config->getPlayerConfigByLevel(level))
         hub->ownPlayer.config = *row;
     else
@@ -160,9 +158,7 @@ void PlayerLogic::putItem(ItemObj* item) {
 }
 
 void PlayerLogic::pingError() {
-    PingLogic::create()->overUpdate();
-    BuildLogic::create()->loaded = false;
-    DrinkLogic::create()->loaded = false;
+    PlayerLoad::hand("sessionLost", nullptr);
     Global::showMessageBox(CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR",
                                                             "MsgCommand_SYSTEM_ERROR"));
 }

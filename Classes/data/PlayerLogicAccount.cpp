@@ -4,28 +4,21 @@
 #include <cstdio>
 
 #include "club/Bar.h"
-#include "club/BuildLogic.h"
 #include "club/MapLogic.h"
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
-#include "data/PingLogic.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
+#include "data/PlayerLoad.h"
 #include "data/PlayerLogicShared.h"
 #include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
-#include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "events/ActivityLogic.h"
-#include "events/EventLogic.h"
-#include "events/OnlineRewardLogic.h"
-#include "guide/TaskLogic.h"
 #include "login/ServerInfo.h"
-#include "mail/SecretaryLogic.h"
 #include "data/GetEmployeeNeiTran.h"
 #include "net/JsonDictCodec.h"
 #include "data/LoadPlayerTran.h"
@@ -38,7 +31,6 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
 #include "social/ScrollLabelCommand.h"
-#include "staff/StarCardLogic.h"
 #include "login/LoginNotifications.h"
 
 using namespace playerLogic;
@@ -182,7 +174,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     hub->tipGameWon = false;
     hub->hooliganCount = 0;
     hub->guestInterval = 3.0f;
-    BuildLogic::create()->loaded = false;
+    PlayerLoad::hand("loginStarted", session);
 
     hub->sessionText = ReplyValues::text(session, "s");
     hub->loginValue = ReplyValues::integer(session, "lt");
@@ -193,13 +185,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
         hub->inGuide = false;
         hub->setCustomerState(4);
         if (const std::int64_t time = ReplyValues::seconds(reply, "t"); time != 0) hub->serverTime = time;
-        PingLogic::create()->startUpdate();
-        SecretaryLogic* secretary = SecretaryLogic::create();
-        secretary->cacheSecretaryInfo();
-        secretary->cacheSecWorkInfo();
-        OnlineRewardLogic::create()->updateOnlineReward(ReplyValues::integer(session, "ot"),
-                                                        ReplyValues::integer(session, "os"));
-        StarCardLogic::create()->cacheStarCardInfo();
+        PlayerLoad::hand("login", session);
         // Stays pending until the club scene opens or the player goes back to the login.
         post(kLoginComplete, engine::String::create(hub->ownUserId));
         return;
@@ -208,10 +194,8 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     // A new account: the guide counts as done and the role is created next.
     hub->inGuide = true;
     SaveUserInfo::saveGuideIndex(100);
-    PingLogic::create()->startUpdate();
+    PlayerLoad::hand("newAccount", session);
     loginPending = false;
-    BuildLogic::create()->loaded = false;
-    DrinkLogic::create()->loaded = false;
     SaveUserInfo::saveUserAndPassword(hub->accountName, hub->accountPassword);
     Navigator::get().showRoleCreation();
 }
@@ -342,11 +326,10 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
             return wrapped;
         };
         loadNeighborsOk(listOf("neighbors"));
-        DrinkLogic::create()->loadDrinksOk(listOf("drinks"));
+        PlayerLoad::hand("drinks", listOf("drinks"));
         if (engine::Array* items = ReplyValues::arrayAt(p, "items")) rebuildItems(items);
-        TaskLogic* tasks = TaskLogic::create();
-        tasks->loadTasksOk(listOf("tasks"));
-        tasks->loadDailyTasksOk(listOf("dailyTasks"));
+        PlayerLoad::hand("tasks", listOf("tasks"));
+        PlayerLoad::hand("dailyTasks", listOf("dailyTasks"));
 
         hub->visitRecord = nullptr;
         if (ReplyValues::has(p, "pid")) hub->ownPartyId = ReplyValues::integer(p, "pid");
@@ -362,11 +345,10 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
     Navigator::get().toClubLoading();
 
     const engine::Dictionary* constants = ReplyValues::dictAt(p, "constValueMap");
-    if (const engine::Dictionary* marker = ReplyValues::dictAt(p, "marker"); marker && constants)
-        ActivityLogic::create()->cacheActivityInfo(marker, constants);
+    PlayerLoad::hand("marker", p);
     if (constants)
         hub->ownPlayer.res.starlightMax = ReplyValues::integer(ReplyValues::dictAt(constants, "starlightMax"), "value");
-    if (engine::Array* titles = ReplyValues::arrayAt(p, "activityInfos")) EventLogic::create()->cacheActivityTitle(titles);
+    PlayerLoad::hand("activityInfos", p);
 
     post("CHANGE_SCENE");
 }

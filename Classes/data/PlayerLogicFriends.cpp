@@ -13,7 +13,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "mail/Email_letters_accept.h"
 #include "data/AcceptRequestTran.h"
 #include "data/GetLocationTran.h"
@@ -298,7 +298,7 @@ void PlayerLogic::sendNeighborRequset(NeighborRequest* letter) {
     sentRequestTable->setObject(engine::String::create(""), letter->receiver);
     Global::openWaitWin();
     Transaction::send<SendRequestTran>(engine::adopt(letter->toDict()).get(), letter);
-    if (letter->origin == 3) TaskLogic::create()->checkTask(16, nullptr, 1);
+    if (letter->origin == 3) TaskProgress::report(16, nullptr, 1);
 }
 
 void PlayerLogic::sendNeighborRequsetOK(engine::Dictionary* reply) {
@@ -451,4 +451,4 @@ void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
     post(SocialNotifications::kSearchFriendNeighboring, list);
 }
 
-void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskLogic::create()->checkTask(17, nullptr, 1); }
+void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskProgress::report(17, nullptr, 1); }

@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "club/BuildLogic.h"
 #include "club/Building.h"
 #include "club/DefendMessage.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureStores.h"
 #include "data/ItemConfig.h"
-#include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/LoginRewardConfig.h"
@@ -24,9 +23,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "events/Active.h"
-#include "events/EventLogic.h"
 #include "events/EventTitle.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "login/ServiceSDK.h"
 #include "data/BindingSpreaderTran.h"
 #include "data/BuyAttireTran.h"
@@ -188,7 +186,7 @@ void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
     }
     if (m_attireListener) m_attireListener->replaceAttireSucessCallBack();
     engine::RefPtr<engine::String> task(engine::String::create(code.substr(1)));
-    TaskLogic::create()->checkTask(43, task.get(), 1);
+    TaskProgress::report(43, task.get(), 1);
     engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kBuyAttireOver, row);
 }
 
@@ -226,7 +224,7 @@ void creditBuilding(std::string& text, const std::string& code, int id) {
     building->code = code;
     building->pack = 1;
     building->oldPack = 1;
-    BuildLogic::create()->putBuild(building.get());
+    FeatureStores::putBuilding(building.get());
     text += langName(code) + " * 1 ";
 }
 
@@ -322,7 +320,7 @@ void PlayerLogic::takeActiveOver(engine::Dictionary* reply, int /*amount*/) {
             const auto* entry = dynamic_cast<const engine::Dictionary*>(object);
             creditItem(text, ReplyValues::text(entry, "code"), ReplyValues::integer(entry, "num"));
         }
-    TaskLogic::create()->checkTask(48, nullptr, 1);
+    TaskProgress::report(48, nullptr, 1);
     engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kGetReward);
     Global::showMsgBox(text);
 }
@@ -333,14 +331,14 @@ void PlayerLogic::treasureBowlClick() {
     if (!own.tbDropPending) return;
     engine::RefPtr<engine::Dictionary> drop = own.tbDrop;
     own.tbDropPending = false;
-    if (drop) ItemLogic::create()->takeReward(drop.get(), false)->release();
+    if (drop) engine::adopt(FeatureStores::takeReward(drop.get(), false));
     auto* kinds = engine::Array::create();
     for (const char* key : {"coins", "cash", "point"})
         if (ReplyValues::integer(drop.get(), key) > 0) kinds->addObject(engine::String::create(key));
     if (const engine::Array* items = ReplyValues::arrayIn(drop.get(), "items"))
         for (engine::Ref* object : *items)
             kinds->addObject(engine::String::create(ReplyValues::text(dynamic_cast<const engine::Dictionary*>(object), "code")));
-    if (kinds->count() > 0) TaskLogic::create()->checkTask(47, nullptr, 1);
+    if (kinds->count() > 0) TaskProgress::report(47, nullptr, 1);
     auto* shown = engine::Dictionary::create();
     shown->setObject(engine::String::create(std::to_string(own.tbCount)), "count");
     shown->setObject(kinds, "items");
@@ -384,7 +382,7 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
     engine::RefPtr<DefendMessage> result(DefendMessage::create(p));
     Global* hub = Global::instance();
     if (result->won) {
-        TaskLogic::create()->checkTask(9, nullptr, 1);
+        TaskProgress::report(9, nullptr, 1);
         if (hub->hooliganCount >= 1 && --hub->hooliganCount <= 0) hub->guestInterval = 3.0f;
         ++hub->ownPlayer.res.hitTimes;
     } else if (!hub->isInGuide()) {
@@ -452,7 +450,7 @@ void PlayerLogic::getActiveOver(engine::Dictionary* reply) {
     engine::RefPtr<EventTitle> page(EventTitle::create());
     page->countValue = 0;
     page->info = Active::create(ReplyValues::dictIn(reply, "p"));
-    if (engine::Array* titles = EventLogic::create()->getEventTitles(); titles && titles->count() > 0)
+    if (engine::Array* titles = FeatureStores::eventTitles(); titles && titles->count() > 0)
         if (const auto* first = dynamic_cast<const EventTitle*>(*titles->begin())) {
             page->period = first->period;
             page->describe = first->describe;

@@ -8,7 +8,7 @@
 
 #include "club/CreateSuperCustomer.h"
 #include "data/ConfigLogic.h"
-#include "data/ItemLogic.h"
+#include "data/FeatureStores.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/Player.h"
@@ -18,7 +18,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "data/ClickStarTran.h"
 #include "data/FireTran.h"
 #include "data/HireTran.h"
@@ -30,7 +30,6 @@
 #include "shell/hub/Screens.h"
 #include "social/Neighbor.h"
 #include "staff/StaffPost.h"
-#include "staff/StarCardLogic.h"
 #include "social/SocialNotifications.h"
 
 using namespace playerLogic;
@@ -48,7 +47,7 @@ constexpr int kDefaultStarLevel = 1;
 namespace {
 
 // Stamina for a tap; when short, the item logic offers stamina items and the tap is not sent.
-bool staminaCovers(int need) { return ItemLogic::create()->checkHp(need, false); }
+bool staminaCovers(int need) { return FeatureStores::checkHp(need, false); }
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
         const int ret = ReplyValues::integer(reply, "ret");
         // Stamina short on the server: the stamina offer, forced; nothing else changes.
         if (ret == 116) {
-            ItemLogic::create()->checkHp(echo && ReplyValues::integer(echo, "big") == 1 ? 10 : 1, true);
+            FeatureStores::checkHp(echo && ReplyValues::integer(echo, "big") == 1 ? 10 : 1, true);
             return;
         }
         return Transaction::showUnknownCode(ret);
@@ -157,7 +156,7 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
     result->setObject(dict2Res(ReplyValues::dictAt(reply, "r")).get(), "res");
     if (engine::Ref* id = echo ? echo->objectForKey("id") : nullptr) result->setObject(id, "id");
 
-    TaskLogic::create()->checkTask(7, nullptr, 1);
+    TaskProgress::report(7, nullptr, 1);
     post(kStarOver, result);
 }
 
@@ -203,7 +202,7 @@ void deleteWorker(int job) { Screens::get().deleteWorker(job); }
 
 void checkHireTasks(int job) {
     engine::RefPtr<engine::String> key(engine::String::createWithFormat("emp0%d", job));
-    TaskLogic::create()->checkTask(5, key.get(), 1);
+    TaskProgress::report(5, key.get(), 1);
 }
 
 // Shows the OK/Cancel offer to buy the card; OK hands the dictionary to the purchase command.
@@ -318,9 +317,9 @@ void PlayerLogic::hireStarOver(engine::Dictionary* reply) {
         return;
     }
     engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(p, "id")));
-    StarCardLogic::create()->updateStarStatus(code.get(), 1, 0);
+    FeatureStores::starStatus(code.get(), 1, 0);
     employeeTable()->setObject(p, job);
-    TaskLogic::create()->checkTask(33, nullptr, 1);
+    TaskProgress::report(33, nullptr, 1);
     checkHireTasks(job);
     post("hire_select_callback");
     addWorkers();
@@ -385,7 +384,7 @@ void PlayerLogic::fireStarOver(engine::Dictionary* reply) {
     auto* entry = dynamic_cast<engine::Dictionary*>(employeeTable()->objectForKey(job));
     if (!entry) return;
     engine::RefPtr<engine::String> code(engine::String::create(ReplyValues::text(entry, "id")));
-    StarCardLogic::create()->updateStarStatus(code.get(), 0, ReplyValues::decimalSeconds(ReplyValues::dictAt(reply, "p"), "cdTime"));
+    FeatureStores::starStatus(code.get(), 0, ReplyValues::decimalSeconds(ReplyValues::dictAt(reply, "p"), "cdTime"));
     setText(entry, std::to_string(job), "job");
     setText(entry, "-1", "id");
     setText(entry, "0", "level");

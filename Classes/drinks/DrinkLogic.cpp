@@ -26,7 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "drinks/BuyDrinkTran.h"
 #include "drinks/DrinkUpTran.h"
 #include "drinks/LoadDrinkTran.h"
@@ -60,7 +60,7 @@ void post(const char* name, const std::string& code) {
 
 void checkTask(int type, const std::string& code, int num) {
     engine::RefPtr<engine::String> text(engine::String::create(code));
-    TaskLogic::create()->checkTask(type, text.get(), num);
+    TaskProgress::report(type, text.get(), num);
 }
 
 engine::Dictionary* text(std::initializer_list<std::pair<const char*, std::string>> entries) {

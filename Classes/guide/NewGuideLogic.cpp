@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "club/BuildLogic.h"
+#include "data/FeatureStores.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
-#include "drinks/DrinkLogic.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
@@ -284,8 +283,7 @@ void NewGuideLogic::guide13Logic() {
 void NewGuideLogic::closeGuide() {
     SaveUserInfo::saveGuideIndex(kOver);
     PlayerLogic::create()->loginPending = false;
-    BuildLogic::create()->loaded = false;
-    DrinkLogic::create()->loaded = false;
+    FeatureStores::reloadClub();
     Navigator::get().toRoleCreationScene();
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "net/Transaction.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "mail/AtOnceSecWorkOverTran.h"
 #include "mail/GetSecretaryTran.h"
 #include "mail/SecretaryWorkTran.h"
@@ -99,7 +99,7 @@ void SecretaryLogic::workEndBackCall(const engine::Dictionary* sec) {
 }
 
 void SecretaryLogic::levelUp(int level) {
-    TaskLogic::create()->checkTask(kTaskSecretaryLevel, nullptr, level);
+    TaskProgress::report(kTaskSecretaryLevel, nullptr, level);
     engine::log(engine::LogLevel::Info, "小秘书升级了");
     char text[128];
     std::snprintf(text, sizeof text, kLevelUpFormat, level);
@@ -152,7 +152,7 @@ void SecretaryLogic::servWorkingCallBack(const engine::Dictionary* reply) {
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     if (ReplyValues::succeeded(reply) && p) {
         updateSecretaryCache(p);
-        TaskLogic::create()->checkTask(kTaskWorkStarted, nullptr, 1);
+        TaskProgress::report(kTaskWorkStarted, nullptr, 1);
         started = engine::String::create(m_secretary->working);
     } else if (ReplyValues::succeeded(reply)) {
         // A success without her data: the record stays as it was.
@@ -189,7 +189,7 @@ void SecretaryLogic::finishWorkAtOnceBackCall(const engine::Dictionary* reply) {
     updateSecretaryCache(p);
     const int newLevel = ReplyValues::integer(p, "level");
     if (hadRecord && newLevel > oldLevel) levelUp(newLevel);
-    TaskLogic::create()->checkTask(kTaskWorkFinishedAtOnce, nullptr, 1);
+    TaskProgress::report(kTaskWorkFinishedAtOnce, nullptr, 1);
     post(kWorkOver, engine::String::createWithFormat("%d", oldWork));
 }
 

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "party/CheckPartyTran.h"
@@ -187,7 +187,7 @@ void PartyLogic::createPartyOver(engine::Dictionary* reply) {
     if (ret != 0) return Transaction::showUnknownCode(ret);
     const std::optional<Room> room = roomOf(reply, "searchIdleServer");
     if (!room) return brokenReply();
-    TaskLogic::create()->checkTask(kTaskCreateParty, nullptr, 1);
+    TaskProgress::report(kTaskCreateParty, nullptr, 1);
     SaveUserInfo::saveOwnerPartyId(room->partyId);
     enterParty(room->address, room->port, room->partyId);
 }
@@ -238,7 +238,7 @@ bool PartyLogic::enterParty(const std::string& address, int port, int partyId) {
     }
     Global::instance()->inParty = true;
     Navigator::get().toPartyLoading(address, port, partyId);
-    TaskLogic::create()->checkTask(kTaskEnterParty, nullptr, 1);
+    TaskProgress::report(kTaskEnterParty, nullptr, 1);
     return true;
 }
 

@@ -16,7 +16,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
@@ -217,7 +217,7 @@ void PartyTran::dispatch(Entry& entry) {
         case kPartyAddFriendRevert: return receiver->addFriendRevertHandle(p);
         case kPartyDrinkBought: {
             const int num = ReplyValues::integer(p, "num");
-            TaskLogic::create()->checkTask(kTaskPartyDrinks, nullptr, num);
+            TaskProgress::report(kTaskPartyDrinks, nullptr, num);
             if (num == 1) ++Global::instance()->partyDrinksBoughtToday;
             return receiver->buyDrink(ReplyValues::integer(p, "t"));
         }

@@ -23,7 +23,7 @@
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/MusicSelectLayer.h"
 #include "club/GameMap.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
 #include "party_legacy/DoujiuMainLayer.h"
@@ -574,7 +574,7 @@ void PartyScene::recvPartyInviteDance(int uid) {
 
 void PartyScene::recvPartyDance(engine::Dictionary* p) {
     if (ReplyValues::integer(p, "re") != 2) {
-        TaskLogic::create()->checkTask(kTaskDance, nullptr, 1);
+        TaskProgress::report(kTaskDance, nullptr, 1);
         return;
     }
     const int uid = ReplyValues::integer(p, "uid");

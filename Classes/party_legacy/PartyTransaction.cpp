@@ -17,7 +17,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
@@ -155,18 +155,17 @@ void PartyTransaction::handleFrame(const Entry& entry) {
         p = engine::Dictionary::create();
         reply->setObject(p, "p");
     }
-    TaskLogic* tasks = TaskLogic::create();
     switch (id) {
         case 163:
-            tasks->checkTask(kTaskPartyDrink, nullptr, 1);
+            TaskProgress::report(kTaskPartyDrink, nullptr, 1);
             ++Global::instance()->partyDrinksBoughtToday;
             return;
         case 301:
             engine::NotificationCenter::getInstance()->postNotification(PartyLegacyNotifications::kSlotmachine, p);
-            tasks->checkTask(kTaskSlotWin, nullptr, ReplyValues::integer(p, "w"));
-            tasks->checkTask(kTaskSlotPlay, nullptr, 1);
+            TaskProgress::report(kTaskSlotWin, nullptr, ReplyValues::integer(p, "w"));
+            TaskProgress::report(kTaskSlotPlay, nullptr, 1);
             return;
-        case 164: tasks->checkTask(kTaskPartyDrinkAll, nullptr, 1); return;
+        case 164: TaskProgress::report(kTaskPartyDrinkAll, nullptr, 1); return;
         case 112: return rewards(p);
         case 109: return;
         case 103: {

@@ -24,7 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/LogTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
@@ -226,7 +226,7 @@ void SocialLogic::employeeTakeOver(const engine::Dictionary* reply, int post) {
     center->postNotification(notification);
     char task[8];
     std::snprintf(task, sizeof task, "emp0%d", post);
-    TaskLogic::create()->checkTask(kStaffRewardTask, engine::String::create(task), 1);
+    TaskProgress::report(kStaffRewardTask, engine::String::create(task), 1);
 }
 
 engine::Array* SocialLogic::getAllMusic() const {
@@ -308,7 +308,7 @@ void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
     engine::RefPtr<Garbage> garbage(dynamic_cast<Garbage*>(m_garbage->objectForKey(cleared)));
     if (!garbage) return;
     m_garbage->removeObjectForKey(cleared);
-    TaskLogic::create()->checkTask(kClearGarbageTask, nullptr, 1);
+    TaskProgress::report(kClearGarbageTask, nullptr, 1);
     // The record lives on in the handle until every observer has seen it.
     engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kClearGarbageSuccess1, garbage.get());
     SoundEffects::create()->play(kClearGarbageSound);
@@ -357,7 +357,7 @@ void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
         repaired = engine::adopt(new Building());
         repaired->id = id;
     }
-    TaskLogic::create()->checkTask(kRepairTask, nullptr, 1);
+    TaskProgress::report(kRepairTask, nullptr, 1);
     engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kRepairBuildSuccess, repaired.get());
     SoundEffects::create()->play(kRepairSound);
 }

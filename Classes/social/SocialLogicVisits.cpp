@@ -20,7 +20,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
@@ -129,7 +129,7 @@ void SocialLogic::dropGarageOver(const engine::Dictionary* reply) {
     if (garbage->id == kCaughtId) return Global::showMsgBox(kCaughtText);
     garbage->droppedByOther = 0;
     m_garbage->setObject(garbage, garbage->id);
-    TaskLogic::create()->checkTask(kDropTask, nullptr, 1);
+    TaskProgress::report(kDropTask, nullptr, 1);
     Screens::get().addGarbage(garbage);
     SoundEffects::create()->play(kDropSound);
 }
@@ -185,7 +185,7 @@ void SocialLogic::destoryBuildOver(const engine::Dictionary* reply) {
     broken->broken = 1;
     broken->repairable = 0;
     builds->putFrinedBuild(broken.get());
-    TaskLogic::create()->checkTask(kBreakTask, nullptr, 1);
+    TaskProgress::report(kBreakTask, nullptr, 1);
     post(SocialNotifications::kDestroyBuildSuccess, broken.get());
 }
 
@@ -362,6 +362,6 @@ void SocialLogic::sendBroadOK(const engine::Dictionary* reply, const engine::Dic
         player->putItem(horn);
         ItemLogic::create()->replaceItemCallBack();
     }
-    TaskLogic::create()->checkTask(kBroadcastTask, nullptr, 1);
+    TaskProgress::report(kBroadcastTask, nullptr, 1);
     ScrollLabelCommand::create()->addLabel(text, kind, extra, true);
 }

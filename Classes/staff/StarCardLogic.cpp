@@ -10,7 +10,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
-#include "data/ItemLogic.h"
+#include "data/FeatureStores.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
@@ -21,7 +21,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
 #include "staff/RecoveryDrawNumTran.h"
 #include "staff/StarCardExtractTran.h"
@@ -87,7 +87,7 @@ engine::Dictionary* change(engine::Ref* value) {
     return nullptr;
 }
 
-void applyItemChanges(const engine::Array* changes) { ItemLogic::create()->changeItemByArray(changes)->release(); }
+void applyItemChanges(const engine::Array* changes) { engine::adopt(FeatureStores::changeItems(changes)); }
 
 }  // namespace
 
@@ -246,7 +246,7 @@ void StarCardLogic::serv_upgradeCard(engine::Dictionary* reply, const std::strin
     }
     post("STARCARD_LEVELUP");
     post("STARCARD_UPGRADE");  // the older collection window redraws its card
-    TaskLogic::create()->checkTask(kLevelUpTaskKind, nullptr, 1);
+    TaskProgress::report(kLevelUpTaskKind, nullptr, 1);
 }
 
 void StarCardLogic::qualityUp(engine::String* code, int type) {
@@ -315,7 +315,7 @@ void StarCardLogic::resolve(engine::String* code) {
 void StarCardLogic::resolveOver(engine::Dictionary* reply, const std::string& code) {
     Global::closeWaitWin();
     if (!ReplyValues::succeeded(reply)) return Global::showMsgBox("服务器出错了!");
-    ItemLogic::create()->takeReward(ReplyValues::dictAt(reply, "p"), true)->release();
+    engine::adopt(FeatureStores::takeReward(ReplyValues::dictAt(reply, "p"), true));
     if (StarCard* card = getStarCardByCode(code)) {
         card->owned = false;
         card->rank = 1;
@@ -473,7 +473,7 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         putCard(card.get());
         if (old) result->setObject(old.get(), "oldCard");
     } else if (status == kDrawBroken) {
-        auto text = engine::adopt(ItemLogic::create()->takeReward(ReplyValues::dictAt(p, "obj"), false));
+        auto text = engine::adopt(FeatureStores::takeReward(ReplyValues::dictAt(p, "obj"), false));
         result->setObject(text.get(), "resolveMsg");
         engine::log(engine::LogLevel::Info, "分解的品质为：%d  , 奖励：%s", rank, text->getCString());
     }

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
-#include "guide/TaskLogic.h"
+#include "data/TaskProgress.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "platform/PlatformChannel.h"
@@ -32,7 +32,7 @@ public:
 // the picture.
 void uploadFinished(const std::string& /*fileName*/, FileUpload::Result result) {
     // Only a picture the server took counts for the task of changing it.
-    if (result == FileUpload::Result::Uploaded) TaskLogic::create()->checkTask(44, nullptr, 1);
+    if (result == FileUpload::Result::Uploaded) TaskProgress::report(44, nullptr, 1);
     Screens::get().pictureUploading(false);
 }
 

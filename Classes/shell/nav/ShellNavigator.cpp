@@ -29,6 +29,7 @@
 #include "shell/hub/HeadPictures.h"
 #include "shell/hub/NoticeBands.h"
 #include "shell/hub/SecretaryLook.h"
+#include "shell/nav/FeaturePorts.h"
 #include "shell/nav/InitCommand.h"
 #include "shell/nav/ReplyRoutes.h"
 #include "shell/nav/ShellBoxes.h"
@@ -63,6 +64,7 @@ public:
 
 void ShellNavigator::install() {
     ReplyRoutes::install();
+    FeaturePorts::install();
     RequestBoxes::install(std::make_unique<HubRequestBoxes>());
     Boxes::install(std::make_unique<ShellBoxes>());
     Screens::install(std::make_unique<ShellScreens>());

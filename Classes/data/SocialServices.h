@@ -1,0 +1,35 @@
+// What the club, the items and the ping ask of the social logic, reached without including it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Filled at start-up by the shell's navigation; with nothing installed a call does nothing and a question
+// answers false.
+class SocialServices {
+public:
+    struct Services {
+        // Makes the social logic (its observers) if it is not there yet.
+        std::function<void()> ready;
+        // The garbage table holds the garbage of that club; the garbage of that club is asked for.
+        std::function<bool(int ownerId)> holdsGarbageOf;
+        std::function<void(int ownerId)> loadGarbage;
+        // A broadcast of the player (the social logic's sendBroad).
+        std::function<void(const std::string& text, int type, const std::string& extra, bool plain)> sendBroad;
+        // The apple of a random neighbour (the social logic's getRandApple).
+        std::function<void()> getRandApple;
+        // A party invitation box is open.
+        std::function<bool()> partyInviteOpen;
+        std::function<void(bool open)> setPartyInviteOpen;
+    };
+
+    static void install(Services services);
+
+    static void ready();
+    static bool holdsGarbageOf(int ownerId);
+    static void loadGarbage(int ownerId);
+    static void sendBroad(const std::string& text, int type, const std::string& extra, bool plain);
+    static void getRandApple();
+    static bool partyInviteOpen();
+    static void setPartyInviteOpen(bool open);
+};

@@ -1,0 +1,115 @@
+// The ports one feature reports through to another: a report reaches its subscriber, and none subscribed is
+// harmless.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/FeatureStores.h"
+#include "data/PlayerLoad.h"
+#include "data/SocialServices.h"
+#include "data/TaskProgress.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
+#include "guide/TaskLogic.h"
+#include "shell/nav/FeaturePorts.h"
+#include "support/HubTest.h"
+
+namespace {
+
+class FeaturePortsTest : public HubTest {
+protected:
+    // Puts back the start-up wiring the other tests stand on.
+    void TearDown() override {
+        FeaturePorts::install();
+        HubTest::TearDown();
+    }
+};
+
+TEST_F(FeaturePortsTest, NothingBreaksWithNoneSubscribed) {
+    TaskProgress::subscribe({});
+    TaskProgress::report(8, nullptr, 1);
+    TaskProgress::levelRose();
+    TaskProgress::dailyTasks(engine::Dictionary::create());
+    EXPECT_EQ(TaskProgress::running(), nullptr);
+    EXPECT_EQ(TaskProgress::daily(), nullptr);
+    EXPECT_EQ(TaskLogic::existing(), nullptr);
+
+    PlayerLoad::onPart("tasks", {});
+    PlayerLoad::hand("tasks", engine::Dictionary::create());
+    PlayerLoad::hand("no such part", engine::Dictionary::create());
+    EXPECT_EQ(TaskLogic::existing(), nullptr);
+
+    FeatureStores::install({});
+    FeatureStores::putBuilding(nullptr);
+    FeatureStores::starStatus(nullptr, 1, 0);
+    FeatureStores::reloadClub();
+    EXPECT_EQ(FeatureStores::eventTitles(), nullptr);
+    EXPECT_EQ(FeatureStores::takeReward(engine::Dictionary::create(), false), nullptr);
+    EXPECT_EQ(FeatureStores::changeItems(engine::Array::create()), nullptr);
+    EXPECT_FALSE(FeatureStores::checkHp(1, true));
+
+    SocialServices::install({});
+    SocialServices::ready();
+    SocialServices::loadGarbage(7);
+    SocialServices::sendBroad("text", 1, "", true);
+    SocialServices::getRandApple();
+    SocialServices::setPartyInviteOpen(true);
+    EXPECT_FALSE(SocialServices::holdsGarbageOf(7));
+    EXPECT_FALSE(SocialServices::partyInviteOpen());
+}
+
+TEST_F(FeaturePortsTest, AReportReachesTheSubscriberInOrder) {
+    std::vector<std::string> heard;
+    engine::Array* running = engine::Array::create();
+    engine::Array* daily = engine::Array::create();
+    TaskProgress::subscribe({
+        [&](int kind, const engine::String* object, int count) {
+            heard.push_back(std::to_string(kind) + " " + (object ? object->getCString() : "any") + " " +
+                            std::to_string(count));
+        },
+        [&] { heard.push_back("level"); },
+        [&](const engine::Dictionary* reply) { heard.push_back(reply ? "daily list" : "no list"); },
+        [&] { return running; },
+        [&] { return daily; },
+    });
+    engine::RefPtr<engine::String> code(engine::String::create("drink3"));
+    TaskProgress::report(1, code.get(), 4);
+    TaskProgress::report(-1, nullptr, 0);
+    TaskProgress::levelRose();
+    TaskProgress::dailyTasks(engine::Dictionary::create());
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 drink3 4", "-1 any 0", "level", "daily list"}));
+    EXPECT_EQ(TaskProgress::running(), running);
+    EXPECT_EQ(TaskProgress::daily(), daily);
+}
+
+TEST_F(FeaturePortsTest, EachPartReachesItsOwnReader) {
+    std::vector<std::string> heard;
+    auto* tasks = engine::Dictionary::create();
+    auto* drinks = engine::Dictionary::create();
+    PlayerLoad::onPart("tasks", [&](const engine::Dictionary* part) { heard.push_back(part == tasks ? "tasks" : "?"); });
+    PlayerLoad::onPart("drinks", [&](const engine::Dictionary* part) { heard.push_back(part == drinks ? "drinks" : "?"); });
+    PlayerLoad::hand("drinks", drinks);
+    PlayerLoad::hand("tasks", tasks);
+    PlayerLoad::onPart("drinks", {});
+    PlayerLoad::hand("drinks", drinks);
+    EXPECT_EQ(heard, (std::vector<std::string>{"drinks", "tasks"}));
+}
+
+TEST_F(FeaturePortsTest, AtStartUpTheQuestBookSubscribes) {
+    FeaturePorts::install();
+    EXPECT_EQ(TaskLogic::existing(), nullptr);
+    ASSERT_NE(TaskProgress::running(), nullptr);
+    EXPECT_NE(TaskLogic::existing(), nullptr);
+    EXPECT_NE(TaskProgress::daily(), nullptr);
+}
+
+TEST_F(FeaturePortsTest, AtStartUpTheSocialLogicAnswers) {
+    FeaturePorts::install();
+    EXPECT_FALSE(SocialServices::partyInviteOpen());
+    SocialServices::setPartyInviteOpen(true);
+    EXPECT_TRUE(SocialServices::partyInviteOpen());
+}
+
+}  // namespace
