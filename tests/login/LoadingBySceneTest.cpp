@@ -115,10 +115,11 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
         std::vector<std::string> frames;  // one frame of each listed sheet, in list order
     };
     const std::vector<Case> cases = {
-        {LoadingByScene::kLogin, {"login_ui_1.png"}},
-        {LoadingByScene::kClub, {"club_ui_1.png", "club_icons_1.png", "head101.png"}},
-        {LoadingByScene::kParty, {"party_ui_1.png", "party_icons_1.png"}},
-        {LoadingByScene::kGuideParty, {"party_ui_1.png", "party_icons_1.png"}},
+        {LoadingByScene::kLogin, {"login_ui_1.png", "rwcj_1.png"}},
+        {LoadingByScene::kClub, {"club_ui_1.png", "club_icons_1.png", "head101.png", "img_Day_Back_Black.png"}},
+        {LoadingByScene::kParty, {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
+        {LoadingByScene::kGuideParty,
+         {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
@@ -309,7 +310,7 @@ TEST_F(LoadingBySceneTest, WithoutItsWindowTheClubStillOpens) {
     LoadingByScene* layer = enter(loading);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(windowOf(layer), nullptr);
-    step(kTick, 4);  // three sheets, then the hand-over
+    step(kTick, 5);  // four sheets, then the hand-over
     step(0);
     EXPECT_NE(dynamic_cast<GameScene*>(director()->getRunningScene()), nullptr);
 }

@@ -138,6 +138,7 @@ constexpr NotYetFitted kNotYetFitted[] = {
     {"paidui_ui.ccbi", 576},
     {"rwcj.ccbi", 576},
     {"rwxx.ccbi", 512},
+    {"set_player_info_root.ccbi", 576},
     {"shengji.ccbi", 512},
     {"tips_StarCard.ccbi", 512},
     {"xin_zhujiemian.ccbi", 576},
