@@ -16,11 +16,10 @@
 #include "club/UIMusicSellLayer.h"
 #include "club/ViewMovingHouse.h"
 #include "club/ViewQuickMainMenu.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "support/ClubFixture.h"
+#include "support/TouchRegistration.h"
 
 namespace {
 
@@ -49,17 +48,10 @@ TEST_F(ClubTouchRegistrationTest, EachWindowRegistersAtItsPriorityAndSwallowing)
         {"ViewQuickMainMenu", [] { return ViewQuickMainMenu::create(); }, 1, true},
         {"MapControlLayer", [] { return MapControlLayer::create(); }, 0, false},
     };
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     for (const Registration& row : rows) {
         SCOPED_TRACE(row.window);
         engine::RefPtr<engine::Layer> layer(row.create());
-        ASSERT_NE(layer, nullptr);
-        touches->removeDelegate(layer.get());
-        layer->registerWithTouchDispatcher();
-        ASSERT_TRUE(touches->isRegistered(layer.get()));
-        EXPECT_EQ(touches->getPriority(layer.get()), row.priority);
-        EXPECT_EQ(touches->swallows(layer.get()), row.swallows);
-        touches->removeDelegate(layer.get());
+        testsupport::expectRegistration(layer.get(), row.priority, row.swallows);
     }
 }
 

@@ -11,10 +11,9 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/EngineTest.h"
+#include "support/TouchRegistration.h"
 
 namespace {
 
@@ -35,16 +34,10 @@ TEST_F(DrinkTouchRegistrationTest, EachWindowRegistersAtOneSwallowing) {
         {"TipDrinkExtendWin", [] { return TipDrinkExtendWin::create(); }},
         {"TipDrinkLevelUpWin", [] { return TipDrinkLevelUpWin::create(); }},
     };
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
         engine::RefPtr<engine::Layer> layer(row.create());
-        ASSERT_NE(layer, nullptr);
-        touches->removeDelegate(layer.get());
-        layer->registerWithTouchDispatcher();
-        EXPECT_EQ(touches->getPriority(layer.get()), 1);
-        EXPECT_TRUE(touches->swallows(layer.get()));
-        touches->removeDelegate(layer.get());
+        testsupport::expectRegistration(layer.get(), 1, true);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "login/TipGame.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
+#include "support/TouchRegistration.h"
 
 namespace {
 
@@ -164,16 +165,10 @@ TEST_F(LoadingWindowsTest, TheLoginWindowsRegisterAtOneSwallowing) {
         {"LoadingForUpdate", [] { return LoadingForUpdate::create(); }},
         {"TipGame", [] { return TipGame::create(); }},
     };
-    engine::TouchDispatcher* touches = director()->getTouchDispatcher();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
         engine::RefPtr<engine::Layer> layer(row.create());
-        ASSERT_NE(layer, nullptr);
-        touches->removeDelegate(layer.get());
-        layer->registerWithTouchDispatcher();
-        EXPECT_EQ(touches->getPriority(layer.get()), 1);
-        EXPECT_TRUE(touches->swallows(layer.get()));
-        touches->removeDelegate(layer.get());
+        testsupport::expectRegistration(layer.get(), 1, true);
     }
 }
 

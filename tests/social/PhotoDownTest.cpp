@@ -98,7 +98,8 @@ TEST_F(PhotoDownTest, TheAddressSpellsTheIdPieceOfTheName) {
 }
 
 TEST_F(PhotoDownTest, NamesFromOutsideAreCheckedBeforeTheyTouchTheDisk) {
-    for (const char* name : {"../head_9_1.png", "head_x_1.png", "nounderscore.png", "head_9999999999_1.png"}) PhotoDown::addFile(name);
+    for (const char* name : {"../head_9_1.png", "head_x_1.png", "nounderscore.png", "head_9999999999_1.png"})
+        PhotoDown::addFile(name);
     PhotoDown::startDown();
     finished();
     EXPECT_EQ(server.requestCount(), 0u);

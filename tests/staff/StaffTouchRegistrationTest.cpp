@@ -4,8 +4,6 @@
 
 #include <functional>
 
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "staff/CardLayer.h"
 #include "staff/CardTips.h"
@@ -20,6 +18,7 @@
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
 #include "support/EngineTest.h"
+#include "support/TouchRegistration.h"
 
 namespace {
 
@@ -46,17 +45,10 @@ TEST_F(StaffTouchRegistrationTest, EachWindowRegistersAtItsPriorityAndSwallowing
         {"StarCardManager", [] { return StarCardManager::create(); }, 1, true},
         {"TurnCardLayer", [] { return TurnCardLayer::create(); }, 1, false},
     };
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
         engine::RefPtr<engine::Layer> layer(row.create());
-        ASSERT_NE(layer, nullptr);
-        touches->removeDelegate(layer.get());
-        layer->registerWithTouchDispatcher();
-        ASSERT_TRUE(touches->isRegistered(layer.get()));
-        EXPECT_EQ(touches->getPriority(layer.get()), row.priority);
-        EXPECT_EQ(touches->swallows(layer.get()), row.swallows);
-        touches->removeDelegate(layer.get());
+        testsupport::expectRegistration(layer.get(), row.priority, row.swallows);
     }
 }
 
