@@ -15,6 +15,9 @@ public:
 
     // Sets the window's one label.
     void setLabText(const std::string& text);
+    // Modal while a request is under way: claims and swallows every touch at -1, before the ordinary windows.
+    void registerWithTouchDispatcher() override { registerAsModal(kTouchPriority); }
+    static constexpr int kTouchPriority = -1;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:

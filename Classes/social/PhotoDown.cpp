@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -29,16 +30,16 @@ bool g_running = false;            // a worker holds a batch
 std::atomic<long> g_connectTimeoutMs{5000};
 std::atomic<long> g_totalTimeoutMs{60000};
 
-// The player id of a picture name: its second "_" piece; -1 when it has none.
-int playerIdOf(const std::string& name) {
+// The player id text of a picture name: its second "_" piece, digits only; empty when it has none.
+std::string playerIdTextOf(const std::string& name) {
     const std::size_t first = name.find('_');
-    if (first == std::string::npos) return -1;
+    if (first == std::string::npos) return {};
     const std::size_t second = name.find('_', first + 1);
-    const std::string piece =
-        name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    return static_cast<int>(std::strtol(piece.c_str(), nullptr, 10));
+    std::string piece = name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (piece.empty() || piece.size() > 9 ||
+        !std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return piece;
 }
 
 // The settings store belongs to the main thread.
@@ -153,13 +154,15 @@ double PhotoDown::get_remote_file_size(const std::string& address, const Job& jo
 bool PhotoDown::download_one_file(const std::string& name, const Job& job) {
     // Names come from server replies: only a plain file name with a player id is fetched.
     const std::string path = FileUtil::pathInFolder(job.folder, name);
-    const int playerId = playerIdOf(name);
-    if (path.empty() || playerId < 0) {
+    const std::string idText = playerIdTextOf(name);
+    if (path.empty() || idText.empty()) {
         engine::log(engine::LogLevel::Warn, "head picture refused: not a picture name");
         return false;
     }
     engine::logText(engine::LogLevel::Info, "下载到：" + path);
-    const std::string address = job.baseUrl + std::to_string(playerId) + "/" + name;
+    const int playerId = static_cast<int>(std::strtol(idText.c_str(), nullptr, 10));
+    // The address carries the id as the name spells it.
+    const std::string address = job.baseUrl + idText + "/" + name;
     if (check_file_existed(path)) {
         recordLater(playerId, name);
         return false;

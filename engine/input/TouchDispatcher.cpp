@@ -137,6 +137,11 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
     return h ? h->priority : 0;
 }
 
+bool TouchDispatcher::swallows(const TouchDelegate* delegate) const {
+    HandlerPtr h = find(delegate);
+    return h && h->swallows;
+}
+
 bool TouchDispatcher::claims(const TouchDelegate* delegate, const Touch* touch) const {
     HandlerPtr h = find(delegate);
     return h && h->has(touch);

@@ -79,6 +79,8 @@ public:
     bool isRegistered(const TouchDelegate* delegate) const;
     // Priority of a registered delegate, or 0.
     int getPriority(const TouchDelegate* delegate) const;
+    // Whether a registered targeted delegate swallows the touches it claims; false when not registered.
+    bool swallows(const TouchDelegate* delegate) const;
     bool claims(const TouchDelegate* delegate, const Touch* touch) const;
     // The targeted handlers that claimed the touch, in the order they were asked.
     std::vector<TargetedTouchDelegate*> claimersOf(const Touch* touch) const;

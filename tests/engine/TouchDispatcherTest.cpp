@@ -189,6 +189,19 @@ TEST_F(TouchDispatcherTest, SetPriorityReordersAndKeepsClaims) {
     EXPECT_EQ(log, (Log{"a.began", "b.began", "b.ended", "a.ended"}));
 }
 
+// The swallow flag reads back as registered, follows a registration that replaces it and is off once removed.
+TEST_F(TouchDispatcherTest, SwallowFlagReadsBackPerRegistration) {
+    Targeted a(&log, "a", true);
+    EXPECT_FALSE(dispatcher()->swallows(&a));
+    dispatcher()->addTargetedDelegate(&a, 1, true);
+    EXPECT_TRUE(dispatcher()->swallows(&a));
+    dispatcher()->addTargetedDelegate(&a, 1, false);
+    EXPECT_FALSE(dispatcher()->swallows(&a));
+    dispatcher()->addTargetedDelegate(&a, 1, true);
+    dispatcher()->removeDelegate(&a);
+    EXPECT_FALSE(dispatcher()->swallows(&a));
+}
+
 TEST_F(TouchDispatcherTest, TouchCarriesViewAndDesignLocations) {
     struct Probe : TargetedTouchDelegate {
         std::vector<RefPtr<Touch>> seen;

@@ -1,9 +1,12 @@
 // The scene-change window, the wait window's label, the character creation window's opener and the role form's picker.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/layout/LayoutBuilder.h"
@@ -11,12 +14,19 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "login/CreateRoleInfoLayer.h"
+#include "login/LoadingForUpdate.h"
+#include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
 #include "login/LoginAccountInputLayer.h"
 #include "login/LoginCreateRoleWin.h"
+#include "login/LoginRegisterWin.h"
+#include "login/LoginSelectServersWin.h"
+#include "login/LoginWin.h"
+#include "login/TipGame.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"
+#include "support/TouchRegistration.h"
 
 namespace {
 
@@ -110,6 +120,56 @@ TEST_F(LoadingWindowsTest, WaitWindowWritesItsBoundLabel) {
     EXPECT_FALSE(window->onAssignCCBMemberVariable(window.get(), "lab_Other", label));
     window->setLabText("游戏登陆中");
     EXPECT_EQ(label->getString(), "游戏登陆中");
+}
+
+// The wait window and the loading box claim every touch that begins; the wait window at -1 and swallowing, so
+// nothing under it reacts, the loading box at 1.
+TEST_F(LoadingWindowsTest, TheWaitWindowAndTheLoadingBoxTakeEveryTouch) {
+    engine::Scene* running = engine::Scene::create();
+    director()->runWithScene(running);
+    step(0.1f);
+    struct Row {
+        const char* window;
+        engine::Layer* layer;
+        int priority;
+        bool swallows;
+    };
+    const Row rows[] = {
+        {"LoadingWaitWin", LoadingWaitWin::create(), -1, true},
+        {"LoadingToScene", LoadingToScene::create(), 1, true},
+    };
+    engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        ASSERT_NE(row.layer, nullptr);
+        running->addChild(row.layer);
+        EXPECT_TRUE(touches->isRegistered(row.layer));
+        EXPECT_EQ(touches->getPriority(row.layer), row.priority);
+        EXPECT_EQ(touches->swallows(row.layer), row.swallows);
+        EXPECT_TRUE(row.layer->ccTouchBegan(nullptr, nullptr));
+        row.layer->removeFromParentAndCleanup(true);
+    }
+}
+
+// The login, update and tip windows each register at priority 1 and swallow what none of their controls takes.
+TEST_F(LoadingWindowsTest, TheLoginWindowsRegisterAtOneSwallowing) {
+    struct Row {
+        const char* window;
+        std::function<engine::Layer*()> create;
+    };
+    const Row rows[] = {
+        {"LoginWin", [] { return LoginWin::create(); }},
+        {"LoginRegisterWin", [] { return LoginRegisterWin::create(); }},
+        {"LoginSelectServersWin", [] { return LoginSelectServersWin::create(); }},
+        {"LoginCreateRoleWin", [] { return LoginCreateRoleWin::create(); }},
+        {"LoadingForUpdate", [] { return LoadingForUpdate::create(); }},
+        {"TipGame", [] { return TipGame::create(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        engine::RefPtr<engine::Layer> layer(row.create());
+        testsupport::expectRegistration(layer.get(), 1, true);
+    }
 }
 
 TEST_F(LoadingWindowsTest, CharacterCreationWindowOpensOverTheRunningScene) {

@@ -363,7 +363,7 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
         std::function<Node*()> open;
         int buttonPriority;
     };
-    const int box = FeatureBox::kBoxPriority, top = FeatureBox::kButtonPriority;
+    const int box = -2147483646, top = -2147483647;
     const Case cases[] = {
         {"level-up",
          [this]() -> Node* {
@@ -481,9 +481,11 @@ TEST_F(FeatureBoxTest, AnnouncementBoxesBlockAGeneralBoxBeneathThem) {
         ASSERT_NE(feature, nullptr);
         RefPtr<Node> held(feature);
         EXPECT_EQ(dispatcher()->getPriority(dynamic_cast<TouchDelegate*>(feature)), box);
+        EXPECT_TRUE(dispatcher()->swallows(dynamic_cast<TouchDelegate*>(feature)));
         ControlButton* ok = buttonOf(feature, "确定");
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(dispatcher()->getPriority(ok), c.buttonPriority);
+        EXPECT_TRUE(dispatcher()->swallows(ok));
 
         tapNode(generalOk.get());
         EXPECT_TRUE(posts().empty());

@@ -17,6 +17,8 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -311,6 +313,11 @@ TEST_F(AddingFriendsTest, ANearbyCardShowsItsDistanceAndOpensTheCardOnlyInsideTh
         if (card->getNeighbor()->id == 50001) vip = card;
     }
     ASSERT_TRUE(first && vip);
+    // Each card takes touches at priority 1 without swallowing and claims none, so the list still scrolls.
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(first), 1);
+    EXPECT_FALSE(touches->swallows(first));
+    EXPECT_FALSE(first->ccTouchBegan(nullptr, nullptr));
     EXPECT_EQ(first->getDistanceLabel()->getString(), "0M");
     EXPECT_TRUE(first->getDistanceLabel()->getColor() == engine::Color3B(255, 255, 255));
     EXPECT_EQ(vip->getDistanceLabel()->getString(), "100M");

@@ -6,7 +6,12 @@
 
 #include "club/GameScene.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/InputDriver.h"
@@ -139,3 +144,61 @@ TEST_F(HornWindowTest, ASentBroadcastScrollsAsTheOwnMarqueeWithoutAJoinButton) {
 }
 
 }  // namespace
+
+// The window lies at z 100000 and is modal; love then king leaves only king marked; with the kind untouched and
+// a text of spaces only, the broadcast goes out as kind 0.
+TEST_F(HornWindowTest, AnUntouchedKindSendsNormalAndTheMarkMovesBetweenTheRadioFrames) {
+    UIBroadcastLayer* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getZOrder(), 100000);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(window), 1);
+    EXPECT_TRUE(touches->swallows(window));
+    EXPECT_TRUE(window->ccTouchBegan(nullptr, nullptr));
+    EXPECT_TRUE(window->getEditBox()->getFontColor() == engine::Color3B(200, 200, 200));
+
+    auto shows = [](engine::ControlButton* button, const char* frame) {
+        engine::Scale9Sprite* back = button->getBackgroundSpriteForState(engine::kControlStateNormal);
+        engine::SpriteFrame* wanted = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
+        return back && wanted && back->getSpriteFrame() && back->getSpriteFrame()->isSameAs(wanted);
+    };
+    engine::ControlButton* normal = kindButton(window, "普通喇叭");
+    engine::ControlButton* love = kindButton(window, "爱心喇叭");
+    engine::ControlButton* king = kindButton(window, "帝王喇叭");
+    ASSERT_TRUE(normal && love && king);
+    EXPECT_TRUE(shows(normal, "img_Radio_Selected.png"));
+    love->sendActionsForControlEvents(kControlEventTouchUpInside);
+    king->sendActionsForControlEvents(kControlEventTouchUpInside);
+    EXPECT_TRUE(shows(normal, "img_Radio_Frame.png"));
+    EXPECT_TRUE(shows(love, "img_Radio_Frame.png"));
+    EXPECT_TRUE(shows(king, "img_Radio_Selected.png"));
+    EXPECT_EQ(window->getMsgType(), 4);
+    window->onCancelBtnClicked(nullptr, kControlEventTouchUpInside);
+
+    window = open();
+    ASSERT_NE(window, nullptr);
+    type(window->getEditBox(), "   ");
+    const std::string nickname = Global::instance()->ownPlayer.nickname;
+    server.script("broadcast", R"({"ret":"0"})");
+    EXPECT_TRUE(exchange([&] { window->onSendBtnClicked(nullptr, kControlEventTouchUpInside); }));
+    const auto sent = server.requestsNamed("broadcast");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params()["msg"], nickname + "说:   ");
+    EXPECT_EQ(sent[0].params()["msgType"], "0");
+}
+
+// Only a window of type 0 sends; any other type closes without a request.
+TEST_F(HornWindowTest, AWindowOfAnotherTypeClosesWithoutSending) {
+    for (int windowType : {0, 1}) {
+        SCOPED_TRACE(windowType);
+        UIBroadcastLayer* window = open();
+        ASSERT_NE(window, nullptr);
+        window->setType(windowType);
+        type(window->getEditBox(), "喇叭");
+        const std::size_t before = server.requestsNamed("broadcast").size();
+        server.script("broadcast", R"({"ret":"0"})");
+        sentBy([&] { window->onSendBtnClicked(nullptr, kControlEventTouchUpInside); });
+        EXPECT_FALSE(Global::instance()->broadcastOpen);
+        EXPECT_EQ(server.requestsNamed("broadcast").size(), before + (windowType == 0 ? 1 : 0));
+    }
+}

@@ -87,8 +87,19 @@ TEST_F(PhotoDownTest, APictureTheServerLacksLeavesNoFileAndNoName) {
     EXPECT_EQ(SaveUserInfo::loadHeadName(8), "");
 }
 
+// The address carries the id piece as the name spells it; the record goes under its integer value.
+TEST_F(PhotoDownTest, TheAddressSpellsTheIdPieceOfTheName) {
+    server.putFile("/photo/012/head_012_3.png", kPicture);
+    PhotoDown::addFile("head_012_3.png");
+    PhotoDown::startDown();
+    finished();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getFileData(local("head_012_3.png")), kPicture);
+    EXPECT_EQ(SaveUserInfo::loadHeadName(12), "head_012_3.png");
+}
+
 TEST_F(PhotoDownTest, NamesFromOutsideAreCheckedBeforeTheyTouchTheDisk) {
-    for (const char* name : {"../head_9_1.png", "head_x_1.png", "nounderscore.png"}) PhotoDown::addFile(name);
+    for (const char* name : {"../head_9_1.png", "head_x_1.png", "nounderscore.png", "head_9999999999_1.png"})
+        PhotoDown::addFile(name);
     PhotoDown::startDown();
     finished();
     EXPECT_EQ(server.requestCount(), 0u);

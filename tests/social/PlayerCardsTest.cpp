@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Array.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -213,6 +215,31 @@ TEST_F(PlayerCardsTest, AListCardHidesItsListForTheInformationCardAndACardOutsid
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(boxText(box), "确定要将 七七 从你的好友里删除吗？");
     EXPECT_EQ(box->getOkName(), "FIRENDS_DELETE_OK");
+    auto* okId = dynamic_cast<engine::String*>(box->getOkObject());
+    ASSERT_NE(okId, nullptr);
+    EXPECT_EQ(okId->getString(), "20417");
+
+    // Visiting asks for the friend's club by the friend's id.
+    exchange([&] { alone->onGoFriends(nullptr, kControlEventTouchUpInside); });
+    const auto visits = server.requestsNamed("getPlayer");
+    ASSERT_FALSE(visits.empty());
+    EXPECT_EQ(visits.back().params()["id"], "20417");
+}
+
+// The information card is modal: it takes every touch at priority 1 and swallows it; a name turns red from VIP 1.
+TEST_F(PlayerCardsTest, TheInformationCardSwallowsTouchesAndReddensANameFromVipOne) {
+    for (int vip : {0, 1}) {
+        SCOPED_TRACE("vip " + std::to_string(vip));
+        FriendsBaseInfoLayer* info = FriendsBaseInfoLayer::openFor(somebody(20788, 11, vip, 1).get(), nullptr, false);
+        ASSERT_NE(info, nullptr);
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        EXPECT_EQ(touches->getPriority(info), 1);
+        EXPECT_TRUE(touches->swallows(info));
+        EXPECT_TRUE(info->ccTouchBegan(nullptr, nullptr));
+        EXPECT_EQ(info->getNameLabel()->getColor() == kRed, vip == 1);
+        info->onClose(nullptr, kControlEventTouchUpInside);
+        step(0);
+    }
 }
 
 TEST_F(PlayerCardsTest, TheStaticGridLaysCardsInTwoColumnsFromTheTop) {

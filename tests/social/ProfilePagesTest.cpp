@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
@@ -93,6 +96,13 @@ TEST_F(ProfilePagesTest, AlbumShowsTheDevicesPhotosScaledToTheFrame) {
     EXPECT_FLOAT_EQ(photo(album, 3)->getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(photo(album, 3)->getScaleY(), 1.0f);
     EXPECT_TRUE(shows(photo(album, 1), "img_Photo_Back.png"));
+    // Modal: every touch stops at the album.
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(album), 1);
+    EXPECT_TRUE(touches->swallows(album));
+    EXPECT_TRUE(album->ccTouchBegan(nullptr, nullptr));
+    album->on_btn_Close(nullptr, kControlEventTouchUpInside);
+    EXPECT_EQ(album->getParent(), nullptr);
 }
 
 TEST_F(ProfilePagesTest, AlbumDeletesAPhotoOnlyAfterTheConfirmation) {
@@ -103,6 +113,8 @@ TEST_F(ProfilePagesTest, AlbumDeletesAPhotoOnlyAfterTheConfirmation) {
     album->on_btn_DeletePhoto(remove, kControlEventTouchUpInside);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(textOf(boxes()[0]), "老板！确认要删除该张相片吗？");
+    EXPECT_EQ(boxes()[0]->getOkName(), "PHOTO_DELETE");
+    EXPECT_EQ(boxes()[0]->getOkObject(), remove);
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(ViewPhoto::photoPath(5))) << "nothing before OK";
 
     // OK posts the box's name with the pressed button.
@@ -131,6 +143,7 @@ TEST_F(ProfilePagesTest, AlbumWaitsForThePlatformAndReloadsTheSlotItWrote) {
     ASSERT_NE(album, nullptr);
     album->on_btn_AddPhoto(slotButton(album, 2, ViewPhoto::kAddTag), kControlEventTouchUpInside);
     ASSERT_TRUE(album->isBusy());
+    EXPECT_EQ(MangerCropperIconAndroid::s_iAndroidType, 1);
     const std::vector<platform::PlatformMessage> asked = {{"replace_icon", "/photo2.png", true}};
     EXPECT_EQ(platform::sentMessages(), asked);
 
@@ -218,6 +231,11 @@ TEST_F(ProfilePagesTest, LogoutIsHiddenOnChannelsTwoAndThree) {
 TEST_F(ProfilePagesTest, CustomerServiceNumbersComeFromTheSettings) {
     UISetCsLayer* bare = open<UISetCsLayer>("kefu.ccbi", "UISetCsLayer", UISetCsLayerLoader::loader());
     ASSERT_NE(bare, nullptr);
+    // It claims every touch at priority 1 but lets it through.
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(bare), 1);
+    EXPECT_FALSE(touches->swallows(bare));
+    EXPECT_TRUE(bare->ccTouchBegan(nullptr, nullptr));
     // No number is built in: without the settings neither line shows one.
     std::vector<engine::Node*> all{bare};
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -306,6 +324,77 @@ TEST_F(ProfilePagesTest, ShareAuthorisationAnswersChooseOrUntickTheService) {
     box->onSendShare(nullptr, kControlEventTouchUpInside);
     const std::vector<platform::PlatformMessage> sent = {{"share3", "来玩", true}};
     EXPECT_EQ(platform::sentMessages(), sent);
+}
+
+// Every service of the table: its ticked and unticked frames, its code in "authorize" and its stored key.
+TEST_F(ProfilePagesTest, EachShareServiceTicksAsksUnticksAndStoresByItsRow) {
+    struct Row {
+        int code;
+        void (MsgBoxForShareMessage::*select)(engine::Ref*, engine::ControlEvent);
+        const char* key;
+        const char* ticked;
+        const char* unticked;
+    };
+    const Row rows[] = {
+        {1, &MsgBoxForShareMessage::onSelectSinaWB, "sinawb", "fx_001.png", "fx_005.png"},
+        {2, &MsgBoxForShareMessage::onSelectTencentWB, "txwb", "fx_003.png", "fx_007.png"},
+        {3, &MsgBoxForShareMessage::onSelectQQSpace, "qqspace", "fx_002.png", "fx_006.png"},
+        {4, &MsgBoxForShareMessage::onSelectWeixin, "wxpyq", "fx_004.png", "fx_008.png"},
+    };
+    auto answer = [](bool state, int code) {
+        engine::Dictionary* dict = engine::Dictionary::create();
+        dict->setObject(engine::String::create(state ? "1" : "0"), "state");
+        dict->setObject(engine::String::create(std::to_string(code)), "type");
+        engine::NotificationCenter::getInstance()->postNotification("ShareAuthMessage", dict);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        platform::clearSentMessages();
+        for (const Row& other : rows) engine::UserDefault::getInstance()->setBoolForKey(other.key, false);
+        auto* box = open<MsgBoxForShareMessage>("msgbox_Share.ccbi", "MsgBoxForShareMessage",
+                                                MsgBoxForShareMessageLoader::loader());
+        ASSERT_NE(box, nullptr);
+        engine::RefPtr<MsgBoxForShareMessage> keep(box);
+        (box->*row.select)(nullptr, kControlEventTouchUpInside);
+        EXPECT_TRUE(shows(box->serviceButton(row.code), row.ticked));
+        const std::vector<platform::PlatformMessage> asked = {{"authorize", std::to_string(row.code), true}};
+        EXPECT_EQ(platform::sentMessages(), asked);
+        answer(false, row.code);
+        EXPECT_TRUE(shows(box->serviceButton(row.code), row.unticked));
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(row.key, false));
+        answer(true, row.code);
+        EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(row.key, false));
+        ASSERT_EQ(box->chosenServices()->count(), 1u);
+        EXPECT_EQ(dynamic_cast<engine::String*>(box->chosenServices()->objectAtIndex(0))->getString(),
+                  std::to_string(row.code));
+        box->removeFromParentAndCleanup(true);
+    }
+}
+
+// The box and its six buttons take touches at the lowest int plus one, swallowing.
+TEST_F(ProfilePagesTest, TheShareBoxAndItsSixButtonsRegisterFirstOfAllAndSwallow) {
+    auto* box = open<MsgBoxForShareMessage>("msgbox_Share.ccbi", "MsgBoxForShareMessage",
+                                            MsgBoxForShareMessageLoader::loader());
+    ASSERT_NE(box, nullptr);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_EQ(touches->getPriority(box), -2147483647);
+    EXPECT_TRUE(touches->swallows(box));
+    std::vector<engine::ControlButton*> buttons;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* button = dynamic_cast<engine::ControlButton*>(child)) buttons.push_back(button);
+            walk(child);
+        }
+    };
+    walk(box);
+    ASSERT_EQ(buttons.size(), 6u);
+    for (engine::ControlButton* button : buttons) {
+        EXPECT_EQ(touches->getPriority(button), -2147483647);
+        EXPECT_TRUE(touches->swallows(button));
+    }
+    box->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(touches->isRegistered(box));
+    for (engine::ControlButton* button : buttons) EXPECT_FALSE(touches->isRegistered(button));
 }
 
 TEST_F(ProfilePagesTest, ShareBoxTakesEveryTouchBeforeAnyOtherNode) {
