@@ -3,9 +3,9 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/RootWin.h"
 #include "shell/hub/Screens.h"
 #include "shop/StoreLayer.h"
 
@@ -27,8 +27,7 @@ void UISpringActiveB::onClicked(engine::Ref*, engine::ControlEvent) {
     if (m_mode != 0) return;
     // As the main menu's shop button opens it: the store under the title bar over the club.
     if (engine::Node* club = Screens::get().clubScene())
-        if (engine::Node* bar = Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer",
-                                                  CommonTitleLayerLoader::loader(), club))
+        if (engine::Node* bar = RootWin::openTitleBar(club))
             Global::openSubUI("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader(), bar);
     engine::RefPtr<UISpringActiveB> keep(this);  // the window holds this panel
     engine::Node* window = windowOf(this);
