@@ -52,8 +52,6 @@ public:
 
     int getSelectType() const { return m_selectType; }
     engine::ScrollView* getList() const { return m_list.get(); }
-    engine::Sprite* getFilterMark() const { return m_filterMark.get(); }
-    engine::Array* getShownFriends() const { return m_shown.get(); }
     const FriendGrid& getGrid() const { return m_grid; }
     // The cells laid out so far.
     AddFriendListItem* addCell() const;

@@ -61,9 +61,6 @@ public:
     int getEntryCount() const { return m_count; }
     engine::ScrollView* getList() const { return m_list.get(); }
     engine::Sprite* getMoreBelowMark() const { return m_moreBelow.get(); }
-    engine::Sprite* getTabMarker() const { return m_marker.get(); }
-    // The star hire sent last ({"code", "job"}), kept until the next one.
-    engine::Dictionary* getStarHire() const { return m_starHire.get(); }
 
 private:
     void showTab(int tab, engine::ControlButton* button);
