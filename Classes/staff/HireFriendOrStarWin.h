@@ -77,7 +77,7 @@ private:
     int m_tab = kFriendTab;
     HireSelectType m_hireType = kHireDJ;
     int m_count = 0;
-    engine::RefPtr<engine::Dictionary> m_starHire;
+    engine::RefPtr<engine::Dictionary> m_starHire;  // the star hire sent last ({"code", "job"}), kept until the next
 };
 
 class HireFriendOrStarWinLoader

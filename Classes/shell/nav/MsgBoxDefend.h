@@ -47,7 +47,7 @@ private:
     engine::RefPtr<engine::Sprite> m_item;
     engine::RefPtr<engine::ControlButton> m_ok;
     engine::RefPtr<engine::LabelTTF> m_challenge;
-    bool m_showItem = false;
+    bool m_showItem = false;  // when on, a won result shows the item's picture and name instead of hiding them
 };
 
 class MsgBoxDefendLoader : public engine::ClassLoader<MsgBoxDefendLoader, MsgBoxDefend, engine::LayerLoader> {};
