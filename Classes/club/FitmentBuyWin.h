@@ -42,8 +42,6 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // The decorate window's memory dictionary ("index", "offset", "buttonOffset"), held so that the
     // destructor can write into it even when the decorate window goes first.

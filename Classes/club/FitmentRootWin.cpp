@@ -154,8 +154,7 @@ void FitmentRootWin::cancelLogic() {
 // ---- shop and depot ----
 
 void FitmentRootWin::createBuyWin(bool jump, const BuildConfig* row) {
-    auto* frame = dynamic_cast<RootWin*>(
-        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    auto* frame = RootWin::open(this);
     if (!frame) return;
     frame->setTag(kBuyFrameTag);
     auto* shop = dynamic_cast<FitmentBuyWin*>(
@@ -174,8 +173,7 @@ void FitmentRootWin::createBuyWin(bool jump, const BuildConfig* row) {
 void FitmentRootWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) { createBuyWin(false, nullptr); }
 
 void FitmentRootWin::onStorageBtnClicked(engine::Ref*, engine::ControlEvent) {
-    auto* frame = dynamic_cast<RootWin*>(
-        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    auto* frame = RootWin::open(this);
     if (!frame) return;
     frame->setTag(kStorageFrameTag);
     engine::Node* depot = Global::openSubUI("frm_DecorateDepotList.ccbi", "DecorateDepotListLayer",

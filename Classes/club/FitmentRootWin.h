@@ -46,7 +46,6 @@ public:
     void removeItemMenu() override;
     void sellBtnDisable() override;
     ItemObject* getMenuItem() const override { return m_menuItem; }
-    bool isSellEnabled() const { return m_sellEnabled; }
     engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
 
     // Opens the decoration shop in the shared frame; with jump set, at the row.

@@ -34,8 +34,6 @@ public:
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // The counts by code and the first piece of each code by category, from the storage list.
     void merge();

@@ -75,7 +75,6 @@ public:
     engine::TMXLayer* getWallLayer() const { return m_wallLayer; }
     Building* getCurrentFloor() const { return m_floor.current(); }
     Building* getPendingFloor() const { return m_floor.pending(); }
-    Building* getCurrentWall() const { return m_wall.current(); }
     Building* getPendingWall() const { return m_wall.pending(); }
     // -1 before any request, 0 when x grows, 1 when y grows.
     int getDirection() const { return m_direction; }

@@ -27,11 +27,9 @@ public:
     // price (and the luxury of furniture) is booked into the buy bar.
     void onClickedCallBack(engine::Ref* sender);
 
-    const std::string& getIconName() const { return m_icon; }
     const BuildConfig& getConfig() const { return m_config; }
     int getBuyType() const { return m_buytype; }
     int getPrice() const { return m_price; }
-    int getDegree() const { return m_degree; }
 
 private:
     std::string m_icon;

@@ -111,8 +111,6 @@ public:
     void setMoveTypeWithY();
     void setNormalAnimationFlag();
     int getLightMode() const { return m_lights.state(); }
-    int getColumnPos() const { return m_lights.bandPosition(); }
-    int getDiagonalPos() const { return m_lights.waveIndex(); }
     const std::vector<int>& getColumnPattern() const { return m_lights.band(); }
     const std::vector<std::vector<int>>& getGridPattern() const { return m_lights.cells(); }
 

@@ -71,8 +71,6 @@ public:
     engine::Array* getRightFloorRim() const { return m_rightFloorRim.get(); }
     engine::Array* getLeftWallUpRim() const { return m_leftWallUpRim.get(); }
     engine::Array* getRightWallUpRim() const { return m_rightWallUpRim.get(); }
-    // True while the next placement of the enlarge button is the left front corner.
-    bool getButtonSide() const { return m_buttonOnLeft; }
 
 private:
     void initGameBackGround(int sceneLevel);

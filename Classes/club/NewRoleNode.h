@@ -136,7 +136,6 @@ public:
     bool isBigStar() const { return m_bigStar; }
     void setBigStar(bool big) { m_bigStar = big; }
     bool isStarOpened() const { return m_starOpened; }
-    int getBarFacing() const { return m_barFacing; }
     // The claimed seat or dance point's index, or the empty text.
     const std::string& getPlaceIndex() const { return m_placeIndex; }
     NewRoleNode* getSeatedCopy() const { return m_seated.get(); }

@@ -104,7 +104,6 @@ public:
     int getLastPop() const { return m_lastPop; }
     bool isGameOver() const { return m_gameOver != 0; }
     bool isWon() const { return m_won; }
-    bool isSubmitted() const { return m_submitted; }
     bool isRunning() const { return m_running; }
     engine::Node* getContent() const { return m_content.get(); }
     engine::ControlButton* getCardButton() const { return m_cardButton.get(); }

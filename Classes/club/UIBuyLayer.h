@@ -62,7 +62,6 @@ public:
     int getItemCount() const { return m_itemCount; }
     int getPageCount() const { return m_pageCount; }
     int getPage() const { return m_page; }
-    int getCategoryIndex() const { return m_categoryIndex; }
     const std::string& getCategoryType() const { return m_categoryType; }
     // The icon backgrounds of the page shown, in order; each holds its Item (tag kIconItemTag).
     const std::vector<engine::RefPtr<engine::Sprite>>& getIcons() const { return m_icons; }

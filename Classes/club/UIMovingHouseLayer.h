@@ -40,7 +40,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     int getShownScene() const { return m_shown; }
-    int getCurrentScene() const { return m_current; }
     engine::ControlButton* getMoveButton() const { return m_move.get(); }
     engine::LabelTTF* getLevelLabel() const { return m_level.get(); }
     engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }

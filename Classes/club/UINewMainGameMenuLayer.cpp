@@ -30,7 +30,6 @@
 #include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "party/UIPartyLayer.h"
-#include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
@@ -457,8 +456,7 @@ engine::Node* UINewMainGameMenuLayer::sceneNode() const { return Global::instanc
 engine::Node* UINewMainGameMenuLayer::openFramed(engine::Node* parent, const char* file, const char* className,
                                                  engine::NodeLoader* loader, int tag) {
     if (!parent) return nullptr;
-    auto* frame = dynamic_cast<RootWin*>(
-        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), parent));
+    auto* frame = RootWin::open(parent);
     if (!frame) return nullptr;
     if (tag >= 0) frame->setTag(tag);
     engine::Node* content = Global::openSubUI(file, className, loader, nullptr);
@@ -529,8 +527,7 @@ void UINewMainGameMenuLayer::onExChangeBtnClicked(engine::Ref*, engine::ControlE
 
 void UINewMainGameMenuLayer::onShopBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (Global::instance()->isInGuide() || !sceneNode()) return;
-    engine::Node* bar = Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", CommonTitleLayerLoader::loader(),
-                                          sceneNode());
+    engine::Node* bar = RootWin::openTitleBar(sceneNode());
     if (bar) Global::openSubUI("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader(), bar);
 }
 

@@ -479,8 +479,7 @@ void ViewMain::updataOnlineRewardTime() {
 // ---- buttons ----
 
 engine::Node* ViewMain::openFramed(const char* file, const char* className, engine::NodeLoader* loader, int tag) {
-    auto* frame = dynamic_cast<RootWin*>(
-        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), this));
+    auto* frame = RootWin::open(this);
     if (!frame) return nullptr;
     if (tag >= 0) frame->setTag(tag);
     Global::instance()->rootWin = frame;

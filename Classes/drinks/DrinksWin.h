@@ -63,7 +63,6 @@ public:
     engine::Sprite* getDownTag() const { return m_downTag.get(); }
     DrinkItemWin* getSelectedCell() const { return m_selected.get(); }
     int getCellsMade() const { return m_cellsMade; }
-    int getTabCount() const { return m_tabCount; }
     int getPointedIndex() const { return m_pointed; }
     bool isScrollPending() const { return m_scrollPending; }
 

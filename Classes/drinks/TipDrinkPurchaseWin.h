@@ -34,7 +34,6 @@ public:
     int getAmount() const { return m_amount; }
     int getRoom() const { return m_room; }
     float getFraction() const { return m_fraction; }
-    engine::Sprite* getBanner() const { return m_banner.get(); }
     engine::Sprite* getLine() const { return m_line.get(); }
     engine::Sprite* getKnob() const { return m_knob.get(); }
     engine::LabelTTF* getStockLabel() const { return m_stock.get(); }

@@ -37,7 +37,6 @@ public:
     void onExit() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
 
     // Starts the extension and closes; the sender is not used.
     void onControlOkClicked(engine::Ref* sender, engine::ControlEvent event);

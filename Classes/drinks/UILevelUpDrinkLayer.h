@@ -35,7 +35,6 @@ public:
     void onExit() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
 
     // Sends the level-up and closes; in gold mode without the gold it shows the not-enough-gold box and
     // stays open. The sender is not used.
@@ -52,7 +51,6 @@ public:
     // Material 0..2 of the recipe or 3 the special one; null for a slot the recipe does not fill.
     const ItemObj* getMaterial(int index) const;
     UIDrinkItemBar* getRow() const { return m_row.get(); }
-    bool isCashMode() const { return m_cashMode; }
     int getCashPrice() const { return m_cashPrice; }
     bool hasAllMaterials() const { return m_allMaterials; }
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }

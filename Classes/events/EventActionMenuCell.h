@@ -30,7 +30,6 @@ public:
     void setEvent(EventTitle* title);
     void on_btn_EventButton(engine::Ref* sender, engine::ControlEvent event);
 
-    EventTitle* getEvent() const { return m_title.get(); }
     engine::Sprite* getHighlight() const { return m_choose.get(); }
     engine::ControlButton* getButton() const { return m_button.get(); }
 

@@ -34,7 +34,6 @@ public:
     void setCloseOnTouch(bool on) { m_closeOnTouch = on; }
     void setAutoClose(bool on) { m_autoClose = on; }
     engine::Node* getContent() const { return m_content.get(); }
-    float getCountedTime() const { return m_counted; }
 
 private:
     engine::RefPtr<engine::Node> m_content;

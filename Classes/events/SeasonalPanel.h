@@ -14,8 +14,6 @@ class SeasonalPanel : public engine::Layer, public engine::SelectorResolver, pub
 public:
     bool init() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // The "desc" text of a code in the language table; "" for the empty code.
     static std::string tipOfCode(const std::string& code);

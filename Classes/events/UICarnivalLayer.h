@@ -54,7 +54,6 @@ public:
     engine::ControlButton* getClaimButton(int i) const { return i >= 0 && i < 4 ? m_buttons[i].get() : nullptr; }
     engine::Sprite* getClaimedMark(int i) const { return i >= 0 && i < 4 ? m_marks[i].get() : nullptr; }
     // Rewards: 0 to 2 A to C, 3 and 4 final A and B.
-    engine::Sprite* getRewardPicture(int i) const { return i >= 0 && i < 5 ? m_pictures[i].get() : nullptr; }
     engine::LabelTTF* getRewardCount(int i) const { return i >= 0 && i < 5 ? m_counts[i].get() : nullptr; }
     engine::LabelTTF* getTaskLabel(int i) const { return i >= 0 && i < 3 ? m_tasks[i].get() : nullptr; }
     const std::string& getRewardCode(int i) const { return m_codes[i]; }

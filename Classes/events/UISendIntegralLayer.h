@@ -43,7 +43,6 @@ public:
     void on50000Clicked(engine::Ref* sender, engine::ControlEvent event);
     void onTipsBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getBalance() const { return m_balance; }
     engine::LabelTTF* getScoreLabel() const { return m_score.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

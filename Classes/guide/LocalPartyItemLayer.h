@@ -54,7 +54,6 @@ public:
     void checkRoleDance(float dt = 0);
 
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesMoved(const engine::TouchSet&, engine::Event*) override {}
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
 
     // One light-show tick.

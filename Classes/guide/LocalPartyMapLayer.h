@@ -36,10 +36,6 @@ public:
     void initPartyItem(engine::Array*) {}
     void updateMapLayerPoint(const engine::Point& delta);
 
-    void ccTouchesBegan(const engine::TouchSet&, engine::Event*) override {}
-    void ccTouchesMoved(const engine::TouchSet&, engine::Event*) override {}
-    void ccTouchesEnded(const engine::TouchSet&, engine::Event*) override {}
-
 private:
     static LocalPartyMapLayer* s_myLayer;
     engine::RefPtr<Bar> m_bar;

@@ -47,7 +47,6 @@ public:
     void roleToDance() { setAnimationName("tw2x"); }
 
     void setOwn(bool own) { m_own = own; }
-    bool isOwn() const { return m_own; }
     bool isMoving() const { return m_moving; }
     bool isHidden() const { return m_hidden; }
     bool isSeated() const { return m_seated; }

@@ -52,7 +52,6 @@ public:
     engine::ControlButton* getCompleteButton() const { return m_complete.get(); }
     engine::ControlButton* getGoldButton() const { return m_gold.get(); }
     engine::LabelTTF* getLabel(const char* member) const;
-    engine::Sprite* getRewardSprite() const { return m_rewardSprites[2].get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -46,9 +46,7 @@ public:
     void onLogout(engine::Ref* sender);
     void logoutCallBack(engine::Ref* sender);
 
-    const std::string& getStatusText() const { return m_statusText; }
     engine::LabelTTF* getStatusLabel() const { return m_statusLabel.get(); }
-    int getLoginFailures() const { return m_loginFailures; }
 
 protected:
     ChannelLoginLayer();

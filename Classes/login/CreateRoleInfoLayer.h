@@ -67,9 +67,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    const std::string& getProvince() const { return m_province; }
-    const std::string& getCity() const { return m_city; }
-
 private:
     void inputsOff();
     void inputsOn();

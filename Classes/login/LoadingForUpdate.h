@@ -58,7 +58,6 @@ public:
     engine::LabelTTF* getPercentLabel() const { return m_percent.get(); }
     engine::LabelTTF* getSpeedLabel() const { return m_speed.get(); }
     engine::LabelTTF* getTimeLeftLabel() const { return m_timeLeft.get(); }
-    engine::LabelTTF* getVersionLabel() const { return m_version.get(); }
     engine::LabelTTF* getSizeLabel() const { return m_size.get(); }
     engine::LabelTTF* getTimeLabel() const { return m_time.get(); }
     engine::ProgressTimer* getProgressBar() const { return m_bar.get(); }

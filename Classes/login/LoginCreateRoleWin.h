@@ -46,11 +46,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
-    void editBoxEditingDidBegin(engine::EditBox*) override {}
-    void editBoxEditingDidEnd(engine::EditBox*) override {}
-    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
-    void editBoxReturn(engine::EditBox*) override {}
-
     void initRoleView(Gender sex);
     void set_Cell_Scale_Depth(LoginChooseRoleCell* cell, int count);
     void move_callback(float dt);

@@ -41,7 +41,6 @@ public:
 
     int getPending() const { return m_pending; }
     engine::ScrollView* getScrollView() const { return m_area.get(); }
-    engine::ControlButton* getCurrentButton() const { return m_current.get(); }
     // The cells in list order.
     std::vector<LoginSelectServersCell*> cells() const;
 

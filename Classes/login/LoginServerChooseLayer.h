@@ -51,7 +51,6 @@ public:
 
     std::vector<CellServerItemLayer*> cells() const;
     engine::ScrollView* getArea() const { return m_area.get(); }
-    engine::ControlButton* getLastServerButton() const { return m_lastServer.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

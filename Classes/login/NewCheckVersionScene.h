@@ -100,7 +100,6 @@ public:
 
     const vect_file_info& getFiles() const { return m_files; }
     const std::string& getTargetVersion() const { return m_targetVersion; }
-    int getCodeVersion() const { return m_codeVersion; }
     AutoUpdateLayer* getUpdateLayer() const { return m_window.get(); }
     LoadOnLayer* getLoadingLayer() const { return m_loading.get(); }
     download_manager& getDownloads() { return m_downloads; }

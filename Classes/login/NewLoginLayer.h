@@ -58,9 +58,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     bool isRemembering() const { return m_remember; }
-    bool isAgreed() const { return m_agreement; }
     engine::Sprite* getRememberTick() const { return m_autoLoginGG.get(); }
-    engine::Sprite* getAgreementTick() const { return m_gsGG.get(); }
     engine::LabelTTF* labelAt(int tag) const;
     // The typed value: the account label's text, or the kept password.
     std::string accountValue() const;

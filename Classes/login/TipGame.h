@@ -60,7 +60,6 @@ public:
     engine::Sprite* getBoard() const { return m_board; }
     engine::Sprite* getLeftPicture() const { return m_leftPicture; }
     engine::Sprite* getRightPicture() const { return m_rightPicture; }
-    engine::ProgressTimer* getTimeBar() const { return m_timeBar; }
     engine::Sprite* getResultPanel() const { return m_result; }
     bool isClosing() const { return m_closing; }
 

@@ -53,7 +53,6 @@ public:
     void setStateText(const std::string& text) { m_stateText = text; }
     const std::string& getStateText() const { return m_stateText; }
     void setSpeed(int speed) { m_speed = speed; }
-    int getCountdown() const { return m_countdown; }
     void countDown() {
         if (m_countdown > 0) --m_countdown;
     }
@@ -62,7 +61,6 @@ public:
     engine::Node* getNoteContainer() const { return m_noteContainer; }
     engine::LabelTTF* label(const char* member) const;
     engine::Sprite* getTimeSprite() const { return m_timeSprite.get(); }
-    engine::Sprite* getHDIcon() const { return m_hdIcon.get(); }
     engine::ControlButton* getButton() const { return m_button.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

@@ -30,8 +30,6 @@ public:
 
     NeighborRequest* getLetter() const { return m_letter.get(); }
     int getButtonState() const { return m_state; }
-    int getItemKind() const { return m_itemKind; }
-    engine::ControlButton* getOperationButton() const { return m_operation.get(); }
     engine::ControlButton* getIgnoreButton() const { return m_ignore.get(); }
     engine::LabelTTF* getItemLabel() const { return m_itemName.get(); }
     engine::LabelTTF* getIndexLabel() const { return m_index.get(); }

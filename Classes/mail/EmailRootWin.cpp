@@ -1,7 +1,6 @@
 // The tabbed form of the older mailbox: letters, messages and system mail.
 #include "mail/EmailRootWin.h"
 
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "mail/EmailLettersCellWin.h"
@@ -57,37 +56,8 @@ bool EmailRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 
 void EmailRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("wujianicon.plist");
-    m_selected = nullptr;
+    clearSelection();
     setButton(0, m_mail.get());
-}
-
-void EmailRootWin::setButton(int tab, engine::ControlButton* button) {
-    m_tab = tab;
-    Global::setDisableButton(m_selected.get(), button);
-    m_selected = button;
-    removeNode();
-    createNode();
-}
-
-void EmailRootWin::createNode() {
-    if (m_tab == 0) createLetters();
-    if (m_tab == 1) createMessage();
-    if (m_tab == 2) createBlacklist();
-}
-
-void EmailRootWin::removeNode() {
-    if (m_content) m_content->removeFromParentAndCleanup(true);
-    m_content = nullptr;
-}
-
-void EmailRootWin::readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*)) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    registerLoaders(library);
-    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
-    engine::Node* root = reader->readNodeGraphFromFile(file, this);
-    if (!root) return;
-    m_content = root;
-    addChild(root);
 }
 
 void EmailRootWin::createLetters() {

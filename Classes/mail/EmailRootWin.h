@@ -5,17 +5,15 @@
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
-
-namespace engine {
-class NodeLoaderLibrary;
-}
+#include "mail/MailTabs.h"
 
 // Each tab is a layout of its own, read afresh on every switch and added as the tab content. Nothing in
 // the game opens this mailbox: it has no loader.
 class EmailRootWin : public engine::Layer,
                      public engine::SelectorResolver,
                      public engine::MemberVariableAssigner,
-                     public engine::NodeLoaderListener {
+                     public engine::NodeLoaderListener,
+                     public MailTabs {
 public:
     static constexpr const char* kLettersFile = "frm_MailScrollViewLetter.ccbi";
     static constexpr const char* kMessageFile = "frm_MailScrollViewMessage.ccbi";
@@ -28,19 +26,13 @@ public:
     // Takes the help button off the shared frame.
     void onExit() override;
 
-    void setButton(int tab, engine::ControlButton* button);
-    void createNode();
-    void removeNode();
-    void createLetters();
-    void createMessage();
-    void createBlacklist();
+    void createLetters() override;
+    void createMessage() override;
+    void createBlacklist() override;
 
     void on_btn_Mail(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Message(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_System(engine::Ref* sender, engine::ControlEvent event);
-
-    int getTab() const { return m_tab; }
-    engine::Node* getTabContent() const { return m_content.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -48,10 +40,5 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 private:
-    // Reads a tab's layout with the loaders it needs and adds it as the tab content.
-    void readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*));
-
-    engine::RefPtr<engine::ControlButton> m_mail, m_message, m_system, m_selected;
-    engine::RefPtr<engine::Node> m_content;
-    int m_tab = 0;
+    engine::RefPtr<engine::ControlButton> m_mail, m_message, m_system;
 };

@@ -61,7 +61,6 @@ public:
     engine::ScrollView* getScrollView() const { return m_scroll.get(); }
     engine::ControlButton* getDeleteButton() const { return m_delete.get(); }
     engine::Sprite* getDownTag() const { return m_downTag.get(); }
-    engine::ControlButton* getSelectedButton() const { return m_selected.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -28,10 +28,7 @@ public:
 
     NeighborRequest* getLetter() const { return m_letter.get(); }
     int getButtonState() const { return m_state; }
-    engine::ControlButton* getButtonA() const { return m_buttonA.get(); }
-    engine::ControlButton* getButtonB() const { return m_buttonB.get(); }
     engine::Sprite* getItemIcon() const { return m_itemIcon.get(); }
-    engine::Sprite* getItemFrame() const { return m_itemFrame.get(); }
     engine::LabelTTF* getIndexLabel() const { return m_index.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

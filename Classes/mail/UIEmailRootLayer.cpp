@@ -1,7 +1,6 @@
 // The newer mailbox: letters, messages and system mail under three tabs.
 #include "mail/UIEmailRootLayer.h"
 
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "mail/UIEmailLettersCellLayer.h"
@@ -10,7 +9,6 @@
 #include "mail/UIEmailMsgCellLayer.h"
 #include "mail/UIEmailSystemBgLayer.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
 #include "social/SocialLogic.h"
 
@@ -42,38 +40,9 @@ bool UIEmailRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 void UIEmailRootLayer::onEnter() {
     TemplateWin::onEnter();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("wujianicon.plist");
-    m_selected = nullptr;
+    clearSelection();
     setButton(0, m_letters.get());
     UIEmailLettersLayer::m_bOnce = true;
-}
-
-void UIEmailRootLayer::setButton(int tab, engine::ControlButton* button) {
-    m_tab = tab;
-    Global::setDisableButton(m_selected.get(), button);
-    m_selected = button;
-    removeNode();
-    createNode();
-}
-
-void UIEmailRootLayer::createNode() {
-    if (m_tab == 0) createLetters();
-    if (m_tab == 1) createMessage();
-    if (m_tab == 2) createBlacklist();
-}
-
-void UIEmailRootLayer::removeNode() {
-    if (m_content) m_content->removeFromParentAndCleanup(true);
-    m_content = nullptr;
-}
-
-void UIEmailRootLayer::readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*)) {
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    registerLoaders(library);
-    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library));
-    engine::Node* root = reader->readNodeGraphFromFile(file, this);
-    if (!root) return;
-    m_content = root;
-    addChild(root);
 }
 
 void UIEmailRootLayer::createLetters() {

@@ -4,15 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/ControlButton.h"
+#include "mail/MailTabs.h"
 #include "shell/hub/TemplateWin.h"
-
-namespace engine {
-class NodeLoaderLibrary;
-}
 
 // Read from "email_root.ccbi" (layout class "UIEmailRootLayer") over the club. Each tab is a layout of
 // its own, read afresh on every switch and added as the tab content.
-class UIEmailRootLayer : public TemplateWin {
+class UIEmailRootLayer : public TemplateWin, public MailTabs {
 public:
     static constexpr const char* kLayoutFile = "email_root.ccbi";
     static constexpr const char* kClassName = "UIEmailRootLayer";
@@ -24,12 +21,9 @@ public:
     // Selects the letters tab, then marks the letters loaded for this opening.
     void onEnter() override;
 
-    void setButton(int tab, engine::ControlButton* button);
-    void createNode();
-    void removeNode();
-    void createLetters();
-    void createMessage();
-    void createBlacklist();
+    void createLetters() override;
+    void createMessage() override;
+    void createBlacklist() override;
 
     void onLettersBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onMessageBtnClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -37,18 +31,11 @@ public:
     // Leaves the club scene; the next opening loads the letters again.
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getTab() const { return m_tab; }
-    engine::Node* getTabContent() const { return m_content.get(); }
-
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    void readTab(const char* file, void (*registerLoaders)(engine::NodeLoaderLibrary*));
-
-    engine::RefPtr<engine::ControlButton> m_letters, m_message, m_system, m_selected;
-    engine::RefPtr<engine::Node> m_content;
-    int m_tab = 0;
+    engine::RefPtr<engine::ControlButton> m_letters, m_message, m_system;
 };
 
 class UIEmailRootLayerLoader : public engine::ClassLoader<UIEmailRootLayerLoader, UIEmailRootLayer, engine::LayerLoader> {};

@@ -1,38 +1,19 @@
 // One row of the newer mailbox's system mail: a plain system notice.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/ControlButton.h"
-#include "shell/hub/TemplateWin.h"
-#include "social/SystemMsg.h"
+#include "mail/SystemMailRow.h"
 
 // Read from "email_systemtext_cell.ccbi" (layout class "UIEmailSystemTextCellNode"); holds the mail it shows.
-class UIEmailSystemTextCellNode : public TemplateWin {
+class UIEmailSystemTextCellNode : public SystemMailRow {
 public:
     static constexpr const char* kLayoutFile = "email_systemtext_cell.ccbi";
     static constexpr const char* kClassName = "UIEmailSystemTextCellNode";
 
+    UIEmailSystemTextCellNode();
     static UIEmailSystemTextCellNode* create();
-
-    void initInfo(int index, SystemMsg* mail);
-    void setIndex(int index);
     // Leaves the list and answers the mail (SystemMailList::answer).
-    void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    SystemMsg* getMail() const { return m_mail.get(); }
-    engine::LabelTTF* getIndexLabel() const { return m_index.get(); }
-
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
-private:
-    engine::RefPtr<engine::LabelTTF> m_index, m_text;
-    engine::RefPtr<engine::Sprite> m_head;
-
-    engine::RefPtr<SystemMsg> m_mail;
+    void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event) { answerMail(sender, event); }
 };
 
 class UIEmailSystemTextCellNodeLoader : public engine::ClassLoader<UIEmailSystemTextCellNodeLoader, UIEmailSystemTextCellNode, engine::LayerLoader> {};

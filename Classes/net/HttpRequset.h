@@ -21,7 +21,6 @@ public:
     void setTag(std::string tag) { m_tag = std::move(tag); }
     // A dictionary, an array or null.
     engine::Ref* getParams() const { return m_params; }
-    void setParams(engine::Ref* params) { m_params = params; }
     const std::string& getUrl() const { return m_url; }
     void setUrl(std::string url) { m_url = std::move(url); }
 

@@ -76,15 +76,11 @@ public:
     void update(float dt) override;
     const LightShow& getLightShow() const { return m_lights; }
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesMoved(const engine::TouchSet&, engine::Event*) override {}
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
 
     PartyRole* getOwnRole() const { return m_ownRole; }
     Building* furnitureAt(int x, int y) const;
-    engine::Dictionary* getTileTable() const { return m_tiles.get(); }
     engine::Dictionary* getBarCounters() const { return m_barCounters.get(); }
-    engine::Node* getArrow() const { return m_arrow; }
-    engine::Node* getMoveMarker() const { return m_marker; }
 
 private:
     // One collectable per item code, each sent from where placeOf() says.

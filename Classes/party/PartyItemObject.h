@@ -66,7 +66,6 @@ public:
 
     Building* getItemBuild() const { return m_build.get(); }
     void setItemBuild(Building* build) { m_build = build; }
-    int getFurnitureId() const { return m_furnitureId; }
     engine::Node* getPicture() const { return getChildByTag(kPictureTag); }
     engine::AnimationManager* getAnimationManager() const { return m_manager.get(); }
 

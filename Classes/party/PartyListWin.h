@@ -60,8 +60,6 @@ public:
 
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     engine::ScrollView* getList() const { return m_list.get(); }
     engine::Sprite* getMoreMark() const { return m_moreMark.get(); }

@@ -91,7 +91,6 @@ public:
     // The message box stands over "lab_MessageText".
     engine::EditBox* editBoxNamed(std::string_view labelName) const override;
     bool isRecording() const { return m_recording; }
-    float getRecordedSeconds() const { return static_cast<float>(m_voiceTicks) * kVoiceTick; }
     int getTargetId() const;
     int getGuideStep() const { return m_guideStep; }
     int getBowlStatus() const { return m_bowlStatus; }

@@ -39,11 +39,9 @@ public:
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
-    void ccTouchesCancelled(const engine::TouchSet&, engine::Event*) override {}
 
     int getMapWidth() const { return m_mapWidth; }
     int getMapHeight() const { return m_mapHeight; }
-    float getCurrentScale() const { return m_scale; }
     float getMinScale() const { return m_minScale; }
     float getMaxScale() const { return m_maxScale; }
     float getLastDistance() const { return m_lastDistance; }

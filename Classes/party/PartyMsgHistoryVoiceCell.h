@@ -46,8 +46,6 @@ public:
     void stopVoice(engine::Ref* = nullptr);
     void tick(float dt);
 
-    const std::string& getVoiceName() const { return m_voice; }
-    float getLength() const { return m_length; }
     float getSecondsLeft() const { return m_left; }
     bool isCountingDown() const { return m_countingDown; }
     engine::LabelTTF* getTextLabel() const { return m_text.get(); }

@@ -31,7 +31,6 @@ public:
     int getPlayerID() const { return m_uid; }
     void setNickName(const std::string& name) { m_nickname = name; }
     const std::string& getNickName() const { return m_nickname; }
-    engine::ControlButton* getPrivateChatButton() const { return m_privateChat.get(); }
 
 private:
     void close();

@@ -79,7 +79,6 @@ public:
     void editBoxReturn(engine::EditBox* box) override;
 
     int getStyleType() const { return m_styleType; }
-    int getThemeType() const { return m_themeType; }
     int getTime() const { return m_seconds; }
     int getPeople() const { return m_people; }
     int getMostPeople() const { return m_mostPeople; }

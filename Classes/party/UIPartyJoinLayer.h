@@ -64,7 +64,6 @@ public:
     engine::ControlButton* getSelectedTab() const { return m_selected.get(); }
     engine::ControlButton* getTab(int index) const;
     engine::LabelTTF* getCityLabel() const { return m_city.get(); }
-    CursorTextField* getRoomField() const { return m_room.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -45,7 +45,6 @@ public:
     engine::Node* getContent() const { return getChildByTag(kContentTag); }
     engine::ControlButton* getCreateTab() const { return m_menu2.get(); }
     engine::Sprite* getFrame() const { return m_back.get(); }
-    engine::Node* getMenuNode() const { return m_menuNode.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

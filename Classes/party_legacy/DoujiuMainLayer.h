@@ -46,7 +46,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char*) override {}
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setBidsFirst(bool first) { m_bidsFirst = first; }
     bool bidsFirst() const { return m_bidsFirst; }

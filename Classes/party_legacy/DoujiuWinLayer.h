@@ -35,7 +35,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char*) override {}
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setDiceWindow(DoujiuDelegate* window) { m_window = window; }
     void loadingData(engine::Dictionary* result);

@@ -35,8 +35,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void loadMusicList();
     void selectMusic(int index);

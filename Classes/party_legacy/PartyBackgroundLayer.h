@@ -18,8 +18,6 @@ public:
     void createMap() {}
 
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return false; }
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
 private:
     static inline PartyBackgroundLayer* s_layer = nullptr;

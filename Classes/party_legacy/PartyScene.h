@@ -56,7 +56,6 @@ public:
     PartyTransaction* getClient() const { return m_client.get(); }
     int getPartyId() const override { return m_partyId; }
     int getPool() const override { return m_pool; }
-    void setPool(int pool) { m_pool = pool; }
     bool isLeaving() const { return m_leaving; }
     engine::Array* getPlayersAry() const override { return m_players.get(); }
     engine::Node* getUILayer() const override { return m_overlay; }

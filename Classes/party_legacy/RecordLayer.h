@@ -37,7 +37,6 @@ public:
     void onExit() override;
 
     void setMusicData(Music* song);
-    Music* getMusic() const { return m_song.get(); }
     bool isRecording() const { return m_recording; }
 
     void onRecordClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);

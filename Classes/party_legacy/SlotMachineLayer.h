@@ -42,7 +42,6 @@ public:
 
     void setMaxSpeed(float speed) { m_maxSpeed = speed; }
     void setQuickStop(bool quick) { m_quickStop = quick; }
-    bool isQuickStop() const { return m_quickStop; }
     float getSpeed() const { return m_speed; }
     int getPhase() const { return m_phase; }
     int getTarget() const { return m_target; }

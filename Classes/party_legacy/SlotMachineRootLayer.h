@@ -29,7 +29,6 @@ public:
 
     SlotMachineLayer* reel(int index) const;
     int target(int index) const { return m_targets[index]; }
-    bool isFlashing() const { return m_flashing; }
 
 private:
     void resetCells(float dt = 0);

@@ -82,7 +82,6 @@ public:
     bool isCounting() const { return m_counting; }
     int getShownPool() const { return m_poolShown; }
     engine::LabelAtlas* getPoolLabel() const { return m_pool; }
-    int getPoolTarget() const { return m_poolTarget; }
     bool isPoolCounting() const { return m_poolCounting; }
     void setPoolTarget(int target) {
         m_poolTarget = target;

@@ -22,8 +22,6 @@ public:
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(engine::TableView*) override { return static_cast<unsigned int>(m_count); }
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void addTalkingString(const std::string& text);
     engine::TableView* table() const { return m_table.get(); }

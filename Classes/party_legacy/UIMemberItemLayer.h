@@ -26,7 +26,6 @@ public:
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
 
     void setMember(PartyPlayerObject* player);
-    PartyPlayerObject* getMember() const { return m_player.get(); }
     // Closes the room's avatar menu; the room opens none for a member.
     void onMemberClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
 

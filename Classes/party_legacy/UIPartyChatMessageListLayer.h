@@ -20,9 +20,6 @@ public:
     static UIPartyChatMessageListLayer* createWithSize(const engine::Size& size);
     bool initWithSize(const engine::Size& size);
 
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
-
     void setScrollViewPoisition(const engine::Point& point);
     // {"title", "message", "so"}: "so" 1 is drawn in (255, 77, 255).
     void addChat(engine::Dictionary* line);

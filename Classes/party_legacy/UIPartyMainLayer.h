@@ -75,7 +75,6 @@ public:
     bool verifyUIOpenCount();
     void openOrCloseChatUI(bool open);
     int uiOpenCount() const { return m_uiOpenCount; }
-    bool isChatOpen() const { return m_chatOpen; }
 
     void setToSayUID(int uid);
     void chanageSayBtnState();

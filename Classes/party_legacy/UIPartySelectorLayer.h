@@ -30,7 +30,6 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 
     void setGuest(int uid) { m_guest = uid; }
-    int getGuest() const { return m_guest; }
 
     void onDouWineButtonClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);
     void onDanceButtonClicked(engine::Ref* sender = nullptr, engine::ControlEvent event = 0);

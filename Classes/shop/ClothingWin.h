@@ -71,7 +71,6 @@ public:
     void cellTapped(CellClothing* cell) override;
 
     CellClothing* getSelectedCell() const { return m_selected; }
-    int getOutfitCount() const { return m_count; }
     engine::Sprite* getClothingView() const { return m_view.get(); }
     engine::ControlButton* getSaveButton() const { return m_save.get(); }
     engine::ControlButton* getNeedButton() const { return m_need.get(); }

@@ -49,7 +49,6 @@ public:
     // "on_btn_BuyItem": the box goes, then the chosen count is sold.
     void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getChosenCount() const { return m_chosen; }
     int getMaximum() const { return m_maximum; }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::LabelTTF* getCountLabel() const { return m_countLabel.get(); }

@@ -34,7 +34,6 @@ public:
 
     ItemObj* getItem() const { return m_item.get(); }
     const std::string& getCode() const { return m_code; }
-    int getNum() const { return m_num; }
     int getSellPrice() const { return m_sellPrice; }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::LabelTTF* getCountLabel() const { return m_count.get(); }

@@ -54,11 +54,9 @@ public:
     void onCCControlBuyClick(engine::Ref* sender, engine::ControlEvent event);
     void onCCControlGiveClick(engine::Ref* sender, engine::ControlEvent event);
 
-    FashionConfig* getOutfit() const { return m_outfit.get(); }
     engine::Node* getMark(int tag) const;
     engine::Sprite* getMoney() const { return m_money.get(); }
     engine::Sprite* getOther() const { return m_other.get(); }
-    engine::Sprite* getSexIcon() const { return m_sex.get(); }
     engine::ControlButton* getBuyButton() const { return m_buy.get(); }
     engine::ControlButton* getGiveButton() const { return m_give.get(); }
 

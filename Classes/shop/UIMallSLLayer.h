@@ -70,7 +70,6 @@ public:
     int getKind() const { return m_kind; }
     int getMode() const { return m_mode; }
     int getSelected() const { return m_selected; }
-    const std::string& getGoodsName() const { return m_goodsName; }
     // The friend rows, by tag from 0.
     std::vector<UIFriendCellLayer*> friendRows() const;
     engine::ScrollView* getScrollView() const { return m_scrollView.get(); }

@@ -47,7 +47,6 @@ public:
     engine::ScrollView* getNowList() const { return m_nowList.get(); }
     engine::ScrollView* getNextList() const { return m_nextList.get(); }
     engine::Sprite* getDownTagNow() const { return m_downTagNow.get(); }
-    engine::Sprite* getDownTagNext() const { return m_downTagNext.get(); }
     engine::Sprite* getNullRight() const { return m_nullRight.get(); }
     engine::Sprite* getFullLevel() const { return m_fullLevel.get(); }
     engine::ProgressTimer* getProgressBar() const { return m_bar; }

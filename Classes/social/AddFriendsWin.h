@@ -73,7 +73,6 @@ public:
     int getMenuType() const { return m_menuType; }
     int getSelectType() const { return m_selectType; }
     engine::ScrollView* getList() const { return m_list.get(); }
-    engine::Array* getShownPlayers() const { return m_shown.get(); }
     engine::ControlButton* getRecommendButton() const { return m_recommend.get(); }
     engine::ControlButton* getNearbyButton() const { return m_nearby.get(); }
     engine::ControlButton* getPhoneButton() const { return m_phone.get(); }

@@ -24,7 +24,6 @@ public:
     static constexpr const char* kClassName = "haoyoutj";
 
     static SysRecommenNode* create();
-    void onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/) override {}
 
     // The nickname (red for a VIP) and the head frame when the cache has it.
     void setNeighbor(Neighbor* player);

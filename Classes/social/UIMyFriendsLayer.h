@@ -44,7 +44,6 @@ public:
     engine::ControlButton* getFindFriendsButton() const { return m_findFriends.get(); }
     FriendsScrollLayer* getList() const { return m_list.get(); }
     engine::LabelTTF* getCountLabel() const { return m_count.get(); }
-    int getFriendLimit() const { return m_limit; }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

@@ -34,7 +34,6 @@ public:
     // A ranked value as the newer list shows it: in full up to 99999, else in ten-thousands with "万".
     static std::string shortNumber(int value);
 
-    Rank* getRank() const { return m_rank.get(); }
     engine::Sprite* getCup() const { return m_cup.get(); }
     engine::ControlButton* getButton() const { return m_button.get(); }
     // The text of child 1, 2 or 3, or "" when it is missing.

@@ -61,9 +61,6 @@ public:
     int getEntryCount() const { return m_count; }
     engine::ScrollView* getList() const { return m_list.get(); }
     engine::Sprite* getMoreBelowMark() const { return m_moreBelow.get(); }
-    engine::Sprite* getTabMarker() const { return m_marker.get(); }
-    // The star hire sent last ({"code", "job"}), kept until the next one.
-    engine::Dictionary* getStarHire() const { return m_starHire.get(); }
 
 private:
     void showTab(int tab, engine::ControlButton* button);
@@ -80,7 +77,7 @@ private:
     int m_tab = kFriendTab;
     HireSelectType m_hireType = kHireDJ;
     int m_count = 0;
-    engine::RefPtr<engine::Dictionary> m_starHire;
+    engine::RefPtr<engine::Dictionary> m_starHire;  // the star hire sent last ({"code", "job"}), kept until the next
 };
 
 class HireFriendOrStarWinLoader

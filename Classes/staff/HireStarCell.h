@@ -53,7 +53,6 @@ public:
 
     StarCard* getSourceCard() const { return m_source.get(); }
     const StarCard& getCardCopy() const { return m_copy; }
-    std::int64_t getRestEnd() const { return m_restEnd; }
     engine::Layer* getStarsLayer() const { return m_stars.get(); }
     engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
     engine::Sprite* getFront() const { return m_front.get(); }

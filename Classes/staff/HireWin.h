@@ -70,11 +70,8 @@ public:
     void on_btn_AddSecurity(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_AddDancer(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::Layer* getContentLayer() const { return m_content.get(); }
     // The card of a post, or null.
     engine::Sprite* cardOf(int post) const;
-    int getSelectedPost() const { return m_selected; }
-    int getPreselectedPost() const { return m_preselected; }
     bool isArrowMode() const { return m_arrowMode; }
 
 private:

@@ -74,7 +74,6 @@ public:
     int getPage() const { return m_page; }
     StarCard* getSelectCard() const { return m_card.get(); }
     engine::LayerColor* getDimLayer() const { return m_dim.get(); }
-    engine::Layer* getTitleLayer() const { return m_title.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::Sprite* getQualityBadge() const { return m_quality.get(); }
     engine::Layer* getAttributeLayer() const { return m_attr.get(); }

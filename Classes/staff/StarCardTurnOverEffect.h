@@ -74,7 +74,6 @@ public:
     StarCardLogic::TURNTYPE getType() const { return m_type; }
     int getPhase() const { return m_phase; }
     bool isBusy() const { return m_busy; }
-    engine::Dictionary* getResult() const { return m_result.get(); }
     TurnCard* getSelectedCard() const { return m_selected.get(); }
     engine::Array* getClosedCards() const { return m_closed.get(); }
     // The card of tag 0 to 4, or null.
@@ -89,7 +88,6 @@ public:
     engine::LabelTTF* getSameCardTogetherLabel() const { return m_sameTogether.get(); }
     engine::ControlButton* getExtractAgainButton() const { return m_again.get(); }
     engine::ParticleSystem* getStarParticles() const { return m_star.get(); }
-    engine::ParticleSystem* getChooseParticles() const { return m_choose.get(); }
     engine::ParticleSystem* getBrokeParticles() const { return m_broke.get(); }
 
 private:

@@ -74,13 +74,9 @@ public:
     int getCurrentIndex() const { return m_index; }
     int getStep() const { return m_step; }
     int getCentreX() const { return m_centreX; }
-    int getCellWidth() const { return m_cellWidth; }
     int getLeftBound() const { return m_leftBound; }
     int getRightBound() const { return m_rightBound; }
-    int getRecoveryTarget() const { return m_recoveryTarget; }
     bool isSettling() const { return m_settling; }
-    bool isTouching() const { return m_touching; }
-    const engine::Rect& getSwipeArea() const { return m_swipeArea; }
     engine::ProgressTimer* getStarLightBar() const { return m_bar.get(); }
     // The card the cell shows, as it was when the cell was filled.
     static StarCard* cellCard(engine::Node* cell);
@@ -88,7 +84,6 @@ public:
     engine::Layer* getContent() const { return m_content.get(); }
     engine::Layer* getCardArea() const { return m_cardArea.get(); }
     engine::Layer* getContentDown() const { return m_contentDown.get(); }
-    engine::ControlButton* getCoinsExtractButton() const { return m_coinsExtract.get(); }
     engine::ControlButton* getFreeExtractButton() const { return m_freeExtract.get(); }
     engine::LabelTTF* getLeftFreeLabel() const { return m_leftFree.get(); }
     engine::Sprite* getStarLightBack() const { return m_starLightBack.get(); }

@@ -50,7 +50,6 @@ public:
     // Face up (true) or back up, at once.
     void showIn(bool faceUp);
     void setEnable(bool enabled) { m_enabled = enabled; }
-    bool isEnable() const { return m_enabled; }
     void setSelectedBg(bool shown);
     bool getFliping() const { return m_turning; }
     ShowItem* getData() const { return m_item.get(); }
@@ -67,9 +66,6 @@ public:
     engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::LabelTTF* getValueLabel() const { return m_value.get(); }
-    engine::Sprite* getBackPicture() const { return m_backPicture.get(); }
-    engine::FiniteTimeAction* getTurnUp() const { return m_turnUp.get(); }
-    engine::FiniteTimeAction* getTurnDown() const { return m_turnDown.get(); }
 
 private:
     // Runs a copy of the half-turn on the side, after stopping the one it runs, so a turn started

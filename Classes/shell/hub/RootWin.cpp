@@ -11,6 +11,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Help.h"
 #include "shell/hub/MemberBindings.h"
@@ -27,6 +28,19 @@ RootWin::~RootWin() {
 }
 
 RootWin* RootWin::create() { return engine::createAutoreleased<RootWin>(); }
+
+namespace {
+constexpr const char* kFrameFile = "frm_CommonTitle.ccbi";
+constexpr const char* kFrameClass = "CommonTitleLayer";
+}  // namespace
+
+RootWin* RootWin::open(engine::Node* parent) {
+    return dynamic_cast<RootWin*>(Global::openSubUI(kFrameFile, kFrameClass, RootWinLoader::loader(), parent));
+}
+
+engine::Node* RootWin::openTitleBar(engine::Node* parent) {
+    return Global::openSubUI(kFrameFile, kFrameClass, CommonTitleLayerLoader::loader(), parent);
+}
 
 bool RootWin::init() {
     if (!engine::Layer::init()) return false;

@@ -25,6 +25,10 @@ public:
     ~RootWin() override;
     static RootWin* create();
     bool init() override;
+    // Opens the shared frame ("frm_CommonTitle.ccbi") on the parent: the one call that names its layout.
+    static RootWin* open(engine::Node* parent);
+    // The same layout read as the bare title bar (`CommonTitleLayer`), as the store opens under it.
+    static engine::Node* openTitleBar(engine::Node* parent);
 
     void onEnter() override;
     void onExit() override;

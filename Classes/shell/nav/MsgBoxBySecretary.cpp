@@ -100,8 +100,7 @@ void MsgBoxBySecretary::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { clos
 void MsgBoxBySecretary::openHiring() {
     GameScene* club = Global::instance()->gameScene;
     if (!club) return;
-    auto* frame = dynamic_cast<RootWin*>(
-        Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), club));
+    auto* frame = RootWin::open(club);
     if (!frame) return;
     engine::Node* hire = Global::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
     if (hire)

@@ -34,9 +34,6 @@ public:
     void setItemName(const std::string& name);
     void onOkButtonClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    // When on, a won result shows the item's picture and name instead of hiding the item.
-    void setShowItem(bool on) { m_showItem = on; }
-
     engine::Sprite* getBackground() const { return m_background.get(); }
     engine::LabelTTF* getMoneyLabel() const { return m_money.get(); }
     engine::LabelTTF* getExpLabel() const { return m_exp.get(); }
@@ -50,7 +47,7 @@ private:
     engine::RefPtr<engine::Sprite> m_item;
     engine::RefPtr<engine::ControlButton> m_ok;
     engine::RefPtr<engine::LabelTTF> m_challenge;
-    bool m_showItem = false;
+    bool m_showItem = false;  // when on, a won result shows the item's picture and name instead of hiding them
 };
 
 class MsgBoxDefendLoader : public engine::ClassLoader<MsgBoxDefendLoader, MsgBoxDefend, engine::LayerLoader> {};

@@ -29,7 +29,6 @@ public:
     void removeSelf(engine::Ref* sender, engine::ControlEvent event);
     void update(float) override {}
 
-    int getGuideNumber() const { return m_guideNumber; }
     engine::LabelTTF* getContentLabel() const { return m_content.get(); }
 
 protected:

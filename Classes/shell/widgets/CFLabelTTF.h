@@ -60,8 +60,6 @@ public:
     engine::LabelTTF* getTextLabel() const { return m_label; }
     engine::Scale9Sprite* getBubble() const { return m_bubble; }
     const engine::Color3B& getLine() const { return m_lineColor; }
-    bool isLineMode() const { return m_lineMode; }
-    bool isAutoCol() const { return m_autoColumn; }
 
 private:
     engine::Size m_preferredSize;

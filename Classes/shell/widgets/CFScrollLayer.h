@@ -51,7 +51,6 @@ public:
     engine::ScrollView* getScrollView() const { return m_scrollView.get(); }
     int getVisibleRows() const { return m_visibleRows; }
     int getItemsPerRow() const { return m_itemsPerRow; }
-    int getRowsLeft() const { return m_rowsLeft; }
     int getRowHeight() const { return m_rowHeight; }
     bool isLoadingRows() const;
 

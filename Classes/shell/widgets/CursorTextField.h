@@ -51,8 +51,6 @@ public:
 
     void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override;
     void keyboardWillHide(engine::IMEKeyboardNotificationInfo& info) override;
-    void keyboardDidShow(engine::IMEKeyboardNotificationInfo& /*info*/) override {}
-    void keyboardDidHide(engine::IMEKeyboardNotificationInfo& /*info*/) override {}
 
     void onEnter() override;
     void onExit() override;

@@ -21,8 +21,6 @@ public:
     engine::FiniteTimeAction* createFlutterAction();
 
     int getNextIndex() const { return m_next; }
-    float getFlightTime() const { return m_flightTime; }
-    float getInterval() const { return m_interval; }
 
 private:
     engine::RefPtr<engine::Array> m_iconNames;

@@ -64,7 +64,6 @@ public:
 
     // Dots of the last visit, the current page's drawn again last; at most 100 grey dots around it.
     const std::vector<IndicatorDot>& getIndicatorDots() const { return m_dots; }
-    bool isSliding() const { return m_state == kSliding; }
 
     void onExit() override;
     void visit() override;

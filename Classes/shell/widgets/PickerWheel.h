@@ -22,7 +22,6 @@ public:
     virtual bool initWithData(engine::Array* items, float width, float rowHeight);
     virtual bool initWithDataAndFontPoint(engine::Array* items, float width, float rowHeight, float fontSize);
     void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView* /*view*/) override {}
 
     // Rebuilds the rows from the items and shows the wheel's first position again.
     void reloadData();

@@ -13,8 +13,6 @@ public:
     // The touch, taken into the parent's space, lies in the sprite's bounding box.
     bool isTouchInside(const engine::Touch* touch) const;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
-    void ccTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
 
 private:
     std::string m_text;  // stored only

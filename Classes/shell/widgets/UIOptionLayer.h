@@ -28,8 +28,6 @@ public:
     // Swallows every touch at priority 1: the window's own controls, registered later, come first.
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
-    void ccTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) override {}
 
     // Shows a page with its tab button disabled and the previous tab enabled again.
     void setButton(int page, engine::ControlButton* tab);
