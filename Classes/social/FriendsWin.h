@@ -55,6 +55,7 @@ public:
 
     int getSelectType() const { return m_selectType; }
     engine::ScrollView* getList() const { return m_list.get(); }
+    engine::Array* getShownFriends() const { return m_shown.get(); }
     const FriendGrid& getGrid() const { return m_grid; }
     // Among the cells built now.
     AddFriendListItem* addCell() const;

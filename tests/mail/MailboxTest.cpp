@@ -124,6 +124,8 @@ TEST_F(MailTouchTest, EachWindowClaimsTouchesAtItsPriorityAndSwallowsOrNot) {
         scene()->addChild(window.get());
         ASSERT_TRUE(touches->isRegistered(window.get()));
         EXPECT_EQ(touches->getPriority(window.get()), c.priority);
+        // A window's own request is not answered here: its wait window, which takes every touch, goes first.
+        Global::closeWaitWin();
         engine::InputDriver::tap(3, 3);
         EXPECT_EQ(after->began, c.swallows ? 0 : 1);
         window->removeFromParent();

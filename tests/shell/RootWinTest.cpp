@@ -17,6 +17,7 @@
 #include "party/PartyListWin.h"
 #include "shell/hub/CommonTitleLayer.h"
 #include "shell/hub/Help.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "shop/ClothingWin.h"
@@ -295,6 +296,8 @@ TEST_F(RootWinTest, FeatureWindowsSelectTheirHelpPageWhileTheyAreShown) {
         EXPECT_TRUE(frame->getHelpButton()->isEnabled());
 
         frame->addContent(window.get());
+        // A window's own request is not answered here: its wait window, which takes every touch, goes first.
+        Global::closeWaitWin();
         tapNode(frame->getHelpButton());
         Help* page = helpPage();
         ASSERT_NE(page, nullptr);
