@@ -48,14 +48,6 @@ bool showsFrame(engine::ControlButton* button, engine::ControlState state, const
     return back && back->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
 }
 
-engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title) {
-    if (auto* b = dynamic_cast<engine::ControlButton*>(node); b && b->getTitleForState(engine::kControlStateNormal) == title)
-        return b;
-    for (engine::Node* child : node->getChildren())
-        if (engine::ControlButton* found = buttonTitled(child, title)) return found;
-    return nullptr;
-}
-
 std::string row(const char* code, const char* type, int price, int unlock = 1, int vip = 0) {
     return R"({"code": ")" + std::string(code) + R"(", "type": ")" + type + R"(", "price": ")" + std::to_string(price) +
            R"(", "buytype": "1", "sale": "1", "unlock": ")" + std::to_string(unlock) + R"(", "vip": ")" +
@@ -334,7 +326,7 @@ TEST_F(MallGoodsTest, BuyAndGiveHandTheGoodsOnWithTheirKindAndThePartyPointFlag)
     BuildConfig* vipWall = ConfigLogic::create()->getBuildConfigByCode("wa06");  // VIP 2
     UIShopItemCellLayer* locked = cellInView();
     locked->setBuild(vipWall);
-    locked->onCCControlBuyClick(buttonTitled(locked, "购买"), kControlEventTouchUpInside);
+    locked->onCCControlBuyClick(findButton(locked, "购买"), kControlEventTouchUpInside);
     EXPECT_EQ(only<UIMallBuyLayer>(running()), nullptr);
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(boxText(lastBox()), "您的vip等级不足，无法购买！");
@@ -361,7 +353,7 @@ TEST_F(MallGoodsTest, BuyAndGiveHandTheGoodsOnWithTheirKindAndThePartyPointFlag)
     int kinds[3] = {0, 0, 0};
     UIShopItemCellLayer* givers[3] = {item, wall, outfit};
     for (int k = 0; k < 3; ++k) {
-        givers[k]->onCCControlGiveClick(buttonTitled(givers[k], "赠送"), kControlEventTouchUpInside);
+        givers[k]->onCCControlGiveClick(findButton(givers[k], "赠送"), kControlEventTouchUpInside);
         UIMallSLLayer* picker = only<UIMallSLLayer>(running());
         ASSERT_NE(picker, nullptr);
         kinds[k] = picker->getKind();
@@ -503,7 +495,7 @@ protected:
         return out;
     }
     static void sell(UIStorageItemIconLayer* icon) {
-        icon->onSaleButtonClicked(buttonTitled(icon, "出售"), kControlEventTouchUpInside);
+        icon->onSaleButtonClicked(findButton(icon, "出售"), kControlEventTouchUpInside);
     }
 
     GameScene* club = nullptr;
@@ -571,7 +563,7 @@ TEST_F(StorageWindowTest, UsingAPieceBooksItsLuxuryClosesTheWindowAndTakesOnlyTh
     std::vector<UIStorageItemIconLayer*> shown = icons(window);
     ASSERT_EQ(shown.size(), 2u);
     engine::RefPtr<UIStorageLayer> keep(window);
-    shown[0]->onUseButtonClicked(buttonTitled(shown[0], "使用"), kControlEventTouchUpInside);
+    shown[0]->onUseButtonClicked(findButton(shown[0], "使用"), kControlEventTouchUpInside);
     EXPECT_EQ(storedCodes(), std::vector<std::string>{"ch_b"});
     EXPECT_EQ(bar->pendingLuxury, 5);
     EXPECT_EQ(window->getParent(), nullptr);

@@ -116,14 +116,6 @@ protected:
         return cell;
     }
     // The first button under the node whose handler is the named one, pressed as the layout wires it.
-    static engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title) {
-        if (auto* b = dynamic_cast<engine::ControlButton*>(node);
-            b && b->getTitleForState(engine::kControlStateNormal) == title)
-            return b;
-        for (engine::Node* child : node->getChildren())
-            if (engine::ControlButton* found = buttonTitled(child, title)) return found;
-        return nullptr;
-    }
     static std::string lastBoxText() {
         std::vector<MsgBoxWin*> all = childrenOf<MsgBoxWin>(running());
         return all.empty() ? "(no box)" : textOf(all.back());
@@ -598,7 +590,7 @@ TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
     EXPECT_EQ(childText(cell->getPricePlate(), 2), "12");
     EXPECT_TRUE(cell->getVipIcon()->isVisible());
     EXPECT_FALSE(static_cast<engine::Control*>(cell->getPricePlate()->getChildByTag(12))->isEnabled());
-    engine::ControlButton* buy = buttonTitled(cell, "购买");
+    engine::ControlButton* buy = findButton(cell, "购买");
     ASSERT_NE(buy, nullptr);
     Global::instance()->ownPlayer.vip = 1;
     cell->onCCControlBuyClick(buy, kControlEventTouchUpInside);
@@ -612,7 +604,7 @@ TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
     EXPECT_EQ(box->getUseFlag(), 0);
     EXPECT_FALSE(box->isPartyPoints());
     // Give opens the picker for an item; a press on a button scrolled out of sight does nothing.
-    cell->onCCControlGiveClick(buttonTitled(cell, "赠送"), kControlEventTouchUpInside);
+    cell->onCCControlGiveClick(findButton(cell, "赠送"), kControlEventTouchUpInside);
     UIMallSLLayer* picker = only<UIMallSLLayer>(running());
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->getKind(), 1);

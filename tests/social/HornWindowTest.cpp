@@ -52,15 +52,6 @@ protected:
     static engine::ControlButton* kindButton(UIBroadcastLayer* window, const char* title) {
         return findButton(window, title);
     }
-    static engine::ControlButton* findButton(engine::Node* node, const char* title) {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* b = dynamic_cast<engine::ControlButton*>(child);
-                b && b->getTitleForState(engine::kControlStateNormal) == title)
-                return b;
-            if (engine::ControlButton* found = findButton(child, title)) return found;
-        }
-        return nullptr;
-    }
 
     GameScene* club = nullptr;
 };

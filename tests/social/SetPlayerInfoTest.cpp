@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -210,11 +211,24 @@ TEST_F(SetPlayerInfoTest, ClosedButtonsSayNotOpenAndTheVipButtonSwapsTheFrameFor
         UISetPlayerInfoRootLayer::current()->removeFromParent();
     }
 
-    UISetPlayerInfoLayer* page = openPage();
-    ASSERT_NE(page, nullptr);
-    page->onVipBtnClicked(nullptr, kControlEventTouchUpInside);
-    EXPECT_EQ(childrenOf<UIVipInfoLayer>(scene()).size(), 1u);
-    EXPECT_TRUE(childrenOf<UISetPlayerInfoRootLayer>(scene()).empty());
+    // The page's own "VIP" button, pressed as the player presses it, in its frame and shown alone.
+    for (const bool framed : {true, false}) {
+        SCOPED_TRACE(framed ? "in its frame" : "alone");
+        UISetPlayerInfoLayer* page =
+            framed ? openPage()
+                   : dynamic_cast<UISetPlayerInfoLayer*>(Global::openSubUI(
+                         "set_player_info.ccbi", "UISetPlayerInfoLayer", UISetPlayerInfoLayerLoader::loader(), scene()));
+        ASSERT_NE(page, nullptr);
+        engine::ControlButton* vip = findButton(page, "VIP");
+        ASSERT_NE(vip, nullptr);
+        vip->sendActionsForControlEvents(kControlEventTouchUpInside);
+        const std::vector<UIVipInfoLayer*> windows = childrenOf<UIVipInfoLayer>(scene());
+        ASSERT_EQ(windows.size(), 1u) << "vip.ccbi opens where the frame was";
+        EXPECT_NE(windows[0]->getButtonView(), nullptr) << "read from its layout";
+        EXPECT_TRUE(childrenOf<UISetPlayerInfoRootLayer>(scene()).empty());
+        EXPECT_TRUE(childrenOf<UISetPlayerInfoLayer>(scene()).empty());
+        windows[0]->removeFromParent();
+    }
 }
 
 TEST_F(SetPlayerInfoTest, TheClipLayerDrawsThePictureIntoItsTextureAndMovesItWithTheFinger) {

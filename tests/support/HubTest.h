@@ -7,6 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/io/MessageBox.h"
@@ -75,6 +76,16 @@ public:
         if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && label->getString() == text) return label;
         for (engine::Node* child : node->getChildren())
             if (engine::LabelTTF* found = findLabel(child, text)) return found;
+        return nullptr;
+    }
+
+    // The first control button of the tree (the node itself included) whose normal title is the text, or null.
+    static engine::ControlButton* findButton(engine::Node* node, const std::string& title) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node);
+            button && button->getTitleForState(engine::kControlStateNormal) == title)
+            return button;
+        for (engine::Node* child : node->getChildren())
+            if (engine::ControlButton* found = findButton(child, title)) return found;
         return nullptr;
     }
 
