@@ -30,6 +30,7 @@
 #include "shop/UIMallZXItemLayer.h"
 #include "social/Neighbor.h"
 #include "social/UIFriendCellLayer.h"
+#include "support/FriendTable.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 
@@ -503,6 +504,32 @@ TEST_F(MallGiftTest, TheFriendsStandFourToARowAndOneIsChosenAtATime) {
     EXPECT_EQ(ids(outfits), (std::vector<int>{20912, 20788, 20640, 20533, 20417, 20001}));
 }
 
+TEST_F(MallGiftTest, TheGridHoldsTheFriendsAboveIdOneHundredInAtLeastTwoRows) {
+    struct Case {
+        int friends, firstId;
+        std::size_t shown;
+        int rows;
+    };
+    // Ids 99, 100 and 101: only 101 is a real friend.
+    const Case cases[] = {{0, 20000, 0, 2}, {8, 20000, 8, 2}, {9, 20000, 9, 3}, {3, 99, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.friends) + " from " + std::to_string(c.firstId));
+        testsupport::fillFriendTable(c.friends, c.firstId);
+        UIMallSLLayer* picker = UIMallSLLayer::open(ConfigLogic::create()->getItemConfig("item13"), 1);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->friendRows().size(), c.shown);
+        engine::ScrollView* view = picker->getScrollView();
+        const float height = static_cast<float>(static_cast<int>(view->getViewSize().height / 2));
+        EXPECT_EQ(view->getContentSize(), engine::Size(800, static_cast<float>(c.rows) * height));
+        EXPECT_EQ(view->getContentOffset(),
+                  engine::Point(0, view->getViewSize().height - static_cast<float>(c.rows) * height));
+        if (c.shown > 0) {
+            EXPECT_EQ(picker->friendRows()[0]->getPosition().y, static_cast<float>(c.rows - 1) * height);
+        }
+        picker->onCloseButtonClicked(nullptr, kControlEventTouchUpInside);
+    }
+}
+
 TEST_F(MallGiftTest, AGiftIsConfirmedFirstAndGoesOutAsALetterOfItsGoodsType) {
     UIMallSLLayer* picker = UIMallSLLayer::open(ConfigLogic::create()->getItemConfig("item13"), 1);
     ASSERT_NE(picker, nullptr);
@@ -700,13 +727,13 @@ TEST_F(MallTest, TheDecorationCellLocksAboveThePlayersLevelAndBuysThroughThePurc
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->getGiveButton()->isEnabled());
     BuildConfig* wall = ConfigLogic::create()->getBuildConfigByCode("wa02");  // level 5, 850 coins
-    Global::instance()->ownPlayer.res.level = 3;
+    Global::instance()->ownPlayer.res.level = 4;
     cell->setItem(wall);
     EXPECT_TRUE(cell->getLock()->isVisible());
     EXPECT_EQ(childText(cell->getLock(), 1), "5");
     EXPECT_EQ(childText(cell->getMoney(), 1), "850");
     EXPECT_FALSE(cell->getBuyButton()->isEnabled());
-    Global::instance()->ownPlayer.res.level = 10;
+    Global::instance()->ownPlayer.res.level = 5;
     cell->setItem(wall);
     EXPECT_FALSE(cell->getLock()->isVisible());
     EXPECT_EQ(childText(cell->getLock(), 1), "");
