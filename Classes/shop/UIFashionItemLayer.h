@@ -59,6 +59,7 @@ public:
     engine::Sprite* getOther() const { return m_other.get(); }
     engine::ControlButton* getBuyButton() const { return m_buy.get(); }
     engine::ControlButton* getGiveButton() const { return m_give.get(); }
+    engine::Sprite* getSexIcon() const { return m_sex.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;

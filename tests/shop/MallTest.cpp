@@ -116,7 +116,6 @@ protected:
         if (cell) cell->setPosition(engine::Point(0, 150));
         return cell;
     }
-    // The first button under the node whose handler is the named one, pressed as the layout wires it.
     static std::string lastBoxText() {
         std::vector<MsgBoxWin*> all = childrenOf<MsgBoxWin>(running());
         return all.empty() ? "(no box)" : textOf(all.back());
@@ -701,6 +700,31 @@ TEST_F(MallTest, TheOutfitCellShowsItsPricesAndTurnsOwnedWhenItsPurchaseIsConfir
     cell->onCCControlGiveClick(cell->getGiveButton(), kControlEventTouchUpInside);
     ASSERT_NE(only<UIMallSLLayer>(running()), nullptr);
     EXPECT_EQ(only<UIMallSLLayer>(running())->getKind(), 3);
+}
+
+TEST_F(MallTest, TheOutfitCellMarksAUnisexOutfitAndCountsItselfShownFiftyPointsInsideItsView) {
+    // Sex 0 takes the unisex mark; a man's outfit keeps the layout's picture.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("wujianicon.plist");
+    for (const int sex : {0, 1}) {
+        UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(
+            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName);
+        ASSERT_NE(cell, nullptr);
+        FashionConfig* row = outfit("n011", 20, 0);
+        row->sex = sex;
+        cell->setItem(row);
+        engine::SpriteFrame* unisex = engine::SpriteFrameCache::getInstance()->spriteFrameByName("sc_0059.png");
+        ASSERT_NE(unisex, nullptr);
+        EXPECT_EQ(cell->getSexIcon()->isFrameDisplayed(unisex), sex == 0) << sex;
+    }
+    // The view is 400 high: shown from y -49 up to below 350.
+    UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(
+        UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName);
+    ASSERT_NE(cell, nullptr);
+    for (const auto& [y, shown] : {std::pair{-50.0f, false}, std::pair{-49.0f, true}, std::pair{349.0f, true},
+                                   std::pair{350.0f, false}}) {
+        cell->setPositionY(y);
+        EXPECT_EQ(cell->inScrollRange(), shown) << y;
+    }
 }
 
 TEST_F(MallTest, AGoingOutfitCellClearsTheListenerOnlyWhileItHoldsIt) {
