@@ -4,6 +4,7 @@
 // the demonstration club, and the older guide's report.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "party/PartyBuyWine.h"
 #include "shell/hub/RetinaTools.h"
 #include "login/CreateRoleSexLayer.h"
+#include "shell/nav/ShellGuideStage.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -76,6 +78,20 @@ protected:
         for (const RecordedRequest& r : server.requestsNamed("guideLog")) steps.push_back(r.params()["step"]);
         return steps;
     }
+    // The shell's stage, noting every dialog page it is asked to show; the plain stage comes back after.
+    struct PageNotes {
+        struct Stage : ShellGuideStage {
+            std::vector<int>* pages;
+            explicit Stage(std::vector<int>* out) : pages(out) {}
+            void showPage(int subStep) override {
+                pages->push_back(subStep);
+                ShellGuideStage::showPage(subStep);
+            }
+        };
+        std::vector<int> pages;
+        PageNotes() { GuideStage::install(std::make_unique<Stage>(&pages)); }
+        ~PageNotes() { GuideStage::install(std::make_unique<ShellGuideStage>()); }
+    };
     struct Watcher : engine::Ref {};
     Watcher m_next;
     int nextSteps = 0;
@@ -91,6 +107,7 @@ protected:
 
 TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndReportingEachSubStepLeft) {
     ASSERT_EQ(SaveUserInfo::loadGuideIndex(), 0);
+    PageNotes notes;
     director()->replaceScene(GuideScene::create());
     ASSERT_TRUE(reach(101));
     EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 1);
@@ -138,10 +155,14 @@ TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndRepor
     EXPECT_TRUE(MsgBoxGuide::dialog()->acceptsTaps);
     advance();
     advance();
+    // Page 501 leaves the guests as they are; page 502 alone gives mode 2.
+    Global::instance()->setCustomerState(1);
     ASSERT_TRUE(reach(501));
     EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 5);
     EXPECT_FALSE(Global::instance()->menuEnabled);
+    EXPECT_EQ(Global::instance()->getCustomerState(), 1);
     advance();
+    EXPECT_EQ(Global::instance()->getCustomerState(), 2);
     // 502 gives the club its star guests and goes on by itself into the parties.
     ASSERT_TRUE(reach(601));
     EXPECT_EQ(Global::instance()->getCustomerState(), 3);
@@ -203,15 +224,20 @@ TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndRepor
     EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 100);
     EXPECT_FALSE(BuildLogic::create()->loaded);
 
+    // Each step from its first sub-step to its last page: every one of them shows its own page once (none
+    // beyond the last page shows one), and every one is left by an advance and reported.
     std::vector<std::string> expected;
+    std::vector<int> pages;
     for (const auto& [from, to] : std::vector<std::pair<int, int>>{{101, 107}, {201, 210}, {301, 305}, {401, 410},
                                                                    {501, 502}, {601, 602}, {701, 706}, {801, 808},
                                                                    {901, 905}, {1001, 1002}, {1101, 1103},
                                                                    {1201, 1205}, {1301, 1303}}) {
         std::vector<std::string> part = range(from, to);
         expected.insert(expected.end(), part.begin(), part.end());
+        for (int s = from; s <= to; ++s) pages.push_back(s);
     }
     EXPECT_EQ(guideLogs(), expected);
+    EXPECT_EQ(notes.pages, pages);
 }
 
 // Step 7 in the shipped party room: the chair pressed, the own figure walked onto it (its sitting moves the
