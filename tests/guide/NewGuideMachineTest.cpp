@@ -37,6 +37,7 @@
 #include "party/PartyBuyWine.h"
 #include "shell/hub/RetinaTools.h"
 #include "login/CreateRoleSexLayer.h"
+#include "shell/boxes/MsgBox.h"
 #include "shell/nav/ShellGuideStage.h"
 #include "support/PlayerSession.h"
 
@@ -317,6 +318,22 @@ TEST_F(NewGuideMachineTest, ARestartResumesAtTheStoredStepsFirstSubStepAndEvents
     EXPECT_EQ(SaveUserInfo::loadGuideIndex(), 2);
 }
 
+TEST_F(NewGuideMachineTest, TheGuideSceneShowsItsPictureInTheMiddleAndItsBackKeyOffersToQuit) {
+    GuideScene* scene = GuideScene::create();
+    director()->replaceScene(scene);
+    ASSERT_TRUE(reach(101));
+    ASSERT_NE(scene->getBackground(), nullptr) << "bg.jpg";
+    EXPECT_EQ(scene->getBackground()->getParent(), scene);
+    const engine::Size window = director()->getWinSize();
+    ASSERT_NE(window.width, window.height);
+    EXPECT_EQ(scene->getBackground()->getPosition(), engine::Point(window.width / 2, window.height / 2));
+    scene->keyBackClicked();
+    const std::vector<MsgBox*> asked = childrenOf<MsgBox>(scene);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->getTextLabel()->getString(), "是否退出Lumivane？");
+    EXPECT_EQ(asked[0]->getMode(), 2) << "OK and cancel";
+}
+
 TEST_F(NewGuideMachineTest, TheSkipButtonStoresTheEndAndShowsRoleCreationWithoutAReport) {
     director()->replaceScene(GuideScene::create());
     ASSERT_TRUE(reach(101));
@@ -338,6 +355,10 @@ TEST_F(NewGuideMachineTest, ALoginThatStoresOneHundredNeverStartsTheGuide) {
 }
 
 TEST_F(NewGuideMachineTest, TheDemonstrationClubIsTheSameForEveryPlayer) {
+    // The tables with a level-60 row, which the own player takes.
+    nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
+    bundle["player"].push_back({{"level", "60"}, {"xp", "9000600"}, {"cp", "160"}, {"friends", "80"}, {"system", "[]"}});
+    ASSERT_TRUE(loadConfig(bundle.dump()));
     ConfigLogic* config = ConfigLogic::create();
     engine::RefPtr<engine::Array> onSale(config->getShopItems(-1));
     ASSERT_GT(onSale->count(), 0u);
@@ -353,6 +374,13 @@ TEST_F(NewGuideMachineTest, TheDemonstrationClubIsTheSameForEveryPlayer) {
     EXPECT_EQ(hub->ownPlayer.res.cash, 543242);
     EXPECT_EQ(hub->ownPlayer.res.degree, 15678);
     EXPECT_EQ(hub->ownPlayer.res.partyPoint, 3422211);
+    EXPECT_EQ(hub->ownPlayer.res.xp, 0);
+    EXPECT_EQ(hub->ownPlayer.res.hotMax, 30) << "the counter a fresh record starts at 1000";
+    EXPECT_EQ(hub->ownPlayer.res.hot, 0);
+    EXPECT_EQ(hub->ownPlayer.config.level, 60);
+    EXPECT_EQ(hub->ownPlayer.config.xp, 9000600);
+    ASSERT_NE(hub->employeeTable, nullptr);
+    EXPECT_EQ(hub->employeeTable->count(), 0u);
     EXPECT_EQ(hub->shownOwnerId, 30001);
     const Bar* bar = MapLogic::create()->getMyBar();
     ASSERT_NE(bar, nullptr);
