@@ -21,6 +21,7 @@
 #include "guide/LocalPartyMapLayer.h"
 #include "guide/LocalPartyRoleNode.h"
 #include "guide/LocalPartyScene.h"
+#include "guide/NewGuideLogic.h"
 #include "guide/ReplaceToLocalPartyScene.h"
 #include "guide/RoleSettingValue.h"
 #include "login/LoadingByScene.h"
@@ -215,6 +216,26 @@ TEST_F(LocalPartyRoomTest, TheRoomIsBuiltInOrderWithItsGridTileIndexFiguresDrink
     EXPECT_EQ(childrenOf<DrinkButton>(bartender).size(), 1u);
     EXPECT_NE(dynamic_cast<DrinkButton*>(bartender->getChildByTag(303)), nullptr);
     EXPECT_EQ(items->getPickUpItemArr()->count(), 2u);
+}
+
+// The party step of the guide starts only while the player is in the guide; a room without "players" holds
+// the own figure alone, and its wandering timer finds nobody to walk.
+TEST_F(LocalPartyRoomTest, OnlyTheGuideStartsItsPartyStepAndARoomMayHoldNoGuests) {
+    for (const bool inGuide : {false, true}) {
+        SCOPED_TRACE(inGuide ? "in the guide" : "outside the guide");
+        Global::instance()->inGuide = inGuide;
+        json room = smallRoom();
+        room["p"].erase("players");
+        show(room);
+        step(NewGuideLogic::kTick);
+        EXPECT_EQ(NewGuideLogic::exists() && NewGuideLogic::create()->getSubStep() == 701, inGuide);
+        LocalPartyItemLayer* items = LocalPartyMapLayer::myLayer()->getPartyItemLayer();
+        EXPECT_EQ(items->getGuests()->count(), 0u);
+        ASSERT_NE(items->getOwnRole(), nullptr);
+        const Point own = items->getOwnRole()->getPosition();
+        play(5.1f);
+        EXPECT_EQ(items->getOwnRole()->getPosition(), own) << "the wandering walks no one";
+    }
 }
 
 TEST_F(LocalPartyRoomTest, AWalkTakesOneTileEveryPointEightSecondsAndEndsStanding) {
