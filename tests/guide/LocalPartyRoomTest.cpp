@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "club/Building.h"
+#include "club/Door.h"
+#include "club/TilePoint.h"
 #include "club/GameMap.h"
 #include "club/LightShow.h"
 #include "drinks/DrinkButton.h"
@@ -15,6 +17,7 @@
 #include "engine/io/Plist.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputDriver.h"
 #include "guide/LocalPartyItemLayer.h"
 #include "guide/LocalPartyItemObject.h"
 #include "guide/LocalPartyMainUI.h"
@@ -26,6 +29,7 @@
 #include "guide/RoleSettingValue.h"
 #include "login/LoadingByScene.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/RetinaTools.h"
 #include "support/PlayerSession.h"
 
 using engine::Point;
@@ -235,6 +239,93 @@ TEST_F(LocalPartyRoomTest, OnlyTheGuideStartsItsPartyStepAndARoomMayHoldNoGuests
         const Point own = items->getOwnRole()->getPosition();
         play(5.1f);
         EXPECT_EQ(items->getOwnRole()->getPosition(), own) << "the wandering walks no one";
+    }
+}
+
+// The background of each scene level (512 x 384 pictures at the level's scale), the map's place from its
+// scene row, the door beside the map's top corner, and the map kept where it is against touches and moves.
+TEST_F(LocalPartyRoomTest, EachSceneLevelScalesItsBackgroundAndPlacesTheMapAndTheDoor) {
+    struct Case {
+        int level;
+        float scale;
+        int rowX, rowY;  // the level's scene row in the shipped tables
+    };
+    const Case cases[] = {{1, 2.51f, 0, 0}, {2, 2.66f, -20, 10}, {3, 3.83f, -40, 20}, {4, 3.38f, -60, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        json room = smallRoom();
+        room["p"]["sceneLevel"] = c.level;
+        show(room);
+        LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
+        ASSERT_NE(map, nullptr);
+        const float w = 512 * c.scale, h = 384 * c.scale;
+        ASSERT_FALSE(map->getChildren().empty());
+        engine::Node* background = map->getChildren().front();
+        const std::vector<engine::Node*> pieces(background->getChildren().begin(), background->getChildren().end());
+        ASSERT_EQ(pieces.size(), 4u);
+        const Point at[] = {{0, h - 2}, {w, h - 2}, {0, 0}, {w, 0}};
+        for (std::size_t n = 0; n < 4; ++n) {
+            EXPECT_EQ(pieces[n]->getPosition(), at[n]) << n;
+            EXPECT_FLOAT_EQ(pieces[n]->getScale(), c.scale);
+            EXPECT_EQ(pieces[n]->getAnchorPoint(), Point(0, 0));
+        }
+        EXPECT_EQ(map->getMapWidth(), static_cast<int>(w + w));
+        EXPECT_EQ(map->getMapHeight(), static_cast<int>(h + h));
+        const Point top = map->getGameMap()->getPosition();
+        EXPECT_EQ(top, Point(static_cast<float>(map->getMapWidth() / 2) + RetinaTools::RetinaScale(c.rowX),
+                             static_cast<float>(map->getMapHeight() / 2) + RetinaTools::RetinaScale(c.rowY)));
+        EXPECT_EQ(map->getGameMap()->getAnchorPoint(), Point(0.5f, 1.0f));
+        const std::vector<Door*> doors = childrenOf<Door>(map);
+        ASSERT_EQ(doors.size(), 1u);
+        EXPECT_EQ(doors[0]->getPosition(), top + Point(-RetinaTools::RetinaScale(48), RetinaTools::RetinaScale(42)));
+    }
+
+    // Touches and drags leave the map where the scene put it; the unused move keeps it inside the window.
+    LocalPartyMapLayer* map = LocalPartyMapLayer::myLayer();
+    const Point placed = map->getPosition();
+    engine::InputDriver::touchBegan(1, 300, 300);
+    engine::InputDriver::touchMoved(1, 380, 250);
+    engine::InputDriver::touchEnded(1, 380, 250);
+    step(0.01f);
+    EXPECT_EQ(map->getPosition(), placed);
+    const engine::Size window = director()->getWinSize();
+    map->setPosition(Point(0, 0));
+    map->updateMapLayerPoint(Point(50, 40));
+    EXPECT_EQ(map->getPosition(), Point(0, 0)) << "never right of or above the origin";
+    map->updateMapLayerPoint(Point(-100000, -100000));
+    EXPECT_EQ(map->getPosition(), Point(window.width - static_cast<float>(map->getMapWidth()),
+                                        window.height - static_cast<float>(map->getMapHeight())));
+}
+
+// Items stand on a tile's bottom corner and figures on its centre; a point reads back as its tile, a point
+// past the upper-left edge as tile x 0; paths run between free tiles inside the room only.
+TEST_F(LocalPartyRoomTest, TheTileGeometryAndPathsOfTheRoom) {
+    ASSERT_NE(smallParty(), nullptr);
+    RoleSettingValue* geometry = RoleSettingValue::shareValue();
+    const float th = geometry->getTileSize().height;
+    ASSERT_GT(th, 0);
+    EXPECT_EQ(geometry->reviseRolePosition(Point(3, 5)) - geometry->reviseItemPosition(Point(3, 5)), Point(0, th / 2));
+    EXPECT_EQ(geometry->getTiled(figurePoint(3, 5)), Point(3, 5));
+    EXPECT_EQ(geometry->getTiled(figurePoint(-1, 5)).x, 0) << "truncated toward zero";
+
+    struct Case {
+        Point from, to;
+        unsigned int nodes;
+    };
+    const Case paths[] = {
+        {{2, 4}, {2, 4}, 1},  // the same free tile
+        {{2, 4}, {4, 4}, 3},  // two steps along x
+        {{2, 4}, {2, 3}, 0},  // the chair's tile, marked 1
+        {{2, 4}, {6, 4}, 0},  // beyond the room's six rows
+    };
+    for (const Case& c : paths) {
+        engine::Array* path = geometry->getPath(c.from, c.to);
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->count(), c.nodes) << c.to.x << "," << c.to.y;
+        if (c.nodes > 0) {
+            EXPECT_EQ(static_cast<TilePoint*>(path->objectAtIndex(0))->tilePosition, c.to) << "the goal first";
+            EXPECT_EQ(static_cast<TilePoint*>(path->lastObject())->tilePosition, c.from);
+        }
     }
 }
 
