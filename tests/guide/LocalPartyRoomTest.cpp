@@ -364,6 +364,69 @@ TEST_F(LocalPartyRoomTest, AWalkTakesOneTileEveryPointEightSecondsAndEndsStandin
     EXPECT_EQ(own->getPosition(), stopped);
 }
 
+// One step each way from (1, 1): the timeline and the facing follow the tile the step goes to.
+TEST_F(LocalPartyRoomTest, AStepsTimelineAndFacingFollowItsDirection) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    LocalPartyRoleNode* own = items->getOwnRole();
+    struct Case {
+        Point to;
+        const char* timeline;
+        float scaleX;  // facing 1 mirrors the figure
+    };
+    const Case cases[] = {
+        {{2, 1}, "zdx", -1.0f},  // x up: toward the lower right
+        {{0, 1}, "zds", 1.0f},   // x down: toward the upper left
+        {{1, 2}, "zdx", 1.0f},   // y up: toward the lower left
+        {{1, 0}, "zds", -1.0f},  // y down: toward the upper right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.to.x)) + "," + std::to_string(static_cast<int>(c.to.y)));
+        own->stopAllActions();
+        own->setRoleNodePoint(Point(1, 1));
+        own->moveToPoint(c.to);
+        EXPECT_EQ(own->getAnimationName(), c.timeline);
+        EXPECT_EQ(own->getChildByTag(10001)->getScaleX(), c.scaleX);
+        play(1.0f);
+        EXPECT_EQ(own->getRoleNodePoint(), c.to);
+    }
+}
+
+// The walks that take no step: a new figure's goal (0, 0) is its target already; its own tile gives a
+// one-tile path, which stands a plain walk still and seats a walk to a chair at once; an unreachable goal
+// is kept as the target all the same.
+TEST_F(LocalPartyRoomTest, WalksWithoutAStepStandStillOrSitAtOnceAndTheOwnSeatReportsNothingOutsideTheGuide) {
+    LocalPartyItemLayer* items = smallParty();
+    ASSERT_NE(items, nullptr);
+    engine::RefPtr<LocalPartyRoleNode> fresh(LocalPartyRoleNode::createWith("n005"));
+    items->addChild(fresh.get());
+    fresh->setRoleNodePoint(Point(1, 1));
+    fresh->moveToPoint(Point(0, 0));
+    EXPECT_FALSE(fresh->isMoving());
+    play(1.0f);
+    EXPECT_EQ(fresh->getRoleNodePoint(), Point(1, 1));
+
+    fresh->setAnimationName("tw2x");
+    fresh->moveToPoint(Point(1, 1));
+    EXPECT_FALSE(fresh->isMoving());
+    EXPECT_EQ(fresh->getAnimationName(), "zlx");
+    EXPECT_EQ(fresh->getTargetTile(), Point(1, 1));
+
+    fresh->moveToPoint(Point(2, 3));  // the chair's own tile
+    EXPECT_EQ(fresh->getTargetTile(), Point(2, 3));
+    EXPECT_FALSE(fresh->isMoving());
+
+    // The own figure seated on its own tile; outside the guide no sub-step is reported.
+    Global::instance()->inGuide = false;
+    LocalPartyRoleNode* own = items->getOwnRole();
+    own->setRoleNodePoint(Point(2, 4));
+    own->moveToChair(Point(2, 4), items->getItemBuilding(2880));
+    EXPECT_TRUE(own->isSeated());
+    step(0.01f);
+    EXPECT_TRUE(server.requestsNamed("guideLog").empty());
+    EXPECT_FALSE(NewGuideLogic::exists() && NewGuideLogic::create()->getSubStep() != 0);
+}
+
 TEST_F(LocalPartyRoomTest, TheGuidesChairWalksTheOwnFigureBesideItAndSeatsIt) {
     LocalPartyItemLayer* items = smallParty();
     ASSERT_NE(items, nullptr);
