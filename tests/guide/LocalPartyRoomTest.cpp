@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "club/Building.h"
@@ -12,7 +13,9 @@
 #include "club/TilePoint.h"
 #include "club/GameMap.h"
 #include "club/LightShow.h"
+#include "club/PickUpItem.h"
 #include "drinks/DrinkButton.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/Director.h"
@@ -326,6 +329,76 @@ TEST_F(LocalPartyRoomTest, TheTileGeometryAndPathsOfTheRoom) {
             EXPECT_EQ(static_cast<TilePoint*>(path->objectAtIndex(0))->tilePosition, c.to) << "the goal first";
             EXPECT_EQ(static_cast<TilePoint*>(path->lastObject())->tilePosition, c.from);
         }
+    }
+}
+
+// A wall ornament marks the grid but not the index; a later footprint wins both; a guest seated on an id that
+// names no item stands; three drinks for two counters leave the third out; the pick-ups of a drink sale
+// jump out beside the own figure, and only a touch that ends within 10 points of its start reaches them.
+TEST_F(LocalPartyRoomTest, FootprintsDrinksAndPickUpsFollowTheirRules) {
+    json room = smallRoom();
+    room["p"]["builds"].push_back(item(2884, "or03", 1, 5));  // "onwall" 1
+    room["p"]["builds"].push_back(item(2885, "ch05", 5, 3));  // over the dance floor
+    room["p"]["builds"].push_back(item(2886, "bt01", 5, 1));  // a second counter
+    room["p"]["players"].push_back(
+        {{"uid", 30003}, {"attire", "n005"}, {"name", "小刚"}, {"x", 2}, {"y", 5}, {"op", 12}, {"it", 9999}});
+    const json drinks = {{"ret", 0},
+                         {"p", {{"drink", {{{"code", "beer"}, {"lvl", 1}}, {{"code", "beer"}, {"lvl", 2}},
+                                           {{"code", "beer"}, {"lvl", 3}}}}}}};
+    // The pick-ups show the frames named by their rows' "skin".
+    nlohmann::ordered_json tables = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
+    for (auto& row : tables["item"])
+        if (row["code"] == "item11") row["skin"] = "dr_beer";
+        else if (row["code"] == "item12") row["skin"] = "dr_rum";
+    ASSERT_TRUE(loadConfig(tables.dump()));
+    engine::Random::scriptNext({0, 0, 0});
+    show(room, drinks);
+    LocalPartyItemLayer* items = LocalPartyMapLayer::myLayer()->getPartyItemLayer();
+    ASSERT_NE(items, nullptr);
+
+    EXPECT_EQ(grid(1, 5), 1);
+    EXPECT_EQ(items->getTileIndex()->objectForKey("1,5"), nullptr);
+    items->checkChair(Point(1, 5));
+    EXPECT_FALSE(items->getOwnRole()->isMoving());
+    EXPECT_EQ(grid(5, 3), 1) << "the chair placed after the dance floor";
+    EXPECT_EQ(items->getTileIndex()->valueForKey("5,3")->getString(), "2885");
+
+    LocalPartyRoleNode* standing = guest(items, 30003);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_TRUE(standing->isVisible());
+    EXPECT_FALSE(standing->isSeated());
+
+    int buttons = 0;
+    for (int id : {2881, 2886}) {
+        engine::Node* bartender = items->getItemBuilding(id)->getChildByTag(101)->getChildByTag(302);
+        ASSERT_NE(bartender, nullptr) << id;
+        buttons += static_cast<int>(childrenOf<DrinkButton>(bartender).size());
+        EXPECT_EQ(childrenOf<DrinkButton>(bartender).size(), 1u) << id;
+    }
+    EXPECT_EQ(buttons, 2);
+
+    // The drink sale's pick-ups: item11 and item12, 60 points apart from the own figure's x - 40.
+    const Point own = items->getOwnRole()->getPosition();
+    engine::NotificationCenter::getInstance()->postNotification("Message_PartyDrinkSell_OK", nullptr);
+    std::vector<PickUpItem*> pickUps = childrenOf<PickUpItem>(items);
+    ASSERT_EQ(pickUps.size(), 2u);
+    EXPECT_EQ(pickUps[0]->getPosition(), Point(own.x - 40, own.y));
+    EXPECT_EQ(pickUps[1]->getPosition(),
+              Point(own.x - 40 + static_cast<float>(static_cast<int>(RetinaTools::ResolutionScale(60))), own.y));
+    for (PickUpItem* pickUp : pickUps) {
+        EXPECT_EQ(pickUp->getKind(), 1);
+        EXPECT_EQ(pickUp->getZOrder(), 9999999);
+    }
+    step(1.1f);  // landed
+    engine::RefPtr<PickUpItem> first(pickUps[0]);
+    const Point at = items->convertToWorldSpace(first->getPosition());
+    for (const auto& [dx, dy, reaches] : {std::tuple{11.0f, 0.0f, false}, std::tuple{0.0f, -11.0f, false},
+                                          std::tuple{10.0f, 10.0f, true}}) {
+        SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+        engine::InputDriver::touchBegan(1, at.x - dx, at.y - dy);
+        engine::InputDriver::touchEnded(1, at.x, at.y);
+        step(0.4f);
+        EXPECT_EQ(first->getParent() == nullptr, reaches);
     }
 }
 
