@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/LocalPartyMainUI.h"
+#include "shell/hub/Global.h"
 #include "support/HubTest.h"
 
 using namespace engine;
@@ -48,7 +49,12 @@ TEST_F(LocalPartyMainUITest, ItBindsTheWayHomeAndTheHeadAndTheHubKnowsIt) {
 TEST_F(LocalPartyMainUITest, GoingHomeStartsTheGuidesDemonstrationData) {
     LocalPartyMainUI* ui = open();
     ASSERT_NE(ui, nullptr);
+    Global::instance()->ownUserId = "30001";
     PlayerLogic::create()->friendTable.removeAllObjects();
-    ui->onGoHome();
+    // The layout's own button, pressed as the player presses it.
+    ASSERT_NE(ui->getGoHomeButton(), nullptr);
+    ui->getGoHomeButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    EXPECT_EQ(Global::instance()->ownPlayer.id, 30001) << "the user id text read as a number";
+    EXPECT_EQ(Global::instance()->ownPlayer.nickname, "新手引导");
     EXPECT_NE(PlayerLogic::create()->friendTable.objectForKey(-2), nullptr);  // the assistants are the friends
 }
