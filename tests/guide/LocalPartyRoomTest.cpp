@@ -333,18 +333,19 @@ TEST_F(LocalPartyRoomTest, TheTileGeometryAndPathsOfTheRoom) {
 }
 
 // A wall ornament marks the grid but not the index; a later footprint wins both; a guest seated on an id that
-// names no item stands; three drinks for two counters leave the third out; the pick-ups of a drink sale
+// names no item stands; four drinks for three counters leave the fourth out; the pick-ups of a drink sale
 // jump out beside the own figure, and only a touch that ends within 10 points of its start reaches them.
 TEST_F(LocalPartyRoomTest, FootprintsDrinksAndPickUpsFollowTheirRules) {
     json room = smallRoom();
     room["p"]["builds"].push_back(item(2884, "or03", 1, 5));  // "onwall" 1
     room["p"]["builds"].push_back(item(2885, "ch05", 5, 3));  // over the dance floor
     room["p"]["builds"].push_back(item(2886, "bt01", 5, 1));  // a second counter
+    room["p"]["builds"].push_back(item(2887, "ba01", 2, 0));  // a counter without a bartender, first in order
     room["p"]["players"].push_back(
         {{"uid", 30003}, {"attire", "n005"}, {"name", "小刚"}, {"x", 2}, {"y", 5}, {"op", 12}, {"it", 9999}});
     const json drinks = {{"ret", 0},
                          {"p", {{"drink", {{{"code", "beer"}, {"lvl", 1}}, {{"code", "beer"}, {"lvl", 2}},
-                                           {{"code", "beer"}, {"lvl", 3}}}}}}};
+                                           {{"code", "beer"}, {"lvl", 3}}, {{"code", "beer"}, {"lvl", 1}}}}}}};
     // The pick-ups show the frames named by their rows' "skin".
     nlohmann::ordered_json tables = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
     for (auto& row : tables["item"])
@@ -376,6 +377,17 @@ TEST_F(LocalPartyRoomTest, FootprintsDrinksAndPickUpsFollowTheirRules) {
         EXPECT_EQ(childrenOf<DrinkButton>(bartender).size(), 1u) << id;
     }
     EXPECT_EQ(buttons, 2);
+    // The first drink goes to the counter without a bartender, where it shows nowhere; the fourth is left.
+    EXPECT_TRUE(items->getItemBuilding(2887)->hasDrinkButton());
+    EXPECT_EQ(items->getItemBuilding(2887)->getChildByTag(101)->getChildByTag(302), nullptr);
+
+    // A figure tagged 0 marks its seat "0", which stays free for the next one.
+    LocalPartyItemObject* chair = items->getItemBuilding(2880);
+    ASSERT_NE(chair->checkChairCount(0), nullptr);
+    EXPECT_EQ(chair->getSeats(), (std::vector<std::string>{"0", "0"}));
+    chair->checkChairCount(30009);
+    EXPECT_EQ(chair->getSeats(), (std::vector<std::string>{"30009", "0"}));
+    chair->removeChairCount(30009);
 
     // The drink sale's pick-ups: item11 and item12, 60 points apart from the own figure's x - 40.
     const Point own = items->getOwnRole()->getPosition();
