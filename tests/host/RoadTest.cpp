@@ -598,10 +598,12 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
                    "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
+                   "script line 31: drag MapControlLayer 0 200",
                    "script line 32: tap ViewFriendHome on_btn_DropTrash",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
                    "script line 42: tap ViewFriendHome on_btn_GoHome",
                    "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "script line 45: drag MapControlLayer 0 200",
                    "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否花费1000钞票修理该装饰?\"",
                    "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
