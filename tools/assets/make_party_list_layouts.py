@@ -69,8 +69,10 @@ def list_window():
                          button(None, "on_btn_SearchID", [520, -125], [120, 44], "搜索"),
                          button(None, "on_btn_CreateParty", [700, -125], [140, 44], "创建派对"),
                          button(None, "on_btn_QuickJoinParty", [880, -125], [140, 44], "快速加入")]),
+        # The list's top stays below the search row's buttons down to 20:9 (460 high), so its rows never
+        # lie under them.
         {"class": "ScrollView", "member": "scr_PartyListArea",
-         "props": {"position": [190, 40], "percentContentSize": [820 / 1024, 0.625], "direction": "vertical"}},
+         "props": {"position": [190, 40], "percentContentSize": [820 / 1024, 0.58], "direction": "vertical"}},
         sprite("img_DownTagLeft", [600, 22], visible=False),
     ])
 
