@@ -1,4 +1,4 @@
-// Scripted input for the desktop host: taps, holds, keys, typing and waits, played step by step as windows show.
+// Scripted input for the desktop host: taps, holds, drags, keys, typing and waits, played as windows show.
 #pragma once
 
 #include <cstdint>
