@@ -36,7 +36,7 @@ const char* hostUsage() {
            "  --trace-notifications   print every notification posted\n"
            "  --background-at S       send the application to the background at S seconds of host time\n"
            "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
-           "  --script FILE           play scripted input (taps, typing, waits); see app/returning-player.script\n"
+           "  --script FILE           play scripted input (taps, drags, typing, waits); see app/returning-player.script\n"
            "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
            "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
            "                          see app/new-player.script\n"

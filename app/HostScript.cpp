@@ -1,4 +1,4 @@
-// Scripted input for the desktop host: taps, holds, keys, typing and waits, played step by step as windows show.
+// Scripted input for the desktop host: taps, holds, drags, keys, typing and waits, played as windows show.
 #include "HostScript.h"
 
 #include <algorithm>
@@ -115,6 +115,12 @@ bool parseNumber(const std::string& text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
 }
 
+// A distance that may be negative, e.g. a drag's way.
+bool parseOffset(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
 template <class T>
 bool parseWhole(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -135,6 +141,7 @@ std::string describe(const HostScriptStep& s, bool hideText) {
         case Kind::TapTag: return "tap-tag " + windowOf(s) + " " + std::to_string(s.number);
         case Kind::TapCell: return "tap-cell " + windowOf(s) + " " + std::to_string(s.number);
         case Kind::Touch: return "touch " + windowOf(s);
+        case Kind::Drag: out << "drag " << windowOf(s) << " " << s.dx << " " << s.dy; return out.str();
         case Kind::Type:
             return "type " + windowOf(s) + " " + s.name + " " +
                    (hideText ? "(" + std::to_string(s.text.size()) + " characters, hidden)" : "\"" + s.text + "\"");
@@ -259,6 +266,11 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
         } else if (word == "touch") {
             step.kind = Kind::Touch;
             if (!readWindow()) return fail("touch wants a window" + windowHelp);
+        } else if (word == "drag") {
+            step.kind = Kind::Drag;
+            std::string x, y;
+            if (!readWindow() || !(words >> x >> y) || !parseOffset(x, step.dx) || !parseOffset(y, step.dy))
+                return fail("drag wants a window and a way in design units, DX DY" + windowHelp);
         } else if (word == "wait-shown" || word == "wait-closed") {
             step.kind = word == "wait-shown" ? Kind::WaitShown : Kind::WaitClosed;
             if (!readWindow()) return fail(word + " wants a window" + windowHelp);
@@ -339,6 +351,8 @@ bool HostScript::giveUp(const HostScriptStep& step, const std::string& why) {
                                         "; the script stops");
     if (m_holdUntil >= 0) engine::InputDriver::touchCancelled(0, m_holdX, m_holdY);
     m_holdUntil = -1;
+    if (m_dragMoves >= 0) engine::InputDriver::touchCancelled(0, m_dragX, m_dragY);
+    m_dragMoves = -1;
     m_gaveUp = true;
     m_next = m_steps.size();
     return false;
@@ -392,6 +406,37 @@ bool HostScript::tapButton(const HostScriptStep& step, engine::Node* window, dou
     return true;
 }
 
+// Moves of a drag, one a frame: enough for a pan to follow the finger as it would a player's.
+constexpr int kDragMoves = 10;
+
+bool HostScript::drag(const HostScriptStep& step, engine::Node* window) {
+    const std::string where = "line " + std::to_string(step.line) + ": ";
+    if (m_dragMoves < 0) {
+        const engine::Point at = centreOf(window);
+        const auto claimers = press(at);
+        // A swallowing handler outside the window (a figure, a box) would keep the drag from it.
+        engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+        for (engine::TargetedTouchDelegate* claimer : claimers)
+            if (dispatcher->swallows(claimer) && !claimedWithin({claimer}, window)) {
+                engine::InputDriver::touchCancelled(0, at.x, at.y);
+                return giveUp(step, takenBy({claimer}));
+            }
+        HostTrace::get().line("script", where + describe(step, false));
+        m_dragMoves = 0;
+        m_dragX = at.x;
+        m_dragY = at.y;
+        return false;
+    }
+    ++m_dragMoves;
+    const float part = static_cast<float>(m_dragMoves) / kDragMoves;
+    const float x = m_dragX + step.dx * part, y = m_dragY + step.dy * part;
+    engine::InputDriver::touchMoved(0, x, y);
+    if (m_dragMoves < kDragMoves) return false;
+    engine::InputDriver::touchEnded(0, x, y);
+    m_dragMoves = -1;
+    return true;
+}
+
 bool HostScript::tryStep(const HostScriptStep& step, double now) {
     HostTrace& trace = HostTrace::get();
     using Kind = HostScriptStep::Kind;
@@ -438,6 +483,7 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
     }
     // A hold under way finishes on its own window, even when another of its class came meanwhile.
     if (step.kind == Kind::Hold && m_holdUntil >= 0) return tapButton(step, nullptr, now);
+    if (step.kind == Kind::Drag && m_dragMoves >= 0) return drag(step, nullptr);
 
     engine::Node* window = shownWindow(step.window, step.index);
     if (step.kind == Kind::WaitShown && window) {
@@ -454,6 +500,7 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
                 trace.line("script", where + describe(step, false));
                 touchCentre(window);
                 return true;
+            case Kind::Drag: return drag(step, window);
             case Kind::Type: {
                 auto* named = dynamic_cast<NamedEditBoxes*>(window);
                 engine::EditBox* box = named ? named->editBoxNamed(step.name) : nullptr;

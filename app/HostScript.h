@@ -1,4 +1,4 @@
-// Scripted input for the desktop host: taps, holds, keys, typing and waits, played step by step as windows show.
+// Scripted input for the desktop host: taps, holds, drags, keys, typing and waits, played as windows show.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,8 @@ class Node;
 //   tap-tag WINDOW TAG         touch the middle of the node of that tag under WINDOW (a button made in code)
 //   tap-cell WINDOW N          touch cell N (from 0) of the first list under WINDOW
 //   touch WINDOW               when WINDOW is shown, touch its middle (a notice box that any touch closes)
+//   drag WINDOW DX DY          when WINDOW is shown, put a finger on its middle, move it by DX, DY (design
+//                              units, y up) in even steps, one a frame, and lift it there (the club's map)
 //   type WINDOW BOX TEXT       when the box is there, touch it and type TEXT (BOX: the label it stands over)
 //   back                       press the device's back key
 //   shake                      shake the device (a few strong accelerometer readings)
@@ -48,7 +50,7 @@ class Node;
 // (the host then stops with status 1).
 struct HostScriptStep {
     enum class Kind {
-        Tap, TapIf, Hold, TapTag, TapCell, Touch, Type, Back, Shake, Random, Wait, WaitShown, WaitClosed,
+        Tap, TapIf, Hold, TapTag, TapCell, Touch, Drag, Type, Back, Shake, Random, Wait, WaitShown, WaitClosed,
         Platform, PlatformSession, Fault,
     };
     Kind kind = Kind::Wait;
@@ -58,6 +60,7 @@ struct HostScriptStep {
     std::string text;
     double seconds = 0;
     int number = 0;  // tag or cell
+    float dx = 0, dy = 0;  // a drag's way
     std::vector<std::uint32_t> values;
     int line = 0;
 };
@@ -94,6 +97,7 @@ private:
     bool tryStep(const HostScriptStep& step, double now);
     bool tapButton(const HostScriptStep& step, engine::Node* window, double now);
     bool giveUp(const HostScriptStep& step, const std::string& why);
+    bool drag(const HostScriptStep& step, engine::Node* window);
 
     std::vector<HostScriptStep> m_steps;
     std::size_t m_next = 0;
@@ -103,5 +107,8 @@ private:
     // A hold under way: the finger is down until this host time.
     double m_holdUntil = -1;
     float m_holdX = 0, m_holdY = 0;
+    // A drag under way: the moves made so far (-1: none), from where the finger went down.
+    int m_dragMoves = -1;
+    float m_dragX = 0, m_dragY = 0;
     platform::JavaSide* m_java = nullptr;
 };

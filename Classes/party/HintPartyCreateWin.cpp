@@ -47,6 +47,12 @@ void HintPartyCreateWin::onEnter() {
 
 engine::EditBox* HintPartyCreateWin::field(int tag) const { return dynamic_cast<engine::EditBox*>(getChildByTag(tag)); }
 
+engine::EditBox* HintPartyCreateWin::editBoxNamed(std::string_view labelName) const {
+    if (labelName == "lab_PartyName") return field(kNameTag);
+    if (labelName == "lab_PartyPassword") return field(kPasswordTag);
+    return nullptr;
+}
+
 void HintPartyCreateWin::setPeople(int count) {
     m_people = std::min(std::max(count, kFewestGuests), kMostGuests);
     if (m_number) m_number->setString(std::to_string(m_people));

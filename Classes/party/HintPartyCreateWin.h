@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "shell/hub/BaseWin.h"
+#include "shell/hub/NamedEditBoxes.h"
 
 namespace engine {
 class ControlButton;
@@ -14,7 +15,7 @@ class LabelTTF;
 
 // Read from "hint_PartyCreate.ccbi" (layout class "PartyCreateLayer"), on the list window; modal at priority 1.
 // The cost is that of a two-hour party of the club's size: trunc(C x R x 400 / 1000) x 1000 x 2.
-class HintPartyCreateWin : public BaseWin, public engine::EditBoxDelegate {
+class HintPartyCreateWin : public BaseWin, public engine::EditBoxDelegate, public NamedEditBoxes {
 public:
     static constexpr const char* kClassName = "PartyCreateLayer";
     static constexpr int kNameTag = 101;
@@ -46,6 +47,8 @@ public:
     void editBoxEditingDidEnd(engine::EditBox* box) override;
 
     engine::EditBox* field(int tag) const;
+    // "lab_PartyName" and "lab_PartyPassword": the boxes over them.
+    engine::EditBox* editBoxNamed(std::string_view labelName) const override;
     engine::ControlButton* getCreateButton() const { return m_create.get(); }
     engine::LabelTTF* getCostLabel() const { return m_costLabel.get(); }
     engine::LabelTTF* getNumberLabel() const { return m_number.get(); }

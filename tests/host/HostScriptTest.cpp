@@ -1,4 +1,4 @@
-// The host's script steps driving a window of their own: buttons, holds, keys, shakes, tags, cells, random values.
+// The host's script steps driving a window of their own: buttons, holds, drags, keys, shakes, tags, cells, random values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +121,33 @@ public:
     }
 };
 
+// A map's pan: a layer that gets every touch no swallowing handler took, and follows the finger.
+class ScriptTestPan : public engine::Layer {
+public:
+    static ScriptTestPan* create(const engine::Rect& area) {
+        ScriptTestPan* pan = engine::createAutoreleased<ScriptTestPan>();
+        pan->setPosition(area.origin);
+        pan->setContentSize(area.size);
+        return pan;
+    }
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    void ccTouchesBegan(const engine::TouchSet&, engine::Event*) override { down = true; }
+    void ccTouchesMoved(const engine::TouchSet& touches, engine::Event*) override {
+        moved = moved + touches[0]->getDelta();
+        ++moves;
+    }
+    void ccTouchesEnded(const engine::TouchSet&, engine::Event*) override { down = false; }
+    void ccTouchesCancelled(const engine::TouchSet&, engine::Event*) override { down = false; }
+
+    bool down = false;
+    int moves = 0;
+    engine::Point moved;
+};
+
 class HostScriptTest : public InputTest {
 protected:
     void SetUp() override {
@@ -133,6 +160,10 @@ protected:
         scene()->addChild(first);
         scene()->addChild(second);
         scene()->addChild(ScriptTestCover::create());
+        // One pan clear of every button, one whose middle lies under the cover.
+        pan = ScriptTestPan::create(engine::Rect(0, 0, 480, 320));
+        scene()->addChild(pan);
+        scene()->addChild(ScriptTestPan::create(engine::Rect(360, 10, 120, 60)));
         step(1.0f / 60);
     }
     void TearDown() override {
@@ -173,6 +204,7 @@ protected:
     std::vector<std::string> trace;
     ScriptTestWin* first = nullptr;
     ScriptTestWin* second = nullptr;
+    ScriptTestPan* pan = nullptr;
     double now = 0;
 };
 
@@ -191,6 +223,24 @@ TEST_F(HostScriptTest, ButtonsAreTappedAndHeldInTheKthShownWindowOfTheirClass) {
     ASSERT_GT(second->liftedAt, 0) << "the finger came up over the button";
     EXPECT_NEAR(second->liftedAt - second->heldAt, 1.5, 2.0 / 60);
     EXPECT_TRUE(traced("line 4: hold ScriptTestWin#2 on_btn_Hold 1.5 s: lifted")) << dump();
+}
+
+TEST_F(HostScriptTest, ADragMovesTheFingerOverFramesAndLiftsItWhereItEnds) {
+    HostScript script = load("drag ScriptTestPan 30 -12\n");
+    script.play(0);
+    step(1.0f / 60);
+    script.play(1.0 / 60);
+    EXPECT_TRUE(pan->down) << "the finger is still on its way after a frame";
+    EXPECT_FALSE(script.finished());
+    play(script);
+    ASSERT_TRUE(script.finished()) << dump();
+    EXPECT_FALSE(script.gaveUp()) << dump();
+    EXPECT_FALSE(pan->down);
+    EXPECT_GT(pan->moves, 2);
+    EXPECT_NEAR(pan->moved.x, 30, 0.01);
+    EXPECT_NEAR(pan->moved.y, -12, 0.01);
+    EXPECT_TRUE(traced("line 1: drag ScriptTestPan 30 -12")) << dump();
+    EXPECT_EQ(first->taps + second->taps, 0) << "a drag taps no button";
 }
 
 TEST_F(HostScriptTest, KeysShakesRandomValuesTagsCellsAndPicturesArePlayed) {
@@ -258,6 +308,9 @@ TEST_F(HostScriptTest, AStepThatCannotBePlayedSaysWhyAndStopsTheScript) {
         {"tap ScriptTestWin#3 on_btn_Ok", "line 1: tap ScriptTestWin#3 on_btn_Ok: gave up after 60 s; the script stops",
          true, 61},
         {"tap-cell ScriptTestWin 9", "line 1: tap-cell ScriptTestWin 9: gave up after 60 s; the script stops", true, 61},
+        {"drag ScriptTestPan#2 10 0",
+         "line 1: drag ScriptTestPan#2 10 0: the touch was taken by ScriptTestCover in engine::Scene; the script stops", true,
+         0.1},
     };
     for (const Case& c : cases) {
         trace.clear();
@@ -282,6 +335,8 @@ TEST_F(HostScriptTest, AScriptWithAMalformedStepIsRefusedWithItsLine) {
         {"tap ScriptTestWin#x on_btn_Ok", "tap wants a window and a handler"},
         {"tap-tag ScriptTestWin seven", "tap-tag wants a window and a tag (a number)"},
         {"tap-cell ScriptTestWin -1", "tap-cell wants a window and a cell number (from 0)"},
+        {"drag ScriptTestPan 10", "drag wants a window and a way in design units, DX DY"},
+        {"drag ScriptTestPan 10 down", "drag wants a window and a way in design units, DX DY"},
         {"random", "random wants at least one number"},
         {"random 4294967296", "random wants whole numbers from 0 to 4294967295, got: 4294967296"},
         {"back now", "unexpected: now"},

@@ -498,6 +498,54 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
     expectNothingMissing();
 }
 
+// The bundled server's second account: the login name "party-host" loads a level-35 player, who may create
+// a party and level every owned drink up.
+TEST_F(RoadTest, APartyHostCreatesAPartyFromTheOlderListAndEntersItsRoom) {
+    begin("party-create.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    const auto logins = session->server()->requestsNamed("login");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].params()["code"], "party-host");
+    ASSERT_FALSE(session->server()->requestsNamed("getPlayer").empty());
+    EXPECT_EQ(session->server()->requestsNamed("getPlayer")[0].params()["id"], "10003");
+    const auto created = session->server()->requestsNamed("searchIdleServer");
+    ASSERT_EQ(created.size(), 1u) << dump();
+    const nlohmann::ordered_json party = created[0].params();
+    EXPECT_EQ(party["name"], "周末狂欢派对");
+    EXPECT_EQ(party["max"], "10");
+    EXPECT_EQ(party["password"], "");
+    EXPECT_FALSE(seenStarting("window", "opened MsgBoxWin")) << "no level or refusal box:" << dump();
+    // The reply's room (party 7305 on the bundled party server) is entered with the host in it.
+    expectInOrder(texts({"scene", "script", "room"}),
+                  {"script line 31: tap HintPartyCreateWin on_btn_CreateParty", "scene left GameScene",
+                   "scene entered LoadingByScene", "scene entered PartySceneLayer",
+                   "room PartyItemLayer: 10 furniture; avatars 10003, 20001"});
+    EXPECT_TRUE(Global::instance()->inParty);
+    expectNothingMissing();
+}
+
+TEST_F(RoadTest, APartyHostAsksAFriendForADrinksLevelUpMaterial) {
+    begin("drink-material.script", false);
+    start();
+    ASSERT_NO_FATAL_FAILURE(finishScript());
+    expectInOrder(texts({"window", "script"}),
+                  {"window opened DrinksWin (frm_Wine.ccbi) in RootWin",
+                   "window opened TipDrinkWin (tips_Wine.ccbi) in RootWin",
+                   "window opened TipDrinkLevelUpWin (tips_WineLevelup.ccbi) in RootWin",
+                   "window opened WineNeedFromFriendWin (frm_WineNeedFromFriend.ccbi) in RootWin",
+                   "script line 38: tap WineNeedFromFriendWin on_btn_NeedFromFriend",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"信息发送成功\""});
+    // The beer's next level asks for "item21"; type 2 asks for it, the entry's type 1 names a material.
+    const auto asks = session->server()->requestsNamed("sendRequset");
+    ASSERT_EQ(asks.size(), 1u) << dump();
+    EXPECT_EQ(asks[0].params()["receiver"], "20001");
+    EXPECT_EQ(asks[0].params()["type"], "2");
+    EXPECT_EQ(nlohmann::json::parse(asks[0].params()["items"].get<std::string>()),
+              nlohmann::json::parse(R"([{"code":"item21","type":"1"}])"));
+    expectNothingMissing();
+}
+
 TEST_F(RoadTest, AReturningPlayerSellsFromTheDepotAndWearsAnOwnedOutfit) {
     begin("depot-wardrobe.script", false);
     start();
@@ -598,10 +646,12 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
                   {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
                    "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
                    "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
+                   "script line 31: drag MapControlLayer 0 200",
                    "script line 32: tap ViewFriendHome on_btn_DropTrash",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
                    "script line 42: tap ViewFriendHome on_btn_GoHome",
                    "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "script line 45: drag MapControlLayer 0 200",
                    "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否花费1000钞票修理该装饰?\"",
                    "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
                    "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});

@@ -116,7 +116,9 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
     };
     const std::vector<Case> cases = {
         {LoadingByScene::kLogin, {"login_ui_1.png", "rwcj_1.png"}},
-        {LoadingByScene::kClub, {"club_ui_1.png", "club_icons_1.png", "head101.png", "img_Day_Back_Black.png"}},
+        {LoadingByScene::kClub,
+         {"club_ui_1.png", "club_icons_1.png", "head101.png", "img_Day_Back_Black.png", "dr_beer.png",
+          "img_Card_Type_1.png"}},
         {LoadingByScene::kParty, {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
         {LoadingByScene::kGuideParty,
          {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
@@ -310,7 +312,7 @@ TEST_F(LoadingBySceneTest, WithoutItsWindowTheClubStillOpens) {
     LoadingByScene* layer = enter(loading);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(windowOf(layer), nullptr);
-    step(kTick, 5);  // four sheets, then the hand-over
+    step(kTick, 7);  // six sheets, then the hand-over
     step(0);
     EXPECT_NE(dynamic_cast<GameScene*>(director()->getRunningScene()), nullptr);
 }

@@ -118,40 +118,6 @@ std::string touchAt(engine::Node* button, const engine::Point& at) {
     return taken ? std::string() : others;
 }
 
-// Layouts drawn for 16:9 and taller that do not fit the wider shapes yet: each with the lowest height it
-// fits at. Below it the walk skips the layout; mend the layout and drop its row.
-struct NotYetFitted {
-    const char* file;
-    float fromHeight;
-};
-constexpr NotYetFitted kNotYetFitted[] = {
-    {"banjia.ccbi", 576},
-    {"cangku.ccbi", 512},
-    {"doujiu.ccbi", 512},
-    {"frm_LoginCreateCharacter.ccbi", 512},
-    {"frm_MainUIQuickMenu.ccbi", 512},
-    {"frm_SecPanel.ccbi", 512},
-    {"frm_Secertary.ccbi", 576},
-    {"frm_StarCardView.ccbi", 576},
-    {"jinhuo.ccbi", 512},
-    {"laohuji.ccbi", 512},
-    {"paidui_ui.ccbi", 576},
-    {"rwcj.ccbi", 576},
-    {"rwxx.ccbi", 512},
-    {"set_player_info_root.ccbi", 576},
-    {"shengji.ccbi", 512},
-    {"tips_StarCard.ccbi", 512},
-    {"xin_zhujiemian.ccbi", 576},
-    {"zx_buy.ccbi", 512},
-    {"zx_root.ccbi", 576},
-};
-
-bool fitsAt(const std::string& file, float height) {
-    for (const NotYetFitted& row : kNotYetFitted)
-        if (file == row.file) return height >= row.fromHeight;
-    return true;
-}
-
 struct Screen {
     float width, height;
 };
@@ -236,7 +202,6 @@ TEST_P(LayoutFitTest, EveryButtonIsOnScreenAndOnTop) {
     // The party HUD's first-visit guide would cover the HUD's buttons; its own test walks the guide.
     engine::UserDefault::getInstance()->setBoolForKey(PartyGuideWin::doneKey(), true);
     for (const auto& layout : testsupport::shippedLayouts()) {
-        if (!fitsAt(layout.file, GetParam().height)) continue;
         const std::string problems = problemsOf(layout);
         EXPECT_TRUE(problems.empty()) << layout.file << " as " << layout.className << (layout.framed ? " in the frame" : "")
                                       << " at " << GetParam().width << " x " << GetParam().height << ":" << problems;

@@ -20,7 +20,8 @@ OUT = os.path.join(ROOT, "Resources", "ccbi")
 
 
 def label(member, at, text="", size=20, **extra):
-    node = {"class": "LabelTTF", "props": {"position": at, "string": text, "fontName": "Helvetica", "fontSize": size}}
+    place = {"position": at} if at is not None else {}
+    node = {"class": "LabelTTF", "props": {**place, "string": text, "fontName": "Helvetica", "fontSize": size}}
     if member:
         node["member"] = member
     node["props"].update(extra)
@@ -46,7 +47,8 @@ def button(handler, at, title, size=(120, 44), member=None, tag=None):
 
 
 def layout(cls, size, children, touch=False):
-    props = {"contentSize": list(size)}
+    # No size: the root is as large as the screen.
+    props = {"contentSize": list(size)} if size else {}
     if touch:
         props["touchEnabled"] = True
     return {"format": "lumivane-layout", "version": 1,
@@ -60,28 +62,33 @@ def write(name, doc):
 
 
 def main():
-    write("zx_root.ccbi", layout("UIFitmentRootLayer", (1024, 768), [
-        label("m_coinsLabel", [420, 740]), label("m_cashLabel", [420, 710]), label("m_costlyDegreeLabel", [420, 680]),
-        label("m_changeCoinsLabel", [520, 740]), label("m_changeCashLabel", [520, 710]),
-        label("m_changeCostlyDegreeLabel", [520, 680]),
-        button("onBuyBtnClicked", [960, 520], "商店", tag=111),
-        button("onStorageBtnClicked", [960, 460], "仓库", tag=222),
-        button("onOkBtnClicked", [960, 400], "确定", tag=333),
-        button("onCancelBtnClicked", [960, 340], "取消", tag=444),
-        button("onAllRecoverBtnClicked", [960, 280], "回收"),
-        button("onNormalDressUpBtnClicked", [960, 220], "装扮"),
-        button("onPartyDressUpBtnClicked", [960, 160], "派对"),
+    # The bar is as large as the screen: its counters at the top, its buttons in a column at the right that
+    # fits a wide screen's height (460 at 20:9). The buttons stay the root's own children (found by tag).
+    write("zx_root.ccbi", layout("UIFitmentRootLayer", None, [
+        label("m_coinsLabel", None, percentPosition=[0.41, 0.965]),
+        label("m_cashLabel", None, percentPosition=[0.41, 0.925]),
+        label("m_costlyDegreeLabel", None, percentPosition=[0.41, 0.885]),
+        label("m_changeCoinsLabel", None, percentPosition=[0.51, 0.965]),
+        label("m_changeCashLabel", None, percentPosition=[0.51, 0.925]),
+        label("m_changeCostlyDegreeLabel", None, percentPosition=[0.51, 0.885]),
+        button("onBuyBtnClicked", [960, 400], "商店", tag=111),
+        button("onStorageBtnClicked", [960, 340], "仓库", tag=222),
+        button("onOkBtnClicked", [960, 280], "确定", tag=333),
+        button("onCancelBtnClicked", [960, 220], "取消", tag=444),
+        button("onAllRecoverBtnClicked", [960, 160], "回收"),
+        button("onNormalDressUpBtnClicked", [960, 100], "装扮"),
+        button("onPartyDressUpBtnClicked", [960, 40], "派对"),
     ]))
-    # The shop and the warehouse panels fit the 576-high design.
-    write("zx_buy.ccbi", layout("UIFitmentBuyLayer", (760, 520), [
-        {"class": "LayerColor", "props": {"contentSize": [760, 520], "color": [24, 16, 40], "opacity": 230}},
+    # The shop and the premises panels fit a wide screen's height (460 at 20:9).
+    write("zx_buy.ccbi", layout("UIFitmentBuyLayer", (760, 430), [
+        {"class": "LayerColor", "props": {"contentSize": [760, 430], "color": [24, 16, 40], "opacity": 230}},
         {"class": "ScrollView", "member": "m_pItemButtonScrollView",
-         "props": {"position": [10, 30], "contentSize": [150, 430], "direction": "vertical"},
-         "children": [{"class": "Layer", "props": {"contentSize": [150, 430]}}]},
+         "props": {"position": [10, 20], "contentSize": [150, 360], "direction": "vertical"},
+         "children": [{"class": "Layer", "props": {"contentSize": [150, 360]}}]},
         {"class": "ScrollView", "member": "m_ScrollView",
-         "props": {"position": [180, 30], "contentSize": [560, 440], "direction": "vertical"},
-         "children": [{"class": "Layer", "props": {"contentSize": [560, 440]}}]},
-        button("onCloseBtnClicked", [720, 490], "X", size=(44, 44)),
+         "props": {"position": [180, 20], "contentSize": [560, 360], "direction": "vertical"},
+         "children": [{"class": "Layer", "props": {"contentSize": [560, 360]}}]},
+        button("onCloseBtnClicked", [720, 400], "X", size=(44, 44)),
     ], touch=True))
     write("zhuangxiu_anniu.ccbi", layout("UIItemButtonNode", (120, 90), [
         button("onClicked", [60, 45], "", size=(110, 84), member="m_pButton"),
@@ -104,20 +111,20 @@ def main():
         sprite("sale", [20, 150], [32, 32], visible=False),
         sprite("vipIcon", [250, 150], [32, 32], visible=False),
     ]))
-    write("banjia.ccbi", layout("UIMovingHouseLayer", (820, 560), [
-        {"class": "LayerColor", "props": {"contentSize": [820, 560], "color": [32, 20, 48], "opacity": 235}},
-        sprite("m_houseIconSprite", [410, 360], [480, 300]),
-        label("m_houseNameLabel", [410, 530], size=24),
+    write("banjia.ccbi", layout("UIMovingHouseLayer", (820, 440), [
+        {"class": "LayerColor", "props": {"contentSize": [820, 440], "color": [32, 20, 48], "opacity": 235}},
+        sprite("m_houseIconSprite", [410, 290], [480, 210]),
+        label("m_houseNameLabel", [410, 415], size=24),
         label(None, [120, 160], "最大扩建:"), label("m_maxHouseSizeLabel", [230, 160]),
         label(None, [120, 120], "酒水收益:"), label("m_drinksIncomeLabel", [230, 120]),
         label("m_guestLabel", [230, 80]),
         label(None, [420, 160], "等级:"), label("m_houseLevelLabel", [520, 160]),
         label(None, [420, 120], "豪华度:"), label("m_costlyDegreeLabel", [520, 120]),
         label(None, [420, 80], "钞票:"), label("m_moneyLabel", [520, 80]),
-        button("onLeftBtnClicked", [40, 360], "<", size=(48, 48)),
-        button("onRightBtnClicked", [780, 360], ">", size=(48, 48)),
+        button("onLeftBtnClicked", [40, 290], "<", size=(48, 48)),
+        button("onRightBtnClicked", [780, 290], ">", size=(48, 48)),
         button("onMovingHouseBtnClicked", [700, 40], "搬家", member="m_movingHouseBtn"),
-        button("onCloseBtnClicked", [790, 530], "X", size=(44, 44)),
+        button("onCloseBtnClicked", [790, 410], "X", size=(44, 44)),
     ], touch=True))
 
 

@@ -6,7 +6,9 @@
 - each listed sheet: a property list in sheet format 2 and its picture beside it (same name, ".png"), a
   row of 32 x 32 frames named "<sheet>_<n>.png" so that no two sheets share a frame name;
 - the club also loads the head sheet "PersonHeadImage.plist" (written by make_role_assets.py), so the
-  players' heads show on its screens; each destination loads the frames its windows set by name
+  players' heads show on its screens, the icon sheet "jiupuicon.plist" (make_figure_assets.py) and the star
+  sheet "starcard.plist" (make_starcard_sheets.py), whose drink, item and star frames the drinks window and
+  its tips set by name; each destination loads the frames its windows set by name
   ("login_pictures", "club_pictures", "party_pictures", written by make_named_pictures.py);
 - "loading.plist" and "loading.png": the spinner's sixteen frames "r1.png" … "r16.png", 32 x 32 each on a
   4 x 4 grid.
@@ -26,7 +28,8 @@ LISTS = {
     "PartyScene": ["party_ui", "party_icons"],
 }
 # Sheets other generators write that a destination loads too, after its own.
-SHARED = {"Login": ["login_pictures"], "GameScene": ["PersonHeadImage", "club_pictures"],
+# The club's drinks window and its tips show the drink and item icons and the level stars by frame name.
+SHARED = {"Login": ["login_pictures"], "GameScene": ["PersonHeadImage", "club_pictures", "jiupuicon", "starcard"],
           "PartyScene": ["club_pictures", "party_pictures"]}
 FRAMES_PER_SHEET = 4
 

@@ -15,13 +15,14 @@
   ("UIMallSLLayer") with its friend rows "friendCell.ccbi" ("UIFriendCellLayer");
 - the goods pages' layout "shop_item_root.ccbi" ("UIShopItemRootLayer": the category column beside the
   grid, both below the tabs) and their goods cell "shop_item_cell.ccbi" ("UIShopItemCellLayer");
-- the newer storage window "cangku.ccbi" ("UIStorageLayer", 760 x 520: its icons two to a row, three rows
+- the newer storage window "cangku.ccbi" ("UIStorageLayer", 760 x 430: its icons two to a row, three rows
   to a view) with its icon "stroge_item_icon.ccbi" ("UIStorageItemIconLayer"), and the storage table's icon
   "cangkuscrollview.ccbi" (the same class, 160 wide: rows of them 168 apart).
 
-Everything fits the 576-high design and the 768-high one. Pictures are set by the code (the tab and mark
-frames are in "wujianicon.plist", tools/assets/make_decorate_assets.py). Run it again after editing rather
-than editing the files: python3 tools/assets/make_mall_layouts.py
+Everything fits the 576-high design and the 768-high one; the storage window fits 460 (20:9) too.
+Pictures are set by the code (the tab and mark frames are in "wujianicon.plist",
+tools/assets/make_decorate_assets.py). Run it again after editing rather than editing the files:
+python3 tools/assets/make_mall_layouts.py
 """
 import json
 import os
@@ -293,12 +294,13 @@ def goods_cell():
 
 
 def storage():
+    # 430 high, so it fits a wide screen's height (460 at 20:9) too.
     return root("UIStorageLayer", [
-        shade([760, 520]),
-        label([380, 490], "仓库", 24),
-        scroll("view", [20, 20], [720, 430]),
-        button([720, 490], "X", "onClosedBtnClicked", (44, 44)),
-    ], [760, 520])
+        shade([760, 430]),
+        label([380, 402], "仓库", 24),
+        scroll("view", [20, 20], [720, 350]),
+        button([720, 400], "X", "onClosedBtnClicked", (44, 44)),
+    ], [760, 430])
 
 
 def storage_icon(size, compact):

@@ -12,7 +12,8 @@ exit button and "bgNode" with the reel window 8044523, the bet buttons 1044523 t
 1044526, the close button 1044528, the bet label 10003, the cover 100000 and the lever holder 123456; its
 timelines "1" and "2". "lagan.ccbi": the lever with its timeline "1". Into Resources/: the pool's digit
 map "lhj_035.png", thirteen 40 x 46 glyphs from '-' on ('-', '.', '/', 0 to 9).
-All fit the 1024 x 576 design, centred; pictures are left to the code. Run again rather than editing.
+All fit the 1024 x 576 design, centred, and their buttons lie below 440, so they are reachable at 20:9
+(460 high) too; pictures are left to the code. Run again rather than editing.
 """
 import json
 import os
@@ -71,7 +72,7 @@ def main_window():
         label("nickNameLabel", (420, 450), ""),
         sprite("talkSprite", (620, 450), (260, 60), children=[label("talkLabel", (130, 30), "", 16)]),
         sprite("barSprite", (512, 300), (320, 200)),
-        button((800, 480), "关闭", "onCloseButton"),
+        button((800, 410), "关闭", "onCloseButton"),  # below 440, for a wide screen's height (460 at 20:9)
     ])
 
 
@@ -114,7 +115,7 @@ def slot_machine():
                                                   titleTTFSize=16)},
         {"class": "ControlButton", "props": props((680, 120), tag=1044526, preferredSize=[90, 40], title="帮助",
                                                   titleTTFSize=16)},
-        {"class": "ControlButton", "props": props((780, 480), tag=1044528, preferredSize=[60, 40], title="X",
+        {"class": "ControlButton", "props": props((780, 410), tag=1044528, preferredSize=[60, 40], title="X",
                                                   titleTTFSize=16)},
         {"class": "LabelTTF", "props": props((512, 170), tag=10003, string="0", fontName="Helvetica", fontSize=22)},
         sprite(None, (512, 288), (400, 300), tag=100000),
@@ -124,7 +125,7 @@ def slot_machine():
     return root("123456", (1024, 576), money + [
         sprite("_sprite_light", (512, 420), (420, 60), node_id="light"),
         label("_label_title_award", (512, 470), "0", 28),
-        button((860, 480), "离开", "", "_btn_exit", size=(80, 40)),
+        button((860, 410), "离开", "", "_btn_exit", size=(80, 40)),  # as the close button, below 440
         bg,
     ])
 

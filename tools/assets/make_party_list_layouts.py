@@ -16,9 +16,9 @@ Newer generation (on the main game layer; four rows a view):
 - the creation form "paidui_create.ccbi" ("UIPartyCreateLayer") with the picker places tagged 1, 4 and 5,
   and its pickers "styleList.ccbi", "themeList.ccbi", "timeList.ccbi".
 
-The newer windows sit in a 1000 x 560 panel in the middle of the window, so they fit the 576-high design
-and the 768-high one. Row buttons take touch down, up inside and up outside (97), so a tap is told from a
-drag of the list. Run from anywhere: python3 tools/assets/make_party_list_layouts.py
+The newer windows sit in a 1000 x 560 panel in the middle of the window, which shrinks on a wide screen
+(fitHeight) with the close button and the join list's tab bar, so they fit 768 down to 460 (20:9). Row
+buttons take touch down, up inside and up outside (97), so a tap is told from a drag of the list. Run from anywhere: python3 tools/assets/make_party_list_layouts.py
 """
 import json
 import os
@@ -69,8 +69,10 @@ def list_window():
                          button(None, "on_btn_SearchID", [520, -125], [120, 44], "搜索"),
                          button(None, "on_btn_CreateParty", [700, -125], [140, 44], "创建派对"),
                          button(None, "on_btn_QuickJoinParty", [880, -125], [140, 44], "快速加入")]),
+        # The list's top stays below the search row's buttons down to 20:9 (460 high), so its rows never
+        # lie under them.
         {"class": "ScrollView", "member": "scr_PartyListArea",
-         "props": {"position": [190, 40], "percentContentSize": [820 / 1024, 0.625], "direction": "vertical"}},
+         "props": {"position": [190, 40], "percentContentSize": [820 / 1024, 0.58], "direction": "vertical"}},
         sprite("img_DownTagLeft", [600, 22], visible=False),
     ])
 
@@ -135,16 +137,21 @@ def create_box():
 def party_window():
     back = sprite("uiBack", [500, 280], contentSize=PANEL)
     back["children"] = [node([], member="menuNode", position=[40, 480])]
-    # The close button's node sits on the window itself, so raising it lifts it above the content.
+    # The close button's node sits on the window itself, so raising it lifts it above the content; it is
+    # placed and shrunk as the panel is, so the button stays at the panel's corner on a wide screen.
+    closing = node([button("closeButton", "onCloseButtonClicked", [955, 520], [60, 48], "X")],
+                   member="closeBtnZorder", percentPosition=[0.5, 0.5], anchorPoint=[0.5, 0.5], contentSize=PANEL,
+                   fitHeight=0.94)
     return layout("UIPartyLayer", None, centred(PANEL, [
         back,
         button("menu2", "onMenu2Clicked", [780, 510], [150, 48], "创建派对"),
-    ]) + [node([button("closeButton", "onCloseButtonClicked", [455, 240], [60, 48], "X")], member="closeBtnZorder",
-               percentPosition=[0.5, 0.5])])
+    ]) + [closing])
 
 
 def join_list():
-    bar = sprite("menuBar", [0, 0], contentSize=[600, 56], anchorPoint=[0, 0])
+    # The code puts the bar on the window's "menuNode"; it shrinks as the panels do (0.94 x 56 / 560 of the
+    # height), so it keeps its place on their picture at 20:9.
+    bar = sprite("menuBar", [0, 0], contentSize=[600, 56], anchorPoint=[0, 0], fitHeight=0.094)
     bar["children"] = [button("selectParty%d" % (i + 1), handler, [75 + 150 * i, 28], [140, 48], title)
                        for i, (handler, title) in enumerate([("onPartyOfAllClicked", "全部"),
                                                              ("onHotPartyClicked", "热门"),

@@ -9,8 +9,8 @@
   the head carousel "lay_HeadPicChoose" 400 high, the two sex backgrounds, the name label and the buttons;
 - "ccbi/cell_HeadPicChoose.ccbi": one carousel cell (class "CellHeadPicChooseLayer"), 120 x 120;
 - "ccbi/rwcj.ccbi": the older role creation scene (class "CreateRoleSexLayer"), its head grid
-  "selectBGSprite" 768 x 200 between the name box and the sex buttons (so the scene fits the 576-high
-  design), with "cjrw_012.png" (the chosen head's marker) and "select1.png" (the name
+  "selectBGSprite" 768 x 200 above the name box, the sex buttons in the bottom row (so the scene fits
+  the 460-high screen of 20:9), with "cjrw_012.png" (the chosen head's marker) and "select1.png" (the name
   box's background) beside it.
 
 Placeholders of plain colours. Run from anywhere: python3 tools/assets/make_role_assets.py
@@ -67,7 +67,11 @@ def button(handler, position, title):
 def window():
     children = [
         {"class": "LayerColor", "props": {"color": [0, 0, 0], "opacity": 160, "percentContentSize": [1, 1]}},
-        {"class": "Node", "id": "panel", "props": centred([512, 384], contentSize=[760, 560]), "children": [
+        # The panel shrinks to fit a wide screen's height (20:9) in a holder of its own, as its timelines
+        # scale the panel itself.
+        {"class": "Node", "props": {"percentPosition": [0.5, 0.5], "anchorPoint": [0.5, 0.5],
+                                    "contentSize": [760, 560], "fitHeight": 0.94}, "children": [
+        {"class": "Node", "id": "panel", "props": centred([380, 280], contentSize=[760, 560]), "children": [
             {"class": "LayerColor", "props": {"contentSize": [760, 560], "color": [40, 24, 56], "opacity": 230}},
             {"class": "Sprite", "member": "img_ManBack",
              "props": centred([200, 280], file="empty.png", scale=8, color=[60, 90, 200])},
@@ -83,7 +87,7 @@ def window():
              "props": centred([550, 260], string="请输入角色名", fontName="Helvetica", fontSize=20,
                               dimensions=[260, 40])},
             button("on_btn_EnterGame", [550, 120], "进入游戏"),
-        ]},
+        ]}]},
     ]
     scale = [{"node": "panel", "property": "scale", "keyframes": [{"time": 0, "value": 0.8},
                                                                   {"time": 0.3, "value": 1.0}]}]
@@ -109,10 +113,10 @@ def role_scene():
     children = [
         {"class": "LayerColor", "props": {"color": [30, 20, 50], "opacity": 255, "percentContentSize": [1, 1]}},
         {"class": "Node", "member": "selectBGSprite", "props": {"position": [128, 256], "contentSize": [768, 200]}},
-        # The sex buttons keep their distance to the top of the screen.
-        {"class": "Node", "props": {"percentPosition": [0, 1]},
-         "children": [dict(button("onSexNan", [380, -88], "男"), member="nanBtn"),
-                      dict(button("onSexNv", [640, -88], "女"), member="nvBtn")]},
+        # The sex buttons share the bottom row with back and the account centre, so the grid above the name
+        # box fits a wide screen's height (460 at 20:9).
+        dict(button("onSexNan", [380, 60], "男"), member="nanBtn"),
+        dict(button("onSexNv", [640, 60], "女"), member="nvBtn"),
         {"class": "Sprite", "member": "nameSprite", "props": {"file": "select1.png", "position": [362, 200],
                                                               "anchorPoint": [0, 0]},
          "children": [{"class": "LabelTTF", "member": "nameLabel",

@@ -12,7 +12,8 @@
 - "secInfo.plist": the secretary's profile under "sec1" ("name", "age", "height");
 - "secretary.plist": the hint list, entries {"text", "type", "code"}; a type 1 text has one "%s".
 
-Every panel is 720 x 480 at most and centred, so it fits the 1024 x 576 design (and 1024 x 768). Pictures
+Every panel is 720 x 480 at most and centred on a root as large as the screen, and shrinks to fit a
+wide screen (fitHeight), so it fits 1024 x 768 down to 1024 x 460 (20:9). Pictures
 are left to the code (frames set by name). Run it again after editing rather than editing the files:
 python3 tools/assets/make_secretary_assets.py
 """
@@ -66,8 +67,10 @@ def shade():
 
 
 def centred(node):
+    # In the middle of a root as large as the screen, shrunk to fit a wide screen's height (20:9).
     node["props"]["percentPosition"] = [0.5, 0.5]
     del node["props"]["position"]
+    node["props"]["fitHeight"] = 0.94
     return node
 
 
@@ -93,7 +96,7 @@ def work_panel():
                button((600, 440), "立即完成", "on_btn_QuickComplete", member="btn_QuickComplete"),
                button((690, 450), "X", "on_btn_Close", size=(40, 40))]
     inside.append(sprite((290, 380), (96, 96), member="img_HeadPic"))
-    return {"class": "SecertaryLayer", "base": "Layer", "props": {"contentSize": [1024, 576]},
+    return {"class": "SecertaryLayer", "base": "Layer", "props": {},
             "children": [shade(), centred(sprite((0, 0), (w, h), member="Container", children=inside))]}
 
 
@@ -110,7 +113,7 @@ def second_panel():
                    button((x, 70), WORK_BUTTONS[i][2], "onDoWorkClicked", tag=201 + i),
                    sprite((x, 180), (60, 24), tag=101 + i, visible=False)]
     inside.append(button((610, 390), "X", "onCloseClicked", size=(40, 40)))
-    return {"class": "UISecPanel", "base": "Layer", "props": {"contentSize": [1024, 576]},
+    return {"class": "UISecPanel", "base": "Layer", "props": {},
             "children": [shade(), centred(sprite((0, 0), (w, h), member="panel", children=inside))]}
 
 
