@@ -42,7 +42,6 @@ std::string textOf(const Json& entry, const char* key) {
 // Faults are kept, not reported, so that a build reports each where and when reading the entry would:
 // after the nodes and bindings before it.
 struct LayoutReader::PreparedNode {
-    const Json* entry = nullptr;
     const char* fault = nullptr;  // the entry cannot be read at all
     std::string className, base, id, member, menuHandler, controlHandler;
     // `node "Sprite" (member "img_Icon")`, for messages.
@@ -50,10 +49,10 @@ struct LayoutReader::PreparedNode {
     bool memberToOwner = false, handlersToOwner = false;
     ControlEvent controlEvents = kTouchUpInside;
     const Json* props = nullptr;  // the "props" value, whatever its shape
-    const Json* childList = nullptr;
+    bool childrenMalformed = false;
     std::vector<PreparedNode> children;
 
-    explicit PreparedNode(const Json& from) : entry(&from) {
+    explicit PreparedNode(const Json& from) {
         if (!from.is_object()) {
             fault = "a node entry is not an object";
             return;
@@ -78,20 +77,33 @@ struct LayoutReader::PreparedNode {
         if (auto e = from.find("controlEvents"); e != from.end() && e->is_number_unsigned())
             controlEvents = e->get<ControlEvent>();
         if (auto p = from.find("props"); p != from.end()) props = &*p;
-        if (auto c = from.find("children"); c != from.end()) {
-            childList = &*c;
-            if (c->is_array()) {
-                children.reserve(c->size());
-                for (const auto& child : *c) children.emplace_back(child);
-            }
+        if (auto c = from.find("children"); c != from.end() && !(childrenMalformed = !c->is_array())) {
+            children.reserve(c->size());
+            for (const auto& child : *c) children.emplace_back(child);
         }
     }
+};
+
+// A timeline track decoded once; its node is found by id at each build. The first fault of the timelines
+// ends them: it is reported after the tracks before it are checked (an unknown node among them comes first).
+struct LayoutReader::PreparedTrack {
+    std::string nodeId;
+    std::string fault;  // reported once the node is found
+    AnimationManager::Track track;
+};
+
+struct LayoutReader::PreparedSequence {
+    std::string fault;  // reported before any of its tracks
+    AnimationManager::Sequence sequence;  // without tracks
+    std::vector<PreparedTrack> tracks;
+    bool autoPlay = false;
 };
 
 struct LayoutReader::PreparedLayout {
     std::shared_ptr<const Json> doc;
     const char* fault = nullptr;  // not a layout document
     std::optional<PreparedNode> root;
+    std::vector<PreparedSequence> sequences;
 
     explicit PreparedLayout(std::shared_ptr<const Json> parsed) : doc(std::move(parsed)) {
         if (doc->is_discarded() || !doc->is_object()) {
@@ -102,9 +114,78 @@ struct LayoutReader::PreparedLayout {
             fault = "layout has no root";
         } else {
             root.emplace(*r);
+            prepareTimelines();
         }
     }
+
+private:
+    void prepareTimelines();
 };
+
+void LayoutReader::PreparedLayout::prepareTimelines() {
+    auto timelines = doc->find("timelines");
+    if (timelines == doc->end()) return;
+    auto failWith = [this](std::string message) { sequences.emplace_back().fault = std::move(message); };
+    if (!timelines->is_array()) return failWith("timelines are not an array");
+    static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
+        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
+        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
+        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
+        {"color", AnimationManager::Property::Color},
+    };
+    int index = 0;
+    const std::string autoPlay = textOf(*doc, "autoPlay");
+    for (const auto& t : *timelines) {
+        if (!t.is_object() || textOf(t, "name").empty()) return failWith("a timeline has no name");
+        PreparedSequence& prepared = sequences.emplace_back();
+        AnimationManager::Sequence& seq = prepared.sequence;
+        seq.name = textOf(t, "name");
+        seq.id = t.contains("id") && t["id"].is_number_integer() ? t["id"].get<int>() : index;
+        seq.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0;
+        seq.next = textOf(t, "next");
+        prepared.autoPlay = seq.name == autoPlay;
+        if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
+            for (const auto& tr : *tracks) {
+                PreparedTrack& prep = prepared.tracks.emplace_back();
+                prep.nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
+                AnimationManager::Track& track = prep.track;
+                auto prop = kProperties.find(textOf(tr, "property"));
+                if (prop == kProperties.end()) {
+                    prep.fault = "timeline \"" + seq.name + "\" has an unknown property";
+                    return;
+                }
+                track.property = prop->second;
+                auto keys = tr.find("keyframes");
+                if (keys == tr.end() || !keys->is_array() || keys->empty()) {
+                    prep.fault = "timeline \"" + seq.name + "\" has a track without keyframes";
+                    return;
+                }
+                for (const auto& k : *keys) {
+                    AnimationManager::Keyframe kf;
+                    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
+                        prep.fault = "timeline \"" + seq.name + "\" has a keyframe without a time";
+                        return;
+                    }
+                    kf.time = k["time"].get<float>();
+                    kf.instant = textOf(k, "easing") == "instant";
+                    const auto& v = k.contains("value") ? k["value"] : Json();
+                    if (v.is_string())
+                        kf.text = v.get<std::string>();
+                    else if (v.is_boolean())
+                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
+                    else if (v.is_number())
+                        kf.numbers = {v.get<float>()};
+                    else if (v.is_array()) {
+                        for (const auto& n : v)
+                            if (n.is_number()) kf.numbers.push_back(n.get<float>());
+                    }
+                    track.keyframes.push_back(std::move(kf));
+                }
+            }
+        }
+        ++index;
+    }
+}
 
 namespace {
 
@@ -212,7 +293,7 @@ Node* LayoutReader::readDocument(const PreparedLayout& layout, Ref* owner) {
     if (!root) return nullptr;
     m_animationManager->setRootNode(root);
     root->setUserObject(m_animationManager.get());
-    readTimelines(*layout.doc, root);
+    readTimelines(layout, root);
     if (!m_lastError.empty()) return nullptr;
     if (int id = m_animationManager->getAutoPlaySequenceId(); id >= 0)
         m_animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
@@ -282,15 +363,13 @@ Node* LayoutReader::readNode(const PreparedNode& entry, Node* parent, Node* root
     bindHandlers(entry, node, loader, root);
     if (m_hasReport) return failIfReported();
 
-    if (entry.childList) {
-        if (!entry.childList->is_array()) return fail("children of \"" + className + "\" are not an array");
-        std::size_t index = 0;
-        for (const PreparedNode& childEntry : entry.children) {
-            Node* child = readNode(childEntry, node, root);
-            if (!child) return nullptr;
-            loader->onAddChild(node, child, index++, this);
-            if (m_hasReport) return failIfReported();
-        }
+    if (entry.childrenMalformed) return fail("children of \"" + className + "\" are not an array");
+    std::size_t index = 0;
+    for (const PreparedNode& childEntry : entry.children) {
+        Node* child = readNode(childEntry, node, root);
+        if (!child) return nullptr;
+        loader->onAddChild(node, child, index++, this);
+        if (m_hasReport) return failIfReported();
     }
     // Told once the node's whole subtree exists.
     if (auto* l = dynamic_cast<NodeLoaderListener*>(node)) l->onNodeLoaded(node, loader);
@@ -352,82 +431,32 @@ void LayoutReader::bindHandlers(const PreparedNode& entry, Node* node, NodeLoade
     }
 }
 
-void LayoutReader::readTimelines(const Json& doc, Node* root) {
-    auto timelines = doc.find("timelines");
-    if (timelines == doc.end()) return;
-    if (!timelines->is_array()) {
-        fail("timelines are not an array");
-        return;
-    }
-    static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
-        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
-        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
-        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
-        {"color", AnimationManager::Property::Color},
-    };
-    int index = 0;
-    std::string autoPlay = textOf(doc, "autoPlay");
-    for (const auto& t : *timelines) {
-        if (!t.is_object() || textOf(t, "name").empty()) {
-            fail("a timeline has no name");
+void LayoutReader::readTimelines(const PreparedLayout& layout, Node* root) {
+    for (const PreparedSequence& prepared : layout.sequences) {
+        if (!prepared.fault.empty()) {
+            fail(prepared.fault);
             return;
         }
-        AnimationManager::Sequence seq;
-        seq.name = textOf(t, "name");
-        seq.id = t.contains("id") && t["id"].is_number_integer() ? t["id"].get<int>() : index;
-        seq.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0;
-        seq.next = textOf(t, "next");
-        if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
-            for (const auto& tr : *tracks) {
-                AnimationManager::Track track;
-                std::string nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
-                auto found = m_ids->nodes.find(nodeId);
-                if (nodeId.empty())
-                    track.node = root;
-                else if (found != m_ids->nodes.end())
-                    track.node = found->second;
-                else {
-                    fail("timeline \"" + seq.name + "\" names an unknown node \"" + nodeId + "\"");
-                    return;
-                }
-                auto prop = kProperties.find(textOf(tr, "property"));
-                if (prop == kProperties.end()) {
-                    fail("timeline \"" + seq.name + "\" has an unknown property");
-                    return;
-                }
-                track.property = prop->second;
-                auto keys = tr.find("keyframes");
-                if (keys == tr.end() || !keys->is_array() || keys->empty()) {
-                    fail("timeline \"" + seq.name + "\" has a track without keyframes");
-                    return;
-                }
-                for (const auto& k : *keys) {
-                    AnimationManager::Keyframe kf;
-                    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
-                        fail("timeline \"" + seq.name + "\" has a keyframe without a time");
-                        return;
-                    }
-                    kf.time = k["time"].get<float>();
-                    kf.instant = textOf(k, "easing") == "instant";
-                    const auto& v = k.contains("value") ? k["value"] : Json();
-                    if (v.is_string())
-                        kf.text = v.get<std::string>();
-                    else if (v.is_boolean())
-                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
-                    else if (v.is_number())
-                        kf.numbers = {v.get<float>()};
-                    else if (v.is_array()) {
-                        for (const auto& n : v)
-                            if (n.is_number()) kf.numbers.push_back(n.get<float>());
-                    }
-                    track.keyframes.push_back(std::move(kf));
-                }
-                seq.tracks.push_back(std::move(track));
+        AnimationManager::Sequence seq = prepared.sequence;
+        for (const PreparedTrack& t : prepared.tracks) {
+            AnimationManager::Track track = t.track;
+            auto found = m_ids->nodes.find(t.nodeId);
+            if (t.nodeId.empty())
+                track.node = root;
+            else if (found != m_ids->nodes.end())
+                track.node = found->second;
+            else {
+                fail("timeline \"" + seq.name + "\" names an unknown node \"" + t.nodeId + "\"");
+                return;
             }
+            if (!t.fault.empty()) {
+                fail(t.fault);
+                return;
+            }
+            seq.tracks.push_back(std::move(track));
         }
-        if (seq.name == autoPlay) m_animationManager->setAutoPlaySequenceId(seq.id);
+        if (prepared.autoPlay) m_animationManager->setAutoPlaySequenceId(seq.id);
         m_animationManager->addSequence(std::move(seq));
-        ++index;
     }
 }
 

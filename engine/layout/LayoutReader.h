@@ -52,6 +52,8 @@ public:
     // A parsed document with each node entry's texts taken out and checked once, so a layout read again
     // (every cell of a list) only makes its nodes.
     struct PreparedNode;
+    struct PreparedTrack;
+    struct PreparedSequence;
     struct PreparedLayout;
 
 private:
@@ -60,7 +62,7 @@ private:
     bool applyProps(const nlohmann::ordered_json& props, Node* node, Node* parent, NodeLoader* loader);
     void bindMember(const PreparedNode& entry, Node* node, Node* root);
     void bindHandlers(const PreparedNode& entry, Node* node, NodeLoader* loader, Node* root);
-    void readTimelines(const nlohmann::ordered_json& doc, Node* root);
+    void readTimelines(const PreparedLayout& layout, Node* root);
     Node* fail(const std::string& message);
     // Of the node being read ("" outside one).
     const std::string& nodeName() const;
