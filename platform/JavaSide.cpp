@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "platform/NativeCallbacks.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
+    // The game looks the picture or recording up by name next.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     return static_cast<bool>(out);
 }
 

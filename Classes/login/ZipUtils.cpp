@@ -507,5 +507,7 @@ bool ZipUtils::unzip(const std::string& zipPath, const std::string& dirPath) {
     ok = ok && stageEntries(zip.get(), archive.get(), entries, files, root / "new", zipPath);
     if (ok && !(ok = commit.run(entries, folders, files, zipPath))) commit.undo();
     fs::remove_all(root, ec);
+    // The pack's pictures now shadow the shipped ones.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     return ok;
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/HttpClient.h"
@@ -176,6 +177,8 @@ bool fetchSmallFile(const std::string& url, const std::string& path, const downl
         std::remove(partial.c_str());
         std::printf("download remote file failed :%s\n", url.c_str());
     }
+    // The old file went first, and the new one may have come.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     return ok;
 }
 

@@ -15,6 +15,7 @@
 #include "data/SaveUserInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
 #include "engine/core/Scheduler.h"
 #include "net/FileUtil.h"
@@ -200,6 +201,7 @@ bool PhotoDown::download_one_file(const std::string& name, const Job& job) {
         std::remove(partial.c_str());
         return false;
     }
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     recordLater(playerId, name);
     return true;
 }

@@ -19,6 +19,8 @@ namespace {
 
 FileUtils* s_instance = nullptr;
 std::mutex s_instanceMutex;
+// A bound on the found paths kept; a game asks for a few hundred pictures.
+constexpr std::size_t kMostFoundPaths = 4096;
 
 bool isAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
@@ -101,6 +103,7 @@ void FileUtils::destroyInstance() {
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_resourceRoot = withSeparator(path);
+    purgeLocked();
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -110,6 +113,7 @@ std::string FileUtils::getResourceRoot() const {
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& folders) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    purgeLocked();
     m_resolutions.clear();
     for (const auto& f : folders) {
         std::string folder = withSeparator(f);
@@ -126,6 +130,7 @@ void FileUtils::addSearchResolutionsOrder(const std::string& folder, bool front)
     if (entry.empty()) return;
     for (const auto& r : m_resolutions)
         if (r == entry) return;
+    purgeLocked();
     m_resolutions.insert(front ? m_resolutions.begin() : m_resolutions.end(), entry);
 }
 
@@ -138,6 +143,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_searchPaths.clear();
+        purgeLocked();
     }
     for (const auto& p : paths) addSearchPath(p);
 }
@@ -148,6 +154,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (entry.empty()) return;
     for (const auto& p : m_searchPaths)
         if (p == entry) return;
+    purgeLocked();
     m_searchPaths.insert(front ? m_searchPaths.begin() : m_searchPaths.end(), entry);
 }
 
@@ -171,6 +178,32 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty()) return {};
     if (isAbsolute(name)) return std::string(name);
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (auto it = m_fullPaths.find(name); it != m_fullPaths.end()) return it->second;
+        generation = m_generation;
+    }
+    std::string found = searchFor(name);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (generation == m_generation) {
+        if (m_fullPaths.size() >= kMostFoundPaths) m_fullPaths.clear();
+        m_fullPaths.emplace(std::string(name), found);
+    }
+    return found;
+}
+
+void FileUtils::purgeCachedEntries() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    purgeLocked();
+}
+
+void FileUtils::purgeLocked() const {
+    m_fullPaths.clear();
+    ++m_generation;
+}
+
+std::string FileUtils::searchFor(std::string_view name) const {
     std::vector<std::string> bases = getSearchPaths();
     std::vector<std::string> folders = getSearchResolutionsOrder();
     folders.emplace_back();
@@ -280,6 +313,7 @@ bool FileUtils::writeFileAtomically(std::string_view path, std::string_view data
         ::unlink(temp.c_str());
         return false;
     }
+    purgeCachedEntries();
     // The rename itself lives in the folder; sync it so the new name survives a power cut.
     int dirFd = ::open(parentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -297,6 +331,7 @@ bool FileUtils::appendToFile(std::string_view path, std::string_view data) const
         log(LogLevel::Error, "cannot open %s for appending: %s", baseNameOf(target).c_str(), std::strerror(errno));
         return false;
     }
+    purgeCachedEntries();  // the file may be new
     bool ok = writeAll(fd, data);
     if (::close(fd) != 0) ok = false;
     if (!ok) log(LogLevel::Error, "cannot append to %s", baseNameOf(target).c_str());
@@ -306,7 +341,11 @@ bool FileUtils::appendToFile(std::string_view path, std::string_view data) const
 bool FileUtils::removeFile(std::string_view path) const {
     std::string target = writeTarget(path);
     if (target.empty()) return false;
-    if (::unlink(target.c_str()) == 0 || errno == ENOENT) return true;
+    if (::unlink(target.c_str()) == 0) {
+        purgeCachedEntries();
+        return true;
+    }
+    if (errno == ENOENT) return true;
     log(LogLevel::Error, "cannot remove %s: %s", baseNameOf(target).c_str(), std::strerror(errno));
     return false;
 }
@@ -323,7 +362,10 @@ bool FileUtils::renameFile(std::string_view from, std::string_view to) const {
     std::string source = writeTarget(from);
     std::string target = writeTarget(to);
     if (source.empty() || target.empty()) return false;
-    if (::rename(source.c_str(), target.c_str()) == 0) return true;
+    if (::rename(source.c_str(), target.c_str()) == 0) {
+        purgeCachedEntries();
+        return true;
+    }
     log(LogLevel::Error, "cannot rename %s: %s", baseNameOf(source).c_str(), std::strerror(errno));
     return false;
 }
@@ -368,6 +410,7 @@ void FileUtils::setWritablePath(const std::string& path) {
     ensureFolder(folder);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_writablePath = folder;
+    purgeLocked();
 }
 
 bool FileUtils::isSafeRelativeName(std::string_view name) {

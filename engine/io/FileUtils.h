@@ -1,11 +1,13 @@
 // File access of the engine: resource lookup through search paths and resolution folders, the writable path, safe writes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -15,8 +17,11 @@ namespace engine {
 //     for each folder in (resolution folders in order, then the base itself)
 //       base + folder + name
 // so "HD/x.png" under a base wins over "x.png" under the same base, and anything in the writable path
-// (unpacked resource packs) wins over what ships with the application. Found paths are not cached, so a
-// file downloaded later is seen at once.
+// (unpacked resource packs) wins over what ships with the application. Found paths (and names found
+// nowhere) are kept by name, since every picture of every list cell is looked up; they are forgotten when
+// a setting changes and whenever a file is written, appended, renamed or removed through this class, so a
+// file saved later is seen at once. Code that writes files by other means (an archive unpacked, a download
+// streamed to disk) calls purgeCachedEntries once the file is whole.
 //
 // Reads (isFileExist, getFileSize, getFileData) resolve relative names through that lookup. Writes
 // (writeFileAtomically, appendToFile, removeFile, createDirectories, renameFile) take an absolute path or a
@@ -48,6 +53,8 @@ public:
     // Absolute names pass through unchanged; a relative name gives the first existing regular file in the
     // lookup order above, or "" when there is none.
     std::string fullPathForFilename(std::string_view name) const;
+    // Forgets the found paths, after files appeared or went by means other than this class.
+    void purgeCachedEntries() const;
 
     bool isFileExist(std::string_view path) const;
     // A relative folder is taken under the writable path.
@@ -94,7 +101,10 @@ private:
     // Absolute paths unchanged; safe relative names under the writable path; "" otherwise.
     std::string writeTarget(std::string_view path) const;
     std::string resolveForRead(std::string_view path) const;
+    // The lookup itself, on the file system.
+    std::string searchFor(std::string_view name) const;
     std::string writablePathLocked() const;
+    void purgeLocked() const;
 
     mutable std::mutex m_mutex;
     std::string m_resourceRoot;
@@ -102,6 +112,14 @@ private:
     std::vector<std::string> m_searchPaths;  // as given, each ending in "/"
     mutable std::string m_writablePath;
     BeforeRenameHook m_beforeRename;
+    // Relative name -> full path ("" when found nowhere). The generation counts purges, so a look-up that
+    // raced a purge does not store what it found before it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> m_fullPaths;
+    mutable std::uint64_t m_generation = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/layout/AnimationManager.h"
 #include "engine/io/FileUtils.h"
@@ -35,13 +37,165 @@ std::string textOf(const Json& entry, const char* key) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+}  // namespace
+
+// Faults are kept, not reported, so that a build reports each where and when reading the entry would:
+// after the nodes and bindings before it.
+struct LayoutReader::PreparedNode {
+    const char* fault = nullptr;  // the entry cannot be read at all
+    std::string className, base, id, member, menuHandler, controlHandler;
+    // `node "Sprite" (member "img_Icon")`, for messages.
+    std::string name;
+    bool memberToOwner = false, handlersToOwner = false;
+    ControlEvent controlEvents = kTouchUpInside;
+    const Json* props = nullptr;  // the "props" value, whatever its shape
+    bool childrenMalformed = false;
+    std::vector<PreparedNode> children;
+
+    explicit PreparedNode(const Json& from) {
+        if (!from.is_object()) {
+            fault = "a node entry is not an object";
+            return;
+        }
+        className = textOf(from, "class");
+        if (className.empty()) {
+            fault = "a node has no class";
+            return;
+        }
+        base = textOf(from, "base");
+        id = textOf(from, "id");
+        member = textOf(from, "member");
+        name = "node \"" + className + "\"";
+        if (!member.empty())
+            name += " (member \"" + member + "\")";
+        else if (!id.empty())
+            name += " (id \"" + id + "\")";
+        memberToOwner = textOf(from, "assign") == "owner";
+        handlersToOwner = textOf(from, "handlerTarget") == "owner";
+        menuHandler = textOf(from, "menuHandler");
+        controlHandler = textOf(from, "controlHandler");
+        if (auto e = from.find("controlEvents"); e != from.end() && e->is_number_unsigned())
+            controlEvents = e->get<ControlEvent>();
+        if (auto p = from.find("props"); p != from.end()) props = &*p;
+        if (auto c = from.find("children"); c != from.end() && !(childrenMalformed = !c->is_array())) {
+            children.reserve(c->size());
+            for (const auto& child : *c) children.emplace_back(child);
+        }
+    }
+};
+
+// A timeline track decoded once; its node is found by id at each build. The first fault of the timelines
+// ends them: it is reported after the tracks before it are checked (an unknown node among them comes first).
+struct LayoutReader::PreparedTrack {
+    std::string nodeId;
+    std::string fault;  // reported once the node is found
+    AnimationManager::Track track;
+};
+
+struct LayoutReader::PreparedSequence {
+    std::string fault;  // reported before any of its tracks
+    AnimationManager::Sequence sequence;  // without tracks
+    std::vector<PreparedTrack> tracks;
+    bool autoPlay = false;
+};
+
+struct LayoutReader::PreparedLayout {
+    std::shared_ptr<const Json> doc;
+    const char* fault = nullptr;  // not a layout document
+    std::optional<PreparedNode> root;
+    std::vector<PreparedSequence> sequences;
+
+    explicit PreparedLayout(std::shared_ptr<const Json> parsed) : doc(std::move(parsed)) {
+        if (doc->is_discarded() || !doc->is_object()) {
+            fault = "malformed layout text";
+        } else if (textOf(*doc, "format") != kFormat) {
+            fault = "not a layout file (format is not \"lumivane-layout\")";
+        } else if (auto r = doc->find("root"); r == doc->end() || !r->is_object()) {
+            fault = "layout has no root";
+        } else {
+            root.emplace(*r);
+            prepareTimelines();
+        }
+    }
+
+private:
+    void prepareTimelines();
+};
+
+void LayoutReader::PreparedLayout::prepareTimelines() {
+    auto timelines = doc->find("timelines");
+    if (timelines == doc->end()) return;
+    auto failWith = [this](std::string message) { sequences.emplace_back().fault = std::move(message); };
+    if (!timelines->is_array()) return failWith("timelines are not an array");
+    static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
+        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
+        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
+        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
+        {"color", AnimationManager::Property::Color},
+    };
+    int index = 0;
+    const std::string autoPlay = textOf(*doc, "autoPlay");
+    for (const auto& t : *timelines) {
+        if (!t.is_object() || textOf(t, "name").empty()) return failWith("a timeline has no name");
+        PreparedSequence& prepared = sequences.emplace_back();
+        AnimationManager::Sequence& seq = prepared.sequence;
+        seq.name = textOf(t, "name");
+        seq.id = t.contains("id") && t["id"].is_number_integer() ? t["id"].get<int>() : index;
+        seq.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0;
+        seq.next = textOf(t, "next");
+        prepared.autoPlay = seq.name == autoPlay;
+        if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
+            for (const auto& tr : *tracks) {
+                PreparedTrack& prep = prepared.tracks.emplace_back();
+                prep.nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
+                AnimationManager::Track& track = prep.track;
+                auto prop = kProperties.find(textOf(tr, "property"));
+                if (prop == kProperties.end()) {
+                    prep.fault = "timeline \"" + seq.name + "\" has an unknown property";
+                    return;
+                }
+                track.property = prop->second;
+                auto keys = tr.find("keyframes");
+                if (keys == tr.end() || !keys->is_array() || keys->empty()) {
+                    prep.fault = "timeline \"" + seq.name + "\" has a track without keyframes";
+                    return;
+                }
+                for (const auto& k : *keys) {
+                    AnimationManager::Keyframe kf;
+                    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
+                        prep.fault = "timeline \"" + seq.name + "\" has a keyframe without a time";
+                        return;
+                    }
+                    kf.time = k["time"].get<float>();
+                    kf.instant = textOf(k, "easing") == "instant";
+                    const auto& v = k.contains("value") ? k["value"] : Json();
+                    if (v.is_string())
+                        kf.text = v.get<std::string>();
+                    else if (v.is_boolean())
+                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
+                    else if (v.is_number())
+                        kf.numbers = {v.get<float>()};
+                    else if (v.is_array()) {
+                        for (const auto& n : v)
+                            if (n.is_number()) kf.numbers.push_back(n.get<float>());
+                    }
+                    track.keyframes.push_back(std::move(kf));
+                }
+            }
+        }
+        ++index;
+    }
+}
+
+namespace {
+
 // Parsed layout files by full path, with the size and change time they had when read: a club of 20,000
 // pieces builds its skins from a few dozen files, so each is read and parsed once. A file written again
 // (a pack unpacked over it) is read anew.
 struct ParsedFile {
     std::int64_t size = 0;
     std::int64_t changedNs = 0;
-    std::shared_ptr<const Json> doc;
+    std::shared_ptr<const LayoutReader::PreparedLayout> layout;
 };
 constexpr std::size_t kMostParsedFiles = 1024;
 std::mutex g_parsedMutex;
@@ -93,35 +247,37 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owne
     if (path.empty()) return fail("file not found");
     std::int64_t size = 0, changedNs = 0;
     const bool known = statOf(path, size, changedNs);
-    std::shared_ptr<const Json> doc;
+    std::shared_ptr<const PreparedLayout> layout;
     if (known) {
         std::lock_guard<std::mutex> lock(g_parsedMutex);
         auto it = parsedFiles().find(path);
-        if (it != parsedFiles().end() && it->second.size == size && it->second.changedNs == changedNs) doc = it->second.doc;
+        if (it != parsedFiles().end() && it->second.size == size && it->second.changedNs == changedNs)
+            layout = it->second.layout;
     }
-    if (!doc) {
+    if (!layout) {
         std::optional<std::string> text = FileUtils::getInstance()->getFileData(path);
         if (!text) return fail("file cannot be read");
-        auto parsed = std::make_shared<Json>(Json::parse(*text, nullptr, false));
+        auto prepared =
+            std::make_shared<const PreparedLayout>(std::make_shared<const Json>(Json::parse(*text, nullptr, false)));
         // Only a whole document of the format is kept; anything else is judged (and reported) each time.
-        if (known && parsed->is_object() && textOf(*parsed, "format") == kFormat) {
+        if (known && prepared->doc->is_object() && textOf(*prepared->doc, "format") == kFormat) {
             std::lock_guard<std::mutex> lock(g_parsedMutex);
             if (parsedFiles().size() >= kMostParsedFiles) parsedFiles().clear();
-            parsedFiles()[path] = ParsedFile{size, changedNs, parsed};
+            parsedFiles()[path] = ParsedFile{size, changedNs, prepared};
         }
-        doc = std::move(parsed);
+        layout = std::move(prepared);
     }
-    Node* root = readDocument(*doc, owner);
+    Node* root = readDocument(*layout, owner);
     if (root) m_animationManager->setLayoutFile(fileName);
     return root;
 }
 
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, Ref* owner) {
     // Ordered, so properties apply in the order the file gives them.
-    return readDocument(Json::parse(text, nullptr, false), owner);
+    return readDocument(PreparedLayout(std::make_shared<const Json>(Json::parse(text, nullptr, false))), owner);
 }
 
-Node* LayoutReader::readDocument(const Json& doc, Ref* owner) {
+Node* LayoutReader::readDocument(const PreparedLayout& layout, Ref* owner) {
     m_owner = owner;
     m_lastError.clear();
     m_animationManager.reset();
@@ -129,18 +285,15 @@ Node* LayoutReader::readDocument(const Json& doc, Ref* owner) {
     m_ids = new IdMap();
     m_hasReport = false;
     m_reported.clear();
-    m_entry = nullptr;
-    if (doc.is_discarded() || !doc.is_object()) return fail("malformed layout text");
-    if (textOf(doc, "format") != kFormat) return fail("not a layout file (format is not \"lumivane-layout\")");
-    auto rootEntry = doc.find("root");
-    if (rootEntry == doc.end() || !rootEntry->is_object()) return fail("layout has no root");
+    m_node = nullptr;
+    if (layout.fault) return fail(layout.fault);
 
     m_animationManager = adopt(new AnimationManager());
-    Node* root = readNode(*rootEntry, nullptr, nullptr);
+    Node* root = readNode(*layout.root, nullptr, nullptr);
     if (!root) return nullptr;
     m_animationManager->setRootNode(root);
     root->setUserObject(m_animationManager.get());
-    readTimelines(doc, root);
+    readTimelines(layout, root);
     if (!m_lastError.empty()) return nullptr;
     if (int id = m_animationManager->getAutoPlaySequenceId(); id >= 0)
         m_animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
@@ -148,7 +301,7 @@ Node* LayoutReader::readDocument(const Json& doc, Ref* owner) {
 }
 
 void LayoutReader::reportError(const std::string& message) {
-    if (!m_entry) {
+    if (!m_node) {
         logText(LogLevel::Error, "layout: " + message);
         return;
     }
@@ -159,44 +312,36 @@ void LayoutReader::reportError(const std::string& message) {
 
 void LayoutReader::reportBadValue(const std::string& name, const char* expected) {
     logText(LogLevel::Warn,
-            "layout " + m_fileName + ": property \"" + name + "\" of " + m_nodeName + " ignored: expects " + expected);
+            "layout " + m_fileName + ": property \"" + name + "\" of " + nodeName() + " ignored: expects " + expected);
+}
+
+const std::string& LayoutReader::nodeName() const {
+    static const std::string none;
+    return m_node ? m_node->name : none;
 }
 
 const Json* LayoutReader::findProp(const std::string& name) const {
-    if (!m_entry) return nullptr;
-    auto props = m_entry->find("props");
-    if (props == m_entry->end() || !props->is_object()) return nullptr;
-    auto it = props->find(name);
-    return it == props->end() ? nullptr : &*it;
+    if (!m_node || !m_node->props || !m_node->props->is_object()) return nullptr;
+    auto it = m_node->props->find(name);
+    return it == m_node->props->end() ? nullptr : &*it;
 }
 
-Node* LayoutReader::failIfReported() { return m_hasReport ? fail(m_nodeName + ": " + m_reported) : nullptr; }
+Node* LayoutReader::failIfReported() { return m_hasReport ? fail(nodeName() + ": " + m_reported) : nullptr; }
 
-Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
-    if (!entry.is_object()) return fail("a node entry is not an object");
-    std::string className = textOf(entry, "class");
-    if (className.empty()) return fail("a node has no class");
-    std::string base = textOf(entry, "base");
+Node* LayoutReader::readNode(const PreparedNode& entry, Node* parent, Node* root) {
+    if (entry.fault) return fail(entry.fault);
+    const std::string& className = entry.className;
     NodeLoader* loader = m_library ? m_library->getNodeLoader(className) : nullptr;
-    if (!loader && !base.empty() && m_library) loader = m_library->getNodeLoader(base);
+    if (!loader && !entry.base.empty() && m_library) loader = m_library->getNodeLoader(entry.base);
     if (!loader) return fail("no loader for class \"" + className + "\"");
 
     // Loaders report against the node being read; the parent's context comes back afterwards.
     struct Context {
         LayoutReader* reader;
-        const Json* entry;
-        std::string name;
-        ~Context() {
-            reader->m_entry = entry;
-            reader->m_nodeName = std::move(name);
-        }
-    } saved{this, m_entry, m_nodeName};
-    m_entry = &entry;
-    m_nodeName = "node \"" + className + "\"";
-    if (std::string member = textOf(entry, "member"); !member.empty())
-        m_nodeName += " (member \"" + member + "\")";
-    else if (std::string id = textOf(entry, "id"); !id.empty())
-        m_nodeName += " (id \"" + id + "\")";
+        const PreparedNode* node;
+        ~Context() { reader->m_node = node; }
+    } saved{this, m_node};
+    m_node = &entry;
 
     RefPtr<NodeLoader> loaderGuard(loader);
     Node* node = loader->createNode(parent, this);
@@ -208,26 +353,23 @@ Node* LayoutReader::readNode(const Json& entry, Node* parent, Node* root) {
     if (m_hasReport) return failIfReported();
     if (!root) root = node;
 
-    if (auto props = entry.find("props"); props != entry.end()) {
-        if (!props->is_object()) return fail("props of \"" + className + "\" are not an object");
-        if (!applyProps(*props, node, parent, loader)) return failIfReported();
+    if (entry.props) {
+        if (!entry.props->is_object()) return fail("props of \"" + className + "\" are not an object");
+        if (!applyProps(*entry.props, node, parent, loader)) return failIfReported();
     }
-    std::string id = textOf(entry, "id");
-    if (!id.empty()) m_ids->nodes[id] = node;
+    if (!entry.id.empty()) m_ids->nodes[entry.id] = node;
     // Members and handlers are bound as their nodes come, so the owner sees them in file order.
     bindMember(entry, node, root);
     bindHandlers(entry, node, loader, root);
     if (m_hasReport) return failIfReported();
 
-    if (auto children = entry.find("children"); children != entry.end()) {
-        if (!children->is_array()) return fail("children of \"" + className + "\" are not an array");
-        std::size_t index = 0;
-        for (const auto& childEntry : *children) {
-            Node* child = readNode(childEntry, node, root);
-            if (!child) return nullptr;
-            loader->onAddChild(node, child, index++, this);
-            if (m_hasReport) return failIfReported();
-        }
+    if (entry.childrenMalformed) return fail("children of \"" + className + "\" are not an array");
+    std::size_t index = 0;
+    for (const PreparedNode& childEntry : entry.children) {
+        Node* child = readNode(childEntry, node, root);
+        if (!child) return nullptr;
+        loader->onAddChild(node, child, index++, this);
+        if (m_hasReport) return failIfReported();
     }
     // Told once the node's whole subtree exists.
     if (auto* l = dynamic_cast<NodeLoaderListener*>(node)) l->onNodeLoaded(node, loader);
@@ -240,7 +382,7 @@ bool LayoutReader::applyProps(const Json& props, Node* node, Node* parent, NodeL
         for (auto it = props.begin(); it != props.end(); ++it) {
             if (loader->appliesFirst(it.key()) != (pass == 0)) continue;
             if (!loader->onHandleProp(node, parent, it.key(), it.value(), this))
-                logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + it.key() + "\" of " + m_nodeName +
+                logText(LogLevel::Warn, "layout " + m_fileName + ": property \"" + it.key() + "\" of " + nodeName() +
                                             " is unknown, ignored");
             if (m_hasReport) return false;
         }
@@ -248,124 +390,73 @@ bool LayoutReader::applyProps(const Json& props, Node* node, Node* parent, NodeL
     return true;
 }
 
-void LayoutReader::bindMember(const Json& entry, Node* node, Node* root) {
-    std::string member = textOf(entry, "member");
+void LayoutReader::bindMember(const PreparedNode& entry, Node* node, Node* root) {
+    const std::string& member = entry.member;
     if (member.empty()) return;
     // "owner" members bind to the reader's owner; the others to the layout's own root.
-    Ref* target = textOf(entry, "assign") == "owner" ? m_owner : static_cast<Ref*>(root);
+    Ref* target = entry.memberToOwner ? m_owner : static_cast<Ref*>(root);
     bool assigned = false;
     if (auto* a = dynamic_cast<MemberVariableAssigner*>(target))
         assigned = a->onAssignCCBMemberVariable(target, member.c_str(), node);
     if (!assigned && m_assigner) m_assigner->onAssignCCBMemberVariable(target, member.c_str(), node);
 }
 
-void LayoutReader::bindHandlers(const Json& entry, Node* node, NodeLoader* loader, Node* root) {
-    Ref* target = textOf(entry, "handlerTarget") == "owner" ? m_owner : static_cast<Ref*>(root);
+void LayoutReader::bindHandlers(const PreparedNode& entry, Node* node, NodeLoader* loader, Node* root) {
+    const std::string& menu = entry.menuHandler;
+    const std::string& control = entry.controlHandler;
+    if (menu.empty() && control.empty()) return;
+    Ref* target = entry.handlersToOwner ? m_owner : static_cast<Ref*>(root);
     auto* resolver = dynamic_cast<SelectorResolver*>(target);
-    std::string menu = textOf(entry, "menuHandler");
     if (!menu.empty()) {
         SEL_MenuHandler sel = resolver ? resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str()) : nullptr;
         if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCMenuItemSelector(target, menu.c_str());
         if (sel) {
             if (!loader->onHandleMenuHandler(node, target, sel))
-                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no menu handler; \"" +
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + nodeName() + " takes no menu handler; \"" +
                                             menu + "\" ignored");
         } else
             log(LogLevel::Warn, "layout %s: menu handler \"%s\" not resolved", m_fileName.c_str(), menu.c_str());
     }
-    std::string control = textOf(entry, "controlHandler");
     if (!control.empty()) {
-        ControlEvent events = kTouchUpInside;
-        if (auto e = entry.find("controlEvents"); e != entry.end() && e->is_number_unsigned())
-            events = e->get<ControlEvent>();
+        const ControlEvent events = entry.controlEvents;
         SEL_CCControlHandler sel =
             resolver ? resolver->onResolveCCBCCControlSelector(target, control.c_str()) : nullptr;
         if (!sel && m_resolver) sel = m_resolver->onResolveCCBCCControlSelector(target, control.c_str());
         if (sel) {
             if (!loader->onHandleControlHandler(node, target, sel, events))
-                logText(LogLevel::Warn, "layout " + m_fileName + ": " + m_nodeName + " takes no control handler; \"" +
+                logText(LogLevel::Warn, "layout " + m_fileName + ": " + nodeName() + " takes no control handler; \"" +
                                             control + "\" ignored");
         } else
             log(LogLevel::Warn, "layout %s: control handler \"%s\" not resolved", m_fileName.c_str(), control.c_str());
     }
 }
 
-void LayoutReader::readTimelines(const Json& doc, Node* root) {
-    auto timelines = doc.find("timelines");
-    if (timelines == doc.end()) return;
-    if (!timelines->is_array()) {
-        fail("timelines are not an array");
-        return;
-    }
-    static const std::unordered_map<std::string, AnimationManager::Property> kProperties = {
-        {"position", AnimationManager::Property::Position}, {"scale", AnimationManager::Property::Scale},
-        {"opacity", AnimationManager::Property::Opacity},   {"visible", AnimationManager::Property::Visible},
-        {"rotation", AnimationManager::Property::Rotation}, {"spriteFrame", AnimationManager::Property::SpriteFrame},
-        {"color", AnimationManager::Property::Color},
-    };
-    int index = 0;
-    std::string autoPlay = textOf(doc, "autoPlay");
-    for (const auto& t : *timelines) {
-        if (!t.is_object() || textOf(t, "name").empty()) {
-            fail("a timeline has no name");
+void LayoutReader::readTimelines(const PreparedLayout& layout, Node* root) {
+    for (const PreparedSequence& prepared : layout.sequences) {
+        if (!prepared.fault.empty()) {
+            fail(prepared.fault);
             return;
         }
-        AnimationManager::Sequence seq;
-        seq.name = textOf(t, "name");
-        seq.id = t.contains("id") && t["id"].is_number_integer() ? t["id"].get<int>() : index;
-        seq.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0;
-        seq.next = textOf(t, "next");
-        if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
-            for (const auto& tr : *tracks) {
-                AnimationManager::Track track;
-                std::string nodeId = tr.is_object() ? textOf(tr, "node") : std::string();
-                auto found = m_ids->nodes.find(nodeId);
-                if (nodeId.empty())
-                    track.node = root;
-                else if (found != m_ids->nodes.end())
-                    track.node = found->second;
-                else {
-                    fail("timeline \"" + seq.name + "\" names an unknown node \"" + nodeId + "\"");
-                    return;
-                }
-                auto prop = kProperties.find(textOf(tr, "property"));
-                if (prop == kProperties.end()) {
-                    fail("timeline \"" + seq.name + "\" has an unknown property");
-                    return;
-                }
-                track.property = prop->second;
-                auto keys = tr.find("keyframes");
-                if (keys == tr.end() || !keys->is_array() || keys->empty()) {
-                    fail("timeline \"" + seq.name + "\" has a track without keyframes");
-                    return;
-                }
-                for (const auto& k : *keys) {
-                    AnimationManager::Keyframe kf;
-                    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
-                        fail("timeline \"" + seq.name + "\" has a keyframe without a time");
-                        return;
-                    }
-                    kf.time = k["time"].get<float>();
-                    kf.instant = textOf(k, "easing") == "instant";
-                    const auto& v = k.contains("value") ? k["value"] : Json();
-                    if (v.is_string())
-                        kf.text = v.get<std::string>();
-                    else if (v.is_boolean())
-                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
-                    else if (v.is_number())
-                        kf.numbers = {v.get<float>()};
-                    else if (v.is_array()) {
-                        for (const auto& n : v)
-                            if (n.is_number()) kf.numbers.push_back(n.get<float>());
-                    }
-                    track.keyframes.push_back(std::move(kf));
-                }
-                seq.tracks.push_back(std::move(track));
+        AnimationManager::Sequence seq = prepared.sequence;
+        for (const PreparedTrack& t : prepared.tracks) {
+            AnimationManager::Track track = t.track;
+            auto found = m_ids->nodes.find(t.nodeId);
+            if (t.nodeId.empty())
+                track.node = root;
+            else if (found != m_ids->nodes.end())
+                track.node = found->second;
+            else {
+                fail("timeline \"" + seq.name + "\" names an unknown node \"" + t.nodeId + "\"");
+                return;
             }
+            if (!t.fault.empty()) {
+                fail(t.fault);
+                return;
+            }
+            seq.tracks.push_back(std::move(track));
         }
-        if (seq.name == autoPlay) m_animationManager->setAutoPlaySequenceId(seq.id);
+        if (prepared.autoPlay) m_animationManager->setAutoPlaySequenceId(seq.id);
         m_animationManager->addSequence(std::move(seq));
-        ++index;
     }
 }
 

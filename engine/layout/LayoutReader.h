@@ -45,18 +45,27 @@ public:
     // A property of the node being read, whatever the order they are applied in; null when absent.
     const nlohmann::ordered_json* findProp(const std::string& name) const;
 
-    // Files parsed so far; each is read and parsed once while its size and change time stay.
+    // Files parsed so far; each is read, parsed and prepared once while its size and change time stay.
     static std::size_t parsedFileCount();
     static void forgetParsedFiles();
 
+    // A parsed document with each node entry's texts taken out and checked once, so a layout read again
+    // (every cell of a list) only makes its nodes.
+    struct PreparedNode;
+    struct PreparedTrack;
+    struct PreparedSequence;
+    struct PreparedLayout;
+
 private:
-    Node* readDocument(const nlohmann::ordered_json& doc, Ref* owner);
-    Node* readNode(const nlohmann::ordered_json& entry, Node* parent, Node* root);
+    Node* readDocument(const PreparedLayout& layout, Ref* owner);
+    Node* readNode(const PreparedNode& entry, Node* parent, Node* root);
     bool applyProps(const nlohmann::ordered_json& props, Node* node, Node* parent, NodeLoader* loader);
-    void bindMember(const nlohmann::ordered_json& entry, Node* node, Node* root);
-    void bindHandlers(const nlohmann::ordered_json& entry, Node* node, NodeLoader* loader, Node* root);
-    void readTimelines(const nlohmann::ordered_json& doc, Node* root);
+    void bindMember(const PreparedNode& entry, Node* node, Node* root);
+    void bindHandlers(const PreparedNode& entry, Node* node, NodeLoader* loader, Node* root);
+    void readTimelines(const PreparedLayout& layout, Node* root);
     Node* fail(const std::string& message);
+    // Of the node being read ("" outside one).
+    const std::string& nodeName() const;
     // The reported message, with the node named; null when nothing was reported.
     Node* failIfReported();
 
@@ -71,8 +80,7 @@ private:
     struct IdMap;
     IdMap* m_ids = nullptr;
     // The node being read, for loaders' reports.
-    const nlohmann::ordered_json* m_entry = nullptr;
-    std::string m_nodeName;
+    const PreparedNode* m_node = nullptr;
     std::string m_reported;
     bool m_hasReport = false;
 };

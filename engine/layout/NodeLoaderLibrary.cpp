@@ -10,7 +10,8 @@
 namespace engine {
 
 NodeLoaderLibrary::~NodeLoaderLibrary() {
-    for (auto& [name, loader] : m_loaders) loader->release();
+    for (auto& [name, loader] : m_loaders)
+        if (loader) loader->release();
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::create() {
@@ -19,30 +20,45 @@ NodeLoaderLibrary* NodeLoaderLibrary::create() {
     return l;
 }
 
+namespace {
+
+// Every list cell reads its layout with a default library, so the engine's loaders are made once and
+// kept for the whole run.
+const NodeLoaderLibrary* engineLoaders() {
+    static const NodeLoaderLibrary* const loaders = [] {
+        auto* library = new NodeLoaderLibrary();
+        library->registerNodeLoader("Node", NodeNodeLoader::loader());
+        library->registerNodeLoader("Layer", LayerLoader::loader());
+        library->registerNodeLoader("LayerColor", LayerColorLoader::loader());
+        library->registerNodeLoader("LayerGradient", LayerGradientLoader::loader());
+        library->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+        library->registerNodeLoader("TableView", TableViewLoader::loader());
+        library->registerNodeLoader("Sprite", SpriteLoader::loader());
+        library->registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::loader());
+        library->registerNodeLoader("ProgressTimer", ProgressTimerLoader::loader());
+        library->registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
+        library->registerNodeLoader("DrawNode", DrawNodeLoader::loader());
+        library->registerNodeLoader("LabelTTF", LabelTTFLoader::loader());
+        library->registerNodeLoader("LabelAtlas", LabelAtlasLoader::loader());
+        library->registerNodeLoader("LabelBMFont", LabelBMFontLoader::loader());
+        library->registerNodeLoader("Menu", MenuLoader::loader());
+        library->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
+        library->registerNodeLoader("MenuItemSprite", MenuItemSpriteLoader::loader());
+        library->registerNodeLoader("MenuItemLabel", MenuItemLabelLoader::loader());
+        library->registerNodeLoader("MenuItemToggle", MenuItemToggleLoader::loader());
+        library->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+        library->registerNodeLoader("EditBox", EditBoxLoader::loader());
+        library->registerNodeLoader("TextFieldTTF", TextFieldTTFLoader::loader());
+        return library;
+    }();
+    return loaders;
+}
+
+}  // namespace
+
 NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
     NodeLoaderLibrary* library = create();
-    library->registerNodeLoader("Node", NodeNodeLoader::loader());
-    library->registerNodeLoader("Layer", LayerLoader::loader());
-    library->registerNodeLoader("LayerColor", LayerColorLoader::loader());
-    library->registerNodeLoader("LayerGradient", LayerGradientLoader::loader());
-    library->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
-    library->registerNodeLoader("TableView", TableViewLoader::loader());
-    library->registerNodeLoader("Sprite", SpriteLoader::loader());
-    library->registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::loader());
-    library->registerNodeLoader("ProgressTimer", ProgressTimerLoader::loader());
-    library->registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
-    library->registerNodeLoader("DrawNode", DrawNodeLoader::loader());
-    library->registerNodeLoader("LabelTTF", LabelTTFLoader::loader());
-    library->registerNodeLoader("LabelAtlas", LabelAtlasLoader::loader());
-    library->registerNodeLoader("LabelBMFont", LabelBMFontLoader::loader());
-    library->registerNodeLoader("Menu", MenuLoader::loader());
-    library->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
-    library->registerNodeLoader("MenuItemSprite", MenuItemSpriteLoader::loader());
-    library->registerNodeLoader("MenuItemLabel", MenuItemLabelLoader::loader());
-    library->registerNodeLoader("MenuItemToggle", MenuItemToggleLoader::loader());
-    library->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
-    library->registerNodeLoader("EditBox", EditBoxLoader::loader());
-    library->registerNodeLoader("TextFieldTTF", TextFieldTTFLoader::loader());
+    library->m_shared = engineLoaders();
     return library;
 }
 
@@ -51,7 +67,7 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
     loader->retain();
     auto it = m_loaders.find(className);
     if (it != m_loaders.end()) {
-        it->second->release();
+        if (it->second) it->second->release();
         it->second = loader;
     } else {
         m_loaders.emplace(className, loader);
@@ -59,15 +75,23 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
+    const bool shared = m_shared && m_shared->getNodeLoader(className);
     auto it = m_loaders.find(className);
-    if (it == m_loaders.end()) return;
-    it->second->release();
-    m_loaders.erase(it);
+    if (it == m_loaders.end()) {
+        if (shared) m_loaders.emplace(className, nullptr);
+        return;
+    }
+    if (it->second) it->second->release();
+    if (shared)
+        it->second = nullptr;
+    else
+        m_loaders.erase(it);
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = m_loaders.find(className);
-    return it == m_loaders.end() ? nullptr : it->second;
+    if (it != m_loaders.end()) return it->second;
+    return m_shared ? m_shared->getNodeLoader(className) : nullptr;
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class NodeLoaderLibrary : public Ref {
 public:
     ~NodeLoaderLibrary() override;
     // A fresh library holding a loader for every engine kind, under the class names the layout format
-    // documents ("Node", "Layer", "Sprite", "LabelTTF", ...).
+    // documents ("Node", "Layer", "Sprite", "LabelTTF", ...). The engine's loaders keep no state, so every
+    // such library shares one set of them; what is registered or unregistered stays this library's own.
     static NodeLoaderLibrary* newDefaultNodeLoaderLibrary();
     static NodeLoaderLibrary* create();
 
@@ -24,7 +25,9 @@ public:
     NodeLoader* getNodeLoader(const std::string& className) const;
 
 private:
+    // Own registrations; a null loader hides the shared one of that name.
     std::unordered_map<std::string, NodeLoader*> m_loaders;
+    const NodeLoaderLibrary* m_shared = nullptr;
 };
 
 }  // namespace engine

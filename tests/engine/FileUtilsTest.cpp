@@ -77,9 +77,60 @@ TEST(FileUtils, LookupOrderIsWritableThenSearchPathsThenRootEachWithResolutionFo
     EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{root + "extra/", root}));
     EXPECT_EQ(fu->getSearchResolutionsOrder(), (std::vector<std::string>{"HD/", "BASE/"}));
 
-    // Found paths are not cached: a file downloaded later wins at once.
-    put(fresh.writable() + "a.png", "downloaded");
+    // A file saved later wins at once.
+    ASSERT_TRUE(fu->writeFileAtomically("a.png", "downloaded"));
     EXPECT_EQ(slurp(fu->fullPathForFilename("a.png")), "downloaded");
+}
+
+// Found paths are kept by name; every setting change and every write through the file utilities forgets them,
+// and a writer that goes around them says so.
+TEST(FileUtils, KeptLookupsFollowSearchPathChangesAndWrites) {
+    FreshFiles fresh;
+    auto* fu = FileUtils::getInstance();
+    const std::string root = fresh.folder() / "res/";
+    fu->setResourceRoot(root);
+    put(root + "one/pic.png", "one");
+    put(root + "two/pic.png", "two");
+    put(root + "two/HD/pic.png", "two-hd");
+    auto pic = [&] { return slurp(fu->fullPathForFilename("pic.png")); };
+    auto found = [&](const char* name) { return fu->fullPathForFilename(name) != ""; };
+
+    fu->setSearchPaths({"one", "two"});
+    EXPECT_EQ(pic(), "one");
+    fu->addSearchPath("two", true);  // already there: the order stays
+    EXPECT_EQ(pic(), "one");
+    fu->setSearchPaths({"two", "one"});
+    EXPECT_EQ(pic(), "two");
+    fu->addSearchResolutionsOrder("HD");
+    EXPECT_EQ(pic(), "two-hd");
+    fu->setSearchResolutionsOrder({});
+    fu->setSearchPaths({"one"});
+    fu->addSearchPath("two", true);
+    EXPECT_EQ(pic(), "two");
+    fu->setResourceRoot(fresh.folder() / "none");
+    EXPECT_EQ(fu->fullPathForFilename("pic.png"), "") << "no base holds it now";
+    fu->setResourceRoot(root);
+
+    // Written, renamed, appended and removed: the writable path shadows the shipped picture and then does not.
+    EXPECT_FALSE(found("late.png"));
+    ASSERT_TRUE(fu->writeFileAtomically("late.png", "late"));
+    EXPECT_EQ(slurp(fu->fullPathForFilename("late.png")), "late");
+    ASSERT_TRUE(fu->writeFileAtomically("other.png", "written"));
+    ASSERT_TRUE(fu->renameFile("other.png", "pic.png"));
+    EXPECT_EQ(pic(), "written");
+    ASSERT_TRUE(fu->removeFile("pic.png"));
+    EXPECT_EQ(pic(), "two");
+    EXPECT_FALSE(found("log.txt"));
+    ASSERT_TRUE(fu->appendToFile("log.txt", "line"));
+    EXPECT_TRUE(found("log.txt"));
+    fu->setWritablePath(fresh.folder() / "elsewhere");
+    EXPECT_FALSE(found("late.png"));
+
+    EXPECT_FALSE(found("side.png"));
+    put(fresh.folder() / "elsewhere/side.png", "side");
+    EXPECT_FALSE(found("side.png")) << "the miss is kept until the writer says so";
+    fu->purgeCachedEntries();
+    EXPECT_TRUE(found("side.png"));
 }
 
 TEST(FileUtils, ReadsTellMissingFromEmpty) {

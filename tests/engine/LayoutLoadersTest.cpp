@@ -20,6 +20,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TextFieldTTF.h"
@@ -433,6 +434,36 @@ TEST_F(LayoutLoadersTest, FitHeightShrinksAPanelTallerThanItsShareOfTheParentAnd
     EXPECT_NE(read(LayoutNode("Node").prop("fitHeight", 0)), nullptr);
     ASSERT_EQ(m_logs.lines().size(), 1u);
     EXPECT_NE(m_logs.lines()[0].text.find("\"fitHeight\""), std::string::npos) << m_logs.lines()[0].text;
+}
+
+// Pictures are looked up by name once: a picture missing at first and saved later is used by the next read, every
+// read of the missing one logs it as before, and the search-path order still picks between two of one name.
+TEST_F(LayoutLoadersTest, PictureLookupsFollowSavedFilesAndTheSearchPathOrder) {
+    const LayoutNode root = LayoutNode("Sprite").prop("file", "late.png");
+    auto size = [&]() {
+        auto* sprite = dynamic_cast<Sprite*>(read(root));
+        return sprite ? sprite->getContentSize() : Size(-1, -1);
+    };
+    EXPECT_EQ(size(), Size(-1, -1));
+    EXPECT_EQ(size(), Size(-1, -1));
+    int logged = 0;
+    for (const auto& line : m_logs.lines()) logged += line.text == "picture not found: late.png";
+    EXPECT_EQ(logged, 2);
+
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically("late.png", testsupport::pngBytes(30, 10)));
+    EXPECT_EQ(size(), Size(30, 10));
+    ASSERT_TRUE(FileUtils::getInstance()->removeFile("late.png"));
+
+    const std::string wide = m_files.folder() / "wide/", tall = m_files.folder() / "tall/";
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectories(wide));
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectories(tall));
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(wide + "late.png", testsupport::pngBytes(30, 10)));
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(tall + "late.png", testsupport::pngBytes(10, 30)));
+    FileUtils::getInstance()->addSearchPath(wide);
+    FileUtils::getInstance()->addSearchPath(tall);
+    EXPECT_EQ(size(), Size(30, 10));
+    FileUtils::getInstance()->setSearchPaths({tall, wide});
+    EXPECT_EQ(size(), Size(10, 30));
 }
 
 TEST_F(LayoutLoadersTest, MissingPicturesFramesFilesAndMisplacedChildrenFailTheReadNamingTheNode) {

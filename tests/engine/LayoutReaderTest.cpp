@@ -239,6 +239,24 @@ TEST_F(LayoutReaderTest, BrokenInputsFailWithAClearError) {
         {"unknown track node",
          layoutText(LayoutNode("Node"), {layoutTimeline("t", 1, {layoutTrack("x", "position", {{0, {0, 0}}})})}),
          "unknown node"},
+        {"unknown node before a bad property",
+         layoutText(LayoutNode("Node"), {layoutTimeline("t", 1, {layoutTrack("x", "size", {{0, {0, 0}}})})}),
+         "timeline \"t\" names an unknown node \"x\""},
+        {"bad property", layoutText(LayoutNode("Node"), {layoutTimeline("t", 1, {layoutTrack("", "size", {{0, 1}})})}),
+         "timeline \"t\" has an unknown property"},
+        {"timelines not an array", R"({"format":"lumivane-layout","root":{"class":"Node"},"timelines":{}})",
+         "timelines are not an array"},
+        {"second timeline unnamed",
+         R"({"format":"lumivane-layout","root":{"class":"Node"},"timelines":[{"name":"a"},{"duration":1}]})",
+         "a timeline has no name"},
+        {"no keyframes",
+         R"({"format":"lumivane-layout","root":{"class":"Node"},
+             "timelines":[{"name":"a","tracks":[{"property":"opacity","keyframes":[]}]}]})",
+         "timeline \"a\" has a track without keyframes"},
+        {"keyframe without time",
+         R"({"format":"lumivane-layout","root":{"class":"Node"},
+             "timelines":[{"name":"a","tracks":[{"property":"opacity","keyframes":[{"time":0},{"value":1}]}]}]})",
+         "timeline \"a\" has a keyframe without a time"},
     };
     for (const Case& c : cases) {
         LayoutReader* reader = nullptr;
@@ -255,6 +273,60 @@ TEST_F(LayoutReaderTest, ReadsFilesThroughTheFileUtilitiesAndReportsAMissingOne)
     EXPECT_NE(reader->readNodeGraphFromFile("win.ccbi"), nullptr);
     EXPECT_EQ(reader->readNodeGraphFromFile("missing.ccbi"), nullptr);
     EXPECT_NE(reader->getLastError().find("missing.ccbi: file not found"), std::string::npos);
+}
+
+// A kept file is built anew each read: warnings and a fault deep inside come again, in the same order, with the
+// node named, and what follows the fault is never read.
+TEST_F(LayoutReaderTest, AKeptFileWithAFaultFailsAlikeAtEveryRead) {
+    LayoutReader::forgetParsedFiles();
+    const std::string text = R"({"format": "lumivane-layout", "root": {"class": "RecordingWin", "base": "Layer",
+        "children": [
+          {"class": "LabelTTF", "member": "lab_Title", "props": {"bogus": 1, "fontSize": "big"}},
+          {"class": "Node", "id": "broken", "props": [1, 2]},
+          {"class": "Nope"}]}})";
+    ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically("broken.ccbi", text));
+    NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    lib->registerNodeLoader("RecordingWin", RecordingWinLoader::loader());
+    RefPtr<LayoutReader> reader = adopt(new LayoutReader(lib));
+    std::vector<std::vector<std::string>> reads;
+    for (int i = 0; i < 2; ++i) {
+        logs.clear();
+        EXPECT_EQ(reader->readNodeGraphFromFile("broken.ccbi"), nullptr);
+        EXPECT_EQ(reader->getLastError(), "broken.ccbi: props of \"Node\" are not an object");
+        std::vector<std::string> lines;
+        for (const auto& line : logs.lines()) lines.push_back(line.text);
+        reads.push_back(lines);
+    }
+    EXPECT_EQ(LayoutReader::parsedFileCount(), 1u);
+    EXPECT_EQ(reads[0], reads[1]);
+    EXPECT_EQ(reads[0], (std::vector<std::string>{
+                            "layout broken.ccbi: property \"bogus\" of node \"LabelTTF\" (member \"lab_Title\") is "
+                            "unknown, ignored",
+                            "layout broken.ccbi: property \"fontSize\" of node \"LabelTTF\" (member \"lab_Title\") "
+                            "ignored: expects a size in points",
+                            "layout: broken.ccbi: props of \"Node\" are not an object"}));
+}
+
+// Default libraries share the engine's loaders, yet what one registers or unregisters stays its own.
+TEST_F(LayoutReaderTest, ADefaultLibraryKeepsItsOwnRegistrations) {
+    NodeLoaderLibrary* changed = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    NodeLoaderLibrary* other = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    NodeLoader* sprite = other->getNodeLoader("Sprite");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(changed->getNodeLoader("Sprite"), sprite);
+    NodeLoader* recording = RecordingWinLoader::loader();
+    changed->registerNodeLoader("Sprite", recording);
+    changed->unregisterNodeLoader("Layer");
+    changed->unregisterNodeLoader("RecordingWin");  // never there
+    EXPECT_EQ(changed->getNodeLoader("Sprite"), recording);
+    EXPECT_EQ(changed->getNodeLoader("Layer"), nullptr);
+    EXPECT_EQ(other->getNodeLoader("Sprite"), sprite);
+    EXPECT_NE(other->getNodeLoader("Layer"), nullptr);
+    changed->unregisterNodeLoader("Sprite");
+    EXPECT_EQ(changed->getNodeLoader("Sprite"), nullptr) << "the shared one stays hidden";
+    changed->registerNodeLoader("Layer", sprite);
+    EXPECT_EQ(changed->getNodeLoader("Layer"), sprite);
+    EXPECT_EQ(NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->getNodeLoader("Layer"), other->getNodeLoader("Layer"));
 }
 
 // A file is read and parsed once and its parsed form reused while its size and change time stay; one written

@@ -68,6 +68,16 @@ protected:
 
 }  // namespace
 
+// A pack unpacked into the writable path shadows the shipped pictures at once, also a name looked up in vain before.
+TEST_F(UnzipTest, APictureUnpackedAfterAMissIsFoundByName) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    EXPECT_EQ(fu->fullPathForFilename("packed.png"), "");
+    ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"packed.png", "picture"}, {"deep/inner.png", "inner"}}));
+    ASSERT_TRUE(ZipUtils::unzip(zip("pack.zip"), files.writable()));
+    EXPECT_EQ(fu->fullPathForFilename("packed.png"), files.writable() + "packed.png");
+    EXPECT_EQ(fu->getFileData("deep/inner.png").value_or(""), "inner");
+}
+
 TEST_F(UnzipTest, UnpacksFilesAndFoldersUnderTheirFullNames) {
     const std::string longName = std::string(116, 'n') + ".png";  // 120 bytes
     ASSERT_EQ(longName.size(), 120u);
