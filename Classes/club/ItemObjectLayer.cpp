@@ -141,10 +141,38 @@ ItemObject* asItem(engine::Node* node) {
 }  // namespace
 
 std::vector<ItemObject*> ItemObjectLayer::items() const {
-    std::vector<ItemObject*> out;
-    for (engine::Node* child : getChildren())
-        if (ItemObject* item = asItem(child)) out.push_back(item);
-    return out;
+    if (!m_itemsKnown) {
+        m_items.clear();
+        for (engine::Node* child : getChildren())
+            if (ItemObject* item = asItem(child)) m_items.push_back(item);
+        m_itemsKnown = true;
+    }
+    return m_items;
+}
+
+// An item's place among the items follows its own (z, arrival) only, which these change. The list is
+// forgotten after the change, as enter and exit handlers run inside it and may ask for the items.
+void ItemObjectLayer::addChild(engine::Node* child, int zOrder, int tag) {
+    const bool item = asItem(child) != nullptr;
+    ClubFloor::addChild(child, zOrder, tag);
+    if (item) m_itemsKnown = false;
+}
+
+void ItemObjectLayer::removeChild(engine::Node* child, bool cleanup) {
+    const bool item = asItem(child) != nullptr;
+    ClubFloor::removeChild(child, cleanup);  // may destroy the child
+    if (item) m_itemsKnown = false;
+}
+
+void ItemObjectLayer::removeAllChildrenWithCleanup(bool cleanup) {
+    ClubFloor::removeAllChildrenWithCleanup(cleanup);
+    m_itemsKnown = false;
+}
+
+void ItemObjectLayer::reorderChild(engine::Node* child, int zOrder) {
+    const bool item = asItem(child) != nullptr;
+    ClubFloor::reorderChild(child, zOrder);
+    if (item) m_itemsKnown = false;
 }
 
 // ---- staff ----

@@ -120,6 +120,13 @@ public:
     // The item nodes among the children, in child order.
     std::vector<ItemObject*> items() const override;
 
+    // Adding, removing or moving an item in depth changes the list items() keeps; guests do not.
+    using ClubFloor::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    void removeChild(engine::Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void reorderChild(engine::Node* child, int zOrder) override;
+
 private:
     // The band sweeps the map's columns and the wave its columns x rows; both follow the map's size,
     // which grows when the land is enlarged.
@@ -127,4 +134,8 @@ private:
 
     LightShow m_lights{kBandWidth, LightShow::kWaveGrowing, kIdleTicks};
     int m_coinsLeft = 0;
+    // The light show asks for the items several times a tick; walking every guest each time made a
+    // guest's share of the tick grow with the crowd.
+    mutable std::vector<ItemObject*> m_items;
+    mutable bool m_itemsKnown = false;
 };

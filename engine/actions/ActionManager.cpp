@@ -22,42 +22,57 @@ ActionManager* ActionManager::shared() {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::Slots::grow() {
-    const std::size_t capacity = m_capacity * 2;
+    const std::uint32_t capacity = m_capacity * 2;
     auto* data = new Action*[capacity];
     std::copy(m_data, m_data + m_size, data);
-    if (m_data != m_inline) delete[] m_data;
+    freeHeap();
     m_data = data;
     m_capacity = capacity;
 }
 
-void ActionManager::Slots::eraseRemoved() {
-    m_size = static_cast<std::size_t>(std::remove(begin(), end(), nullptr) - begin());
+void ActionManager::Slots::take(Slots& other) {
+    m_size = other.m_size;
+    m_capacity = other.m_capacity;
+    if (other.m_data == other.m_inline) {
+        std::copy(other.m_inline, other.m_inline + kInline, m_inline);
+        m_data = m_inline;
+    } else {
+        m_data = other.m_data;
+    }
+    other.m_data = other.m_inline;
+    other.m_size = 0;
+    other.m_capacity = kInline;
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) {
+void ActionManager::Slots::eraseRemoved() {
+    m_size = static_cast<std::uint32_t>(std::remove(begin(), end(), nullptr) - begin());
+}
+
+std::size_t ActionManager::positionOf(const Node* target) const {
     auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : it->second;
+    return it == m_targets.end() ? kNone : it->second;
 }
 
 const ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : it->second;
+    const std::size_t at = positionOf(target);
+    return at == kNone ? nullptr : &m_order[at];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Element* e = find(target);
-    if (!e) {
-        m_order.push_back(std::make_unique<Element>());
-        e = m_order.back().get();
-        e->target = target;
-        e->paused = paused;
+    std::size_t at = positionOf(target);
+    if (at == kNone) {
+        at = m_order.size();
+        Element& added = m_order.emplace_back();
+        added.target = target;
+        added.paused = paused;
         target->retain();
-        m_targets.emplace(target, e);
+        m_targets.emplace(target, at);
     }
-    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
+    Element& e = m_order[at];
+    if (std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end()) return;
     action->retain();
-    e->actions.push_back(action);
+    e.actions.push_back(action);
     action->startWithTarget(target);
 }
 
@@ -71,20 +86,21 @@ void ActionManager::removeAt(Element& element, std::size_t index) {
         m_steppingCancelled = true;
         return;
     }
-    action->release();
+    action->release();  // may start other actions, appending to m_order: the element is not touched after
 }
 
 void ActionManager::removeAllActions() {
     // Stopping an action may add one elsewhere (appended, and left running); one compaction at the end.
+    ++m_walking;
     const std::size_t targets = m_order.size();
-    for (std::size_t t = 0; t < targets; ++t) {
-        Element& e = *m_order[t];
-        for (std::size_t i = 0; i < e.actions.size(); ++i) removeAt(e, i);
-    }
+    for (std::size_t t = 0; t < targets; ++t)
+        for (std::size_t i = 0; i < m_order[t].actions.size(); ++i) removeAt(m_order[t], i);
+    --m_walking;
     if (!m_updating) compact();
 }
 
-void ActionManager::settle(Element& element) {
+void ActionManager::settle(std::size_t position) {
+    Element& element = m_order[position];
     element.actions.eraseRemoved();
     if (!element.actions.empty() || !element.target) return;
     Node* target = element.target;
@@ -97,49 +113,58 @@ void ActionManager::settle(Element& element) {
 }
 
 void ActionManager::compactIfSparse() {
-    if (m_updating || m_dropped < 64 || m_dropped < m_targets.size()) return;
-    std::erase_if(m_order, [](const std::unique_ptr<Element>& e) { return !e->target; });
+    if (m_updating || m_walking > 0 || m_dropped < 64 || m_dropped < m_targets.size()) return;
+    std::erase_if(m_order, [](const Element& e) { return !e.target; });
     m_dropped = 0;
+    for (std::size_t i = 0; i < m_order.size(); ++i) m_targets[m_order[i].target] = i;
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
+    const std::size_t at = positionOf(target);
+    if (at == kNone) return;
+    ++m_walking;
+    for (std::size_t i = 0; i < m_order[at].actions.size(); ++i) removeAt(m_order[at], i);
+    --m_walking;
     // Releasing an action may add one to this target (appended, and left running).
-    if (!m_updating) settle(*e);
+    if (!m_updating) settle(at);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Element* owner = action->getOriginalTarget() ? find(action->getOriginalTarget()) : nullptr;
     auto holds = [action](const Element& e) {
         return std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end();
     };
-    if (!owner || !holds(*owner)) {
-        owner = nullptr;
-        for (const auto& e : m_order)
-            if (e->target && holds(*e)) {
-                owner = e.get();
+    std::size_t at = action->getOriginalTarget() ? positionOf(action->getOriginalTarget()) : kNone;
+    if (at == kNone || !holds(m_order[at])) {
+        at = kNone;
+        for (std::size_t t = 0; t < m_order.size(); ++t)
+            if (m_order[t].target && holds(m_order[t])) {
+                at = t;
                 break;
             }
     }
-    if (!owner) return;
-    removeAt(*owner, static_cast<std::size_t>(std::find(owner->actions.begin(), owner->actions.end(), action) -
-                                              owner->actions.begin()));
-    if (!m_updating) settle(*owner);
+    if (at == kNone) return;
+    Element& owner = m_order[at];
+    ++m_walking;
+    removeAt(owner, static_cast<std::size_t>(std::find(owner.actions.begin(), owner.actions.end(), action) -
+                                             owner.actions.begin()));
+    --m_walking;
+    if (!m_updating) settle(at);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->getTag() == tag) {
-            removeAt(*e, i);
+    const std::size_t at = positionOf(target);
+    if (at == kNone) return;
+    Element& e = m_order[at];
+    ++m_walking;
+    for (std::size_t i = 0; i < e.actions.size(); ++i) {
+        if (e.actions[i] && e.actions[i]->getTag() == tag) {
+            removeAt(e, i);
             break;
         }
     }
-    if (!m_updating) settle(*e);
+    --m_walking;
+    if (!m_updating) settle(at);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -157,11 +182,11 @@ unsigned int ActionManager::numberOfRunningActionsInTarget(const Node* target) c
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = true;
+    if (const std::size_t at = positionOf(target); at != kNone) m_order[at].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
+    if (const std::size_t at = positionOf(target); at != kNone) m_order[at].paused = false;
 }
 
 void ActionManager::compact() {
@@ -170,32 +195,30 @@ void ActionManager::compact() {
     // Targets without actions are dropped and released last: releasing may destroy a node whose
     // destructor comes back here.
     std::vector<Node*> released;
-    for (auto& e : m_order) {
-        if (e->target) e->actions.eraseRemoved();
-        if (e->actions.empty()) {
-            if (e->target) {
-                m_targets.erase(e->target);
-                released.push_back(e->target);
-            }
-            e.reset();
-        }
+    for (Element& e : m_order) {
+        if (!e.target) continue;
+        e.actions.eraseRemoved();
+        if (!e.actions.empty()) continue;
+        m_targets.erase(e.target);
+        released.push_back(e.target);
+        e.target = nullptr;
+        ++m_dropped;
     }
-    std::erase(m_order, nullptr);
-    m_dropped = 0;
+    compactIfSparse();
     for (Node* t : released) t->release();
 }
 
 void ActionManager::update(float dt) {
     m_updating = true;
     // Targets first given an action during the step are appended and wait for the next step. Nothing
-    // leaves the list before the compaction at the end, so a position and an element stay valid.
+    // leaves the list before the compaction at the end, so a position stays valid; the element is read
+    // again after each step, which may have appended a target and moved the list.
     const std::size_t targets = m_order.size();
     for (std::size_t t = 0; t < targets; ++t) {
-        Element* e = m_order[t].get();
         // Only the actions present at the start of the step run in it.
-        const std::size_t count = e->actions.size();
-        for (std::size_t i = 0; i < count && !e->paused; ++i) {
-            Action* action = e->actions[i];
+        const std::size_t count = m_order[t].actions.size();
+        for (std::size_t i = 0; i < count && !m_order[t].paused; ++i) {
+            Action* action = m_order[t].actions[i];
             if (!action) continue;
             // No reference is taken per step: while it is the stepping action, a removal (by its own
             // callbacks or its target's cleanup) only empties its slot and leaves the release to here.
@@ -204,7 +227,7 @@ void ActionManager::update(float dt) {
             action->step(dt);
             if (!m_steppingCancelled && action->isDone()) {
                 action->stop();
-                if (!m_steppingCancelled) removeAt(*e, i);
+                if (!m_steppingCancelled) removeAt(m_order[t], i);
             }
             m_stepping = nullptr;
             if (m_steppingCancelled) {

@@ -1,7 +1,7 @@
 // Runs every node's actions; stepped by the director once per frame after the scheduler.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -42,15 +42,21 @@ public:
 
 private:
     // A target's actions: most targets run one or two, which stay inside the element, so a step reads
-    // them without another allocation's cache line; more move to the heap. Never moved or copied.
+    // them without another allocation's cache line; more move to the heap.
     class Slots {
     public:
         Slots() = default;
         Slots(const Slots&) = delete;
         Slots& operator=(const Slots&) = delete;
-        ~Slots() {
-            if (m_data != m_inline) delete[] m_data;
+        Slots(Slots&& other) noexcept { take(other); }
+        Slots& operator=(Slots&& other) noexcept {
+            if (this != &other) {
+                freeHeap();
+                take(other);
+            }
+            return *this;
         }
+        ~Slots() { freeHeap(); }
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
         Action*& operator[](std::size_t i) { return m_data[i]; }
@@ -67,36 +73,45 @@ private:
         void eraseRemoved();
 
     private:
+        static constexpr std::uint32_t kInline = 2;
         void grow();
-        Action* m_inline[2] = {};
+        void take(Slots& other);
+        void freeHeap() {
+            if (m_data != m_inline) delete[] m_data;
+        }
+        Action* m_inline[kInline] = {};
         Action** m_data = m_inline;
-        std::size_t m_size = 0;
-        std::size_t m_capacity = 2;
+        std::uint32_t m_size = 0;
+        std::uint32_t m_capacity = kInline;
     };
     struct Element {
         Node* target = nullptr;  // null once the element was dropped (it waits for the compaction)
         bool paused = false;
         Slots actions;           // null marks a removed slot
     };
-    Element* find(const Node* target);
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // The target's position in m_order, or kNone.
+    std::size_t positionOf(const Node* target) const;
     const Element* find(const Node* target) const;
     void removeAt(Element& element, std::size_t index);
     // Outside a step: closes the element's emptied slots and, when none is left, drops the element and
     // releases its target. Costs only this target; the list itself is compacted later.
-    void settle(Element& element);
+    void settle(std::size_t position);
     // Drops removed slots and targets left without actions; once per step after a removal.
     void compact();
-    // Outside a step, once dropped elements outnumber the live ones, so the list stays bounded
-    // without a walk per removal.
+    // Outside a step or a removal, once dropped elements outnumber the live ones, so the list stays
+    // bounded without a walk per removal.
     void compactIfSparse();
 
-    // Targets in the order they first got an action; an element stays at its address until compacted,
-    // so a step walks this list by position and never looks a target up.
-    std::vector<std::unique_ptr<Element>> m_order;
-    std::unordered_map<const Node*, Element*> m_targets;
+    // Targets in the order they first got an action, side by side, so a step reads them as one stream.
+    // Releasing an action may start another (appending a target and moving the list), so a walk holds
+    // positions, never elements; positions change only in compactIfSparse, which waits for every walk.
+    std::vector<Element> m_order;
+    std::unordered_map<const Node*, std::size_t> m_targets;  // position in m_order
     bool m_removed = false;  // a slot was emptied since the last compaction
     std::size_t m_dropped = 0;  // dropped elements still in m_order
     bool m_updating = false;
+    int m_walking = 0;  // removals under way, which the compaction must not move elements under
     Action* m_stepping = nullptr;
     bool m_steppingCancelled = false;
 };

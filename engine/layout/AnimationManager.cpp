@@ -67,13 +67,13 @@ AnimationManager::~AnimationManager() {
 void AnimationManager::addSequence(Sequence sequence) {
     for (Track& t : sequence.tracks)
         if (t.node && t.node != m_root) t.node->retain();
+    m_byName.emplace(sequence.name, static_cast<int>(m_sequences.size()));
     m_sequences.push_back(std::move(sequence));
 }
 
 int AnimationManager::findByName(const std::string& name) const {
-    for (std::size_t i = 0; i < m_sequences.size(); ++i)
-        if (m_sequences[i].name == name) return static_cast<int>(i);
-    return -1;
+    auto found = m_byName.find(name);
+    return found == m_byName.end() ? -1 : found->second;
 }
 
 void AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween) {
@@ -122,6 +122,7 @@ void AnimationManager::start(int index, float tween) {
     m_tweenStarts.clear();
     for (const Track& t : m_sequences[static_cast<std::size_t>(index)].tracks)
         m_tweenStarts.push_back(t.node ? currentValue(t.node, t.property) : Keyframe());
+    m_cursors.assign(m_tweenStarts.size(), 0);
     applyAt(0);
     // Not retaining: the manager lives with its root and unschedules itself when destroyed.
     Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, this, kTickKey, 0,
@@ -129,6 +130,7 @@ void AnimationManager::start(int index, float tween) {
 }
 
 void AnimationManager::applyAt(float time) {
+    // m_cursors is per running sequence; nothing here starts another one.
     const Sequence& seq = m_sequences[static_cast<std::size_t>(m_running)];
     for (std::size_t ti = 0; ti < seq.tracks.size(); ++ti) {
         const Track& track = seq.tracks[ti];
@@ -143,7 +145,8 @@ void AnimationManager::applyAt(float time) {
             apply(track.node, track.property, keys.front(), keys.front(), 1);
             continue;
         }
-        std::size_t k = 0;
+        std::size_t& k = m_cursors[ti];
+        if (keys[k].time > t) k = 0;  // a step back in time (never in a run) searches again
         while (k + 1 < keys.size() && keys[k + 1].time <= t) ++k;
         if (k + 1 >= keys.size()) {
             apply(track.node, track.property, keys.back(), keys.back(), 1);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -85,12 +86,16 @@ private:
 
     Node* m_root = nullptr;
     std::vector<Sequence> m_sequences;
+    std::unordered_map<std::string, int> m_byName;  // the first sequence of each name
     int m_autoPlayId = -1;
     int m_running = -1;
     std::string m_runningName;
     float m_elapsed = 0;
     float m_tween = 0;
     std::vector<Keyframe> m_tweenStarts;  // one per track of the running sequence
+    // Per track of the running sequence, the keyframe the last frame stood at: time only moves forward
+    // within a run, so a frame goes on from there instead of searching the track from its start.
+    std::vector<std::size_t> m_cursors;
     AnimationManagerDelegate* m_delegate = nullptr;
     RefPtr<Ref> m_callbackTarget;
     SEL_CallFunc m_callback = nullptr;

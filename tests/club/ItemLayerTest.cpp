@@ -2,6 +2,9 @@
 // figures stand with their looks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
@@ -124,6 +127,34 @@ TEST_F(ItemLayerTest, TheDepthPassPutsLowerNodesInFrontAndDanceFloorsUnderAll) {
     EXPECT_EQ(marker->getZOrder(), 1000000 - 250);
     layer->changeZorder(nullptr, 5);
     layer->changeZorder(engine::Node::create(), 5);  // no parent: nothing
+}
+
+// The items come in child order (depth, then arrival) after every kind of change, guests among them or not.
+TEST_F(ItemLayerTest, TheItemsFollowAddsRemovalsAndDepthMoves) {
+    auto codes = [this] {
+        std::vector<std::string> out;
+        for (ItemObject* i : layer->items()) out.push_back(i->code);
+        return out;
+    };
+    ItemObject* chair = item("ch01", "chair", 2, 2, 0);
+    ItemObject* bar = item("ba01", "bar", 6, 4, 0);
+    chair->setZOrder(10);
+    bar->setZOrder(20);
+    engine::Node* guest = engine::Node::create();
+    layer->addChild(guest, 15);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"ch01", "ba01"}));
+    guest->setZOrder(30);  // guests move in depth all the time; the items keep their order
+    EXPECT_EQ(codes(), (std::vector<std::string>{"ch01", "ba01"}));
+    chair->setZOrder(25);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"ba01", "ch01"}));
+    ItemObject* sofa = item("so01", "chair", 3, 3, 0);
+    sofa->setZOrder(5);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"so01", "ba01", "ch01"}));
+    bar->removeFromParentAndCleanup(true);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"so01", "ch01"}));
+    layer->removeChild(guest);
+    layer->removeAllChildrenWithCleanup(true);
+    EXPECT_TRUE(codes().empty());
 }
 
 TEST_F(ItemLayerTest, StaffFiguresStandOnTheirItemsWithTheirLooks) {

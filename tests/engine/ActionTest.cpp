@@ -553,3 +553,32 @@ TEST_F(ActionTest, ManyActionsOnOneTargetKeepTheirOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "5", "7"}));
     EXPECT_EQ(node->numberOfRunningActions(), 5u);
 }
+
+// Actions let go of in any order leave no scattered holes behind: once all of a scene's actions are gone,
+// the next ones are carved side by side again, in the order they are made.
+TEST_F(ActionTest, ActionsMadeAfterOthersWereLetGoLieSideBySide) {
+    constexpr int kCount = 3000;
+    auto make = [] {
+        std::vector<Action*> made;
+        for (int i = 0; i < kCount; ++i) {
+            Action* a = MoveBy::create(1, Point(1, 0));
+            a->retain();
+            made.push_back(a);
+        }
+        return made;
+    };
+    std::vector<Action*> first = make();
+    step(0);  // drains the autorelease pool
+    for (std::size_t i = first.size(); i > 1; --i) std::swap(first[i - 1], first[Random::nextIndex(i)]);
+    for (Action* a : first) a->release();
+
+    std::vector<Action*> second = make();
+    const auto stride = static_cast<std::ptrdiff_t>((sizeof(MoveBy) + 15) / 16 * 16);
+    int adjacent = 0;
+    for (std::size_t i = 1; i < second.size(); ++i)
+        if (reinterpret_cast<char*>(second[i]) - reinterpret_cast<char*>(second[i - 1]) == stride) ++adjacent;
+    // A few steps cross from one slab to the next.
+    EXPECT_GE(adjacent, kCount * 95 / 100);
+    step(0);
+    for (Action* a : second) a->release();
+}
