@@ -50,6 +50,14 @@ protected:
     static engine::Node* dayCell(LoginRewardMainWin* w, int day) {
         return today(w)->getDayContent()->getChildByTag(day);
     }
+    // Opens the login-rewards box the way the game does and finds it on the running scene.
+    UILoginRewardsBgLayer* openBox() {
+        Global::showLoginRewardsUI();
+        UILoginRewardsBgLayer* found = nullptr;
+        for (engine::Node* child : director()->getRunningScene()->getChildren())
+            if (auto* box = dynamic_cast<UILoginRewardsBgLayer*>(child)) found = box;
+        return found;
+    }
     static std::string takeBox() {
         MsgBoxWin* box = lastBox();
         const std::string text = boxText(box);
@@ -160,14 +168,6 @@ TEST_F(SigninWindowTest, TotalPageShowsTheRewardsAndClaimsTheCellsDay) {
 }
 
 TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
-    engine::Scene* scene = director()->getRunningScene();
-    auto openBox = [scene]() -> UILoginRewardsBgLayer* {
-        Global::showLoginRewardsUI();
-        UILoginRewardsBgLayer* found = nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* box = dynamic_cast<UILoginRewardsBgLayer*>(child)) found = box;
-        return found;
-    };
     const struct {
         int days, page, left;
     } cases[] = {{1, 0, 4}, {5, 0, 0}, {6, 1, 4}, {10, 1, 0}, {11, 2, 4}, {15, 2, 0}};
@@ -242,6 +242,34 @@ TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
     ASSERT_EQ(sentBy([box] { box->onReceiveRewardsBtnClicked(nullptr, engine::kControlEventTouchUpInside); }), 1u);
     EXPECT_EQ(server.requestsNamed("takeLoginReward").size(), 1u);
     EXPECT_FALSE(Global::instance()->loginRewardsOpen);
+}
+
+TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheDayFiveOutfitOfTheOwnGender) {
+    // The shipped day-5 row names its outfit without the gender prefix the calendar adds.
+    const struct {
+        int gender;
+        const char *picture, *name;
+    } cases[] = {{0, "fs_v002.png", "女款复古帽子"}, {1, "fs_n002.png", "男款复古帽子"}};
+    Global::instance()->ownPlayer.loginDays = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gender);
+        Global::instance()->ownPlayer.gender = c.gender;
+        engine::SpriteFrame* picture = testsupport::frameNamed(c.picture);
+        UILoginRewardsBgLayer* box = openBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->getPager(), nullptr);
+        EXPECT_TRUE(box->getIcon()->isFrameDisplayed(picture));
+        UILoginRewardCellNode* dayFive = nullptr;
+        for (engine::Ref* page : *box->getPager()->getPages())
+            for (engine::Node* child : static_cast<engine::Node*>(page)->getChildren())
+                if (auto* cell = dynamic_cast<UILoginRewardCellNode*>(child); cell && cell->getDayLabel()->getString() == "5")
+                    dayFive = cell;
+        ASSERT_NE(dayFive, nullptr);
+        EXPECT_TRUE(dayFive->getIcon()->isFrameDisplayed(picture));
+        EXPECT_EQ(dayFive->getNameLabel()->getString(), c.name);
+        EXPECT_EQ(dayFive->getCountLabel()->getString(), "x1");
+        box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    }
 }
 
 TEST_F(SigninWindowTest, LoginRewardsBoxOfAShortTableLeavesTheMissingCellsOut) {
