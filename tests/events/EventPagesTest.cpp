@@ -171,6 +171,55 @@ TEST_F(EventPagesTest, HeartRewardCountsTodaysActivitiesAndClaimsAtItsThresholds
     EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), 200), Look::Claimed));
 }
 
+TEST_F(EventPagesTest, HeartRewardGivesEachActivityItsPointsAndOpensEachRewardAtItsThreshold) {
+    const int points[] = {10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10};
+    for (int i = 1; i <= 15; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(Active::create(replyDict({{key.c_str(), "-1"}})));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getTodayHeart(), points[i - 1]) << i;
+        page->removeFromParentAndCleanup(true);
+    }
+    // Done activities worth 20, 40, ..., 100 points (and one short of each): reward j opens at 20 x j.
+    const struct {
+        std::vector<int> done;
+        int points;
+    } days[] = {{{2, 4, 5}, 15}, {{1, 3}, 20}, {{1, 3, 6, 2}, 35}, {{1, 3, 6, 10}, 40}, {{1, 3, 6, 10, 7}, 55},
+                {{1, 3, 6, 10, 11, 15}, 60}, {{1, 3, 6, 10, 11, 15, 7}, 75}, {{1, 3, 6, 10, 11, 15, 7, 2}, 80},
+                {{1, 3, 6, 10, 11, 15, 7, 2, 4, 5, 8, 9}, 100}};
+    for (const auto& day : days) {
+        engine::Dictionary* values = engine::Dictionary::create();
+        for (int i : day.done) values->setObject(engine::String::create("-1"), "k" + std::to_string(i));
+        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(Active::create(values));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->getTodayHeart(), day.points);
+        for (int j = 1; j <= 5; ++j)
+            EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), 100 + 20 * j),
+                              day.points >= 20 * j ? Look::Claimable : Look::PendingEnabled))
+                << day.points << " points, reward " << j;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(EventPagesTest, LuxuryRewardOpensEachMilestoneAtItsValue) {
+    const int thresholds[] = {500, 1000, 5000, 10000, 30000, 50000, 80000, 120000};
+    Global::instance()->ownPlayer.event8 = "";
+    for (int tag = 1; tag <= 8; ++tag) {
+        for (const auto& [degree, look] : {std::pair{thresholds[tag - 1], Look::Claimable},
+                                           std::pair{thresholds[tag - 1] - 1, Look::PendingEnabled}}) {
+            Global::instance()->ownPlayer.res.degree = degree;
+            auto* page = show<EventActionLuxuryReward, EventActionLuxuryRewardLoader>(nullptr);
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), tag), look)) << degree;
+            if (tag < 8) {
+                EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), tag + 1), Look::PendingEnabled)) << degree;
+            }
+            EXPECT_EQ(page->getLuxuryLabel()->getString(), std::to_string(degree));
+            page->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 TEST_F(EventPagesTest, LuxuryRewardFollowsTheClubsLuxuryAndTheTakenMilestones) {
     Player& own = Global::instance()->ownPlayer;
     own.event8 = ",1000,";

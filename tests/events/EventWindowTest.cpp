@@ -9,6 +9,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
 #include "events/EventActionCarnival.h"
 #include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
@@ -205,12 +206,17 @@ TEST_F(EventWindowTest, EachEventNumberReadsItsOwnPage) {
         engine::RefPtr<EventTitle> title(EventTitle::create());
         title->countValue = page.number;
         title->period = "永久";
+        title->describe = "说明";
         engine::NotificationCenter::getInstance()->postNotification("stc_event_select_event_callback", title.get());
         EventPage* shown = w->getPage();
         EXPECT_TRUE(page.is(shown));
         EXPECT_LE(childrenOf<EventPage>(w->getContentArea()->getContainer()).size(), 1u);
         if (shown) {
             EXPECT_EQ(shown->getEventInfo(), title.get());
+            ASSERT_NE(shown->getTimeLabel(), nullptr);
+            EXPECT_EQ(shown->getTimeLabel()->getString(), "永久");
+            ASSERT_NE(shown->getIntroduceLabel(), nullptr);
+            EXPECT_EQ(shown->getIntroduceLabel()->getString(), "说明");
         }
     }
 }
