@@ -9,6 +9,7 @@
 #include "data/StarCardConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -49,12 +50,14 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist"));
     }
     // The page read from its layout onto the running scene and filled from a title carrying the record.
+    // A step given may arrange the read page before it is filled.
     template <class Page, class Loader>
-    Page* show(engine::Ref* record) {
+    Page* show(engine::Ref* record, const std::function<void(Page*)>& arrange = nullptr) {
         auto* page = dynamic_cast<Page*>(Global::openSubUI(Page::kLayoutFile, Page::kClassName, Loader::loader(),
                                                            director()->getRunningScene()));
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
+        if (arrange) arrange(page);
         engine::RefPtr<EventTitle> title(EventTitle::create());
         title->period = "1日至7日";
         title->describe = "说明";
@@ -115,6 +118,12 @@ protected:
         const std::string text = boxText(box);
         if (box) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
         return text;
+    }
+    static engine::RefPtr<StarCard> starCard(const char* code) {
+        engine::RefPtr<StarCard> c = engine::adopt(new StarCard());
+        c->config = ConfigLogic::create()->getStarCardConfigByCode(std::string(code) + "_0_1");
+        c->rank = 1;
+        return c;
     }
     static engine::RefPtr<ActivityReward> line(const char* picture, const char* name, int num) {
         engine::RefPtr<ActivityReward> r = engine::adopt(new ActivityReward());
@@ -271,13 +280,7 @@ TEST_F(EventPagesTest, CarnivalShowsTheDaysTasksByTheirStates) {
 }
 
 TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
-    ConfigLogic* config = ConfigLogic::create();
-    auto card = [config](const char* code) {
-        engine::RefPtr<StarCard> c = engine::adopt(new StarCard());
-        c->config = config->getStarCardConfigByCode(std::string(code) + "_0_1");
-        c->rank = 1;
-        return c;
-    };
+    auto card = starCard;
     engine::RefPtr<StarGiftInfo> info = engine::adopt(new StarGiftInfo());
     info->card1 = card("star01");
     info->card2 = card("star02");
@@ -360,6 +363,74 @@ TEST_F(EventPagesTest, SuperBagFillsItsSlotsAndBuysAfterTheQuestion) {
     server.release("getActivityReward");
     ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"401"})"));
+    EXPECT_FALSE(page->getBuyButton()->isEnabled());
+}
+
+TEST_F(EventPagesTest, RewardAreaSitsUnderTheTitleAndCardsFillTheirPlacesAtTheirScale) {
+    // Sizes that tell the axes apart: a 300 x 40 title at (10, 400), a 200 x 60 reward area at x 25, 120 x 160
+    // card places.
+    auto arrange = [](engine::Node* title, engine::Node* reward, std::vector<engine::Node*> places) {
+        title->setContentSize(engine::Size(300, 40));
+        title->setPosition(engine::Point(10, 400));
+        reward->setContentSize(engine::Size(200, 60));
+        reward->setPosition(engine::Point(25, 0));
+        for (engine::Node* place : places) place->setContentSize(engine::Size(120, 160));
+    };
+    auto placed = [](engine::Node* reward) {
+        EXPECT_FLOAT_EQ(reward->getPosition().x, 25);
+        EXPECT_FLOAT_EQ(reward->getPosition().y, 400 - 40 - 60 / 2);
+    };
+    auto cardIn = [](engine::Layer* place, float scale) {
+        const auto cells = childrenOf<HireStarCell>(place);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_FLOAT_EQ(cells[0]->getScale(), scale);
+        EXPECT_EQ(cells[0]->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_FALSE(cells[0]->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(cells[0]->getPosition(), engine::Point(60, 80));
+    };
+
+    engine::RefPtr<StarGiftInfo> gift = engine::adopt(new StarGiftInfo());
+    gift->card1 = starCard("star01");
+    gift->card2 = starCard("star02");
+    auto* star = show<EventActionStar, EventActionStarLoader>(gift.get(), [&arrange](EventActionStar* p) {
+        arrange(p->getTitleArea(), p->getRewardArea(), {p->getCardPlace(1), p->getCardPlace(2)});
+    });
+    ASSERT_NE(star, nullptr);
+    placed(star->getRewardArea());
+    cardIn(star->getCardPlace(1), 0.64f);
+    cardIn(star->getCardPlace(2), 0.64f);
+
+    engine::RefPtr<SuperGiftInfo> bag = engine::adopt(new SuperGiftInfo());
+    bag->card = starCard("star03");
+    auto* super = show<EventActionSuperBag, EventActionSuperBagLoader>(bag.get(), [&arrange](EventActionSuperBag* p) {
+        arrange(p->getTitleArea(), p->getRewardArea(), {p->getCardPlace()});
+    });
+    ASSERT_NE(super, nullptr);
+    placed(super->getRewardArea());
+    cardIn(super->getCardPlace(), 0.8f);
+}
+
+TEST_F(EventPagesTest, SuperBagRefreshReappliesOnlyItsStateAndReceivedFlag) {
+    engine::RefPtr<SuperGiftInfo> info = engine::adopt(new SuperGiftInfo());
+    info->reward.push_back(line("sk_coins", "钞票", 5000));
+    info->status = 1;
+    auto* page = show<EventActionSuperBag, EventActionSuperBagLoader>(info.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getBuyButton()->isEnabled());
+    EXPECT_TRUE(page->getFirstSendTitle()->isVisible());
+    EXPECT_FALSE(page->getHasGet()->isVisible());
+
+    info->status = 0;
+    info->flag = 1;
+    info->reward[0]->name = "金币";
+    engine::NotificationCenter::getInstance()->postNotification("event_superbag_refresh");
+    EXPECT_FALSE(page->getBuyButton()->isEnabled());
+    EXPECT_FALSE(page->getFirstSendTitle()->isVisible());
+    EXPECT_TRUE(page->getHasGet()->isVisible());
+    EXPECT_EQ(textIn(page->getRewardArea()->getChildByTag(1), 2), "钞票");  // the slots stay as filled
+    // A state of 1 again never enables the button here.
+    info->status = 1;
+    engine::NotificationCenter::getInstance()->postNotification("event_superbag_refresh");
     EXPECT_FALSE(page->getBuyButton()->isEnabled());
 }
 
