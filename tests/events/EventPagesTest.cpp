@@ -35,6 +35,7 @@
 #include "events/ThanksFromToViInfo.h"
 #include "shell/hub/Global.h"
 #include "staff/HireStarCell.h"
+#include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -507,8 +508,13 @@ TEST_F(EventPagesTest, HighInviteWaitsForTheServersStates) {
     EXPECT_FALSE(page->getRow(3)->isVisible());  // two entries: the third row is hidden
 
     // A claim keeps its button until the states come back.
+    server.hold("getActivityReward");
+    button(2)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(server.waitForHeld("getActivityReward", 1));
+    EXPECT_TRUE(button(2)->isEnabled());
     server.script("getActivityReward", R"({"ret":0,"p":{"cv":"7","statusArr":["1","0","1"]}})");
-    EXPECT_EQ(press(button(2)), 1u);
+    server.release("getActivityReward", 2);  // this claim and the refused one below
+    ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"702"})"));
     EXPECT_FALSE(button(2)->isEnabled());  // state 2 came back for row 2
     EXPECT_FALSE(button(1)->isEnabled());  // state 1 enables nothing
@@ -528,8 +534,10 @@ TEST_F(EventPagesTest, ReturnToGameShowsItsItemsAndClaimsOnce) {
     info->reward.push_back(line("sk_cash", "金币", 20));
     info->reward.push_back(line("ic_ch03", "复古座椅", 1));
     info->id = 801;
+    engine::SpriteFrame* cash = testsupport::frameNamed("sk_cash.png");
     auto* page = show<EventContentReturnToGame, EventContentReturnToGameLoader>(info.get());
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(dynamic_cast<engine::Sprite*>(page->getItem(1)->getChildByTag(1))->isFrameDisplayed(cash));
     EXPECT_EQ(textIn(page->getItem(1), 2), "金币");
     EXPECT_EQ(textIn(page->getItem(2), 3), "x1");
     EXPECT_FALSE(page->getItem(3)->isVisible());  // no line: hidden
