@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
@@ -26,6 +27,7 @@
 #include "shell/hub/Global.h"
 #include "shop/UIOpenVipLayer.h"
 #include "shell/widgets/TipsCCNode.h"
+#include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -55,7 +57,7 @@ protected:
         UISecondActiveRootLayer* w = nullptr;
         sentBy([&w] {
             w = dynamic_cast<UISecondActiveRootLayer*>(
-                Global::openSubUI(UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName,
+                Global::openSubUI("huodong2_bg.ccbi", "UISecondActiveRootLayer",
                                   UISecondActiveRootLayerLoader::loader(), director()->getRunningScene()));
             if (w) {
                 w->setOpenMode(1);
@@ -178,19 +180,49 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
     EXPECT_EQ(hub()->secondActiveRootLayer, nullptr);
 }
 
-TEST_F(ActivityWindowTest, EndedSaleAndCarnivalOpenNoPanel) {
+TEST_F(ActivityWindowTest, EachTabShowsItsPictures) {
+    UISecondActiveRootLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto list = tabs(w);
+    ASSERT_EQ(list.size(), 5u);
+    const struct {
+        const char *normal, *selected;
+    } pictures[] = {{"hd_148.png", "hd_147.png"}, {"hd_067.png", "hd_066.png"}, {"hd_069.png", "hd_068.png"},
+                    {"hd_073.png", "hd_072.png"}, {"hd_077.png", "hd_076.png"}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        engine::ControlButton* button = list[i]->getButton();
+        auto frameOn = [button](engine::ControlState state) {
+            engine::Scale9Sprite* back = button->getBackgroundSpriteForState(state);
+            return back ? back->getSpriteFrame() : nullptr;
+        };
+        EXPECT_EQ(frameOn(engine::kControlStateNormal), testsupport::frameNamed(pictures[i].normal)) << i;
+        EXPECT_EQ(frameOn(engine::kControlStateHighlighted), testsupport::frameNamed(pictures[i].selected)) << i;
+        EXPECT_EQ(frameOn(engine::kControlStateDisabled), testsupport::frameNamed(pictures[i].selected)) << i;
+    }
+}
+
+TEST_F(ActivityWindowTest, SaleAndCarnivalOpenOnlyWhileTheyRun) {
     const struct {
         int tab;
         std::int64_t time;
         int days;
-    } cases[] = {{2, noonOf(2023, 11, 20), 5}, {4, noonOf(2023, 11, 14), 8}};
+        bool opens;
+    } cases[] = {{2, noonOf(2023, 11, 20), 5, false}, {2, noonOf(2023, 11, 14), 5, true},
+                 {4, noonOf(2023, 11, 14), 8, false}, {4, noonOf(2023, 11, 14), 7, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
         hub()->serverTime = c.time;
         hub()->loginDays = c.days;
         engine::clearShownMessageBoxes();
         UISecondActiveRootLayer* w = open();
         ASSERT_NE(w, nullptr);
         choose(w, c.tab);
+        if (c.opens) {
+            EXPECT_EQ(lastPlatformBox(), "") << c.tab;
+            EXPECT_NE(w->getCurrentNode(), nullptr) << c.tab;
+            w->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+            continue;
+        }
         EXPECT_EQ(lastPlatformBox(), "提示: 本活动已结束") << c.tab;
         EXPECT_EQ(w->getCurrentNode(), nullptr) << c.tab;
         EXPECT_FALSE(tabs(w)[c.tab]->getButton()->isEnabled()) << c.tab;  // the tab stays selected
