@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/LabelTTF.h"
@@ -429,6 +431,75 @@ TEST_F(ActivityWindowTest, SpendingLevelsOpenByGoldSpentAndClaimOnce) {
     EXPECT_EQ(tipOf(levels[0], 5), "<none>");
     EXPECT_EQ(tipOf(levels[4], 5), "SrecBloodyMary");  // no language row: the code itself
     EXPECT_EQ(tipOf(levels[0], 0), "体力药水，可在商城购买。");
+    TipsCCNode::clear();
+}
+
+TEST_F(ActivityWindowTest, EverySpendingLevelHasItsAmountPictureAndTips) {
+    const struct {
+        int amount;
+        const char* picture;
+        const char* codes[6];
+    } levels[] = {
+        {200, "hd_084.png", {"item11", "item16", "", "", "", ""}},
+        {500, "hd_085.png", {"item11", "item46", "item25", "", "", ""}},
+        {1000, "hd_086.png", {"item14", "item47", "item15", "item19", "", ""}},
+        {3000, "hd_087.png", {"item17", "item27", "item26", "item48", "item39", ""}},
+        {5000, "hd_088.png", {"item18", "item39", "item40", "item49", "item43", "SrecBloodyMary"}},
+        {10000, "hd_089.png", {"item50", "item45", "item41", "item22", "sf15", "SrecDepthCharge"}},
+        {30000, "hd_090.png", {"SrecGrasshopper", "nplayer05", "item44", "bt15", "item24", "item22"}},
+    };
+    // The sheet the window loads before its panels.
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hd.plist"));
+    Player& own = hub()->ownPlayer;
+    own.event2 = "";
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        for (const auto& [spent, open] : {std::pair{levels[i].amount - 1, false}, std::pair{levels[i].amount, true}}) {
+            own.res.useCash = spent;
+            auto* panel = read<UIGoldCostActiveLayer, UIGoldCostActiveLayerLoader>();
+            ASSERT_NE(panel, nullptr);
+            UIGoldCostCellNode* level = childrenOf<UIGoldCostCellNode>(panel->getScrollView()->getContainer())[i];
+            EXPECT_EQ(level->getButton()->isEnabled(), open) << spent;
+            EXPECT_TRUE(level->getShowSprite()->isFrameDisplayed(testsupport::frameNamed(levels[i].picture)));
+            for (int tag = 0; tag < 6; ++tag) {
+                const std::string code = levels[i].codes[tag];
+                EXPECT_EQ(level->getTipsContent(tag), code.empty() ? "" : ConfigLogic::create()->getLangByCode(code)->desc)
+                    << tag;
+            }
+            if (open) {
+                ASSERT_EQ(sentBy([level] { level->onClicked(level->getButton(), engine::kControlEventTouchUpInside); }), 1u);
+                EXPECT_EQ(server.requestsNamed("takeUseCash").back().params()["num"], std::to_string(levels[i].amount));
+                takeBox();
+                own.event2 = "";
+            }
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
+TEST_F(ActivityWindowTest, ASpendingTipSitsOnTopOfItsButton) {
+    UISecondActiveRootLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    choose(w, 1);
+    auto* panel = panelOf<UIGoldCostActiveLayer>(w);
+    ASSERT_NE(panel, nullptr);
+    UIGoldCostCellNode* level = childrenOf<UIGoldCostCellNode>(panel->getScrollView()->getContainer())[0];
+    engine::ControlButton* button = nullptr;
+    for (engine::Node* child : level->getChildren())
+        if (child->getTag() == 0 && dynamic_cast<engine::ControlButton*>(child)) button = static_cast<engine::ControlButton*>(child);
+    ASSERT_NE(button, nullptr);
+    // A button 80 wide and 24 high at (15, 40) of its cell.
+    button->setPreferredSize(engine::Size(80, 24));
+    button->setPosition(engine::Point(15, 40));
+    TipsCCNode::clear();
+    level->onTipsBtnClicked(button, engine::kControlEventTouchUpInside);
+    TipsCCNode* tip = TipsCCNode::current();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_FLOAT_EQ(button->getContentSize().height, 24);
+    const engine::Point expected = level->convertToWorldSpace(engine::Point(15, 40 + 24));
+    const engine::Point at = tip->getParent()->convertToWorldSpace(tip->getPosition());
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
     TipsCCNode::clear();
 }
 
