@@ -577,16 +577,51 @@ TEST_F(ActivityWindowTest, CarnivalShowsTheDaysRewardsAndTheirStates) {
     EXPECT_FALSE(panel->getClaimedMark(3)->isVisible());
     panel->setRewardState(nullptr);
 
-    ASSERT_EQ(sentBy([panel] { panel->onBRewardBtnClicked(panel->getClaimButton(1), engine::kControlEventTouchUpInside); }),
-              1u);
-    EXPECT_EQ(server.requestsNamed("takeEvent7").back().params(), nlohmann::json::parse(R"({"num":"2"})"));
-    EXPECT_FALSE(panel->getClaimButton(1)->isEnabled());
-    takeBox();
+    // Each claim button sends its own number.
+    using Handler = void (UICarnivalLayer::*)(engine::Ref*, engine::ControlEvent);
+    const struct {
+        Handler press;
+        int button;
+        const char* num;
+    } claims[] = {{&UICarnivalLayer::onARewardBtnClicked, 0, "1"}, {&UICarnivalLayer::onBRewardBtnClicked, 1, "2"},
+                  {&UICarnivalLayer::onCRewardBtnClicked, 2, "3"}, {&UICarnivalLayer::onFinalRewardBtnClicked, 3, "4"}};
+    for (const auto& c : claims) {
+        engine::ControlButton* button = panel->getClaimButton(c.button);
+        button->setEnabled(true);
+        ASSERT_EQ(sentBy([&] { (panel->*c.press)(button, engine::kControlEventTouchUpInside); }), 1u) << c.num;
+        EXPECT_EQ(server.requestsNamed("takeEvent7").back().params()["num"], c.num);
+        EXPECT_FALSE(button->isEnabled()) << c.num;
+        while (lastBox()) takeBox();
+    }
 
-    // Tip 5: final reward B's description beside the point tagged 5.
-    panel->onTipsBtn5Clicked(nullptr, engine::kControlEventTouchUpInside);
-    ASSERT_NE(TipsCCNode::current(), nullptr);
-    EXPECT_EQ(TipsCCNode::current()->getContentLabel()->getString(), "喊话用");
-    EXPECT_EQ(TipsCCNode::current()->getPosition(), panel->getChildByTag(101)->getChildByTag(5)->getPosition());
-    TipsCCNode::clear();
+    // Each tip: its reward's description beside the point tagged with its number.
+    const struct {
+        Handler press;
+        int point;
+        const char* text;
+    } tips[] = {{&UICarnivalLayer::onTipsBtn1Clicked, 1, "item11"},  // no language row: the code itself
+                {&UICarnivalLayer::onTipsBtn4Clicked, 4, "限定服装"},
+                {&UICarnivalLayer::onTipsBtn5Clicked, 5, "喊话用"}};
+    for (const auto& t : tips) {
+        (panel->*t.press)(nullptr, engine::kControlEventTouchUpInside);
+        ASSERT_NE(TipsCCNode::current(), nullptr) << t.point;
+        EXPECT_EQ(TipsCCNode::current()->getContentLabel()->getString(), t.text);
+        EXPECT_EQ(TipsCCNode::current()->getPosition(), panel->getChildByTag(101)->getChildByTag(t.point)->getPosition());
+        TipsCCNode::clear();
+    }
+}
+
+TEST_F(ActivityWindowTest, CarnivalMarksTheDayOnItsPoint) {
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hd.plist"));
+    const char* pictures[] = {"hd_092.png", "hd_093.png", "hd_094.png", "hd_095.png",
+                              "hd_096.png", "hd_097.png", "hd_098.png"};
+    for (int day = 1; day <= 7; ++day) {
+        hub()->loginDays = day;
+        auto* panel = read<UICarnivalLayer, UICarnivalLayerLoader>();
+        ASSERT_NE(panel, nullptr);
+        auto* marker = dynamic_cast<engine::Sprite*>(panel->getChildByTag(101)->getChildByTag(111 * day));
+        ASSERT_NE(marker, nullptr) << day;
+        EXPECT_TRUE(marker->isFrameDisplayed(testsupport::frameNamed(pictures[day - 1]))) << day;
+        panel->removeFromParentAndCleanup(true);
+    }
 }
