@@ -294,6 +294,8 @@ TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
     EXPECT_EQ(childrenOf<HireStarCell>(page->getCardPlace(2)).size(), 1u);
     EXPECT_TRUE(page->getStateMark(1)->isVisible());
     EXPECT_FALSE(page->getStateMark(2)->isVisible());
+    EXPECT_EQ(page->getStateMark(1)->getZOrder(), 2);
+    EXPECT_EQ(page->getStateMark(2)->getZOrder(), 2);
     EXPECT_EQ(page->getItemName()->getString(), "体力药水");
     EXPECT_EQ(page->getItemCount()->getString(), "x3");
     EXPECT_TRUE(looks(page->getRewardButton(), Look::PendingDisabled));  // status 0
@@ -309,6 +311,7 @@ TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
     EXPECT_TRUE(childrenOf<HireStarCell>(page->getCardPlace(2)).empty());
     ASSERT_TRUE(page->getRewardButton()->isEnabled());
     EXPECT_EQ(background(page->getRewardButton(), engine::kControlStateNormal), frame("btn_Get_Reward_1.png"));
+    EXPECT_EQ(background(page->getRewardButton(), engine::kControlStateHighlighted), frame("btn_Get_Reward_2.png"));
 
     server.hold("getActivityReward");
     page->on_btn_GetReward(page->getRewardButton(), engine::kControlEventTouchUpInside);
