@@ -18,6 +18,7 @@ public:
     // The luxury milestone of row 1 to 8; 0 for any other.
     static int thresholdOf(int row);
     void on_button_click(engine::Ref* sender, engine::ControlEvent event);
+    engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }
 
 protected:
     void initInfo() override;

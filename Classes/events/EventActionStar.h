@@ -26,6 +26,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void on_btn_GetReward(engine::Ref* sender, engine::ControlEvent event);
 
+    engine::Layer* getTitleArea() const { return m_titleArea.get(); }
     engine::Layer* getRewardArea() const { return m_rewardArea.get(); }
     engine::Layer* getCardPlace(int i) const { return i == 1 ? m_place1.get() : m_place2.get(); }
     engine::Sprite* getStateMark(int i) const { return i == 1 ? m_state1.get() : m_state2.get(); }

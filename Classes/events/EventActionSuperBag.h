@@ -30,7 +30,10 @@ public:
     // Applies the record's buy state and received flag again.
     void eventUpdate();
 
+    engine::Layer* getTitleArea() const { return m_titleArea.get(); }
     engine::Layer* getRewardArea() const { return m_rewardArea.get(); }
+    engine::Layer* getHasGet() const { return m_hasGet.get(); }
+    engine::LabelTTF* getFirstSendTitle() const { return m_firstSend.get(); }
     engine::Layer* getCardPlace() const { return m_place.get(); }
     engine::ControlButton* getBuyButton() const { return m_buy.get(); }
     engine::LabelTTF* getPriceLabel() const { return m_price.get(); }

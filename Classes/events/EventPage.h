@@ -22,6 +22,8 @@ public:
     EventTitle* getEventInfo() const { return m_title; }
     // The page body: its position plus the page's own height is the page height.
     engine::Layer* getLayerContent() const { return m_content.get(); }
+    engine::LabelTTF* getTimeLabel() const { return m_time.get(); }
+    engine::LabelTTF* getIntroduceLabel() const { return m_introduce.get(); }
     // The page height the event window scrolls: the page's height and the body's position.
     float pageHeight() const;
 

@@ -45,6 +45,9 @@ public:
     int getPage() const { return m_page; }
     engine::Layer* getContent() const { return m_content.get(); }
     engine::LabelTTF* getLoginTimes() const { return m_loginTimes.get(); }
+    engine::Sprite* getMonth() const { return m_month.get(); }
+    engine::ControlButton* getTodayButton() const { return m_todayButton.get(); }
+    engine::ControlButton* getTotalButton() const { return m_totalButton.get(); }
 
 private:
     void switchTo(int page);

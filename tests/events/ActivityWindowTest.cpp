@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigLogic.h"
+#include "data/Lang.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
@@ -26,6 +29,7 @@
 #include "shell/hub/Global.h"
 #include "shop/UIOpenVipLayer.h"
 #include "shell/widgets/TipsCCNode.h"
+#include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -55,7 +59,7 @@ protected:
         UISecondActiveRootLayer* w = nullptr;
         sentBy([&w] {
             w = dynamic_cast<UISecondActiveRootLayer*>(
-                Global::openSubUI(UISecondActiveRootLayer::kLayoutFile, UISecondActiveRootLayer::kClassName,
+                Global::openSubUI("huodong2_bg.ccbi", "UISecondActiveRootLayer",
                                   UISecondActiveRootLayerLoader::loader(), director()->getRunningScene()));
             if (w) {
                 w->setOpenMode(1);
@@ -178,19 +182,49 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
     EXPECT_EQ(hub()->secondActiveRootLayer, nullptr);
 }
 
-TEST_F(ActivityWindowTest, EndedSaleAndCarnivalOpenNoPanel) {
+TEST_F(ActivityWindowTest, EachTabShowsItsPictures) {
+    UISecondActiveRootLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto list = tabs(w);
+    ASSERT_EQ(list.size(), 5u);
+    const struct {
+        const char *normal, *selected;
+    } pictures[] = {{"hd_148.png", "hd_147.png"}, {"hd_067.png", "hd_066.png"}, {"hd_069.png", "hd_068.png"},
+                    {"hd_073.png", "hd_072.png"}, {"hd_077.png", "hd_076.png"}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        engine::ControlButton* button = list[i]->getButton();
+        auto frameOn = [button](engine::ControlState state) {
+            engine::Scale9Sprite* back = button->getBackgroundSpriteForState(state);
+            return back ? back->getSpriteFrame() : nullptr;
+        };
+        EXPECT_EQ(frameOn(engine::kControlStateNormal), testsupport::frameNamed(pictures[i].normal)) << i;
+        EXPECT_EQ(frameOn(engine::kControlStateHighlighted), testsupport::frameNamed(pictures[i].selected)) << i;
+        EXPECT_EQ(frameOn(engine::kControlStateDisabled), testsupport::frameNamed(pictures[i].selected)) << i;
+    }
+}
+
+TEST_F(ActivityWindowTest, SaleAndCarnivalOpenOnlyWhileTheyRun) {
     const struct {
         int tab;
         std::int64_t time;
         int days;
-    } cases[] = {{2, noonOf(2023, 11, 20), 5}, {4, noonOf(2023, 11, 14), 8}};
+        bool opens;
+    } cases[] = {{2, noonOf(2023, 11, 20), 5, false}, {2, noonOf(2023, 11, 14), 5, true},
+                 {4, noonOf(2023, 11, 14), 8, false}, {4, noonOf(2023, 11, 14), 7, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
         hub()->serverTime = c.time;
         hub()->loginDays = c.days;
         engine::clearShownMessageBoxes();
         UISecondActiveRootLayer* w = open();
         ASSERT_NE(w, nullptr);
         choose(w, c.tab);
+        if (c.opens) {
+            EXPECT_EQ(lastPlatformBox(), "") << c.tab;
+            EXPECT_NE(w->getCurrentNode(), nullptr) << c.tab;
+            w->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+            continue;
+        }
         EXPECT_EQ(lastPlatformBox(), "提示: 本活动已结束") << c.tab;
         EXPECT_EQ(w->getCurrentNode(), nullptr) << c.tab;
         EXPECT_FALSE(tabs(w)[c.tab]->getButton()->isEnabled()) << c.tab;  // the tab stays selected
@@ -400,6 +434,75 @@ TEST_F(ActivityWindowTest, SpendingLevelsOpenByGoldSpentAndClaimOnce) {
     TipsCCNode::clear();
 }
 
+TEST_F(ActivityWindowTest, EverySpendingLevelHasItsAmountPictureAndTips) {
+    const struct {
+        int amount;
+        const char* picture;
+        const char* codes[6];
+    } levels[] = {
+        {200, "hd_084.png", {"item11", "item16", "", "", "", ""}},
+        {500, "hd_085.png", {"item11", "item46", "item25", "", "", ""}},
+        {1000, "hd_086.png", {"item14", "item47", "item15", "item19", "", ""}},
+        {3000, "hd_087.png", {"item17", "item27", "item26", "item48", "item39", ""}},
+        {5000, "hd_088.png", {"item18", "item39", "item40", "item49", "item43", "SrecBloodyMary"}},
+        {10000, "hd_089.png", {"item50", "item45", "item41", "item22", "sf15", "SrecDepthCharge"}},
+        {30000, "hd_090.png", {"SrecGrasshopper", "nplayer05", "item44", "bt15", "item24", "item22"}},
+    };
+    // The sheet the window loads before its panels.
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hd.plist"));
+    Player& own = hub()->ownPlayer;
+    own.event2 = "";
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        for (const auto& [spent, open] : {std::pair{levels[i].amount - 1, false}, std::pair{levels[i].amount, true}}) {
+            own.res.useCash = spent;
+            auto* panel = read<UIGoldCostActiveLayer, UIGoldCostActiveLayerLoader>();
+            ASSERT_NE(panel, nullptr);
+            UIGoldCostCellNode* level = childrenOf<UIGoldCostCellNode>(panel->getScrollView()->getContainer())[i];
+            EXPECT_EQ(level->getButton()->isEnabled(), open) << spent;
+            EXPECT_TRUE(level->getShowSprite()->isFrameDisplayed(testsupport::frameNamed(levels[i].picture)));
+            for (int tag = 0; tag < 6; ++tag) {
+                const std::string code = levels[i].codes[tag];
+                EXPECT_EQ(level->getTipsContent(tag), code.empty() ? "" : ConfigLogic::create()->getLangByCode(code)->desc)
+                    << tag;
+            }
+            if (open) {
+                ASSERT_EQ(sentBy([level] { level->onClicked(level->getButton(), engine::kControlEventTouchUpInside); }), 1u);
+                EXPECT_EQ(server.requestsNamed("takeUseCash").back().params()["num"], std::to_string(levels[i].amount));
+                takeBox();
+                own.event2 = "";
+            }
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
+TEST_F(ActivityWindowTest, ASpendingTipSitsOnTopOfItsButton) {
+    UISecondActiveRootLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    choose(w, 1);
+    auto* panel = panelOf<UIGoldCostActiveLayer>(w);
+    ASSERT_NE(panel, nullptr);
+    UIGoldCostCellNode* level = childrenOf<UIGoldCostCellNode>(panel->getScrollView()->getContainer())[0];
+    engine::ControlButton* button = nullptr;
+    for (engine::Node* child : level->getChildren())
+        if (child->getTag() == 0 && dynamic_cast<engine::ControlButton*>(child)) button = static_cast<engine::ControlButton*>(child);
+    ASSERT_NE(button, nullptr);
+    // A button 80 wide and 24 high at (15, 40) of its cell.
+    button->setPreferredSize(engine::Size(80, 24));
+    button->setPosition(engine::Point(15, 40));
+    TipsCCNode::clear();
+    level->onTipsBtnClicked(button, engine::kControlEventTouchUpInside);
+    TipsCCNode* tip = TipsCCNode::current();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_FLOAT_EQ(button->getContentSize().height, 24);
+    const engine::Point expected = level->convertToWorldSpace(engine::Point(15, 40 + 24));
+    const engine::Point at = tip->getParent()->convertToWorldSpace(tip->getPosition());
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+    TipsCCNode::clear();
+}
+
 TEST_F(ActivityWindowTest, FlashSaleFillsTodaysPacksAndBuysByTheirValue) {
     ASSERT_TRUE(loadConfig(R"JSON({"item": [
         {"code": "item11", "icon": "ic_item11"}, {"code": "item12", "icon": "ic_item12"}],
@@ -474,16 +577,51 @@ TEST_F(ActivityWindowTest, CarnivalShowsTheDaysRewardsAndTheirStates) {
     EXPECT_FALSE(panel->getClaimedMark(3)->isVisible());
     panel->setRewardState(nullptr);
 
-    ASSERT_EQ(sentBy([panel] { panel->onBRewardBtnClicked(panel->getClaimButton(1), engine::kControlEventTouchUpInside); }),
-              1u);
-    EXPECT_EQ(server.requestsNamed("takeEvent7").back().params(), nlohmann::json::parse(R"({"num":"2"})"));
-    EXPECT_FALSE(panel->getClaimButton(1)->isEnabled());
-    takeBox();
+    // Each claim button sends its own number.
+    using Handler = void (UICarnivalLayer::*)(engine::Ref*, engine::ControlEvent);
+    const struct {
+        Handler press;
+        int button;
+        const char* num;
+    } claims[] = {{&UICarnivalLayer::onARewardBtnClicked, 0, "1"}, {&UICarnivalLayer::onBRewardBtnClicked, 1, "2"},
+                  {&UICarnivalLayer::onCRewardBtnClicked, 2, "3"}, {&UICarnivalLayer::onFinalRewardBtnClicked, 3, "4"}};
+    for (const auto& c : claims) {
+        engine::ControlButton* button = panel->getClaimButton(c.button);
+        button->setEnabled(true);
+        ASSERT_EQ(sentBy([&] { (panel->*c.press)(button, engine::kControlEventTouchUpInside); }), 1u) << c.num;
+        EXPECT_EQ(server.requestsNamed("takeEvent7").back().params()["num"], c.num);
+        EXPECT_FALSE(button->isEnabled()) << c.num;
+        while (lastBox()) takeBox();
+    }
 
-    // Tip 5: final reward B's description beside the point tagged 5.
-    panel->onTipsBtn5Clicked(nullptr, engine::kControlEventTouchUpInside);
-    ASSERT_NE(TipsCCNode::current(), nullptr);
-    EXPECT_EQ(TipsCCNode::current()->getContentLabel()->getString(), "喊话用");
-    EXPECT_EQ(TipsCCNode::current()->getPosition(), panel->getChildByTag(101)->getChildByTag(5)->getPosition());
-    TipsCCNode::clear();
+    // Each tip: its reward's description beside the point tagged with its number.
+    const struct {
+        Handler press;
+        int point;
+        const char* text;
+    } tips[] = {{&UICarnivalLayer::onTipsBtn1Clicked, 1, "item11"},  // no language row: the code itself
+                {&UICarnivalLayer::onTipsBtn4Clicked, 4, "限定服装"},
+                {&UICarnivalLayer::onTipsBtn5Clicked, 5, "喊话用"}};
+    for (const auto& t : tips) {
+        (panel->*t.press)(nullptr, engine::kControlEventTouchUpInside);
+        ASSERT_NE(TipsCCNode::current(), nullptr) << t.point;
+        EXPECT_EQ(TipsCCNode::current()->getContentLabel()->getString(), t.text);
+        EXPECT_EQ(TipsCCNode::current()->getPosition(), panel->getChildByTag(101)->getChildByTag(t.point)->getPosition());
+        TipsCCNode::clear();
+    }
+}
+
+TEST_F(ActivityWindowTest, CarnivalMarksTheDayOnItsPoint) {
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hd.plist"));
+    const char* pictures[] = {"hd_092.png", "hd_093.png", "hd_094.png", "hd_095.png",
+                              "hd_096.png", "hd_097.png", "hd_098.png"};
+    for (int day = 1; day <= 7; ++day) {
+        hub()->loginDays = day;
+        auto* panel = read<UICarnivalLayer, UICarnivalLayerLoader>();
+        ASSERT_NE(panel, nullptr);
+        auto* marker = dynamic_cast<engine::Sprite*>(panel->getChildByTag(101)->getChildByTag(111 * day));
+        ASSERT_NE(marker, nullptr) << day;
+        EXPECT_TRUE(marker->isFrameDisplayed(testsupport::frameNamed(pictures[day - 1]))) << day;
+        panel->removeFromParentAndCleanup(true);
+    }
 }

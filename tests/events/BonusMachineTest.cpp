@@ -19,6 +19,7 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
 #include "social/SocialLogic.h"
+#include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -110,6 +111,67 @@ TEST_F(BonusMachineTest, OpensOnTheWishingCardWithTheRingFilled) {
     // The close button removes the window.
     press(m, m->getCloseButton());
     EXPECT_TRUE(childrenOf<BonusesMachineLayer>(director()->getRunningScene()).empty());
+}
+
+TEST_F(BonusMachineTest, EachPrizeSitsOnItsCursorFrameWithItsCount) {
+    // Pictures whose sizes tell the axes apart, and the font halved on the smaller display modes.
+    engine::SpriteFrame* item = testsupport::frameNamed("ic_item11.png");
+    const engine::Size picture = item->getOriginalSize();
+    for (const auto& [mode, font] : {std::pair{0, 20.f}, std::pair{1, 10.f}, std::pair{2, 10.f}, std::pair{3, 20.f}}) {
+        SCOPED_TRACE(mode);
+        Global::instance()->displayMode = mode;
+        BonusesMachineLayer* m = open();
+        ASSERT_NE(m, nullptr);
+        // The ring filled again over cursor frames 90 wide and 50 high.
+        auto* list = engine::Array::create();
+        for (int i = 0; i < 14; ++i) {
+            const std::string num = std::to_string(i + 1);
+            list->addObject(replyDict({{"type", "2"}, {"num", num.c_str()}, {"code", "item11"}}));
+            m->getMachine()->getChildByTag(100 + i)->setContentSize(engine::Size(90, 50));
+        }
+        engine::NotificationCenter::getInstance()->postNotification("BonusesMachine_init", list);
+        std::vector<engine::Sprite*> shown;
+        for (engine::Node* child : m->getMachine()->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && (child->getTag() < 100 || child->getTag() > 113))
+                shown.push_back(sprite);
+        ASSERT_EQ(shown.size(), 28u);
+        for (int i : {0, 13}) {
+            engine::Sprite* prize = shown[static_cast<std::size_t>(14 + i)];
+            engine::Node* frame = m->getMachine()->getChildByTag(100 + i);
+            EXPECT_EQ(prize->getPosition(), frame->getPosition()) << i;
+            EXPECT_EQ(prize->getZOrder(), 0);
+            EXPECT_EQ(frame->getZOrder(), 1);
+            EXPECT_FLOAT_EQ(prize->getScaleX(), 0.7f * 90 / picture.width) << i;
+            EXPECT_FLOAT_EQ(prize->getScaleY(), 0.7f * 50 / picture.height) << i;
+            const auto labels = childrenOf<engine::LabelTTF>(prize);
+            ASSERT_EQ(labels.size(), 1u);
+            const engine::LabelTTF* count = labels[0];
+            EXPECT_EQ(count->getString(), "X" + std::to_string(i + 1));
+            EXPECT_EQ(count->getFontName(), "Arial");
+            EXPECT_FLOAT_EQ(count->getFontSize(), font);
+            EXPECT_FLOAT_EQ(count->getPosition().x, picture.width - count->getContentSize().width * 0.5f);
+            EXPECT_FLOAT_EQ(count->getPosition().y, count->getContentSize().height * 0.3f);
+        }
+
+        // The prize box: the picture in the panel's centre, its count below its right edge.
+        m->addHint("ic_item11.png", "体力药水", "2");
+        step(0.31f);
+        engine::Node* panel = prizeBox(m)->getContent()->getChildByTag(123456);
+        ASSERT_NE(panel, nullptr);
+        engine::Sprite* boxed = nullptr;
+        for (auto* sprite : childrenOf<engine::Sprite>(panel))
+            if (sprite->isFrameDisplayed(item)) boxed = sprite;
+        ASSERT_NE(boxed, nullptr);
+        EXPECT_EQ(boxed->getPosition(),
+                  engine::Point(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
+        const auto labels = childrenOf<engine::LabelTTF>(boxed);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->getString(), "X2");
+        EXPECT_FLOAT_EQ(labels[0]->getFontSize(), font);
+        EXPECT_FLOAT_EQ(labels[0]->getPosition().x, picture.width - labels[0]->getContentSize().width * 0.5f);
+        EXPECT_FLOAT_EQ(labels[0]->getPosition().y, -labels[0]->getContentSize().height * 0.3f);
+        press(m, m->getCloseButton());
+    }
 }
 
 TEST_F(BonusMachineTest, ASpinRunsItsThreePhasesAndStopsOnTheDrawnPrize) {

@@ -34,7 +34,7 @@ protected:
         UISalesPromotionRootLayer* window = nullptr;
         sentBy([&window] {
             window = dynamic_cast<UISalesPromotionRootLayer*>(
-                Global::openSubUI(UISalesPromotionRootLayer::kLayoutFile, UISalesPromotionRootLayer::kClassName,
+                Global::openSubUI(UISalesPromotionRootLayer::kLayoutFile, "UISalesPromotionRootLayer",
                                   UISalesPromotionRootLayerLoader::loader(), director()->getRunningScene()));
         });
         return window;
@@ -153,6 +153,37 @@ TEST_F(EventListWindowTest, EventsWithoutAPanelOnlyLogAndTheActivityEventAsksFor
     EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
     engine::NotificationCenter::getInstance()->postNotification("GET_ACTIVE", Active::create(nullptr));
     EXPECT_TRUE(childrenOf<UIActiveDegreeLayer>(w).empty());
+}
+
+TEST_F(EventListWindowTest, EventsTwoToSevenShowTheirDescription) {
+    ASSERT_TRUE(loadConfig(R"JSON({"event": [
+        {"eventid": "7", "title": "七", "content": "c7", "award": "a7", "start": "1日", "ent": "7日", "forever": "0"},
+        {"eventid": "8", "title": "八", "content": "c8", "award": "a8", "start": "", "ent": "", "forever": "1"},
+        {"eventid": "0", "title": "零", "content": "c0", "award": "a0", "start": "", "ent": "", "forever": "1"},
+        {"eventid": "2", "title": "二", "content": "c2", "award": "a2", "start": "", "ent": "", "forever": "1"}]})JSON"));
+    UISalesPromotionRootLayer* w = open(R"(["7","8","0","2"])");
+    ASSERT_NE(w, nullptr);
+    const auto list = buttons(w);
+    ASSERT_EQ(list.size(), 4u);
+    const struct {
+        std::size_t button;
+        const char* log;
+        const char* name;  // null: no panel
+    } cases[] = {{0, "event7", "七"}, {1, "event8", nullptr}, {2, "event0", nullptr}, {3, "event2", "二"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        sentBy([&] { list[c.button]->onButtonClicked(nullptr, engine::kControlEventTouchUpInside); });
+        EXPECT_EQ(lastLogType(), c.log);
+        if (!c.name) {
+            EXPECT_TRUE(panels(w).empty());
+            continue;
+        }
+        ASSERT_EQ(panels(w).size(), 1u);
+        EXPECT_EQ(panels(w)[0]->getNameLabel()->getString(), c.name);
+    }
+    sentBy([&] { list[0]->onButtonClicked(nullptr, engine::kControlEventTouchUpInside); });
+    ASSERT_EQ(panels(w).size(), 1u);
+    EXPECT_EQ(panels(w)[0]->getTimeLabel()->getString(), "1日-7日");
 }
 
 TEST_F(EventListWindowTest, AnEventRowShowsItsTitleAndText) {

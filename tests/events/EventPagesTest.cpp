@@ -9,6 +9,7 @@
 #include "data/StarCardConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -34,6 +35,7 @@
 #include "events/ThanksFromToViInfo.h"
 #include "shell/hub/Global.h"
 #include "staff/HireStarCell.h"
+#include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -49,12 +51,14 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist"));
     }
     // The page read from its layout onto the running scene and filled from a title carrying the record.
+    // A step given may arrange the read page before it is filled.
     template <class Page, class Loader>
-    Page* show(engine::Ref* record) {
+    Page* show(engine::Ref* record, const std::function<void(Page*)>& arrange = nullptr) {
         auto* page = dynamic_cast<Page*>(Global::openSubUI(Page::kLayoutFile, Page::kClassName, Loader::loader(),
                                                            director()->getRunningScene()));
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
+        if (arrange) arrange(page);
         engine::RefPtr<EventTitle> title(EventTitle::create());
         title->period = "1日至7日";
         title->describe = "说明";
@@ -116,6 +120,12 @@ protected:
         if (box) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
         return text;
     }
+    static engine::RefPtr<StarCard> starCard(const char* code) {
+        engine::RefPtr<StarCard> c = engine::adopt(new StarCard());
+        c->config = ConfigLogic::create()->getStarCardConfigByCode(std::string(code) + "_0_1");
+        c->rank = 1;
+        return c;
+    }
     static engine::RefPtr<ActivityReward> line(const char* picture, const char* name, int num) {
         engine::RefPtr<ActivityReward> r = engine::adopt(new ActivityReward());
         r->picture = picture;
@@ -171,6 +181,55 @@ TEST_F(EventPagesTest, HeartRewardCountsTodaysActivitiesAndClaimsAtItsThresholds
     EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), 200), Look::Claimed));
 }
 
+TEST_F(EventPagesTest, HeartRewardGivesEachActivityItsPointsAndOpensEachRewardAtItsThreshold) {
+    const int points[] = {10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10};
+    for (int i = 1; i <= 15; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(Active::create(replyDict({{key.c_str(), "-1"}})));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getTodayHeart(), points[i - 1]) << i;
+        page->removeFromParentAndCleanup(true);
+    }
+    // Done activities worth 20, 40, ..., 100 points (and one short of each): reward j opens at 20 x j.
+    const struct {
+        std::vector<int> done;
+        int points;
+    } days[] = {{{2, 4, 5}, 15}, {{1, 3}, 20}, {{1, 3, 6, 2}, 35}, {{1, 3, 6, 10}, 40}, {{1, 3, 6, 10, 7}, 55},
+                {{1, 3, 6, 10, 11, 15}, 60}, {{1, 3, 6, 10, 11, 15, 7}, 75}, {{1, 3, 6, 10, 11, 15, 7, 2}, 80},
+                {{1, 3, 6, 10, 11, 15, 7, 2, 4, 5, 8, 9}, 100}};
+    for (const auto& day : days) {
+        engine::Dictionary* values = engine::Dictionary::create();
+        for (int i : day.done) values->setObject(engine::String::create("-1"), "k" + std::to_string(i));
+        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(Active::create(values));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->getTodayHeart(), day.points);
+        for (int j = 1; j <= 5; ++j)
+            EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), 100 + 20 * j),
+                              day.points >= 20 * j ? Look::Claimable : Look::PendingEnabled))
+                << day.points << " points, reward " << j;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(EventPagesTest, LuxuryRewardOpensEachMilestoneAtItsValue) {
+    const int thresholds[] = {500, 1000, 5000, 10000, 30000, 50000, 80000, 120000};
+    Global::instance()->ownPlayer.event8 = "";
+    for (int tag = 1; tag <= 8; ++tag) {
+        for (const auto& [degree, look] : {std::pair{thresholds[tag - 1], Look::Claimable},
+                                           std::pair{thresholds[tag - 1] - 1, Look::PendingEnabled}}) {
+            Global::instance()->ownPlayer.res.degree = degree;
+            auto* page = show<EventActionLuxuryReward, EventActionLuxuryRewardLoader>(nullptr);
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), tag), look)) << degree;
+            if (tag < 8) {
+                EXPECT_TRUE(looks(buttonIn(page->getLayerContent(), tag + 1), Look::PendingEnabled)) << degree;
+            }
+            EXPECT_EQ(page->getLuxuryLabel()->getString(), std::to_string(degree));
+            page->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 TEST_F(EventPagesTest, LuxuryRewardFollowsTheClubsLuxuryAndTheTakenMilestones) {
     Player& own = Global::instance()->ownPlayer;
     own.event8 = ",1000,";
@@ -222,13 +281,7 @@ TEST_F(EventPagesTest, CarnivalShowsTheDaysTasksByTheirStates) {
 }
 
 TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
-    ConfigLogic* config = ConfigLogic::create();
-    auto card = [config](const char* code) {
-        engine::RefPtr<StarCard> c = engine::adopt(new StarCard());
-        c->config = config->getStarCardConfigByCode(std::string(code) + "_0_1");
-        c->rank = 1;
-        return c;
-    };
+    auto card = starCard;
     engine::RefPtr<StarGiftInfo> info = engine::adopt(new StarGiftInfo());
     info->card1 = card("star01");
     info->card2 = card("star02");
@@ -241,6 +294,8 @@ TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
     EXPECT_EQ(childrenOf<HireStarCell>(page->getCardPlace(2)).size(), 1u);
     EXPECT_TRUE(page->getStateMark(1)->isVisible());
     EXPECT_FALSE(page->getStateMark(2)->isVisible());
+    EXPECT_EQ(page->getStateMark(1)->getZOrder(), 2);
+    EXPECT_EQ(page->getStateMark(2)->getZOrder(), 2);
     EXPECT_EQ(page->getItemName()->getString(), "体力药水");
     EXPECT_EQ(page->getItemCount()->getString(), "x3");
     EXPECT_TRUE(looks(page->getRewardButton(), Look::PendingDisabled));  // status 0
@@ -256,6 +311,7 @@ TEST_F(EventPagesTest, StarGiftShowsBothCardsItsRewardAndItsState) {
     EXPECT_TRUE(childrenOf<HireStarCell>(page->getCardPlace(2)).empty());
     ASSERT_TRUE(page->getRewardButton()->isEnabled());
     EXPECT_EQ(background(page->getRewardButton(), engine::kControlStateNormal), frame("btn_Get_Reward_1.png"));
+    EXPECT_EQ(background(page->getRewardButton(), engine::kControlStateHighlighted), frame("btn_Get_Reward_2.png"));
 
     server.hold("getActivityReward");
     page->on_btn_GetReward(page->getRewardButton(), engine::kControlEventTouchUpInside);
@@ -311,6 +367,74 @@ TEST_F(EventPagesTest, SuperBagFillsItsSlotsAndBuysAfterTheQuestion) {
     server.release("getActivityReward");
     ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"401"})"));
+    EXPECT_FALSE(page->getBuyButton()->isEnabled());
+}
+
+TEST_F(EventPagesTest, RewardAreaSitsUnderTheTitleAndCardsFillTheirPlacesAtTheirScale) {
+    // Sizes that tell the axes apart: a 300 x 40 title at (10, 400), a 200 x 60 reward area at x 25, 120 x 160
+    // card places.
+    auto arrange = [](engine::Node* title, engine::Node* reward, std::vector<engine::Node*> places) {
+        title->setContentSize(engine::Size(300, 40));
+        title->setPosition(engine::Point(10, 400));
+        reward->setContentSize(engine::Size(200, 60));
+        reward->setPosition(engine::Point(25, 0));
+        for (engine::Node* place : places) place->setContentSize(engine::Size(120, 160));
+    };
+    auto placed = [](engine::Node* reward) {
+        EXPECT_FLOAT_EQ(reward->getPosition().x, 25);
+        EXPECT_FLOAT_EQ(reward->getPosition().y, 400 - 40 - 60 / 2);
+    };
+    auto cardIn = [](engine::Layer* place, float scale) {
+        const auto cells = childrenOf<HireStarCell>(place);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_FLOAT_EQ(cells[0]->getScale(), scale);
+        EXPECT_EQ(cells[0]->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_FALSE(cells[0]->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(cells[0]->getPosition(), engine::Point(60, 80));
+    };
+
+    engine::RefPtr<StarGiftInfo> gift = engine::adopt(new StarGiftInfo());
+    gift->card1 = starCard("star01");
+    gift->card2 = starCard("star02");
+    auto* star = show<EventActionStar, EventActionStarLoader>(gift.get(), [&arrange](EventActionStar* p) {
+        arrange(p->getTitleArea(), p->getRewardArea(), {p->getCardPlace(1), p->getCardPlace(2)});
+    });
+    ASSERT_NE(star, nullptr);
+    placed(star->getRewardArea());
+    cardIn(star->getCardPlace(1), 0.64f);
+    cardIn(star->getCardPlace(2), 0.64f);
+
+    engine::RefPtr<SuperGiftInfo> bag = engine::adopt(new SuperGiftInfo());
+    bag->card = starCard("star03");
+    auto* super = show<EventActionSuperBag, EventActionSuperBagLoader>(bag.get(), [&arrange](EventActionSuperBag* p) {
+        arrange(p->getTitleArea(), p->getRewardArea(), {p->getCardPlace()});
+    });
+    ASSERT_NE(super, nullptr);
+    placed(super->getRewardArea());
+    cardIn(super->getCardPlace(), 0.8f);
+}
+
+TEST_F(EventPagesTest, SuperBagRefreshReappliesOnlyItsStateAndReceivedFlag) {
+    engine::RefPtr<SuperGiftInfo> info = engine::adopt(new SuperGiftInfo());
+    info->reward.push_back(line("sk_coins", "钞票", 5000));
+    info->status = 1;
+    auto* page = show<EventActionSuperBag, EventActionSuperBagLoader>(info.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getBuyButton()->isEnabled());
+    EXPECT_TRUE(page->getFirstSendTitle()->isVisible());
+    EXPECT_FALSE(page->getHasGet()->isVisible());
+
+    info->status = 0;
+    info->flag = 1;
+    info->reward[0]->name = "金币";
+    engine::NotificationCenter::getInstance()->postNotification("event_superbag_refresh");
+    EXPECT_FALSE(page->getBuyButton()->isEnabled());
+    EXPECT_FALSE(page->getFirstSendTitle()->isVisible());
+    EXPECT_TRUE(page->getHasGet()->isVisible());
+    EXPECT_EQ(textIn(page->getRewardArea()->getChildByTag(1), 2), "钞票");  // the slots stay as filled
+    // A state of 1 again never enables the button here.
+    info->status = 1;
+    engine::NotificationCenter::getInstance()->postNotification("event_superbag_refresh");
     EXPECT_FALSE(page->getBuyButton()->isEnabled());
 }
 
@@ -387,8 +511,13 @@ TEST_F(EventPagesTest, HighInviteWaitsForTheServersStates) {
     EXPECT_FALSE(page->getRow(3)->isVisible());  // two entries: the third row is hidden
 
     // A claim keeps its button until the states come back.
+    server.hold("getActivityReward");
+    button(2)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(server.waitForHeld("getActivityReward", 1));
+    EXPECT_TRUE(button(2)->isEnabled());
     server.script("getActivityReward", R"({"ret":0,"p":{"cv":"7","statusArr":["1","0","1"]}})");
-    EXPECT_EQ(press(button(2)), 1u);
+    server.release("getActivityReward", 2);  // this claim and the refused one below
+    ASSERT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
     EXPECT_EQ(server.requestsNamed("getActivityReward").back().params(), nlohmann::json::parse(R"({"code":"702"})"));
     EXPECT_FALSE(button(2)->isEnabled());  // state 2 came back for row 2
     EXPECT_FALSE(button(1)->isEnabled());  // state 1 enables nothing
@@ -408,8 +537,10 @@ TEST_F(EventPagesTest, ReturnToGameShowsItsItemsAndClaimsOnce) {
     info->reward.push_back(line("sk_cash", "金币", 20));
     info->reward.push_back(line("ic_ch03", "复古座椅", 1));
     info->id = 801;
+    engine::SpriteFrame* cash = testsupport::frameNamed("sk_cash.png");
     auto* page = show<EventContentReturnToGame, EventContentReturnToGameLoader>(info.get());
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(dynamic_cast<engine::Sprite*>(page->getItem(1)->getChildByTag(1))->isFrameDisplayed(cash));
     EXPECT_EQ(textIn(page->getItem(1), 2), "金币");
     EXPECT_EQ(textIn(page->getItem(2), 3), "x1");
     EXPECT_FALSE(page->getItem(3)->isVisible());  // no line: hidden

@@ -30,15 +30,15 @@ protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
-        keep({EventLogic::kEventPage, "UPDATE_ACTIVE_UI", "ACTIVE2_CHANGE_INTEGRAL", "event_superbag_refresh",
+        keep({"stc_event_select_event_callback", "UPDATE_ACTIVE_UI", "ACTIVE2_CHANGE_INTEGRAL", "event_superbag_refresh",
               "event_HighInvite_updata", "GET_ACTIVE", "CREATE_CARNIVAL"});
     }
     static EventLogic* events() { return EventLogic::create(); }
     static Player& own() { return Global::instance()->ownPlayer; }
 
-    // The page the last kEventPage post carried, or null.
+    // The page the last "stc_event_select_event_callback" carried, or null.
     EventTitle* lastPage() const {
-        auto pages = keptNamed(EventLogic::kEventPage);
+        auto pages = keptNamed("stc_event_select_event_callback");
         return pages.empty() ? nullptr : dynamic_cast<EventTitle*>(pages.back().object.get());
     }
     // Asks for an event's details and answers with the reply (or the bundled one for an empty reply).
@@ -105,7 +105,7 @@ TEST_F(EventRequestsTest, EachEventsDetailsBecomeItsRecord) {
     // The super bag: the type-8 entry is the card (rank 3 here), the others are lines; status 0 reads 1
     // for a VIP player only.
     const char* bag = R"({"ret":0,"p":{"activity":{"openTimeStr":"1日","describe":"包"},"eventList":[
-        {"id":"41","status":"0","num":"88","reward":"[{\"type\":\"6\",\"num\":\"500\"},{\"type\":\"8\",\"code\":\"star03\",\"rank\":\"3\",\"num\":\"1\"},{\"type\":\"9\",\"num\":\"2\"}]"}]}})";
+        {"id":"41","status":"0","num":"88","reward":"[{\"type\":\"6\",\"num\":\"500\"},{\"type\":\"8\",\"code\":\"star03\",\"rank\":\"3\",\"num\":\"1\"},{\"type\":\"9\",\"num\":\"2\"},{\"type\":\"3\",\"code\":\"ch03\",\"num\":\"4\"}]"}]}})";
     for (const auto& [vip, status] : {std::pair{2, 1}, std::pair{0, 0}}) {
         own().vip = vip;
         page = detailsOf(4, bag);
@@ -119,13 +119,17 @@ TEST_F(EventRequestsTest, EachEventsDetailsBecomeItsRecord) {
         ASSERT_TRUE(super->card);
         EXPECT_EQ(super->card->rank, 3);
         EXPECT_EQ(super->card->config, ConfigLogic::create()->getStarCardConfigByCode("star03_0_3"));
-        ASSERT_EQ(super->reward.size(), 2u);  // coins and a line of an unknown kind, without picture or name
+        // Coins, then a line of an unknown kind and a decoration, which only the return page pictures.
+        ASSERT_EQ(super->reward.size(), 3u);
         EXPECT_EQ(super->reward[0]->picture, "sk_coins");
         EXPECT_EQ(super->reward[0]->name, "钞票");
         EXPECT_EQ(super->reward[0]->num, 500);
         EXPECT_EQ(super->reward[1]->picture, "");
         EXPECT_EQ(super->reward[1]->name, "");
         EXPECT_EQ(super->reward[1]->num, 2);
+        EXPECT_EQ(super->reward[2]->picture, "");
+        EXPECT_EQ(super->reward[2]->name, "");
+        EXPECT_EQ(super->reward[2]->num, 4);
     }
     // A status the server set stays as read.
     own().vip = 2;
@@ -238,13 +242,13 @@ TEST_F(EventRequestsTest, RefusedDetailsPostNothing) {
     };
     for (const auto& c : cases) {
         detailsOf(3, c.reply);
-        EXPECT_TRUE(keptNamed(EventLogic::kEventPage).empty()) << c.reply;
+        EXPECT_TRUE(keptNamed("stc_event_select_event_callback").empty()) << c.reply;
         EXPECT_EQ(takeBox(), c.box) << c.reply;
         EXPECT_EQ(Global::instance()->waitWindow.get(), nullptr);
     }
     server.script("getEvent7", R"({"ret":3})");
     EXPECT_EQ(sentBy([] { events()->takeEventInfo(2); }), 1u);
-    EXPECT_TRUE(keptNamed(EventLogic::kEventPage).empty());
+    EXPECT_TRUE(keptNamed("stc_event_select_event_callback").empty());
     EXPECT_EQ(takeBox(), "系统错误(错误码3)");
 }
 

@@ -8,14 +8,23 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
+#include "events/EventActionCarnival.h"
+#include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
 #include "events/EventActionMainWin.h"
 #include "events/EventActionMenuCell.h"
 #include "events/EventActionStar.h"
+#include "events/EventActionSuperBag.h"
 #include "events/EventActionSuperCollect.h"
+#include "events/EventActionTheThanksFromTovi.h"
+#include "events/EventContentHighInviteLayer.h"
+#include "events/EventContentReturnToGame.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Help.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -40,7 +49,7 @@ protected:
         EventActionMainWin* window = nullptr;
         sentBy([&window] {
             window = dynamic_cast<EventActionMainWin*>(Global::openSubUI(
-                EventActionMainWin::kLayoutFile, EventActionMainWin::kClassName, EventActionMainWinLoader::loader(),
+                "evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader(),
                 director()->getRunningScene()));
         });
         return window;
@@ -151,4 +160,63 @@ TEST_F(EventWindowTest, SelectingAsksForTheEventAndShowsItsPageWhenItArrives) {
     tap(list[0]);
     EXPECT_EQ(selected(w), list[0]);
     EXPECT_NE(dynamic_cast<EventActionLuxuryReward*>(w->getPage()), nullptr);
+}
+
+TEST_F(EventWindowTest, AListDraggedMoreThanEightUnitsSelectsNothing) {
+    EventActionMainWin* w = open({1, 1});
+    ASSERT_NE(w, nullptr);
+    const auto list = cells(w);
+    ASSERT_EQ(list.size(), 2u);
+    const struct {
+        float drag;
+        EventActionMenuCell* selects;
+    } cases[] = {{9, list[0]}, {8, list[1]}};
+    for (const auto& c : cases) {
+        list[1]->on_btn_EventButton(list[1]->getButton(), engine::kControlEventTouchDown);
+        engine::ScrollView* area = w->getItemArea();
+        area->setContentOffset(engine::Point(0, area->getContentOffset().y + c.drag * Global::hScale));
+        list[1]->on_btn_EventButton(list[1]->getButton(), engine::kControlEventTouchUpInside);
+        EXPECT_EQ(selected(w), c.selects) << c.drag;
+    }
+}
+
+TEST_F(EventWindowTest, EachEventNumberReadsItsOwnPage) {
+    EventActionMainWin* w = open({1});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Help::s_iIndex, 11);
+    // A page given no record (a reply that held none) is still read, and shows the title's texts.
+    using Check = bool (*)(EventPage*);
+    const struct {
+        int number;
+        Check is;
+    } pages[] = {
+        {0, [](EventPage* p) { return dynamic_cast<EventActionHeartReward*>(p) != nullptr; }},
+        {1, [](EventPage* p) { return dynamic_cast<EventActionLuxuryReward*>(p) != nullptr; }},
+        {2, [](EventPage* p) { return dynamic_cast<EventActionCarnival*>(p) != nullptr; }},
+        {3, [](EventPage* p) { return dynamic_cast<EventActionStar*>(p) != nullptr; }},
+        {4, [](EventPage* p) { return dynamic_cast<EventActionSuperBag*>(p) != nullptr; }},
+        {5, [](EventPage* p) { return dynamic_cast<EventActionSuperCollect*>(p) != nullptr; }},
+        {6, [](EventPage* p) { return dynamic_cast<EventActionTheThanksFromTovi*>(p) != nullptr; }},
+        {7, [](EventPage* p) { return dynamic_cast<EventContentHighInviteLayer*>(p) != nullptr; }},
+        {8, [](EventPage* p) { return dynamic_cast<EventContentReturnToGame*>(p) != nullptr; }},
+        {9, [](EventPage* p) { return p == nullptr; }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.number);
+        engine::RefPtr<EventTitle> title(EventTitle::create());
+        title->countValue = page.number;
+        title->period = "永久";
+        title->describe = "说明";
+        engine::NotificationCenter::getInstance()->postNotification("stc_event_select_event_callback", title.get());
+        EventPage* shown = w->getPage();
+        EXPECT_TRUE(page.is(shown));
+        EXPECT_LE(childrenOf<EventPage>(w->getContentArea()->getContainer()).size(), 1u);
+        if (shown) {
+            EXPECT_EQ(shown->getEventInfo(), title.get());
+            ASSERT_NE(shown->getTimeLabel(), nullptr);
+            EXPECT_EQ(shown->getTimeLabel()->getString(), "永久");
+            ASSERT_NE(shown->getIntroduceLabel(), nullptr);
+            EXPECT_EQ(shown->getIntroduceLabel()->getString(), "说明");
+        }
+    }
 }

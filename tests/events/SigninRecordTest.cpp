@@ -156,6 +156,10 @@ TEST_F(SigninRecordTest, CumulativeRewardsOpenWithSignedDaysAndCloseWhenClaimed)
     EXPECT_EQ(end->day, "30");
     ASSERT_EQ(end->rewards.size(), 1u);
 
+    // One signed day is one short of the two-day reward.
+    info = build(month(4, 2024, 3, "[2,0]"));
+    EXPECT_EQ(info->cumulativeRewards[0]->state, 0);
+
     info = build(month(2, 2100, 3, "[2,2]", 0, R"([\"2\"])"));
     EXPECT_EQ(info->cumulativeRewards[0]->state, 2);
     EXPECT_EQ(info->cumulativeRewards[1]->day, "28");

@@ -133,6 +133,7 @@ TEST_F(SigninRequestsTest, FillInAndCumulativeClaimUpdateCountsPricesAndStates) 
     EXPECT_EQ(owned("item11"), before + 2);
     ASSERT_EQ(info()->takenCumulative.size(), 2u);
     EXPECT_EQ(info()->takenCumulative[1], "0");
+    EXPECT_EQ(end->state, 2);  // recorded as "0", the text it sent, not its 30 days
     EXPECT_EQ(keptNamed("stc_signin_getit_callback").size(), 1u);
 }
 

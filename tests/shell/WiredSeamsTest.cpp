@@ -218,7 +218,7 @@ TEST_F(WiredSeamsTest, EventPagesAskForTheDegreesOrPostTheSecondTitle) {
         titles->addObject(entry);
     }
     events->cacheActivityTitle(titles);
-    watch(EventLogic::kEventPage);
+    watch("stc_event_select_event_callback");
 
     events->takeEventInfo(1);
     ASSERT_EQ(posts().size(), 1u);
