@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,82 @@ TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
     const auto across = rowsIn<UIEmailSystemCellNode>(view);
     ASSERT_FALSE(across.empty()) << "the mails with attachments follow the notices";
     EXPECT_EQ(shownFrom(view, 4), numbers(50000, 4));
+    tab->removeFromParentAndCleanup(true);
+    for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+}
+
+// Rows that scroll out are filled again for the mails scrolling in, in both generations: far and back, every
+// row shows its own mail's number, notice and count, and an answer from a reused row takes that row's mail.
+TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
+    constexpr int kMails = 100000;
+    engine::RefPtr<engine::Array> mails = engine::Array::create();
+    for (int i = 0; i < kMails; ++i) {
+        engine::RefPtr<SystemMsg> mail = mailOf(100 + i, i % 2, "信" + std::to_string(i));
+        if (i % 2) mail->num = i % 7 + 1;
+        mails->addObject(mail.get());
+    }
+    const int tops[] = {70000, kMails - 7, 3, 0, 70000};
+    // Scrolls the list through the tops, checking every row built at each.
+    auto walk = [&](engine::ScrollView* view, int perView, bool newer) {
+        const engine::Point start = view->getContentOffset();
+        const float h = view->getViewSize().height / static_cast<float>(perView);
+        std::vector<engine::RefPtr<Node>> firstRows;
+        for (Node* child : view->getContainer()->getChildren()) firstRows.emplace_back(child);
+        bool reused = false;
+        for (int top : tops) {
+            SCOPED_TRACE(top);
+            view->setContentOffset(start + engine::Point(0, static_cast<float>(top) * h));
+            std::set<int> seen;
+            for (Node* child : view->getContainer()->getChildren()) {
+                auto* row = dynamic_cast<SystemMailRow*>(child);
+                ASSERT_NE(row, nullptr);
+                const int i = row->getMail()->id - 100;
+                seen.insert(i);
+                for (const auto& first : firstRows) reused = reused || (first.get() == child && i >= 20);
+                const bool attachment = newer ? dynamic_cast<UIEmailSystemCellNode*>(row) != nullptr
+                                              : dynamic_cast<EmailSystemCellWin*>(row) != nullptr;
+                EXPECT_EQ(attachment, i % 2 == 1) << i;
+                EXPECT_EQ(labelText(row->getIndexLabel()), std::to_string(i + 1)) << i;
+                EXPECT_TRUE(anyLabelSays(row, "信" + std::to_string(i))) << i;
+                if (newer && i % 2) {
+                    EXPECT_TRUE(anyLabelSays(row, "x" + std::to_string(i % 7 + 1))) << i;
+                }
+            }
+            for (int i = top; i < top + perView; ++i) EXPECT_EQ(seen.count(i), 1u) << i;
+        }
+        EXPECT_TRUE(reused) << "the rows read at the top were filled again for mails far below";
+    };
+    auto taken = [&] { return server.requestsNamed("takeSystemMsg").back().params()["id"]; };
+
+    const std::size_t before = server.requestCount();
+    EmailWin* mailbox = openOlder();
+    ASSERT_TRUE(mailbox && settle(before + 1));
+    mailbox->onSystemBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 2));
+    post("OPEN_SYSTEM_MSG", mails.get());
+    walk(mailbox->getScrollView(), 7, false);
+    auto older = rowsIn<EmailSystemCellWin>(mailbox->getScrollView());
+    auto pressed = std::find_if(older.begin(), older.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70103; });
+    ASSERT_NE(pressed, older.end());
+    std::size_t beforeTake = server.requestCount();
+    (*pressed)->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(beforeTake + 1));
+    EXPECT_EQ(taken(), "70103");
+    Global::instance()->rootWin->close();
+    step(0);
+
+    auto* tab = openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
+                                                                              UIEmailSystemBgLayer::kClassName);
+    ASSERT_NE(tab, nullptr);
+    post("OPEN_SYSTEM_MSG", mails.get());
+    walk(tab->getScrollView(), 4, true);
+    auto notices = rowsIn<UIEmailSystemTextCellNode>(tab->getScrollView());
+    auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 70102; });
+    ASSERT_NE(notice, notices.end());
+    beforeTake = server.requestCount();
+    (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(beforeTake + 1));
+    EXPECT_EQ(taken(), "70102");
     tab->removeFromParentAndCleanup(true);
     for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
 }
