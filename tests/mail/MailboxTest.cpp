@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@
 #include "mail/UIEmailLettersCellLayer.h"
 #include "mail/UIEmailLettersLayer.h"
 #include "mail/UIEmailMsgBgLayer.h"
+#include "mail/UIEmailMsgCellLayer.h"
 #include "mail/UIEmailMsgContentLayer.h"
 #include "mail/UIEmailMsgTextLayer.h"
 #include "mail/UIEmailRootLayer.h"
@@ -587,6 +589,115 @@ TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
     EXPECT_EQ(taken(), "70102");
     tab->removeFromParentAndCleanup(true);
     for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+}
+
+// The messages tabs' rows and the conversations' bubbles of both generations are filled again as they scroll
+// in: far and back, every row stands for its own friend (whom its button opens) and every bubble shows its own
+// message on its own side.
+TEST_F(MailboxTest, ReusedMessageRowsAndBubblesShowTheirOwnEntryFarAndBack) {
+    constexpr int kEntries = 1000;
+    engine::RefPtr<engine::Array> friends = engine::Array::create(), messages = engine::Array::create();
+    const int own = Global::instance()->ownPlayer.id;
+    for (int i = 0; i < kEntries; ++i) {
+        engine::RefPtr<Neighbor> person = engine::adopt(new Neighbor());
+        person->id = 30001 + i;
+        person->nickName = "p" + std::to_string(person->id);
+        friends->addObject(person.get());
+        auto* message = engine::Dictionary::create();
+        message->setObject(engine::String::create(std::to_string(i % 3 ? 20001 : own)), "sendID");
+        message->setObject(engine::String::create("第" + std::to_string(i) + "句"), "msg");
+        messages->addObject(message);
+    }
+    auto friendRow = [&](Neighbor* shown, Node* row, int i) {
+        EXPECT_EQ(shown, friends->objectAtIndex(static_cast<unsigned>(i))) << i;
+        EXPECT_TRUE(anyLabelSays(row, "p" + std::to_string(30001 + i))) << i;
+        EXPECT_TRUE(anyLabelSays(row, std::to_string(i + 1))) << i;
+    };
+    // A bubble: the one on the message's side is shown with its text, the other hidden.
+    auto bubble = [](Node* ownSide, Node* otherSide, int i) {
+        EXPECT_EQ(ownSide->isVisible(), i % 3 == 0) << i;
+        EXPECT_EQ(otherSide->isVisible(), i % 3 != 0) << i;
+        EXPECT_TRUE(anyLabelSays(i % 3 ? otherSide : ownSide, "第" + std::to_string(i) + "句")) << i;
+    };
+    struct Case {
+        const char* name;
+        std::function<engine::ScrollView*()> open;
+        const char* notification;
+        engine::Array* list;
+        int perView;
+        std::function<void(Node* row, int i)> check;
+    };
+    const Case cases[] = {
+        {"older messages tab",
+         [this] {
+             EmailWin* mailbox = openOlder();
+             mailbox->onMessageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+             return mailbox->getScrollView();
+         },
+         "OPEN_MSG_NEIGHBOR", friends.get(), 7,
+         [&](Node* row, int i) { friendRow(dynamic_cast<EmailMsgCellWin*>(row)->getFriend(), row, i); }},
+        {"newer messages tab",
+         [this] {
+             return openOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile,
+                                                                            UIEmailMsgBgLayer::kClassName)
+                 ->getScrollView();
+         },
+         "OPEN_MSG_NEIGHBOR", friends.get(), 4,
+         [&](Node* row, int i) { friendRow(dynamic_cast<UIEmailMsgCellLayer*>(row)->getFriend(), row, i); }},
+        {"older conversation",
+         [this] {
+             return openOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile,
+                                                                        EmailMsgTextWin::kClassName)
+                 ->getScrollView();
+         },
+         "OPEN_MSG", messages.get(), 4,
+         [&](Node* row, int i) {
+             auto* r = dynamic_cast<EmailMsgContentWin*>(row);
+             bubble(r->getLeft(), r->getRight(), i);
+         }},
+        {"newer conversation",
+         [this] {
+             return openOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile,
+                                                                                UIEmailMsgTextLayer::kClassName)
+                 ->getScrollView();
+         },
+         "OPEN_MSG", messages.get(), 4,
+         [&](Node* row, int i) {
+             auto* r = dynamic_cast<UIEmailMsgContentLayer*>(row);
+             bubble(r->getOwnerNode(), r->getOtherNode(), i);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<engine::ScrollView> view(c.open());
+        ASSERT_TRUE(view);
+        post(c.notification, c.list);
+        const engine::Point start = view->getContentOffset();
+        const float h = view->getViewSize().height / static_cast<float>(c.perView);
+        std::vector<engine::RefPtr<Node>> firstRows;
+        for (Node* child : view->getContainer()->getChildren()) firstRows.emplace_back(child);
+        bool reused = false;
+        for (int top : {600, kEntries - c.perView, 2, 0, 600}) {
+            SCOPED_TRACE(top);
+            view->setContentOffset(start + engine::Point(0, static_cast<float>(top) * h));
+            std::set<int> seen;
+            for (Node* row : view->getContainer()->getChildren()) {
+                // Row i stands (count - 1 - i) rows above the content's bottom.
+                const int i = kEntries - 1 - static_cast<int>(std::lround(row->getPositionY() / h));
+                seen.insert(i);
+                for (const auto& first : firstRows) reused = reused || (first.get() == row && i >= 20);
+                c.check(row, i);
+            }
+            for (int i = top; i < top + c.perView; ++i) EXPECT_EQ(seen.count(i), 1u) << i;
+        }
+        EXPECT_TRUE(reused) << "the rows read at the top were filled again for entries far below";
+        Node* window = view->getParent();
+        if (auto* frame = dynamic_cast<RootWin*>(window->getParent()))
+            frame->close();
+        else
+            window->removeFromParentAndCleanup(true);
+        director()->step(0);
+    }
 }
 
 TEST_F(MailboxTest, AListThatArrivesAgainReplacesItsRows) {
