@@ -240,6 +240,12 @@ protected:
     W* openOverClub(const char* file, const char* className) {
         return dynamic_cast<W*>(Global::openSubUI(file, className, L::loader(), Global::instance()->gameScene));
     }
+    // The list of a window read from its layout over the club.
+    template <class W, class L>
+    engine::ScrollView* listOverClub() {
+        W* window = openOverClub<W, L>(W::kLayoutFile, W::kClassName);
+        return window ? window->getScrollView() : nullptr;
+    }
     std::size_t asked(const char* name) const { return server.requestsNamed(name).size(); }
 };
 
@@ -575,19 +581,18 @@ TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
     Global::instance()->rootWin->close();
     step(0);
 
-    auto* tab = openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
-                                                                              UIEmailSystemBgLayer::kClassName);
-    ASSERT_NE(tab, nullptr);
+    engine::ScrollView* newer = listOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>();
+    ASSERT_NE(newer, nullptr);
     post("OPEN_SYSTEM_MSG", mails.get());
-    walk(tab->getScrollView(), 4, true);
-    auto notices = rowsIn<UIEmailSystemTextCellNode>(tab->getScrollView());
+    walk(newer, 4, true);
+    auto notices = rowsIn<UIEmailSystemTextCellNode>(newer);
     auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 70102; });
     ASSERT_NE(notice, notices.end());
     beforeTake = server.requestCount();
     (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     ASSERT_TRUE(settle(beforeTake + 1));
     EXPECT_EQ(taken(), "70102");
-    tab->removeFromParentAndCleanup(true);
+    newer->getParent()->removeFromParentAndCleanup(true);
     for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
 }
 
@@ -637,30 +642,18 @@ TEST_F(MailboxTest, ReusedMessageRowsAndBubblesShowTheirOwnEntryFarAndBack) {
          "OPEN_MSG_NEIGHBOR", friends.get(), 7,
          [&](Node* row, int i) { friendRow(dynamic_cast<EmailMsgCellWin*>(row)->getFriend(), row, i); }},
         {"newer messages tab",
-         [this] {
-             return openOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile,
-                                                                            UIEmailMsgBgLayer::kClassName)
-                 ->getScrollView();
-         },
+         [this] { return listOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(); },
          "OPEN_MSG_NEIGHBOR", friends.get(), 4,
          [&](Node* row, int i) { friendRow(dynamic_cast<UIEmailMsgCellLayer*>(row)->getFriend(), row, i); }},
         {"older conversation",
-         [this] {
-             return openOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile,
-                                                                        EmailMsgTextWin::kClassName)
-                 ->getScrollView();
-         },
+         [this] { return listOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(); },
          "OPEN_MSG", messages.get(), 4,
          [&](Node* row, int i) {
              auto* r = dynamic_cast<EmailMsgContentWin*>(row);
              bubble(r->getLeft(), r->getRight(), i);
          }},
         {"newer conversation",
-         [this] {
-             return openOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile,
-                                                                                UIEmailMsgTextLayer::kClassName)
-                 ->getScrollView();
-         },
+         [this] { return listOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(); },
          "OPEN_MSG", messages.get(), 4,
          [&](Node* row, int i) {
              auto* r = dynamic_cast<UIEmailMsgContentLayer*>(row);
