@@ -1,5 +1,5 @@
-// Long lists handed to their windows: the older rankings, the older mailbox's system tab and the friends
-// grid with 1,000, 10,000 and 100,000 entries (opening, then 400 frames of scrolling a screenful a frame,
+// Long lists handed to their windows: the older rankings, both mailboxes' system and messages tabs and the
+// friends grid with 1,000, 10,000 and 100,000 entries (opening, then 400 frames of scrolling a screenful a frame,
 // the slowest frame reported), beside the bare copy of the entries that any list makes; the older
 // hub's chat list at its 100th and 30,000th line; and a new line of the party history window while it is
 // open, beside the same rows' labels made bare.
@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/EmailWin.h"
+#include "mail/UIEmailMsgBgLayer.h"
+#include "mail/UIEmailSystemBgLayer.h"
 #include "net/JsonDictCodec.h"
 #include "party/PartyMsgHistoryWin.h"
 #include "party_legacy/UIPartyChatMessageListLayer.h"
@@ -148,35 +150,75 @@ void BM_OlderRankingsFromReply(benchmark::State& state) { olderRankings(state, t
 BENCHMARK(BM_OlderRankingsFromReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OlderRankings)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_OlderMailboxSystemTab(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+// The long tabs of both mailboxes: 0 the older system tab, 1 the older messages tab, 2 the newer system tab,
+// 3 the newer messages tab; system mail alternates plain notices and mail with an attachment.
+void BM_MailboxTab(benchmark::State& state) {
+    const int tab = static_cast<int>(state.range(0));
+    const int count = static_cast<int>(state.range(1));
     engine::Node* stage = freshStage();
-    engine::RefPtr<engine::Array> mails = engine::Array::createWithCapacity(static_cast<unsigned>(count));
+    engine::RefPtr<engine::Array> items = engine::Array::createWithCapacity(static_cast<unsigned>(count));
     for (int i = 0; i < count; ++i) {
-        engine::RefPtr<SystemMsg> mail = engine::adopt(new SystemMsg());
-        mail->id = 100 + i;
-        mail->type = i % 2;
-        mail->msg = "信" + std::to_string(i);
-        mails->addObject(mail.get());
+        if (tab % 2 == 0) {
+            engine::RefPtr<SystemMsg> mail = engine::adopt(new SystemMsg());
+            mail->id = 100 + i;
+            mail->type = i % 2;
+            mail->msg = "信" + std::to_string(i);
+            mail->num = i % 7 + 1;
+            items->addObject(mail.get());
+        } else {
+            engine::RefPtr<Neighbor> person = engine::adopt(new Neighbor());
+            person->id = 30001 + i;
+            person->nickName = "p" + std::to_string(person->id);
+            person->icon = "head101.png";
+            items->addObject(person.get());
+        }
     }
     double open = 0;
     Frames frames;
     std::size_t built = 0;
     for (auto _ : state) {
-        auto* window = dynamic_cast<EmailWin*>(
-            Global::openSubUI(EmailWin::kLayoutFile, EmailWin::kClassName, EmailWinLoader::loader(), stage));
-        const Clock::time_point start = Clock::now();
-        window->createBlacklist(mails.get());
+        engine::Node* window = nullptr;
+        engine::ScrollView* view = nullptr;
+        Clock::time_point start;
+        if (tab < 2) {
+            auto* older = dynamic_cast<EmailWin*>(
+                Global::openSubUI(EmailWin::kLayoutFile, EmailWin::kClassName, EmailWinLoader::loader(), stage));
+            start = Clock::now();
+            if (tab == 0)
+                older->createBlacklist(items.get());
+            else
+                older->createMessage(items.get());
+            window = older;
+            view = older->getScrollView();
+        } else if (tab == 2) {
+            auto* newer = dynamic_cast<UIEmailSystemBgLayer*>(Global::openSubUI(
+                UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName, UIEmailSystemBgLayerLoader::loader(),
+                stage));
+            start = Clock::now();
+            newer->createCell(items.get());
+            window = newer;
+            view = newer->getScrollView();
+        } else {
+            auto* newer = dynamic_cast<UIEmailMsgBgLayer*>(Global::openSubUI(
+                UIEmailMsgBgLayer::kLayoutFile, UIEmailMsgBgLayer::kClassName, UIEmailMsgBgLayerLoader::loader(), stage));
+            start = Clock::now();
+            newer->createMsgCallback(items.get());
+            window = newer;
+            view = newer->getScrollView();
+        }
         open = std::max(open, msSince(start));
-        built = std::max<std::size_t>(built, window->getScrollView()->getContainer()->getChildrenCount());
-        keep(frames, scrollDown(window->getScrollView()));
+        built = std::max<std::size_t>(built, view->getContainer()->getChildrenCount());
+        keep(frames, scrollDown(view));
         window->removeFromParentAndCleanup(true);
         engine::Director::getInstance()->step(0);
     }
     report(state, open, frames, built);
     stage->release();
 }
-BENCHMARK(BM_OlderMailboxSystemTab)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailboxTab)
+    ->ArgNames({"tab", "entries"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FriendsGrid(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -1,7 +1,9 @@
 // One frame step of a party room (the newer room and the older hub, each entered on the test party server)
 // while the peer floods its client with 100,000 chat lines, stepped 0.2 s a frame so that each step drains,
 // until the last line is shown or the client ended the connection for the bytes waiting past its cap: the
-// slowest and the mean step, and the resident memory before the flood and once it is over.
+// slowest and the mean step, and the resident memory before the flood and once it is over. Each step is timed
+// on the clock and by the main thread's own processor time: on a loaded machine the thread may wait for a
+// core in the middle of a step, which the clock counts and the step's own work does not.
 // Beside it, the reference: one drain's share of the same frames (64) parsed by the bare JSON library.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <time.h>
 
 #include "PartyServer.h"
 #include "engine/core/Random.h"
@@ -36,6 +39,13 @@ constexpr int kFloodFrames = 100000;
 std::string chatLine(int i) {
     return PartyServer::serverFrame(
         152, R"({"uid":"20001","from":"20001","to":"-1","so":"1","t":"1700000000","msg":"第)" + std::to_string(i) + R"(句"})");
+}
+
+// The processor time the calling thread has used, in ms.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double residentMegabytes() {
@@ -115,7 +125,7 @@ void BM_RoomStepUnderFlood(benchmark::State& state) {
         return !room || !room->getClient() || (!room->getClient()->isConnected() && room->getClient()->waiting() == 0);
     };
     const double before = residentMegabytes();
-    double slowest = 0, total = 0, after = 0;
+    double slowest = 0, total = 0, after = 0, slowestOwn = 0, totalOwn = 0;
     long steps = 0;
     bool shown = false;
     for (auto _ : state) {
@@ -125,10 +135,14 @@ void BM_RoomStepUnderFlood(benchmark::State& state) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!(shown = lastShown()) && !ended() && std::chrono::steady_clock::now() < until) {
             const auto start = std::chrono::steady_clock::now();
+            const double startOwn = threadMilliseconds();
             director->step(0.2f);
+            const double own = threadMilliseconds() - startOwn;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             slowest = std::max(slowest, ms);
             total += ms;
+            slowestOwn = std::max(slowestOwn, own);
+            totalOwn += own;
             ++steps;
         }
         peer.join();
@@ -137,6 +151,8 @@ void BM_RoomStepUnderFlood(benchmark::State& state) {
     }
     state.counters["slowest_step_ms"] = slowest;
     state.counters["mean_step_ms"] = steps ? total / static_cast<double>(steps) : 0;
+    state.counters["slowest_step_cpu_ms"] = slowestOwn;
+    state.counters["mean_step_cpu_ms"] = steps ? totalOwn / static_cast<double>(steps) : 0;
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = after;

@@ -29,6 +29,7 @@ bool EmailMsgCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 void EmailMsgCellWin::initInfo(int index, Neighbor* person) {
+    m_look.restore({m_index.get(), m_name.get(), m_head.get(), m_ignore.get()});
     m_friend = person;
     if (m_index) m_index->setString(std::to_string(index));
     if (!person) return;

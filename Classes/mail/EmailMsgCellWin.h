@@ -8,6 +8,7 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/TemplateWin.h"
 #include "social/Neighbor.h"
+#include "shell/widgets/RowLook.h"
 
 // Read from "cell_MailMessage.ccbi" (layout class "CellMailMessageLayer"); holds the friend it shows.
 class EmailMsgCellWin : public TemplateWin {
@@ -33,6 +34,7 @@ private:
     engine::RefPtr<engine::Sprite> m_head;
     engine::RefPtr<engine::ControlButton> m_ignore;
     engine::RefPtr<Neighbor> m_friend;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class EmailMsgCellWinLoader : public engine::ClassLoader<EmailMsgCellWinLoader, EmailMsgCellWin, engine::LayerLoader> {};

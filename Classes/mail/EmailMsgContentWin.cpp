@@ -18,6 +18,9 @@ bool EmailMsgContentWin::onAssignCCBMemberVariable(engine::Ref* target, const ch
 }
 
 void EmailMsgContentWin::initInfo(const engine::Dictionary* message, const Neighbor* person) {
+    auto part = [](engine::Node* bubble, int tag) { return bubble ? bubble->getChildByTag(tag) : nullptr; };
+    m_look.restore({m_left.get(), m_right.get(), part(m_left.get(), kTextTag), part(m_left.get(), kHeadTag),
+                    part(m_right.get(), kTextTag), part(m_right.get(), kHeadTag)});
     if (!message) return;
     const Global* hub = Global::instance();
     const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "shell/hub/TemplateWin.h"
+#include "shell/widgets/RowLook.h"
 
 namespace engine {
 class Dictionary;
@@ -31,6 +32,7 @@ public:
 
 private:
     engine::RefPtr<engine::Layer> m_left, m_right;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class EmailMsgContentWinLoader

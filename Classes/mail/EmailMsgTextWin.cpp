@@ -44,8 +44,8 @@ void EmailMsgTextWin::createContentCallback(engine::Ref* object) {
     if (!messages || !container) return;
     m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](engine::Node* content, int, engine::Ref* item) -> engine::Node* {
-        auto* row = MailRows::open<EmailMsgContentWin, EmailMsgContentWinLoader>(content);
+    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](MailRows& shown, int, engine::Ref* item) -> engine::Node* {
+        auto* row = shown.reuse<EmailMsgContentWin, EmailMsgContentWinLoader>();
         if (row) row->initInfo(dynamic_cast<engine::Dictionary*>(item), m_friend.get());
         return row;
     });

@@ -9,16 +9,17 @@
 int MailRows::show(engine::ScrollView* view, engine::Array* items, int rowsPerView, Fill fill, int limit) {
     clear();
     if (!view || !view->getContainer() || !items) return 0;
+    m_view = view;
     m_items = items;
     int count = static_cast<int>(items->count());
     if (limit >= 0) count = std::min(count, limit);
     m_layout = MailListLayout::of(view, count, rowsPerView);
     m_layout.applyTo(view);
     m_rows.show(view, count, m_layout.rowHeight, [this](int i) { return m_layout.placeOf(i); },
-                [this, view, fill = std::move(fill)](int i) -> engine::Node* {
+                [this, fill = std::move(fill)](int i) -> engine::Node* {
                     // The list may have shrunk since it was shown.
                     if (static_cast<unsigned>(i) >= m_items->count()) return nullptr;
-                    engine::Node* row = fill(view->getContainer(), i, m_items->objectAtIndex(static_cast<unsigned>(i)));
+                    engine::Node* row = fill(*this, i, m_items->objectAtIndex(static_cast<unsigned>(i)));
                     if (row) row->setPosition(m_layout.placeOf(i));
                     return row;
                 });
@@ -29,6 +30,8 @@ void MailRows::clear() {
     m_rows.clear();
     m_items = nullptr;
 }
+
+engine::Node* MailRows::content() const { return m_view ? m_view->getContainer() : nullptr; }
 
 engine::Array* MailRows::systemMailAfterAnswers() const {
     if (!m_items) return nullptr;

@@ -31,8 +31,9 @@ int OlderMailRows::letters(MailRows& rows, engine::ScrollView* view) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PersonClothing.plist");
     return rows.show(
         view, all, kRowsPerView,
-        [](engine::Node* content, int i, engine::Ref* item) -> engine::Node* {
-            auto* row = MailRows::open<EmailLettersCellWin, EmailLettersCellWinLoader>(content);
+        [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
+            // Ten at most: a row's answer button keeps what it showed before, so letters are read afresh.
+            auto* row = MailRows::open<EmailLettersCellWin, EmailLettersCellWinLoader>(shown.content());
             if (row) row->setInfo(i + 1, dynamic_cast<NeighborRequest*>(item));
             return row;
         },
@@ -41,8 +42,8 @@ int OlderMailRows::letters(MailRows& rows, engine::ScrollView* view) {
 
 int OlderMailRows::friends(MailRows& rows, engine::ScrollView* view, engine::Array* people) {
     empty(rows, view);
-    return rows.show(view, people, kRowsPerView, [](engine::Node* content, int i, engine::Ref* item) -> engine::Node* {
-        auto* row = MailRows::open<EmailMsgCellWin, EmailMsgCellWinLoader>(content);
+    return rows.show(view, people, kRowsPerView, [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
+        auto* row = shown.reuse<EmailMsgCellWin, EmailMsgCellWinLoader>();
         if (row) row->initInfo(i + 1, dynamic_cast<Neighbor*>(item));
         return row;
     });

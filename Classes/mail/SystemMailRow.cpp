@@ -18,6 +18,7 @@ bool SystemMailRow::onAssignCCBMemberVariable(engine::Ref* target, const char* m
 }
 
 void SystemMailRow::initInfo(int index, SystemMsg* mail) {
+    m_look.restore({m_index.get(), m_text.get(), m_head.get()});
     m_mail = mail;
     setIndex(index);
     if (!mail) return;

@@ -8,6 +8,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
 #include "social/SystemMsg.h"
+#include "shell/widgets/RowLook.h"
 
 // A row's layout names differ between the generations; the row binds through them.
 class SystemMailRow : public TemplateWin {
@@ -42,4 +43,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_index, m_text;
     engine::RefPtr<engine::Sprite> m_head;
     engine::RefPtr<SystemMsg> m_mail;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };

@@ -93,8 +93,9 @@ void UIEmailLettersLayer::createCell() {
     removeRows();
     m_rows = m_mailRows.show(
         m_scroll.get(), PlayerLogic::create()->getAllNeighborRequest(), kRowsPerView,
-        [](engine::Node* content, int i, engine::Ref* item) -> engine::Node* {
-            auto* row = MailRows::open<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(content);
+        [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
+            // Ten at most: a row's answer button keeps what it showed before, so letters are read afresh.
+            auto* row = MailRows::open<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(shown.content());
             if (row) row->setInfo(i + 1, dynamic_cast<NeighborRequest*>(item));
             return row;
         },

@@ -21,6 +21,7 @@ bool UIEmailMsgCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
 }
 
 void UIEmailMsgCellLayer::initInfo(int index, Neighbor* person) {
+    m_look.restore({m_index.get(), m_text.get(), m_head.get()});
     m_friend = person;
     if (m_index) m_index->setString(std::to_string(index));
     if (!person) return;

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/hub/TemplateWin.h"
 #include "social/Neighbor.h"
+#include "shell/widgets/RowLook.h"
 
 // Read from "email_msg_cell.ccbi" (layout class "UIEmailMsgCellLayer"); holds the friend it shows.
 class UIEmailMsgCellLayer : public TemplateWin {
@@ -30,6 +31,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_index, m_text;
     engine::RefPtr<engine::Sprite> m_head;
     engine::RefPtr<Neighbor> m_friend;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class UIEmailMsgCellLayerLoader

@@ -17,6 +17,12 @@ bool UIEmailMsgContentLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 }
 
 void UIEmailMsgContentLayer::initInfo(const engine::Dictionary* message, const Neighbor* person) {
+    auto part = [](engine::Node* bubble, int tag) { return bubble ? bubble->getChildByTag(tag) : nullptr; };
+    engine::Node* ownTexts = part(m_owner.get(), kTextsTag);
+    engine::Node* otherTexts = part(m_other.get(), kTextsTag);
+    m_look.restore({m_owner.get(), m_other.get(), part(ownTexts, kTimeTag), part(ownTexts, kMessageTag),
+                    part(m_owner.get(), kHeadTag), part(otherTexts, kTimeTag), part(otherTexts, kMessageTag),
+                    part(m_other.get(), kHeadTag)});
     if (!message) return;
     const Global* hub = Global::instance();
     const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "shell/hub/TemplateWin.h"
+#include "shell/widgets/RowLook.h"
 
 namespace engine {
 class Dictionary;
@@ -32,6 +33,7 @@ public:
 
 private:
     engine::RefPtr<engine::Node> m_owner, m_other;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class UIEmailMsgContentLayerLoader

@@ -57,8 +57,8 @@ void UIEmailMsgTextLayer::createContentCallback(engine::Ref* object) {
     if (!messages || !container) return;
     m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](engine::Node* content, int, engine::Ref* item) -> engine::Node* {
-        auto* row = MailRows::open<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>(content);
+    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](MailRows& shown, int, engine::Ref* item) -> engine::Node* {
+        auto* row = shown.reuse<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>();
         if (row) row->initInfo(dynamic_cast<engine::Dictionary*>(item), m_friend.get());
         return row;
     });

@@ -14,6 +14,7 @@ void UIEmailSystemCellNode::addMembers(MemberBindings& members) {
 }
 
 void UIEmailSystemCellNode::showMail(SystemMsg& mail) {
+    m_look.restore({m_num.get(), m_icon.get()});
     if (m_num) m_num->setString("x" + std::to_string(mail.num));
     if (m_icon) Global::changeSpriteWithPlist(mail.icon, m_icon.get());
 }

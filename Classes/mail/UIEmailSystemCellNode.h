@@ -3,6 +3,7 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "mail/SystemMailRow.h"
+#include "shell/widgets/RowLook.h"
 
 // Read from "email_system_cell.ccbi" (layout class "UIEmailSystemCellNode"); holds the mail it shows.
 class UIEmailSystemCellNode : public SystemMailRow {
@@ -22,6 +23,7 @@ private:
 
     engine::RefPtr<engine::LabelTTF> m_num;
     engine::RefPtr<engine::Sprite> m_icon;
+    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class UIEmailSystemCellNodeLoader : public engine::ClassLoader<UIEmailSystemCellNodeLoader, UIEmailSystemCellNode, engine::LayerLoader> {};

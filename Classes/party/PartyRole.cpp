@@ -330,6 +330,11 @@ engine::Point PartyRole::headPoint() const {
 
 void PartyRole::showBubble(engine::Node* bubble, int tag, int actionTag) {
     addChild(bubble, 9998, tag);
+    popBubble(bubble, actionTag);
+}
+
+void PartyRole::popBubble(engine::Node* bubble, int actionTag) {
+    bubble->stopActionByTag(actionTag);
     bubble->setScale(0);
     engine::Action* show = engine::Sequence::create(
         engine::EaseElasticInOut::create(engine::ScaleTo::create(1.0f, 1.0f)), engine::DelayTime::create(10.0f),
@@ -339,17 +344,29 @@ void PartyRole::showBubble(engine::Node* bubble, int tag, int actionTag) {
 }
 
 void PartyRole::addMessage(const std::string& text, int kind) {
-    clearAll();
-    CFLabelTTF* bubble = CFLabelTTF::createWith(
-        "", RetinaTools::RetinaScaleForScale(18, 0.5f), kind == 1 ? "img_Chat_Frame_Private.png" : "img_Chat_Frame_Normal.png");
-    if (!bubble) return;
+    const bool whispered = kind == 1;
+    // A guest who floods the room refills the bubble already shown instead of making one a line.
+    auto* bubble = dynamic_cast<CFLabelTTF*>(getChildByTag(kChatTag));
+    const bool refill = bubble && m_chatWhispered == whispered;
+    if (refill) {
+        clearVoice();
+    } else {
+        clearAll();
+        bubble = CFLabelTTF::createWith("", RetinaTools::RetinaScaleForScale(18, 0.5f),
+                                        whispered ? "img_Chat_Frame_Private.png" : "img_Chat_Frame_Normal.png");
+        if (!bubble) return;
+        m_chatWhispered = whispered;
+    }
     bubble->setString(text);
     const engine::Node* name = getChildByTag(kNameTag);
     const float nameHeight = name ? name->getContentSize().height : 0;
     const engine::Point head = headPoint();
     bubble->setPosition(
         engine::Point(head.x + 40 * Global::wScale, head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
-    showBubble(bubble, kChatTag, kChatActionTag);
+    if (refill)
+        popBubble(bubble, kChatActionTag);
+    else
+        showBubble(bubble, kChatTag, kChatActionTag);
 }
 
 void PartyRole::addVoice(const std::string& file, float seconds, bool isPublic) {

@@ -102,9 +102,12 @@ private:
     void placeLabels(bool seated);
     engine::Point headPoint() const;
     void showBubble(engine::Node* bubble, int tag, int actionTag);
+    // The bubble grows from nothing, stays 10 s and goes; one shown again starts over.
+    void popBubble(engine::Node* bubble, int actionTag);
 
     Player m_player;
     bool m_leaving = false;
+    bool m_chatWhispered = false;  // the chat bubble last made has the private frame
     engine::RefPtr<engine::AnimationManager> m_manager;
     engine::RefPtr<AStarFinder> m_finder;
     std::deque<engine::Point> m_steps;

@@ -160,9 +160,7 @@ void AddFriendsWin::loadFriends(float) {
 
 engine::Node* AddFriendsWin::makeCell(int i) {
     if (i < 0 || static_cast<unsigned>(i) >= m_shown->count()) return nullptr;
-    auto* cell = dynamic_cast<CellFriendListItemWin*>(Global::openSubUI(
-        CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, CellFriendListItemWinLoader::loader(),
-        m_list->getContainer()));
+    auto* cell = CellFriendListItemWin::spareOrRead(m_grid.cells, m_list->getContainer());
     if (!cell) return nullptr;
     cell->setNeighbor(dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i))), false);
     cell->ignoreAnchorPointForPosition(false);

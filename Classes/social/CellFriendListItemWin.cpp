@@ -16,15 +16,27 @@
 
 CellFriendListItemWin* CellFriendListItemWin::create() { return engine::createAutoreleased<CellFriendListItemWin>(); }
 
+CellFriendListItemWin* CellFriendListItemWin::spareOrRead(ShownRows& grid, engine::Node* content) {
+    if (auto* cell = grid.spare<CellFriendListItemWin>()) return cell;
+    return dynamic_cast<CellFriendListItemWin*>(
+        Global::openSubUI(kLayoutFile, kClassName, CellFriendListItemWinLoader::loader(), content));
+}
+
 void CellFriendListItemWin::onEnter() {
     engine::Layer::onEnter();
     if (m_choose) m_choose->setVisible(false);
 }
 
 void CellFriendListItemWin::setNeighbor(Neighbor* player, bool mine) {
+    m_look.restore({m_level.get(), m_distance.get(), m_name.get(), m_head.get(), m_deleted.get(), m_choose.get(),
+                    m_button.get()});
     m_neighbor = player;
     m_mine = mine;
-    if (!player) return;
+    m_task = false;
+    if (!player) {
+        setTag(kInvalidTag);
+        return;
+    }
     setTag(player->id);
     if (m_level) m_level->setString(std::to_string(player->level));
     if (m_distance) m_distance->setString(std::to_string(player->dis) + "米");

@@ -5,6 +5,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shell/widgets/RowLook.h"
+#include "shell/widgets/ShownRows.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -21,10 +23,13 @@ public:
     static constexpr const char* kClassName = "CellFriendListItemLayer";
 
     static CellFriendListItemWin* create();
+    // A cell of the grid that scrolled out, else one read from its layout into the content node.
+    static CellFriendListItemWin* spareOrRead(ShownRows& grid, engine::Node* content);
     // The selection mark is hidden whenever the cell enters the screen.
     void onEnter() override;
 
-    // Level "%d", distance "%d米", name and head; mine: one of the player's friends.
+    // Level "%d", distance "%d米", name and head; mine: one of the player's friends. A cell reused for
+    // another player looks as one read afresh first: not deleted, no task.
     void setNeighbor(Neighbor* player, bool mine);
     Neighbor* getNeighbor() const { return m_neighbor.get(); }
     bool isMine() const { return m_mine; }
@@ -62,6 +67,7 @@ private:
     bool m_mine = false;
     engine::RefPtr<Neighbor> m_neighbor;
     bool m_task = false;
+    RowLook m_look;
 };
 
 class CellFriendListItemWinLoader

@@ -40,6 +40,15 @@ void CellRankingListItemLayer::markSelected() {
     s_lastSelected = m_button.get();
 }
 
+void CellRankingListItemLayer::showRank(int position, Rank* entry, bool selected) {
+    m_look.restore({m_badge.get(), m_ranking.get(), m_name.get(), m_value.get(), m_button.get()});
+    // A reused row no longer stands for the entry it showed when it was chosen.
+    if (s_lastSelected && s_lastSelected == m_button.get()) s_lastSelected = nullptr;
+    setUserObject(entry);
+    if (entry) UpdateInfo(position, std::to_string(position), entry->nickName, std::to_string(entry->num));
+    if (selected) markSelected();
+}
+
 void CellRankingListItemLayer::on_btn_RankingListItem(engine::Ref* sender, engine::ControlEvent event) {
     if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
     auto* entry = dynamic_cast<Rank*>(getUserObject());

@@ -8,12 +8,14 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/widgets/RowLook.h"
 
 namespace engine {
 class ControlButton;
 class LabelTTF;
 class Sprite;
 }  // namespace engine
+class Rank;
 
 // Read from "cell_RankingListItem.ccbi" (layout class "CellRankingListItemLayer"); its user data is its Rank.
 class CellRankingListItemLayer : public engine::Layer,
@@ -29,10 +31,15 @@ public:
     void on_btn_RankingListItem(engine::Ref* sender, engine::ControlEvent event);
     // Marks this row's button selected (disabled), the last one enabled again.
     void markSelected();
+    // The row, read afresh or scrolled out and reused, shows the entry at that place (from 1): its texts, its
+    // tap choosing that entry, and its button selected only when the entry is the chosen one.
+    void showRank(int position, Rank* entry, bool selected);
 
     engine::Sprite* getBadge() const { return m_badge.get(); }
     engine::ControlButton* getButton() const { return m_button.get(); }
     engine::LabelTTF* getValueLabel() const { return m_value.get(); }
+    engine::LabelTTF* getPlaceLabel() const { return m_ranking.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     static engine::ControlButton* lastSelected();
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -44,6 +51,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_name;         // "lab_PlayerName"
     engine::RefPtr<engine::LabelTTF> m_value;        // "lab_RankOptionValue"
     engine::RefPtr<engine::ControlButton> m_button;  // "btn_RankingListItem"
+    RowLook m_look;
 };
 
 class CellRankingListItemLayerLoader

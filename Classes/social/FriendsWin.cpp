@@ -96,9 +96,7 @@ engine::Node* FriendsWin::makeCell(int i) {
     if (i == 0) {
         cell = Global::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
                                  AddFriendListItemLoader::loader(), content);
-    } else if (auto* friendCell = dynamic_cast<CellFriendListItemWin*>(
-                   Global::openSubUI(CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName,
-                                     CellFriendListItemWinLoader::loader(), content))) {
+    } else if (auto* friendCell = CellFriendListItemWin::spareOrRead(m_grid.cells, content)) {
         auto* player = dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i - 1)));
         friendCell->setNeighbor(player, true);
         // A cell made again after its friend was deleted still says so.

@@ -108,22 +108,22 @@ void RankingLayer::GetRanksCallBack(engine::Ref* object) {
     m_selected = n > 0 ? m_entries.front().get() : nullptr;
     m_list->setContentSize(engine::Size(view.width, height));
     m_list->setContentOffset(engine::Point(0, view.height - height), false);
-    // Only the rows near the view are read from their layout; the others as they scroll in.
+    // Only the rows near the view are read from their layout; the others reuse the rows that scroll out.
     const auto place = [height, h](int i) { return engine::Point(10, height - 5 - (i + 1) * h); };
     m_rows.show(m_list.get(), n, h, place, [this, place](int i) -> engine::Node* {
         Rank* entry = m_entries[static_cast<std::size_t>(i)].get();
         if (!entry) return nullptr;
-        auto* row = dynamic_cast<CellRankingListItemLayer*>(Global::openSubUI(
-            kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
-            m_list->getContainer()));
+        auto* row = m_rows.spare<CellRankingListItemLayer>();
+        if (!row)
+            row = dynamic_cast<CellRankingListItemLayer*>(Global::openSubUI(
+                kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
+                m_list->getContainer()));
         if (!row) return nullptr;
         row->ignoreAnchorPointForPosition(false);
         row->setAnchorPoint(engine::Point(0, 0));
         row->setPosition(place(i));
         row->setTag(i);
-        row->setUserObject(entry);
-        row->UpdateInfo(i + 1, std::to_string(i + 1), entry->nickName, std::to_string(entry->num));
-        if (entry == m_selected) row->markSelected();
+        row->showRank(i + 1, entry, entry == m_selected);
         return row;
     });
     if (m_selected) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "mail/UIEmailLettersCellLayer.h"
 #include "mail/UIEmailLettersLayer.h"
 #include "mail/UIEmailMsgBgLayer.h"
+#include "mail/UIEmailMsgCellLayer.h"
 #include "mail/UIEmailMsgContentLayer.h"
 #include "mail/UIEmailMsgTextLayer.h"
 #include "mail/UIEmailRootLayer.h"
@@ -236,6 +239,12 @@ protected:
     template <class W, class L>
     W* openOverClub(const char* file, const char* className) {
         return dynamic_cast<W*>(Global::openSubUI(file, className, L::loader(), Global::instance()->gameScene));
+    }
+    // The list of a window read from its layout over the club.
+    template <class W, class L>
+    engine::ScrollView* listOverClub() {
+        W* window = openOverClub<W, L>(W::kLayoutFile, W::kClassName);
+        return window ? window->getScrollView() : nullptr;
     }
     std::size_t asked(const char* name) const { return server.requestsNamed(name).size(); }
 };
@@ -510,6 +519,178 @@ TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
     EXPECT_EQ(shownFrom(view, 4), numbers(50000, 4));
     tab->removeFromParentAndCleanup(true);
     for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+}
+
+// Rows that scroll out are filled again for the mails scrolling in, in both generations: far and back, every
+// row shows its own mail's number, notice and count, and an answer from a reused row takes that row's mail.
+TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
+    constexpr int kMails = 100000;
+    engine::RefPtr<engine::Array> mails = engine::Array::create();
+    for (int i = 0; i < kMails; ++i) {
+        engine::RefPtr<SystemMsg> mail = mailOf(100 + i, i % 2, "信" + std::to_string(i));
+        if (i % 2) mail->num = i % 7 + 1;
+        mails->addObject(mail.get());
+    }
+    const int tops[] = {70000, kMails - 7, 3, 0, 70000};
+    // Scrolls the list through the tops, checking every row built at each.
+    auto walk = [&](engine::ScrollView* view, int perView, bool newer) {
+        const engine::Point start = view->getContentOffset();
+        const float h = view->getViewSize().height / static_cast<float>(perView);
+        std::vector<engine::RefPtr<Node>> firstRows;
+        for (Node* child : view->getContainer()->getChildren()) firstRows.emplace_back(child);
+        bool reused = false;
+        for (int top : tops) {
+            SCOPED_TRACE(top);
+            view->setContentOffset(start + engine::Point(0, static_cast<float>(top) * h));
+            std::set<int> seen;
+            for (Node* child : view->getContainer()->getChildren()) {
+                auto* row = dynamic_cast<SystemMailRow*>(child);
+                ASSERT_NE(row, nullptr);
+                const int i = row->getMail()->id - 100;
+                seen.insert(i);
+                for (const auto& first : firstRows) reused = reused || (first.get() == child && i >= 20);
+                const bool attachment = newer ? dynamic_cast<UIEmailSystemCellNode*>(row) != nullptr
+                                              : dynamic_cast<EmailSystemCellWin*>(row) != nullptr;
+                EXPECT_EQ(attachment, i % 2 == 1) << i;
+                EXPECT_EQ(labelText(row->getIndexLabel()), std::to_string(i + 1)) << i;
+                EXPECT_TRUE(anyLabelSays(row, "信" + std::to_string(i))) << i;
+                if (newer && i % 2) {
+                    EXPECT_TRUE(anyLabelSays(row, "x" + std::to_string(i % 7 + 1))) << i;
+                }
+            }
+            for (int i = top; i < top + perView; ++i) EXPECT_EQ(seen.count(i), 1u) << i;
+        }
+        EXPECT_TRUE(reused) << "the rows read at the top were filled again for mails far below";
+    };
+    auto taken = [&] { return server.requestsNamed("takeSystemMsg").back().params()["id"]; };
+
+    const std::size_t before = server.requestCount();
+    EmailWin* mailbox = openOlder();
+    ASSERT_TRUE(mailbox && settle(before + 1));
+    mailbox->onSystemBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(before + 2));
+    post("OPEN_SYSTEM_MSG", mails.get());
+    walk(mailbox->getScrollView(), 7, false);
+    auto older = rowsIn<EmailSystemCellWin>(mailbox->getScrollView());
+    auto pressed = std::find_if(older.begin(), older.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70103; });
+    ASSERT_NE(pressed, older.end());
+    std::size_t beforeTake = server.requestCount();
+    (*pressed)->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(beforeTake + 1));
+    EXPECT_EQ(taken(), "70103");
+    Global::instance()->rootWin->close();
+    step(0);
+
+    engine::ScrollView* newer = listOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>();
+    ASSERT_NE(newer, nullptr);
+    post("OPEN_SYSTEM_MSG", mails.get());
+    walk(newer, 4, true);
+    auto notices = rowsIn<UIEmailSystemTextCellNode>(newer);
+    auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 70102; });
+    ASSERT_NE(notice, notices.end());
+    beforeTake = server.requestCount();
+    (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(settle(beforeTake + 1));
+    EXPECT_EQ(taken(), "70102");
+    newer->getParent()->removeFromParentAndCleanup(true);
+    for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+}
+
+// The messages tabs' rows and the conversations' bubbles of both generations are filled again as they scroll
+// in: far and back, every row stands for its own friend (whom its button opens) and every bubble shows its own
+// message on its own side.
+TEST_F(MailboxTest, ReusedMessageRowsAndBubblesShowTheirOwnEntryFarAndBack) {
+    constexpr int kEntries = 1000;
+    engine::RefPtr<engine::Array> friends = engine::Array::create(), messages = engine::Array::create();
+    const int own = Global::instance()->ownPlayer.id;
+    for (int i = 0; i < kEntries; ++i) {
+        engine::RefPtr<Neighbor> person = engine::adopt(new Neighbor());
+        person->id = 30001 + i;
+        person->nickName = "p" + std::to_string(person->id);
+        friends->addObject(person.get());
+        auto* message = engine::Dictionary::create();
+        message->setObject(engine::String::create(std::to_string(i % 3 ? 20001 : own)), "sendID");
+        message->setObject(engine::String::create("第" + std::to_string(i) + "句"), "msg");
+        messages->addObject(message);
+    }
+    auto friendRow = [&](Neighbor* shown, Node* row, int i) {
+        EXPECT_EQ(shown, friends->objectAtIndex(static_cast<unsigned>(i))) << i;
+        EXPECT_TRUE(anyLabelSays(row, "p" + std::to_string(30001 + i))) << i;
+        EXPECT_TRUE(anyLabelSays(row, std::to_string(i + 1))) << i;
+    };
+    // A bubble: the one on the message's side is shown with its text, the other hidden.
+    auto bubble = [](Node* ownSide, Node* otherSide, int i) {
+        EXPECT_EQ(ownSide->isVisible(), i % 3 == 0) << i;
+        EXPECT_EQ(otherSide->isVisible(), i % 3 != 0) << i;
+        EXPECT_TRUE(anyLabelSays(i % 3 ? otherSide : ownSide, "第" + std::to_string(i) + "句")) << i;
+    };
+    struct Case {
+        const char* name;
+        std::function<engine::ScrollView*()> open;
+        const char* notification;
+        engine::Array* list;
+        int perView;
+        std::function<void(Node* row, int i)> check;
+    };
+    const Case cases[] = {
+        {"older messages tab",
+         [this] {
+             EmailWin* mailbox = openOlder();
+             mailbox->onMessageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+             return mailbox->getScrollView();
+         },
+         "OPEN_MSG_NEIGHBOR", friends.get(), 7,
+         [&](Node* row, int i) { friendRow(dynamic_cast<EmailMsgCellWin*>(row)->getFriend(), row, i); }},
+        {"newer messages tab",
+         [this] { return listOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(); },
+         "OPEN_MSG_NEIGHBOR", friends.get(), 4,
+         [&](Node* row, int i) { friendRow(dynamic_cast<UIEmailMsgCellLayer*>(row)->getFriend(), row, i); }},
+        {"older conversation",
+         [this] { return listOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(); },
+         "OPEN_MSG", messages.get(), 4,
+         [&](Node* row, int i) {
+             auto* r = dynamic_cast<EmailMsgContentWin*>(row);
+             bubble(r->getLeft(), r->getRight(), i);
+         }},
+        {"newer conversation",
+         [this] { return listOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(); },
+         "OPEN_MSG", messages.get(), 4,
+         [&](Node* row, int i) {
+             auto* r = dynamic_cast<UIEmailMsgContentLayer*>(row);
+             bubble(r->getOwnerNode(), r->getOtherNode(), i);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<engine::ScrollView> view(c.open());
+        ASSERT_TRUE(view);
+        post(c.notification, c.list);
+        const engine::Point start = view->getContentOffset();
+        const float h = view->getViewSize().height / static_cast<float>(c.perView);
+        std::vector<engine::RefPtr<Node>> firstRows;
+        for (Node* child : view->getContainer()->getChildren()) firstRows.emplace_back(child);
+        bool reused = false;
+        for (int top : {600, kEntries - c.perView, 2, 0, 600}) {
+            SCOPED_TRACE(top);
+            view->setContentOffset(start + engine::Point(0, static_cast<float>(top) * h));
+            std::set<int> seen;
+            for (Node* row : view->getContainer()->getChildren()) {
+                // Row i stands (count - 1 - i) rows above the content's bottom.
+                const int i = kEntries - 1 - static_cast<int>(std::lround(row->getPositionY() / h));
+                seen.insert(i);
+                for (const auto& first : firstRows) reused = reused || (first.get() == row && i >= 20);
+                c.check(row, i);
+            }
+            for (int i = top; i < top + c.perView; ++i) EXPECT_EQ(seen.count(i), 1u) << i;
+        }
+        EXPECT_TRUE(reused) << "the rows read at the top were filled again for entries far below";
+        Node* window = view->getParent();
+        if (auto* frame = dynamic_cast<RootWin*>(window->getParent()))
+            frame->close();
+        else
+            window->removeFromParentAndCleanup(true);
+        director()->step(0);
+    }
 }
 
 TEST_F(MailboxTest, AListThatArrivesAgainReplacesItsRows) {

@@ -1,6 +1,7 @@
 // What the party room does with each message of the party server, before and after its first answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -258,6 +259,32 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
         SCOPED_TRACE(c.what);
         c.message();
         c.check();
+    }
+}
+
+// Lines in a row from one guest: the bubble shows the last, grows from nothing again and stays 1 s of growing
+// and 10 s from the last line, not from the first.
+TEST_F(PartyRoomMessagesTest, ALineAfterALineShowsTheLastForItsOwnElevenSeconds) {
+    enter();
+    auto say = [&](const char* text) {
+        room->messageHandle(replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", "-1"}, {"so", "1"}, {"msg", text}}));
+    };
+    auto bubble = [&] { return dynamic_cast<CFLabelTTF*>(avatar(20001)->getChildByTag(PartyRole::kChatTag)); };
+    struct Case {
+        float after;  // seconds after the second line
+        bool shown;
+    };
+    for (const Case& c : {Case{10.9f, true}, Case{11.1f, false}}) {
+        SCOPED_TRACE(c.after);
+        say("第一句");
+        step(0.1f, 60);
+        say("第二句");
+        ASSERT_NE(bubble(), nullptr);
+        EXPECT_EQ(bubble()->getString(), "第二句");
+        EXPECT_FLOAT_EQ(bubble()->getScale(), 0.0f) << "it grows again";
+        step(0.1f, static_cast<int>(std::lround(c.after * 10)));
+        EXPECT_EQ(bubble() != nullptr, c.shown);
+        step(0.1f, 20);
     }
 }
 

@@ -1,10 +1,13 @@
 // Rows built only near a scroll view: which rows exist at an offset, that scrolling builds and drops the right
-// ones, that a list that grows keeps its rows, and that the view's own delegate still hears every scroll.
+// ones, that a list that grows keeps its rows, that rows scrolled out are handed back to a builder that asks,
+// and that the view's own delegate still hears every scroll.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/widgets/ShownRows.h"
 #include "support/EngineTest.h"
@@ -141,4 +144,51 @@ TEST_F(ShownRowsTest, AGrowingListKeepsItsRowsAndTheViewsDelegateStillHearsScrol
         other.show(list.view.get(), 0, 20, [](int) { return engine::Point(); }, [](int) { return nullptr; });
     }
     EXPECT_NE(list.view->getDelegate(), nullptr) << "a list that goes hands the view back to the delegate it found";
+}
+
+TEST_F(ShownRowsTest, ABuilderThatAsksForSpareRowsGetsThoseThatScrolledOut) {
+    // Each row is a node whose tag is the index it shows; a builder that reuses refills it.
+    Rows list;
+    std::vector<engine::RefPtr<engine::Node>> made;
+    const float height = 20.0f * 1000;
+    list.height = height;
+    list.view->setContentSize(engine::Size(300, height));
+    list.view->setContentOffset(engine::Point(0, 100 - height));
+    list.rows.show(
+        list.view.get(), 1000, 20, [&](int i) { return engine::Point(0, height - 20.0f * static_cast<float>(i + 1)); },
+        [&](int i) -> engine::Node* {
+            engine::Node* row = list.rows.spare<engine::Node>();
+            if (!row) {
+                row = engine::Node::create();
+                made.emplace_back(row);
+                list.view->getContainer()->addChild(row);
+            }
+            row->setTag(i);
+            row->setPosition(engine::Point(0, height - 20.0f * static_cast<float>(i + 1)));
+            return row;
+        });
+    ASSERT_EQ(made.size(), 7u);
+    engine::Node* top = list.rows.rowAt(0);
+    top->runAction(engine::DelayTime::create(5));
+    // Far and back: each scroll refills the rows that left; none is made and none is shown twice.
+    for (int at : {3, 500, 993, 0, 1, 500}) {
+        SCOPED_TRACE(at);
+        list.scrollTo(at);
+        const std::vector<int> tags = list.built();
+        EXPECT_EQ(std::set<int>(tags.begin(), tags.end()).size(), tags.size());
+        for (int i : tags) EXPECT_EQ(list.rows.rowAt(i)->getTag(), i);
+        EXPECT_EQ(tags.front(), std::max(at - 2, 0));
+        EXPECT_LE(list.rows.spareCount(), list.rows.builtCount()) << "the pool never outgrows a view";
+    }
+    EXPECT_LE(made.size(), 9u) << "a band of rows serves the whole list";
+    EXPECT_EQ(top->numberOfRunningActions(), 0u) << "a row that scrolled out stops what it was doing";
+    // A row something else took out is not handed out again; a new list starts with no spare rows.
+    engine::Node* taken = list.rows.rowAt(500);
+    taken->removeFromParentAndCleanup(true);
+    list.scrollTo(0);
+    list.scrollTo(500);
+    EXPECT_NE(list.rows.rowAt(500), taken);
+    EXPECT_EQ(taken->getParent(), nullptr);
+    list.rows.clear();
+    EXPECT_EQ(list.rows.spareCount(), 0u);
 }

@@ -2,6 +2,7 @@
 // cell's task arrow, deleting a friend, the friend tips and the visit they lead to.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,66 @@ TEST_F(FriendsWindowTest, AHundredThousandFriendsBuildOnlyTheCellsNearTheView) {
     auto* again = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(99));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->getDeletedMark()->isVisible());
+}
+
+// Cells that scroll out are filled again for the friends scrolling in: far and back, every shown cell shows
+// its own friend, a deleted friend's mark stays with that friend and not with the cell, and a tap on a reused
+// cell opens the tip of that cell's friend.
+TEST_F(FriendsWindowTest, ReusedCellsShowAndOpenTheirOwnFriendFarAndBack) {
+    constexpr int kFriends = 2000;
+    setFriends(friends(kFriends));
+    FriendsWin* window = open();
+    ASSERT_NE(window, nullptr);
+    engine::Array* shown = window->getShownFriends();
+    const int n = static_cast<int>(shown->count());
+    ASSERT_GE(n, kFriends);
+    while (window->getGrid().cellCount() < n + 1) window->loadFriends();
+    engine::ScrollView* list = window->getList();
+    const engine::Size view = list->getViewSize();
+    const float rowHeight = view.height / 3, height = window->getGrid().contentHeight;
+    std::vector<engine::RefPtr<engine::Node>> firstCells;
+    for (CellFriendListItemWin* cell : cells(window)) firstCells.emplace_back(cell);
+    struct Case {
+        int top;     // the grid row at the view's top
+        int tap;     // the cell tapped there (index in the grid), or -1
+        int remove;  // the cell whose friend is deleted there, or -1
+    };
+    const Case cases[] = {{300, 1205, 1206}, {497, 1995, -1}, {0, 5, -1}, {300, 1206, -1}, {1, -1, -1}};
+    std::set<int> deleted;
+    bool reused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        list->setContentOffset(engine::Point(0, view.height - height + c.top * rowHeight));
+        if (c.remove >= 0) {
+            const int id = dynamic_cast<Neighbor*>(shown->objectAtIndex(static_cast<unsigned>(c.remove - 1)))->id;
+            engine::NotificationCenter::getInstance()->postNotification(
+                "FIRENDS_DELETE_OK", engine::String::create(std::to_string(id)));
+            deleted.insert(id);
+        }
+        for (int i = std::max(c.top * 4, 1); i < c.top * 4 + 12 && i <= n; ++i) {
+            auto* cell = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(i));
+            ASSERT_NE(cell, nullptr) << i;
+            for (const auto& first : firstCells) reused = reused || (first.get() == cell && i >= 40);
+            auto* friendOf = dynamic_cast<Neighbor*>(shown->objectAtIndex(static_cast<unsigned>(i - 1)));
+            EXPECT_EQ(cell->getNeighbor(), friendOf) << i;
+            EXPECT_EQ(cell->getTag(), friendOf->id) << i;
+            EXPECT_EQ(cell->getNameLabel()->getString(), friendOf->nickName) << i;
+            EXPECT_EQ(cell->getLevelLabel()->getString(), std::to_string(friendOf->level)) << i;
+            EXPECT_EQ(cell->getDeletedMark()->isVisible(), deleted.count(friendOf->id) == 1) << i;
+            EXPECT_EQ(cell->getCellButton()->isEnabled(), deleted.count(friendOf->id) == 0) << i;
+            EXPECT_FALSE(cell->getChooseMark()->isVisible()) << i;
+            EXPECT_FLOAT_EQ(cell->getPositionY(), height - static_cast<float>(i / 4 + 1) * rowHeight) << i;
+        }
+        if (c.tap < 0) continue;
+        auto* cell = dynamic_cast<CellFriendListItemWin*>(window->getGrid().cellAt(c.tap));
+        ASSERT_NE(cell, nullptr);
+        tap(cell);
+        FriendsOfMineTip* tip = tipIn<FriendsOfMineTip>(window);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getNeighbor(), shown->objectAtIndex(static_cast<unsigned>(c.tap - 1)));
+        tip->removeFromParentAndCleanup(true);
+    }
+    EXPECT_TRUE(reused) << "the cells read at the top were filled again for friends far below";
 }
 
 TEST_F(FriendsWindowTest, CellsShowTheirFriendAndTheFiltersKeepMenOrWomen) {

@@ -199,6 +199,55 @@ TEST_F(RankingWindowsTest, AHundredThousandEntriesOpenWithAScreenfulAndScrollInO
     EXPECT_TRUE(row(window, 50002)->getButton()->isEnabled());
 }
 
+// Rows that scroll out are filled again for the entries scrolling in: far and back, every shown row shows its
+// own entry's place, badge, name and value, a tap on a reused row chooses that row's entry, and only the chosen
+// entry's row looks chosen.
+TEST_F(RankingWindowsTest, ReusedRowsShowAndChooseTheirOwnEntryFarAndBack) {
+    constexpr int kEntries = 100000;
+    RankingLayer* window = openOlder(ranks(3, "12"));
+    ASSERT_NE(window, nullptr);
+    engine::RefPtr<engine::Dictionary> answer(JsonDictCodec::deserializeObject(ranks(kEntries, "12")));
+    SocialLogic::create()->getRanksOk(answer.get(), 0);
+    engine::ScrollView* list = window->getList();
+    const engine::Size view = list->getViewSize();
+    const float h = view.height / 10, height = kEntries * h;
+    std::vector<engine::RefPtr<engine::Node>> firstRows;
+    for (engine::Node* child : list->getContainer()->getChildren()) firstRows.emplace_back(child);
+    struct Case {
+        int top;     // the entry at the view's top
+        int tap;     // the entry tapped there, or -1
+        int chosen;  // the chosen entry after it
+    };
+    const Case cases[] = {{50000, 50003, 50003}, {kEntries - 10, kEntries - 1, kEntries - 1}, {0, -1, kEntries - 1},
+                          {2, 4, 4},             {50000, -1, 4},                             {1, 0, 0}};
+    int chosen = 0;
+    bool reused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        list->setContentOffset(engine::Point(0, view.height - height + c.top * h));
+        for (int i = c.top; i < c.top + 10; ++i) {
+            CellRankingListItemLayer* r = row(window, i);
+            ASSERT_NE(r, nullptr) << i;
+            for (const auto& first : firstRows) reused = reused || (first.get() == r && i >= 20);
+            EXPECT_FLOAT_EQ(r->getPositionY(), height - 5 - (i + 1) * h) << i;
+            EXPECT_EQ(dynamic_cast<Rank*>(r->getUserObject())->id, 30001 + i) << i;
+            EXPECT_EQ(r->getPlaceLabel()->getString(), std::to_string(i + 1)) << i;
+            EXPECT_EQ(r->getNameLabel()->getString(), "p" + std::to_string(30001 + i)) << i;
+            EXPECT_EQ(r->getValueLabel()->getString(), std::to_string(100000 - i)) << i;
+            EXPECT_EQ(r->getBadge()->isVisible(), i < 3) << i;
+            EXPECT_EQ(r->getButton()->isEnabled(), i != chosen) << i;
+        }
+        if (c.tap >= 0) {
+            CellRankingListItemLayer* tapped = row(window, c.tap);
+            tapped->on_btn_RankingListItem(nullptr, kControlEventTouchDown);
+            tapped->on_btn_RankingListItem(tapped->getButton(), kControlEventTouchUpInside);
+        }
+        chosen = c.chosen;
+        EXPECT_EQ(window->getSelected()->id, 30001 + chosen);
+    }
+    EXPECT_TRUE(reused) << "the rows read at the top were filled again for entries far below";
+}
+
 TEST_F(RankingWindowsTest, AnAnswerToATabLeftBehindIsNotShownUnderTheNewTab) {
     RankingLayer* window = openOlder(ranks(2, "5"));
     ASSERT_NE(window, nullptr);

@@ -59,11 +59,17 @@ void ShownRows::drop(int i) {
     if (it == m_rows.end()) return;
     engine::RefPtr<engine::Node> row = it->second;
     m_rows.erase(it);
-    if (row && m_view && row->getParent() == m_view->getContainer()) row->removeFromParentAndCleanup(true);
+    // A row something else took out (an answered mail) is not ours to show again.
+    if (!row || !m_view || row->getParent() != m_view->getContainer()) return;
+    row->removeFromParentAndCleanup(true);
+    if (m_reuses && !m_dropping) m_spare.push_back(row);
 }
 
 void ShownRows::dropAll() {
+    m_dropping = true;
     while (!m_rows.empty()) drop(m_rows.begin()->first);
+    m_spare.clear();
+    m_dropping = false;
 }
 
 // The first row whose bottom is below the band's top (rows go down as i grows).
@@ -116,6 +122,8 @@ void ShownRows::refresh() {
             m_rows[i] = nullptr;
             m_rows[i] = m_build(i);
         }
+    // A far jump at the list's end leaves more rows than come in; the pool never outgrows a view.
+    if (m_spare.size() > m_rows.size()) m_spare.resize(m_rows.size());
     m_updating = false;
 }
 
