@@ -940,6 +940,16 @@ void addField(std::vector<Field>& fields, std::uint64_t& shapes, const Field& fi
     fields.push_back(field);
 }
 
+// A string's text when it holds no escape: its own bytes, which the parse has checked (UTF-8, no control
+// byte), so it needs no copy; nothing when it must be unescaped. `text` starts after the opening quote.
+std::optional<std::string_view> plainText(const char* text, const char* end) {
+    for (const char* p = text; p < end; ++p) {
+        if (*p == '"') return std::string_view(text, static_cast<std::size_t>(p - text));
+        if (*p == '\\') return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // One field's value: checked and counted as the readers would, its text kept as they would keep it, a
 // container's JSON text cut from the document (which ends at `end`).
 bool readField(ondemand::value& value, const char* end, Budget& budget, Field& out) {
@@ -957,7 +967,13 @@ bool readField(ondemand::value& value, const char* end, Budget& budget, Field& o
     }
     if (!budget.enter(kFieldDepth)) return false;
     out.kind = JsonDictCodec::Kind::Scalar;
-    if (type == ondemand::json_type::string) return value.get_string().get(out.text) == simdjson::SUCCESS;
+    if (type == ondemand::json_type::string) {
+        if (const auto plain = plainText(value.raw_json_token().data() + 1, end)) {
+            out.text = *plain;
+            return true;
+        }
+        return value.get_string().get(out.text) == simdjson::SUCCESS;
+    }
     return scalarText(type, trim(value.raw_json_token()), out.text);
 }
 
@@ -992,9 +1008,10 @@ bool readRowDocument(std::string_view list, std::size_t readable, Budget& budget
         for (auto member : row) {
             ondemand::field field;
             Field read{};
-            if (std::move(member).get(field) != simdjson::SUCCESS || field.unescaped_key().get(read.name) != simdjson::SUCCESS ||
-                !readField(field.value(), end, budget, read))
-                return false;
+            if (std::move(member).get(field) != simdjson::SUCCESS) return false;
+            if (const auto plain = plainText(field.key().raw(), end)) read.name = *plain;
+            else if (field.unescaped_key().get(read.name) != simdjson::SUCCESS) return false;
+            if (!readField(field.value(), end, budget, read)) return false;
             addField(fields, shapes, read);
         }
         visit(at, fields);

@@ -613,6 +613,9 @@ TEST_F(JsonDictCodecTest, RowsReadInPlaceAsTheWholeTextReadsThem) {
         {"a broken field container", R"({"s": [{"a": [1,]}]})", "refused"},
         {"a trailing comma in a row", R"({"s": [{"a": "1",}]})", "refused"},
         {"a bad number", R"({"s": [{"a": 01}]})", "refused"},
+        {"a control byte in a text", "{\"s\": [{\"a\": \"x\x01y\"}]}", "refused"},
+        {"a control byte in a name", "{\"s\": [{\"a\x01\": \"1\"}]}", "refused"},
+        {"broken UTF-8 in a text", "{\"s\": [{\"a\": \"\xC3\x28\"}]}", "refused"},
         {"a section that is no list, broken", R"({"s": {"a": }})", "refused"},
         {"another member broken", R"({"s": [{"a": "1"}], "t": [1,]})", "refused"},
     };
