@@ -919,10 +919,6 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 using Field = JsonDictCodec::ObjectMembers::Field;
 using RowVisitor = JsonDictCodec::ObjectMembers::RowVisitor;
 
