@@ -10,20 +10,20 @@ std::string& songBase() {
     return base;
 }
 
-Music* fromRow(const engine::Dictionary* row) {
+Music* fromRow(const ConfigRow& row) {
     auto* m = new Music();
     m->autorelease();
-    m->name = ReplyValues::text(row, "name");
-    m->author = ReplyValues::text(row, "author");
-    m->code = ReplyValues::text(row, "code");
-    m->playTime = ReplyValues::integer(row, "time");
-    m->price = ReplyValues::integer(row, "cash");
+    m->name = row.text("name");
+    m->author = row.text("author");
+    m->code = row.text("code");
+    m->playTime = ReplyValues::integerOf(row.text("time"));
+    m->price = ReplyValues::integerOf(row.text("cash"));
     return m;
 }
 
 }  // namespace
 
-Music* Music::createMusicDict(const engine::Dictionary* row) {
+Music* Music::createMusicDict(const ConfigRow& row) {
     Music* m = fromRow(row);
     m->source = songServerBase() + "/" + m->code + ".mp3";
     return m;

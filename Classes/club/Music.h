@@ -3,11 +3,8 @@
 
 #include <string>
 
+#include "data/ConfigRow.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Dictionary;
-}
 
 class Music : public engine::Ref {
 public:
@@ -15,7 +12,7 @@ public:
 
     // An autoreleased song from a "music" table row: "name", "author", "code", "time", "cash"; the
     // stream address is "<song server>/<code>.mp3".
-    static Music* createMusicDict(const engine::Dictionary* row);
+    static Music* createMusicDict(const ConfigRow& row);
     // The same from a local list row, whose stream address is its "source".
     static Music* createMusicBendiDict(const engine::Dictionary* row);
 

@@ -6,7 +6,7 @@
 
 BuildConfig::BuildConfig() : acts(newList()) {}
 
-BuildConfig* BuildConfig::create(const engine::Dictionary* row) {
+BuildConfig* BuildConfig::create(const ConfigRow& row) {
     auto* r = new BuildConfig();
     r->code = textOf(row, "code");
     r->width = intOf(row, "width");

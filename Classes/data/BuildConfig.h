@@ -28,7 +28,7 @@ public:
     BuildConfig& operator=(const BuildConfig&) = default;
 
     // A new row holding one reference for the caller.
-    static BuildConfig* create(const engine::Dictionary* row);
+    static BuildConfig* create(const ConfigRow& row);
 
     // The price the shop asks: half of the stored price (rounded toward zero) while the row is
     // discounted. The stored price is never changed, so the discount can come and go without loss.

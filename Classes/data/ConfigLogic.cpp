@@ -12,6 +12,7 @@
 #include "data/BuildConfig.h"
 #include "data/ConfigDownloader.h"
 #include "data/ConfigLogicTables.h"
+#include "data/ConfigSections.h"
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
 #include "data/DrinkRank.h"
@@ -65,6 +66,42 @@ template <class T>
 T* rowAt(const engine::Dictionary* table, int key) {
     return dynamic_cast<T*>(table->objectForKey(static_cast<std::intptr_t>(key)));
 }
+
+// The sections of a bundle read whole.
+class BundleSections : public ConfigSections {
+public:
+    explicit BundleSections(const engine::Dictionary* bundle) : m_bundle(bundle) {}
+    void forEachRow(const char* section, const Visit& visit) override {
+        const auto* rows = dynamic_cast<const engine::Array*>(m_bundle->objectForKey(section));
+        if (!rows) return;
+        int position = 0;
+        for (engine::Ref* entry : *rows) {
+            if (const auto* row = dynamic_cast<const engine::Dictionary*>(entry)) visit(ConfigRow(row), position);
+            ++position;
+        }
+    }
+
+private:
+    const engine::Dictionary* m_bundle;
+};
+
+// The sections of a bundle read in place, row by row, with no container built for them. Once a section
+// fails to parse, the read is over: later sections visit nothing.
+class MemberSections : public ConfigSections {
+public:
+    explicit MemberSections(JsonDictCodec::ObjectMembers& members) : m_members(members) {}
+    void forEachRow(const char* section, const Visit& visit) override {
+        if (m_failed) return;
+        m_failed = !m_members.readRows(section, [&](int position, const std::vector<ConfigRow::Field>& fields) {
+            visit(ConfigRow(fields), position);
+        });
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    JsonDictCodec::ObjectMembers& m_members;
+    bool m_failed = false;
+};
 
 // Calls visit(row) for every row of the table, in table order.
 template <class T, class Visit>
@@ -220,7 +257,7 @@ std::string ConfigLogic::bundleProblem(std::string_view text) {
 bool ConfigLogic::readAllConfig() {
     if (m_loaded) return true;
     // Each reader with the sections it reads, in reading order.
-    using Reader = void (ConfigLogic::*)(const engine::Dictionary*, Tables&);
+    using Reader = void (ConfigLogic::*)(ConfigSections&, Tables&);
     static const std::pair<Reader, std::vector<const char*>> kReaders[] = {
         {&ConfigLogic::readBuildConfig, {"build"}},
         {&ConfigLogic::readSceneConfig, {"scene"}},
@@ -256,23 +293,21 @@ bool ConfigLogic::readAllConfig() {
     } releaseAfter;
     std::string text = readFile(kBundleName);
     {
-        // Section by section where the text splits cleanly: only the sections of one reader are parsed
-        // at a time and let go once read, so the parsed bundle and the parse's buffers never hold the
-        // whole text. At any doubt the text is read whole below, which judges and reports it as always.
+        // In place where the text splits cleanly: rows go to the readers as they are parsed, a piece of
+        // a section at a time, and no container is built for them. At any doubt the text is read whole
+        // below, which judges and reports it as always.
         JsonDictCodec::ObjectMembers members(text);
         const bool required = std::all_of(std::begin(kRequiredSections), std::end(kRequiredSections),
                                            [&](const char* section) { return members.holdsArray(section); });
         if (members.split() && members.count() > 0 && required) {
             ConfigRecord::ReadReport report;
             auto fresh = std::make_unique<Tables>();
-            bool read = true;
-            for (const auto& [reader, sections] : kReaders) {
-                engine::RefPtr<engine::Dictionary> part = engine::adopt(new engine::Dictionary());
-                for (const char* section : sections) read = read && members.readInto(section, part.get());
-                if (!read) break;
-                (this->*reader)(part.get(), *fresh);
+            MemberSections sections(members);
+            for (const auto& entry : kReaders) {
+                (this->*entry.first)(sections, *fresh);
+                if (sections.failed()) break;
             }
-            if (read && members.checkUnread()) {
+            if (!sections.failed() && members.checkUnread()) {
                 m_tables = std::move(fresh);
                 m_loaded = true;
                 return true;
@@ -299,9 +334,10 @@ bool ConfigLogic::readAllConfig() {
     ConfigRecord::ReadReport report;
     auto fresh = std::make_unique<Tables>();
     // A section is let go once read, so the parsed bundle shrinks while the tables grow.
-    for (const auto& [reader, sections] : kReaders) {
-        (this->*reader)(bundle.get(), *fresh);
-        for (const char* section : sections) bundle->removeObjectForKey(section);
+    BundleSections sections(bundle.get());
+    for (const auto& [reader, names] : kReaders) {
+        (this->*reader)(sections, *fresh);
+        for (const char* name : names) bundle->removeObjectForKey(name);
     }
     m_tables = std::move(fresh);
     m_loaded = true;

@@ -16,6 +16,7 @@
 
 class BuildConfig;
 class ConfigDownloader;
+class ConfigSections;
 class DrinkCf;
 class DrinkConfig;
 class DrinkRank;
@@ -201,33 +202,33 @@ private:
     void onDownloadsIdle();
 
     // The section readers, in reading order; each fills its table of `into` from the bundle.
-    void readBuildConfig(const engine::Dictionary* bundle, Tables& into);
-    void readSceneConfig(const engine::Dictionary* bundle, Tables& into);
-    void readFashionConfig(const engine::Dictionary* bundle, Tables& into);
-    void readLandConfig(const engine::Dictionary* bundle, Tables& into);
-    void readDrinkCf(const engine::Dictionary* bundle, Tables& into);
-    void readItemConfig(const engine::Dictionary* bundle, Tables& into);
-    void readLangConfig(const engine::Dictionary* bundle, Tables& into);
-    void readDrinkRank(const engine::Dictionary* bundle, Tables& into);
-    void readPlayerConfig(const engine::Dictionary* bundle, Tables& into);
-    void readTaskConfig(const engine::Dictionary* bundle, Tables& into);
-    void readDailyConfig(const engine::Dictionary* bundle, Tables& into);
-    void readPartyConfig(const engine::Dictionary* bundle, Tables& into);
-    void readLoginConfig(const engine::Dictionary* bundle, Tables& into);
-    void readDrinkConfig(const engine::Dictionary* bundle, Tables& into);
-    void readMusicConfig(const engine::Dictionary* bundle, Tables& into);
-    void readLvConfig(const engine::Dictionary* bundle, Tables& into);
-    void readEmployeeConfig(const engine::Dictionary* bundle, Tables& into);
-    void readTipConfig(const engine::Dictionary* bundle, Tables& into);
-    void readEventConfig(const engine::Dictionary* bundle, Tables& into);
-    void readVipConfig(const engine::Dictionary* bundle, Tables& into);
-    void readEvent3Config(const engine::Dictionary* bundle, Tables& into);
-    void readEvent7Config(const engine::Dictionary* bundle, Tables& into);
-    void readSecWorkConfig(const engine::Dictionary* bundle, Tables& into);
-    void readSecretaryConfig(const engine::Dictionary* bundle, Tables& into);
-    void readLineReward(const engine::Dictionary* bundle, Tables& into);
-    void readStarCardConfig(const engine::Dictionary* bundle, Tables& into);
-    void readStarCardRankConfig(const engine::Dictionary* bundle, Tables& into);
+    void readBuildConfig(ConfigSections& bundle, Tables& into);
+    void readSceneConfig(ConfigSections& bundle, Tables& into);
+    void readFashionConfig(ConfigSections& bundle, Tables& into);
+    void readLandConfig(ConfigSections& bundle, Tables& into);
+    void readDrinkCf(ConfigSections& bundle, Tables& into);
+    void readItemConfig(ConfigSections& bundle, Tables& into);
+    void readLangConfig(ConfigSections& bundle, Tables& into);
+    void readDrinkRank(ConfigSections& bundle, Tables& into);
+    void readPlayerConfig(ConfigSections& bundle, Tables& into);
+    void readTaskConfig(ConfigSections& bundle, Tables& into);
+    void readDailyConfig(ConfigSections& bundle, Tables& into);
+    void readPartyConfig(ConfigSections& bundle, Tables& into);
+    void readLoginConfig(ConfigSections& bundle, Tables& into);
+    void readDrinkConfig(ConfigSections& bundle, Tables& into);
+    void readMusicConfig(ConfigSections& bundle, Tables& into);
+    void readLvConfig(ConfigSections& bundle, Tables& into);
+    void readEmployeeConfig(ConfigSections& bundle, Tables& into);
+    void readTipConfig(ConfigSections& bundle, Tables& into);
+    void readEventConfig(ConfigSections& bundle, Tables& into);
+    void readVipConfig(ConfigSections& bundle, Tables& into);
+    void readEvent3Config(ConfigSections& bundle, Tables& into);
+    void readEvent7Config(ConfigSections& bundle, Tables& into);
+    void readSecWorkConfig(ConfigSections& bundle, Tables& into);
+    void readSecretaryConfig(ConfigSections& bundle, Tables& into);
+    void readLineReward(ConfigSections& bundle, Tables& into);
+    void readStarCardConfig(ConfigSections& bundle, Tables& into);
+    void readStarCardRankConfig(ConfigSections& bundle, Tables& into);
 
     // The hub's writable folder, or the engine's while the hub has none.
     static std::string writableFolder();

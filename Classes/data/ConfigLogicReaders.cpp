@@ -2,12 +2,14 @@
 #include "data/ConfigLogic.h"
 
 #include <cstdio>
-#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "club/Music.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogicTables.h"
+#include "data/ConfigSections.h"
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
 #include "data/DrinkRank.h"
@@ -36,23 +38,6 @@
 
 namespace {
 
-// The member of the bundle, when it is a list; a missing or mistyped section leaves its table empty.
-const engine::Array* sectionOf(const engine::Dictionary* bundle, const char* key) {
-    return dynamic_cast<const engine::Array*>(bundle->objectForKey(key));
-}
-
-// Calls visit(row, position) for each row of the section that is an object; other rows are skipped.
-template <class Visit>
-void forEachRow(const engine::Dictionary* bundle, const char* key, Visit visit) {
-    const engine::Array* rows = sectionOf(bundle, key);
-    if (!rows) return;
-    int position = 0;
-    for (engine::Ref* entry : *rows) {
-        if (const auto* row = dynamic_cast<const engine::Dictionary*>(entry)) visit(row, position);
-        ++position;
-    }
-}
-
 // Stores a record that holds one reference for the caller; the table keeps it from now on.
 void store(engine::Dictionary* table, engine::Ref* record, std::string_view key) {
     table->setObject(record, key);
@@ -68,8 +53,8 @@ void store(engine::Dictionary* table, engine::Ref* record, int key) {
 
 using configTables::joinKey;
 
-void ConfigLogic::readBuildConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "build", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readBuildConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("build", [&](const ConfigRow& row, int) {
         BuildConfig* record = BuildConfig::create(row);
         if (record->code.empty()) {
             record->release();
@@ -86,29 +71,29 @@ void ConfigLogic::readBuildConfig(const engine::Dictionary* bundle, Tables& into
     });
 }
 
-void ConfigLogic::readSceneConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "scene", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readSceneConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("scene", [&](const ConfigRow& row, int) {
         SceneConfig* record = SceneConfig::create(row);
         store(into.scenes.get(), record, record->level);
     });
 }
 
-void ConfigLogic::readFashionConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "fashion", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readFashionConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("fashion", [&](const ConfigRow& row, int) {
         FashionConfig* record = FashionConfig::create(row);
         store(into.fashions.get(), record, record->code);
     });
 }
 
-void ConfigLogic::readLandConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "land", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readLandConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("land", [&](const ConfigRow& row, int) {
         LandConfig* record = LandConfig::create(row);
         store(into.lands.get(), record, joinKey(record->col, record->row));
     });
 }
 
-void ConfigLogic::readDrinkCf(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "drinks", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readDrinkCf(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("drinks", [&](const ConfigRow& row, int) {
         DrinkCf* record = DrinkCf::create(row);
         auto* code = new engine::String(record->code);
         into.drinkCodes->setObject(code, record->code);
@@ -117,8 +102,8 @@ void ConfigLogic::readDrinkCf(const engine::Dictionary* bundle, Tables& into) {
     });
 }
 
-void ConfigLogic::readItemConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "item", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readItemConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("item", [&](const ConfigRow& row, int) {
         ItemConfig* record = ItemConfig::create(row);
         if (record->code.empty()) {
             record->release();
@@ -128,8 +113,8 @@ void ConfigLogic::readItemConfig(const engine::Dictionary* bundle, Tables& into)
     });
 }
 
-void ConfigLogic::readLangConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "lang", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readLangConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("lang", [&](const ConfigRow& row, int) {
         Lang* record = Lang::create(row);
         if (record->code.empty()) {
             record->release();
@@ -139,15 +124,15 @@ void ConfigLogic::readLangConfig(const engine::Dictionary* bundle, Tables& into)
     });
 }
 
-void ConfigLogic::readDrinkRank(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "drinkRank", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readDrinkRank(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("drinkRank", [&](const ConfigRow& row, int) {
         DrinkRank* record = DrinkRank::create(row);
         store(into.drinkRanks.get(), record, joinKey(record->rank, record->level));
     });
 }
 
-void ConfigLogic::readPlayerConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "player", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readPlayerConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("player", [&](const ConfigRow& row, int) {
         auto* record = new PlayerConfig();
         record->level = ConfigRecord::intOf(row, "level");
         record->xp = ConfigRecord::intOf(row, "xp");
@@ -158,39 +143,39 @@ void ConfigLogic::readPlayerConfig(const engine::Dictionary* bundle, Tables& int
     });
 }
 
-void ConfigLogic::readTaskConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "task", [&](const engine::Dictionary* row, int position) {
+void ConfigLogic::readTaskConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("task", [&](const ConfigRow& row, int position) {
         TaskConfig* record = TaskConfig::create(row, position);
         store(into.tasks.get(), record, record->code);
     });
 }
 
-void ConfigLogic::readDailyConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "dailytask", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readDailyConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("dailytask", [&](const ConfigRow& row, int) {
         TaskConfig* record = TaskConfig::create(row, 0);
         store(into.dailyTasks.get(), record, record->code);
     });
 }
 
-void ConfigLogic::readPartyConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "partyEvent", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readPartyConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("partyEvent", [&](const ConfigRow& row, int) {
         PartyConfig* record = PartyConfig::create(row);
         if (record->type == 4) into.partyDrinks->setObject(record, record->param);
         store(into.parties.get(), record, record->code);
     });
 }
 
-void ConfigLogic::readLoginConfig(const engine::Dictionary* bundle, Tables& into) {
+void ConfigLogic::readLoginConfig(ConfigSections& bundle, Tables& into) {
     into.loginRewards->removeAllObjects();
-    forEachRow(bundle, "loginReward", [&](const engine::Dictionary* row, int) {
+    bundle.forEachRow("loginReward", [&](const ConfigRow& row, int) {
         LoginRewardConfig* record = LoginRewardConfig::create(row);
         into.loginRewards->addObject(record);
         record->release();
     });
 }
 
-void ConfigLogic::readDrinkConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "drinkConfig", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readDrinkConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("drinkConfig", [&](const ConfigRow& row, int) {
         DrinkConfig* record = DrinkConfig::create(row);
         // Each material becomes an owned-item record with a copy of its item row, which the "item"
         // section (read before this one) has put into the fresh tables.
@@ -212,103 +197,109 @@ void ConfigLogic::readDrinkConfig(const engine::Dictionary* bundle, Tables& into
     });
 }
 
-void ConfigLogic::readMusicConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "music", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readMusicConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("music", [&](const ConfigRow& row, int) {
         Music* record = Music::createMusicDict(row);  // autoreleased: the table takes its own reference
         into.musics->setObject(record, record->code);
     });
 }
 
-void ConfigLogic::readLvConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "lvReward", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readLvConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("lvReward", [&](const ConfigRow& row, int) {
         LvReward* record = LvReward::create(row);
         store(into.lvRewards.get(), record, record->lv);
     });
 }
 
-void ConfigLogic::readEmployeeConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "employee", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readEmployeeConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("employee", [&](const ConfigRow& row, int) {
         EmployeeConfig* record = EmployeeConfig::create(row);
         store(into.employees.get(), record, record->level);
     });
 }
 
-void ConfigLogic::readTipConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "loadPoint", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readTipConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("loadPoint", [&](const ConfigRow& row, int) {
         store(into.tips.get(), new engine::String(ConfigRecord::textOf(row, "desc")), ConfigRecord::intOf(row, "code"));
     });
 }
 
-void ConfigLogic::readEventConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "event", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readEventConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("event", [&](const ConfigRow& row, int) {
         EventCf* record = EventCf::create(row);
         store(into.events.get(), record, record->eventid);
     });
 }
 
-void ConfigLogic::readVipConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "vip", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readVipConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("vip", [&](const ConfigRow& row, int) {
         VipConfig* record = VipConfig::create(row);
         store(into.vips.get(), record, record->lv);
     });
 }
 
-void ConfigLogic::readEvent3Config(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "event3", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readEvent3Config(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("event3", [&](const ConfigRow& row, int) {
         Event3Config* record = Event3Config::create(row);
         store(into.event3.get(), record, record->day);
     });
 }
 
-void ConfigLogic::readEvent7Config(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "event7", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readEvent7Config(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("event7", [&](const ConfigRow& row, int) {
         Event7Config* record = Event7Config::create(row);
         store(into.event7.get(), record, record->day);
     });
 }
 
-void ConfigLogic::readSecWorkConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "secWork", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readSecWorkConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("secWork", [&](const ConfigRow& row, int) {
         SecWorkConfig* record = SecWorkConfig::create(row);
         store(into.secWorks.get(), record, record->work);
     });
 }
 
-void ConfigLogic::readSecretaryConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "secretary", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readSecretaryConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("secretary", [&](const ConfigRow& row, int) {
         SecretaryConfig* record = SecretaryConfig::create(row);
         store(into.secretaries.get(), record, record->level);
     });
 }
 
-void ConfigLogic::readLineReward(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "lineReward", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readLineReward(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("lineReward", [&](const ConfigRow& row, int) {
         LineRewardConfig* record = LineRewardConfig::create(row);
         store(into.lineRewards.get(), record, record->index);
     });
 }
 
-void ConfigLogic::readStarCardConfig(const engine::Dictionary* bundle, Tables& into) {
-    // The level rows of each card code in file order, so the join visits them as a walk over
-    // "cardLvConfig" per card row would, without walking it once per card.
-    std::map<std::string, std::vector<const engine::Dictionary*>> levelsByCode;
-    forEachRow(bundle, "cardLvConfig", [&](const engine::Dictionary* row, int) {
-        levelsByCode[ConfigRecord::textOf(row, "code")].push_back(row);
+void ConfigLogic::readStarCardConfig(ConfigSections& bundle, Tables& into) {
+    // Each card row is read once into a record that its levels copy. The records are stored card by
+    // card, each card's levels in file order, as a walk over "cardLvConfig" per card row would store them.
+    std::vector<engine::RefPtr<StarCardConfig>> cards;
+    std::unordered_map<std::string, std::vector<std::size_t>> cardsByCode;
+    bundle.forEachRow("cardConfig", [&](const ConfigRow& card, int) {
+        cards.push_back(engine::adopt(StarCardConfig::create(card)));
+        cardsByCode[cards.back()->code].push_back(cards.size() - 1);
     });
-    forEachRow(bundle, "cardConfig", [&](const engine::Dictionary* card, int) {
-        auto found = levelsByCode.find(ConfigRecord::textOf(card, "code"));
-        if (found == levelsByCode.end()) return;
-        for (const engine::Dictionary* level : found->second) {
-            StarCardConfig* record = StarCardConfig::create(card);
+    std::vector<std::vector<engine::RefPtr<StarCardConfig>>> levelsOfCard(cards.size());
+    bundle.forEachRow("cardLvConfig", [&](const ConfigRow& level, int) {
+        auto found = cardsByCode.find(ConfigRecord::textOf(level, "code"));
+        if (found == cardsByCode.end()) return;
+        for (std::size_t card : found->second) {
+            auto record = engine::adopt(new StarCardConfig(*cards[card]));
             record->completeWithLevel(level);
-            std::string key = record->code + "_" + std::to_string(record->lv) + "_" + std::to_string(record->rank);
-            store(into.starCards.get(), record, key);
+            levelsOfCard[card].push_back(std::move(record));
         }
     });
+    for (const auto& levels : levelsOfCard)
+        for (const engine::RefPtr<StarCardConfig>& record : levels)
+            into.starCards->setObject(record.get(), record->code + "_" + std::to_string(record->lv) + "_" +
+                                                        std::to_string(record->rank));
 }
 
-void ConfigLogic::readStarCardRankConfig(const engine::Dictionary* bundle, Tables& into) {
-    forEachRow(bundle, "cardRankConfig", [&](const engine::Dictionary* row, int) {
+void ConfigLogic::readStarCardRankConfig(ConfigSections& bundle, Tables& into) {
+    bundle.forEachRow("cardRankConfig", [&](const ConfigRow& row, int) {
         StarCardRankConfig* record = StarCardRankConfig::create(row);
         store(into.starCardRanks.get(), record, record->rank);
     });

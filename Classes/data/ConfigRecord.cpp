@@ -17,11 +17,19 @@ namespace {
 
 ConfigRecord::ReadReport* s_report = nullptr;
 
-// A container where a text or a number belongs.
-bool holdsContainer(const engine::Dictionary* row, std::string_view key) {
-    if (!row) return false;
-    const engine::Ref* value = row->objectForKey(key);
-    return value && (value->refKind() == engine::Ref::Kind::Map || value->refKind() == engine::Ref::Kind::List);
+bool isContainer(const ConfigRow::Value& value) {
+    return value.kind == ConfigRow::Kind::List || value.kind == ConfigRow::Kind::Map;
+}
+
+// strtod of a text that need not end in a NUL.
+double decimalOf(std::string_view text) {
+    char buffer[64];
+    if (text.size() < sizeof buffer) {
+        text.copy(buffer, text.size());
+        buffer[text.size()] = '\0';
+        return std::strtod(buffer, nullptr);
+    }
+    return std::strtod(std::string(text).c_str(), nullptr);
 }
 
 }  // namespace
@@ -57,48 +65,43 @@ engine::RefPtr<engine::Array> ConfigRecord::newList() {
     return engine::adopt(new engine::Array());
 }
 
-const engine::String* ConfigRecord::fieldOf(const engine::Dictionary* row, std::string_view key) {
-    const engine::Ref* value = row ? row->objectForKey(key) : nullptr;
-    if (!value) return engine::emptyString();
-    if (value->refKind() == engine::Ref::Kind::Text) return static_cast<const engine::String*>(value);
-    if (value->refKind() == engine::Ref::Kind::Map || value->refKind() == engine::Ref::Kind::List)
-        noteWrongKind(key);
-    return engine::emptyString();
+std::string_view ConfigRecord::fieldOf(const ConfigRow& row, std::string_view key) {
+    const ConfigRow::Value value = row.value(key);
+    if (value.kind == ConfigRow::Kind::Text) return value.text;
+    if (isContainer(value)) noteWrongKind(key);
+    return {};
 }
 
-int ConfigRecord::intOf(const engine::Dictionary* row, std::string_view key) {
-    return ReplyValues::integerOf(fieldOf(row, key)->getString());
+int ConfigRecord::intOf(const ConfigRow& row, std::string_view key) { return ReplyValues::integerOf(fieldOf(row, key)); }
+
+int ConfigRecord::decimalIntOf(const ConfigRow& row, std::string_view key) {
+    return ReplyValues::truncated(decimalOf(fieldOf(row, key)));
 }
 
-int ConfigRecord::decimalIntOf(const engine::Dictionary* row, std::string_view key) {
-    if (holdsContainer(row, key)) noteWrongKind(key);
-    return ReplyValues::truncatedDecimal(row, key);
-}
+double ConfigRecord::doubleOf(const ConfigRow& row, std::string_view key) { return decimalOf(fieldOf(row, key)); }
 
-double ConfigRecord::doubleOf(const engine::Dictionary* row, std::string_view key) {
-    return std::strtod(fieldOf(row, key)->getCString(), nullptr);
-}
-
-float ConfigRecord::floatOf(const engine::Dictionary* row, std::string_view key) {
+float ConfigRecord::floatOf(const ConfigRow& row, std::string_view key) {
     return static_cast<float>(doubleOf(row, key));
 }
 
-std::string ConfigRecord::textOf(const engine::Dictionary* row, std::string_view key) {
-    return fieldOf(row, key)->getString();
-}
+std::string ConfigRecord::textOf(const ConfigRow& row, std::string_view key) { return std::string(fieldOf(row, key)); }
 
-engine::RefPtr<engine::Array> ConfigRecord::listOf(const engine::Dictionary* row, std::string_view key) {
-    if (!row) return newList();
-    engine::Ref* value = row->objectForKey(key);
-    if (auto* list = dynamic_cast<engine::Array*>(value)) return engine::RefPtr<engine::Array>(list);
-    if (dynamic_cast<engine::Dictionary*>(value)) {
+engine::RefPtr<engine::Array> ConfigRecord::listOf(const ConfigRow& row, std::string_view key) {
+    const ConfigRow::Value value = row.value(key);
+    if (value.kind == ConfigRow::Kind::List) {
+        if (value.object) return engine::RefPtr<engine::Array>(static_cast<engine::Array*>(value.object));
+        // A list written unquoted in a row read in place: its text was checked with the row.
+        engine::Array* parsed = JsonDictCodec::deserializeArray(value.text);
+        return parsed ? engine::RefPtr<engine::Array>(parsed) : newList();
+    }
+    if (value.kind == ConfigRow::Kind::Map) {
         noteWrongKind(key);
         return newList();
     }
-    const std::string& text = row->valueForKey(key)->getString();
+    const std::string_view text = value.text;
     // Most list fields are empty: no parse for those.
     if (text == "[]") return newList();
-    if (text.empty() || !s_report) return parseList(text);
+    if (text.empty() || !s_report) return parseList(std::string(text));
     // Inside a read: no box per row; the field is counted and reported once.
     if (engine::Array* parsed = JsonDictCodec::deserializeArray(text)) return engine::RefPtr<engine::Array>(parsed);
     noteWrongKind(key);
@@ -123,10 +126,10 @@ engine::RefPtr<engine::Ref> ConfigRecord::sharedByText(std::string_view kind, st
     return made;
 }
 
-engine::RefPtr<engine::Array> ConfigRecord::sharedListOf(const engine::Dictionary* row, std::string_view key) {
-    const engine::Ref* value = row ? row->objectForKey(key) : nullptr;
-    if (!s_report || !value || value->refKind() != engine::Ref::Kind::Text) return listOf(row, key);
-    const std::string& text = static_cast<const engine::String*>(value)->getString();
+engine::RefPtr<engine::Array> ConfigRecord::sharedListOf(const ConfigRow& row, std::string_view key) {
+    const ConfigRow::Value value = row.value(key);
+    if (!s_report || value.kind != ConfigRow::Kind::Text) return listOf(row, key);
+    const std::string_view text = value.text;
     if (text.empty()) return newList();
     engine::RefPtr<engine::Ref> list = sharedByText("list", text, [&]() -> engine::RefPtr<engine::Ref> {
         engine::Array* parsed = JsonDictCodec::deserializeArray(text);
@@ -135,6 +138,19 @@ engine::RefPtr<engine::Array> ConfigRecord::sharedListOf(const engine::Dictionar
     if (list) return engine::RefPtr<engine::Array>(static_cast<engine::Array*>(list.get()));
     noteWrongKind(key);
     return newList();
+}
+
+engine::RefPtr<engine::Ref> ConfigRecord::sharedFromList(const ConfigRow& row, std::string_view key, std::string_view kind,
+                                                         const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build) {
+    const ConfigRow::Value value = row.value(key);
+    if (!s_report || value.kind != ConfigRow::Kind::Text || value.text.empty()) return build(*listOf(row, key));
+    engine::RefPtr<engine::Ref> made = sharedByText(kind, value.text, [&]() -> engine::RefPtr<engine::Ref> {
+        engine::Array* parsed = JsonDictCodec::deserializeArray(value.text);
+        return parsed ? build(*parsed) : engine::RefPtr<engine::Ref>();
+    });
+    if (made) return made;
+    noteWrongKind(key);
+    return build(*newList());
 }
 
 engine::RefPtr<engine::Array> ConfigRecord::parseList(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ConfigRow.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -18,18 +19,18 @@ class String;
 
 class ConfigRecord : public engine::Ref {
 public:
-    // Field conversions of a row dictionary whose values are texts; a missing key reads as "".
+    // Field conversions of a row whose values are texts; a missing key reads as "".
     // The leading decimal integer ("12abc" is 12, "1.9" is 1).
-    static int intOf(const engine::Dictionary* row, std::string_view key);
+    static int intOf(const ConfigRow& row, std::string_view key);
     // The whole decimal number, fraction and exponent allowed, truncated toward zero and held to the
     // int range ("1.5e4" is 15000); text that is no number reads as 0.
-    static int decimalIntOf(const engine::Dictionary* row, std::string_view key);
-    static double doubleOf(const engine::Dictionary* row, std::string_view key);
-    static float floatOf(const engine::Dictionary* row, std::string_view key);
-    static std::string textOf(const engine::Dictionary* row, std::string_view key);
+    static int decimalIntOf(const ConfigRow& row, std::string_view key);
+    static double doubleOf(const ConfigRow& row, std::string_view key);
+    static float floatOf(const ConfigRow& row, std::string_view key);
+    static std::string textOf(const ConfigRow& row, std::string_view key);
     // The text parsed as a JSON array (never null). A missing or empty text gives an empty array without
     // a parse; a value that is already an array (a bundle that wrote the list unquoted) is taken as it is.
-    static engine::RefPtr<engine::Array> listOf(const engine::Dictionary* row, std::string_view key);
+    static engine::RefPtr<engine::Array> listOf(const ConfigRow& row, std::string_view key);
     // A new empty list, not autoreleased.
     static engine::RefPtr<engine::Array> newList();
     // The same for a text on its own.
@@ -73,11 +74,16 @@ protected:
     // reports it its own way).
     static bool noteWrongKind(std::string_view key);
     // The text of a field in one lookup; a container where a text belongs is counted and reads as "".
-    static const engine::String* fieldOf(const engine::Dictionary* row, std::string_view key);
+    static std::string_view fieldOf(const ConfigRow& row, std::string_view key);
     // listOf for a record that only reads the list: within a read, rows holding the same text share the
     // one list parsed from it (a text that is no list is still counted for every row); outside a read,
     // listOf itself.
-    static engine::RefPtr<engine::Array> sharedListOf(const engine::Dictionary* row, std::string_view key);
+    static engine::RefPtr<engine::Array> sharedListOf(const ConfigRow& row, std::string_view key);
+    // What build() makes of listOf's list under the key: within a read made once per list text (of
+    // this kind of value) and shared, a text that is no list still counted for every row; outside a
+    // read, made each time.
+    static engine::RefPtr<engine::Ref> sharedFromList(const ConfigRow& row, std::string_view key, std::string_view kind,
+                                                      const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build);
     // Within a read, what make() built the first time this kind of value met this text (make may give
     // null); outside a read, make() each time.
     static engine::RefPtr<engine::Ref> sharedByText(std::string_view kind, std::string_view text,

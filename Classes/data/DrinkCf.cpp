@@ -1,7 +1,7 @@
 // Reading of a "drinks" row.
 #include "data/DrinkCf.h"
 
-DrinkCf* DrinkCf::create(const engine::Dictionary* row) {
+DrinkCf* DrinkCf::create(const ConfigRow& row) {
     auto* r = new DrinkCf();
     r->code = textOf(row, "code");
     r->icon = textOf(row, "icon");

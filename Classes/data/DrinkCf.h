@@ -16,7 +16,7 @@ public:
     DrinkCf& operator=(const DrinkCf&) = default;
 
     // A new row holding one reference for the caller.
-    static DrinkCf* create(const engine::Dictionary* row);
+    static DrinkCf* create(const ConfigRow& row);
 
     std::string code;   // "code": drink code, first half of the drink table's key
     std::string icon;   // "icon": icon picture name

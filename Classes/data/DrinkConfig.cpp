@@ -3,7 +3,7 @@
 
 DrinkConfig::DrinkConfig() : items(newList()) {}
 
-DrinkConfig* DrinkConfig::create(const engine::Dictionary* row) {
+DrinkConfig* DrinkConfig::create(const ConfigRow& row) {
     auto* r = new DrinkConfig();
     r->rank = intOf(row, "rank");
     r->level = intOf(row, "level");

@@ -17,7 +17,7 @@ public:
 
     // A new row holding one reference for the caller: rank, level and coins. The configuration reader
     // fills the items, since each needs the item table's row of its code.
-    static DrinkConfig* create(const engine::Dictionary* row);
+    static DrinkConfig* create(const ConfigRow& row);
 
     int rank = 0;   // "rank": drink rank
     int level = 0;  // "level": drink level

@@ -1,7 +1,7 @@
 // Reading of a "drinkRank" row.
 #include "data/DrinkRank.h"
 
-DrinkRank* DrinkRank::create(const engine::Dictionary* row) {
+DrinkRank* DrinkRank::create(const ConfigRow& row) {
     auto* r = new DrinkRank();
     r->rank = intOf(row, "rank");
     r->cups = intOf(row, "cups");

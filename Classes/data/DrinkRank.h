@@ -14,7 +14,7 @@ public:
     DrinkRank& operator=(const DrinkRank&) = default;
 
     // A new row holding one reference for the caller.
-    static DrinkRank* create(const engine::Dictionary* row);
+    static DrinkRank* create(const ConfigRow& row);
 
     int rank = 0;   // "rank": the drink rank
     int cups = 0;   // "cups": the drink's capacity at this step

@@ -12,7 +12,7 @@ public:
     EmployeeConfig() = default;
 
     // A new row holding one reference for the caller.
-    static EmployeeConfig* create(const engine::Dictionary* row);
+    static EmployeeConfig* create(const ConfigRow& row);
 
     int level = 0;   // "level": staff level, the table's key
     int degree = 0;  // "degree"

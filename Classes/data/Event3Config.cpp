@@ -3,7 +3,7 @@
 
 Event3Config::Event3Config() : rewards(newList()) {}
 
-Event3Config* Event3Config::create(const engine::Dictionary* row) {
+Event3Config* Event3Config::create(const ConfigRow& row) {
     auto* r = new Event3Config();
     r->day = textOf(row, "day");
     r->cash1 = intOf(row, "cash1");

@@ -15,7 +15,7 @@ public:
     Event3Config();
 
     // A new row holding one reference for the caller.
-    static Event3Config* create(const engine::Dictionary* row);
+    static Event3Config* create(const ConfigRow& row);
 
     std::string day;      // "day": the date as "%Y-%m-%d" writes it, the table's key
     int cash1 = 0;        // "cash1"

@@ -3,7 +3,7 @@
 
 Event7Config::Event7Config() : rewards(newList()) {}
 
-Event7Config* Event7Config::create(const engine::Dictionary* row) {
+Event7Config* Event7Config::create(const ConfigRow& row) {
     auto* r = new Event7Config();
     r->day = intOf(row, "day");
     for (const char* key : {"reward1", "reward2", "reward3", "reward"}) r->rewards->addObject(listOf(row, key).get());

@@ -15,7 +15,7 @@ public:
     Event7Config();
 
     // A new row holding one reference for the caller.
-    static Event7Config* create(const engine::Dictionary* row);
+    static Event7Config* create(const ConfigRow& row);
 
     int day = 0;  // "day": day number 1 to 7, the table's key
     // Four lists, always: "reward1", "reward2", "reward3" and "reward" parsed, each possibly empty.

@@ -1,7 +1,7 @@
 // Reading of an "event" row.
 #include "data/EventCf.h"
 
-EventCf* EventCf::create(const engine::Dictionary* row) {
+EventCf* EventCf::create(const ConfigRow& row) {
     auto* r = new EventCf();
     r->eventid = intOf(row, "eventid");
     r->title = textOf(row, "title");

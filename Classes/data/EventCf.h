@@ -14,7 +14,7 @@ public:
     EventCf() = default;
 
     // A new row holding one reference for the caller.
-    static EventCf* create(const engine::Dictionary* row);
+    static EventCf* create(const ConfigRow& row);
 
     int eventid = 0;      // "eventid": the event table's key; the player's events text lists these
     std::string title;    // "title"

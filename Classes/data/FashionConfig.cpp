@@ -1,7 +1,7 @@
 // Reading of a "fashion" row.
 #include "data/FashionConfig.h"
 
-FashionConfig* FashionConfig::create(const engine::Dictionary* row) {
+FashionConfig* FashionConfig::create(const ConfigRow& row) {
     auto* r = new FashionConfig();
     r->code = textOf(row, "code");
     r->icon = textOf(row, "icon");

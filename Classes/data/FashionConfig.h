@@ -14,7 +14,7 @@ public:
     FashionConfig() = default;
 
     // A new row holding one reference for the caller.
-    static FashionConfig* create(const engine::Dictionary* row);
+    static FashionConfig* create(const ConfigRow& row);
 
     // The gold price the shop asks: half of the stored price (rounded toward zero) while the row is
     // discounted. The stored price is never changed.

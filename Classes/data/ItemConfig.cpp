@@ -1,7 +1,7 @@
 // Reading of an "item" row.
 #include "data/ItemConfig.h"
 
-ItemConfig* ItemConfig::create(const engine::Dictionary* row) {
+ItemConfig* ItemConfig::create(const ConfigRow& row) {
     auto* r = new ItemConfig();
     r->code = textOf(row, "code");
     r->skin = textOf(row, "skin");

@@ -17,7 +17,7 @@ public:
     ItemConfig& operator=(const ItemConfig&) = default;
 
     // A new row holding one reference for the caller.
-    static ItemConfig* create(const engine::Dictionary* row);
+    static ItemConfig* create(const ConfigRow& row);
 
     std::string code;   // "code": item code such as "item11", the item table's key
     std::string skin;   // "skin": picture name

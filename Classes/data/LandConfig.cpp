@@ -1,7 +1,7 @@
 // Reading of a "land" row.
 #include "data/LandConfig.h"
 
-LandConfig* LandConfig::create(const engine::Dictionary* row) {
+LandConfig* LandConfig::create(const ConfigRow& row) {
     auto* r = new LandConfig();
     r->col = intOf(row, "col");
     r->row = intOf(row, "row");

@@ -12,7 +12,7 @@ public:
     LandConfig() = default;
 
     // A new row holding one reference for the caller.
-    static LandConfig* create(const engine::Dictionary* row);
+    static LandConfig* create(const ConfigRow& row);
 
     int col = 0;    // "col": one dimension of the land in tiles
     int row = 0;    // "row": the other dimension

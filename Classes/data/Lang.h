@@ -14,7 +14,7 @@ public:
     Lang() = default;
 
     // A new row holding one reference for the caller.
-    static Lang* create(const engine::Dictionary* row);
+    static Lang* create(const ConfigRow& row);
 
     std::string code;  // "code": the language table's key
     std::string name;  // "name": display name

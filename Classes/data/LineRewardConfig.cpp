@@ -1,7 +1,7 @@
 // Reading of a "lineReward" row.
 #include "data/LineRewardConfig.h"
 
-LineRewardConfig* LineRewardConfig::create(const engine::Dictionary* row) {
+LineRewardConfig* LineRewardConfig::create(const ConfigRow& row) {
     auto* r = new LineRewardConfig();
     r->index = intOf(row, "index");
     r->time = intOf(row, "time");

@@ -14,7 +14,7 @@ public:
     LineRewardConfig() = default;
 
     // A new row holding one reference for the caller.
-    static LineRewardConfig* create(const engine::Dictionary* row);
+    static LineRewardConfig* create(const ConfigRow& row);
 
     int index = 0;       // "index": the table's key
     int time = 0;        // "time"

@@ -4,7 +4,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 
-LoginRewardConfig* LoginRewardConfig::create(const engine::Dictionary* row) {
+LoginRewardConfig* LoginRewardConfig::create(const ConfigRow& row) {
     auto* r = new LoginRewardConfig();
     r->day = intOf(row, "day");
     engine::RefPtr<engine::Array> entries = listOf(row, "reward");

@@ -15,7 +15,7 @@ public:
 
     // A new row holding one reference for the caller. Each entry of the "reward" list sets code,
     // type and num in turn, so the last entry's values remain.
-    static LoginRewardConfig* create(const engine::Dictionary* row);
+    static LoginRewardConfig* create(const ConfigRow& row);
 
     std::string code;  // "code" of the reward entry: the reward thing
     std::string icon;  // empty after reading; the calendar fills it

@@ -1,7 +1,7 @@
 // Reading of a "lvReward" row.
 #include "data/LvReward.h"
 
-LvReward* LvReward::create(const engine::Dictionary* row) {
+LvReward* LvReward::create(const ConfigRow& row) {
     auto* r = new LvReward();
     r->lv = intOf(row, "lv");
     r->reward = textOf(row, "reward");

@@ -14,7 +14,7 @@ public:
     LvReward() = default;
 
     // A new row holding one reference for the caller.
-    static LvReward* create(const engine::Dictionary* row);
+    static LvReward* create(const ConfigRow& row);
 
     int lv = 0;          // "lv": player level, the table's key
     std::string reward;  // "reward": list text of reward entries, parsed by the player logic

@@ -1,7 +1,7 @@
 // Reading of a "scene" row.
 #include "data/SceneConfig.h"
 
-SceneConfig* SceneConfig::create(const engine::Dictionary* row) {
+SceneConfig* SceneConfig::create(const ConfigRow& row) {
     auto* r = new SceneConfig();
     r->level = intOf(row, "level");
     r->col = intOf(row, "col");

@@ -14,7 +14,7 @@ public:
     SceneConfig() = default;
 
     // A new row holding one reference for the caller.
-    static SceneConfig* create(const engine::Dictionary* row);
+    static SceneConfig* create(const ConfigRow& row);
 
     int level = 0;     // "level": scene level, the table's key
     int col = 0;       // "col": map columns

@@ -1,7 +1,7 @@
 // Reading of a "secWork" row.
 #include "data/SecWorkConfig.h"
 
-SecWorkConfig* SecWorkConfig::create(const engine::Dictionary* row) {
+SecWorkConfig* SecWorkConfig::create(const ConfigRow& row) {
     auto* r = new SecWorkConfig();
     r->work = textOf(row, "work");
     r->coins = decimalIntOf(row, "coins");

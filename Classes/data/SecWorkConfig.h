@@ -14,7 +14,7 @@ public:
     SecWorkConfig() = default;
 
     // A new row holding one reference for the caller.
-    static SecWorkConfig* create(const engine::Dictionary* row);
+    static SecWorkConfig* create(const ConfigRow& row);
 
     std::string work;  // "work": the work id, the table's key
     int coins = 0;     // "coins": decimal number truncated toward zero

@@ -1,7 +1,7 @@
 // Reading of a "secretary" row.
 #include "data/SecretaryConfig.h"
 
-SecretaryConfig* SecretaryConfig::create(const engine::Dictionary* row) {
+SecretaryConfig* SecretaryConfig::create(const ConfigRow& row) {
     auto* r = new SecretaryConfig();
     r->level = intOf(row, "level");
     r->skin = textOf(row, "skin");

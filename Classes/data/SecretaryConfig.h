@@ -14,7 +14,7 @@ public:
     SecretaryConfig() = default;
 
     // A new row holding one reference for the caller.
-    static SecretaryConfig* create(const engine::Dictionary* row);
+    static SecretaryConfig* create(const ConfigRow& row);
 
     int level = 0;        // "level": the table's key
     std::string skin;     // "skin"

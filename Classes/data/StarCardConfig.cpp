@@ -13,7 +13,7 @@ engine::RefPtr<engine::Dictionary> newDictionary() {
 
 StarCardConfig::StarCardConfig() : attributes(newDictionary()), item(newList()) {}
 
-StarCardConfig* StarCardConfig::create(const engine::Dictionary* cardRow) {
+StarCardConfig* StarCardConfig::create(const ConfigRow& cardRow) {
     auto* r = new StarCardConfig();
     r->code = textOf(cardRow, "code");
     r->sex = intOf(cardRow, "sex");
@@ -24,29 +24,24 @@ StarCardConfig* StarCardConfig::create(const engine::Dictionary* cardRow) {
     return r;
 }
 
-void StarCardConfig::completeWithLevel(const engine::Dictionary* levelRow) {
+void StarCardConfig::completeWithLevel(const ConfigRow& levelRow) {
     lv = intOf(levelRow, "lv");
     icon = textOf(levelRow, "icon") + ".png";
     rank = intOf(levelRow, "rank");
     // Many levels hold the same texts: within a read each is parsed once, and the records share what
     // was built from it (they only read it).
-    const engine::RefPtr<engine::Array> entries = sharedListOf(levelRow, "attribute");
-    auto build = [&entries]() -> engine::RefPtr<engine::Ref> {
-        auto fresh = newDictionary();
-        for (engine::Ref* entry : *entries) {
-            const auto* attribute = dynamic_cast<const engine::Dictionary*>(entry);
-            if (!attribute) continue;
-            auto* num = new engine::String(textOf(attribute, "num"));
-            fresh->setObject(num, static_cast<std::intptr_t>(intOf(attribute, "attr")));
-            num->release();
-        }
-        return engine::RefPtr<engine::Ref>(fresh.get());
-    };
-    const engine::Ref* field = levelRow ? levelRow->objectForKey("attribute") : nullptr;
     const engine::RefPtr<engine::Ref> built =
-        field && field->refKind() == engine::Ref::Kind::Text
-            ? sharedByText("attribute", static_cast<const engine::String*>(field)->getString(), build)
-            : build();
+        sharedFromList(levelRow, "attribute", "attribute", [](const engine::Array& entries) -> engine::RefPtr<engine::Ref> {
+            auto fresh = newDictionary();
+            for (engine::Ref* entry : entries) {
+                const auto* attribute = dynamic_cast<const engine::Dictionary*>(entry);
+                if (!attribute) continue;
+                auto* num = new engine::String(textOf(attribute, "num"));
+                fresh->setObject(num, static_cast<std::intptr_t>(intOf(attribute, "attr")));
+                num->release();
+            }
+            return engine::RefPtr<engine::Ref>(fresh.get());
+        });
     attributes = engine::RefPtr<engine::Dictionary>(static_cast<engine::Dictionary*>(built.get()));
     item = sharedListOf(levelRow, "item");
     starlight = intOf(levelRow, "starlight");

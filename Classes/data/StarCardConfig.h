@@ -13,8 +13,8 @@ public:
 
     // A new record from the card row, holding one reference for the caller; completeWithLevel adds
     // the level row's fields.
-    static StarCardConfig* create(const engine::Dictionary* cardRow);
-    void completeWithLevel(const engine::Dictionary* levelRow);
+    static StarCardConfig* create(const ConfigRow& cardRow);
+    void completeWithLevel(const ConfigRow& levelRow);
 
     std::string code;  // card "code"
     int lv = 0;        // level "lv": card level

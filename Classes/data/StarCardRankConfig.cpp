@@ -3,7 +3,7 @@
 
 StarCardRankConfig::StarCardRankConfig() : resolveItem(newList()), item(newList()) {}
 
-StarCardRankConfig* StarCardRankConfig::create(const engine::Dictionary* row) {
+StarCardRankConfig* StarCardRankConfig::create(const ConfigRow& row) {
     auto* r = new StarCardRankConfig();
     r->rank = intOf(row, "rank");
     r->starlight = intOf(row, "starlight");

@@ -13,7 +13,7 @@ public:
     StarCardRankConfig();
 
     // A new row holding one reference for the caller.
-    static StarCardRankConfig* create(const engine::Dictionary* row);
+    static StarCardRankConfig* create(const ConfigRow& row);
 
     int rank = 0;                               // "rank": the table's key
     int starlight = 0;                          // "starlight"

@@ -1,7 +1,7 @@
 // Reading of a "task" or "dailytask" row.
 #include "data/TaskConfig.h"
 
-TaskConfig* TaskConfig::create(const engine::Dictionary* row, int index) {
+TaskConfig* TaskConfig::create(const ConfigRow& row, int index) {
     auto* r = new TaskConfig();
     r->code = textOf(row, "code");
     r->type = intOf(row, "type");

@@ -15,7 +15,7 @@ public:
 
     // A new row holding one reference for the caller; index is the row's position in "task", 0 for
     // a daily task.
-    static TaskConfig* create(const engine::Dictionary* row, int index);
+    static TaskConfig* create(const ConfigRow& row, int index);
 
     std::string code;        // "code": the task tables' key
     int type = 0;            // "type"

@@ -3,7 +3,7 @@
 
 VipConfig::VipConfig() : descList(newList()) {}
 
-VipConfig* VipConfig::create(const engine::Dictionary* row) {
+VipConfig* VipConfig::create(const ConfigRow& row) {
     auto* r = new VipConfig();
     r->lv = intOf(row, "lv");
     r->fightTime = intOf(row, "fightTime");

@@ -15,7 +15,7 @@ public:
     VipConfig();
 
     // A new row holding one reference for the caller.
-    static VipConfig* create(const engine::Dictionary* row);
+    static VipConfig* create(const ConfigRow& row);
 
     int lv = 0;            // "lv": VIP level, the table's key
     int fightTime = 0;     // "fightTime": hooligan chases allowed a day

@@ -258,11 +258,17 @@ bool planEntries(const std::vector<Entry>& entries, const std::string& zipPath, 
     return true;
 }
 
+// The blocks an unpack copies through, made once for all its entries.
+struct CopyBuffers {
+    std::vector<unsigned char> input = std::vector<unsigned char>(ZipUtils::kBufferSize);
+    std::vector<unsigned char> output = std::vector<unsigned char>(ZipUtils::kBufferSize);
+};
+
 // Copies the entry's data, which starts at dataAt in the archive, into path in blocks, counting its bytes
 // and its CRC. The data is inflated here rather than through minizip's reader, which stops at the declared
 // size and so would take the start of a longer stream as the whole entry.
 bool copyEntry(std::FILE* archive, std::uint64_t dataAt, const Entry& entry, const std::string& path,
-               const std::string& zipPath) {
+               const std::string& zipPath, CopyBuffers& buffers) {
     if (entry.method != 0 && entry.method != Z_DEFLATED) {
         refuse(zipPath, "entry \"%s\" is packed with method %lu, which is not read", entry.name.c_str(), entry.method);
         return false;
@@ -290,7 +296,8 @@ bool copyEntry(std::FILE* archive, std::uint64_t dataAt, const Entry& entry, con
         refuse(zipPath, "entry \"%s\" cannot be inflated (out of memory)", entry.name.c_str());
         return false;
     }
-    std::vector<unsigned char> input(ZipUtils::kBufferSize), buffer(ZipUtils::kBufferSize);
+    std::vector<unsigned char>& input = buffers.input;
+    std::vector<unsigned char>& buffer = buffers.output;
     std::uint64_t unread = entry.compressed, total = 0;
     uLong crc = crc32(0, nullptr, 0);
     bool ended = false;
@@ -359,6 +366,7 @@ bool copyEntry(std::FILE* archive, std::uint64_t dataAt, const Entry& entry, con
 // the data is read through archive.
 bool stageEntries(unzFile zip, std::FILE* archive, const std::vector<Entry>& entries, const std::vector<std::size_t>& files,
                   const fs::path& staging, const std::string& zipPath) {
+    CopyBuffers buffers;
     for (std::size_t index : files) {
         const Entry& entry = entries[index];
         const fs::path path = staging / entry.name;
@@ -375,7 +383,7 @@ bool stageEntries(unzFile zip, std::FILE* archive, const std::vector<Entry>& ent
         const std::uint64_t dataAt = unzGetCurrentFileZStreamPos64(zip);
         unzCloseCurrentFile(zip);
         engine::log(engine::LogLevel::Info, "%s解压中===================", entry.name.c_str());
-        if (!copyEntry(archive, dataAt, entry, path.string(), zipPath)) return false;
+        if (!copyEntry(archive, dataAt, entry, path.string(), zipPath, buffers)) return false;
     }
     return true;
 }

@@ -39,8 +39,9 @@ public:
     // move as a refused rename would. Null (the default) lets every move go.
     static void setMoveGateForTests(std::function<bool(std::string_view name)> gate);
 
-    // Size of the copy buffer: no entry is held in memory whole.
-    static constexpr int kBufferSize = 8192;
+    // Size of the copy buffers: no entry is held in memory whole, and a block this large goes past the
+    // file streams' own buffers in one call.
+    static constexpr int kBufferSize = 64 * 1024;
     // Longest entry name, and longest part of one, that is unpacked (the file system's name limit).
     static constexpr std::size_t kMaxNameBytes = 1024;
     static constexpr std::size_t kMaxNamePartBytes = 255;

@@ -102,6 +102,18 @@ struct Budget {
         --valuesLeft;
         return true;
     }
+    // Counts one value at the depth; false (and a log line) past either limit.
+    bool enter(int depth) {
+        if (depth > maxDepth) {
+            engine::log(engine::LogLevel::Error, "JSON nesting deeper than %d", maxDepth);
+            return false;
+        }
+        if (!take()) {
+            engine::log(engine::LogLevel::Error, "JSON text holds too many values");
+            return false;
+        }
+        return true;
+    }
 };
 
 // Builders own one reference to what they make; a failed read releases everything it made, so a
@@ -134,9 +146,16 @@ ondemand::parser& threadParser() {
     return parser;
 }
 
+// A second parser for rows read in place: what the caller makes of a row may parse texts of its own
+// (a list held in a field) with the first while the row's document is still being read.
+ondemand::parser& rowParser() {
+    thread_local ondemand::parser parser;
+    return parser;
+}
+
 void trimThreadBuffers() {
-    ondemand::parser& parser = threadParser();
-    if (parser.capacity() > kKeptParserCapacity) parser = ondemand::parser();
+    for (ondemand::parser* parser : {&threadParser(), &rowParser()})
+        if (parser->capacity() > kKeptParserCapacity) *parser = ondemand::parser();
     for (auto& list : t_scratch.members)
         if (list.capacity() > kKeptScratchEntries) std::vector<engine::Dictionary::Member>().swap(list);
     for (auto& list : t_scratch.elements)
@@ -229,14 +248,7 @@ engine::String* newText(std::string_view text) {
 }
 
 bool readValue(ondemand::value& value, int depth, Budget& budget, engine::Ref** out) {
-    if (depth > budget.maxDepth) {
-        engine::log(engine::LogLevel::Error, "JSON nesting deeper than %d", budget.maxDepth);
-        return false;
-    }
-    if (!budget.take()) {
-        engine::log(engine::LogLevel::Error, "JSON text holds too many values");
-        return false;
-    }
+    if (!budget.enter(depth)) return false;
     ondemand::json_type type;
     if (value.type().get(type) != simdjson::SUCCESS) return false;
     switch (type) {
@@ -776,12 +788,17 @@ bool JsonDictCodec::ObjectMembers::holdsArray(std::string_view name) const {
     return found != m_values.end() && found->second.front() == '[';
 }
 
-bool JsonDictCodec::ObjectMembers::readInto(std::string_view name, engine::Dictionary* into) {
+const std::string_view* JsonDictCodec::ObjectMembers::take(std::string_view name) {
     auto found = m_values.find(name);
-    if (found == m_values.end()) return true;
-    const std::string_view value = found->second;
+    if (found == m_values.end()) return nullptr;
+    const std::string_view& value = found->second;
     std::erase_if(m_unread, [&](std::string_view v) { return v.data() == value.data(); });
-    return read(value, into, name);
+    return &value;
+}
+
+bool JsonDictCodec::ObjectMembers::readInto(std::string_view name, engine::Dictionary* into) {
+    const std::string_view* value = take(name);
+    return !value || read(*value, into, name);
 }
 
 bool JsonDictCodec::ObjectMembers::checkUnread() {
@@ -842,10 +859,12 @@ bool readMemberText(std::string_view value, std::size_t readable, Budget& budget
 // buffers stay a few times the piece and not a few times the list.
 constexpr std::size_t kListPieceBytes = 16 * 1024;
 
-// The elements of a long list read piece by piece into one list; false when the list does not split
-// cleanly or a piece does not parse (the caller then takes the text as unparsable).
-bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
-    std::vector<std::string_view> pieces;
+// Whether a list is long enough to be read in pieces.
+bool isLongList(std::string_view value) { return value.size() > 2 * kListPieceBytes && value.front() == '['; }
+
+// The elements of a list, cut into pieces of whole elements of about kListPieceBytes each (the text
+// between the brackets); false when the list does not split cleanly.
+bool splitList(std::string_view list, std::vector<std::string_view>& pieces) {
     std::size_t i = skipSpace(list, 1);
     std::size_t pieceStart = i;
     if (i < list.size() && list[i] == ']') return false;  // short lists never come here
@@ -856,8 +875,7 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
         if (i >= list.size()) return false;
         if (list[i] == ']') {
             pieces.push_back(list.substr(pieceStart, end - pieceStart));
-            if (skipSpace(list, i + 1) != list.size()) return false;
-            break;
+            return skipSpace(list, i + 1) == list.size();
         }
         if (list[i] != ',') return false;
         if (end - pieceStart >= kListPieceBytes) {
@@ -866,13 +884,25 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
         }
         i = skipSpace(list, i + 1);
     }
+}
+
+// A piece of a list as a list text of its own, with the parser's padding.
+void bracketPiece(std::string_view elements, std::string& piece) {
+    piece.reserve(elements.size() + 2 + simdjson::SIMDJSON_PADDING);
+    piece.assign(1, '[').append(elements).append(1, ']');
+}
+
+// The elements of a long list read piece by piece into one list; false when the list does not split
+// cleanly or a piece does not parse (the caller then takes the text as unparsable).
+bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
+    std::vector<std::string_view> pieces;
+    if (!splitList(list, pieces)) return false;
     engine::Array* whole = made ? new engine::Array() : nullptr;
     // One storage for all pieces: each piece's objects go on filling the blocks of the one before.
     engine::DocumentArena::Scope arena(list.size() * kObjectBytesPerTextByte);
     std::string piece;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        piece.reserve(pieces[k].size() + 2 + simdjson::SIMDJSON_PADDING);
-        piece.assign(1, '[').append(pieces[k]).append(1, ']');
+        bracketPiece(pieces[k], piece);
         engine::Ref* part = nullptr;
         // The list itself counts once, as in the whole text: each further piece gives its count back.
         if (k > 0) ++budget.valuesLeft;
@@ -889,12 +919,126 @@ bool readLongList(std::string_view list, Budget& budget, engine::Ref** made) {
     return true;
 }
 
+using Field = JsonDictCodec::ObjectMembers::Field;
+using RowVisitor = JsonDictCodec::ObjectMembers::RowVisitor;
+
+// Depths as in the whole text: a member (a section) at 2, its rows at 3, their fields at 4.
+constexpr int kRowDepth = 3;
+constexpr int kFieldDepth = 4;
+
+// A name given twice keeps its later value in the later place, as a dictionary read of the row does. A
+// bit per name shape spares the search for almost every field.
+void addField(std::vector<Field>& fields, std::uint64_t& shapes, const Field& field) {
+    const std::string_view name = field.name;
+    const std::uint64_t bit = 1ULL << ((name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) & 63);
+    if (shapes & bit) std::erase_if(fields, [&](const Field& f) { return f.name == name; });
+    shapes |= bit;
+    fields.push_back(field);
+}
+
+// A string's text when it holds no escape: its own bytes, which the parse has checked (UTF-8, no control
+// byte), so it needs no copy; nothing when it must be unescaped. `text` starts after the opening quote.
+std::optional<std::string_view> plainText(const char* text, const char* end) {
+    for (const char* p = text; p < end; ++p) {
+        if (*p == '"') return std::string_view(text, static_cast<std::size_t>(p - text));
+        if (*p == '\\') return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// One field's value: checked and counted as the readers would, its text kept as they would keep it, a
+// container's JSON text cut from the document (which ends at `end`).
+bool readField(ondemand::value& value, const char* end, Budget& budget, Field& out) {
+    ondemand::json_type type;
+    if (value.type().get(type) != simdjson::SUCCESS) return false;
+    if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
+        const char* start = value.raw_json_token().data();
+        if (!readValue(value, kFieldDepth, budget, nullptr)) return false;
+        const std::string_view rest(start, static_cast<std::size_t>(end - start));
+        const std::size_t length = valueEnd(rest, 0);
+        if (length == kNoEnd) return false;
+        out.kind = type == ondemand::json_type::object ? JsonDictCodec::Kind::Object : JsonDictCodec::Kind::Array;
+        out.text = rest.substr(0, length);
+        return true;
+    }
+    if (!budget.enter(kFieldDepth)) return false;
+    out.kind = JsonDictCodec::Kind::Scalar;
+    if (type == ondemand::json_type::string) {
+        if (const auto plain = plainText(value.raw_json_token().data() + 1, end)) {
+            out.text = *plain;
+            return true;
+        }
+        return value.get_string().get(out.text) == simdjson::SUCCESS;
+    }
+    return scalarText(type, trim(value.raw_json_token()), out.text);
+}
+
+// The rows of one list document (a whole list, or a piece of one between brackets), handed to visit as
+// they are read; `position` counts every element.
+bool readRowDocument(std::string_view list, std::size_t readable, Budget& budget, int& position,
+                     std::vector<Field>& fields, const RowVisitor& visit) {
+    ondemand::parser& parser = rowParser();
+    const bool inPlace = readable >= list.size() + simdjson::SIMDJSON_PADDING;
+    simdjson::padded_string padded;
+    if (!inPlace) padded = simdjson::padded_string(list);
+    const char* end = (inPlace ? list.data() : padded.data()) + list.size();
+    ondemand::document doc;
+    auto iterated = inPlace ? parser.iterate(list.data(), list.size(), readable) : parser.iterate(padded);
+    if (std::move(iterated).get(doc) != simdjson::SUCCESS) return false;
+    ondemand::array rows;
+    if (doc.get_array().get(rows) != simdjson::SUCCESS) return false;
+    for (auto item : rows) {
+        ondemand::value element;
+        ondemand::json_type type;
+        if (std::move(item).get(element) != simdjson::SUCCESS || element.type().get(type) != simdjson::SUCCESS)
+            return false;
+        const int at = position++;
+        if (type != ondemand::json_type::object) {
+            if (!readValue(element, kRowDepth, budget, nullptr)) return false;
+            continue;
+        }
+        ondemand::object row;
+        if (!budget.enter(kRowDepth) || element.get_object().get(row) != simdjson::SUCCESS) return false;
+        fields.clear();
+        std::uint64_t shapes = 0;
+        for (auto member : row) {
+            ondemand::field field;
+            Field read{};
+            if (std::move(member).get(field) != simdjson::SUCCESS) return false;
+            if (const auto plain = plainText(field.key().raw(), end)) read.name = *plain;
+            else if (field.unescaped_key().get(read.name) != simdjson::SUCCESS) return false;
+            if (!readField(field.value(), end, budget, read)) return false;
+            addField(fields, shapes, read);
+        }
+        visit(at, fields);
+    }
+    return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
+// A list member's rows, piece by piece when it is long; the list itself counts once, as in the whole text.
+bool readRowList(std::string_view list, std::size_t readable, Budget& budget, const RowVisitor& visit) {
+    constexpr int kMemberDepth = 2;
+    if (!budget.enter(kMemberDepth)) return false;
+    int position = 0;
+    std::vector<Field> fields;
+    if (!isLongList(list)) return readRowDocument(list, readable, budget, position, fields, visit);
+    std::vector<std::string_view> pieces;
+    if (!splitList(list, pieces)) return false;
+    std::string piece;
+    for (std::string_view elements : pieces) {
+        bracketPiece(elements, piece);
+        if (!readRowDocument(piece, piece.capacity(), budget, position, fields, visit)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 JsonDictCodec::ObjectMembers::~ObjectMembers() { trimThreadBuffers(); }
 
 void JsonDictCodec::releaseThreadBuffers() {
     threadParser() = ondemand::parser();
+    rowParser() = ondemand::parser();
     t_scratch.members.clear();
     t_scratch.elements.clear();
 }
@@ -902,7 +1046,7 @@ void JsonDictCodec::releaseThreadBuffers() {
 bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictionary* into, std::string_view name) {
     Budget budget{m_maxDepth, m_valuesLeft};
     engine::Ref* made = nullptr;
-    const bool ok = value.size() > 2 * kListPieceBytes && value.front() == '['
+    const bool ok = isLongList(value)
                         ? readLongList(value, budget, into ? &made : nullptr)
                         : readMemberText(value, static_cast<std::size_t>(m_textEnd - value.data()), budget,
                                          into ? &made : nullptr);
@@ -913,4 +1057,14 @@ bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictiona
         made->release();
     }
     return true;
+}
+
+bool JsonDictCodec::ObjectMembers::readRows(std::string_view name, const RowVisitor& visit) {
+    const std::string_view* value = take(name);
+    if (!value) return true;
+    if (value->front() != '[') return read(*value, nullptr, name);
+    Budget budget{m_maxDepth, m_valuesLeft};
+    const bool ok = readRowList(*value, static_cast<std::size_t>(m_textEnd - value->data()), budget, visit);
+    m_valuesLeft = budget.valuesLeft;
+    return ok;
 }

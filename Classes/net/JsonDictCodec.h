@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -78,11 +79,28 @@ public:
         // Reads the member's value (a name given twice: its later value) into the dictionary under
         // its name; false when it does not parse or the limits are passed. A missing member is no error.
         bool readInto(std::string_view name, engine::Dictionary* into);
+        // One field of a row read in place: a scalar's text as the readers keep it (escapes undone, a
+        // number as written, "true" or "false", "" for null), or a container's JSON text. Valid during
+        // the visit only.
+        struct Field {
+            std::string_view name;
+            Kind kind = Kind::Scalar;
+            std::string_view text;
+        };
+        using RowVisitor = std::function<void(int position, const std::vector<Field>& fields)>;
+        // Reads the member, when it is a list, element by element in place without building a container:
+        // each element that is an object goes to visit with its fields (a name given twice: its later
+        // value, in the later place); other elements only count in the position. A member that is no
+        // list is checked and visits nothing; a missing one is no error. False when the member does not
+        // parse or passes the limits; rows visited before stay visited, so the caller drops what it made.
+        bool readRows(std::string_view name, const RowVisitor& visit);
         // Checks every member not read yet; true when the whole text would have parsed.
         bool checkUnread();
 
     private:
         bool read(std::string_view value, engine::Dictionary* into, std::string_view name);
+        // The member's value text, taken off the unread ones; null when there is none.
+        const std::string_view* take(std::string_view name);
         bool m_split = false;
         std::unordered_map<std::string_view, std::string_view> m_values;  // name to value text
         std::vector<std::string_view> m_unread;                           // values in text order

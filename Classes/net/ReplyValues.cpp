@@ -86,8 +86,10 @@ int ReplyValues::integerWithin(const engine::Dictionary* dict, std::string_view 
 }
 
 int ReplyValues::truncatedDecimal(const engine::Dictionary* dict, std::string_view key) {
-    return truncateTo<int>(valueOf(dict, key)->doubleValue());
+    return truncated(valueOf(dict, key)->doubleValue());
 }
+
+int ReplyValues::truncated(double value) { return truncateTo<int>(value); }
 
 std::int64_t ReplyValues::seconds(const engine::Dictionary* dict, std::string_view key) {
     return integer64Of(valueOf(dict, key)->getString());

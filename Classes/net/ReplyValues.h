@@ -30,6 +30,8 @@ public:
     // The text read as a decimal number (fraction and exponent allowed) and truncated toward zero;
     // values beyond the int range are clamped.
     static int truncatedDecimal(const engine::Dictionary* dict, std::string_view key);
+    // A number truncated toward zero and held to the int range (NaN reads as 0).
+    static int truncated(double value);
     // Server seconds and other times: 64 bits, so a clock past January 2038 stays a clock.
     static std::int64_t seconds(const engine::Dictionary* dict, std::string_view key);
     static std::int64_t decimalSeconds(const engine::Dictionary* dict, std::string_view key);

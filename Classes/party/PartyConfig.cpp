@@ -3,17 +3,17 @@
 
 #include "net/ReplyValues.h"
 
-PartyConfig* PartyConfig::create(const engine::Dictionary* dict) {
+PartyConfig* PartyConfig::create(const ConfigRow& row) {
     auto* c = new PartyConfig();
-    c->code = ReplyValues::text(dict, "code");
-    c->param = ReplyValues::text(dict, "param");
-    c->name = ReplyValues::text(dict, "name");
-    c->type = ReplyValues::integer(dict, "type");
-    c->pay = ReplyValues::text(dict, "pay");
-    c->point = ReplyValues::integer(dict, "point");
-    c->reward = ReplyValues::text(dict, "reward");
-    c->goalreward = ReplyValues::text(dict, "goalreward");
-    c->goalcost = ReplyValues::text(dict, "goalcost");
-    c->icon = ReplyValues::text(dict, "icon");
+    c->code = row.text("code");
+    c->param = row.text("param");
+    c->name = row.text("name");
+    c->type = ReplyValues::integerOf(row.text("type"));
+    c->pay = row.text("pay");
+    c->point = ReplyValues::integerOf(row.text("point"));
+    c->reward = row.text("reward");
+    c->goalreward = row.text("goalreward");
+    c->goalcost = row.text("goalcost");
+    c->icon = row.text("icon");
     return c;
 }

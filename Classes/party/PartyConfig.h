@@ -3,18 +3,15 @@
 
 #include <string>
 
+#include "data/ConfigRow.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Dictionary;
-}
 
 class PartyConfig : public engine::Ref {
 public:
     PartyConfig() = default;
 
-    // A new row from a dictionary of texts; the caller owns its one reference.
-    static PartyConfig* create(const engine::Dictionary* dict);
+    // A new row from a row of texts; the caller owns its one reference.
+    static PartyConfig* create(const ConfigRow& row);
 
     std::string code;        // "code": the table's key
     std::string param;       // "param": second key of the rows of type 4

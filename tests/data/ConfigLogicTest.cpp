@@ -3,11 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "club/Music.h"
+#include "data/ActConfig.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
@@ -38,8 +43,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/RecentRecord.h"
 #include "engine/core/String.h"
+#include "net/JsonDictCodec.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
@@ -579,4 +586,226 @@ TEST_F(ConfigLogicTest, ABundleBrokenAfterItsFirstSectionsLoadsNothingAndReports
     EXPECT_EQ(engine::shownMessageBoxes()[0].title, "Assert error");
     EXPECT_NE(engine::shownMessageBoxes()[0].text.find("function:deserializeAsConstChar"), std::string::npos);
     EXPECT_FALSE(log.contains("configuration field \"acts\""));
+}
+
+namespace {
+
+// Fields joined by "|", containers in their written form.
+struct Line {
+    std::ostringstream out;
+    template <class T>
+    Line& operator<<(const T& value) {
+        out << value << '|';
+        return *this;
+    }
+    Line& operator<<(const engine::RefPtr<engine::Array>& list) { return *this << JsonDictCodec::serializeDictionary(list.get()); }
+    Line& operator<<(const engine::RefPtr<engine::Dictionary>& table) {
+        return *this << JsonDictCodec::serializeDictionary(table.get());
+    }
+};
+
+// Every table of the loaded configuration, every record with every field, in table order where a
+// lookup shows it and in the bundle's row order otherwise.
+std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bundle) {
+    std::vector<std::string> lines;
+    auto add = [&](const std::string& table, const Line& line) { lines.push_back(table + ": " + line.out.str()); };
+    auto rows = [&](const char* section) {
+        std::vector<ordered_json> found;
+        for (const ordered_json& row : bundle.value(section, ordered_json::array()))
+            if (row.is_object()) found.push_back(row);
+        return found;
+    };
+    auto number = [](const ordered_json& row, const char* key) { return std::atoi(row.value(key, "").c_str()); };
+    for (const auto& element : *config->getBuildTypeGroups())
+        for (engine::Ref* entry : *static_cast<engine::Array*>(element.getObject())) {
+            auto* b = static_cast<BuildConfig*>(entry);
+            Line line;
+            line << element.getStrKey() << b->code << b->width << b->height << b->skincode << b->icon << b->price
+                 << b->sellPrice << b->type << b->degree << b->buytype << b->sit << b->effect << b->pointNum << b->x1
+                 << b->y1 << b->x2 << b->y2 << b->unlock << b->rectWidth << b->rectHeight << b->rectOrgin << b->sale
+                 << b->vip << b->luxury << b->discounted << b->onwall << (b == config->getBuildConfigByCode(b->code));
+            for (engine::Ref* act : *b->acts)
+                line << static_cast<ActConfig*>(act)->x << static_cast<ActConfig*>(act)->y << static_cast<ActConfig*>(act)->d;
+            add("build", line);
+        }
+    for (const auto& row : rows("scene"))
+        if (SceneConfig* s = config->getSceneConfigByLevel(number(row, "level")))
+            add("scene", Line() << s->level << s->col << s->row << s->unlock << s->degree << s->coins << s->x << s->y
+                                << s->add << s->name);
+    for (const auto& row : rows("fashion"))
+        if (FashionConfig* f = config->getFashionConfigByCode(row.value("code", "")))
+            add("fashion", Line() << f->code << f->icon << f->charm << f->sex << f->cash << f->coins << f->card
+                                  << f->owned << f->sale << f->vip << f->discounted);
+    for (const auto& row : rows("land"))
+        if (LandConfig* l = config->getLandConfig(number(row, "col"), number(row, "row")))
+            add("land", Line() << l->col << l->row << l->coins << l->flow);
+    for (const auto& row : rows("drinks"))
+        if (DrinkCf* d = config->getDrinkCf(row.value("code", ""), number(row, "level")))
+            add("drinks", Line() << d->code << d->icon << d->rank << d->level << d->unlock << d->buyPrice
+                                 << d->sellPrice << d->sellTime << d->specNum << d->type << d->spec);
+    add("drink codes", Line() << JsonDictCodec::serializeDictionary(config->getDrinkCodeSet()));
+    for (const auto& row : rows("item"))
+        if (ItemConfig* i = config->getItemConfig(row.value("code", "")))
+            add("item", Line() << i->code << i->skin << i->icon << i->buytype << i->price << i->sellprice << i->type
+                               << i->sale << i->used << i->card << i->vip << i->hot << i->discount << i->commend
+                               << i->json << i->box);
+    for (const auto& row : rows("lang")) {
+        Lang* l = config->getLangByCode(row.value("code", ""));
+        add("lang", Line() << l->code << l->name << l->desc);
+    }
+    for (const auto& row : rows("drinkRank"))
+        if (DrinkRank* d = config->getDrinkRank(number(row, "rank"), number(row, "level")))
+            add("drinkRank", Line() << d->rank << d->cups << d->level << d->coins << d->cd << d->cash);
+    for (const auto& row : rows("player"))
+        if (PlayerConfig* p = config->getPlayerConfigByLevel(number(row, "level")))
+            add("player", Line() << p->level << p->xp << p->cp << p->friends << p->system);
+    auto task = [](TaskConfig* t) {
+        return std::move(Line() << t->code << t->type << t->unlock << t->parent << t->name << t->desc << t->reward
+                                << t->rewarddesc << t->goaltype << t->goalcode << t->gpay << t->goalnum << t->xp
+                                << t->coins << t->index);
+    };
+    for (engine::Ref* t : *config->getAllTask()) add("task", task(static_cast<TaskConfig*>(t)));
+    for (const auto& row : rows("dailytask"))
+        if (TaskConfig* t = config->getDailyConfigByCode(row.value("code", ""))) add("dailytask", task(t));
+    for (const auto& row : rows("partyEvent")) {
+        if (PartyDrink* d = config->getPartyDrinkByCode(row.value("code", "")))
+            add("partyEvent", Line() << d->id << d->code << d->name << d->price << d->icon);
+        add("party pay", Line() << config->getPartyDrinkPay(row.value("param", "")));
+    }
+    for (engine::Ref* entry : *config->getAllLogins()) {
+        auto* l = static_cast<LoginRewardConfig*>(entry);
+        add("loginReward", Line() << l->code << l->icon << l->name << l->day << l->type << l->num);
+    }
+    for (const auto& row : rows("drinkConfig"))
+        if (DrinkConfig* d = config->getDrinkConfig(number(row, "rank"), number(row, "level"))) {
+            Line line;
+            line << d->rank << d->level << d->coins;
+            for (engine::Ref* entry : *d->items) {
+                auto* item = static_cast<ItemObj*>(entry);
+                line << item->code << item->num << item->config.code << item->config.price;
+            }
+            add("drinkConfig", line);
+        }
+    for (engine::Ref* entry : *config->getAllMuscis()) {
+        auto* m = static_cast<Music*>(entry);
+        add("music", Line() << m->code << m->name << m->author << m->playTime << m->price << m->source);
+    }
+    for (const auto& row : rows("lvReward"))
+        if (LvReward* l = config->getLvRewardByLv(number(row, "lv"))) add("lvReward", Line() << l->lv << l->reward);
+    for (const auto& row : rows("employee"))
+        if (EmployeeConfig* e = config->getEmployeeConfig(number(row, "level")))
+            add("employee", Line() << e->level << e->degree);
+    engine::Random::seed(7);
+    for (int draw = 0; draw < 40; ++draw) add("tip", Line() << config->getRandTip());
+    std::string events;
+    for (const auto& row : rows("event")) events += (events.empty() ? "" : ",") + row.value("eventid", "");
+    Global::instance()->ownPlayer.events = "[" + events + "]";
+    for (engine::Ref* entry : *config->getEvents()) {
+        auto* e = static_cast<EventCf*>(entry);
+        add("event", Line() << e->eventid << e->title << e->icon << e->content << e->award << e->start << e->ent
+                            << e->forever);
+    }
+    for (const auto& row : rows("vip"))
+        if (VipConfig* v = config->getVipConfig(number(row, "lv")))
+            add("vip", Line() << v->lv << v->fightTime << v->addDrink << v->employeeTime << v->effectParty
+                              << v->vipBuild << v->vipFashion << v->partyTold << v->kingSound << v->protect
+                              << v->everProtect << v->taskRefresh << v->partyDrink << v->cdDrink << v->onepoint
+                              << v->exp << v->desc << v->descList);
+    for (const auto& row : rows("event3")) {
+        std::tm day{};
+        if (std::sscanf(row.value("day", "").c_str(), "%d-%d-%d", &day.tm_year, &day.tm_mon, &day.tm_mday) != 3) continue;
+        day.tm_year -= 1900;
+        day.tm_mon -= 1;
+        day.tm_hour = 12;
+        day.tm_isdst = -1;
+        Global::instance()->serverTime = std::mktime(&day);
+        if (Event3Config* e = config->getEvent3Config())
+            add("event3", Line() << config->getEvent3CurDay() << e->day << e->cash1 << e->reward1 << e->cash2
+                                 << e->reward2 << e->cash3 << e->reward3 << e->rewards);
+    }
+    for (int days = 1; days <= 7; ++days) {
+        Global::instance()->loginDays = days;
+        if (Event7Config* e = config->getEvent7Config())
+            add("event7", Line() << e->day << e->rewards << e->taskdesc1 << e->taskdesc2 << e->taskdesc3
+                                 << e->rewardDesc1 << e->rewardDesc2 << e->rewardDesc3 << e->rewardDesc);
+    }
+    for (const auto& element : *config->getSecWorkConfig()) {
+        auto* s = static_cast<SecWorkConfig*>(element.getObject());
+        add("secWork", Line() << element.getStrKey() << s->work << s->coins << s->time << s->min << s->max << s->unlock);
+    }
+    for (const auto& element : *config->getSecretaryConfig()) {
+        auto* s = static_cast<SecretaryConfig*>(element.getObject());
+        add("secretary", Line() << element.getIntKey() << s->level << s->skin << s->exp << s->degree << s->secAdd
+                                << s->secFlow);
+    }
+    for (const auto& row : rows("lineReward"))
+        if (LineRewardConfig* l = config->getLineRewardByIndex(number(row, "index")))
+            add("lineReward", Line() << l->index << l->time << l->reward);
+    for (const auto& element : *config->getAllStarCardConfig()) {
+        auto* s = static_cast<StarCardConfig*>(element.getObject());
+        add("card", Line() << element.getStrKey() << s->code << s->lv << s->sex << s->name << s->skin << s->icon
+                           << s->rank << s->attributes << s->item << s->starlight << s->lang);
+    }
+    for (const auto& element : *config->getAllStarCardRankConfig()) {
+        auto* s = static_cast<StarCardRankConfig*>(element.getObject());
+        add("cardRank", Line() << element.getIntKey() << s->rank << s->starlight << s->resolveItem << s->item << s->coins);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The shipped bundle read in place fills every table as its whole read does. A member name with an
+// escape keeps a text from being split, so the second load reads the same bundle whole.
+TEST_F(ConfigLogicTest, TheShippedBundleReadInPlaceFillsEveryTableAsItsWholeReadDoes) {
+    const auto shipped = engine::FileUtils::getInstance()->getFileData(LUMIVANE_TOOLS_DATA "/files/json/all.json");
+    ASSERT_TRUE(shipped);
+    const ordered_json bundle = ordered_json::parse(*shipped);
+    std::string whole = *shipped;
+    whole.insert(whole.rfind('}'), R"(, "unused\u0020": [])");
+    std::vector<std::string> tables[2];
+    for (int read = 0; read < 2; ++read) {
+        Singletons::resetAll();
+        Global::instance()->writablePath = files.writable();
+        writeText(read == 0 ? *shipped : whole);
+        testsupport::LogCapture log;
+        ConfigLogic* config = ConfigLogic::create();
+        ASSERT_TRUE(config->readAllConfig());
+        tables[read] = everyTable(config, bundle);
+        EXPECT_TRUE(engine::shownMessageBoxes().empty());
+    }
+    EXPECT_GT(tables[0].size(), 900u);
+    EXPECT_EQ(tables[0], tables[1]);
+}
+
+// Each card row joins every level row of its code, in the level rows' order; the records go in card
+// by card, so a key made again (a card code given twice, a level row repeated) replaces its record and
+// moves to the end. Read in place and whole alike.
+TEST_F(ConfigLogicTest, StarCardsJoinCardByCardInLevelOrder) {
+    ordered_json bundle = smallBundle();
+    bundle["cardConfig"] = ordered_json::parse(R"([
+        {"code": "a", "name": "A1", "rank": "1", "skin": "sa"}, {"code": "b", "name": "B", "rank": "1"},
+        {"code": "a", "name": "A2", "rank": "2", "sex": "1"}, {"code": "c", "name": "C"}, "no row"])");
+    bundle["cardLvConfig"] = ordered_json::parse(R"([
+        {"code": "b", "lv": "1", "rank": "3"}, {"code": "a", "lv": "1", "rank": "1", "starlight": "4"},
+        {"code": "z", "lv": "1"}, {"code": "a", "lv": "2", "rank": "1"}, "no row",
+        {"code": "b", "lv": "1", "rank": "3", "icon": "later"}, {"code": "a", "lv": "1", "rank": "1", "icon": "again"}])");
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole" : "in place");
+        Singletons::resetAll();
+        Global::instance()->writablePath = files.writable();
+        std::string text = bundle.dump();
+        if (whole) text.insert(text.rfind('}'), R"(, "unused\u0020": [])");
+        writeText(text);
+        ConfigLogic* config = ConfigLogic::create();
+        ASSERT_TRUE(config->readAllConfig());
+        std::vector<std::string> cards;
+        for (const auto& e : *config->getAllStarCardConfig()) {
+            const auto* s = static_cast<const StarCardConfig*>(e.getObject());
+            cards.push_back(e.getStrKey() + ":" + s->name + ":" + s->skin + ":" + s->icon + ":" +
+                            joined({s->sex, s->rank, s->lv, s->starlight}));
+        }
+        EXPECT_EQ(cards, (std::vector<std::string>{"b_1_3:B:.png:later.png:0,3,1,0", "a_2_1:A2:.png:.png:1,1,2,0",
+                                                   "a_1_1:A2:.png:again.png:1,1,1,0"}));
+    }
 }

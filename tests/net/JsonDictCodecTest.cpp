@@ -543,3 +543,113 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         EXPECT_EQ(members.readInto("a", into.get()), readWhole(text, shallow) != "refused") << text;
     }
 }
+
+namespace {
+
+// One section's rows as "position:name=text|name=text" lines, a container field in its written form;
+// "refused" when the read fails.
+std::string rowsInPlace(std::string_view text, std::string_view section, const JsonDictCodec::Limits& limits) {
+    JsonDictCodec::ObjectMembers members(text, limits);
+    if (!members.split()) return "whole";
+    std::string shown;
+    const bool read = members.readRows(section, [&](int position, const std::vector<JsonDictCodec::ObjectMembers::Field>& fields) {
+        shown += std::to_string(position) + ":";
+        for (const auto& field : fields) {
+            std::string value(field.text);
+            if (field.kind == JsonDictCodec::Kind::Array)
+                value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeArray(field.text));
+            else if (field.kind == JsonDictCodec::Kind::Object)
+                value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeObject(field.text));
+            shown += std::string(field.name) + "=" + value + "|";
+        }
+        shown += "\n";
+    });
+    return read && members.checkUnread() ? shown : "refused";
+}
+
+std::string rowsWhole(std::string_view text, std::string_view section, const JsonDictCodec::Limits& limits) {
+    const Dictionary* whole = JsonDictCodec::deserializeObject(text, limits);
+    if (!whole) return "refused";
+    const auto* rows = dynamic_cast<const Array*>(whole->objectForKey(section));
+    std::string shown;
+    for (unsigned int position = 0; rows && position < rows->count(); ++position) {
+        const auto* row = dynamic_cast<const Dictionary*>(rows->objectAtIndex(position));
+        if (!row) continue;
+        shown += std::to_string(position) + ":";
+        for (const auto& e : *row) {
+            const engine::Ref* value = e.getObject();
+            std::string written;
+            if (const auto* s = dynamic_cast<const String*>(value)) written = s->getString();
+            else if (const auto* a = dynamic_cast<const Array*>(value)) written = JsonDictCodec::serializeDictionary(a);
+            else written = JsonDictCodec::serializeDictionary(dynamic_cast<const Dictionary*>(value));
+            shown += e.getStrKey() + "=" + written + "|";
+        }
+        shown += "\n";
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Rows read in place hand out what the whole text's read holds, in its order and places, and refuse
+// what it refuses.
+TEST_F(JsonDictCodecTest, RowsReadInPlaceAsTheWholeTextReadsThem) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* expected;  // the rows of "s", or "refused"
+    } cases[] = {
+        {"texts, numbers as written, true, false and null",
+         R"({"s": [{"a": "x", "n": 12.50, "t": true, "f": false, "z": null}]})", "0:a=x|n=12.50|t=true|f=false|z=|\n"},
+        {"elements that are no rows count in the place", R"({"s": ["x", {"a": "1"}, 3, [1], null, {}]})", "1:a=1|\n5:\n"},
+        {"a name given twice: its later value in the later place", R"({"s": [{"a": "1", "b": "2", "a": "3"}]})",
+         "0:b=2|a=3|\n"},
+        {"escapes in names and texts", R"({"s": [{"a\u0062": "q\"\\\u00e9"}]})", "0:ab=q\"\\\xC3\xA9|\n"},
+        {"containers in fields", R"({"s": [{"l": [ "1" , {"x": "2"} ], "m": {"k": []}, "e": "after"}]})",
+         "0:l=[\n    \"1\",\n    {\n        \"x\": \"2\"\n    }\n]|m={\n    \"k\": []\n}|e=after|\n"},
+        {"a section that is no list visits nothing", R"({"s": {"a": "1"}})", ""},
+        {"a missing section visits nothing", R"({"t": [{"a": "1"}]})", ""},
+        {"a broken row", R"({"s": [{"a": "1"}, {"a": "\q"}]})", "refused"},
+        {"a broken field container", R"({"s": [{"a": [1,]}]})", "refused"},
+        {"a trailing comma in a row", R"({"s": [{"a": "1",}]})", "refused"},
+        {"a bad number", R"({"s": [{"a": 01}]})", "refused"},
+        {"a control byte in a text", "{\"s\": [{\"a\": \"x\x01y\"}]}", "refused"},
+        {"a control byte in a name", "{\"s\": [{\"a\x01\": \"1\"}]}", "refused"},
+        {"broken UTF-8 in a text", "{\"s\": [{\"a\": \"\xC3\x28\"}]}", "refused"},
+        {"a section that is no list, broken", R"({"s": {"a": }})", "refused"},
+        {"another member broken", R"({"s": [{"a": "1"}], "t": [1,]})", "refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rowsInPlace(c.text, "s", JsonDictCodec::Limits{}), c.expected);
+        EXPECT_EQ(rowsWhole(c.text, "s", JsonDictCodec::Limits{}), c.expected);
+    }
+
+    // A long section is read in pieces: the same rows in the same places, a broken row in a later piece
+    // refused, the values counted as in the whole text.
+    std::string rows;
+    for (int i = 0; i < 3000; ++i)
+        rows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"x(", "list": [{"a": "]"}]})x" +
+                (i % 1000 == 7 ? ", 5" : "");
+    const std::string longText = R"({"head": 1, "s": [)" + rows + R"(], "tail": [ 2 ]})";
+    const std::string whole = rowsWhole(longText, "s", JsonDictCodec::Limits{});
+    ASSERT_NE(whole, "refused");
+    EXPECT_NE(whole.find("3002:code=r2999|"), std::string::npos);
+    EXPECT_EQ(rowsInPlace(longText, "s", JsonDictCodec::Limits{}), whole);
+    std::string brokenRow = longText;
+    brokenRow.replace(brokenRow.find(R"("r2500")"), 7, R"("r2\q0")");
+    EXPECT_EQ(rowsWhole(brokenRow, "s", JsonDictCodec::Limits{}), "refused");
+    EXPECT_EQ(rowsInPlace(brokenRow, "s", JsonDictCodec::Limits{}), "refused");
+    const std::size_t values = 1 + 1 + 3000 * 5 + 3 + 2;  // head, the list, five per row, three 5s, the tail
+    for (std::size_t limit : {values - 1, values}) {
+        const JsonDictCodec::Limits limits{JsonDictCodec::kMaxDepth, limit};
+        EXPECT_EQ(rowsWhole(longText, "s", limits) == "refused", limit < values) << limit;
+        EXPECT_EQ(rowsInPlace(longText, "s", limits) == "refused", limit < values) << limit;
+    }
+    // Nesting: a field's container at the depth limit and one past it.
+    const JsonDictCodec::Limits shallow{4, JsonDictCodec::kMaxValues};
+    for (const auto& [text, refused] : {std::pair{R"({"s": [{"a": []}]})", false}, std::pair{R"({"s": [{"a": [[]]}]})", true}}) {
+        EXPECT_EQ(rowsWhole(text, "s", shallow) == "refused", refused) << text;
+        EXPECT_EQ(rowsInPlace(text, "s", shallow) == "refused", refused) << text;
+    }
+}
