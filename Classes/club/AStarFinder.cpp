@@ -17,8 +17,9 @@
 
 namespace {
 
-// Extents no map has (they come from the server) are searched without the per-cell arrays.
-constexpr std::size_t kMaxMarkedCells = std::size_t{1} << 22;
+// Extents no map has (they come from the server) are searched without the per-cell arrays, which then
+// stay below 24 MB.
+constexpr std::size_t kMaxMarkedCells = std::size_t{1} << 20;
 
 // What the search knows of one node, wherever the space keeps it.
 struct SearchNode {
@@ -113,8 +114,9 @@ private:
         c.node.h = estimate(target, static_cast<float>(x), static_cast<float>(y));
         return id;
     }
+    // Inlined: a call for each of the four neighbours costs more than the step itself.
     template <class Visit>
-    void step(int id, int x, int y, Visit& visit) {
+    [[gnu::always_inline]] void step(int id, int x, int y, Visit& visit) {
         const bool known = cells[static_cast<std::size_t>(id)].stamp == generation;
         if (!known) add(id, x, y);
         visit(id, known);
