@@ -305,7 +305,8 @@ engine::Array* routeTo(Space& space, int found, std::vector<int>& steps, std::ve
     if (found < 0) return engine::Array::create();
     steps.clear();
     for (int id = found; id >= 0; id = space.node(id).parent) steps.push_back(id);
-    // The route's nodes and its array share a few blocks instead of two heap allocations a step.
+    // The route's nodes and its array share a few blocks instead of two heap allocations a step: the
+    // hint is two nodes a step, each with its small block header.
     engine::DocumentArena::Scope blocks(steps.size() * 2 * (sizeof(TilePoint) + 16) + 128);
     engine::Array* path = engine::Array::createWithCapacity(static_cast<unsigned int>(steps.size()));
     TilePoint* previous = nullptr;

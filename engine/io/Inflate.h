@@ -31,7 +31,7 @@ public:
 
 private:
     std::unique_ptr<z_stream_s> m_stream;
-    bool m_ready = false;  // set up and not yet used, or reset since
+    bool m_ready = false;  // zlib set its state up
 };
 
 }  // namespace engine

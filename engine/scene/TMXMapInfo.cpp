@@ -36,6 +36,7 @@ std::optional<long long> integerOf(const pugi::xml_node& node, const char* name)
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
+// Built by appends: a literal plus a temporary string draws a false overlap warning from GCC 12.
 std::string inQuotes(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
@@ -87,7 +88,8 @@ bool insideGameFolders(const std::string& path) {
 
 // Whether every GID (flag bits dropped) is 0 or inside the run of tile sets that follow the first one
 // without a gap, which is every map's case but hostile ones: one range test per tile that the compiler
-// turns into vector code, where the exact search below costs a branch or two per tile.
+// turns into vector code, where the exact search below costs a branch or two per tile. Kept out of
+// line: inlined into parse, the loop is left scalar.
 [[gnu::noinline]] bool allInFirstRun(const std::vector<std::uint32_t>& tiles, const std::vector<TMXTilesetInfo>& tilesets) {
     if (tilesets.empty()) return false;
     const std::uint32_t first = tilesets.front().firstGid;
