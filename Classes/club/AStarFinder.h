@@ -31,19 +31,8 @@ public:
 
 private:
     AStarFinder() = default;
-    // Steps of the search over the shared arrays; nodes are numbered in the order they were opened.
-    int getBesetNode();
-    void seachSeccessionNode(int node);
-    void createSeccessionNode(int parent, float x, float y);
-    // The index of a whole tile inside the extents in the per-cell arrays, or -1 for any other position.
-    long cellOf(float x, float y) const;
-    bool canEnter(int x, int y) const;
 
     int m_xExtent = 0;
     int m_yExtent = 0;
     engine::Point m_target;
-    // Set for the length of one search.
-    const GameMap* m_map = nullptr;
-    bool m_useCells = false;
-    bool m_wholeSteps = false;  // the search started on a whole tile inside the extents
 };

@@ -34,11 +34,22 @@ bool inflateAll(std::string_view in, std::string& out, std::size_t maxSize) {
     return rc == Z_STREAM_END;
 }
 
-bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced) {
+Inflater::Inflater() : m_stream(std::make_unique<z_stream_s>()) {
+    // 32 + MAX_WBITS: detect the zlib or gzip header.
+    m_ready = inflateInit2(m_stream.get(), 32 + MAX_WBITS) == Z_OK;
+}
+
+Inflater::~Inflater() {
+    if (m_ready) inflateEnd(m_stream.get());
+}
+
+bool Inflater::inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced) {
     produced = 0;
-    if (in.size() > std::numeric_limits<uInt>::max() || capacity > std::numeric_limits<uInt>::max()) return false;
-    z_stream z{};
-    if (inflateInit2(&z, 32 + MAX_WBITS) != Z_OK) return false;
+    if (!m_ready || in.size() > std::numeric_limits<uInt>::max() || capacity > std::numeric_limits<uInt>::max())
+        return false;
+    z_stream& z = *m_stream;
+    // The state of the stream before: a fresh start, keeping the header detection.
+    if (inflateReset2(&z, 32 + MAX_WBITS) != Z_OK) return false;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     z.avail_in = static_cast<uInt>(in.size());
     z.next_out = static_cast<Bytef*>(out);
@@ -53,7 +64,6 @@ bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size
         if (z.avail_out == 0) rc = Z_MEM_ERROR;
     }
     produced = static_cast<std::size_t>(z.total_out);
-    inflateEnd(&z);
     return rc == Z_STREAM_END;
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct z_stream_s;
 
 namespace engine {
 
@@ -12,12 +15,23 @@ namespace engine {
 // inflates, so a small input cannot make a large allocation).
 bool inflateAll(std::string_view in, std::string& out, std::size_t maxSize);
 
-// The whole stream straight into the capacity bytes at out, with what it inflated to in produced. False
-// when the data is broken or truncated, or when it would inflate to more than capacity bytes.
-bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced);
+// Inflates one stream after another into memory the caller holds, setting up zlib's state once for all
+// of them (a tile map inflates a stream per layer).
+class Inflater {
+public:
+    Inflater();
+    ~Inflater();
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
 
-// The whole stream straight into out, which holds capacity bytes; produced is what it inflated to. False
-// when the data is broken or truncated, or when it would inflate to more than capacity bytes.
-bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced);
+    // The whole stream, zlib or gzip as its header says, straight into the capacity bytes at out, with
+    // what it inflated to in produced. False when the data is broken or truncated, or when it would
+    // inflate to more than capacity bytes.
+    bool inflateInto(std::string_view in, void* out, std::size_t capacity, std::size_t& produced);
+
+private:
+    std::unique_ptr<z_stream_s> m_stream;
+    bool m_ready = false;  // zlib set its state up
+};
 
 }  // namespace engine

@@ -18,6 +18,7 @@ TMXLayer* TMXLayer::create(TMXLayerInfo&& info, std::shared_ptr<const std::vecto
     layer->setOpacity(info.opacity);
     layer->setContentSize(Size(info.layerSize.width * mapTileSize.width, info.layerSize.height * mapTileSize.height));
     for (std::uint32_t gid : layer->m_tiles) {
+        if ((gid & kTMXGidMask) == 0) continue;  // the common empty tile, without a call
         if (const TMXTilesetInfo* tileset = TMXMapInfo::tilesetFor(*layer->m_tilesets, gid)) {
             layer->takeTileset(tileset);
             break;

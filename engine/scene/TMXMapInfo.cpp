@@ -36,25 +36,82 @@ std::optional<long long> integerOf(const pugi::xml_node& node, const char* name)
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appends: a literal plus a temporary string draws a false overlap warning from GCC 12.
+std::string inQuotes(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
+
+// An absolute path with no "." or ".." part and no doubled separator: its own lexically normal form,
+// whose parts can be compared as text.
+bool isPlainAbsolute(std::string_view path) {
+    if (path.empty() || path.front() != '/') return false;
+    for (std::size_t i = 0; i < path.size();) {
+        const std::size_t next = std::min(path.find('/', i + 1), path.size());
+        const std::string_view part = path.substr(i + 1, next - i - 1);
+        if ((part.empty() && next != path.size()) || part == "." || part == "..") return false;
+        i = next;
+    }
+    return true;
+}
 
 // Whether the file at path, with its "." and ".." parts resolved, lies inside a folder the game reads its
 // own files from (the writable path, the search paths, the resource root).
 bool insideGameFolders(const std::string& path) {
     namespace fs = std::filesystem;
     FileUtils* files = FileUtils::getInstance();
-    const fs::path file = fs::path(files->fullPathForFilename(path)).lexically_normal();
-    if (file.empty()) return false;
+    const std::string full = files->fullPathForFilename(path);
+    if (full.empty()) return false;
+    const bool plainFile = isPlainAbsolute(full) && full.back() != '/';
+    std::optional<fs::path> file;  // normalised only when a folder needs it
     std::vector<std::string> bases = files->getSearchPaths();
     bases.push_back(files->getWritablePath());
     for (const std::string& base : bases) {
+        if (plainFile && isPlainAbsolute(base)) {
+            // The common case, as text: the folder ("/a/b/" as "/a/b") then a separator and more.
+            const std::string_view folder = std::string_view(base).substr(0, base.size() - (base.back() == '/'));
+            if (full.size() > folder.size() + 1 && full.compare(0, folder.size(), folder) == 0 && full[folder.size()] == '/')
+                return true;
+            continue;
+        }
         fs::path folder = fs::path(base).lexically_normal();
         if (folder.empty()) continue;
         if (!folder.has_filename()) folder = folder.parent_path();  // "/a/b/" as "/a/b"
-        auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-        if (inFolder == folder.end() && inFile != file.end()) return true;
+        if (!file) file = fs::path(full).lexically_normal();
+        auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file->begin(), file->end());
+        if (inFolder == folder.end() && inFile != file->end()) return true;
     }
     return false;
+}
+
+// Whether every GID (flag bits dropped) is 0 or inside the run of tile sets that follow the first one
+// without a gap, which is every map's case but hostile ones: one range test per tile that the compiler
+// turns into vector code, where the exact search below costs a branch or two per tile. Kept out of
+// line: inlined into parse, the loop is left scalar.
+[[gnu::noinline]] bool allInFirstRun(const std::vector<std::uint32_t>& tiles, const std::vector<TMXTilesetInfo>& tilesets) {
+    if (tilesets.empty()) return false;
+    const std::uint32_t first = tilesets.front().firstGid;
+    std::uint32_t end = first;
+    for (const TMXTilesetInfo& t : tilesets) {
+        if (t.firstGid != end) break;
+        end += t.tileCount;  // at most kTMXGidMask + 1: counts are checked against their firstgid
+    }
+    // GIDs without their flags, firstgid and end all lie in 0 .. 2^28: signed compares, which every
+    // vector unit has, are exact.
+    const auto low = static_cast<std::int32_t>(first), high = static_cast<std::int32_t>(end);
+    std::int32_t outside = 0;
+    if (low == 1) {
+        // The usual first tile set: 0 and every GID below the end pass.
+        for (const std::uint32_t stored : tiles) outside |= static_cast<std::int32_t>(stored & kTMXGidMask) >= high;
+        return outside == 0;
+    }
+    for (const std::uint32_t stored : tiles) {
+        const auto gid = static_cast<std::int32_t>(stored & kTMXGidMask);
+        outside |= static_cast<std::int32_t>(gid >= high) | (static_cast<std::int32_t>(gid < low) & static_cast<std::int32_t>(gid != 0));
+    }
+    return outside == 0;
 }
 
 }  // namespace
@@ -128,7 +185,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             info.imagePath = info.imageSource.front() == '/' ? info.imageSource : std::string(folder) + info.imageSource;
         // The map comes from outside: it may name a picture of the game, never any other file.
         FileUtils* files = FileUtils::getInstance();
-        if (!info.imagePath.empty() && files->isFileExist(info.imagePath) && !insideGameFolders(info.imagePath)) {
+        if (!info.imagePath.empty() && !insideGameFolders(info.imagePath) && files->isFileExist(info.imagePath)) {
             logText(LogLevel::Warn, label + ": picture " + inQuotes(info.imageSource) +
                                         " lies outside the game's folders and is not read");
             info.imagePath.clear();
@@ -164,6 +221,8 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     }
 
     std::size_t totalTiles = 0;
+    std::string bytes;  // one layer's decoded base64, its room kept for the next
+    std::optional<Inflater> inflater;  // set up at the first compressed layer
     for (pugi::xml_node layer : map.children("layer")) {
         TMXLayerInfo info;
         info.name = layer.attribute("name").value();
@@ -193,8 +252,8 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         pugi::xml_node data = layer.child("data");
         if (!data) return fail(label + " has no <data>");
         if (data.child("chunk")) return fail(label + " is in chunks (an infinite map), which is not read");
-        const std::string encoding = data.attribute("encoding").value();
-        const std::string compression = data.attribute("compression").value();
+        const std::string_view encoding = data.attribute("encoding").value();
+        const std::string_view compression = data.attribute("compression").value();
         info.tiles.reserve(count);
 
         if (encoding == "csv" || encoding.empty()) {
@@ -218,14 +277,14 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
                 ++i;
             }
         } else if (encoding == "base64") {
-            std::string bytes;
             if (!decodeBase64(data.child_value(), bytes)) return fail(label + " has broken base64 data");
             // Little-endian GIDs: the bytes go straight into the tile array, on this host already in order.
             info.tiles.resize(count);
             std::size_t produced = bytes.size();
             if (compression == "zlib" || compression == "gzip") {
-                if (!inflateInto(bytes, info.tiles.data(), count * 4, produced))
-                    return fail(label + " has " + compression + " data that is broken or longer than the layer");
+                if (!inflater) inflater.emplace();
+                if (!inflater->inflateInto(bytes, info.tiles.data(), count * 4, produced))
+                    return fail(label + " has " + std::string(compression) + " data that is broken or longer than the layer");
             } else if (!compression.empty()) {
                 return fail(label + " has unknown compression " + inQuotes(compression));
             } else if (produced == count * 4) {
@@ -249,6 +308,10 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         if (info.tiles.size() != count)
             return fail(label + " has " + std::to_string(info.tiles.size()) + " tiles of data for " + std::to_string(count));
 
+        if (allInFirstRun(info.tiles, tilesets)) {
+            layers.push_back(std::move(info));
+            continue;
+        }
         const TMXTilesetInfo* last = nullptr;  // layers mostly use one tile set
         for (std::size_t t = 0; t < count; ++t) {
             const std::uint32_t gid = info.tiles[t] & kTMXGidMask;

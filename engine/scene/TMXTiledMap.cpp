@@ -71,10 +71,13 @@ bool TMXTiledMap::build(TMXMapInfo& info) {
     m_tileSize = info.tileSize;
     m_orientation = info.orientation;
     // Pictures are only measured (headless); a map whose picture is missing still holds its tiles.
+    TextureCache* textures = TextureCache::getInstance();
     for (TMXTilesetInfo& tileset : info.tilesets) {
         if (tileset.imagePath.empty()) continue;
-        if (FileUtils::getInstance()->isFileExist(tileset.imagePath))
-            tileset.texture = TextureCache::getInstance()->addImage(tileset.imagePath);
+        // A picture read before is taken from the cache without a look at the disk.
+        tileset.texture = textures->textureForKey(tileset.imagePath);
+        if (!tileset.texture && FileUtils::getInstance()->isFileExist(tileset.imagePath))
+            tileset.texture = textures->addImage(tileset.imagePath);
         if (!tileset.texture)
             logText(LogLevel::Warn, "tile set \"" + tileset.name + "\": picture \"" + tileset.imageSource +
                                         "\" is missing or unreadable");

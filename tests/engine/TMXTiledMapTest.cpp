@@ -194,6 +194,55 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
     EXPECT_EQ(TMXTiledMap::create("nowhere.tmx"), nullptr);
 }
 
+// Every GID must fall inside one tile set, on either side of each set's first and last id, whether the
+// sets follow one another or leave a gap.
+TEST_F(TMXTiledMapTest, GidsAreCheckedAgainstEveryTileSetsRange) {
+    auto set = [](int first, int count) {
+        return "<tileset firstgid=\"" + std::to_string(first) + "\" name=\"s" + std::to_string(first) +
+               "\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"" + std::to_string(count) + "\"/>";
+    };
+    const struct {
+        std::string tilesets;
+        std::uint32_t gid;
+        bool read;
+    } cases[] = {
+        {set(1, 16), 16, true},           {set(1, 16), 17, false},          {set(1, 16), 0x80000010u, true},
+        {set(5, 4), 4, false},            {set(5, 4), 5, true},             {set(5, 4), 8, true},
+        {set(5, 4), 9, false},            {set(1, 4) + set(5, 4), 8, true}, {set(1, 4) + set(5, 4), 9, false},
+        {set(1, 2) + set(10, 8), 2, true}, {set(1, 2) + set(10, 8), 3, false}, {set(1, 2) + set(10, 8), 9, false},
+        {set(1, 2) + set(10, 8), 10, true}, {set(1, 2) + set(10, 8), 17, true}, {set(1, 2) + set(10, 8), 18, false},
+    };
+    LogCapture logs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tilesets + " GID " + std::to_string(c.gid));
+        for (const char* form : {"csv", "zlib"}) {
+            const std::string xml = "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" "
+                                    "tileheight=\"32\">" + c.tilesets +
+                                    tmxLayer("l", 3, 2, tmxData({0, c.gid, 0, 0, 0, 0}, form)) + "</map>";
+            TMXTiledMap map;
+            EXPECT_EQ(map.initWithXML(xml, ""), c.read) << form;
+            if (!c.read) {
+                EXPECT_NE(map.getLastError().find("GID " + std::to_string(c.gid) + " at tile 1"), std::string::npos)
+                    << map.getLastError();
+            }
+        }
+    }
+}
+
+// One map mixes its layers' compressions; each layer inflates on its own.
+TEST_F(TMXTiledMapTest, LayersOfMixedCompressionEachReadTheirOwnTiles) {
+    const std::vector<std::uint32_t> other = {7, 0, 0x40000009u, 16, 1, 0};
+    TMXTiledMap* map = TMXTiledMap::createWithXML(
+        tmxMap(3, 2, tmxLayer("a", 3, 2, tmxData(kGids, "zlib")) + tmxLayer("b", 3, 2, tmxData(other, "gzip")) +
+                         tmxLayer("c", 3, 2, tmxData(kGids, "base64")) + tmxLayer("d", 3, 2, tmxData(other, "zlib"))),
+        "");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->layerNamed("a")->getTiles(), kGids);
+    EXPECT_EQ(map->layerNamed("b")->getTiles(), other);
+    EXPECT_EQ(map->layerNamed("c")->getTiles(), kGids);
+    EXPECT_EQ(map->layerNamed("d")->getTiles(), other);
+}
+
 // A map is read from outside: a picture it names is read only inside the game's folders, with or without
 // "." and ".." parts.
 TEST_F(TMXTiledMapTest, APictureOutsideTheGameFoldersIsNeverRead) {
