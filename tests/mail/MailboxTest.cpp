@@ -728,6 +728,7 @@ TEST_F(MailboxTest, NewerLetterListIsCappedAtTen) {
     const Case cases[] = {{3, 3, 4}, {4, 4, 4}, {5, 5, 5}, {10, 10, 10}, {11, 10, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.letters) + " letters");
+        UIEmailLettersLayer::m_bOnce = false;  // each opening loads its letters
         server.script("requsets", friendRequests(c.letters));
         const std::size_t before = server.requestCount();
         UIEmailRootLayer* root = openNewer();
