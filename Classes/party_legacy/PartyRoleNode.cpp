@@ -463,7 +463,13 @@ void PartyRoleNode::deleteMenu() {
 
 void PartyRoleNode::clearTitle() {
     deleteMessage();
-    removeChildByTag(kVoiceTag, true);
+    if (engine::RefPtr<engine::Node> voice = getChildByTag(kVoiceTag)) {
+        // A voice still playing goes on hidden until its countdown brings the music back, but its tag and
+        // its 10 s belong to the bubble that follows: one bubble under the tag, and no early removal of it.
+        voice->stopActionByTag(kVoiceActionTag);
+        deleteVoice();
+        if (voice->getParent() == this) voice->setTag(engine::Node::kInvalidTag);
+    }
     deleteLeave();
 }
 

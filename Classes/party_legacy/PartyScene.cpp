@@ -187,10 +187,21 @@ PartyPlayerObject* PartyScene::getPartyPlayerObjectForId(int uid) const {
 void PartyScene::addPlayersAry(PartyPlayerObject* player) {
     if (!player || !m_players) return;
     if (!getPartyPlayerObjectForId(player->uid)) m_players->addObject(player);
+    refreshMemberList();
 }
 
 void PartyScene::removePlayersAry(int uid) {
     if (PartyPlayerObject* gone = getPartyPlayerObjectForId(uid)) m_players->removeObject(gone);
+    refreshMemberList();
+}
+
+void PartyScene::refreshMemberList() {
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay)) overlay->setMemberList();
+}
+
+bool PartyScene::overlayWindowOpen() const {
+    auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay);
+    return overlay && overlay->uiOpenCount() > 0;
 }
 
 // ---- sends ----
@@ -332,6 +343,7 @@ void PartyScene::onGive(int uid, int giftCode) {
 
 void PartyScene::openLaohuji() {
     // Refused while an overlay window is open; the overlay keeps that count.
+    if (overlayWindowOpen()) return;
     if (engine::Node* machine = Global::openSubUI("laohuji.ccbi", "123456", SlotMachineUiLayerLoader::loader(), this))
         reorderChild(machine, kPopupZ);
 }
@@ -350,8 +362,7 @@ void PartyScene::openDrinkUI(int uid) {
 }
 
 void PartyScene::openMusicUI() {
-    auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay);
-    if ((overlay && overlay->uiOpenCount() > 0) || getChildByTag(kMusicTag)) return;
+    if (overlayWindowOpen() || getChildByTag(kMusicTag)) return;
     if (engine::Node* songs = Global::openSubUI(MusicSelectLayer::kLayoutFile, MusicSelectLayer::kClassName,
                                                 MusicSelectLayerLoader::loader(), nullptr)) {
         addChild(songs, kPopupZ, kMusicTag);

@@ -176,6 +176,10 @@ private:
     void playRequestedSong(float dt);
     void observe();
     void answer(int id, const char* re);
+    // The overlay's member list, when open, shows the guests as they are now.
+    void refreshMemberList();
+    // The song desk and the slot machine wait while one of the overlay's windows is open.
+    bool overlayWindowOpen() const;
 
     static inline PartyScene* s_layer = nullptr;
 

@@ -36,6 +36,7 @@
 #include "shell/sound/AudioSingle.h"
 #include "shell/widgets/CFLabelTTF.h"
 #include "shell/hub/SharedNotifications.h"
+#include "social/ScrollLabelCommand.h"
 
 namespace {
 
@@ -446,7 +447,10 @@ void UIPartyMainLayer::addSpeechMessage(engine::Dictionary* voice) {
 void UIPartyMainLayer::onGoHomeButtonClicked(engine::Ref* sender, engine::ControlEvent) {
     LegacyPartyHub* hub = LegacyPartyHub::current();
     if (!hub || !hub->goHome()) return;
+    // The room's horn broadcasts end with the room.
+    ScrollLabelCommand::create()->reset();
     openOrCloseChatUI(false);
+    closeMemberList();
     if (auto* button = dynamic_cast<engine::Control*>(sender)) button->setEnabled(false);
 }
 

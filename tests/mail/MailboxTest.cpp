@@ -247,6 +247,14 @@ protected:
         return window ? window->getScrollView() : nullptr;
     }
     std::size_t asked(const char* name) const { return server.requestsNamed(name).size(); }
+    // A letter-list reply of n friend requests.
+    static std::string friendRequests(int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            list += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(700 + i) +
+                    R"(","sender":"20001","senderName":"阿杰","type":"0","msg":"","items":"[]","giftReturn":"0"})";
+        return R"({"ret":"0","p":[)" + list + "]}";
+    }
 };
 
 // The tabbed older mailbox, which nothing in the game opens: built as its layout would build it, with the
@@ -319,6 +327,29 @@ TEST_F(MailboxTest, OlderMailboxListsTheLettersAndAcceptsAGift) {
     EXPECT_TRUE(anyLabelSays(director()->getRunningScene(), "成功接收礼物"));
     EXPECT_EQ(asked("requsets"), 2u);
     EXPECT_EQ(rowsIn<EmailLettersCellWin>(mailbox->getScrollView()).size(), 3u);
+}
+
+// Ten letters at most are listed; past seven rows the list scrolls and shows its down mark.
+TEST_F(MailboxTest, OlderLetterListIsCappedAtTenAndScrollsPastSeven) {
+    struct Case {
+        int letters, rows;
+        bool scrolls;
+    };
+    const Case cases[] = {{7, 7, false}, {8, 8, true}, {10, 10, true}, {11, 10, true}};
+    std::size_t sent = server.requestCount();
+    EmailWin* mailbox = openOlder();
+    ASSERT_TRUE(mailbox && settle(++sent));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letters) + " letters");
+        server.script("requsets", friendRequests(c.letters));
+        mailbox->onLettersBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+        ASSERT_TRUE(settle(++sent));
+        // Rows are built only near the view: the content height tells how many are listed.
+        const float h = mailbox->getScrollView()->getViewSize().height / 7;
+        EXPECT_FLOAT_EQ(mailbox->getScrollView()->getContentSize().height, static_cast<float>(c.rows) * h);
+        EXPECT_EQ(mailbox->getScrollView()->isTouchEnabled(), c.scrolls);
+        EXPECT_EQ(mailbox->getDownTag()->isVisible(), c.scrolls);
+    }
 }
 
 TEST_F(MailboxTest, IgnoringDisablesTheButtonAtOnceAndSendsTheDeleteFlag) {
@@ -867,6 +898,29 @@ TEST_F(MailboxTest, NewerMailboxLoadsTheLettersOncePerOpening) {
     ASSERT_NE(openNewer(), nullptr);
     ASSERT_TRUE(settle(before + 1));
     EXPECT_EQ(asked("requsets"), 2u);
+}
+
+// The newer list is a quarter of the view a row, at least four rows high and at most ten letters long.
+TEST_F(MailboxTest, NewerLetterListIsCappedAtTen) {
+    struct Case {
+        int letters, rows;
+        float height;  // in rows
+    };
+    const Case cases[] = {{3, 3, 4}, {4, 4, 4}, {5, 5, 5}, {10, 10, 10}, {11, 10, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letters) + " letters");
+        UIEmailLettersLayer::m_bOnce = false;  // each opening loads its letters
+        server.script("requsets", friendRequests(c.letters));
+        const std::size_t before = server.requestCount();
+        UIEmailRootLayer* root = openNewer();
+        ASSERT_TRUE(root && settle(before + 1));
+        auto* letters = dynamic_cast<UIEmailLettersLayer*>(root->getTabContent());
+        ASSERT_NE(letters, nullptr);
+        EXPECT_EQ(letters->getRowCount(), c.rows);
+        const float h = letters->getScrollView()->getViewSize().height / 4;
+        EXPECT_FLOAT_EQ(letters->getScrollView()->getContentSize().height, c.height * h);
+        root->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    }
 }
 
 TEST_F(TabbedMailboxTest, EachTabReadsItsOwnLayoutAndOnlyTheSystemButtonAsksForTheSystemMail) {

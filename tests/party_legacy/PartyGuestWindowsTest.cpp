@@ -1,6 +1,8 @@
 // The older party room's guest menu, treat, gift, invite, song and dedication windows against the test party server: the frames they make the hub send, their one-window rules, the invite set and two dedications in a row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -276,6 +278,8 @@ TEST_F(PartyGuestWindowsTest, TheInviteSendsTheChosenSet) {
 // The list shows the player's own friends only (ids above 100), five a row.
 TEST_F(PartyGuestWindowsTest, TheInviteListLeavesOutTheBuiltInFriends) {
     ASSERT_TRUE(loginAndEnterOwnClub());
+    // One on each side of the built-in friends' last id.
+    for (int id : {100, 101}) PlayerLogic::create()->friendTable.setObject(friendOf(id).get(), id);
     int own = 0;
     for (engine::Ref* f : *PlayerLogic::create()->getNeighbors()) own += static_cast<Neighbor*>(f)->id > 100;
     auto* invite = dynamic_cast<PartyInviteLayer*>(Global::openSubUI(
@@ -285,13 +289,18 @@ TEST_F(PartyGuestWindowsTest, TheInviteListLeavesOutTheBuiltInFriends) {
     ASSERT_NE(invite->friendList(), nullptr);
     EXPECT_EQ(invite->friendList()->getItemsPerRow(), 5);
     for (int i = 0; i < 20; ++i) director()->step(0.1f);
+    std::vector<int> shown;
     std::function<int(engine::Node*)> cardsIn = [&](engine::Node* node) {
-        int n = dynamic_cast<PartyFriendNode*>(node) != nullptr;
+        auto* card = dynamic_cast<PartyFriendNode*>(node);
+        if (card && card->getNeighbor()) shown.push_back(card->getNeighbor()->id);
+        int n = card != nullptr;
         for (engine::Node* child : node->getChildren()) n += cardsIn(child);
         return n;
     };
     const int cards = cardsIn(invite->friendList());
     EXPECT_EQ(cards, own);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 101), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 100), 0);
 }
 
 // The song strip lays its buttons 18 apart; gold equal to the price asks, one less refuses; OK sends 999.

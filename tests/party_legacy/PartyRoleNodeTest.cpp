@@ -6,6 +6,7 @@
 #include "club/Bar.h"
 #include "club/Building.h"
 #include "data/ConfigLogic.h"
+#include "engine/io/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "party/PartyItemLayer.h"
@@ -280,4 +281,20 @@ TEST_F(PartyRoleNodeTest, AVoiceBubbleShowsOnTheAvatarAndItsCopy) {
     play(11.2f);
     EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), frame);
     EXPECT_FALSE(frame->isVisible());
+
+    // A new bubble over a voice still playing: the new one alone holds the tag and goes after its 10 s,
+    // the old one plays on hidden until its end brings the music back.
+    role->addVoice("小美", 3.0f);
+    auto* next = dynamic_cast<PartyVoiceChatFrame*>(role->getChildByTag(PartyRoleNode::kVoiceTag));
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, frame);
+    EXPECT_EQ(childrenOf<PartyVoiceChatFrame>(role).size(), 2u);
+    EXPECT_TRUE(frame->isPlaying());
+    play(11.2f);
+    EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), nullptr) << "the new bubble's 10 s";
+    ASSERT_EQ(childrenOf<PartyVoiceChatFrame>(role).size(), 1u);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.0f);
+    play(10.0f);
+    EXPECT_TRUE(childrenOf<PartyVoiceChatFrame>(role).empty()) << "the old voice ended";
+    EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 1.0f);
 }

@@ -425,6 +425,29 @@ TEST_F(SlotMachineTest, AWonSpinStopsOnTheCodeAndCountsTheWin) {
     EXPECT_EQ(slot->getBet(), 0) << "counted back to 0";
 }
 
+// Each digit of the code names a reel's symbol, hundreds first; a digit naming no symbol (0, 8, 9) stops
+// all three reels on symbol 5.
+TEST_F(SlotMachineTest, EachDigitOfTheCodeNamesItsReelsSymbol) {
+    struct Case {
+        const char* code;
+        int symbols[3];
+    };
+    const Case cases[] = {
+        {"123", {4, 3, 1}}, {"456", {5, 2, 0}}, {"716", {5, 4, 0}},
+        {"120", {5, 5, 5}}, {"812", {5, 5, 5}}, {"912", {5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Global::instance()->ownPlayer.res.coins = 48200;
+        tap(SlotMachineUiLayer::kBet100Tag);
+        slot->play();
+        ASSERT_TRUE(slot->isRolling());
+        push(301, std::string(R"({"l":")") + c.code + R"(","w":"0","c":"100"})");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(slot->machine()->target(i), c.symbols[i]) << "reel " << i;
+        ASSERT_TRUE(spinUntilControlsBack(25));
+    }
+}
+
 // Every spin ends with the controls back: an error answer, a win without a code, or no answer at all.
 TEST_F(SlotMachineTest, EverySpinEndsAndGivesTheControlsBack) {
     struct Case {

@@ -17,6 +17,10 @@
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/PartyTransaction.h"
+#include "party_legacy/SlotMachineUiLayer.h"
+#include "party_legacy/UIMemberItemLayer.h"
+#include "party_legacy/UIMemberLayer.h"
+#include "party_legacy/UIPartyMainLayer.h"
 #include "shell/hub/Global.h"
 #include "support/LegacyPartyRoom.h"
 #include "support/PlayerSession.h"
@@ -277,6 +281,30 @@ TEST_F(PartySceneTest, AnEnterRequestUnansweredForFifteenSecondsIsALostConnectio
 }
 
 // myLayer is the newest live hub and null once it is gone; no thread outlives a hub.
+// The open member list follows the guests as they come and go; while it is open the slot machine waits.
+TEST_F(PartySceneTest, TheOpenMemberListFollowsTheGuestsAndHoldsBackTheSlotMachine) {
+    engine::RefPtr<PartyScene> hub(PartyScene::create());
+    ASSERT_NE(hub.get(), nullptr);
+    auto* overlay = dynamic_cast<UIPartyMainLayer*>(hub->getUILayer());
+    ASSERT_NE(overlay, nullptr);
+    overlay->onMemberButtonClicked();
+    auto* list = dynamic_cast<UIMemberLayer*>(overlay->getChildByTag(UIPartyMainLayer::kMemberListTag));
+    ASSERT_NE(list, nullptr);
+    const auto listed = [&] { return childrenOf<UIMemberItemLayer>(list->rows()).size(); };
+    hub->addPlayersAry(PartyPlayerObject::create(replyDict({{"uid", "20001"}, {"name", "甲"}})));
+    EXPECT_EQ(listed(), 1u);
+    hub->addPlayersAry(PartyPlayerObject::create(replyDict({{"uid", "20002"}, {"name", "乙"}})));
+    EXPECT_EQ(listed(), 2u);
+    hub->removePlayersAry(20001);
+    EXPECT_EQ(listed(), 1u);
+
+    hub->openLaohuji();
+    EXPECT_TRUE(childrenOf<SlotMachineUiLayer>(hub.get()).empty());
+    list->onCloseButtonClicked();
+    hub->openLaohuji();
+    EXPECT_EQ(childrenOf<SlotMachineUiLayer>(hub.get()).size(), 1u);
+}
+
 TEST_F(PartySceneTest, MyLayerFollowsTheLiveHubsAndNoThreadOutlivesThem) {
     EXPECT_EQ(PartyScene::myLayer(), nullptr);
     const int before = threadCount();

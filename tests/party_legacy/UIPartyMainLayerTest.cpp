@@ -15,6 +15,7 @@
 #include "party_legacy/PartyInfoObject.h"
 #include "party_legacy/UIPartyMainLayer.h"
 #include "platform/PlatformChannel.h"
+#include "social/ScrollLabelCommand.h"
 #include "support/HubTest.h"
 #include "support/ReplyDict.h"
 
@@ -121,6 +122,19 @@ TEST_F(UIPartyMainLayerTest, TheHeatBarPlaysItsLevelUpsThenSettles) {
     overlay->updateHotValue(1700);
     stepFor(0.55f);
     EXPECT_NEAR(overlay->heatBar()->getPercentage(), 40, 0.5);
+}
+
+// Going home empties the horn queue and closes the chat and the member list; the button is pressed once.
+TEST_F(UIPartyMainLayerTest, GoingHomeClosesTheRoomsWindowsAndItsHorns) {
+    ScrollLabelCommand::create()->addLabel("派对喇叭", 3, "7301", false);
+    overlay->onMemberButtonClicked();
+    ASSERT_NE(overlay->getChildByTag(UIPartyMainLayer::kMemberListTag), nullptr);
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    overlay->onGoHomeButtonClicked(button.get(), engine::kControlEventTouchUpInside);
+    EXPECT_TRUE(ScrollLabelCommand::create()->getLabels().empty());
+    EXPECT_EQ(overlay->getChildByTag(UIPartyMainLayer::kMemberListTag), nullptr);
+    EXPECT_EQ(overlay->uiOpenCount(), 0);
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(UIPartyMainLayerTest, TheSendTargetFollowsTheChosenPlayer) {
