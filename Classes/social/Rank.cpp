@@ -2,15 +2,36 @@
 #include "social/Rank.h"
 
 #include "net/ReplyValues.h"
+#include "net/RowKeys.h"
 
+namespace {
+
+enum Field { kId, kNickName, kHead, kAttire, kNum, kNo, kNei };
+
+const RowKeys& fields() {
+    static const RowKeys keys{"id", "nickName", "head", "attire", "num", "no", "nei"};
+    return keys;
+}
+
+}  // namespace
+
+// One pass over the row, as a ranking list holds thousands of them.
 Rank* Rank::create(const engine::Dictionary* dict) {
     auto* line = new Rank();
-    line->id = ReplyValues::integer(dict, "id");
-    line->nickName = ReplyValues::text(dict, "nickName");
-    line->head = ReplyValues::text(dict, "head");
-    line->attire = ReplyValues::text(dict, "attire");
-    line->num = ReplyValues::truncatedDecimal(dict, "num");
-    line->no = ReplyValues::integer(dict, "no");
-    line->nei = engine::adopt(Neighbor::create(ReplyValues::dictAt(dict, "nei")));
+    const engine::Dictionary* nei = nullptr;
+    fields().each(dict, [&](int field, engine::Ref* object) {
+        const std::string& text = RowKeys::textOf(object);
+        switch (field) {
+            case kId: line->id = ReplyValues::integerOf(text); break;
+            case kNickName: line->nickName = text; break;
+            case kHead: line->head = text; break;
+            case kAttire: line->attire = text; break;
+            case kNum: line->num = ReplyValues::truncatedDecimal(dict, "num"); break;
+            case kNo: line->no = ReplyValues::integerOf(text); break;
+            case kNei: nei = dynamic_cast<const engine::Dictionary*>(object); break;
+            default: break;
+        }
+    });
+    line->nei = engine::adopt(Neighbor::create(nei));
     return line;
 }
