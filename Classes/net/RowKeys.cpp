@@ -4,13 +4,22 @@
 #include "engine/core/KeyPool.h"
 #include "engine/core/String.h"
 
-RowKeys::RowKeys(std::initializer_list<std::string_view> keys) : m_keys(keys) {
-    for (std::string_view key : m_keys) m_hashes.push_back(engine::KeyPool::hash(key));
+RowKeys::RowKeys(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) m_keys.push_back({key, engine::KeyPool::hash(key)});
 }
 
-int RowKeys::indexOf(const engine::Dictionary::Element& member) const {
-    for (std::size_t i = 0; i < m_hashes.size(); ++i)
-        if (member.hasKey(m_keys[i], m_hashes[i])) return static_cast<int>(i);
+int RowKeys::indexOf(const engine::Dictionary::Element& member, std::size_t& next) const {
+    const Key* keys = m_keys.data();
+    const std::size_t n = m_keys.size();
+    const std::size_t hash = member.keyHash();
+    std::size_t i = next < n ? next : 0;
+    for (std::size_t step = 0; step < n; ++step) {
+        if (keys[i].hash == hash && member.hasText(keys[i].text)) {
+            next = i + 1;
+            return static_cast<int>(i);
+        }
+        if (++i == n) i = 0;
+    }
     return -1;
 }
 

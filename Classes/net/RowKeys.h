@@ -19,8 +19,9 @@ public:
     template <class Read>
     void each(const engine::Dictionary* row, Read&& read) const {
         if (!row || row->keyType() != engine::Dictionary::KeyType::Text) return;
+        std::size_t next = 0;
         for (const engine::Dictionary::Element& member : *row) {
-            const int index = indexOf(member);
+            const int index = indexOf(member, next);
             if (index >= 0) read(index, member.getObject());
         }
     }
@@ -29,8 +30,13 @@ public:
     static const std::string& textOf(const engine::Ref* value);
 
 private:
-    int indexOf(const engine::Dictionary::Element& member) const;
+    // The rows of a list keep one order, mostly the table's: the search starts at next, the key after the
+    // last one found, and moves it on.
+    int indexOf(const engine::Dictionary::Element& member, std::size_t& next) const;
 
-    std::vector<std::string_view> m_keys;
-    std::vector<std::size_t> m_hashes;
+    struct Key {
+        std::string_view text;
+        std::size_t hash;
+    };
+    std::vector<Key> m_keys;
 };
