@@ -24,6 +24,7 @@ int RowKeys::indexOf(const engine::Dictionary::Element& member, std::size_t& nex
 }
 
 const std::string& RowKeys::textOf(const engine::Ref* value) {
-    if (value && value->refKind() == engine::Ref::Kind::Text) return static_cast<const engine::String*>(value)->getString();
+    if (value && value->refKind() == engine::Ref::Kind::Text)
+        return static_cast<const engine::String*>(value)->getString();
     return engine::emptyString()->getString();
 }

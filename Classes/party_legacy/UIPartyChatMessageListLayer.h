@@ -40,7 +40,8 @@ private:
     // Adds an entry this tall at the bottom (the newest at y 0 of the container, the older ones above it),
     // dropping the oldest once the list is full, and scrolls to the newest.
     void append(engine::Node* entry, float height);
-    // Gives every entry its place again from 0, so that the running offsets stay small (and exact).
+    // Gives every entry its place again from 0 (once every kMaxEntries entries), so that the running sums
+    // stay as small as the held entries and float places keep their precision.
     void rebase();
 
     engine::Size m_size;

@@ -6,13 +6,15 @@
 
 namespace {
 
-enum Field { kId, kLevel, kDegree, kNickName, kIcon, kCoins, kEmployerID, kHiredTime, kGender, kCity, kProvince,
-             kAttire, kLoginTime, kDis, kVip, kVisited, kSignText };
+enum Field {
+    kId, kLevel, kDegree, kNickName, kIcon, kCoins, kEmployerID, kHiredTime, kGender,
+    kCity, kProvince, kAttire, kLoginTime, kDis, kVip, kVisited, kSignText
+};
 
 const RowKeys& fields() {
-    static const RowKeys keys{"id",     "level",    "degree", "nickName",  "icon", "coins", "employerID",
-                              "hiredTime", "gender", "city",   "province", "attire", "loginTime", "dis",
-                              "vip",    "visited",  "signText"};
+    static const RowKeys keys{"id",         "level",     "degree", "nickName", "icon",     "coins",
+                              "employerID", "hiredTime", "gender", "city",     "province", "attire",
+                              "loginTime",  "dis",       "vip",    "visited",  "signText"};
     return keys;
 }
 

@@ -38,7 +38,8 @@ Rank* Rank::create(const engine::Dictionary* dict) {
             case kHead: line->head = text; break;
             case kAttire: line->attire = text; break;
             case kNum:
-                line->num = plainInteger(text) ? ReplyValues::integerOf(text) : ReplyValues::truncatedDecimal(dict, "num");
+                line->num =
+                    plainInteger(text) ? ReplyValues::integerOf(text) : ReplyValues::truncatedDecimal(dict, "num");
                 break;
             case kNo: line->no = ReplyValues::integerOf(text); break;
             case kNei: nei = dynamic_cast<const engine::Dictionary*>(object); break;
