@@ -32,6 +32,9 @@ bool UIPartyChatMessageListLayer::initWithSize(const engine::Size& size) {
     m_view->setPosition(engine::Point(0, 0));
     m_view->setDelegate(this);
     addChild(m_view.get());
+    m_lines = engine::Node::create();
+    m_lines->setAnchorPoint(engine::Point(0, 0));
+    container->addChild(m_lines.get());
     m_entries = engine::Array::create();
     return true;
 }
@@ -60,10 +63,7 @@ void UIPartyChatMessageListLayer::addChat(engine::Dictionary* line) {
     holder->setAnchorPoint(engine::Point(0, 0));
     holder->setContentSize(box);
     holder->addChild(label);
-    dropOldest();
-    updatePoint(box);
-    m_view->getContainer()->addChild(holder);
-    m_entries->addObject(holder);
+    append(holder, box.height);
 }
 
 void UIPartyChatMessageListLayer::addSpeech(engine::Dictionary* voice) {
@@ -71,34 +71,39 @@ void UIPartyChatMessageListLayer::addSpeech(engine::Dictionary* voice) {
     if (!button) return;
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(engine::Point(0, 0));
-    dropOldest();
-    updatePoint(engine::Size(m_size.width, button->getContentSize().height));
-    m_view->getContainer()->addChild(button);
-    m_entries->addObject(button);
+    append(button, button->getContentSize().height);
 }
 
-void UIPartyChatMessageListLayer::dropOldest() {
+void UIPartyChatMessageListLayer::append(engine::Node* entry, float height) {
     while (m_entries->count() >= kMaxEntries) {
         auto* oldest = static_cast<engine::Node*>(m_entries->objectAtIndex(0));
-        m_view->getContainer()->removeChild(oldest, true);
+        m_dropped += oldest->getContentSize().height;
+        m_lines->removeChild(oldest, true);
         m_entries->removeObjectAtIndex(0);
     }
-}
+    if (++m_sinceRebase > kMaxEntries) rebase();
+    m_stacked += height;
+    entry->setPosition(engine::Point(entry->getPosition().x, static_cast<float>(-m_stacked)));
+    m_lines->addChild(entry);
+    m_entries->addObject(entry);
+    m_lines->setPosition(engine::Point(0, static_cast<float>(m_stacked)));
 
-void UIPartyChatMessageListLayer::updatePoint(const engine::Size& newSize) {
-    float y = 0;
-    float below = newSize.height;
-    for (int i = static_cast<int>(m_entries->count()) - 1; i >= 0; --i) {
-        auto* entry = static_cast<engine::Node*>(m_entries->objectAtIndex(i));
-        y += below;
-        entry->setPosition(engine::Point(entry->getPosition().x, y));
-        below = entry->getContentSize().height;
-    }
-    const float total = y + below;
+    const auto total = static_cast<float>(m_stacked - m_dropped);
     engine::Node* container = m_view->getContainer();
     if (total >= m_size.height) container->setContentSize(engine::Size(container->getContentSize().width, total));
     if (container->getContentSize().height < m_size.height)
         m_view->setContentOffset(m_view->minContainerOffset(), false);
     else
         m_view->setContentOffset(engine::Point(0, 0), false);
+}
+
+void UIPartyChatMessageListLayer::rebase() {
+    m_stacked = 0;
+    m_dropped = 0;
+    m_sinceRebase = 1;
+    for (unsigned i = 0; i < m_entries->count(); ++i) {
+        auto* entry = static_cast<engine::Node*>(m_entries->objectAtIndex(i));
+        m_stacked += entry->getContentSize().height;
+        entry->setPosition(engine::Point(entry->getPosition().x, static_cast<float>(-m_stacked)));
+    }
 }

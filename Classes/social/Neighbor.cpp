@@ -2,39 +2,50 @@
 #include "social/Neighbor.h"
 
 #include "net/ReplyValues.h"
+#include "net/RowKeys.h"
 
 namespace {
 
-// A key the server always sends: read when present, else the field keeps its value.
-void readRequired(const engine::Dictionary* dict, const char* key, int& field) {
-    if (ReplyValues::has(dict, key)) field = ReplyValues::integer(dict, key);
-}
+enum Field {
+    kId, kLevel, kDegree, kNickName, kIcon, kCoins, kEmployerID, kHiredTime, kGender,
+    kCity, kProvince, kAttire, kLoginTime, kDis, kVip, kVisited, kSignText
+};
 
-void readRequired(const engine::Dictionary* dict, const char* key, std::int64_t& field) {
-    if (ReplyValues::has(dict, key)) field = ReplyValues::seconds(dict, key);
+const RowKeys& fields() {
+    static const RowKeys keys{"id",         "level",     "degree", "nickName", "icon",     "coins",
+                              "employerID", "hiredTime", "gender", "city",     "province", "attire",
+                              "loginTime",  "dis",       "vip",    "visited",  "signText"};
+    return keys;
 }
 
 }  // namespace
 
+// One pass over the row: a key the server always sends but that is missing leaves the field as it was made.
 Neighbor* Neighbor::create(const engine::Dictionary* dict) {
     auto* n = new Neighbor();
-    readRequired(dict, "id", n->id);
-    readRequired(dict, "level", n->level);
-    readRequired(dict, "degree", n->degree);
-    n->nickName = ReplyValues::text(dict, "nickName");
-    n->icon = ReplyValues::text(dict, "icon");
-    readRequired(dict, "coins", n->coins);
-    readRequired(dict, "employerID", n->employerID);
-    readRequired(dict, "hiredTime", n->hiredTime);
-    n->gender = ReplyValues::integer(dict, "gender");
-    n->city = ReplyValues::text(dict, "city");
-    n->province = ReplyValues::text(dict, "province");
-    if (ReplyValues::has(dict, "attire")) n->attire = ReplyValues::text(dict, "attire");
-    n->loginTime = ReplyValues::seconds(dict, "loginTime");
-    n->dis = ReplyValues::integer(dict, "dis");
-    n->vip = ReplyValues::integer(dict, "vip");
-    n->visited = ReplyValues::integer(dict, "visited");
-    n->signText = ReplyValues::text(dict, "signText");
+    fields().each(dict, [n](int field, const engine::Ref* object) {
+        const std::string& text = RowKeys::textOf(object);
+        switch (field) {
+            case kId: n->id = ReplyValues::integerOf(text); break;
+            case kLevel: n->level = ReplyValues::integerOf(text); break;
+            case kDegree: n->degree = ReplyValues::integerOf(text); break;
+            case kNickName: n->nickName = text; break;
+            case kIcon: n->icon = text; break;
+            case kCoins: n->coins = ReplyValues::integerOf(text); break;
+            case kEmployerID: n->employerID = ReplyValues::integerOf(text); break;
+            case kHiredTime: n->hiredTime = ReplyValues::integer64Of(text); break;
+            case kGender: n->gender = ReplyValues::integerOf(text); break;
+            case kCity: n->city = text; break;
+            case kProvince: n->province = text; break;
+            case kAttire: n->attire = text; break;
+            case kLoginTime: n->loginTime = ReplyValues::integer64Of(text); break;
+            case kDis: n->dis = ReplyValues::integerOf(text); break;
+            case kVip: n->vip = ReplyValues::integerOf(text); break;
+            case kVisited: n->visited = ReplyValues::integerOf(text); break;
+            case kSignText: n->signText = text; break;
+            default: break;
+        }
+    });
     n->headIcon = n->icon;
     return n;
 }

@@ -1,6 +1,7 @@
 // The older party overlay's lists: the chat history's line boxes and stacking, voice buttons, and the member list's rows, opened and closed through the overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ protected:
     Guests hub;
 };
 
+// Places are sums of heights added up in another order than a plain stack: they agree to a hundredth of a point.
+constexpr float kPlaceTolerance = 0.01f;
+
+// How high an entry of the chat history stands in its scroll container, wherever the list keeps it.
+float heightInContainer(UIPartyChatMessageListLayer* list, engine::Node* entry) {
+    const engine::Point world = entry->getParent()->convertToWorldSpace(entry->getPosition());
+    return world.y - list->scrollView()->getContainer()->convertToWorldSpace(engine::Point(0, 0)).y;
+}
+
 }  // namespace
 
 TEST(UIPartyChatMessageListLines, ALongLineWrapsIntoWholeLines) {
@@ -75,18 +85,19 @@ TEST_F(PartyChatListsTest, TheChatHistoryStacksUpwardsFromTheNewest) {
     engine::Array* entries = list->entries();
     ASSERT_EQ(entries->count(), 3u);
     auto entry = [&](unsigned i) { return static_cast<engine::Node*>(entries->objectAtIndex(i)); };
-    EXPECT_FLOAT_EQ(entry(2)->getPosition().y, 0);
-    EXPECT_FLOAT_EQ(entry(1)->getPosition().y, entry(2)->getContentSize().height);
-    EXPECT_FLOAT_EQ(entry(0)->getPosition().y, entry(2)->getContentSize().height + entry(1)->getContentSize().height);
+    auto at = [&](unsigned i) { return heightInContainer(list, entry(i)); };
+    EXPECT_NEAR(at(2), 0, kPlaceTolerance);
+    EXPECT_NEAR(at(1), entry(2)->getContentSize().height, kPlaceTolerance);
+    EXPECT_NEAR(at(0), entry(2)->getContentSize().height + entry(1)->getContentSize().height, kPlaceTolerance);
     EXPECT_GT(entry(1)->getContentSize().height, 2 * entry(0)->getContentSize().height - 1) << "the long line wraps";
     engine::LabelTTF* pink = findLabel(list, "【夜猫子】对所有人说:晚上好");
     ASSERT_NE(pink, nullptr);
     EXPECT_EQ(pink->getColor(), engine::Color3B(255, 77, 255));
     EXPECT_NE(findLabel(list, "【老板】对所有人说:" + std::string(200, 'w'))->getColor(), engine::Color3B(255, 77, 255));
 
-    const float total = entry(0)->getPosition().y + entry(0)->getContentSize().height;
+    const float total = at(0) + entry(0)->getContentSize().height;
     engine::ScrollView* view = list->scrollView();
-    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, std::max(total, 90.0f));
+    EXPECT_NEAR(view->getContainer()->getContentSize().height, std::max(total, 90.0f), kPlaceTolerance);
     EXPECT_EQ(view->getContentOffset(), engine::Point(0, 0));
 }
 
@@ -111,7 +122,7 @@ TEST_F(PartyChatListsTest, TheChatHistoryKeepsTheNewest99Entries) {
         engine::Array* entries = list->entries();
         ASSERT_EQ(entries->count(), c.kept);
         engine::Node* container = list->scrollView()->getContainer();
-        EXPECT_EQ(container->getChildrenCount(), c.kept) << "a dropped entry leaves the container";
+        EXPECT_EQ(list->lines()->getChildrenCount(), c.kept) << "a dropped entry leaves the container";
         const int oldest = c.added - static_cast<int>(c.kept);
         const std::string first = "【夜猫子】对所有人说:第" + std::to_string(oldest % 10 == 9 ? oldest + 1 : oldest) + "句";
         EXPECT_NE(findLabel(list, first), nullptr);
@@ -121,11 +132,47 @@ TEST_F(PartyChatListsTest, TheChatHistoryKeepsTheNewest99Entries) {
         float y = 0;
         for (int i = static_cast<int>(c.kept) - 1; i >= 0; --i) {
             auto* entry = static_cast<engine::Node*>(entries->objectAtIndex(static_cast<unsigned>(i)));
-            EXPECT_FLOAT_EQ(entry->getPosition().y, y) << i;
+            EXPECT_NEAR(heightInContainer(list, entry), y, kPlaceTolerance) << i;
             y += entry->getContentSize().height;
         }
-        EXPECT_FLOAT_EQ(container->getContentSize().height, y);
+        EXPECT_NEAR(container->getContentSize().height, y, kPlaceTolerance);
         EXPECT_EQ(list->scrollView()->getContentOffset(), engine::Point(0, 0));
+        list->removeFromParentAndCleanup(true);
+    }
+}
+
+// On screen the history reads as it always did: each entry stands on the heights of the newer ones, counted
+// from the view's bottom, the newest at the bottom, whether the list is short, full, or has dropped its oldest.
+TEST_F(PartyChatListsTest, TheShownEntriesKeepTheirPlacesOnScreen) {
+    const std::string longText(150, 'w');
+    for (const int added : {1, 2, 98, 99, 100}) {
+        SCOPED_TRACE(added);
+        UIPartyChatMessageListLayer* list = UIPartyChatMessageListLayer::createWithSize(engine::Size(400, 100));
+        list->setScrollViewPoisition(engine::Point(30, 200));
+        scene()->addChild(list);
+        for (int i = 0; i < added; ++i) {
+            const std::string message = (i % 7 == 3 ? longText : "") + "第" + std::to_string(i) + "句";
+            if (i % 10 == 9)
+                list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
+            else
+                list->addChat(replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
+        }
+        engine::Array* entries = list->entries();
+        ASSERT_EQ(entries->count(), static_cast<unsigned>(std::min(added, 99)));
+        engine::ScrollView* view = list->scrollView();
+        float below = 0;
+        for (int i = static_cast<int>(entries->count()) - 1; i >= 0; --i) {
+            auto* entry = static_cast<engine::Node*>(entries->objectAtIndex(static_cast<unsigned>(i)));
+            const engine::Point shown = entry->getParent()->convertToWorldSpace(entry->getPosition());
+            const engine::Point expected = view->convertToWorldSpace(engine::Point(0, below));
+            EXPECT_FLOAT_EQ(shown.x, expected.x) << i;
+            EXPECT_NEAR(shown.y, expected.y, kPlaceTolerance) << i;
+            below += entry->getContentSize().height;
+        }
+        const int oldest = added > 99 ? added - 99 : 0;
+        EXPECT_NE(findLabel(static_cast<engine::Node*>(entries->objectAtIndex(0)),
+                            "【夜猫子】对所有人说:" + std::string(oldest % 7 == 3 ? longText : "") + "第" + std::to_string(oldest) + "句"),
+                  nullptr);
         list->removeFromParentAndCleanup(true);
     }
 }

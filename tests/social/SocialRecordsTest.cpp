@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
 #include "social/Rank.h"
@@ -259,4 +261,69 @@ TEST_F(SocialRecordsTest, SystemMailReadsItsKeys) {
     EXPECT_EQ(bare->id, 0);
     EXPECT_EQ(bare->type, 0);
     EXPECT_EQ(bare->fujian, "");
+}
+
+// Ranking lines read from a parsed reply, keys in any order, as the ranking request hands its list on.
+TEST_F(SocialRecordsTest, RankLinesFromAReplyReadEveryField) {
+    engine::RefPtr<engine::Dictionary> reply(JsonDictCodec::deserializeObject(R"({"list":[
+        {"id":"30001","nickName":"夜王","head":"head101.png","attire":"n002","num":"98000.7","no":"1",
+         "nei":{"id":"30001","level":"40","degree":"98000","nickName":"夜王","icon":"head_30001_5.png","coins":"900000",
+                "employerID":"77","hiredTime":"1700000000","gender":"1","city":"杭州","province":"浙江","attire":"n3",
+                "loginTime":"1699999000","dis":"350","vip":"2","visited":"1","signText":"hi"}},
+        {"no":"2","nei":{"nickName":"p2","id":"30002"},"num":"-4.5","attire":"","head":"h2","nickName":"p2","id":"30002"},
+        {"id":{"x":"1"},"nickName":"p3","nei":"30003","no":"3x","num":"1e12"}]})"));
+    ASSERT_TRUE(reply);
+    const engine::Array* list = ReplyValues::arrayIn(reply.get(), "list");
+    ASSERT_NE(list, nullptr);
+    std::vector<engine::RefPtr<Rank>> lines;
+    for (engine::Ref* row : *list) lines.push_back(engine::adopt(Rank::create(dynamic_cast<engine::Dictionary*>(row))));
+    ASSERT_EQ(lines.size(), 3u);
+
+    struct Expected {
+        int id;
+        const char* nickName;
+        const char* head;
+        const char* attire;
+        int num;
+        int no;
+    };
+    const Expected expected[] = {{30001, "夜王", "head101.png", "n002", 98000, 1},
+                                 {30002, "p2", "h2", "", -4, 2},
+                                 {0, "p3", "", "", 2147483647, 3}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]->id, expected[i].id);
+        EXPECT_EQ(lines[i]->nickName, expected[i].nickName);
+        EXPECT_EQ(lines[i]->head, expected[i].head);
+        EXPECT_EQ(lines[i]->attire, expected[i].attire);
+        EXPECT_EQ(lines[i]->num, expected[i].num);
+        EXPECT_EQ(lines[i]->no, expected[i].no);
+        ASSERT_TRUE(lines[i]->nei);
+    }
+    const Neighbor& full = *lines[0]->nei;
+    EXPECT_EQ(full.id, 30001);
+    EXPECT_EQ(full.level, 40);
+    EXPECT_EQ(full.degree, 98000);
+    EXPECT_EQ(full.nickName, "夜王");
+    EXPECT_EQ(full.icon, "head_30001_5.png");
+    EXPECT_EQ(full.headIcon, "head_30001_5.png");
+    EXPECT_EQ(full.coins, 900000);
+    EXPECT_EQ(full.employerID, 77);
+    EXPECT_EQ(full.hiredTime, 1700000000);
+    EXPECT_EQ(full.gender, 1);
+    EXPECT_EQ(full.city, "杭州");
+    EXPECT_EQ(full.province, "浙江");
+    EXPECT_EQ(full.attire, "n3");
+    EXPECT_EQ(full.loginTime, 1699999000);
+    EXPECT_EQ(full.dis, 350);
+    EXPECT_EQ(full.vip, 2);
+    EXPECT_EQ(full.visited, 1);
+    EXPECT_EQ(full.signText, "hi");
+    // A short player record keeps the made values of what it lacks; a player that is not a record is an empty one.
+    EXPECT_EQ(lines[1]->nei->id, 30002);
+    EXPECT_EQ(lines[1]->nei->nickName, "p2");
+    EXPECT_EQ(lines[1]->nei->level, 1);
+    EXPECT_EQ(lines[1]->nei->employerID, -1);
+    EXPECT_EQ(lines[2]->nei->id, -1);
+    EXPECT_EQ(lines[2]->nei->nickName, "");
 }
