@@ -84,11 +84,39 @@ while IFS= read -r hit; do
 done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes/net/* |
            grep -vE '#[[:space:]]*include[[:space:]]*"(net|engine|platform)/' || true)
 
+features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|login'
+
+# The shared data (Classes/data) stands below every feature: what it needs of one is a port or a record
+# declared in data/ (TaskProgress, PlayerLoad, FeatureStores, SocialServices), filled by shell/nav/FeaturePorts.
+# The includes below are still to replace that way; no other may come.
+declare -A data_reaches_later=(
+  [data/ConfigLogic.cpp]="club/Music.h party/PartyConfig.h party/PartyDrink.h"
+  [data/ConfigLogicReaders.cpp]="club/Music.h party/PartyConfig.h"
+  [data/ItemLogic.cpp]="club/BuildLogic.h club/Building.h club/CreateSuperCustomer.h drinks/Drink.h drinks/DrinkLogic.h
+                        shop/RefreshItem.h staff/ShowItem.h staff/StarCardLogic.h"
+  [data/PingLogic.cpp]="drinks/Drink.h drinks/DrinkLogic.h guide/Task.h mail/SecretaryLogic.h social/PhotoDown.h
+                        social/ScrollLabelCommand.h social/SystemNocie.h staff/StarCardLogic.h club/ClubNotifications.h
+                        social/SocialNotifications.h"
+  [data/PlayerLogic.cpp]="club/PlayerResoureChange.h"
+  [data/PlayerLogicAccount.cpp]="login/ServerInfo.h social/ScrollLabelCommand.h login/LoginNotifications.h"
+  [data/PlayerLogicFriends.cpp]="mail/Email_letters_accept.h shop/RefreshItem.h social/Neighbor.h social/NeighborRequest.h
+                                 club/ClubNotifications.h social/SocialNotifications.h"
+  [data/PlayerLogicRewards.cpp]="club/Building.h club/DefendMessage.h events/Active.h events/EventTitle.h
+                                 login/ServiceSDK.h shop/RefreshAttire.h"
+  [data/PlayerLogicStaff.cpp]="club/CreateSuperCustomer.h social/Neighbor.h staff/StaffPost.h social/SocialNotifications.h"
+)
+while IFS= read -r hit; do
+  file="${hit%%:*}"
+  [[ "$hit" =~ \"([^\"]+)\" ]] || continue
+  allowed=" $(echo ${data_reaches_later[${file#Classes/}]:-}) "
+  [[ "$allowed" == *" ${BASH_REMATCH[1]} "* ]] ||
+    fail "$hit: Classes/data may not include a feature (${features//|/, }); declare a port or record in data/"
+done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($features)/" Classes/data/* || true)
+
 # The shell's ground floor (the hub, boxes, widgets and utilities) stands below every feature: features reach
 # it, never the other way. What it needs of a feature (a picture download, the secretary's look, a notice
 # band, a page's loader) is a hook declared here and filled by the shell's navigation at start-up. Nothing
 # below the navigation includes it.
-features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|login'
 while IFS= read -r hit; do
   fail "$hit: the shell's hub, boxes, widgets and utilities may not include a feature (${features//|/, })"
 done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($features)/" \
@@ -123,7 +151,7 @@ records=(club/Bar club/Building club/DefendMessage club/Garbage drinks/Drink eve
          staff/ShowItem staff/StaffPost staff/StarCard)
 figures=(club/RoleNode club/NewRoleNode club/DjRole club/Door club/GameMap club/ItemObject club/DestroyObject
          club/GarbageObject club/PickUpItem club/StarButton club/ClubMarker club/ItemObjectManager club/RoleValue
-         staff/TurnCard club/ClubStage club/MainScreen club/DecorationDesk club/MapRoot club/ClubFloor club/ClubCrowd
+         staff/TurnCard club/ClubStage club/MainScreen club/DecorationDesk club/DecorationBar club/MapRoot club/ClubFloor club/ClubCrowd
          club/DecorationChanges party/PartyRole party/PartyItemObject party/TitleCCBNode party_legacy/LegacyPartyHub)
 declare -A record_class figure_class
 for c in "${records[@]}"; do record_class[$c]=1; done
@@ -184,7 +212,7 @@ done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 # PlayerLoad, FeatureStores, SocialServices), which shell/nav/FeaturePorts fills at start-up.
 max_circle=8
 # The circles still to untie, by a class they hold, and the size they may not pass.
-declare -A untie_later=([club/GameScene]=20 [shell/hub/Global]=3)
+declare -A untie_later=([shell/hub/Global]=3)
 while IFS= read -r line; do
   size="${line%%:*}"
   members="${line#*: }"

@@ -24,7 +24,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "guide/GuideManager.h"
 #include "data/TaskProgress.h"
-#include "guide/TaskLogic.h"
+#include "guide/TaskListener.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/sound/AudioSingle.h"
@@ -67,7 +67,7 @@ GameScene::GameScene()
 GameScene::~GameScene() {
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
     // A club going at shutdown makes no task logic of its own.
-    if (TaskLogic* tasks = TaskLogic::existing()) tasks->setTipTask(nullptr);
+    TaskListener::stopAllTips();
     Global* hub = Global::instance();
     // Only this club's item layer: a newer club scene may be built before this one goes.
     if (MapRootLayer* root = getMapRoot()) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "club/DecorationBar.h"
 #include "club/UIFitmentOptimize.h"
-#include "club/UIFitmentRootLayer.h"
 #include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall", "door", "floor",
                                                                   "dance", "sound", "bar", "chair", "ornament"};
 
-UIFitmentRootLayer* bar() { return Global::instance()->fitmentRootLayer; }
+DecorationBar* bar() { return Global::instance()->decorationBar; }
 
 UIItemIconCellLayer* readCell() {
     return dynamic_cast<UIItemIconCellLayer*>(Global::openSubUI(
@@ -55,7 +55,7 @@ std::string UIFitmentBuyLayer::typeOf(int index) {
 void UIFitmentBuyLayer::onEnter() {
     engine::Layer::onEnter();
     Global::instance()->fitmentBuyShown = true;
-    if (UIFitmentRootLayer* b = bar()) b->shopPosition = getPosition();
+    if (DecorationBar* b = bar()) b->shopPosition = getPosition();
     if (m_scrollView) {
         const engine::Size view = m_scrollView->getViewSize();
         m_columnWidth = view.width / columns;
@@ -100,7 +100,7 @@ void UIFitmentBuyLayer::removeCells() {
 
 void UIFitmentBuyLayer::createItemCell(int index) {
     if (m_category != -1) {
-        if (UIFitmentRootLayer* b = bar()) b->scrollListToTop = true;
+        if (DecorationBar* b = bar()) b->scrollListToTop = true;
         removeCells();
     }
     m_category = index;
@@ -122,7 +122,7 @@ void UIFitmentBuyLayer::buildList(const std::string& type) {
     m_rowY = m_contentHeight;
     if (m_scrollView) {
         m_scrollView->setContentSize(engine::Size(view.width, m_contentHeight));
-        const UIFitmentRootLayer* b = bar();
+        const DecorationBar* b = bar();
         if (!b || b->scrollListToTop) m_scrollView->setContentOffset(engine::Point(0, -(m_contentHeight - view.height)));
         else m_scrollView->setContentOffset(engine::Point(0, b->listScrollOffset));
     }
@@ -177,20 +177,20 @@ void UIFitmentBuyLayer::setButtonByTask(BuildConfig* row) {
         const BuildConfig* candidate = rowAt(rows, i);
         if (candidate && candidate->code == row->code) {
             const float viewHeight = m_scrollView ? m_scrollView->getViewSize().height : 0;
-            if (UIFitmentRootLayer* b = bar())
+            if (DecorationBar* b = bar())
                 b->listScrollOffset = viewHeight - static_cast<float>(passedEven + 1) * m_rowHeight;
             break;
         }
         if (i % 2 == 0) ++passedEven;
     }
-    if (UIFitmentRootLayer* b = bar()) b->scrollListToTop = false;
+    if (DecorationBar* b = bar()) b->scrollListToTop = false;
     buildList(type);
 }
 
 void UIFitmentBuyLayer::setButton(int index, const std::string& type) {
     if (index == m_category) return;
     if (m_category != -1) {
-        if (UIFitmentRootLayer* b = bar()) b->scrollListToTop = true;
+        if (DecorationBar* b = bar()) b->scrollListToTop = true;
         removeCells();
     }
     m_category = index;
@@ -207,11 +207,11 @@ void UIFitmentBuyLayer::hide() {
 
 void UIFitmentBuyLayer::show() {
     Global::instance()->fitmentBuyShown = true;
-    if (UIFitmentRootLayer* b = bar()) setPosition(b->shopPosition);
+    if (DecorationBar* b = bar()) setPosition(b->shopPosition);
 }
 
 void UIFitmentBuyLayer::close() {
-    if (UIFitmentRootLayer* b = bar()) {
+    if (DecorationBar* b = bar()) {
         b->openedForTask = false;
         b->scrollListToTop = false;
     }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "club/GameScene.h"
+#include "club/ClubStage.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectManager.h"
 #include "club/MapRootLayer.h"
@@ -44,12 +44,14 @@ engine::ControlButton* frameButton(const char* frameName, const engine::Size& si
 UIFitmentRootLayer::UIFitmentRootLayer() {
     Global* hub = Global::instance();
     hub->fitmentRootLayer = this;
+    hub->decorationBar = this;
     hub->clubMode = 2;
 }
 
 UIFitmentRootLayer::~UIFitmentRootLayer() {
     if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
     Global::clearEntry(Global::instance()->fitmentRootLayer, this);
+    Global::clearEntry<DecorationBar>(Global::instance()->decorationBar, this);
     EngineUtility::removeCacheForPlist("ckbutton");
     EngineUtility::removeCacheForPlist("zhuangxiu");
     EngineUtility::removeCacheForPng("ck_001");
@@ -83,7 +85,7 @@ void UIFitmentRootLayer::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
         shop->show();
         return;
     }
-    engine::Node* parent = hub->gameScene;
+    engine::Node* parent = hub->clubStage;
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader(UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader());
     library->registerNodeLoader(UIFitmentBuyLayer::kClassName, UIFitmentBuyLayerLoader::loader());
@@ -96,7 +98,7 @@ void UIFitmentRootLayer::onStorageBtnClicked(engine::Ref*, engine::ControlEvent)
     Global* hub = Global::instance();
     if (hub->fitmentBuyShown) return;
     Global::openSubUI(UIStorageLayer::kLayoutFile, UIStorageLayer::kClassName, UIStorageLayerLoader::loader(),
-                      hub->gameScene);
+                      hub->clubStage);
 }
 
 void UIFitmentRootLayer::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -135,9 +137,9 @@ void UIFitmentRootLayer::leave() {
     if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer) shop->close();
     removeFromParentAndCleanup(true);
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(true);
-    if (hub->gameScene)
+    if (hub->clubStage)
         Global::openSubUI("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer", UINewMainGameMenuLayerLoader::loader(),
-                          hub->gameScene);
+                          hub->clubStage);
 }
 
 void UIFitmentRootLayer::okLogic() {

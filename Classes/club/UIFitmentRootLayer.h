@@ -1,7 +1,7 @@
 // The second-generation decorate-mode bar ("zx_root.ccbi"); built beside the live road, opened by nothing on it.
 #pragma once
 
-#include "club/DecorationBooking.h"
+#include "club/DecorationBar.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -21,7 +21,7 @@ class ItemObject;
 class UIFitmentRootLayer : public engine::Layer,
                            public engine::SelectorResolver,
                            public engine::MemberVariableAssigner,
-                           public DecorationBooking {
+                           public DecorationBar {
 public:
     static constexpr const char* kLayoutFile = "zx_root.ccbi";
     static constexpr const char* kClassName = "UIFitmentRootLayer";
@@ -37,10 +37,9 @@ public:
 
     // The own coins, gold and luxury at the start, in the three labels (not updated afterwards).
     void initData();
-    void setTempCostlyDegree(int amount);
-    void setTempMoney(int amount);
-    // A VIP player's gold changes are 80 % of the amount, truncated toward zero.
-    void setTempGold(int amount);
+    void setTempCostlyDegree(int amount) override;
+    void setTempMoney(int amount) override;
+    void setTempGold(int amount) override;
 
     void createItemMenu(const engine::Point& point, ItemObject* item);
     void removeItemMenu();
@@ -61,11 +60,6 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
-    float listScrollOffset = 0;
-    bool scrollListToTop = true;
-    bool openedForTask = false;
-    engine::Point shopPosition;
 
     engine::LabelTTF* coinsChangeLabel() const { return m_changeCoins.get(); }
     engine::LabelTTF* cashChangeLabel() const { return m_changeCash.get(); }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "club/Building.h"
+#include "club/DecorationBar.h"
 #include "club/Door.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObject.h"
 #include "club/UIFitmentBuyLayer.h"
-#include "club/UIFitmentRootLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
 #include "engine/core/NotificationCenter.h"
@@ -91,7 +91,7 @@ void UIItemIconCellLayer::setInfo(BuildConfig* row) {
 
 bool UIItemIconCellLayer::isCreate() {
     Global* hub = Global::instance();
-    UIFitmentRootLayer* bar = hub->fitmentRootLayer;
+    DecorationBar* bar = hub->decorationBar;
     if (!bar) return false;  // nowhere to book the purchase
     if (buyType == 0 && bar->availableCoins < price) {
         Global::showMessageBox(CommonMessage::createWithMessage(kNoCoinsText, "", ""));
@@ -124,7 +124,7 @@ void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEv
         if (view && button && !Global::inScrollRange(view, button)) return;
     }
     if (!isCreate() && !guide) return;
-    UIFitmentRootLayer* bar = hub->fitmentRootLayer;
+    DecorationBar* bar = hub->decorationBar;
     const std::string& type = m_config->type;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {
         engine::RefPtr<Building> record = engine::adopt(new Building());

@@ -24,7 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "events/UISecondActiveRootLayer.h"
-#include "guide/TaskLogic.h"
+#include "guide/TaskListener.h"
 #include "guide/TaskRootWin.h"
 #include "mail/UIEmailRootLayer.h"
 #include "net/ReplyValues.h"
@@ -97,7 +97,7 @@ UINewMainGameMenuLayer::UINewMainGameMenuLayer() : m(std::make_unique<Members>()
     hub->clubMode = 1;
     hub->mainMenuShown = true;
     PlayerLogic::create()->setPlayerResoureChange(this);
-    TaskLogic::create()->setTipTask(this);
+    TaskListener::listenForTips(this);
     auto* center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, engine::SEL_CallFuncO> observed[] = {
         {ClubNotifications::kShowEmailCount, callfuncO_selector(UINewMainGameMenuLayer::showEmailCountCallback)},
@@ -115,7 +115,7 @@ UINewMainGameMenuLayer::UINewMainGameMenuLayer() : m(std::make_unique<Members>()
 
 UINewMainGameMenuLayer::~UINewMainGameMenuLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (TaskLogic* tasks = TaskLogic::existing(); tasks && tasks->getTipTask() == this) tasks->setTipTask(nullptr);
+    TaskListener::stopTips(this);
     if (PlayerLogic* players = PlayerLogic::existing(); players && players->getPlayerResoureChange() == this)
         players->setPlayerResoureChange(nullptr);
     Global::instance()->mainMenuShown = false;

@@ -28,7 +28,7 @@
 #include "events/LoginRewardMainWin.h"
 #include "events/OnlineRewardLogic.h"
 #include "guide/Task.h"
-#include "guide/TaskLogic.h"
+#include "guide/TaskListener.h"
 #include "guide/TaskRootWin.h"
 #include "mail/EmailWin.h"
 #include "party/PartyListWin.h"
@@ -126,7 +126,7 @@ ViewMain::ViewMain() : m(std::make_unique<Members>()) {
         {SharedNotifications::kClickAddMoney, callfuncO_selector(ViewMain::addMoneyView)},
     };
     for (const auto& [name, selector] : observed) center->addObserver(this, selector, name, nullptr);
-    TaskLogic::create()->setTipTask(this);
+    TaskListener::listenForTips(this);
 }
 
 ViewMain::~ViewMain() {
@@ -143,7 +143,7 @@ ViewMain::~ViewMain() {
         players->setPlayerResoureChange(nullptr);
     if (DrinkLogic* drinks = DrinkLogic::existing(); drinks && drinks->getIncomeListener() == this)
         drinks->setIncomeListener(nullptr);
-    if (TaskLogic* tasks = TaskLogic::existing(); tasks && tasks->getTipTask() == this) tasks->setTipTask(nullptr);
+    TaskListener::stopTips(this);
 }
 
 ViewMain* ViewMain::create() { return engine::createAutoreleased<ViewMain>(); }

@@ -37,3 +37,7 @@ void FeatureStores::reloadClub() {
 engine::Array* FeatureStores::changeItems(const engine::Array* entries) {
     return stores().changeItems ? stores().changeItems(entries) : nullptr;
 }
+
+int FeatureStores::readClubSize(const engine::Dictionary* res) {
+    return stores().readClubSize ? stores().readClubSize(res) : 0;
+}

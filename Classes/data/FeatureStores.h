@@ -30,6 +30,8 @@ public:
         std::function<bool(int need, bool force)> checkHp;
         // The club's furniture and drinks load again when the club is next shown.
         std::function<void()> reloadClub;
+        // The own club's size from the player's resources replaces the stored one; returns the guests it seats.
+        std::function<int(const engine::Dictionary* res)> readClubSize;
     };
 
     static void install(Stores stores);
@@ -43,4 +45,6 @@ public:
     // False with nothing installed.
     static bool checkHp(int need, bool force);
     static void reloadClub();
+    // 0 with nothing installed.
+    static int readClubSize(const engine::Dictionary* res);
 };

@@ -3,10 +3,9 @@
 
 #include <cstdio>
 
-#include "club/Bar.h"
-#include "club/MapLogic.h"
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureStores.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLoad.h"
@@ -289,10 +288,7 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
     loaded.readLoadReply(p);
     readEmployees(ReplyValues::text(dynamic, "employeeInfo"), loaded);
 
-    auto* bar = new Bar();
-    bar->readSize(res, MapLogic::create()->getMyBar());
-    loaded.passenger = Bar::guestsOf(bar->col, bar->row);
-    MapLogic::create()->setMyBar(bar);  // takes over the new record's reference
+    loaded.passenger = FeatureStores::readClubSize(res);
     if (const PlayerConfig* row = config->getPlayerConfigByLevel(loaded.res.level)) loaded.config = *row;
 
     hub->shownOwnerId = loaded.id;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "club/Building.h"
+#include "club/DecorationBar.h"
 #include "club/ItemObjectManager.h"
-#include "club/UIFitmentRootLayer.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -136,7 +136,7 @@ void UIStorageLayer::iconDone(UIStorageItemIconLayer* icon, bool sold, int luxur
     if (m_closed || !icon) return;
     if (!sold) {
         if (luxury != 0)
-            if (UIFitmentRootLayer* bar = Global::instance()->fitmentRootLayer) bar->setTempCostlyDegree(luxury);
+            if (DecorationBar* bar = Global::instance()->decorationBar) bar->setTempCostlyDegree(luxury);
         close();
         return;
     }

@@ -101,6 +101,7 @@ TEST_F(ClubRegistryTest, EachClassHoldsItsEntryWhileItLivesAndLeavesANewerOneAlo
         ENTRY(GameScene, clubStage),
         ENTRY(ViewMain, mainScreen),
         ENTRY(FitmentRootWin, decorationDesk),
+        ENTRY(UIFitmentRootLayer, decorationBar),
         ENTRY(MapRootLayer, mapRoot),
         ENTRY(ItemObjectLayer, clubFloor),
         ENTRY(ItemObjectManager, decorationChanges),

@@ -49,6 +49,7 @@ TEST_F(FeaturePortsTest, NothingBreaksWithNoneSubscribed) {
     EXPECT_EQ(FeatureStores::takeReward(engine::Dictionary::create(), false), nullptr);
     EXPECT_EQ(FeatureStores::changeItems(engine::Array::create()), nullptr);
     EXPECT_FALSE(FeatureStores::checkHp(1, true));
+    EXPECT_EQ(FeatureStores::readClubSize(engine::Dictionary::create()), 0);
 
     SocialServices::install({});
     SocialServices::ready();

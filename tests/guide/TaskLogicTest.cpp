@@ -7,7 +7,9 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/Task.h"
+#include "guide/TaskListener.h"
 #include "guide/TaskLogic.h"
+#include "guide/TipTask.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "staff/StarCardLogic.h"
@@ -199,3 +201,30 @@ TEST_F(TaskLogicTest, DailyTasksMoveAboveLevelTen) {
     EXPECT_EQ(d2()->num, 60);  // the hot value moves on any report
     EXPECT_TRUE(d2()->completed);
 }
+
+namespace {
+
+struct Hint : TipTask {
+    void notificationTask(Task*) override {}
+};
+
+// A screen going leaves a newer screen's registration alone and, with no quest book yet, makes none.
+TEST_F(TaskLogicTest, TipListenersComeAndGoWithoutTheQuestBooksHeader) {
+    Hint older, newer;
+    TaskListener::stopTips(&older);
+    TaskListener::stopAllTips();
+    EXPECT_EQ(TaskLogic::existing(), nullptr);
+
+    TaskListener::listenForTips(&older);
+    EXPECT_EQ(logic()->getTipTask(), &older);
+    TaskListener::listenForTips(&newer);
+    TaskListener::stopTips(&older);
+    EXPECT_EQ(logic()->getTipTask(), &newer);
+    TaskListener::stopTips(&newer);
+    EXPECT_EQ(logic()->getTipTask(), nullptr);
+    TaskListener::listenForTips(&older);
+    TaskListener::stopAllTips();
+    EXPECT_EQ(logic()->getTipTask(), nullptr);
+}
+
+}  // namespace

@@ -68,6 +68,7 @@ class UITaskSpecialLayer;
 // The narrow views of the club's parts that the windows and figures over them use (club/ClubStage.h, ...).
 class ClubFloor;
 class ClubStage;
+class DecorationBar;
 class DecorationChanges;
 class DecorationDesk;
 class MainScreen;
@@ -299,6 +300,7 @@ public:
     ClubStage* clubStage = nullptr;
     MainScreen* mainScreen = nullptr;
     DecorationDesk* decorationDesk = nullptr;
+    DecorationBar* decorationBar = nullptr;  // fitmentRootLayer, as its shop, cells and depot see it
     MapRoot* mapRoot = nullptr;
     ClubFloor* clubFloor = nullptr;
     DecorationChanges* decorationChanges = nullptr;

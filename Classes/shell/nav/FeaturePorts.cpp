@@ -1,7 +1,9 @@
 // Subscribes the features to the ports the other features report through.
 #include "shell/nav/FeaturePorts.h"
 
+#include "club/Bar.h"
 #include "club/BuildLogic.h"
+#include "club/MapLogic.h"
 #include "data/FeatureStores.h"
 #include "data/ItemLogic.h"
 #include "data/PingLogic.h"
@@ -39,6 +41,12 @@ void FeaturePorts::install() {
         [] {
             BuildLogic::create()->loaded = false;
             DrinkLogic::create()->loaded = false;
+        },
+        [](const engine::Dictionary* res) {
+            auto* bar = new Bar();
+            bar->readSize(res, MapLogic::create()->getMyBar());
+            MapLogic::create()->setMyBar(bar);  // takes over the new record's reference
+            return Bar::guestsOf(bar->col, bar->row);
         },
     });
 

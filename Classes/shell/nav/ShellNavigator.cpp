@@ -118,6 +118,7 @@ LoginMainWin* ShellNavigator::toLogin(GateInfo* gateInfo) {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(login);
     hub->gameScene = nullptr;
+    hub->clubStage = nullptr;
     engine::Director::getInstance()->replaceScene(scene);
     return login;
 }
