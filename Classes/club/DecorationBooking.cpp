@@ -5,6 +5,7 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "shell/hub/Global.h"
+#include "shell/util/EngineUtility.h"
 
 void DecorationBooking::bookCoins(int amount, engine::LabelTTF* label) {
     pendingCoins += amount;
@@ -31,4 +32,12 @@ void DecorationBooking::showChange(engine::LabelTTF* label, int total) {
     else std::snprintf(text, sizeof text, "%d", total);
     label->setString(text);
     label->setColor(total < 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(0, 255, 0));
+}
+
+void DecorationBooking::releaseDecorationPictures() {
+    EngineUtility::removeCacheForPlist("ckbutton");
+    EngineUtility::removeCacheForPlist("zhuangxiu");
+    EngineUtility::removeCacheForPng("ck_001");
+    EngineUtility::removeCacheForPng("zb_lock");
+    EngineUtility::removeCacheForPng("wujianicon");
 }

@@ -21,6 +21,8 @@ protected:
     void bookCoins(int amount, engine::LabelTTF* label);
     void bookGold(int amount, engine::LabelTTF* label);
     void bookLuxury(int amount, engine::LabelTTF* label);
+    // The decorating session's sheets and pictures, dropped from the caches as a bar goes.
+    static void releaseDecorationPictures();
     // A pending total: "+n" green above 0, "-n" red below, "0" green.
     static void showChange(engine::LabelTTF* label, int total);
 };

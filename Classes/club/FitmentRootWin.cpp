@@ -21,12 +21,10 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
-#include "shell/util/EngineUtility.h"
 
 namespace {
 
 constexpr int kBarButtonTags[] = {111, 222, 333, 444};
-constexpr int kItemMenuZ = 100000;
 
 // A button showing the picture (a sheet's frame or a file) at the picture's size.
 engine::ControlButton* pictureButton(const char* picture) {
@@ -56,14 +54,10 @@ FitmentRootWin::FitmentRootWin() : buyWinData(engine::Dictionary::create()) {
 
 FitmentRootWin::~FitmentRootWin() {
     Global* hub = Global::instance();
-    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    m_itemMenu.drop();
     Global::clearEntry(hub->fitmentRootWin, this);
     Global::clearEntry<DecorationDesk>(hub->decorationDesk, this);
-    EngineUtility::removeCacheForPlist("ckbutton");
-    EngineUtility::removeCacheForPlist("zhuangxiu");
-    EngineUtility::removeCacheForPng("ck_001");
-    EngineUtility::removeCacheForPng("zb_lock");
-    EngineUtility::removeCacheForPng("wujianicon");
+    releaseDecorationPictures();
     hub->clubMode = 1;
     hub->itemTouched = false;
 }
@@ -113,7 +107,7 @@ void FitmentRootWin::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEvent) 
 
 void FitmentRootWin::closeDecoration() {
     Global* hub = Global::instance();
-    if (hub->itemMenuShown || m_itemMenuNode) removeItemMenu();
+    if (hub->itemMenuShown || m_itemMenu.node()) removeItemMenu();
     removeFromParentAndCleanup(true);
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(true);
     if (hub->clubStage) hub->clubStage->createOwnerMainGameUI();
@@ -122,16 +116,7 @@ void FitmentRootWin::closeDecoration() {
 void FitmentRootWin::okLogic() {
     engine::RefPtr<FitmentRootWin> keep(this);  // leaving the scene may release the window
     Global* hub = Global::instance();
-    if (hub->movedItems->count() > 0) {
-        Global::showMsgBox(kMisplacedText);
-        auto* first = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(0));
-        if (first && first->skin() && hub->mapRootLayer) {
-            const engine::Size win = engine::Director::getInstance()->getWinSize();
-            hub->mapRootLayer->switchingLens(first->skin()->getPosition(),
-                                             engine::Point(win.width / 2, win.height / 2));
-        }
-        return;
-    }
+    if (DecorationItemMenu::showMisplaced(kMisplacedText)) return;
     ItemObjectManager* tracker = hub->itemObjectManager;
     // The completion box is the tracker's to show: only once the server took the whole save.
     if (tracker && anyPending()) tracker->showCompletionWhenSaved(pendingLuxury, pendingCoins, pendingGold);
@@ -143,9 +128,7 @@ void FitmentRootWin::okLogic() {
 void FitmentRootWin::cancelLogic() {
     engine::RefPtr<FitmentRootWin> keep(this);
     Global* hub = Global::instance();
-    for (unsigned int i = 0; i < hub->movedItems->count(); ++i)
-        if (auto* item = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(i))) item->inMisplacedList = false;
-    hub->movedItems->removeAllObjects();
+    DecorationItemMenu::forgetMisplaced();
     closeDecoration();
     if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
     hub->clubMode = 1;
@@ -193,19 +176,8 @@ void FitmentRootWin::setButtonTouchState(bool enabled) {
 // ---- item menu ----
 
 void FitmentRootWin::createItemMenu(const engine::Point& point, ItemObject* item) {
-    Global* hub = Global::instance();
-    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
-    hub->itemMenuShown = true;
-    m_menuItem = item;
     m_sellEnabled = true;
-    engine::Sprite* base = engine::Sprite::create("tm.png");
-    if (!base) base = engine::Sprite::create();
-    m_itemMenuNode = base;
-    base->setAnchorPoint(engine::Point(0.5f, 1.0f));
-    base->setPosition(point);
-    if (hub->mapRootLayer) hub->mapRootLayer->addChild(base, kItemMenuZ);
-    base->setScale(0);
-    base->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    engine::Sprite* base = m_itemMenu.open(point, item);
     const float w = base->getTextureRect().size.width;
     const float h = base->getTextureRect().size.height;
     const bool bought = item && item->id == Building::kUnsavedId;
@@ -221,50 +193,26 @@ void FitmentRootWin::createItemMenu(const engine::Point& point, ItemObject* item
         {bought ? "btn_Decorate_Return_1.png" : "btn_Decorate_Sell_1.png", {0.0f, 1.0f}, {-0.2f * w, h},
          cccontrol_selector(FitmentRootWin::onDeleteBtnClicked), kSellButtonTag},
     };
-    for (const Entry& e : entries) {
-        engine::ControlButton* button = pictureButton(e.picture);
-        if (!button) continue;
-        button->setAnchorPoint(e.anchor);
-        button->setPosition(e.position);
-        button->addTargetWithActionForControlEvents(this, e.handler, engine::kControlEventTouchUpInside);
-        base->addChild(button, 0, e.tag);
-    }
+    for (const Entry& e : entries)
+        m_itemMenu.addButton(pictureButton(e.picture), e.anchor, e.position, this, e.handler, 0, e.tag);
 }
 
-void FitmentRootWin::removeItemMenu() {
-    Global::instance()->itemMenuShown = false;
-    m_menuItem = nullptr;
-    if (m_itemMenuNode) {
-        m_itemMenuNode->removeFromParentAndCleanup(true);
-        m_itemMenuNode = nullptr;
-    }
-}
+void FitmentRootWin::removeItemMenu() { m_itemMenu.close(); }
 
 void FitmentRootWin::sellBtnDisable() {
     m_sellEnabled = false;
-    if (!m_itemMenuNode) return;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(m_itemMenuNode->getChildByTag(kSellButtonTag))) {
+    if (!m_itemMenu.node()) return;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(m_itemMenu.node()->getChildByTag(kSellButtonTag))) {
         button->setEnabled(false);
         button->setVisible(false);
     }
 }
 
-void FitmentRootWin::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem) return;
-    if (m_menuItem->onWall == 1) return;
-    m_menuItem->rotate();
-}
+void FitmentRootWin::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.rotate(); }
 
-void FitmentRootWin::onPackBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem) return;
-    m_menuItem->pack();
-}
+void FitmentRootWin::onPackBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.pack(); }
 
-void FitmentRootWin::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem) return;
-    if (m_menuItem->id == Building::kUnsavedId) m_menuItem->cancel();
-    else m_menuItem->sale();
-}
+void FitmentRootWin::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.discard(); }
 
 // ---- layout binding ----
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "club/DecorationDesk.h"
+#include "club/DecorationItemMenu.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -45,8 +46,8 @@ public:
     void createItemMenu(const engine::Point& point, ItemObject* item) override;
     void removeItemMenu() override;
     void sellBtnDisable() override;
-    ItemObject* getMenuItem() const override { return m_menuItem; }
-    engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
+    ItemObject* getMenuItem() const override { return m_itemMenu.item(); }
+    engine::Sprite* getItemMenuNode() const { return m_itemMenu.node(); }
 
     // Opens the decoration shop in the shared frame; with jump set, at the row.
     void createBuyWin(bool jump, const BuildConfig* row);
@@ -89,8 +90,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_luxuryChange;  // "lab_LuxriousReduce"
     engine::RefPtr<engine::LabelTTF> m_coinsChange;   // "lab_CashReduce" shows the pending coins
     engine::RefPtr<engine::LabelTTF> m_cashChange;    // "lab_CoinsReduce" shows the pending cash
-    engine::RefPtr<engine::Sprite> m_itemMenuNode;
-    ItemObject* m_menuItem = nullptr;  // not retained: the item clears it when it closes the menu
+    DecorationItemMenu m_itemMenu;
     bool m_sellEnabled = true;
 };
 

@@ -22,7 +22,6 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/EngineUtility.h"
 #include "shop/UIStorageLayer.h"
 
 namespace {
@@ -49,14 +48,10 @@ UIFitmentRootLayer::UIFitmentRootLayer() {
 }
 
 UIFitmentRootLayer::~UIFitmentRootLayer() {
-    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
+    m_itemMenu.drop();
     Global::clearEntry(Global::instance()->fitmentRootLayer, this);
     Global::clearEntry<DecorationBar>(Global::instance()->decorationBar, this);
-    EngineUtility::removeCacheForPlist("ckbutton");
-    EngineUtility::removeCacheForPlist("zhuangxiu");
-    EngineUtility::removeCacheForPng("ck_001");
-    EngineUtility::removeCacheForPng("zb_lock");
-    EngineUtility::removeCacheForPng("wujianicon");
+    releaseDecorationPictures();
 }
 
 UIFitmentRootLayer* UIFitmentRootLayer::create() { return engine::createAutoreleased<UIFitmentRootLayer>(); }
@@ -145,16 +140,7 @@ void UIFitmentRootLayer::leave() {
 void UIFitmentRootLayer::okLogic() {
     engine::RefPtr<UIFitmentRootLayer> keep(this);  // leaving removes the bar
     Global* hub = Global::instance();
-    if (hub->movedItems && hub->movedItems->count() > 0) {
-        Global::showMsgBox(kMisplacedText);
-        auto* first = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(0));
-        if (first && first->skin() && hub->mapRootLayer) {
-            const engine::Size win = engine::Director::getInstance()->getWinSize();
-            hub->mapRootLayer->switchingLens(first->skin()->getPosition(),
-                                             engine::Point(win.width / 2, win.height / 2));
-        }
-        return;
-    }
+    if (DecorationItemMenu::showMisplaced(kMisplacedText)) return;
     if (hub->itemMenuShown) removeItemMenu();
     if (anyPending()) Global::showMsgBoxByFitment(pendingLuxury, pendingCoins, pendingGold);
     leave();
@@ -165,11 +151,7 @@ void UIFitmentRootLayer::okLogic() {
 void UIFitmentRootLayer::cancelLogic() {
     engine::RefPtr<UIFitmentRootLayer> keep(this);
     Global* hub = Global::instance();
-    if (hub->movedItems) {
-        for (unsigned int i = 0; i < hub->movedItems->count(); ++i)
-            if (auto* item = dynamic_cast<ItemObject*>(hub->movedItems->objectAtIndex(i))) item->inMisplacedList = false;
-        hub->movedItems->removeAllObjects();
-    }
+    DecorationItemMenu::forgetMisplaced();
     leave();
     if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
     hub->clubMode = 0;
@@ -178,18 +160,7 @@ void UIFitmentRootLayer::cancelLogic() {
 // ---- item menu ----
 
 void UIFitmentRootLayer::createItemMenu(const engine::Point& point, ItemObject* item) {
-    Global* hub = Global::instance();
-    if (m_itemMenuNode) m_itemMenuNode->removeFromParentAndCleanup(true);
-    hub->itemMenuShown = true;
-    m_menuItem = item;
-    engine::Sprite* base = engine::Sprite::create("tm.png");
-    if (!base) base = engine::Sprite::create();
-    m_itemMenuNode = base;
-    base->setAnchorPoint(engine::Point(0.5f, 1.0f));
-    base->setPosition(point);
-    if (hub->mapRootLayer) hub->mapRootLayer->addChild(base, kItemMenuZ);
-    base->setScale(0);
-    base->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    engine::Sprite* base = m_itemMenu.open(point, item);
     engine::Size size;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("zs_000120.png"))
         size = frame->getOriginalSize();
@@ -206,40 +177,17 @@ void UIFitmentRootLayer::createItemMenu(const engine::Point& point, ItemObject* 
         {bought ? "zs_000131.png" : "zs_000119.png", {0.0f, 1.0f}, {0, node.height},
          cccontrol_selector(UIFitmentRootLayer::onDeleteBtnClicked)},
     };
-    for (const Entry& e : entries) {
-        engine::ControlButton* button = frameButton(e.frame, size);
-        if (!button) continue;
-        button->setAnchorPoint(e.anchor);
-        button->setPosition(e.position);
-        button->addTargetWithActionForControlEvents(this, e.handler, engine::kControlEventTouchUpInside);
-        base->addChild(button, 1);
-    }
+    for (const Entry& e : entries)
+        m_itemMenu.addButton(frameButton(e.frame, size), e.anchor, e.position, this, e.handler, 1, -1);
 }
 
-void UIFitmentRootLayer::removeItemMenu() {
-    Global::instance()->itemMenuShown = false;
-    m_menuItem = nullptr;
-    if (m_itemMenuNode) {
-        m_itemMenuNode->removeFromParentAndCleanup(true);
-        m_itemMenuNode = nullptr;
-    }
-}
+void UIFitmentRootLayer::removeItemMenu() { m_itemMenu.close(); }
 
-void UIFitmentRootLayer::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem || m_menuItem->onWall == 1) return;
-    m_menuItem->rotate();
-}
+void UIFitmentRootLayer::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.rotate(); }
 
-void UIFitmentRootLayer::onPackBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem) return;
-    m_menuItem->pack();
-}
+void UIFitmentRootLayer::onPackBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.pack(); }
 
-void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (Global::instance()->isInGuide() || !m_menuItem) return;
-    if (m_menuItem->id == Building::kUnsavedId) m_menuItem->cancel();
-    else m_menuItem->sale();
-}
+void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.discard(); }
 
 // ---- layout binding ----
 

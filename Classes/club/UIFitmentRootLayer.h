@@ -2,6 +2,7 @@
 #pragma once
 
 #include "club/DecorationBar.h"
+#include "club/DecorationItemMenu.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -65,8 +66,8 @@ public:
     engine::LabelTTF* cashChangeLabel() const { return m_changeCash.get(); }
     engine::LabelTTF* luxuryChangeLabel() const { return m_changeLuxury.get(); }
     engine::LabelTTF* coinsLabel() const { return m_coins.get(); }
-    engine::Sprite* getItemMenuNode() const { return m_itemMenuNode.get(); }
-    ItemObject* getMenuItem() const { return m_menuItem; }
+    engine::Sprite* getItemMenuNode() const { return m_itemMenu.node(); }
+    ItemObject* getMenuItem() const { return m_itemMenu.item(); }
 
 private:
     // Leaves decorate mode: shop and bar go, the map's buttons and the newer main menu come.
@@ -78,8 +79,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_changeLuxury;  // "m_changeCostlyDegreeLabel"
     engine::RefPtr<engine::LabelTTF> m_changeCoins;   // "m_changeCoinsLabel"
     engine::RefPtr<engine::LabelTTF> m_changeCash;    // "m_changeCashLabel"
-    engine::RefPtr<engine::Sprite> m_itemMenuNode;    // on the map root while shown
-    ItemObject* m_menuItem = nullptr;                 // not retained: the menu goes before the item
+    DecorationItemMenu m_itemMenu;
 };
 
 class UIFitmentRootLayerLoader

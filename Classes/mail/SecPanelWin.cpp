@@ -19,6 +19,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "mail/Secretary.h"
+#include "mail/SecretaryFigures.h"
 #include "mail/SecretaryLogic.h"
 #include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr const char* kDoWorkOk = "doWorkOk";
 constexpr const char* kFinishAtOnce = "FINISH_WORK_ATONCE";
-constexpr const char* kProfileFile = "secInfo.plist";
 constexpr int kLockTag = 1001;  // Global::addLock's label
 constexpr float kLockFontSize = 14;
 
@@ -40,24 +40,9 @@ constexpr const char* kTopLevelText = "强兵不压将,小秘书等级已达到�
 constexpr const char* kPriceFormat = "是否消耗 %d金币 立即完成工作";
 constexpr const char* kNoGoldText = "老板~您的金币不足，无法完成该操作";
 constexpr const char* kLockFormat = "小秘书%d级解锁";
-
-std::string percentText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", value);
-    return text;
-}
+constexpr SecretaryLabelTags kLabelTags{{1, 2, 3}, {11, 12, 13}, {43, 44, 45}, 21, 31, 1};
 
 const char* const kObserved[] = {SecretaryLogic::kWorkStart, SecretaryLogic::kWorkOver, kDoWorkOk, kFinishAtOnce};
-
-std::string textOf(engine::Ref* object) {
-    const auto* text = dynamic_cast<const engine::String*>(object);
-    return text ? text->getString() : std::string();
-}
-
-SecWorkConfig* workRow(const Secretary* sec, int index) {
-    if (!sec || !sec->workRows || index < 0 || index >= static_cast<int>(sec->workRows->count())) return nullptr;
-    return static_cast<SecWorkConfig*>(sec->workRows->objectAtIndex(static_cast<std::size_t>(index)));
-}
 
 std::int64_t secondsLeft(const Secretary* sec) {
     return ReplyValues::difference64(sec->workingEnd, Global::instance()->serverTime);
@@ -88,14 +73,7 @@ void SecPanelWin::onEnter() {
     BaseWin::onEnter();
     // The bar takes the picture's place and grows from its left edge.
     if (!m_bar && m_expPicture && m_container) {
-        m_bar = engine::ProgressTimer::create(m_expPicture.get());
-        m_bar->setType(engine::ProgressTimerType::Bar);
-        m_bar->setAnchorPoint(engine::Point(0, 0));
-        m_bar->setMidpoint(engine::Point(0, 0));
-        m_bar->setBarChangeRate(engine::Point(1, 0));
-        m_bar->setPosition(m_expPicture->getPosition());
-        m_expPicture->removeFromParentAndCleanup(true);
-        m_container->addChild(m_bar.get());
+        m_bar = secretaryBarInPlaceOf(m_expPicture.get(), m_container.get());
     }
     fillPanel();
     countdown();
@@ -175,25 +153,7 @@ void SecPanelWin::fillPanel() {
     const Secretary* sec = getSec();
     if (!sec) return;
     if (m_bar) m_bar->setPercentage(expPercent(sec->exp, sec->nextExp));
-    const SecretaryConfig* now = sec->levelRow;
-    const SecretaryConfig* next = sec->nextLevelRow;
-    // The next level's labels stay empty at the highest level.
-    setLabel(1, now ? percentText(now->degree) : "");
-    setLabel(11, next ? percentText(next->degree) : "");
-    setLabel(2, now ? percentText(now->secAdd) : "");
-    setLabel(12, next ? percentText(next->secAdd) : "");
-    setLabel(3, now ? percentText(now->secFlow) : "");
-    setLabel(13, next ? percentText(next->secFlow) : "");
-    const engine::Dictionary* profiles = engine::readPlistDictionary(kProfileFile);
-    const engine::Dictionary* profile = ReplyValues::dictAt(profiles, "sec1");
-    setLabel(43, ReplyValues::text(profile, "name"));
-    setLabel(44, ReplyValues::text(profile, "age"));
-    setLabel(45, ReplyValues::text(profile, "height"));
-    for (int i = 0; i < kWorks; ++i) {
-        const SecWorkConfig* row = workRow(sec, i);
-        setLabel(21 + i, row ? std::to_string(row->coins) : "");
-        setLabel(31 + i, row ? Global::timeFormat(static_cast<int>(std::min<long long>(row->time * 60LL, INT_MAX))) : "");
-    }
+    showSecretaryFigures(*sec, kLabelTags, kWorks, [this](int tag, const std::string& text) { setLabel(tag, text); });
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", sec->exp, sec->nextExp);
     setLabel(kExpTag, text);
@@ -218,7 +178,7 @@ void SecPanelWin::applyLocks() {
     if (!sec) return;
     for (int i = 0; i < kWorks; ++i) {
         engine::ControlButton* button = m_works[i].get();
-        const SecWorkConfig* row = workRow(sec, i);
+        const SecWorkConfig* row = secretaryWorkRow(sec, i);
         if (!button || !row) continue;
         if (sec->level < row->unlock) {
             button->setEnabled(false);
@@ -251,8 +211,8 @@ void SecPanelWin::on_btn_WorkDepot(engine::Ref*, engine::ControlEvent) { chooseW
 void SecPanelWin::on_btn_WorkMarket(engine::Ref*, engine::ControlEvent) { chooseWork(3); }
 
 void SecPanelWin::doWorkOk(engine::Ref* object) {
-    const std::optional<int> index = ReplyValues::exactIntegerOf(textOf(object));
-    const SecWorkConfig* row = index ? workRow(getSec(), *index) : nullptr;
+    const std::optional<int> index = ReplyValues::exactIntegerOf(secretaryNoticeText(object));
+    const SecWorkConfig* row = index ? secretaryWorkRow(getSec(), *index) : nullptr;
     if (!row) return;
     SecretaryLogic::create()->startWork(row->work);
     m_ready = 0;
@@ -263,12 +223,12 @@ void SecPanelWin::doWorkOk(engine::Ref* object) {
 void SecPanelWin::workStarted(engine::Ref* object) {
     m_ready = 1;
     if (!object) return;
-    showMark(SecretaryLogic::workNumber(textOf(object)), true);
+    showMark(SecretaryLogic::workNumber(secretaryNoticeText(object)), true);
     setWorkButtonsEnabled(false);
 }
 
 void SecPanelWin::workOver(engine::Ref* object) {
-    showMark(ReplyValues::integerOf(textOf(object)), false);
+    showMark(ReplyValues::integerOf(secretaryNoticeText(object)), false);
     fillPanel();
     applyLocks();
 }

@@ -23,46 +23,34 @@ UIEmailLettersCellLayer* UIEmailLettersCellLayer::create() {
     return engine::createAutoreleased<UIEmailLettersCellLayer>();
 }
 
-engine::SEL_CCControlHandler UIEmailLettersCellLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                    const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onButtonAClicked", cccontrol_selector(UIEmailLettersCellLayer::onButtonAClicked)},
-                       {"onButtonBClicked", cccontrol_selector(UIEmailLettersCellLayer::onButtonBClicked)}});
-}
+UIEmailLettersCellLayer::UIEmailLettersCellLayer() : LetterRow("onButtonAClicked", "onButtonBClicked") {}
 
 bool UIEmailLettersCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
                             .add("m_idLabel", m_index)
-                            .add("m_nameLabel", m_name)
+                            .add("m_nameLabel", m_senderName)
                             .add("m_textLabel", m_text)
                             .add("m_playerIocnSprite", m_head)
                             .add("m_lettersIconSprite", m_itemIcon)
                             .add("m_pLettersIconBgSprite", m_itemFrame)
-                            .add("m_buttonA", m_buttonA)
-                            .add("m_buttonB", m_buttonB),
+                            .add("m_buttonA", m_answer)
+                            .add("m_buttonB", m_ignore),
                         memberName, node);
 }
 
 void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
-    m_letter = letter;
-    if (!letter) return;
-    m_type = letter->type;
-    m_itemKind = LetterButtonState::itemKindOf(*letter);
+    if (!hold(letter)) return;
     std::string code;
     if (m_type != 0 && m_type != 3) {
-        if (letter->items && letter->items->count() > 0)
-            if (const auto* entry = dynamic_cast<const engine::Dictionary*>(letter->items->objectAtIndex(0)))
-                code = ReplyValues::text(entry, "code");
+        if (const engine::Dictionary* entry = firstItem()) code = ReplyValues::text(entry, "code");
     } else {
         if (m_itemIcon) m_itemIcon->setVisible(false);
         if (m_itemFrame) m_itemFrame->setVisible(false);
     }
     switchState();
     setButtonState();
-    if (m_index) m_index->setString(std::to_string(index));
-    if (m_name) m_name->setString(letter->senderName);
-    if (m_text) m_text->setString(letter->msg);
+    showTexts(index);
     if (m_head) {
         Global::changeSpriteWithPlist(letter->senderHead, m_head.get());
         m_head->setScale(kHeadScale);
@@ -85,25 +73,6 @@ void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
     }
 }
 
-void UIEmailLettersCellLayer::switchState() {
-    m_state = LetterButtonState::of(m_type, m_itemKind, m_letter ? m_letter->giftReturn : 0, m_state);
-}
-
-void UIEmailLettersCellLayer::setButtonState() {
-    if (m_state == LetterButtonState::kNone || !m_buttonA) return;
-    const auto look = LetterButtonState::newerLook(m_state);
-    Global::changeButtonWithPlist(look[0], m_buttonA.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(look[1], m_buttonA.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(look[2], m_buttonA.get(), engine::kControlStateDisabled);
-}
-
-void UIEmailLettersCellLayer::onButtonAClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_letter) PlayerLogic::create()->acceptRequset(m_letter.get());
-}
-
-void UIEmailLettersCellLayer::onButtonBClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_buttonB) m_buttonB->setEnabled(false);
-    if (!m_letter) return;
-    m_letter->del = 1;
-    PlayerLogic::create()->acceptRequset(m_letter.get());
+std::array<std::string, 3> UIEmailLettersCellLayer::look(int state) const {
+    return LetterButtonState::newerLook(state);
 }

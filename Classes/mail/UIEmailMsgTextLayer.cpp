@@ -1,33 +1,13 @@
 // The newer mailbox's conversation with one friend, opened above the mailbox.
 #include "mail/UIEmailMsgTextLayer.h"
 
-#include "engine/core/Array.h"
-#include "engine/core/Dictionary.h"
-#include "engine/core/NotificationCenter.h"
-#include "mail/MailListLayout.h"
+#include <string>
+
 #include "mail/UIEmailMsgContentLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "social/FriendsBaseInfoLayer.h"
-#include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
-
-UIEmailMsgTextLayer::UIEmailMsgTextLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIEmailMsgTextLayer::createContentCallback), MailNotifications::kOpenMsg, nullptr);
-}
-
-UIEmailMsgTextLayer::~UIEmailMsgTextLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsg);
-}
 
 UIEmailMsgTextLayer* UIEmailMsgTextLayer::create() { return engine::createAutoreleased<UIEmailMsgTextLayer>(); }
-
-engine::SEL_CCControlHandler UIEmailMsgTextLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onCheckBtnClicked", cccontrol_selector(UIEmailMsgTextLayer::onCheckBtnClicked)},
-                       {"onCloseBtnClicked", cccontrol_selector(UIEmailMsgTextLayer::onCloseBtnClicked)}});
-}
 
 bool UIEmailMsgTextLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
@@ -47,26 +27,8 @@ void UIEmailMsgTextLayer::initInfo(Neighbor* person) {
     if (m_address) m_address->setString(person->city);
 }
 
-void UIEmailMsgTextLayer::requstCreateContent() {
-    if (m_friend) SocialLogic::create()->getAllMsg(m_friend->id);
+engine::Node* UIEmailMsgTextLayer::bubble(MailRows& shown, engine::Dictionary* message) {
+    auto* row = shown.reuse<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>();
+    if (row) row->initInfo(message, m_friend.get());
+    return row;
 }
-
-void UIEmailMsgTextLayer::createContentCallback(engine::Ref* object) {
-    auto* messages = dynamic_cast<engine::Array*>(object);
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (!messages || !container) return;
-    m_mailRows.clear();
-    container->removeAllChildrenWithCleanup(true);
-    m_mailRows.show(m_scroll.get(), messages, kRowsPerView, [this](MailRows& shown, int, engine::Ref* item) -> engine::Node* {
-        auto* row = shown.reuse<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>();
-        if (row) row->initInfo(dynamic_cast<engine::Dictionary*>(item), m_friend.get());
-        return row;
-    });
-}
-
-// The friend's card over the club, without its add-friend button; it shows this view again when it closes.
-void UIEmailMsgTextLayer::onCheckBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_friend) FriendsBaseInfoLayer::openFor(m_friend.get(), this, false);
-}
-
-void UIEmailMsgTextLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }

@@ -18,29 +18,14 @@
 #include "engine/scene/LabelTTF.h"
 #include "mail/SecPanelWin.h"
 #include "mail/Secretary.h"
+#include "mail/SecretaryFigures.h"
 #include "mail/SecretaryLogic.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
-
-std::string percentText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", value);
-    return text;
+constexpr SecretaryLabelTags kLabelTags{{1, 3, 5}, {2, 4, 6}, {8, 9, 10}, 11, 12, 2};
 }
-
-std::string textOf(engine::Ref* object) {
-    const auto* text = dynamic_cast<const engine::String*>(object);
-    return text ? text->getString() : std::string();
-}
-
-SecWorkConfig* workRow(const Secretary* sec, int index) {
-    if (!sec || !sec->workRows || index < 0 || index >= static_cast<int>(sec->workRows->count())) return nullptr;
-    return static_cast<SecWorkConfig*>(sec->workRows->objectAtIndex(static_cast<std::size_t>(index)));
-}
-
-}  // namespace
 
 UISecPanel* UISecPanel::create() { return engine::createAutoreleased<UISecPanel>(); }
 
@@ -56,14 +41,7 @@ bool UISecPanel::init() {
 void UISecPanel::onEnter() {
     engine::Layer::onEnter();
     if (!m_bar && m_progress && m_panel) {
-        m_bar = engine::ProgressTimer::create(m_progress.get());
-        m_bar->setType(engine::ProgressTimerType::Bar);
-        m_bar->setAnchorPoint(engine::Point(0, 0));
-        m_bar->setMidpoint(engine::Point(0, 0));
-        m_bar->setBarChangeRate(engine::Point(1, 0));
-        m_bar->setPosition(m_progress->getPosition());
-        m_progress->removeFromParentAndCleanup(true);
-        m_panel->addChild(m_bar.get());
+        m_bar = secretaryBarInPlaceOf(m_progress.get(), m_panel.get());
     }
     fill();
     countdown();
@@ -101,23 +79,8 @@ void UISecPanel::fill() {
     const Secretary* sec = SecretaryLogic::create()->getSecretaryInfo();
     if (!sec) return;
     if (m_bar) m_bar->setPercentage(SecPanelWin::expPercent(sec->exp, sec->nextExp));
-    const SecretaryConfig* now = sec->levelRow;
-    const SecretaryConfig* next = sec->nextLevelRow;
-    setLabel(1, now ? percentText(now->degree) : "");
-    setLabel(2, next ? percentText(next->degree) : "");
-    setLabel(3, now ? percentText(now->secAdd) : "");
-    setLabel(4, next ? percentText(next->secAdd) : "");
-    setLabel(5, now ? percentText(now->secFlow) : "");
-    setLabel(6, next ? percentText(next->secFlow) : "");
-    const engine::Dictionary* profile = ReplyValues::dictAt(engine::readPlistDictionary("secInfo.plist"), "sec1");
-    setLabel(8, ReplyValues::text(profile, "name"));
-    setLabel(9, ReplyValues::text(profile, "age"));
-    setLabel(10, ReplyValues::text(profile, "height"));
-    for (int i = 0; i < SecPanelWin::kWorks; ++i) {
-        const SecWorkConfig* row = workRow(sec, i);
-        setLabel(11 + 2 * i, row ? std::to_string(row->coins) : "");
-        setLabel(12 + 2 * i, row ? Global::timeFormat(static_cast<int>(std::min<long long>(row->time * 60LL, INT_MAX))) : "");
-    }
+    showSecretaryFigures(*sec, kLabelTags, SecPanelWin::kWorks,
+                         [this](int tag, const std::string& text) { setLabel(tag, text); });
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", sec->exp, sec->nextExp);
     setLabel(19, text);
@@ -134,18 +97,18 @@ void UISecPanel::countdown(float) {
 void UISecPanel::onDoWorkClicked(engine::Ref* sender, engine::ControlEvent) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    if (const SecWorkConfig* row = workRow(SecretaryLogic::create()->getSecretaryInfo(), node->getTag() - kFirstWorkTag))
+    if (const SecWorkConfig* row = secretaryWorkRow(SecretaryLogic::create()->getSecretaryInfo(), node->getTag() - kFirstWorkTag))
         SecretaryLogic::create()->startWork(row->work);
 }
 
 void UISecPanel::onCloseClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
 void UISecPanel::workStarted(engine::Ref* object) {
-    if (object) showMark(SecretaryLogic::workNumber(textOf(object)), true);
+    if (object) showMark(SecretaryLogic::workNumber(secretaryNoticeText(object)), true);
 }
 
 void UISecPanel::workOver(engine::Ref* object) {
-    showMark(ReplyValues::integerOf(textOf(object)), false);
+    showMark(ReplyValues::integerOf(secretaryNoticeText(object)), false);
     fill();
 }
 

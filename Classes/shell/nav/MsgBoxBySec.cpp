@@ -4,34 +4,10 @@
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
 #include "club/UIFitmentRootLayer.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 
 MsgBoxBySec* MsgBoxBySec::create() { return engine::createAutoreleased<MsgBoxBySec>(); }
-
-void MsgBoxBySec::onEnter() {
-    showSecretary(m_secretary.get());
-    FeatureBox::onEnter();
-}
-
-bool MsgBoxBySec::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_Msg", m_msg)
-                            .add("btn_OK", m_ok)
-                            .add("btn_Cancel", m_cancel)
-                            .add("img_Secretary", m_secretary),
-                        memberName, node);
-}
-
-engine::SEL_CCControlHandler MsgBoxBySec::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxBySec::on_btn_OK)},
-                       {"on_btn_Cancel", cccontrol_selector(MsgBoxBySec::on_btn_Cancel)}});
-}
 
 void MsgBoxBySec::initInfo(const std::string& text, int mode) {
     m_mode = mode;
@@ -54,6 +30,4 @@ void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     }
     close();
 }
-
-void MsgBoxBySec::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { close(); }
 

@@ -4,12 +4,9 @@
 #include <cstdio>
 
 #include "club/GameScene.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
 #include "shell/widgets/ColorTTF.h"
 #include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "staff/HireWin.h"
 
@@ -46,27 +43,6 @@ bool MsgBoxBySecretary::init() {
     return true;
 }
 
-void MsgBoxBySecretary::onEnter() {
-    showSecretary(m_secretary.get());
-    FeatureBox::onEnter();
-}
-
-bool MsgBoxBySecretary::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_Msg", m_msg)
-                            .add("btn_OK", m_ok)
-                            .add("btn_Cancel", m_cancel)
-                            .add("img_Secretary", m_secretary),
-                        memberName, node);
-}
-
-engine::SEL_CCControlHandler MsgBoxBySecretary::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_OK", cccontrol_selector(MsgBoxBySecretary::on_btn_OK)},
-                       {"on_btn_Cancel", cccontrol_selector(MsgBoxBySecretary::on_btn_Cancel)}});
-}
-
 void MsgBoxBySecretary::initInfo(const std::string& text, int type) {
     m_type = type;
     if (!m_msg) return;
@@ -94,8 +70,6 @@ void MsgBoxBySecretary::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     if (m_type == kTypeHire) openHiring();
     close();
 }
-
-void MsgBoxBySecretary::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { close(); }
 
 void MsgBoxBySecretary::openHiring() {
     GameScene* club = Global::instance()->gameScene;
