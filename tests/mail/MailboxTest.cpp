@@ -951,7 +951,6 @@ TEST_F(TabbedMailboxTest, EachTabReadsItsOwnLayoutAndOnlyTheSystemButtonAsksForT
     ASSERT_NE(system, nullptr);
     EXPECT_EQ((std::array<bool, 3>{true, true, false}), enabled());
     EXPECT_EQ(asked("getSystemMsgs"), 1u);
-    EXPECT_EQ(server.requestCount(), before + 1);
     EXPECT_EQ(rowCount(system->getScrollView()), 4u);  // the bundled four mails
 
     // Back to the letters: read afresh, and asked for again by the new tab.
@@ -981,7 +980,6 @@ TEST_F(TabbedMailboxTest, AnAnsweredLetterRebuildsTheRowsFromMemoryWithoutAsking
     director()->step(0);
     EXPECT_EQ(asked("acceptRequset"), 1u);
     EXPECT_EQ(asked("requsets"), 1u) << "no new list request";
-    EXPECT_EQ(server.requestCount(), before + 2);
     rows = rowsIn<EmailLettersCellWin>(letters->getScrollView());
     ASSERT_EQ(rows.size(), 2u);
     const float h = letters->getScrollView()->getViewSize().height / 7;

@@ -31,6 +31,7 @@
 #include "party/PartyTran.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
+#include "support/LogCapture.h"
 #include "net/ReplyValues.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
@@ -229,16 +230,29 @@ TEST_F(PartySceneLayerTest, TheBowlOnTheMapDrivesTheHudsBowlPanel) {
 }
 
 TEST_F(PartySceneLayerTest, PingsCarryTheBowlClicksEveryFiveSeconds) {
+    testsupport::LogCapture log;
     PartySceneLayer* room = enteredRoom();
     ASSERT_NE(room, nullptr);
+    // Pings are counted where they are sent: the server sees them later, while the director runs on.
+    auto pingsSent = [&] {
+        int n = 0;
+        for (const auto& line : log.lines()) n += line.text == "party: sent -1";
+        return n;
+    };
     // The first ping comes five seconds after the connection; the clicks go with the next.
-    ASSERT_TRUE(playUntil([&] { return party.frames().size() > 1; }));
+    ASSERT_TRUE(playUntil([&] { return pingsSent() == 1; }));
+    ASSERT_TRUE(party.waitForFrames(2, 5));
     EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping"})"));
     const std::size_t before = party.frames().size();
     for (int i = 0; i < 3; ++i) PartyLogic::create()->bowlClick();
-    for (int i = 0; i < 49; ++i) director()->step(0.1f);
-    EXPECT_EQ(party.frames().size(), before) << "no ping before five seconds";
-    ASSERT_TRUE(playUntil([&] { return party.frames().size() > before; }));
+    int steps = 0;
+    while (pingsSent() == 1 && steps < 60) {
+        director()->step(0.1f);
+        ++steps;
+    }
+    EXPECT_GE(steps, 50) << "no ping before five seconds";
+    EXPECT_LE(steps, 51) << "the next ping at five seconds";
+    ASSERT_TRUE(party.waitForFrames(before + 1, 5));
     EXPECT_EQ(lastPayload("-1"), nlohmann::ordered_json::parse(R"({"p":"ping","clickCount":"3"})"));
     EXPECT_EQ(PartyLogic::create()->unsentBowlClicks(), 0);
 }
