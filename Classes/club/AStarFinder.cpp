@@ -11,7 +11,7 @@
 
 #include "club/GameMap.h"
 #include "club/TilePoint.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void AStarFinder::setMapInfo(int xExtent, int yExtent) {
 
 bool AStarFinder::isCanMove(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_xExtent || y >= m_yExtent) return false;
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map && map->floorValue(x, y) != GameMap::kFloorFurniture;
 }
 
@@ -187,7 +187,7 @@ engine::Array* AStarFinder::getPath(const engine::Point& start, const engine::Po
         m_xExtent > 0 && m_yExtent > 0 ? static_cast<std::size_t>(m_xExtent) * static_cast<std::size_t>(m_yExtent) : 0;
     m_useCells = cells > 0 && cells <= kMaxMarkedCells;
     s.begin(m_useCells ? cells : 0);
-    m_map = Global::instance()->gameMap;
+    m_map = GlobalRegistry::get()->gameMap;
     m_target = target;
 
     s.nodes.push_back({start.x, start.y, 0, getHScore(start.x, start.y), -1, false});

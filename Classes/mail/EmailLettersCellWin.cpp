@@ -6,10 +6,10 @@
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "mail/LetterButtonState.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 EmailLettersCellWin* EmailLettersCellWin::create() { return engine::createAutoreleased<EmailLettersCellWin>(); }
@@ -58,7 +58,7 @@ void EmailLettersCellWin::setInfo(int index, NeighborRequest* letter) {
     if (m_index) m_index->setString(std::to_string(index));
     if (m_senderName) m_senderName->setString(letter->senderName);
     if (m_text) m_text->setString(letter->msg);
-    if (m_head) Global::setHead(m_head.get(), letter->senderHead, m_head->getScale());
+    if (m_head) GlobalDrawing::setHead(m_head.get(), letter->senderHead, m_head->getScale());
 }
 
 void EmailLettersCellWin::switchState() {
@@ -68,9 +68,9 @@ void EmailLettersCellWin::switchState() {
 void EmailLettersCellWin::setButtonState() {
     if (m_state == LetterButtonState::kNone || !m_operation) return;
     const auto look = LetterButtonState::olderLook(m_state);
-    Global::changeButtonWithPlist(look[0], m_operation.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(look[1], m_operation.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(look[2], m_operation.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(look[0], m_operation.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(look[1], m_operation.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(look[2], m_operation.get(), engine::kControlStateDisabled);
 }
 
 void EmailLettersCellWin::onButtonAClicked(engine::Ref*, engine::ControlEvent) {

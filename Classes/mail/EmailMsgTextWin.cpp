@@ -6,11 +6,10 @@
 #include "engine/core/NotificationCenter.h"
 #include "mail/EmailMsgContentWin.h"
 #include "mail/MailListLayout.h"
-#include "shell/hub/Global.h"
+#include "mail/MailNotifications.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 EmailMsgTextWin::EmailMsgTextWin() {
     engine::NotificationCenter::getInstance()->addObserver(

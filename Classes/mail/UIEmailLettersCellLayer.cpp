@@ -5,10 +5,10 @@
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "mail/LetterButtonState.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -64,19 +64,19 @@ void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
     if (m_name) m_name->setString(letter->senderName);
     if (m_text) m_text->setString(letter->msg);
     if (m_head) {
-        Global::changeSpriteWithPlist(letter->senderHead, m_head.get());
+        GlobalDrawing::changeSpriteWithPlist(letter->senderHead, m_head.get());
         m_head->setScale(kHeadScale);
     }
     if (m_itemIcon && !code.empty()) {
         ConfigLogic* config = ConfigLogic::create();
         if (m_itemKind == 0) {
             if (const FashionConfig* outfit = config->getFashionConfigByCode(code))
-                Global::changeSpriteWithPlist(outfit->icon + ".png", m_itemIcon.get());
+                GlobalDrawing::changeSpriteWithPlist(outfit->icon + ".png", m_itemIcon.get());
             m_itemIcon->setScale(kOutfitScale);
         } else if (m_itemKind == 1) {
             m_itemIcon->setScale(kItemScale);
             if (const ItemConfig* item = config->getItemConfig(code))
-                Global::changeSpriteWithPlist(item->icon + ".png", m_itemIcon.get());
+                GlobalDrawing::changeSpriteWithPlist(item->icon + ".png", m_itemIcon.get());
         }
     }
     if (m_type == 3) {
@@ -92,9 +92,9 @@ void UIEmailLettersCellLayer::switchState() {
 void UIEmailLettersCellLayer::setButtonState() {
     if (m_state == LetterButtonState::kNone || !m_buttonA) return;
     const auto look = LetterButtonState::newerLook(m_state);
-    Global::changeButtonWithPlist(look[0], m_buttonA.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(look[1], m_buttonA.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(look[2], m_buttonA.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(look[0], m_buttonA.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(look[1], m_buttonA.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(look[2], m_buttonA.get(), engine::kControlStateDisabled);
 }
 
 void UIEmailLettersCellLayer::onButtonAClicked(engine::Ref*, engine::ControlEvent) {

@@ -10,7 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shop/UIBackPackSellBoxLayer.h"
@@ -41,7 +42,7 @@ void UIBackPackCellLayer::registerWithTouchDispatcher() {
 }
 
 bool UIBackPackCellLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return touch && Global::touchInNode(this, touch->getLocation());
+    return touch && GlobalDrawing::touchInNode(this, touch->getLocation());
 }
 
 void UIBackPackCellLayer::setIconInfo(ItemObj* item) {
@@ -54,25 +55,26 @@ void UIBackPackCellLayer::setIconInfo(ItemObj* item) {
     if (m_name) m_name->setString(lang->name);
     if (m_text) m_text->setString(lang->desc);
     if (m_count) m_count->setString("x" + std::to_string(item->num));
-    Global::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
 }
 
 void UIBackPackCellLayer::onSellButtonClicked(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_item || !Global::inScrollRange(gridOf(this), dynamic_cast<engine::Node*>(sender))) return;
+    if (!m_item || !GlobalDrawing::inScrollRange(gridOf(this), dynamic_cast<engine::Node*>(sender))) return;
     engine::Node* club = Screens::get().clubScene();
     if (!club) return;
-    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(Global::openSubUI(
-            UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, UIBackPackSellBoxLayerLoader::loader(), club)))
+    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(
+            GlobalWindows::openSubUI(UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName,
+                                     UIBackPackSellBoxLayerLoader::loader(), club)))
         box->setInfo(m_item.get());
 }
 
 void UIBackPackCellLayer::onGiveButtonClicked(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_item || !Global::inScrollRange(gridOf(this), dynamic_cast<engine::Node*>(sender))) return;
+    if (!m_item || !GlobalDrawing::inScrollRange(gridOf(this), dynamic_cast<engine::Node*>(sender))) return;
     engine::Node* club = Screens::get().clubScene();
     ItemConfig* row = ConfigLogic::create()->getItemConfig(m_code);
     if (!club || !row) return;
     if (auto* picker = dynamic_cast<UIMallSLLayer*>(
-            Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
+            GlobalWindows::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
         picker->init(row, kGoodsItem, kGive);
 }
 

@@ -4,10 +4,10 @@
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
 #include "club/UIFitmentRootLayer.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxBySec* MsgBoxBySec::create() { return engine::createAutoreleased<MsgBoxBySec>(); }
@@ -41,7 +41,7 @@ void MsgBoxBySec::initInfo(const std::string& text, int mode) {
 void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     if (isClosed()) return;
     engine::RefPtr<MsgBoxBySec> protector(this);  // the decoration's steps may take the scene down
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     if (m_mode == 0) {
         if (hub->itemObjectManager) hub->itemObjectManager->recoverItemObject();
     } else if (m_mode == 1) {

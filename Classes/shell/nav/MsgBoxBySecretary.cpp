@@ -4,13 +4,15 @@
 #include <cstdio>
 
 #include "club/GameScene.h"
-#include "engine/ui/ControlButton.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/widgets/ColorTTF.h"
-#include "shell/hub/Global.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/widgets/ColorTTF.h"
 #include "staff/HireWin.h"
 
 namespace {
@@ -98,11 +100,12 @@ void MsgBoxBySecretary::on_btn_OK(engine::Ref*, engine::ControlEvent) {
 void MsgBoxBySecretary::on_btn_Cancel(engine::Ref*, engine::ControlEvent) { close(); }
 
 void MsgBoxBySecretary::openHiring() {
-    GameScene* club = Global::instance()->gameScene;
+    GameScene* club = GlobalRegistry::get()->gameScene;
     if (!club) return;
     auto* frame = RootWin::open(club);
     if (!frame) return;
-    engine::Node* hire = Global::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
+    engine::Node* hire =
+        GlobalWindows::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
     if (hire)
         frame->addContent(hire);
     else
