@@ -184,7 +184,7 @@ done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 # PlayerLoad, FeatureStores, SocialServices), which shell/nav/FeaturePorts fills at start-up.
 max_circle=8
 # The circles still to untie, by a class they hold, and the size they may not pass.
-declare -A untie_later=([club/GameScene]=20 [shell/hub/Global]=3)
+declare -A untie_later=([club/GameScene]=20)
 while IFS= read -r line; do
   size="${line%%:*}"
   members="${line#*: }"
