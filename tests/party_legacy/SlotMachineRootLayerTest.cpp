@@ -129,3 +129,16 @@ TEST_F(SlotMachineRootLayerTest, AWinFlashesTheTargetCellsAndStoppingResetsThem)
     step(0.03f, 2);
     EXPECT_FALSE(reel(0)->isFlashLit()) << "reset 0.6 s after the stop";
 }
+
+// A reel shows five cells around its index, the one before it to three after it; the extra copy of the
+// last symbol below the strip only at index 0.
+TEST_F(SlotMachineRootLayerTest, AReelShowsTheCellsFromTheOneBeforeItsIndexToThreeAfter) {
+    SlotMachineLayer* one = reel(0);
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        one->updateVisible(k);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(one->getChildByTag(98743 + i)->isVisible(), i >= k - 1 && i <= k + 3) << "cell " << i;
+        EXPECT_EQ(one->getChildByTag(246810)->isVisible(), k == 0);
+    }
+}
