@@ -27,8 +27,9 @@ constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall", "door", 
 DecorationBar* bar() { return GlobalRegistry::get()->decorationBar; }
 
 UIItemIconCellLayer* readCell() {
-    return dynamic_cast<UIItemIconCellLayer*>(GlobalWindows::openSubUI(
-        UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader(), nullptr));
+    return dynamic_cast<UIItemIconCellLayer*>(GlobalWindows::openSubUI(UIItemIconCellLayer::kLayoutFile,
+                                                                       UIItemIconCellLayer::kClassName,
+                                                                       UIItemIconCellLayerLoader::loader(), nullptr));
 }
 
 BuildConfig* rowAt(engine::Array* rows, int index) {
@@ -83,7 +84,7 @@ void UIFitmentBuyLayer::buildCategoryButtons() {
     for (int i = 0; i < kCategories; ++i) {
         auto* button = dynamic_cast<UIItemButtonNode*>(
             GlobalWindows::openSubUI(UIItemButtonNode::kLayoutFile, UIItemButtonNode::kClassName,
-                              UIItemButtonNodeLoader::loader(), m_buttonView->getContainer()));
+                                     UIItemButtonNodeLoader::loader(), m_buttonView->getContainer()));
         if (!button) continue;
         button->setPosition(engine::Point(view.width / 6, static_cast<float>(kCategories - 1 - i) * h));
         button->setMode(UIItemButtonNode::kDecorationShop);

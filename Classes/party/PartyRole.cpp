@@ -114,8 +114,8 @@ bool PartyRole::init(const Player& player) {
         engine::log(engine::LogLevel::Warn, "party avatar %d: outfit layout %s missing", player.id, outfit.c_str());
     }
     if (isSelf() && !getChildByTag(kHaloTag))
-        if (engine::Node* halo =
-                GlobalWindows::openSubUI("hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer", RoleLoader::loader(), nullptr))
+        if (engine::Node* halo = GlobalWindows::openSubUI(
+                "hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer", RoleLoader::loader(), nullptr))
             addChild(halo, 2, kHaloTag);
 
     engine::LabelTTF* name = engine::LabelTTF::create(player.nickname, "", 16 * GlobalDrawing::wScale);
@@ -308,8 +308,8 @@ void PartyRole::moveToUp() {
 void PartyRole::moveToHome() {
     engine::RefPtr<PartyRole> keep(this);
     if (!getChildByTag(kLeaveTag))
-        if (engine::Node* mark = GlobalWindows::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", CommonCCBILoader::loader(),
-                                                   nullptr)) {
+        if (engine::Node* mark = GlobalWindows::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer",
+                                                          CommonCCBILoader::loader(), nullptr)) {
             mark->setPosition(engine::Point(0, 160 * GlobalDrawing::wScale));
             addChild(mark, 9999, kLeaveTag);
         }
@@ -365,8 +365,8 @@ void PartyRole::addMessage(const std::string& text, int kind) {
     const engine::Node* name = getChildByTag(kNameTag);
     const float nameHeight = name ? name->getContentSize().height : 0;
     const engine::Point head = headPoint();
-    bubble->setPosition(
-        engine::Point(head.x + 40 * GlobalDrawing::wScale, head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
+    bubble->setPosition(engine::Point(head.x + 40 * GlobalDrawing::wScale,
+                                      head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
     if (refill)
         popBubble(bubble, kChatActionTag);
     else
@@ -378,7 +378,8 @@ void PartyRole::addVoice(const std::string& file, float seconds, bool isPublic) 
     PartyVoiceChatFrame* bubble = PartyVoiceChatFrame::show(nullptr, file, seconds, isPublic);
     if (!bubble) return;
     const engine::Point head = headPoint();
-    bubble->setPosition(engine::Point(head.x + 40 * GlobalDrawing::wScale, head.y + bubble->getContentSize().height / 2));
+    bubble->setPosition(
+        engine::Point(head.x + 40 * GlobalDrawing::wScale, head.y + bubble->getContentSize().height / 2));
     showBubble(bubble, kVoiceTag, kVoiceActionTag);
 }
 
@@ -408,8 +409,9 @@ void PartyRole::addMenu() {
     PartyMapLayer* map = PartyMapLayer::myLayer();
     if (!map) return;
     map->removeChildByTag(kMenuTag, true);
-    auto* menu = dynamic_cast<PartyPersonMenuCell*>(GlobalWindows::openSubUI(
-        PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName, PartyPersonMenuCellLoader::loader(), nullptr));
+    auto* menu = dynamic_cast<PartyPersonMenuCell*>(
+        GlobalWindows::openSubUI(PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName,
+                                 PartyPersonMenuCellLoader::loader(), nullptr));
     if (!menu) return;
     engine::Point at = getPosition();
     if (m_state == kSeated && m_seat) at = m_seat->getPosition() + getPosition();

@@ -59,7 +59,8 @@ bool BackPackCell::pressedInGrid(engine::Ref* sender) {
 void BackPackCell::openSellBox() {
     engine::Node* club = Screens::get().clubScene();
     if (!club) return;
-    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(GlobalWindows::openSubUI(
-            UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, UIBackPackSellBoxLayerLoader::loader(), club)))
+    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(
+            GlobalWindows::openSubUI(UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName,
+                                     UIBackPackSellBoxLayerLoader::loader(), club)))
         box->setInfo(m_item.get());
 }

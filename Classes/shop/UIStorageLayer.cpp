@@ -100,7 +100,7 @@ void UIStorageLayer::createHouseholdCell() {
         m_counts->setObject(engine::String::createWithFormat("%d", 1), record->code);
         auto* icon = dynamic_cast<UIStorageItemIconLayer*>(
             GlobalWindows::openSubUI(UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName,
-                              UIStorageItemIconLayerLoader::loader(), nullptr));
+                                     UIStorageItemIconLayerLoader::loader(), nullptr));
         if (!icon) continue;
         icon->setPosition(engine::Point(x, y));
         icon->setIconInfo(record);

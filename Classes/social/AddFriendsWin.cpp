@@ -67,7 +67,8 @@ void AddFriendsWin::on_btn_Woman(engine::Ref* sender, engine::ControlEvent) {
 }
 
 void AddFriendsWin::on_btn_AddSureFriend(engine::Ref*, engine::ControlEvent) {
-    GlobalWindows::openSubUI(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName, HintAddFriendWinLoader::loader(), this);
+    GlobalWindows::openSubUI(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
+                             HintAddFriendWinLoader::loader(), this);
 }
 
 void AddFriendsWin::markFilter(engine::Node* button) {

@@ -97,7 +97,7 @@ engine::Node* FriendsWin::makeCell(int i) {
     engine::Node* cell = nullptr;
     if (i == 0) {
         cell = GlobalWindows::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
-                                 AddFriendListItemLoader::loader(), content);
+                                        AddFriendListItemLoader::loader(), content);
     } else if (auto* friendCell = CellFriendListItemWin::spareOrRead(m_grid.cells, content)) {
         auto* player = dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i - 1)));
         friendCell->setNeighbor(player, true);

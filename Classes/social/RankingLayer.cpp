@@ -119,9 +119,9 @@ void RankingLayer::GetRanksCallBack(engine::Ref* object) {
         if (!entry) return nullptr;
         auto* row = m_rows.spare<CellRankingListItemLayer>();
         if (!row)
-            row = dynamic_cast<CellRankingListItemLayer*>(GlobalWindows::openSubUI(
-                kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
-                m_list->getContainer()));
+            row = dynamic_cast<CellRankingListItemLayer*>(
+                GlobalWindows::openSubUI(kRowFile, CellRankingListItemLayer::kClassName,
+                                         CellRankingListItemLayerLoader::loader(), m_list->getContainer()));
         if (!row) return nullptr;
         row->ignoreAnchorPointForPosition(false);
         row->setAnchorPoint(engine::Point(0, 0));

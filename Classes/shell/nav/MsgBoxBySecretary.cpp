@@ -79,7 +79,8 @@ void MsgBoxBySecretary::openHiring() {
     if (!club) return;
     auto* frame = RootWin::open(club);
     if (!frame) return;
-    engine::Node* hire = GlobalWindows::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
+    engine::Node* hire =
+        GlobalWindows::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
     if (hire)
         frame->addContent(hire);
     else
