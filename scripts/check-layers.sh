@@ -211,8 +211,8 @@ done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 # mainScreen, ...). One feature's logic reaches another's through the ports declared low (data/TaskProgress,
 # PlayerLoad, FeatureStores, SocialServices), which shell/nav/FeaturePorts fills at start-up.
 max_circle=8
-# The circles still to untie, by a class they hold, and the size they may not pass.
-declare -A untie_later=([shell/hub/Global]=3)
+# The circles still to untie, by a class they hold, and the size they may not pass (none is left).
+declare -A untie_later=()
 while IFS= read -r line; do
   size="${line%%:*}"
   members="${line#*: }"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Lists the include circles among the game's classes, largest first.
 
-A class is its .h with its .cpp (a split .cpp without a header of its own, such as GlobalBoxes.cpp, belongs to
-the class of the header it includes first); class A depends on class B when a file of A includes B's header.
+A class is its .h with its .cpp (a split .cpp without a header of its own belongs to the class of the header it
+includes first); class A depends on class B when a file of A includes B's header.
 A circle is a strongly connected component of that graph with more than one class.
 
     scripts/include-circles.py            sizes of all circles, members of the largest three

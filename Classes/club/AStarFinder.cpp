@@ -13,7 +13,7 @@
 #include "club/GameMap.h"
 #include "club/TilePoint.h"
 #include "engine/core/DocumentArena.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 
 namespace {
 
@@ -345,7 +345,7 @@ void AStarFinder::setMapInfo(int xExtent, int yExtent) {
 
 bool AStarFinder::isCanMove(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_xExtent || y >= m_yExtent) return false;
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map && map->floorValue(x, y) != GameMap::kFloorFurniture;
 }
 
@@ -361,7 +361,7 @@ engine::Array* AStarFinder::getPath(const engine::Point& start, const engine::Po
     const std::size_t cells =
         m_xExtent > 0 && m_yExtent > 0 ? static_cast<std::size_t>(m_xExtent) * static_cast<std::size_t>(m_yExtent) : 0;
     const bool useCells = cells > 0 && cells <= kMaxMarkedCells;
-    const Floor floor(Global::instance()->gameMap, m_xExtent, m_yExtent);
+    const Floor floor(GlobalRegistry::get()->gameMap, m_xExtent, m_yExtent);
     // From a whole tile inside the extents every step lands on one.
     const bool wholeStart = start.x == std::floor(start.x) && start.y == std::floor(start.y) && start.x >= 0 &&
                             start.y >= 0 && start.x < m_xExtent && start.y < m_yExtent;

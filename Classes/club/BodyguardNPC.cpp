@@ -2,10 +2,11 @@
 #include "club/BodyguardNPC.h"
 
 #include "club/StarButton.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/RetinaTools.h"
 
 BodyguardNPC* BodyguardNPC::create(const std::string& layout) {
@@ -24,7 +25,7 @@ void BodyguardNPC::setNameLabel(const std::string& text) {
 }
 
 void BodyguardNPC::addBtn() {
-    if (!Global::instance()->isHome() || getChildByTag(kTapTag)) return;
+    if (!GlobalPlayers::get()->isHome() || getChildByTag(kTapTag)) return;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     engine::Scale9Sprite* picture = engine::Scale9Sprite::createWithSpriteFrameName(kTapPicture);
     StarButton* button = picture ? StarButton::create(picture) : nullptr;

@@ -3,13 +3,13 @@
 
 #include "club/DecorationChanges.h"
 #include "club/DecorationDesk.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/Screens.h"
 
 namespace {
 
 void bookLuxury(int amount) {
-    if (DecorationDesk* window = Global::instance()->decorationDesk) window->setTempCostlyDegree(amount);
+    if (DecorationDesk* window = GlobalRegistry::get()->decorationDesk) window->setTempCostlyDegree(amount);
 }
 
 // A copy of the record for the change tracker: the same covering in its new place.
@@ -36,7 +36,7 @@ void CoveringSlot::takeFromServer(Building* building) {
 
 void CoveringSlot::givePendingBack() {
     if (!m_pending) return;
-    if (DecorationDesk* window = Global::instance()->decorationDesk) {
+    if (DecorationDesk* window = GlobalRegistry::get()->decorationDesk) {
         const BuildConfig& row = m_pending->config;
         window->setTempCostlyDegree(-row.degree);
         if (row.buytype == 0) window->setTempMoney(row.currentPrice());
@@ -69,7 +69,7 @@ void CoveringSlot::replace(Building* building, bool preview) {
     }
     m_pending = nullptr;
     building->pack = 0;
-    if (DecorationChanges* tracker = Global::instance()->decorationChanges)
+    if (DecorationChanges* tracker = GlobalRegistry::get()->decorationChanges)
         tracker->recordChangedSpecialOldItemObject(building);
     m_current = building;
     bookLuxury(building->config.degree);
@@ -79,7 +79,7 @@ void CoveringSlot::pack(const Building* building) {
     if (!building) return;
     engine::RefPtr<Building> stored = copyOf(building);
     stored->pack = 1;
-    if (DecorationChanges* tracker = Global::instance()->decorationChanges) {
+    if (DecorationChanges* tracker = GlobalRegistry::get()->decorationChanges) {
         tracker->recordChangedSpecialOldItemObject(stored.get());
         tracker->addToStorage(stored.get());
     }
@@ -89,7 +89,8 @@ void CoveringSlot::sale(const Building* building) {
     if (!building) return;
     engine::RefPtr<Building> sold = copyOf(building);
     sold->del = 1;
-    if (DecorationChanges* tracker = Global::instance()->decorationChanges)
+    if (DecorationChanges* tracker = GlobalRegistry::get()->decorationChanges)
         tracker->recordChangedSpecialOldItemObject(sold.get());
-    if (DecorationDesk* window = Global::instance()->decorationDesk) window->setTempMoney(building->config.sellPrice);
+    if (DecorationDesk* window = GlobalRegistry::get()->decorationDesk)
+        window->setTempMoney(building->config.sellPrice);
 }

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/util/EngineUtility.h"
 
 void DecorationBooking::bookCoins(int amount, engine::LabelTTF* label) {
@@ -14,7 +15,7 @@ void DecorationBooking::bookCoins(int amount, engine::LabelTTF* label) {
 }
 
 void DecorationBooking::bookGold(int amount, engine::LabelTTF* label) {
-    if (Global::instance()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
+    if (GlobalPlayers::get()->ownPlayer.vip > 0) amount = static_cast<int>(static_cast<double>(amount) * 0.8);
     pendingGold += amount;
     availableGold += amount;
     showChange(label, pendingGold);

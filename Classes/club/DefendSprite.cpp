@@ -3,13 +3,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "club/PartyDefendLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonCCBI.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalWindows.h"
 
 DefendSprite* DefendSprite::createWithSprite(engine::Sprite* layoutSprite) {
     auto* figure = new DefendSprite();
@@ -50,21 +53,21 @@ bool DefendSprite::initwithSprite(engine::Sprite* layoutSprite) {
 
 void DefendSprite::setType(int kind) {
     m_kind = kind;
-    m_picture = kind == kHooligan ? Global::random(1, 2) : Global::random(1, 5);
+    m_picture = kind == kHooligan ? GlobalFormat::random(1, 2) : GlobalFormat::random(1, 5);
     char frame[48];
     std::snprintf(frame, sizeof frame, kind == kHooligan ? "img_Defend_Bad_%d.png" : "img_Defend_Waiter_%d.png",
                   m_picture);
-    Global::changeSpriteWithPlist(frame, this);
+    GlobalDrawing::changeSpriteWithPlist(frame, this);
     setAnchorPoint(m_homeAnchor);
 }
 
 float DefendSprite::riseOf(int place) {
     switch (place) {
-        case 1: return 80 * Global::hScale;
-        case 2: return 90 * Global::hScale;
+        case 1: return 80 * GlobalDrawing::hScale;
+        case 2: return 90 * GlobalDrawing::hScale;
         case 3:
         case 4:
-        case 6: return 100 * Global::hScale;
+        case 6: return 100 * GlobalDrawing::hScale;
         default: return 0;
     }
 }
@@ -145,8 +148,8 @@ void DefendSprite::beAttackEffect() {
     if (mark) {
         // The template's bottle point, read in this figure's own coordinates.
         const engine::Point at = content->convertToNodeSpace(convertToWorldSpace(mark->getPosition()));
-        if (engine::Node* bottle = Global::openSubUI("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer",
-                                                     CommonCCBILoader::loader(), nullptr)) {
+        if (engine::Node* bottle = GlobalWindows::openSubUI("hint_RogueBottleFly.ccbi", "HintRogueBottlleFlyLayer",
+                                                            CommonCCBILoader::loader(), nullptr)) {
             bottle->setPosition(at);
             content->addChild(bottle, getZOrder() + 1);
         }

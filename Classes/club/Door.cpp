@@ -2,17 +2,18 @@
 #include "club/Door.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 
 Door::Door() {
-    Global::instance()->door = this;
+    GlobalRegistry::get()->door = this;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("door.plist");
     showFrame();
 }
 
-Door::~Door() { Global::clearEntry(Global::instance()->door, this); }
+Door::~Door() { GlobalRegistry::clearEntry(GlobalRegistry::get()->door, this); }
 
 Door* Door::create() { return engine::createAutoreleased<Door>(); }
 

@@ -10,16 +10,22 @@
 #include "club/ItemAnimationLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "data/Player.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "net/NetNotifications.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
-#include "net/NetNotifications.h"
 
 namespace {
 
@@ -34,7 +40,7 @@ void show(engine::Node* node, bool visible) {
 void sayNo(const char* text) {
     CommonMessage* message = CommonMessage::create();
     message->setText(engine::String::create(text));
-    Global::showMessageBox(message);
+    GlobalWindows::showMessageBox(message);
 }
 
 }  // namespace
@@ -62,11 +68,11 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
     m_price = row->currentPrice();
     m_luxury = row->degree;
     m_buyType = row->buytype;
-    Global::changeSpriteWithPlist(moneyPicture(m_buyType), m_money.get());
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(moneyPicture(m_buyType), m_money.get());
+    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
     setText(m_priceLabel.get(), priceText(m_price));
     show(m_vipMark.get(), row->vip >= 1);
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const bool levelShort = own.res.level < row->unlock;
     const bool vipShort = own.vip < row->vip;
     m_canBuy = !levelShort && !vipShort;
@@ -78,7 +84,7 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
 }
 
 bool FitmentBuyItemCellWin::isCreate() {
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     DecorationDesk* window = hub->decorationDesk;
     if (!window) return false;
     if (m_buyType == 0) {
@@ -108,7 +114,8 @@ bool FitmentBuyItemCellWin::isCreate() {
 }
 
 void FitmentBuyItemCellWin::showHand() {
-    engine::Node* hand = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), nullptr);
+    engine::Node* hand =
+        GlobalWindows::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), nullptr);
     if (!hand) return;
     hand->ignoreAnchorPointForPosition(false);
     hand->setAnchorPoint(engine::Point(0.5f, -0.12f));
@@ -118,15 +125,15 @@ void FitmentBuyItemCellWin::showHand() {
 }
 
 void FitmentBuyItemCellWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     show(m_choose.get(), true);
     if (engine::Node* hand = getChildByTag(kHandTag)) {
         hand->removeFromParentAndCleanup(true);
         m_handShown = false;
     }
     if (engine::Node* parent = getParent()) parent->reorderChild(this, kRaisedZ);
-    auto* tip = dynamic_cast<FitmentBuyTip*>(
-        Global::openSubUI(FitmentBuyTip::kLayoutFile, FitmentBuyTip::kClassName, FitmentBuyTipLoader::loader(), this));
+    auto* tip = dynamic_cast<FitmentBuyTip*>(GlobalWindows::openSubUI(
+        FitmentBuyTip::kLayoutFile, FitmentBuyTip::kClassName, FitmentBuyTipLoader::loader(), this));
     if (!tip) return;
     tip->initInfo(this, m_canBuy);
     EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);

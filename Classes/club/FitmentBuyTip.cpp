@@ -9,13 +9,15 @@
 #include "club/ItemObject.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 
@@ -33,7 +35,7 @@ void FitmentBuyTip::registerWithTouchDispatcher() {
 
 bool FitmentBuyTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     // Closed now, the tip would let the rest of the touch through to the cells beneath.
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -66,13 +68,13 @@ void FitmentBuyTip::initInfo(FitmentBuyItemCellWin* cell, bool canBuy) {
     m_priceValue = cell->getPrice();
     m_luxury = cell->getLuxury();
     m_buyType = cell->getBuyType();
-    Global::changeSpriteWithPlist(FitmentBuyItemCellWin::moneyPicture(m_buyType), m_money.get());
+    GlobalDrawing::changeSpriteWithPlist(FitmentBuyItemCellWin::moneyPicture(m_buyType), m_money.get());
     if (m_price) m_price->setString(FitmentBuyItemCellWin::priceText(m_priceValue));
 }
 
 void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (m_closed || !m_cell || !m_cell->isCreate()) return;
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     DecorationDesk* window = hub->decorationDesk;
     const std::string& type = m_row.type;
     if (type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR || type == BuildConfig::TYPE_DOOR) {

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "club/FitmentBuyWin.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 const char* const FitmentItemButtonWin::pNormalSprite1[kPictureCount] = {
@@ -34,7 +38,8 @@ float FitmentItemButtonWin::sizeList(engine::ScrollView* list, int count) {
 }
 
 FitmentItemButtonWin* FitmentItemButtonWin::openIn(engine::ScrollView* list) {
-    return dynamic_cast<FitmentItemButtonWin*>(Global::openSubUI(kLayoutFile, kClassName, FitmentItemButtonWinLoader::loader(), list));
+    return dynamic_cast<FitmentItemButtonWin*>(
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, FitmentItemButtonWinLoader::loader(), list));
 }
 
 void FitmentItemButtonWin::onEnter() {
@@ -55,9 +60,9 @@ void FitmentItemButtonWin::setSprite(int index) {
         selected = pSelectedSprite1[index];
     }
     if (!normal) return;
-    Global::changeButtonWithPlist(normal, m_button.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(selected, m_button.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(selected, m_button.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(normal, m_button.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(selected, m_button.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(selected, m_button.get(), engine::kControlStateDisabled);
 }
 
 void FitmentItemButtonWin::setButtonEnable(bool enabled) {
@@ -71,7 +76,7 @@ void FitmentItemButtonWin::press() {
 }
 
 void FitmentItemButtonWin::onClicked(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     engine::RefPtr<FitmentItemButtonWin> keep(this);  // a new category may rebuild what holds this button
     setButtonEnable(false);
     if (m_mode == 1) {
@@ -80,7 +85,7 @@ void FitmentItemButtonWin::onClicked(engine::Ref*, engine::ControlEvent event) {
         return;
     }
     if (m_mode != 0) return;
-    FitmentBuyWin* shop = Global::instance()->fitmentBuyWin;
+    FitmentBuyWin* shop = GlobalRegistry::get()->fitmentBuyWin;
     if (!shop) return;
     if (FitmentItemButtonWin* previous = shop->getCurrentItemButtonNode(); previous && previous != this)
         previous->setButtonEnable(true);

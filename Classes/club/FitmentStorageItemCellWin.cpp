@@ -12,10 +12,14 @@
 #include "club/ItemObjectManager.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 
@@ -30,7 +34,7 @@ void FitmentStorageItemCellWin::setIconInfo(Building* building) {
     m_code = building->code;
     const Lang* lang = ConfigLogic::create()->getLangByCode(building->config.code);
     if (m_name) m_name->setString(lang ? lang->name : m_code);
-    Global::changeSpriteWithPlist(building->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(building->config.icon + ".png", m_icon.get());
 }
 
 void FitmentStorageItemCellWin::setCountLabel(int count) {
@@ -40,7 +44,7 @@ void FitmentStorageItemCellWin::setCountLabel(int count) {
 }
 
 void FitmentStorageItemCellWin::setCurrentBuilding() {
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     if (!tracker) return;
     for (unsigned int i = 0; i < tracker->storageList->count(); ++i)
         if (auto* b = dynamic_cast<Building*>(tracker->storageList->objectAtIndex(i)); b && b->code == m_code) {
@@ -52,7 +56,7 @@ void FitmentStorageItemCellWin::setCurrentBuilding() {
 }
 
 void FitmentStorageItemCellWin::removeIconDateWithCCArray() {
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     if (!tracker || !m_building) return;
     const bool saved = m_building->id != Building::kUnsavedId;
     for (int i = static_cast<int>(tracker->storageList->count()) - 1; i >= 0; --i) {
@@ -74,7 +78,7 @@ ItemObject* FitmentStorageItemCellWin::createItemObject(bool flag) {
         return item;
     }
     // Bought in this decoration: its stored node leaves the purchases and a fresh purchase takes its place.
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager) {
+    if (ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager) {
         for (int i = static_cast<int>(tracker->newItems->count()) - 1; i >= 0; --i) {
             auto* bought = dynamic_cast<ItemObject*>(tracker->newItems->objectAtIndex(static_cast<unsigned int>(i)));
             if (bought && bought->clientId == m_building->tmpID) {
@@ -91,7 +95,7 @@ void FitmentStorageItemCellWin::useLogic() {
     setCurrentBuilding();
     if (!m_building) return;
     engine::RefPtr<Building> record(m_building);
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     const std::string& type = record->config.type;
     if (type == BuildConfig::TYPE_DOOR) {
         if (hub->door) hub->door->replace(record.get(), false);
@@ -110,7 +114,7 @@ void FitmentStorageItemCellWin::saleLogic() {
     if (!m_building) return;
     engine::RefPtr<FitmentStorageItemCellWin> keep(this);  // the last piece takes the cell off its list
     engine::RefPtr<Building> record(m_building);
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     const std::string& type = record->config.type;
     if (type == BuildConfig::TYPE_DOOR) {
         if (hub->door) hub->door->sale(record.get());
@@ -144,10 +148,10 @@ void FitmentStorageItemCellWin::saleLogic() {
 }
 
 void FitmentStorageItemCellWin::onClicked(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (m_choose) m_choose->setVisible(true);
     if (engine::Node* parent = getParent()) parent->reorderChild(this, kRaisedZ);
-    auto* tip = dynamic_cast<FitmentStorageTip*>(Global::openSubUI(
+    auto* tip = dynamic_cast<FitmentStorageTip*>(GlobalWindows::openSubUI(
         FitmentStorageTip::kLayoutFile, FitmentStorageTip::kClassName, FitmentStorageTipLoader::loader(), this));
     if (!tip) return;
     tip->initInfo(this);

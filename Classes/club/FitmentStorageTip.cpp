@@ -7,13 +7,15 @@
 #include "club/ItemObject.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 
@@ -39,7 +41,7 @@ void FitmentStorageTip::registerWithTouchDispatcher() {
 
 bool FitmentStorageTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     // Closed now, the tip would let the rest of the touch through to the cells beneath.
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -75,7 +77,7 @@ void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<FitmentStorageTip> keep(this);  // closing the frame releases the window, its cells and this
     m_cell->useLogic();
     close();
-    if (DecorationDesk* window = Global::instance()->decorationDesk)
+    if (DecorationDesk* window = GlobalRegistry::get()->decorationDesk)
         if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kStorageFrameTag)))
             frame->close();
 }

@@ -1,6 +1,7 @@
 // The map notification router.
 #include "club/MapCommand.h"
 
+#include "club/ClubNotifications.h"
 #include "club/ItemObjectManager.h"
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
@@ -8,8 +9,7 @@
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
-#include "shell/hub/Global.h"
-#include "club/ClubNotifications.h"
+#include "shell/hub/GlobalRegistry.h"
 
 MapCommand* MapCommand::create() { return instance(); }
 
@@ -24,7 +24,7 @@ MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAll
 
 void MapCommand::loadBuildOver(engine::Ref* object) {
     auto* builds = dynamic_cast<engine::Array*>(object);
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     if (builds && tracker) tracker->requsetGetOver(builds);
 }
 

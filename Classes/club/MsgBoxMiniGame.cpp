@@ -5,12 +5,15 @@
 
 #include "club/DefendMessage.h"
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxMiniGame* MsgBoxMiniGame::create() { return engine::createAutoreleased<MsgBoxMiniGame>(); }
@@ -39,7 +42,7 @@ void MsgBoxMiniGame::initInfo(const DefendMessage* record) {
     const bool won = record && record->won;
     if (m_title) m_title->setString(won ? kWonTitle : kLostTitle);
     if (m_chanceInfo && m_expInfo && m_cashInfo) {
-        const Player& own = Global::instance()->ownPlayer;
+        const Player& own = GlobalPlayers::get()->ownPlayer;
         const VipConfig* vip = ConfigLogic::create()->getVipConfig(own.vip);
         char text[64];
         std::snprintf(text, sizeof text, "%d / %d", own.res.hitTimes, vip ? vip->fightTime : 0);
@@ -50,7 +53,7 @@ void MsgBoxMiniGame::initInfo(const DefendMessage* record) {
     if (m_secretary) {
         char frame[48];
         std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
-        Global::changeSpriteWithPlist(frame, m_secretary.get());
+        GlobalDrawing::changeSpriteWithPlist(frame, m_secretary.get());
     }
 }
 

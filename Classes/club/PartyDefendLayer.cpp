@@ -7,6 +7,7 @@
 
 #include "club/ClubCrowd.h"
 #include "club/ClubFloor.h"
+#include "club/ClubNotifications.h"
 #include "club/DefendMessage.h"
 #include "club/DefendSprite.h"
 #include "club/MsgBoxMiniGame.h"
@@ -14,12 +15,14 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
 #include "data/VipConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/AudioEngine.h"
@@ -28,16 +31,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "guide/GuideNotifications.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalClubState.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/hub/SharedNotifications.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/sound/SoundEffects.h"
-#include "club/ClubNotifications.h"
-#include "guide/GuideNotifications.h"
-#include "shell/hub/SharedNotifications.h"
 
 engine::Array* PartyDefendLayer::animSpriteArr = nullptr;
 int PartyDefendLayer::s_gameSeconds = PartyDefendLayer::kGameSeconds;
@@ -57,7 +65,7 @@ PartyDefendLayer::PartyDefendLayer() {
     centre->addObserver(this, callfuncO_selector(PartyDefendLayer::submitScore), kObserved[3], nullptr);
     centre->addObserver(this, callfuncO_selector(PartyDefendLayer::resultFailed), PlayerLogic::kPlayGameFailed,
                         nullptr);
-    Global::instance()->setInMiniGame(true);
+    GlobalClubState::get()->setInMiniGame(true);
 }
 
 PartyDefendLayer::~PartyDefendLayer() {
@@ -67,7 +75,7 @@ PartyDefendLayer::~PartyDefendLayer() {
         animSpriteArr = nullptr;
     }
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::instance()->setInMiniGame(false);
+    GlobalClubState::get()->setInMiniGame(false);
 }
 
 PartyDefendLayer* PartyDefendLayer::create() { return engine::createAutoreleased<PartyDefendLayer>(); }
@@ -77,7 +85,7 @@ PartyDefendLayer* PartyDefendLayer::open() {
     // The figures' frames must be known before the layout names them.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     auto* game = dynamic_cast<PartyDefendLayer*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyDefendLayerLoader::loader(), running));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyDefendLayerLoader::loader(), running));
     if (!game) engine::log(engine::LogLevel::Error, "hooligan game: \"%s\" not read", kLayoutFile);
     return game;
 }
@@ -88,7 +96,7 @@ bool PartyDefendLayer::init() {
     m_score = m_elapsed = m_hooligansShown = m_waitersShown = m_lastPop = m_gameOver = m_cardUsed = 0;
     m_startTime = 0;
     m_won = false;
-    s_gameSeconds = Global::instance()->isInGuide() ? kGuideGameSeconds : kGameSeconds;
+    s_gameSeconds = GlobalGuideState::get()->isInGuide() ? kGuideGameSeconds : kGameSeconds;
     setTouchEnabled(true);
     if (animSpriteArr) animSpriteArr->release();
     animSpriteArr = engine::Array::createWithCapacity(kPlaces);
@@ -96,7 +104,7 @@ bool PartyDefendLayer::init() {
     m_freeList = animSpriteArr;
     for (int place = 1; place <= kPlaces; ++place) addToSpriteArr(place);
     // In the guide the guide starts the game when it is ready.
-    if (!Global::instance()->isInGuide()) gameStart();
+    if (!GlobalGuideState::get()->isInGuide()) gameStart();
     return true;
 }
 
@@ -115,15 +123,15 @@ void PartyDefendLayer::delFormSpriteArr(int place) {
 
 void PartyDefendLayer::onEnter() {
     engine::Layer::onEnter();
-    if (m_cardButton) m_cardButton->setEnabled(!Global::instance()->isInGuide());
+    if (m_cardButton) m_cardButton->setEnabled(!GlobalGuideState::get()->isInGuide());
     layOutPlaces();
     if (m_scoreLabel) m_scoreLabel->setString("0");
     if (m_leftChance) {
-        const Player& own = Global::instance()->ownPlayer;
+        const Player& own = GlobalPlayers::get()->ownPlayer;
         const VipConfig* vip = ConfigLogic::create()->getVipConfig(own.vip);
         m_leftChance->setString(std::to_string((vip ? vip->fightTime : 0) - own.res.hitTimes));
     }
-    if (m_leftTime) m_leftTime->setString(Global::timeFormat(s_gameSeconds));
+    if (m_leftTime) m_leftTime->setString(GlobalFormat::timeFormat(s_gameSeconds));
 }
 
 void PartyDefendLayer::layOutPlaces() {
@@ -179,12 +187,13 @@ bool PartyDefendLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 int PartyDefendLayer::elapsed() const {
-    return static_cast<int>(static_cast<std::uint32_t>(Global::secondNow()) - static_cast<std::uint32_t>(m_startTime));
+    return static_cast<int>(static_cast<std::uint32_t>(GlobalFormat::secondNow()) -
+                            static_cast<std::uint32_t>(m_startTime));
 }
 
 void PartyDefendLayer::gameStart(engine::Ref*) {
     if (m_running) return;
-    m_startTime = Global::secondNow();
+    m_startTime = GlobalFormat::secondNow();
     m_running = true;
     schedule(schedule_selector(PartyDefendLayer::run), kTickSeconds);
 }
@@ -203,13 +212,13 @@ void PartyDefendLayer::run(float) {
         return;
     }
     if (s >= length) {
-        if (m_leftTime) m_leftTime->setString(Global::timeFormat(0));
+        if (m_leftTime) m_leftTime->setString(GlobalFormat::timeFormat(0));
         return;
     }
-    if (m_leftTime) m_leftTime->setString(Global::timeFormat(length - s));
+    if (m_leftTime) m_leftTime->setString(GlobalFormat::timeFormat(length - s));
     if (m_elapsed - m_lastPop > static_cast<int>(std::lround(getIntervalTime() * 1000))) {
         const int most = static_cast<int>(std::ceil(s / 10.0) + 1);
-        const int n = Global::random(1, most);
+        const int n = GlobalFormat::random(1, most);
         for (int i = 0; i < n; ++i) pushSprite();
     }
 }
@@ -221,7 +230,7 @@ float PartyDefendLayer::getIntervalTime() const {
 void PartyDefendLayer::pushSprite() {
     m_lastPop = m_elapsed;
     if (!animSpriteArr || animSpriteArr->count() == 0) return;
-    const int index = Global::random(0, static_cast<int>(animSpriteArr->count()) - 1);
+    const int index = GlobalFormat::random(0, static_cast<int>(animSpriteArr->count()) - 1);
     auto* place = dynamic_cast<engine::Integer*>(animSpriteArr->objectAtIndex(static_cast<unsigned int>(index)));
     if (place) setSpriteAction(place->getValue());
 }
@@ -233,7 +242,7 @@ void PartyDefendLayer::setSpriteAction(int place) {
         delFormSpriteArr(place);
         return;
     }
-    if (Global::random(1, 100) > kWaiterDraw) {
+    if (GlobalFormat::random(1, 100) > kWaiterDraw) {
         figure->setType(DefendSprite::kHooligan);
         addWholeRightNum();
     } else {
@@ -256,7 +265,7 @@ void PartyDefendLayer::setScore() {
 }
 
 bool PartyDefendLayer::isTouchInside(engine::Touch* touch, engine::Sprite* sprite) const {
-    return touch && sprite && Global::touchInNode(sprite, touch->getLocation());
+    return touch && sprite && GlobalDrawing::touchInNode(sprite, touch->getLocation());
 }
 
 bool PartyDefendLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
@@ -267,10 +276,10 @@ bool PartyDefendLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
         if (!isTouchInside(touch, figure) || !figure->beAttack()) continue;
         if (figure->getType() == DefendSprite::kHooligan) {
             addRightNum();
-            Global::showMsgWithLabel(figure->getPosition(), "积分+5");
+            GlobalWindows::showMsgWithLabel(figure->getPosition(), "积分+5");
         } else {
             addWrongNum();
-            Global::showMsgWithLabel(figure->getPosition(), "积分-10");
+            GlobalWindows::showMsgWithLabel(figure->getPosition(), "积分-10");
         }
         setScore();
         break;
@@ -287,8 +296,8 @@ void PartyDefendLayer::actionOver(engine::Node* node) {
 void PartyDefendLayer::gameOver() {
     if (m_cardButton) m_cardButton->setEnabled(false);
     setScore();
-    const bool won = Global::instance()->isInGuide() ||
-                     (m_hooligansShown > 0 && m_score / (m_hooligansShown * 5.0) > 0.5);
+    const bool won =
+        GlobalGuideState::get()->isInGuide() || (m_hooligansShown > 0 && m_score / (m_hooligansShown * 5.0) > 0.5);
     SoundEffects::create()->play(won ? kWonSound : kLostSound);
     m_won = won;
     submitScore();
@@ -302,7 +311,7 @@ void PartyDefendLayer::submitScore(engine::Ref*) {
 }
 
 void PartyDefendLayer::removeBuyLayer() {
-    if (RootWin* root = Global::instance()->rootWin)
+    if (RootWin* root = GlobalRegistry::get()->rootWin)
         if (engine::Node* buy = root->getChildByTag(kBuyWindowTag)) buy->removeFromParentAndCleanup(true);
 }
 
@@ -325,8 +334,8 @@ void PartyDefendLayer::onQuickHitBtnClicked(engine::Ref*, engine::ControlEvent) 
     const Lang* lang = ConfigLogic::create()->getLangByCode(kCardCode);
     char text[256];
     std::snprintf(text, sizeof text, "%s数量不足,是否立即购买？", lang ? lang->name.c_str() : kCardCode);
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(std::string_view(text), "MsgCommand_NO_ITEM", "", engine::String::create(kCardCode)));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(std::string_view(text), "MsgCommand_NO_ITEM", "",
+                                                                   engine::String::create(kCardCode)));
 }
 
 void PartyDefendLayer::playAnimation(engine::Ref* object) {
@@ -338,17 +347,18 @@ void PartyDefendLayer::playAnimation(engine::Ref* object) {
     unschedule(schedule_selector(PartyDefendLayer::run));
     m_running = false;
     if (record->won)
-        Global::openSubUI("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", CommonCCBILoader::loader(), this);
+        GlobalWindows::openSubUI("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", CommonCCBILoader::loader(),
+                                 this);
     else
-        Global::openSubUI("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", CommonCCBILoader::loader(), this);
+        GlobalWindows::openSubUI("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", CommonCCBILoader::loader(), this);
     engine::RefPtr<DefendMessage> kept(record);
     runAction(engine::Sequence::create({engine::DelayTime::create(kResultDelay),
                                         engine::CallFunc::create([this, kept] { showMsgBox(kept.get()); })}));
 }
 
 void PartyDefendLayer::showMsgBox(DefendMessage* record) {
-    auto* box = dynamic_cast<MsgBoxMiniGame*>(Global::openSubUI(MsgBoxMiniGame::kLayoutFile, MsgBoxMiniGame::kClassName,
-                                                                MsgBoxMiniGameLoader::loader(), this));
+    auto* box = dynamic_cast<MsgBoxMiniGame*>(GlobalWindows::openSubUI(
+        MsgBoxMiniGame::kLayoutFile, MsgBoxMiniGame::kClassName, MsgBoxMiniGameLoader::loader(), this));
     if (box) {
         box->initInfo(record);
         return;
@@ -361,7 +371,7 @@ void PartyDefendLayer::showMsgBox(DefendMessage* record) {
 void PartyDefendLayer::backToBarScene(engine::Ref*) {
     engine::RefPtr<PartyDefendLayer> protector(this);
     removeFromParentAndCleanup(true);
-    if (ClubFloor* items = Global::instance()->clubFloor) items->addRole();
+    if (ClubFloor* items = GlobalRegistry::get()->clubFloor) items->addRole();
     engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideSmallGameover);
 }
 
@@ -373,7 +383,7 @@ void PartyDefendLayer::resultFailed(engine::Ref*) {
     m_running = false;
     removeFromParentAndCleanup(true);
     // Nothing was decided: the tapped hooligan walks the club again.
-    if (!Global::instance()->isInGuide())
-        if (ClubFloor* items = Global::instance()->clubFloor)
+    if (!GlobalGuideState::get()->isInGuide())
+        if (ClubFloor* items = GlobalRegistry::get()->clubFloor)
             if (ClubCrowd* crowd = items->getRoleControll()) crowd->addHoodlum();
 }

@@ -2,12 +2,14 @@
 #include "club/PickUpItem.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalFormat.h"
 #include "shell/widgets/NumAction.h"
 
 PickUpItem* PickUpItem::createWithItem(const std::string& frameName) {
@@ -43,8 +45,8 @@ engine::Point PickUpItem::toParentSpace(const engine::Point& windowPoint) const 
 
 void PickUpItem::actionMoveTo(const engine::Point& p) {
     setPosition(p);
-    const int dx = Global::random(-80, 80);
-    const int height = Global::random(60, 120);
+    const int dx = GlobalFormat::random(-80, 80);
+    const int height = GlobalFormat::random(60, 120);
     runAction(engine::Sequence::create(
         engine::JumpTo::create(kJumpSeconds, engine::Point(p.x + dx, p.y), static_cast<float>(height), 1),
         engine::DelayTime::create(kWaitSeconds), engine::CallFunc::create(this, callfunc_selector(PickUpItem::actionDone))));
@@ -79,7 +81,7 @@ void PickUpItem::dealloc() {
                 engine::String::createWithFormat(m_kind == kDrinkIncome ? kDrinkIncomeText : kStarCoinsText, amount);
             label->setString(text->getString());
             label->setFontName("Helvetica");
-            label->setFontSize(24 * Global::wScale);
+            label->setFontSize(24 * GlobalDrawing::wScale);
             label->setColor(engine::Color3B(0, 255, 0));
             label->setTag(kIncomeTextTag);
             const engine::Size win = engine::Director::getInstance()->getWinSize();

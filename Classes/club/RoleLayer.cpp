@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "club/ClubFloor.h"
+#include "club/ClubNotifications.h"
 #include "club/ItemObject.h"
 #include "club/RoleNode.h"
 #include "club/RoleValue.h"
@@ -13,6 +14,7 @@
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkSprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -22,9 +24,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/Screens.h"
-#include "club/ClubNotifications.h"
 
 const engine::Point RoleLayer::kDoorTile(0, 1);
 
@@ -78,14 +80,14 @@ void RoleLayer::updateActionState(float) {
 
 std::vector<ItemObject*> RoleLayer::furnitureOfType(const std::string& type) {
     std::vector<ItemObject*> found;
-    if (ClubFloor* layer = Global::instance()->clubFloor)
+    if (ClubFloor* layer = GlobalRegistry::get()->clubFloor)
         for (ItemObject* item : layer->items())
             if (item->type == type) found.push_back(item);
     return found;
 }
 
 ItemObject* RoleLayer::findTarget() const {
-    if (ClubFloor* layer = Global::instance()->clubFloor)
+    if (ClubFloor* layer = GlobalRegistry::get()->clubFloor)
         for (ItemObject* item : layer->items())
             if (item->id == m_targetId) return item;
     return nullptr;
@@ -192,7 +194,7 @@ void RoleLayer::actionDrinks() {
         walker->actionDrinkSR();
     int next = static_cast<int>(engine::Random::next() % 2);
     m_inStock = false;
-    if (Global::instance()->isHome()) {
+    if (GlobalPlayers::get()->isHome()) {
         engine::Array* open = DrinkLogic::create()->getAllOpenDrinks();
         // A club with no drink open has nothing to pour: the guest finds it sold out.
         const Drink* drink = open && !open->empty()
@@ -232,7 +234,7 @@ void RoleLayer::stopDrinks() {
     RoleNode* walker = getWalker();
     if (!walker) return;
     walker->removeChildByTag(kBubbleTag, true);
-    if (!Global::instance()->isHome() || !m_inStock) return;
+    if (!GlobalPlayers::get()->isHome() || !m_inStock) return;
     if (engine::Random::next() % 100 > 49) return;
     m_starShown = true;
     addStarMenu(walker, engine::Point(20, 170));

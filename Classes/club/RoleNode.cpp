@@ -11,8 +11,10 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/util/EngineUtility.h"
 
 namespace {
@@ -80,7 +82,7 @@ bool RoleNode::initWithName(const std::string& layout) {
 
 bool RoleNode::readLayout(const std::string& layout) {
     engine::AnimationManager* manager = nullptr;
-    engine::Node* root = Global::openNode(layout.c_str(), this, RoleLoader::loader(), &manager);
+    engine::Node* root = GlobalWindows::openNode(layout.c_str(), this, RoleLoader::loader(), &manager);
     if (!root) {
         engine::log(engine::LogLevel::Error, "walker: layout \"%s\" not read", layout.c_str());
         return false;
@@ -105,17 +107,17 @@ engine::Point RoleNode::getTiled(const engine::Point& position) { return GameMap
 engine::Point RoleNode::reviseItemPosition(const engine::Point& tile) { return GameMap::positionOfTile(tile); }
 
 int RoleNode::columns() {
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map ? map->getXExtent() : 0;
 }
 
 int RoleNode::rows() {
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map ? map->getYExtent() : 0;
 }
 
 bool RoleNode::isWallAtTileCoord(const engine::Point& tile) const {
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return !map || map->floorValue(static_cast<int>(tile.x), static_cast<int>(tile.y)) == GameMap::kFloorFurniture;
 }
 

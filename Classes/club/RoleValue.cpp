@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "club/ClubFloor.h"
 #include "club/GameMap.h"
@@ -13,7 +14,7 @@
 #include "data/ConfigLogic.h"
 #include "engine/core/String.h"
 #include "engine/scene/Node.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/util/EngineUtility.h"
 
 namespace {
@@ -23,7 +24,7 @@ engine::String* text(int value) { return engine::String::createWithFormat("%d", 
 // The furniture on the club's item layer, in child order.
 template <class Visit>
 void forEachFurniture(Visit visit) {
-    ClubFloor* layer = Global::instance()->clubFloor;
+    ClubFloor* layer = GlobalRegistry::get()->clubFloor;
     if (!layer) return;
     // A copy: nothing here changes the children, but the visit must not see a list that moves.
     const std::vector<engine::Node*> children = layer->getChildren();

@@ -6,7 +6,7 @@
 #include "club/Building.h"
 #include "club/ItemObject.h"
 #include "club/NewRoleNode.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalFormat.h"
 
 TmpNode* TmpNode::createWithRole(NewRoleNode* role) {
     return made(role ? new TmpNode() : nullptr, [&](TmpNode* p) { return p->initWithRole(role); });
@@ -68,7 +68,7 @@ int TmpNode::depthKey(int xExtent, int yExtent) const {
     const int xs = std::max(1, xExtent), ys = std::max(1, yExtent);
     const int x = std::clamp(spanX(*this).low, 0, xs - 1);
     const int y = std::clamp(spanY(*this).low, 0, ys - 1);
-    return Global::getValue(x, y, ys, xs);
+    return GlobalFormat::getValue(x, y, ys, xs);
 }
 
 bool TmpNode::liesBehind(const TmpNode& a, const TmpNode& b) {

@@ -2,6 +2,7 @@
 #include "club/UIFitmentBuyLayer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "club/DecorationBar.h"
 #include "club/UIFitmentOptimize.h"
@@ -11,7 +12,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalClubState.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIItemButtonNode.h"
 
@@ -20,11 +24,12 @@ namespace {
 constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall", "door", "floor",
                                                                   "dance", "sound", "bar", "chair", "ornament"};
 
-DecorationBar* bar() { return Global::instance()->decorationBar; }
+DecorationBar* bar() { return GlobalRegistry::get()->decorationBar; }
 
 UIItemIconCellLayer* readCell() {
-    return dynamic_cast<UIItemIconCellLayer*>(Global::openSubUI(
-        UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader(), nullptr));
+    return dynamic_cast<UIItemIconCellLayer*>(GlobalWindows::openSubUI(UIItemIconCellLayer::kLayoutFile,
+                                                                       UIItemIconCellLayer::kClassName,
+                                                                       UIItemIconCellLayerLoader::loader(), nullptr));
 }
 
 BuildConfig* rowAt(engine::Array* rows, int index) {
@@ -34,9 +39,9 @@ BuildConfig* rowAt(engine::Array* rows, int index) {
 
 }  // namespace
 
-UIFitmentBuyLayer::UIFitmentBuyLayer() { Global::instance()->fitmentBuyLayer = this; }
+UIFitmentBuyLayer::UIFitmentBuyLayer() { GlobalRegistry::get()->fitmentBuyLayer = this; }
 
-UIFitmentBuyLayer::~UIFitmentBuyLayer() { Global::clearEntry(Global::instance()->fitmentBuyLayer, this); }
+UIFitmentBuyLayer::~UIFitmentBuyLayer() { GlobalRegistry::clearEntry(GlobalRegistry::get()->fitmentBuyLayer, this); }
 
 UIFitmentBuyLayer* UIFitmentBuyLayer::create() { return engine::createAutoreleased<UIFitmentBuyLayer>(); }
 
@@ -54,7 +59,7 @@ std::string UIFitmentBuyLayer::typeOf(int index) {
 
 void UIFitmentBuyLayer::onEnter() {
     engine::Layer::onEnter();
-    Global::instance()->fitmentBuyShown = true;
+    GlobalClubState::get()->fitmentBuyShown = true;
     if (DecorationBar* b = bar()) b->shopPosition = getPosition();
     if (m_scrollView) {
         const engine::Size view = m_scrollView->getViewSize();
@@ -78,8 +83,8 @@ void UIFitmentBuyLayer::buildCategoryButtons() {
     UIItemButtonNode* first = nullptr;
     for (int i = 0; i < kCategories; ++i) {
         auto* button = dynamic_cast<UIItemButtonNode*>(
-            Global::openSubUI(UIItemButtonNode::kLayoutFile, UIItemButtonNode::kClassName,
-                              UIItemButtonNodeLoader::loader(), m_buttonView->getContainer()));
+            GlobalWindows::openSubUI(UIItemButtonNode::kLayoutFile, UIItemButtonNode::kClassName,
+                                     UIItemButtonNodeLoader::loader(), m_buttonView->getContainer()));
         if (!button) continue;
         button->setPosition(engine::Point(view.width / 6, static_cast<float>(kCategories - 1 - i) * h));
         button->setMode(UIItemButtonNode::kDecorationShop);
@@ -137,7 +142,7 @@ void UIFitmentBuyLayer::update(float) {
 
 void UIFitmentBuyLayer::loadStep() {
     const int count = m_rows ? static_cast<int>(m_rows->count()) : 0;
-    const bool guide = Global::instance()->isInGuide();
+    const bool guide = GlobalGuideState::get()->isInGuide();
     for (int r = 0; r < rowsPerStep; ++r) {
         m_rowY -= m_rowHeight;
         for (int j = 0; j < columns; ++j) {
@@ -195,18 +200,18 @@ void UIFitmentBuyLayer::setButton(int index, const std::string& type) {
     }
     m_category = index;
     buildList(type);
-    if (Global::instance()->isInGuide() && m_loading) loadStep();
+    if (GlobalGuideState::get()->isInGuide() && m_loading) loadStep();
 }
 
 void UIFitmentBuyLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { hide(); }
 
 void UIFitmentBuyLayer::hide() {
-    Global::instance()->fitmentBuyShown = false;
+    GlobalClubState::get()->fitmentBuyShown = false;
     setPosition(engine::Point(-3000, -3000));
 }
 
 void UIFitmentBuyLayer::show() {
-    Global::instance()->fitmentBuyShown = true;
+    GlobalClubState::get()->fitmentBuyShown = true;
     if (DecorationBar* b = bar()) setPosition(b->shopPosition);
 }
 
@@ -216,7 +221,7 @@ void UIFitmentBuyLayer::close() {
         b->scrollListToTop = false;
     }
     // A shop removed while in view would leave the next bar's buttons inert.
-    Global::instance()->fitmentBuyShown = false;
+    GlobalClubState::get()->fitmentBuyShown = false;
     unscheduleAllSelectors();
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);

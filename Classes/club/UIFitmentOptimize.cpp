@@ -5,7 +5,7 @@
 #include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 UIFitmentOptimize::UIFitmentOptimize() {
     for (int i = 0; i < kCategories; ++i) {
@@ -15,8 +15,8 @@ UIFitmentOptimize::UIFitmentOptimize() {
         for (engine::Ref* entry : *rows) {
             auto* row = dynamic_cast<BuildConfig*>(entry);
             auto* cell = dynamic_cast<UIItemIconCellLayer*>(
-                Global::openSubUI(UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName,
-                                  UIItemIconCellLayerLoader::loader(), nullptr));
+                GlobalWindows::openSubUI(UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName,
+                                         UIItemIconCellLayerLoader::loader(), nullptr));
             if (!row || !cell) continue;
             cell->setInfo(row);
             m_cells[static_cast<std::size_t>(i)]->addObject(cell);

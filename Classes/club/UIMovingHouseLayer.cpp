@@ -10,12 +10,16 @@
 #include "club/MapRootLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/SceneConfig.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -68,7 +72,7 @@ void UIMovingHouseLayer::switchScene() {
         m_move->setEnabled(next);
     }
     if (!row) return;
-    const PlayerRes& own = Global::instance()->ownPlayer.res;
+    const PlayerRes& own = GlobalPlayers::get()->ownPlayer.res;
     const struct {
         engine::LabelTTF* label;
         int have, need;
@@ -85,7 +89,7 @@ void UIMovingHouseLayer::switchScene() {
         n.label->setString(text);
     }
     std::snprintf(text, sizeof text, "i_scene%d.png", m_shown);
-    Global::changeSpriteWithPlist(text, m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(text, m_icon.get());
     std::snprintf(text, sizeof text, "%dx%d", row->row, row->col);
     if (m_size) m_size->setString(text);
     std::snprintf(text, sizeof text, "%d%s", row->add, "%");
@@ -106,7 +110,7 @@ void UIMovingHouseLayer::onRightBtnClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIMovingHouseLayer::onMovingHouseBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->enableReplaceHouseButton();
+    if (MapRootLayer* root = GlobalRegistry::get()->mapRootLayer) root->enableReplaceHouseButton();
     // The layer stays open; the club is rebuilt on the new premises.
     MapLogic::create()->sceneLevelUp();
 }
@@ -114,7 +118,7 @@ void UIMovingHouseLayer::onMovingHouseBtnClicked(engine::Ref*, engine::ControlEv
 void UIMovingHouseLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<UIMovingHouseLayer> keep(this);  // removing may release this
     removeFromParentAndCleanup(true);
-    if (MapRootLayer* root = Global::instance()->mapRootLayer) root->enableReplaceHouseButton();
+    if (MapRootLayer* root = GlobalRegistry::get()->mapRootLayer) root->enableReplaceHouseButton();
 }
 
 engine::SEL_CCControlHandler UIMovingHouseLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {

@@ -3,20 +3,22 @@
 
 #include <algorithm>
 
+#include "club/ClubNotifications.h"
 #include "club/Music.h"
 #include "club/UIMusicSellLayer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
 #include "social/SocialLogic.h"
-#include "club/ClubNotifications.h"
 
 int UIMusicLayer::selectInd = 0;
 
@@ -76,7 +78,7 @@ void UIMusicLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void UIMusicLayer::onControlReboClick(engine::Ref*, engine::ControlEvent) { setMenuSelected(1); }
 
 void UIMusicLayer::onControlLocalClick(engine::Ref*, engine::ControlEvent) {
-    Global::showMsgBox("稍候推出!敬请期待!");
+    GlobalWindows::showMsgBox("稍候推出!敬请期待!");
 }
 
 void UIMusicLayer::onControlPlay(engine::Ref*, engine::ControlEvent) { AudioSingle::share()->play(selectInd); }
@@ -151,7 +153,7 @@ void UIMusicLayer::loadingLocationMusic() {
     m_strip->setContentSize(engine::Size(static_cast<float>(std::max(count, 3u)) * pitch, view.height));
     m_strip->setContentOffset(engine::Point(0, 0));
     for (unsigned int i = 0; i < count; ++i) {
-        auto* card = dynamic_cast<UIMusicSellLayer*>(Global::openSubUI(
+        auto* card = dynamic_cast<UIMusicSellLayer*>(GlobalWindows::openSubUI(
             "yinyue_sell.ccbi", "UIMusicSellLayer", UIMusicSellLayerLoader::loader(), m_strip->getContainer()));
         if (!card) return;  // the reader logged why
         card->init(dynamic_cast<Music*>(m_songs->objectAtIndex(i)));

@@ -9,12 +9,16 @@
 #include "club/MapRoot.h"
 #include "data/ConfigLogic.h"
 #include "data/SceneConfig.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -78,7 +82,7 @@ void ViewMovingHouse::showLevel(int level) {
         row = dynamic_cast<SceneConfig*>(m_rows->objectAtIndex(static_cast<unsigned int>(level - 1)));
     bool canGo = row && level == m_current + 1;
     if (row) {
-        const PlayerRes& own = Global::instance()->ownPlayer.res;
+        const PlayerRes& own = GlobalPlayers::get()->ownPlayer.res;
         const struct {
             engine::LabelTTF* label;
             int have, need;
@@ -93,9 +97,9 @@ void ViewMovingHouse::showLevel(int level) {
         }
         char text[64];
         std::snprintf(text, sizeof text, "img_Scene_%d.png", level);
-        Global::changeSpriteWithPlist(text, m_mapView.get());
+        GlobalDrawing::changeSpriteWithPlist(text, m_mapView.get());
         std::snprintf(text, sizeof text, "img_Map_Name_%d.png", level);
-        Global::changeSpriteWithPlist(text, m_mapName.get());
+        GlobalDrawing::changeSpriteWithPlist(text, m_mapName.get());
         std::snprintf(text, sizeof text, "%dx%d", row->row, row->col);
         if (m_maxSize) m_maxSize->setString(text);
         std::snprintf(text, sizeof text, "%d%s", row->add, "%");
@@ -119,13 +123,13 @@ void ViewMovingHouse::on_btn_MapMoveRight(engine::Ref*, engine::ControlEvent) {
 }
 
 void ViewMovingHouse::on_btn_GotoThisMap(engine::Ref*, engine::ControlEvent) {
-    if (MapRoot* root = Global::instance()->mapRoot) root->enableReplaceHouseButton();
+    if (MapRoot* root = GlobalRegistry::get()->mapRoot) root->enableReplaceHouseButton();
     // The browser stays until the club is rebuilt on the new premises.
     MapLogic::create()->sceneLevelUp();
 }
 
 void ViewMovingHouse::on_btn_Close(engine::Ref*, engine::ControlEvent) {
-    if (MapRoot* root = Global::instance()->mapRoot) root->enableReplaceHouseButton();
+    if (MapRoot* root = GlobalRegistry::get()->mapRoot) root->enableReplaceHouseButton();
     // May release this; nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

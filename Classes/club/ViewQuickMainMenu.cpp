@@ -1,17 +1,19 @@
 // The main screen's quick menu: the player picks the function of the quick slot touched last.
 #include "club/ViewQuickMainMenu.h"
 
+#include "club/ClubNotifications.h"
 #include "club/MainScreen.h"
 #include "club/ViewMainMenu.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ bool ViewQuickMainMenu::ccTouchBegan(engine::Touch*, engine::Event*) { return tr
 void ViewQuickMainMenu::ccTouchMoved(engine::Touch*, engine::Event*) {}
 
 void ViewQuickMainMenu::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!touch || Global::touchInNode(m_back.get(), touch->getLocation())) return;
-    if (MainScreen* screen = Global::instance()->mainScreen) screen->setQuickMenuOpen(false);
+    if (!touch || GlobalDrawing::touchInNode(m_back.get(), touch->getLocation())) return;
+    if (MainScreen* screen = GlobalRegistry::get()->mainScreen) screen->setQuickMenuOpen(false);
     removeFromParentAndCleanup(true);
 }
 
@@ -66,7 +68,7 @@ void ViewQuickMainMenu::initViewButton(engine::Ref*) {
 void ViewQuickMainMenu::onBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    if (MainScreen* screen = Global::instance()->mainScreen) screen->changeSelectBtn(node->getTag());
+    if (MainScreen* screen = GlobalRegistry::get()->mainScreen) screen->changeSelectBtn(node->getTag());
     removeFromParentAndCleanup(true);
 }
 

@@ -8,11 +8,16 @@
 #include "club/GameMap.h"
 #include "club/TilePoint.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "mail/UISecTip.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
 
 namespace {
@@ -37,12 +42,12 @@ WaiterNPC* WaiterNPC::create(const std::string& layout, int type) {
 WaiterNPC::~WaiterNPC() = default;
 
 int WaiterNPC::columns() {
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map ? map->getXExtent() : 0;
 }
 
 int WaiterNPC::rows() {
-    const GameMap* map = Global::instance()->gameMap;
+    const GameMap* map = GlobalRegistry::get()->gameMap;
     return map ? map->getYExtent() : 0;
 }
 
@@ -62,7 +67,7 @@ bool WaiterNPC::init(const std::string& layout) {
     schedule(schedule_selector(WaiterNPC::updateZorder));
     showName(secretary ? kSecretaryName : kWaiterName);
     if (secretary && m_nameLabel) {
-        m_nameLabel->setPositionY(kSecretaryLabelY * Global::wScale);
+        m_nameLabel->setPositionY(kSecretaryLabelY * GlobalDrawing::wScale);
         if (engine::Node* outline = getChildByTag(kNameTag + 1000)) outline->setPosition(m_nameLabel->getPosition());
     }
 
@@ -104,8 +109,8 @@ void WaiterNPC::setNameLabel(const std::string& text) {
 
 void WaiterNPC::addBtn() {
     if (m_type != kSecretary) return StaffNPC::addBtn();
-    if (!Global::instance()->isHome() || getChildByTag(kTipTag)) return;
-    engine::Node* tip = Global::openSubUI(kTipFile, kTipClass, UISecTipLoader::loader(), this);
+    if (!GlobalPlayers::get()->isHome() || getChildByTag(kTipTag)) return;
+    engine::Node* tip = GlobalWindows::openSubUI(kTipFile, kTipClass, UISecTipLoader::loader(), this);
     if (!tip) return;
     tip->setTag(kTipTag);
     tip->setPositionY(RetinaTools::RetinaScale(kTipHeight));
@@ -113,7 +118,7 @@ void WaiterNPC::addBtn() {
 
 void WaiterNPC::updateZorder(float) {
     // The head tip belongs to the own club only; a walker still on screen after the player left drops it.
-    if (m_type == kSecretary && !Global::instance()->isHome()) removeChildByTag(kTipTag, true);
+    if (m_type == kSecretary && !GlobalPlayers::get()->isHome()) removeChildByTag(kTipTag, true);
 }
 
 void WaiterNPC::setRoleDirection(int direction) {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/SecureStore.h"
 #include "engine/io/UserDefault.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr const char* kDefaultServerName = "推荐服务器";
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
-int ownPlayerId() { return Global::instance()->ownPlayer.id; }
-const std::string& ownUserId() { return Global::instance()->ownUserId; }
+int ownPlayerId() { return GlobalPlayers::get()->ownPlayer.id; }
+const std::string& ownUserId() { return GlobalPlayers::get()->ownUserId; }
 
 std::string playerKey(const char* prefix, int playerId) { return prefix + std::to_string(playerId); }
 

@@ -8,6 +8,8 @@
 #include "data/VipConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
@@ -15,7 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "party/PartyBuyWine.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 DrinkButton* DrinkButton::create() { return engine::createAutoreleased<DrinkButton>(); }
@@ -37,7 +40,7 @@ bool DrinkButton::onAssignCCBMemberVariable(engine::Ref* target, const char* mem
 
 void DrinkButton::setDrinkName(const std::string& picture, const std::string& code) {
     drinkCode = code;
-    Global::changeSpriteWithPlist(picture + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(picture + ".png", m_icon.get());
     for (engine::Node* child : getChildren())
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child))
             particles->setPositionType(engine::ParticlePositionType::Grouped);
@@ -48,7 +51,7 @@ void DrinkButton::setLevel(int buttonLevel) {
     char name[48];
     std::snprintf(name, sizeof name, "btn_WineButton_%d.png", buttonLevel);
     buttonImage = name;
-    for (int state : {1, 2, 4}) Global::changeButtonWithPlist(buttonImage, m_button.get(), state);
+    for (int state : {1, 2, 4}) GlobalDrawing::changeButtonWithPlist(buttonImage, m_button.get(), state);
 }
 
 engine::ProgressTimer* DrinkButton::getTimer() const {
@@ -86,8 +89,8 @@ void DrinkButton::onDrinkButtonClicked(engine::Ref*, engine::ControlEvent) {
     const Lang* lang = config->getLangByCode(drinkCode);
     const std::string name = lang ? lang->name : drinkCode;
     const std::string title = name + "饮品配方";
-    const PlayerRes& own = Global::instance()->ownPlayer.res;
-    const VipConfig* vip = config->getVipConfig(Global::instance()->ownPlayer.vip);
+    const PlayerRes& own = GlobalPlayers::get()->ownPlayer.res;
+    const VipConfig* vip = config->getVipConfig(GlobalPlayers::get()->ownPlayer.vip);
     char purchases[32];
     std::snprintf(purchases, sizeof purchases, "%d/%d", own.buyTimes, own.addBuyTimes + (vip ? vip->partyDrink : 0));
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

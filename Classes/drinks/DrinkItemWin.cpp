@@ -138,7 +138,7 @@ void DrinkItemWin::extendDrinkProgress(float) {
 void DrinkItemWin::beSelect(bool selected) { show(m_choose.get(), selected); }
 
 void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || !m_drink) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_drink) return;
     engine::RefPtr<DrinkItemWin> self(this);
     auto* tip = dynamic_cast<TipDrinkWin*>(
         Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, TipDrinkWinLoader::loader(), frameOf(this)));

@@ -8,12 +8,14 @@
 #include "data/DrinkCf.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ int DrinkRules::levelUpRequirement(const Drink* drink, bool* vip) {
     if (!drink) return 0;
     const DrinkCf* next = ConfigLogic::create()->getDrinkCf(drink->code, drink->level + 1);
     if (!next) return 0;
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const bool isVip = next->type == kVipType;
     if (next->unlock <= (isVip ? own.vip : own.res.level)) return 0;
     if (vip) *vip = isVip;
@@ -59,10 +61,10 @@ int DrinkRules::levelUpRequirement(const Drink* drink, bool* vip) {
 
 void DrinkRules::offerAutoRestockCard() {
     if (heldCount(kAutoRestockCard) > 0) {
-        Global::showMessageBox(CommonMessage::createWithMessage(kUseCardText, "MsgCommand_USE_ITEM25", ""));
+        GlobalWindows::showMessageBox(CommonMessage::createWithMessage(kUseCardText, "MsgCommand_USE_ITEM25", ""));
         return;
     }
     const std::string text = ConfigLogic::create()->getLangByCode(kAutoRestockCard)->name + kNoCardSuffix;
-    Global::showMessageBox(
+    GlobalWindows::showMessageBox(
         CommonMessage::createWithMessage(text, "MsgCommand_NO_ITEM", "", engine::String::create(kAutoRestockCard)));
 }

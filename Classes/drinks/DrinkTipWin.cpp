@@ -6,7 +6,8 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void DrinkTipWin::registerWithTouchDispatcher() {
 bool DrinkTipWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch) return true;
     // Removed now, the tip would let the rest of the touch through to what lies beneath.
-    if (!Global::touchInNode(this, touch->getLocation())) {
+    if (!GlobalDrawing::touchInNode(this, touch->getLocation())) {
         m_closing = true;
         return true;
     }
@@ -64,7 +65,7 @@ void DrinkTipWin::close() {
 engine::Node* DrinkTipWin::openInPlace(const char* file, const char* className, engine::NodeLoader* loader) {
     engine::Node* parent = getParent();
     if (!parent) return nullptr;
-    engine::Node* tip = Global::openSubUI(file, className, loader, parent);
+    engine::Node* tip = GlobalWindows::openSubUI(file, className, loader, parent);
     if (!tip) return nullptr;
     tip->ignoreAnchorPointForPosition(false);
     tip->setAnchorPoint(getAnchorPoint());

@@ -10,14 +10,17 @@
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
 #include "drinks/DrinkTipWin.h"
+#include "drinks/DrinksNotifications.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
-#include "drinks/DrinksNotifications.h"
 #include "shell/hub/SharedNotifications.h"
 
 int DrinksWin::drinkType = 0;
@@ -54,7 +57,7 @@ int getDrinkExtendNum() { return DrinkLogic::create()->runningExtensionCount(); 
 
 DrinksWin::DrinksWin() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     setTag(kTag);
     drinkExtendCount = 0;
     drinkType = 0;
@@ -133,7 +136,7 @@ void DrinksWin::addDrinks(float) {
     if (m_cellsMade < m_tabCount) {
         const bool allowed = getDrinkExtend();
         for (int i = m_cellsMade; i < m_tabCount; ++i) {
-            auto* cell = dynamic_cast<DrinkItemWin*>(Global::openSubUI(
+            auto* cell = dynamic_cast<DrinkItemWin*>(GlobalWindows::openSubUI(
                 DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, DrinkItemWinLoader::loader(), m_container.get()));
             if (!cell) continue;
             cell->setDrink(static_cast<Drink*>(m_tabDrinks->objectAtIndex(static_cast<unsigned>(i))), allowed);
@@ -166,7 +169,7 @@ void DrinksWin::pointToDrink(const std::string& code, int taskType) {
             if (static_cast<Drink*>(m_tabDrinks->objectAtIndex(i))->code != code) continue;
             m_pointed = static_cast<int>(i);
             if (DrinkItemWin* cell = getDrinkItemWithCode(code)) {
-                Global::addArrow(cell);
+                GlobalWindows::addArrow(cell);
                 if (engine::Node* arrow = cell->getChildByTag(DrinkItemWin::kArrowTag))
                     arrow->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height);
                 cell->setTaskType(taskType);
@@ -249,7 +252,7 @@ bool DrinksWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
 
 void DrinksWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (m_scroll) m_container = m_scroll->getContainer();
-    Global::showGameGuide(5, nullptr);
+    GlobalWindows::showGameGuide(5, nullptr);
     menuSelect(tabOfType(drinkType));
     scheduleUpdate();
 }

@@ -5,10 +5,14 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
 #include "drinks/UIExtendDrinkLayer.h"
-#include "shell/hub/Global.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -32,7 +36,7 @@ void TipDrinkExtendWin::setDrink(Drink* drink) {
     if (m_stock) m_stock->setString(stock + std::to_string(m_drink->capacity));
     if (m_nextStock) m_nextStock->setString(stock + std::to_string(m_drink->nextCapacity));
 
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const DrinkRank& next = m_drink->nextTankageRank;
     int duration = next.cd;
     if (own.vip <= 0) {
@@ -40,7 +44,7 @@ void TipDrinkExtendWin::setDrink(Drink* drink) {
     } else {
         duration = UIExtendDrinkLayer::shownDuration(duration, own.vip);
     }
-    if (m_time) m_time->setString(Global::timeFormat(duration));
+    if (m_time) m_time->setString(GlobalFormat::timeFormat(duration));
 
     // A rare drink takes extension cards; every other drink the coins price, whatever gold the row asks.
     const bool rare = m_drink->drinkCf.type == kRareType;

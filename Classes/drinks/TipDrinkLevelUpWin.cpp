@@ -7,12 +7,17 @@
 #include "data/DrinkCf.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/WineNeedFromFriendWin.h"
@@ -49,7 +54,7 @@ void TipDrinkLevelUpWin::setDrink(Drink* drink) {
     for (int slot = 1; slot <= kSlots; ++slot) setMeterial(getDrinkMeterial(slot - 1), slot);
     const int coins = m_drink->nextLevelConfig.coins;
     if (m_coins) m_coins->setString(std::to_string(coins));
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     setEnabled(m_levelUp.get(), m_allMaterials && own.res.coins >= coins);
     if (own.res.cash < m_goldPrice) setEnabled(m_goldLevelUp.get(), false);
     const DrinkCf* next = config->getDrinkCf(m_drink->code, m_drink->level + 1);
@@ -97,7 +102,8 @@ void TipDrinkLevelUpWin::on_btn_CoinsLevelup(engine::Ref*, engine::ControlEvent)
         auto* drink = engine::Dictionary::create();
         drink->setObject(engine::String::create(m_drink->code), "code");
         drink->setObject(engine::String::create(std::to_string(m_drink->id)), "id");
-        Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MsgCommand_DRINK_UP", "", drink));
+        GlobalWindows::showMessageBox(
+            CommonMessage::createWithMessage(text->getString(), "MsgCommand_DRINK_UP", "", drink));
     }
     close();
 }
@@ -108,11 +114,11 @@ void TipDrinkLevelUpWin::on_btn_GetHelp_3(engine::Ref*, engine::ControlEvent) { 
 void TipDrinkLevelUpWin::on_btn_GetHelp_4(engine::Ref*, engine::ControlEvent) { askForMeterial(getDrinkMeterial(3)); }
 
 void TipDrinkLevelUpWin::askForMeterial(const ItemObj* material) {
-    RootWin* frame = Global::instance()->rootWin;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     if (!material || !frame) return;
     engine::RefPtr<TipDrinkLevelUpWin> self(this);
     auto* window = dynamic_cast<WineNeedFromFriendWin*>(
-        Global::openSubUI(kAskLayoutFile, kAskClassName, WineNeedFromFriendWinLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(kAskLayoutFile, kAskClassName, WineNeedFromFriendWinLoader::loader(), nullptr));
     if (window) {
         frame->changeContent(window);
         window->setItemObj(material);  // held by the drink, which this tip holds

@@ -9,8 +9,11 @@
 #include "data/Lang.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/UIAddDrinkLayer.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -36,7 +39,7 @@ void TipDrinkPurchaseWin::setDrink(Drink* drink) {
 float TipDrinkPurchaseWin::adjustPercent(float fraction) {
     if (!m_drink) return 0;
     m_amount = UIAddDrinkLayer::amountAt(fraction, m_drink->num, m_drink->capacity, m_drink->drinkCf.buyPrice,
-                                         Global::instance()->ownPlayer.res.coins);
+                                         GlobalPlayers::get()->ownPlayer.res.coins);
     // A full stock has no slider to move along.
     return m_room > 0 ? static_cast<float>(m_amount) / static_cast<float>(m_room) : 0.0f;
 }
@@ -51,7 +54,7 @@ void TipDrinkPurchaseWin::setScrollBannerPercent(float fraction) {
 }
 
 void TipDrinkPurchaseWin::scrollBanner(const engine::Point& point) {
-    if (!m_banner || !m_line || !Global::touchInNode(m_banner.get(), point)) return;
+    if (!m_banner || !m_line || !GlobalDrawing::touchInNode(m_banner.get(), point)) return;
     const float width = m_line->getContentSize().width;
     const float x = m_line->convertToNodeSpace(point).x;
     setScrollBannerPercent(adjustPercent(width > 0 ? clampFraction(x / width) : 0.0f));

@@ -9,8 +9,11 @@
 #include "drinks/TipDrinkExtendWin.h"
 #include "drinks/TipDrinkLevelUpWin.h"
 #include "drinks/TipDrinkPurchaseWin.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 
@@ -29,7 +32,7 @@ TipDrinkWin* TipDrinkWin::create() { return engine::createAutoreleased<TipDrinkW
 void TipDrinkWin::onEnter() {
     if (m_tips)
         for (int tag = 1; tag <= kStarCount; ++tag)
-            Global::changeSpriteWithPlist(kDarkStar, dynamic_cast<engine::Sprite*>(m_tips->getChildByTag(tag)));
+            GlobalDrawing::changeSpriteWithPlist(kDarkStar, dynamic_cast<engine::Sprite*>(m_tips->getChildByTag(tag)));
     DrinkTipWin::onEnter();
 }
 
@@ -42,7 +45,7 @@ void TipDrinkWin::setDrink(Drink* drink) {
     if (m_stock) m_stock->setString(std::to_string(m_drink->num) + "/" + std::to_string(m_drink->capacity));
     if (m_tips)
         for (int tag = 1; tag <= m_drink->level && tag <= kStarCount; ++tag)
-            Global::changeSpriteWithPlist(kLitStar, dynamic_cast<engine::Sprite*>(m_tips->getChildByTag(tag)));
+            GlobalDrawing::changeSpriteWithPlist(kLitStar, dynamic_cast<engine::Sprite*>(m_tips->getChildByTag(tag)));
     if (m_drink->open) {
         if (m_drink->upgradeTime > 0) setEnabled(m_expand.get(), false);
         levelUpLimit();
@@ -100,7 +103,7 @@ void TipDrinkWin::purchaseDrink(engine::Ref*, engine::ControlEvent) {
     if (tip) {
         tip->setDrink(m_drink.get());
         if (m_taskType == 1) {
-            Global::addArrow(tip);
+            GlobalWindows::addArrow(tip);
             if (engine::Node* arrow = tip->getChildByTag(kArrowTag)) {
                 const engine::Size& size = tip->getContentSize();
                 arrow->setPosition(0.86f * size.width, 0.75f * size.height);

@@ -9,10 +9,14 @@
 #include "drinks/DrinkLogic.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -44,11 +48,11 @@ int UIAddDrinkLayer::maxAmount(int stock, int capacity, int price, int coins) {
 // ---- the dialog ----
 
 UIAddDrinkLayer::UIAddDrinkLayer() {
-    Global::instance()->addDrinkLayer = this;
+    GlobalRegistry::get()->addDrinkLayer = this;
     setTouchEnabled(true);
 }
 
-UIAddDrinkLayer::~UIAddDrinkLayer() { Global::clearEntry(Global::instance()->addDrinkLayer, this); }
+UIAddDrinkLayer::~UIAddDrinkLayer() { GlobalRegistry::clearEntry(GlobalRegistry::get()->addDrinkLayer, this); }
 
 UIAddDrinkLayer* UIAddDrinkLayer::create() { return engine::createAutoreleased<UIAddDrinkLayer>(); }
 
@@ -60,7 +64,7 @@ UIAddDrinkLayer::Figures UIAddDrinkLayer::figures() const {
         f.capacity = drink->capacity;
         f.price = drink->drinkCf.buyPrice;
     }
-    f.coins = Global::instance()->ownPlayer.res.coins;
+    f.coins = GlobalPlayers::get()->ownPlayer.res.coins;
     return f;
 }
 
@@ -76,7 +80,7 @@ void UIAddDrinkLayer::init(UIDrinkItemBar* row) {
 void UIAddDrinkLayer::onEnter() {
     engine::Layer::onEnter();
     m_dragging = false;
-    Global::showGameGuide(6, m_maxButton.get());
+    GlobalWindows::showGameGuide(6, m_maxButton.get());
 }
 
 void UIAddDrinkLayer::onExit() {
@@ -153,8 +157,8 @@ void UIAddDrinkLayer::onControlMaxClicked(engine::Ref* sender, engine::ControlEv
     setMaxShow();
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (button && button->getParent() && button->getParent()->getChildByTag(kGuideHandTag)) {
-        Global::removeHand(button);
-        Global::showGameGuide(19, m_okButton.get());
+        GlobalWindows::removeHand(button);
+        GlobalWindows::showGameGuide(19, m_okButton.get());
     }
 }
 

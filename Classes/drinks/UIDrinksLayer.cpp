@@ -7,18 +7,21 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
+#include "drinks/DrinksNotifications.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/EngineUtility.h"
-#include "drinks/DrinksNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/util/EngineUtility.h"
 
 int UIDrinksLayer::drinkType = 0;
 
@@ -53,7 +56,7 @@ bool getExtend() {
 int UIDrinksLayer::extensionCount() { return extendNum; }
 
 UIDrinksLayer::UIDrinksLayer() {
-    Global::instance()->drinksLayer = this;
+    GlobalRegistry::get()->drinksLayer = this;
     setTag(kTag);
     extendNum = 0;
     auto* center = engine::NotificationCenter::getInstance();
@@ -70,7 +73,7 @@ UIDrinksLayer::~UIDrinksLayer() {
     EngineUtility::removeCacheForPlist("ckbutton");
     auto* center = engine::NotificationCenter::getInstance();
     for (const char* name : kDrinkNotices) center->removeObserver(this, name);
-    Global::clearEntry(Global::instance()->drinksLayer, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->drinksLayer, this);
 }
 
 UIDrinksLayer* UIDrinksLayer::create() { return engine::createAutoreleased<UIDrinksLayer>(); }
@@ -82,7 +85,7 @@ bool UIDrinksLayer::init() {
 }
 
 engine::Node* UIDrinksLayer::uiRoot() {
-    if (ClubStage* club = Global::instance()->clubStage) return club;
+    if (ClubStage* club = GlobalRegistry::get()->clubStage) return club;
     return engine::Director::getInstance()->getRunningScene();
 }
 
@@ -149,8 +152,8 @@ void UIDrinksLayer::addDrinks(float) {
     const int batch = std::max(0, std::min(itemNum - m_rowsBuilt, kRowsPerTick));
     for (int i = m_rowsBuilt; i < m_rowsBuilt + batch; ++i) {
         auto* drink = static_cast<Drink*>(drinks->objectAtIndex(i));
-        auto* row = dynamic_cast<UIDrinkItemBar*>(
-            Global::openSubUI("jiushuibar.ccbi", "UIDrinkItemBar", UIDrinkItemBarLoader::loader(), m_container.get()));
+        auto* row = dynamic_cast<UIDrinkItemBar*>(GlobalWindows::openSubUI(
+            "jiushuibar.ccbi", "UIDrinkItemBar", UIDrinkItemBarLoader::loader(), m_container.get()));
         if (!row) continue;
         row->setDrink(drink, allowed);
         row->setPosition(kRowX, static_cast<float>((itemNum - 1 - i) * h));
@@ -242,6 +245,6 @@ bool UIDrinksLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 
 void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (m_scrollView) m_container = m_scrollView->getContainer();
-    Global::showGameGuide(5, nullptr);
+    GlobalWindows::showGameGuide(5, nullptr);
     menuSelect(std::clamp(drinkType, 0, kTabs - 1) + 1);
 }

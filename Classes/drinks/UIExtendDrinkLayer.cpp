@@ -5,15 +5,17 @@
 #include <string>
 
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -67,7 +69,7 @@ void UIExtendDrinkLayer::init(UIDrinkItemBar* row) {
     const Drink* drink = row ? row->getDrink() : nullptr;
     if (m_message) m_message->setString(row ? row->getDrinkName() : std::string());
     if (!drink) return;
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const DrinkRank& next = drink->nextTankageRank;
     if (m_vipIcon) m_vipIcon->setVisible(own.vip > 0);
 

@@ -13,13 +13,17 @@
 #include "drinks/DrinkRules.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "net/NetNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallSLLayer.h"
-#include "net/NetNotifications.h"
 
 namespace {
 
@@ -72,7 +76,7 @@ void UILevelUpDrinkLayer::init(UIDrinkItemBar* row) {
         setMeterial(material, slot, material != nullptr);
     }
     if (m_cashTTF) m_cashTTF->setString(std::to_string(m_cashPrice));
-    m_cashMet = Global::instance()->ownPlayer.res.cash >= m_cashPrice;
+    m_cashMet = GlobalPlayers::get()->ownPlayer.res.cash >= m_cashPrice;
     setBuyState();
 }
 
@@ -99,7 +103,8 @@ void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool sh
     }
     if (auto* name = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kNameTag)))
         name->setString(ConfigLogic::create()->getLangByCode(material->code)->name);
-    Global::changeSpriteWithPlist(material->config.icon + ".png", dynamic_cast<engine::Sprite*>(sprite->getChildByTag(kIconTag)));
+    GlobalDrawing::changeSpriteWithPlist(material->config.icon + ".png",
+                                         dynamic_cast<engine::Sprite*>(sprite->getChildByTag(kIconTag)));
 }
 
 void UILevelUpDrinkLayer::setBuyState() {
@@ -114,7 +119,7 @@ void UILevelUpDrinkLayer::selectCashMode() {
 
 void UILevelUpDrinkLayer::onEnter() {
     engine::Layer::onEnter();
-    Global::showGameGuide(15, nullptr);
+    GlobalWindows::showGameGuide(15, nullptr);
 }
 
 void UILevelUpDrinkLayer::onExit() {
@@ -136,7 +141,7 @@ bool UILevelUpDrinkLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return 
 
 void UILevelUpDrinkLayer::onControlOkClicked(engine::Ref*, engine::ControlEvent) {
     // The dialog stays over the list: the list stays still until it closes.
-    if (m_cashMode && Global::instance()->ownPlayer.res.cash < m_cashPrice) {
+    if (m_cashMode && GlobalPlayers::get()->ownPlayer.res.cash < m_cashPrice) {
         engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
         return;
     }
@@ -166,8 +171,8 @@ void UILevelUpDrinkLayer::openAskLayer(int index) {
     const ItemObj* material = getMaterial(index);
     ItemConfig* row = material ? ConfigLogic::create()->getItemConfig(material->code) : nullptr;
     if (!row) return;
-    auto* picker = dynamic_cast<UIMallSLLayer*>(
-        Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), UIDrinksLayer::uiRoot()));
+    auto* picker = dynamic_cast<UIMallSLLayer*>(GlobalWindows::openSubUI(
+        "shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), UIDrinksLayer::uiRoot()));
     if (picker) picker->init(row, 1, 1);
 }
 

@@ -2,11 +2,11 @@
 #include "events/ActivityLogic.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
 #include "data/ItemLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -16,8 +16,10 @@
 #include "events/GetSigninRewardTran.h"
 #include "events/SigninTran.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ void ActivityLogic::cacheActivityInfo(const engine::Dictionary* marker, const en
     info->fillStatus = ReplyValues::integer(marker, "fillStatus");
     info->coinsFillTotal = constantValue(constants, "coinsFillNum");
     info->cashFillTotal = constantValue(constants, "cashFillNum");
-    if (Global::instance()->ownPlayer.vip > 0) {
+    if (GlobalPlayers::get()->ownPlayer.vip > 0) {
         info->coinsFillTotal = ReplyValues::sum(info->coinsFillTotal, constantValue(constants, "vipCoinsFillNum"));
         info->cashFillTotal = ReplyValues::sum(info->cashFillTotal, constantValue(constants, "vipCashFillNum"));
     }
@@ -214,23 +216,23 @@ bool ActivityLogic::markSigned(int day) {
 
 void ActivityLogic::signin() {
     if (m_signin && m_signin->signedToday) return;
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<SigninTran>();
 }
 
 void ActivityLogic::fillCheck() { Transaction::send<FillCheckTran>(); }
 
 void ActivityLogic::getCumulativeReward(const std::string& dayCode) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     auto* params = engine::Dictionary::create();
     params->setObject(engine::String::create(dayCode), "day");
     Transaction::send<GetSigninRewardTran>(params, engine::String::create(dayCode));
 }
 
 void ActivityLogic::signinCallBack(engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
-    if (ret == 420) return Global::showMsgBox(kAlreadySignedText);
+    if (ret == 420) return GlobalWindows::showMsgBox(kAlreadySignedText);
     if (ret != 0) return Transaction::showUnknownCode(ret);
     creditReward(reply);
     if (!m_signin) return;
@@ -246,8 +248,8 @@ void ActivityLogic::fillCheckCallBack(engine::Dictionary* reply) {
     const int ret = ReplyValues::integer(reply, "ret");
     switch (ret) {
         case 0: break;
-        case 421: return Global::showMsgBox(kNoFillLeftText);
-        case 422: return Global::showMsgBox(kNoDayToFillText);
+        case 421: return GlobalWindows::showMsgBox(kNoFillLeftText);
+        case 422: return GlobalWindows::showMsgBox(kNoDayToFillText);
         default: return Transaction::showUnknownCode(ret);
     }
     if (!markSigned(ReplyValues::integer(reply, "p"))) return;
@@ -260,12 +262,12 @@ void ActivityLogic::fillCheckCallBack(engine::Dictionary* reply) {
 }
 
 void ActivityLogic::getCumulativeRewardCallBack(engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     switch (ret) {
         case 0: break;
-        case 423: return Global::showMsgBox(kNothingToClaimText);
-        case 424: return Global::showMsgBox(kClaimedAlreadyText);
+        case 423: return GlobalWindows::showMsgBox(kNothingToClaimText);
+        case 424: return GlobalWindows::showMsgBox(kClaimedAlreadyText);
         default: return Transaction::showUnknownCode(ret);
     }
     creditReward(reply);

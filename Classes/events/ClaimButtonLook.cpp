@@ -1,8 +1,9 @@
 // The claim button looks of the event pages.
 #include "events/ClaimButtonLook.h"
 
+#include "engine/core/Ref.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 namespace {
 
@@ -19,20 +20,20 @@ void ClaimButtonLook::claimable(engine::ControlButton* button, engine::Ref* targ
                                 engine::SEL_CCControlHandler handler) {
     if (!button) return;
     button->setEnabled(true);
-    Global::changeButtonWithPlist(kClaimable, button, engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(kClaimable, button, engine::kControlStateNormal);
     attach(button, target, handler);
 }
 
 void ClaimButtonLook::claimed(engine::ControlButton* button) {
     if (!button) return;
     button->setEnabled(false);
-    Global::changeButtonWithPlist(kClaimed, button, engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(kClaimed, button, engine::kControlStateDisabled);
 }
 
 void ClaimButtonLook::pending(engine::ControlButton* button, int state, bool enabled, engine::Ref* target,
                               engine::SEL_CCControlHandler handler) {
     if (!button) return;
     button->setEnabled(enabled);
-    Global::changeButtonWithPlist(kPending, button, state);
+    GlobalDrawing::changeButtonWithPlist(kPending, button, state);
     if (enabled) attach(button, target, handler);
 }

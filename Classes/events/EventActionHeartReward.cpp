@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -11,7 +12,8 @@
 #include "events/Active.h"
 #include "events/ClaimButtonLook.h"
 #include "events/EventTitle.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -43,10 +45,10 @@ void EventActionHeartReward::setActive(const Active* record) {
     for (int i = 1; i <= 15; ++i) {
         auto* mark = m_options ? dynamic_cast<engine::Sprite*>(m_options->getChildByTag(i)) : nullptr;
         if (!mark) continue;  // a missing mark adds no points
-        Global::changeSpriteWithPlist("img_Radio_Normal.png", mark);
+        GlobalDrawing::changeSpriteWithPlist("img_Radio_Normal.png", mark);
         if (record && valueOf(*record, i) == -1) {
             m_heart += pointsOf(i);
-            Global::changeSpriteWithPlist("img_Radio_Choose.png", mark);
+            GlobalDrawing::changeSpriteWithPlist("img_Radio_Choose.png", mark);
         }
     }
     if (m_todayHeart) m_todayHeart->setString(std::to_string(m_heart));
@@ -74,7 +76,7 @@ void EventActionHeartReward::on_button_click(engine::Ref* sender, engine::Contro
     if (!button || !button->getParent()) return;
     const int threshold = button->getParent()->getTag() - 100;
     if (m_heart < threshold) {
-        Global::showMsgBox("还需要" + std::to_string(threshold - m_heart) + "点心动值可以领取该奖励");
+        GlobalWindows::showMsgBox("还需要" + std::to_string(threshold - m_heart) + "点心动值可以领取该奖励");
         return;
     }
     PlayerLogic::create()->takeActive(threshold);

@@ -3,19 +3,21 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "events/ClaimButtonLook.h"
 #include "events/EventLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
 constexpr int kThresholds[] = {500, 1000, 5000, 10000, 30000, 50000, 80000, 120000};
 constexpr int kRewardButtonTag = 3;
 
-int luxury() { return Global::instance()->ownPlayer.res.degree; }
+int luxury() { return GlobalPlayers::get()->ownPlayer.res.degree; }
 
 }  // namespace
 
@@ -55,7 +57,7 @@ void EventActionLuxuryReward::on_button_click(engine::Ref* sender, engine::Contr
         ClaimButtonLook::claimed(button);
         return;
     }
-    Global::showMsgBox("还需要" + std::to_string(threshold - luxury()) + "点心动值可以领取该奖励");
+    GlobalWindows::showMsgBox("还需要" + std::to_string(threshold - luxury()) + "点心动值可以领取该奖励");
 }
 
 MemberBindings& EventActionLuxuryReward::bindings(MemberBindings& table) {

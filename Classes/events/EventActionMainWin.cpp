@@ -1,7 +1,10 @@
 // The older events window: the event list and the page of the selected event.
 #include "events/EventActionMainWin.h"
 
+#include <vector>
+
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -18,7 +21,8 @@
 #include "events/EventContentReturnToGame.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 
@@ -27,7 +31,7 @@ namespace {
 // The page of an event number, read into the parent; null for a number without a page.
 EventPage* readPage(int number, engine::Node* parent) {
     auto read = [parent](const char* file, const char* cls, engine::NodeLoader* loader) {
-        return dynamic_cast<EventPage*>(Global::openSubUI(file, cls, loader, parent));
+        return dynamic_cast<EventPage*>(GlobalWindows::openSubUI(file, cls, loader, parent));
     };
     switch (number) {
         case 0: return read(EventActionHeartReward::kLayoutFile, EventActionHeartReward::kClassName, EventActionHeartRewardLoader::loader());
@@ -47,7 +51,7 @@ EventPage* readPage(int number, engine::Node* parent) {
 
 EventActionMainWin::EventActionMainWin() {
     RootWin::selectHelpPage(11);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist");
     engine::NotificationCenter::getInstance()->addObserver(
         this, EventLogic::kEventPage, [this](engine::Ref* object) { event_select_callback(dynamic_cast<EventTitle*>(object)); });
@@ -85,8 +89,9 @@ void EventActionMainWin::initViewMenu() {
     const float h = view.height / kRowsInView;
     std::vector<EventActionMenuCell*> cells;
     for (int i = 0; i < n; ++i) {
-        auto* cell = dynamic_cast<EventActionMenuCell*>(Global::openSubUI(
-            EventActionMenuCell::kLayoutFile, EventActionMenuCell::kClassName, EventActionMenuCellLoader::loader(), nullptr));
+        auto* cell = dynamic_cast<EventActionMenuCell*>(
+            GlobalWindows::openSubUI(EventActionMenuCell::kLayoutFile, EventActionMenuCell::kClassName,
+                                     EventActionMenuCellLoader::loader(), nullptr));
         if (!cell) continue;
         cell->setEvent(dynamic_cast<EventTitle*>(m_titles->objectAtIndex(static_cast<unsigned>(i))));
         cell->ignoreAnchorPointForPosition(false);

@@ -5,7 +5,7 @@
 #include "engine/ui/ControlButton.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 EventActionMenuCell* EventActionMenuCell::create() { return engine::createAutoreleased<EventActionMenuCell>(); }
@@ -17,7 +17,7 @@ void EventActionMenuCell::setEvent(EventTitle* title) {
 }
 
 void EventActionMenuCell::on_btn_EventButton(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (engine::Node* list = getParent())
         for (engine::Node* child : list->getChildren())
             if (auto* cell = dynamic_cast<EventActionMenuCell*>(child)) {

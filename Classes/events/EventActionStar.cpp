@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -12,7 +13,7 @@
 #include "events/EventStarCards.h"
 #include "events/EventTitle.h"
 #include "events/StarGiftInfo.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 EventActionStar* EventActionStar::create() { return engine::createAutoreleased<EventActionStar>(); }
 
@@ -33,7 +34,7 @@ void EventActionStar::initInfo() {
                                static_cast<engine::Node*>(m_itemCount.get())})
         if (part) part->setVisible(line != nullptr);
     if (line) {
-        Global::changeSpriteWithPlist(line->picture + ".png", m_itemIcon.get());
+        GlobalDrawing::changeSpriteWithPlist(line->picture + ".png", m_itemIcon.get());
         if (m_itemName) m_itemName->setString(line->name);
         if (m_itemCount) m_itemCount->setString("x" + std::to_string(line->num));
     }
@@ -49,8 +50,10 @@ void EventActionStar::initInfo() {
     switch (info->status) {
         case 1:
             m_getReward->setEnabled(true);
-            Global::changeButtonWithPlist(ClaimButtonLook::kClaimable, m_getReward.get(), engine::kControlStateNormal);
-            Global::changeButtonWithPlist(ClaimButtonLook::kPending, m_getReward.get(), engine::kControlStateHighlighted);
+            GlobalDrawing::changeButtonWithPlist(ClaimButtonLook::kClaimable, m_getReward.get(),
+                                                 engine::kControlStateNormal);
+            GlobalDrawing::changeButtonWithPlist(ClaimButtonLook::kPending, m_getReward.get(),
+                                                 engine::kControlStateHighlighted);
             break;
         case 2: ClaimButtonLook::claimed(m_getReward.get()); break;
         case 0: ClaimButtonLook::pending(m_getReward.get(), engine::kControlStateDisabled, false); break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +14,8 @@
 #include "events/EventTitle.h"
 #include "events/SuperGiftInfo.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -52,7 +54,8 @@ void EventActionSuperBag::initInfo() {
         slot->setVisible(shown);
         if (!shown) continue;
         const ActivityReward& line = *info->reward[k - 1];
-        Global::changeSpriteWithPlist(line.picture + ".png", dynamic_cast<engine::Sprite*>(slot->getChildByTag(kPictureTag)));
+        GlobalDrawing::changeSpriteWithPlist(line.picture + ".png",
+                                             dynamic_cast<engine::Sprite*>(slot->getChildByTag(kPictureTag)));
         if (auto* name = dynamic_cast<engine::LabelTTF*>(slot->getChildByTag(kNameTag))) name->setString(line.name);
         if (auto* count = dynamic_cast<engine::LabelTTF*>(slot->getChildByTag(kCountTag)))
             count->setString("x" + std::to_string(line.num));
@@ -75,8 +78,8 @@ void EventActionSuperBag::eventUpdate() {
 void EventActionSuperBag::on_btn_Buy(engine::Ref*, engine::ControlEvent) {
     SuperGiftInfo* info = recordOf(m_title);
     if (!info) return;
-    Global::showMessageBox(CommonMessage::createWithMessage(
-        "是否花费" + std::to_string(info->num) + "金币购买超级大礼包?", kBuyPost, ""));
+    GlobalWindows::showMessageBox(
+        CommonMessage::createWithMessage("是否花费" + std::to_string(info->num) + "金币购买超级大礼包?", kBuyPost, ""));
 }
 
 void EventActionSuperBag::on_btn_Buy_CallBack() {

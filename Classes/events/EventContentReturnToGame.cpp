@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -10,7 +11,7 @@
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OldPlayerReturn.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 EventContentReturnToGame* EventContentReturnToGame::create() {
     return engine::createAutoreleased<EventContentReturnToGame>();
@@ -25,7 +26,8 @@ void EventContentReturnToGame::initView(EventTitle* title) {
         item->setVisible(shown);
         if (!shown) continue;
         const ActivityReward& line = *info->reward[i - 1];
-        Global::changeSpriteWithPlist(line.picture + ".png", dynamic_cast<engine::Sprite*>(item->getChildByTag(1)));
+        GlobalDrawing::changeSpriteWithPlist(line.picture + ".png",
+                                             dynamic_cast<engine::Sprite*>(item->getChildByTag(1)));
         if (auto* name = dynamic_cast<engine::LabelTTF*>(item->getChildByTag(2))) name->setString(line.name);
         if (auto* count = dynamic_cast<engine::LabelTTF*>(item->getChildByTag(3)))
             count->setString("x" + std::to_string(line.num));

@@ -6,6 +6,7 @@
 
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,8 @@
 #include "events/VipTakeTran.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "staff/StarCardLogic.h"
 
 namespace {
@@ -60,12 +62,12 @@ struct Refusal {
 // Closes the wait window and judges the reply: true on "ret" 0; otherwise shows the listed text of the
 // code, or the system error box for any other, and answers false.
 bool accepted(engine::Dictionary* reply, std::initializer_list<Refusal> listed) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (ReplyValues::succeeded(reply)) return true;
     const int ret = ReplyValues::integer(reply, "ret");
     for (const Refusal& r : listed)
         if (r.code == ret) {
-            Global::showMsgBox(r.text);
+            GlobalWindows::showMsgBox(r.text);
             return false;
         }
     Transaction::showUnknownCode(ret);
@@ -143,79 +145,81 @@ void EventLogic::takeEventInfo(int number) {
     } else if (number == 2) {
         getEvent7();
     } else if (number >= 3 && number <= 9) {
-        Global::openWaitWin();
+        GlobalWindows::openWaitWin();
         Transaction::send<GetActivityInfoTran>(numberParams("code", number), number);
     }
 }
 
-bool EventLogic::checkEvent8Take(int n) const { return TakenPacks::contains(Global::instance()->ownPlayer.event8, n); }
+bool EventLogic::checkEvent8Take(int n) const {
+    return TakenPacks::contains(GlobalPlayers::get()->ownPlayer.event8, n);
+}
 
 void EventLogic::takeUseCash(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<TakeUseCashTran>(numberParams("num", n), n);
 }
 
 void EventLogic::vipTake(int vipLevel) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<VipTakeTran>(numberParams("num", vipLevel), vipLevel);
 }
 
 void EventLogic::exchangejf(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<ExchangeJfTran>(numberParams("num", n), n);
 }
 
 void EventLogic::buyEvent3(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<Event3Tran>(numberParams("num", n), n);
 }
 
 void EventLogic::takeEvent7(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<Event7Tran>(numberParams("num", n), n);
 }
 
 void EventLogic::takeEvent8(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<Event8Tran>(numberParams("num", n), n);
 }
 
 void EventLogic::takeEvent9(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<Event9Tran>(numberParams("num", n), n);
 }
 
 void EventLogic::takeEvent10(int n) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<Event10Tran>(numberParams("num", n), n);
 }
 
 void EventLogic::takeBackCash() {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     // The claim names no amount; the server needs a number all the same.
     Transaction::send<TakeBackCashTran>(numberParams("num", 0));
 }
 
 void EventLogic::getEvent7() {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<GetEvent7Tran>();
 }
 
 void EventLogic::getActivityReward(int code) {
     engine::log(engine::LogLevel::Info, "活动的code：[%d]", code);
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<GetActivityRewardTran>(numberParams("code", code), code);
 }
 
 void EventLogic::takeUseCashOver(engine::Dictionary* reply, int n) {
     if (!accepted(reply, {{154, "领取条件不满足无法领取奖励"}})) return;
-    TakenPacks::add(Global::instance()->ownPlayer.event2, n);
+    TakenPacks::add(GlobalPlayers::get()->ownPlayer.event2, n);
     credit(reply);
 }
 
 void EventLogic::vipTakeOver(engine::Dictionary* reply, int vipLevel) {
     if (!accepted(reply, {{154, "VIP等级不足无法领取奖励"}})) return;
-    TakenPacks::add(Global::instance()->ownPlayer.event5, vipLevel);
+    TakenPacks::add(GlobalPlayers::get()->ownPlayer.event5, vipLevel);
     credit(reply);
 }
 
@@ -235,7 +239,7 @@ void EventLogic::takeEvent7Over(engine::Dictionary* reply, int) {
 
 void EventLogic::takeEvent8Over(engine::Dictionary* reply, int n) {
     if (accepted(reply, {{154, kConditionNotMet}, {157, kEventNotRunning}})) {
-        TakenPacks::add(Global::instance()->ownPlayer.event8, n);
+        TakenPacks::add(GlobalPlayers::get()->ownPlayer.event8, n);
         credit(reply);
     }
     post(kActivePanelRefresh);
@@ -259,11 +263,11 @@ void EventLogic::takeEvent10Over(engine::Dictionary* reply, int) {
 
 void EventLogic::takeBackCashOver(engine::Dictionary* reply) {
     if (accepted(reply, {{154, kConditionNotMet}, {158, "今日已经领取过，请明日再来"}})) {
-        Player& own = Global::instance()->ownPlayer;
+        Player& own = GlobalPlayers::get()->ownPlayer;
         own.canTake = 2;
         own.backCash = ReplyValues::integer(reply, "p");
         // The amount is shown as the number read, never as text from outside.
-        Global::showMsgBox("成功领取200个金币,还剩余" + std::to_string(own.backCash) + "个金币未领取");
+        GlobalWindows::showMsgBox("成功领取200个金币,还剩余" + std::to_string(own.backCash) + "个金币未领取");
     }
     post(kActivePanelRefresh);
 }
@@ -281,7 +285,7 @@ void EventLogic::getEvent7Over(engine::Dictionary* reply) {
 }
 
 void EventLogic::getActivityRewardOver(engine::Dictionary* reply, int) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     // A refused claim ends without a box: the page keeps its button as it was.
     if (!ReplyValues::succeeded(reply)) return;
     engine::Dictionary* p = ReplyValues::dictAt(reply, "p");

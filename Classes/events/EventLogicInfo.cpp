@@ -8,12 +8,15 @@
 #include "data/DrinkCf.h"
 #include "data/ItemConfig.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "data/StarCardConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "events/ActivityTextReward.h"
 #include "events/ContentHighInvite.h"
@@ -27,7 +30,8 @@
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -156,7 +160,7 @@ engine::RefPtr<engine::Ref> superGift(const engine::Dictionary* entry) {
     info->id = ReplyValues::integer(entry, "id");
     info->num = ReplyValues::integer(entry, "num");
     const int read = ReplyValues::integer(entry, "status");
-    const int vip = Global::instance()->ownPlayer.vip;
+    const int vip = GlobalPlayers::get()->ownPlayer.vip;
     info->status = read == 0 && vip > 0 ? 1 : read;
     engine::log(engine::LogLevel::Debug, "status : %d , vip : %d  , eventStatus : %d", read, vip, info->status);
     return info;
@@ -236,7 +240,7 @@ engine::RefPtr<engine::Ref> recordOf(int number, const engine::Dictionary* p) {
             });
         case 9: {
             engine::RefPtr<ContentRecommendMe> info = engine::adopt(new ContentRecommendMe());
-            const Player& own = Global::instance()->ownPlayer;
+            const Player& own = GlobalPlayers::get()->ownPlayer;
             info->spreader = own.spreader;
             info->bindSpreader = own.bindSpreader;
             info->bindPlayerCount = ReplyValues::integer(p, "bindPlayerCount");
@@ -324,10 +328,10 @@ bool EventLogic::rewardText(const engine::Array* entries, std::string& out) {
 }
 
 void EventLogic::takeEventInfoOver(engine::Dictionary* reply, int number) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     if (!ReplyValues::succeeded(reply)) {
-        if (ret == 420) return Global::showMsgBox("今天已经签到，不能重复签到！");
+        if (ret == 420) return GlobalWindows::showMsgBox("今天已经签到，不能重复签到！");
         return Transaction::showUnknownCode(ret);
     }
     const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");

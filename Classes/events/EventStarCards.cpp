@@ -1,15 +1,16 @@
 // The star-card cell on the event pages.
 #include "events/EventStarCards.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "staff/HireStarCell.h"
 
 engine::Node* EventStarCards::show(engine::Layer* place, StarCard* card, float scale) {
     if (!place || !card) return nullptr;
-    auto* cell = dynamic_cast<HireStarCell*>(
-        Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), place));
+    auto* cell = dynamic_cast<HireStarCell*>(GlobalWindows::openSubUI(
+        HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), place));
     if (!cell) return nullptr;
     cell->ignoreAnchorPointForPosition(false);
     cell->setAnchorPoint(engine::Point(0.5f, 0.5f));

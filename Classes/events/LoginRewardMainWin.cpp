@@ -12,7 +12,8 @@
 #include "events/ActivityLogic.h"
 #include "events/LoginRewardTodayWin.h"
 #include "events/LoginRewardTotalWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 LoginRewardMainWin::LoginRewardMainWin() {
@@ -61,9 +62,9 @@ void LoginRewardMainWin::initRewardMain(int page) {
         if (m_todayButton) m_todayButton->setEnabled(false);
         auto* today = dynamic_cast<LoginRewardTodayWin*>(m_content->getChildByTag(kTodayTag));
         if (!today)
-            today = dynamic_cast<LoginRewardTodayWin*>(Global::openSubUI(
-                LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName, LoginRewardTodayWinLoader::loader(),
-                m_content.get()));
+            today = dynamic_cast<LoginRewardTodayWin*>(
+                GlobalWindows::openSubUI(LoginRewardTodayWin::kLayoutFile, LoginRewardTodayWin::kClassName,
+                                         LoginRewardTodayWinLoader::loader(), m_content.get()));
         if (today) {
             today->setTag(kTodayTag);
             today->setTodayInfo(info);
@@ -72,16 +73,16 @@ void LoginRewardMainWin::initRewardMain(int page) {
         if (m_totalButton) m_totalButton->setEnabled(false);
         auto* total = dynamic_cast<LoginRewardTotalWin*>(m_content->getChildByTag(kTotalTag));
         if (!total)
-            total = dynamic_cast<LoginRewardTotalWin*>(Global::openSubUI(
-                LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName, LoginRewardTotalWinLoader::loader(),
-                m_content.get()));
+            total = dynamic_cast<LoginRewardTotalWin*>(
+                GlobalWindows::openSubUI(LoginRewardTotalWin::kLayoutFile, LoginRewardTotalWin::kClassName,
+                                         LoginRewardTotalWinLoader::loader(), m_content.get()));
         if (total) {
             total->setTag(kTotalTag);
             total->setTotalInfo(info);
         }
     }
     if (!info) return;
-    Global::changeSpriteWithPlist("img_Month_" + std::to_string(info->currMonth) + ".png", m_month.get());
+    GlobalDrawing::changeSpriteWithPlist("img_Month_" + std::to_string(info->currMonth) + ".png", m_month.get());
     if (m_loginTimes) m_loginTimes->setString("已签到 " + std::to_string(info->signedDays) + " 天");
 }
 
@@ -97,7 +98,7 @@ void LoginRewardMainWin::switchTo(int page) {
     if (m_page == page || !m_content) return;
     engine::ControlButton* shown = page == kToday ? m_todayButton.get() : m_totalButton.get();
     engine::ControlButton* other = page == kToday ? m_totalButton.get() : m_todayButton.get();
-    Global::setDisableButton(other, shown);
+    GlobalDrawing::setDisableButton(other, shown);
     m_content->removeChildByTag(page == kToday ? kTotalTag : kTodayTag, true);
     initRewardMain(page);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -10,7 +11,8 @@
 #include "events/ActivityLogic.h"
 #include "events/SigninInfo.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 LoginRewardTodayWin::LoginRewardTodayWin() {
@@ -59,15 +61,16 @@ void LoginRewardTodayWin::setTodayInfo(SigninInfo* info) {
         const bool reward = !day->picture.empty();
         auto* picture = dynamic_cast<engine::Sprite*>(cell->getChildByTag(kPictureTag));
         if (picture) picture->setVisible(reward);
-        if (reward) Global::changeSpriteWithPlist(day->picture + ".png", picture);
+        if (reward) GlobalDrawing::changeSpriteWithPlist(day->picture + ".png", picture);
         if (auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(kCountTag))) {
             count->setVisible(reward);
             count->setString(reward ? "x " + std::to_string(day->num) : std::string());
         }
         if (auto* mark = dynamic_cast<engine::Sprite*>(cell->getChildByTag(kMarkTag))) {
             mark->setVisible(day->state != ActivityReward::kFuture);
-            if (day->state == ActivityReward::kNotSigned) Global::changeSpriteWithPlist("img_No_Visit.png", mark);
-            if (day->state == ActivityReward::kSigned) Global::changeSpriteWithPlist("img_Has_Visit.png", mark);
+            if (day->state == ActivityReward::kNotSigned)
+                GlobalDrawing::changeSpriteWithPlist("img_No_Visit.png", mark);
+            if (day->state == ActivityReward::kSigned) GlobalDrawing::changeSpriteWithPlist("img_Has_Visit.png", mark);
         }
         cell->removeChildByTag(kBackTag, true);
         const bool today = static_cast<int>(index) == info->todayIndex;
@@ -84,12 +87,12 @@ void LoginRewardTodayWin::on_btn_VisitLater(engine::Ref*, engine::ControlEvent) 
     const SigninInfo* info = m_info.get();
     if (!info) return;
     if (info->coinsFillLeft > 0) {
-        Global::showMessageBox(CommonMessage::createWithMessage(
+        GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
             "老板,您确定要花费" + std::to_string(info->coinsFillPrice) + "钞票补签吗?", kFillConfirmed, ""));
     } else if (info->cashFillLeft < 1) {
-        Global::showMsgBox("老板,您已经没有补签次数了!");
+        GlobalWindows::showMsgBox("老板,您已经没有补签次数了!");
     } else {
-        Global::showMessageBox(CommonMessage::createWithMessage(
+        GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
             "老板,您确定要花费" + std::to_string(info->cashFillPrice) + "金币补签吗?", kFillConfirmed, ""));
     }
 }

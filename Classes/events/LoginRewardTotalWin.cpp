@@ -9,7 +9,7 @@
 #include "engine/ui/ControlButton.h"
 #include "events/ActivityLogic.h"
 #include "events/SigninInfo.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 LoginRewardTotalWin* LoginRewardTotalWin::create() { return engine::createAutoreleased<LoginRewardTotalWin>(); }
@@ -35,8 +35,8 @@ void LoginRewardTotalWin::setTotalInfo(SigninInfo* info) {
             const std::size_t line = static_cast<std::size_t>(j - 1);
             slot->setVisible(line < reward->rewards.size());
             if (!slot->isVisible()) continue;
-            Global::changeSpriteWithPlist(reward->rewards[line]->picture + ".png",
-                                          dynamic_cast<engine::Sprite*>(slot->getChildByTag(kPictureTag)));
+            GlobalDrawing::changeSpriteWithPlist(reward->rewards[line]->picture + ".png",
+                                                 dynamic_cast<engine::Sprite*>(slot->getChildByTag(kPictureTag)));
             if (auto* count = dynamic_cast<engine::LabelTTF*>(slot->getChildByTag(kCountTag)))
                 count->setString("x " + std::to_string(reward->rewards[line]->num));
         }
@@ -45,7 +45,7 @@ void LoginRewardTotalWin::setTotalInfo(SigninInfo* info) {
         switch (reward->state) {
             case TotalSigninReward::kClaimable:
                 button->setEnabled(true);
-                Global::changeButtonWithPlist("btn_Get_Reward_1.png", button, engine::kControlStateNormal);
+                GlobalDrawing::changeButtonWithPlist("btn_Get_Reward_1.png", button, engine::kControlStateNormal);
                 button->removeTargetWithActionForControlEvents(this, cccontrol_selector(LoginRewardTotalWin::on_btn_GetIt),
                                                                engine::kControlEventTouchUpInside);
                 button->addTargetWithActionForControlEvents(this, cccontrol_selector(LoginRewardTotalWin::on_btn_GetIt),
@@ -53,11 +53,11 @@ void LoginRewardTotalWin::setTotalInfo(SigninInfo* info) {
                 break;
             case TotalSigninReward::kClaimed:
                 button->setEnabled(false);
-                Global::changeButtonWithPlist("btn_Has_Get_Reward_2.png", button, engine::kControlStateDisabled);
+                GlobalDrawing::changeButtonWithPlist("btn_Has_Get_Reward_2.png", button, engine::kControlStateDisabled);
                 break;
             case TotalSigninReward::kLocked:
                 button->setEnabled(false);
-                Global::changeButtonWithPlist("btn_Get_Reward_2.png", button, engine::kControlStateDisabled);
+                GlobalDrawing::changeButtonWithPlist("btn_Get_Reward_2.png", button, engine::kControlStateDisabled);
                 break;
             default: break;
         }

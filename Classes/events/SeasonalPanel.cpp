@@ -3,10 +3,11 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/TipsCCNode.h"
 
@@ -23,7 +24,7 @@ std::string SeasonalPanel::tipOfCode(const std::string& code) {
 }
 
 engine::Node* SeasonalPanel::currentRoot() {
-    if (engine::Node* frame = Global::instance()->rootWin) return frame;
+    if (engine::Node* frame = GlobalRegistry::get()->rootWin) return frame;
     // Without a frame the bubble or window still shows, over everything.
     return engine::Director::getInstance()->getRunningScene();
 }

@@ -12,7 +12,8 @@
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveShow.h"
 #include "events/UISalesPromotionRootLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
 
@@ -35,7 +36,7 @@ void UIActiveButtonNode::setInfo(const EventCf* row) {
 
 void UIActiveButtonNode::onButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_button) m_button->setEnabled(false);
-    UISalesPromotionRootLayer* window = Global::instance()->salesPromotionLayer;
+    UISalesPromotionRootLayer* window = GlobalRegistry::get()->salesPromotionLayer;
     if (window) {
         window->removeCurrentNode();
         window->setCurrentActiveButtonNode(this);
@@ -52,21 +53,22 @@ void UIActiveButtonNode::onButtonClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIActiveButtonNode::createActiveDegreePointCallBack(Active* record) {
-    UISalesPromotionRootLayer* window = Global::instance()->salesPromotionLayer;
+    UISalesPromotionRootLayer* window = GlobalRegistry::get()->salesPromotionLayer;
     // Only the chosen event shows its panel, once.
     if (!window || window->getCurrentActiveButtonNode() != this || window->getCurrentActiveNode()) return;
-    auto* panel = dynamic_cast<UIActiveDegreeLayer*>(Global::openSubUI(
-        UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, UIActiveDegreeLayerLoader::loader(), window));
+    auto* panel = dynamic_cast<UIActiveDegreeLayer*>(
+        GlobalWindows::openSubUI(UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName,
+                                 UIActiveDegreeLayerLoader::loader(), window));
     if (!panel) return;
     panel->setInfo(record);
     window->setCurrentActiveNode(panel);
 }
 
 void UIActiveButtonNode::createActiveShow() {
-    UISalesPromotionRootLayer* window = Global::instance()->salesPromotionLayer;
+    UISalesPromotionRootLayer* window = GlobalRegistry::get()->salesPromotionLayer;
     if (!window) return;
-    auto* panel = dynamic_cast<UIActiveShow*>(
-        Global::openSubUI(UIActiveShow::kLayoutFile, UIActiveShow::kClassName, UIActiveShowLoader::loader(), window));
+    auto* panel = dynamic_cast<UIActiveShow*>(GlobalWindows::openSubUI(
+        UIActiveShow::kLayoutFile, UIActiveShow::kClassName, UIActiveShowLoader::loader(), window));
     if (!panel) return;
     panel->setInfo(m_row);
     window->setCurrentActiveNode(panel);

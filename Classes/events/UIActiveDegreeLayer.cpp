@@ -10,7 +10,8 @@
 #include "engine/ui/ControlButton.h"
 #include "events/Active.h"
 #include "events/UIActiveDegreePointLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/SharedNotifications.h"
 
@@ -123,7 +124,7 @@ void UIActiveDegreeLayer::setButton(int index, engine::ControlButton* button) {
     m_selected = index;
     setFlagSpritePosition();
     setContentLabel();
-    Global::setDisableButton(m_selectedButton, button);
+    GlobalDrawing::setDisableButton(m_selectedButton, button);
     m_selectedButton = button;
 }
 
@@ -147,9 +148,9 @@ void UIActiveDegreeLayer::getRewardSuccessCallback() {
 void UIActiveDegreeLayer::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
 void UIActiveDegreeLayer::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
-    auto* list = dynamic_cast<UIActiveDegreePointLayer*>(Global::openSubUI(
-        UIActiveDegreePointLayer::kLayoutFile, UIActiveDegreePointLayer::kClassName,
-        UIActiveDegreePointLayerLoader::loader(), this));
+    auto* list = dynamic_cast<UIActiveDegreePointLayer*>(
+        GlobalWindows::openSubUI(UIActiveDegreePointLayer::kLayoutFile, UIActiveDegreePointLayer::kClassName,
+                                 UIActiveDegreePointLayerLoader::loader(), this));
     if (list) list->setInfo(m_record.get());
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "events/EventLogic.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 void markDay(engine::Node* holder, int day) {
     if (!holder || day < 1 || day > 7) return;
     auto* marker = dynamic_cast<engine::Sprite*>(holder->getChildByTag(111 * day));
-    Global::changeSpriteWithPlist("hd_09" + std::to_string(day + 1) + ".png", marker);
+    GlobalDrawing::changeSpriteWithPlist("hd_09" + std::to_string(day + 1) + ".png", marker);
 }
 
 // The picture of an item (type 2) or furniture (type 3) entry; "" for any other kind or a missing row.
@@ -80,7 +80,7 @@ void UIFlashSaleLayer::onEnter() {
         if (!entry) continue;
         const std::string picture = pictureOf(entry);
         if (picture.empty()) continue;  // the slot keeps its place, so later entries stay in theirs
-        Global::changeSpriteWithPlist(picture, m_pictures[slot].get());
+        GlobalDrawing::changeSpriteWithPlist(picture, m_pictures[slot].get());
         if (m_counts[slot]) m_counts[slot]->setString("x" + std::to_string(ReplyValues::integer(entry, "num")));
     }
 }

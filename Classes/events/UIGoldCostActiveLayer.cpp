@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ScrollView.h"
 #include "events/UIGoldCostCellNode.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 UIGoldCostActiveLayer* UIGoldCostActiveLayer::create() { return engine::createAutoreleased<UIGoldCostActiveLayer>(); }
@@ -25,7 +27,7 @@ void UIGoldCostActiveLayer::onEnter() {
 }
 
 void UIGoldCostActiveLayer::initInfo() {
-    if (m_gold) m_gold->setString(std::to_string(Global::instance()->ownPlayer.res.useCash));
+    if (m_gold) m_gold->setString(std::to_string(GlobalPlayers::get()->ownPlayer.res.useCash));
 }
 
 void UIGoldCostActiveLayer::createCell() {
@@ -42,9 +44,9 @@ void UIGoldCostActiveLayer::createCell() {
     m_scrollView->setContentSize(engine::Size(view.width, height));
     m_scrollView->setContentOffset(engine::Point(0, -(height - view.height)));
     for (int i = 0; i < kLevels; ++i) {
-        auto* cell = dynamic_cast<UIGoldCostCellNode*>(Global::openSubUI(
-            UIGoldCostCellNode::kLayoutFile, UIGoldCostCellNode::kClassName, UIGoldCostCellNodeLoader::loader(),
-            m_scrollView->getContainer()));
+        auto* cell = dynamic_cast<UIGoldCostCellNode*>(
+            GlobalWindows::openSubUI(UIGoldCostCellNode::kLayoutFile, UIGoldCostCellNode::kClassName,
+                                     UIGoldCostCellNodeLoader::loader(), m_scrollView->getContainer()));
         if (!cell) continue;
         cell->setPosition(engine::Point(0, (rows - i - 1) * h));
         cell->initInfo(i);

@@ -3,6 +3,8 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "data/Player.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +13,9 @@
 #include "events/EventLogic.h"
 #include "events/TakenPacks.h"
 #include "events/UISecondActiveRootLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/TipsCCNode.h"
 
@@ -55,11 +59,11 @@ void UIGoldCostCellNode::initInfo(int index) {
 }
 
 void UIGoldCostCellNode::changeShowSprite(int index) {
-    if (index >= 0 && index < kLevels) Global::changeSpriteWithPlist(kPictures[index], m_show.get());
+    if (index >= 0 && index < kLevels) GlobalDrawing::changeSpriteWithPlist(kPictures[index], m_show.get());
 }
 
 bool UIGoldCostCellNode::isReward() const {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const int amount = amountOf(m_index);
     return amount > 0 && own.res.useCash >= amount && !TakenPacks::contains(own.event2, amount);
 }
@@ -83,7 +87,7 @@ void UIGoldCostCellNode::onTipsBtnClicked(engine::Ref* sender, engine::ControlEv
     at.y += button->getContentSize().height;
     if (button->getParent()) at = button->getParent()->convertToWorldSpace(at);
     // Over the activity window, whose touches take the bubble away again.
-    engine::Node* parent = Global::instance()->secondActiveRootLayer;
+    engine::Node* parent = GlobalRegistry::get()->secondActiveRootLayer;
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
     TipsCCNode* tip = TipsCCNode::create(parent);
     if (!tip) return;

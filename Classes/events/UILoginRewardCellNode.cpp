@@ -6,20 +6,21 @@
 #include "data/LoginRewardConfig.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 UILoginRewardCellNode* UILoginRewardCellNode::create() { return engine::createAutoreleased<UILoginRewardCellNode>(); }
 
 void UILoginRewardCellNode::initInfo(const LoginRewardConfig* row) {
     if (!row) return;
-    if (m_focus) m_focus->setVisible(row->day == Global::instance()->ownPlayer.loginDays);
+    if (m_focus) m_focus->setVisible(row->day == GlobalPlayers::get()->ownPlayer.loginDays);
     if (m_day) m_day->setString(std::to_string(row->day));
     if (m_count) m_count->setString("x" + std::to_string(row->num));
     if (m_name) m_name->setString(row->name);
     if (m_icon) {
         m_icon->setScale(0.8f);
-        Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+        GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
     }
 }
 

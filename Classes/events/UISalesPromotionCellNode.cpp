@@ -4,7 +4,7 @@
 #include "data/EventCf.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 UISalesPromotionCellNode* UISalesPromotionCellNode::create() {
@@ -19,7 +19,7 @@ bool UISalesPromotionCellNode::init() {
 
 void UISalesPromotionCellNode::initInfo(const EventCf* row) {
     if (!row) return;
-    Global::changeSpriteWithPlist(row->icon, m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(row->icon, m_icon.get());
     if (m_name) m_name->setString(row->title);
     if (m_content) m_content->setString(row->content);
 }

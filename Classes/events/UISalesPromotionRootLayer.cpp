@@ -4,18 +4,20 @@
 #include "data/ConfigLogic.h"
 #include "data/EventCf.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "events/UIActiveButtonNode.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
-UISalesPromotionRootLayer::UISalesPromotionRootLayer() { Global::instance()->salesPromotionLayer = this; }
+UISalesPromotionRootLayer::UISalesPromotionRootLayer() { GlobalRegistry::get()->salesPromotionLayer = this; }
 
 UISalesPromotionRootLayer::~UISalesPromotionRootLayer() {
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     if (hub->salesPromotionLayer == this) hub->salesPromotionLayer = nullptr;
 }
 
@@ -57,9 +59,9 @@ void UISalesPromotionRootLayer::createCell() {
     engine::Node* container = m_scrollView->getContainer();
     for (int i = 0; i < n; ++i) {
         const auto* row = dynamic_cast<const EventCf*>(events->objectAtIndex(static_cast<unsigned>(i)));
-        auto* button = dynamic_cast<UIActiveButtonNode*>(Global::openSubUI(
-            UIActiveButtonNode::kLayoutFile, UIActiveButtonNode::kClassName, UIActiveButtonNodeLoader::loader(),
-            container));
+        auto* button = dynamic_cast<UIActiveButtonNode*>(
+            GlobalWindows::openSubUI(UIActiveButtonNode::kLayoutFile, UIActiveButtonNode::kClassName,
+                                     UIActiveButtonNodeLoader::loader(), container));
         if (!button) continue;
         button->setPosition(engine::Point(0, (rows - i - 1) * h));
         button->setInfo(row);

@@ -1,6 +1,7 @@
 // The activity window: the tab column and the panel of the selected tab.
 #include "events/UISecondActiveRootLayer.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -8,19 +9,20 @@
 #include "engine/ui/ScrollView.h"
 #include "events/EventLogic.h"
 #include "events/UISecondActiveButtonNode.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/TipsCCNode.h"
 
 UISecondActiveRootLayer::UISecondActiveRootLayer() {
-    Global::instance()->secondActiveRootLayer = this;
+    GlobalRegistry::get()->secondActiveRootLayer = this;
     engine::NotificationCenter::getInstance()->addObserver(this, EventLogic::kActivePanelRefresh,
                                                            [this](engine::Ref*) { updateUI(); });
 }
 
 UISecondActiveRootLayer::~UISecondActiveRootLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::clearEntry(Global::instance()->secondActiveRootLayer, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->secondActiveRootLayer, this);
 }
 
 UISecondActiveRootLayer* UISecondActiveRootLayer::create() {
@@ -58,8 +60,8 @@ void UISecondActiveRootLayer::createCell() {
     m_scrollView->setContentOffset(engine::Point(0, -(height - view.height)));
     for (int i = 0; i < kTabs; ++i) {
         auto* tab = dynamic_cast<UISecondActiveButtonNode*>(
-            Global::openSubUI(UISecondActiveButtonNode::kLayoutFile, UISecondActiveButtonNode::kClassName,
-                              UISecondActiveButtonNodeLoader::loader(), m_scrollView->getContainer()));
+            GlobalWindows::openSubUI(UISecondActiveButtonNode::kLayoutFile, UISecondActiveButtonNode::kClassName,
+                                     UISecondActiveButtonNodeLoader::loader(), m_scrollView->getContainer()));
         if (!tab) continue;
         tab->setPosition(engine::Point(0, (rows - i - 1) * h));
         tab->setSprite(i);
@@ -108,7 +110,7 @@ void UISecondActiveRootLayer::updateUI() {
 
 void UISecondActiveRootLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {
     // The slot lets go at once: the window may live on a moment longer than its place on the scene.
-    Global::clearEntry(Global::instance()->secondActiveRootLayer, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->secondActiveRootLayer, this);
     removeFromParentAndCleanup(true);
 }
 

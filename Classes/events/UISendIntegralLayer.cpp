@@ -4,10 +4,11 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "events/EventLogic.h"
-#include "shell/hub/Global.h"
+#include "events/EventsNotifications.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallLayer.h"
-#include "events/EventsNotifications.h"
 
 namespace {
 constexpr const char* kTips[9] = {"使用后增加当日派对购买饮品上限10次",
@@ -36,14 +37,14 @@ void UISendIntegralLayer::onEnter() {
 }
 
 void UISendIntegralLayer::refresh(engine::Ref*) {
-    m_balance = Global::instance()->ownPlayer.res.vipjf;
+    m_balance = GlobalPlayers::get()->ownPlayer.res.vipjf;
     if (m_score) m_score->setString(std::to_string(m_balance));
 }
 
 std::string UISendIntegralLayer::tipText(int tag) { return tag >= 1 && tag <= 9 ? kTips[tag - 1] : ""; }
 
 void UISendIntegralLayer::exchange(int points) {
-    if (m_balance < points) return Global::showMsgWithLabel(kShortText);
+    if (m_balance < points) return GlobalWindows::showMsgWithLabel(kShortText);
     EventLogic::create()->exchangejf(points);
     refresh();
 }
@@ -61,7 +62,7 @@ void UISendIntegralLayer::on50000Clicked(engine::Ref*, engine::ControlEvent) { e
 void UISendIntegralLayer::onClicked(engine::Ref*, engine::ControlEvent) {
     engine::Node* parent = currentRoot();
     if (auto* mall = dynamic_cast<UIMallLayer*>(
-            Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
+            GlobalWindows::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
         mall->onRechargeBtnClicked(nullptr, engine::kControlEventTouchUpInside);
 }
 

@@ -1,10 +1,12 @@
 // The new-year luxury milestones panel.
 #include "events/UISpringActiveA.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ScrollView.h"
 #include "events/UISpringActiveACell.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 UISpringActiveA* UISpringActiveA::create() { return engine::createAutoreleased<UISpringActiveA>(); }
@@ -12,7 +14,7 @@ UISpringActiveA* UISpringActiveA::create() { return engine::createAutoreleased<U
 void UISpringActiveA::onEnter() {
     SeasonalPanel::onEnter();
     createCells();
-    if (m_gold) m_gold->setString(std::to_string(Global::instance()->ownPlayer.res.degree));
+    if (m_gold) m_gold->setString(std::to_string(GlobalPlayers::get()->ownPlayer.res.degree));
     if (m_list && m_list->getParent()) m_list->getParent()->reorderChild(m_list.get(), 1000);
 }
 
@@ -25,9 +27,9 @@ void UISpringActiveA::createCells() {
     m_list->setContentSize(engine::Size(view.width, kCells * h));
     m_list->setContentOffset(engine::Point(0, -(kCells * h - view.height)), false);
     for (int i = 0; i < kCells; ++i) {
-        auto* cell = dynamic_cast<UISpringActiveACell*>(Global::openSubUI(
-            UISpringActiveACell::kLayoutFile, UISpringActiveACell::kClassName, UISpringActiveACellLoader::loader(),
-            container));
+        auto* cell = dynamic_cast<UISpringActiveACell*>(
+            GlobalWindows::openSubUI(UISpringActiveACell::kLayoutFile, UISpringActiveACell::kClassName,
+                                     UISpringActiveACellLoader::loader(), container));
         if (!cell) continue;
         cell->setPosition(engine::Point(0, (kCells - i - 1) * h));
         cell->initInfo(i);

@@ -1,10 +1,12 @@
 // One luxury milestone of the new-year panel.
 #include "events/UISpringActiveACell.h"
 
+#include "data/Player.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "events/EventLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -31,8 +33,8 @@ std::string UISpringActiveACell::tipCode(int index, int tag) {
 void UISpringActiveACell::initInfo(int index) {
     if (index < 0 || index >= 7) return;
     m_index = index;
-    if (m_show) Global::changeSpriteWithPlist(m_pResoure[index], m_show.get());
-    const Player& own = Global::instance()->ownPlayer;
+    if (m_show) GlobalDrawing::changeSpriteWithPlist(m_pResoure[index], m_show.get());
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const int milestone = kMilestones[index];
     if (own.event8.find("," + std::to_string(milestone) + ",") != std::string::npos)
         m_state = 2;

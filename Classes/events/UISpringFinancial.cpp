@@ -1,17 +1,18 @@
 // The wealth-management cash-back panel.
 #include "events/UISpringFinancial.h"
 
+#include "data/Player.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "events/EventLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 UISpringFinancial* UISpringFinancial::create() { return engine::createAutoreleased<UISpringFinancial>(); }
 
 void UISpringFinancial::initInfo() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const int untaken = own.backCash;
     if (m_gold[5]) m_gold[5]->setString(std::to_string(untaken == 0 ? 0 : kTotal - untaken));
     if (m_gold[6]) m_gold[6]->setString(std::to_string(untaken));

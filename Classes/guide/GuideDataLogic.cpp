@@ -6,11 +6,13 @@
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
+#include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/Navigator.h"
 
 GuideDataLogic* GuideDataLogic::create() { return instance(); }
@@ -18,7 +20,7 @@ GuideDataLogic* GuideDataLogic::create() { return instance(); }
 void GuideDataLogic::startGuideData(int id) {
     if (busy) return;
     busy = true;
-    Global* hub = Global::instance();
+    GlobalPlayers* hub = GlobalPlayers::get();
     hub->employeeTable = engine::RefPtr<engine::Dictionary>(engine::Dictionary::create());
 
     Player& own = hub->ownPlayer;

@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "guide/GuideStage.h"
 #include "guide/TutorialLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void GuideLogic::removeGuiLayer() { stage().removeOlderOverlay(); }
 void GuideLogic::close() { stage().removeOlderBox(); }
 
 void GuideLogic::hoodlumUpdate(float) {
-    if (Global::instance()->isInGuide()) stage().followOlderHooligan();
+    if (GlobalGuideState::get()->isInGuide()) stage().followOlderHooligan();
 }
 
 void GuideLogic::stepLogic() {

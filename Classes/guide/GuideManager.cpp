@@ -3,12 +3,13 @@
 
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/Node.h"
 #include "guide/Guide.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Screens.h"
 
 namespace {
@@ -41,7 +42,7 @@ void GuideManager::releaseShared() { destroyInstance(); }
 void GuideManager::pointAtTaskButton() {
     engine::Node* button = Screens::get().mainScreenMember("btn_Quest");
     if (!button) return;
-    Global::addArrow(button);
+    GlobalWindows::addArrow(button);
     engine::Node* arrow = button->getChildByTag(kArrowTag);
     if (!arrow) return;
     const engine::Size& size = button->getContentSize();
@@ -56,7 +57,7 @@ void GuideManager::nextStep() {
     }
     engine::Node* club = Screens::get().clubScene();
     if (m_step == kTips) {
-        if (club) Global::openSubUI(kLayoutFile, kClassName, GuideLoader::loader(), club);
+        if (club) GlobalWindows::openSubUI(kLayoutFile, kClassName, GuideLoader::loader(), club);
         SaveUserInfo::setGuideState(kDone);
         return;
     }
@@ -75,7 +76,7 @@ void GuideManager::nextStep() {
 void GuideManager::createGuide(engine::Node* target, const std::string& text) {
     engine::Node* club = Screens::get().clubScene();
     if (!club) return;
-    auto* tip = dynamic_cast<Guide*>(Global::openSubUI(kLayoutFile, kClassName, GuideLoader::loader(), club));
+    auto* tip = dynamic_cast<Guide*>(GlobalWindows::openSubUI(kLayoutFile, kClassName, GuideLoader::loader(), club));
     if (!tip) return;
     tip->setText(text);
     tip->initWithNode(target);

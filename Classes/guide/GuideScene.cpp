@@ -1,10 +1,11 @@
 // The new-player guide's opening scene.
 #include "guide/GuideScene.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "guide/NewGuideLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 GuideScene* GuideScene::create() { return engine::createAutoreleased<GuideScene>(); }
 
@@ -21,4 +22,4 @@ void GuideScene::onEnter() {
     NewGuideLogic::create()->setGuideId(1);
 }
 
-void GuideScene::keyBackClicked() { Global::showDlgBox(kQuitText); }
+void GuideScene::keyBackClicked() { GlobalWindows::showDlgBox(kQuitText); }

@@ -22,7 +22,8 @@
 #include "guide/RoleSettingValue.h"
 #include "net/ReplyValues.h"
 #include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/SharedNotifications.h"
 
@@ -39,7 +40,7 @@ bool isDanceFloor(const Building* build) {
 }
 
 // The room's tile map registers itself as the live map when the map layer reads it.
-GameMap* liveMap() { return Global::instance()->gameMap; }
+GameMap* liveMap() { return GlobalRegistry::get()->gameMap; }
 
 int depthOf(const engine::Point& tile) { return static_cast<int>((tile.x + tile.y) * 100 + tile.y); }
 
@@ -168,9 +169,9 @@ bool LocalPartyItemLayer::isCanMove(const engine::Point& tile) const {
 void LocalPartyItemLayer::actionMoveRole() {
     const RoleSettingValue* geometry = RoleSettingValue::shareValue();
     if (m_guests->count() > 0) {
-        const int index = Global::random(0, static_cast<int>(m_guests->count()) - 1);
-        const int x = Global::random(0, geometry->getXExtent() - 1);
-        const int y = Global::random(0, geometry->getYExtent() - 1);
+        const int index = GlobalFormat::random(0, static_cast<int>(m_guests->count()) - 1);
+        const int x = GlobalFormat::random(0, geometry->getXExtent() - 1);
+        const int y = GlobalFormat::random(0, geometry->getYExtent() - 1);
         auto* guest = dynamic_cast<LocalPartyRoleNode*>(m_guests->objectAtIndex(static_cast<std::size_t>(index)));
         const engine::Point tile(static_cast<float>(x), static_cast<float>(y));
         if (guest && isCanMove(tile) && !guest->isSeated()) guest->moveToPoint(tile);
@@ -185,8 +186,8 @@ bool LocalPartyItemLayer::freeTileFor(const LocalPartyRoleNode* guest, engine::P
     // Its own tile or its last goal would not get it up.
     auto usable = [&](const engine::Point& t) { return isCanMove(t) && t != here && t != guest->getTargetTile(); };
     for (int draw = 0; draw < kFreeTileDraws; ++draw) {
-        const int x = Global::random(0, geometry->getXExtent() - 1);
-        const int y = Global::random(0, geometry->getYExtent() - 1);
+        const int x = GlobalFormat::random(0, geometry->getXExtent() - 1);
+        const int y = GlobalFormat::random(0, geometry->getYExtent() - 1);
         tile = engine::Point(static_cast<float>(x), static_cast<float>(y));
         if (usable(tile)) return true;
     }

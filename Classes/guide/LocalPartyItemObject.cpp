@@ -15,7 +15,8 @@
 #include "data/DrinkCf.h"
 #include "drinks/DrinkButton.h"
 #include "engine/core/Log.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool LocalPartyItemObject::init(Building* build) {
     const BuildConfig& row = build->config;
     const std::string layout = row.skincode + ".ccbi";
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* root = Global::openNode(layout.c_str(), this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* root = GlobalWindows::openNode(layout.c_str(), this, RoleLoader::loader(), &manager)) {
         m_manager = manager;
         root->setTag(kPictureTag);
         for (int tag : {3, 4})
@@ -103,7 +104,7 @@ void LocalPartyItemObject::addDance(int) {
     engine::Node* root = picture();
     if (!root || root->getChildByTag(kDancerTag)) return;
     char look[16];
-    std::snprintf(look, sizeof look, "lw%d", Global::random(0, 2) + 1);
+    std::snprintf(look, sizeof look, "lw%d", GlobalFormat::random(0, 2) + 1);
     DancerNPC* dancer = DancerNPC::create(look);
     if (!dancer) return;
     dancer->setPosition(engine::Point(0, RetinaTools::RetinaScale(64)));
@@ -115,7 +116,7 @@ void LocalPartyItemObject::addDrinkButton(const std::string& code, int level) {
     engine::Node* bartender = root ? root->getChildByTag(kBartenderTag) : nullptr;
     const DrinkCf* row = ConfigLogic::create()->getDrinkCf(code, level);
     auto* button = dynamic_cast<DrinkButton*>(
-        Global::openSubUI("DrinkButton.ccbi", "DrinkButton", DrinkButtonLoader::loader(), bartender));
+        GlobalWindows::openSubUI("DrinkButton.ccbi", "DrinkButton", DrinkButtonLoader::loader(), bartender));
     if (!button) {
         engine::log(engine::LogLevel::Warn, "local party: drink button for %s not made", code.c_str());
         return;

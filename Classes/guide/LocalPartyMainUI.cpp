@@ -8,7 +8,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/GuideDataLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 LocalPartyMainUI::LocalPartyMainUI() { s_current = this; }
@@ -41,7 +41,7 @@ void LocalPartyMainUI::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void LocalPartyMainUI::onGoHome(engine::Ref*, engine::ControlEvent) {
     // The demonstration club is the own player's: the user id the hub keeps as text, read as an integer.
-    const std::string& text = Global::instance()->ownUserId;
+    const std::string& text = GlobalPlayers::get()->ownUserId;
     int id = 0;
     std::from_chars(text.data(), text.data() + text.size(), id);
     GuideDataLogic::create()->startGuideData(id);

@@ -9,13 +9,15 @@
 #include "data/ActConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
 #include "guide/LocalPartyItemObject.h"
 #include "guide/NewGuideLogic.h"
 #include "guide/RoleSettingValue.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
 
 LocalPartyRoleNode::~LocalPartyRoleNode() = default;
@@ -32,7 +34,7 @@ bool LocalPartyRoleNode::init(const std::string& figure) {
     m_figure = figure;
     const std::string layout = figure + ".ccbi";
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* root = Global::openNode(layout.c_str(), this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* root = GlobalWindows::openNode(layout.c_str(), this, RoleLoader::loader(), &manager)) {
         m_manager = manager;
         addChild(root, 3, kFigureTag);
         setAnimationName("zlx");
@@ -75,7 +77,7 @@ void LocalPartyRoleNode::setRoleName(const std::string& name) {
 void LocalPartyRoleNode::setGuanQuan() {
     if (!getChildByTag(kFigureTag) || getChildByTag(kHaloTag)) return;
     engine::AnimationManager* manager = nullptr;
-    engine::Node* halo = Global::openNode("cjmxtexiao.ccbi", this, RoleLoader::loader(), &manager);
+    engine::Node* halo = GlobalWindows::openNode("cjmxtexiao.ccbi", this, RoleLoader::loader(), &manager);
     if (!halo) return;
     if (manager) manager->runAnimationsForSequenceIndex(0, 0);
     addChild(halo, 2, kHaloTag);
@@ -175,7 +177,7 @@ void LocalPartyRoleNode::actionSitDownNode(engine::Node* node) {
     engine::Node* root = chair->getChildByTag(LocalPartyItemObject::kPictureTag);
     (root ? root : chair)->addChild(copy.get());
     m_seated = true;
-    if (m_own && Global::instance()->isInGuide()) NewGuideLogic::create()->stepNext();
+    if (m_own && GlobalGuideState::get()->isInGuide()) NewGuideLogic::create()->stepNext();
 }
 
 void LocalPartyRoleNode::setSitDown(bool hidden) {

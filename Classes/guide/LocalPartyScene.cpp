@@ -9,6 +9,7 @@
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "engine/io/Plist.h"
@@ -20,7 +21,8 @@
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Navigator.h"
 
 namespace {
@@ -160,8 +162,8 @@ bool LocalPartyScene::initWith(engine::Dictionary* data) {
 }
 
 void LocalPartyScene::loadPartyUI() {
-    engine::Node* ui = Global::openSubUI(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
-                                         LocalPartyMainUILoader::loader(), this);
+    engine::Node* ui = GlobalWindows::openSubUI(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
+                                                LocalPartyMainUILoader::loader(), this);
     if (ui) reorderChild(ui, kMainUIZ);
 }
 
@@ -195,5 +197,5 @@ void LocalPartyScene::onEnter() {
         return;
     }
     // The guide goes on in the party room at step 7.
-    if (Global::instance()->isInGuide()) NewGuideLogic::create()->setGuideId(7);
+    if (GlobalGuideState::get()->isInGuide()) NewGuideLogic::create()->setGuideId(7);
 }

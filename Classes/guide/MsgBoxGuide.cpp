@@ -2,10 +2,11 @@
 #include "guide/MsgBoxGuide.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "guide/NewGuideLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -42,7 +43,8 @@ MsgBoxGuide* MsgBoxGuide::createDlg() {
     if (s_dialog) return s_dialog;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return nullptr;
-    auto* made = dynamic_cast<MsgBoxGuide*>(Global::openSubUI(kDialogFile, kClassName, MsgBoxGuideLoader::loader(), scene));
+    auto* made = dynamic_cast<MsgBoxGuide*>(
+        GlobalWindows::openSubUI(kDialogFile, kClassName, MsgBoxGuideLoader::loader(), scene));
     if (!made) return nullptr;
     made->setZOrder(kDialogZ);
     s_dialog = made;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "club/ClubNotifications.h"
 #include "data/FeatureStores.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
@@ -16,14 +17,15 @@
 #include "engine/scene/Scene.h"
 #include "guide/GuideDataLogic.h"
 #include "guide/GuideLogTran.h"
+#include "guide/GuideNotifications.h"
 #include "guide/GuideStage.h"
 #include "net/Transaction.h"
 #include "party/PartyLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalClubState.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/Navigator.h"
 #include "shell/hub/Screens.h"
-#include "guide/GuideNotifications.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -146,9 +148,9 @@ void NewGuideLogic::page() {
     openGuideBox();
     stage().showPage(m_subStep);
     if (m_step != 5)
-        Global::instance()->setCustomerState(kGuestMode);
+        GlobalClubState::get()->setCustomerState(kGuestMode);
     else if (m_subStep == 502)
-        Global::instance()->setCustomerState(kStarGuestMode);
+        GlobalClubState::get()->setCustomerState(kStarGuestMode);
 }
 
 void NewGuideLogic::act() {
@@ -168,8 +170,8 @@ void NewGuideLogic::guide1Logic() {
     if (m_subStep == 108) {
         // Stored before the demonstration club is built, so a failure there resumes at step 2.
         SaveUserInfo::saveGuideIndex(2);
-        Global::instance()->guideResumePending = true;  // its furniture read starts that step
-        GuideDataLogic::create()->startGuideData(std::atoi(Global::instance()->ownUserId.c_str()));
+        GlobalGuideState::get()->guideResumePending = true;  // its furniture read starts that step
+        GuideDataLogic::create()->startGuideData(std::atoi(GlobalPlayers::get()->ownUserId.c_str()));
     }
 }
 
@@ -195,7 +197,7 @@ void NewGuideLogic::guide4Logic() {
 
 void NewGuideLogic::guide5Logic() {
     page();
-    if (m_subStep == 501) Global::instance()->menuEnabled = false;
+    if (m_subStep == 501) GlobalClubState::get()->menuEnabled = false;
     if (m_subStep == 502) {
         stage().setDialogTaps(false);
         // Nothing the player does ends this sub-step: the guide goes on to the parties at once.
@@ -206,7 +208,7 @@ void NewGuideLogic::guide5Logic() {
 
 void NewGuideLogic::guide6Logic() {
     page();
-    if (m_subStep == 601) Global::instance()->menuEnabled = true;
+    if (m_subStep == 601) GlobalClubState::get()->menuEnabled = true;
     act();
     // The party window shows no highlight of its own to end this sub-step: the guide joins at once.
     if (m_subStep == 602) advanceNow();
@@ -218,7 +220,7 @@ void NewGuideLogic::guide7Logic() {
     act();
     if (m_subStep == 707) {
         SaveUserInfo::saveGuideIndex(8);
-        Global::instance()->guideResumePending = true;
+        GlobalGuideState::get()->guideResumePending = true;
         Navigator::get().toClubLoading();
     }
 }
@@ -261,9 +263,9 @@ void NewGuideLogic::guide11Logic() {
 
 void NewGuideLogic::guide12Logic() {
     page();
-    if (m_subStep == 1201) Global::instance()->menuEnabled = false;
+    if (m_subStep == 1201) GlobalClubState::get()->menuEnabled = false;
     if (m_subStep == 1206) {
-        Global::instance()->menuEnabled = true;
+        GlobalClubState::get()->menuEnabled = true;
         stage().closeDialog();
         stage().showOverlay({nullptr, GuideStage::Target::kBlocker});
         stage().makeDarkLayer();
@@ -288,11 +290,11 @@ void NewGuideLogic::closeGuide() {
 }
 
 void NewGuideLogic::defendGameOver() {
-    if (Global::instance()->isInGuide()) setGuideId(12);
+    if (GlobalGuideState::get()->isInGuide()) setGuideId(12);
 }
 
 void NewGuideLogic::putChairOK() {
-    if (Global::instance()->isInGuide()) stepNext();
+    if (GlobalGuideState::get()->isInGuide()) stepNext();
 }
 
 void NewGuideLogic::loadPartyListOk() {
@@ -300,5 +302,5 @@ void NewGuideLogic::loadPartyListOk() {
 }
 
 void NewGuideLogic::hoodlumUpdate(float) {
-    if (Global::instance()->isInGuide()) stage().followHooligan();
+    if (GlobalGuideState::get()->isInGuide()) stage().followHooligan();
 }

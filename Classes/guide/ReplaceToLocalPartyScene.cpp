@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "guide/LocalPartyScene.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 engine::Scene* ReplaceToLocalPartyScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -24,7 +24,7 @@ ReplaceToLocalPartyScene* ReplaceToLocalPartyScene::create() {
 
 bool ReplaceToLocalPartyScene::init() {
     if (!engine::Layer::init()) return false;
-    Global::showLayerLodingMessageBox(this);
+    GlobalWindows::showLayerLodingMessageBox(this);
     scheduleOnce(schedule_selector(ReplaceToLocalPartyScene::replaceToParty), kDelaySeconds);
     return true;
 }

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "club/ClubNotifications.h"
 #include "data/ConfigLogic.h"
 #include "data/PingLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
+#include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -13,10 +16,11 @@
 #include "engine/ui/ControlButton.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ void showButton(engine::ControlButton* button, bool shown) {
 }  // namespace
 
 TaskRootWin::TaskRootWin() {
-    Global::instance()->taskRootWin = this;
+    GlobalRegistry::get()->taskRootWin = this;
     TaskLogic::create()->setRefreshTask(this);
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(TaskRootWin::completeSpecialTaskCallBack), kCompleteSpecial, nullptr);
@@ -52,7 +56,7 @@ TaskRootWin::TaskRootWin() {
 
 TaskRootWin::~TaskRootWin() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::clearEntry(Global::instance()->taskRootWin, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->taskRootWin, this);
     // A newer book took the listener over when it was built; only this one's own registration goes.
     if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this) logic->setRefreshTask(nullptr);
     EngineUtility::removeCacheForPlist(kSheet);
@@ -71,7 +75,7 @@ void TaskRootWin::onEnter() {
     engine::Layer::onEnter();
     PingLogic* heartbeat = PingLogic::create();
     if (!heartbeat->isRunning()) heartbeat->startUpdate();
-    if (Global::instance()->ownPlayer.res.level <= kDailyAboveLevel) showButton(m_daily.get(), false);
+    if (GlobalPlayers::get()->ownPlayer.res.level <= kDailyAboveLevel) showButton(m_daily.get(), false);
 }
 
 void TaskRootWin::registerWithTouchDispatcher() {
@@ -130,7 +134,7 @@ void TaskRootWin::on_btn_MainQuest(engine::Ref*, engine::ControlEvent) {
 void TaskRootWin::on_btn_FreeRefresh(engine::Ref*, engine::ControlEvent) { TaskLogic::create()->refreshTaskVip(); }
 
 void TaskRootWin::levelUpCallback(engine::Ref*) {
-    showButton(m_daily.get(), Global::instance()->ownPlayer.res.level > kDailyAboveLevel);
+    showButton(m_daily.get(), GlobalPlayers::get()->ownPlayer.res.level > kDailyAboveLevel);
 }
 
 void TaskRootWin::completeSpecialTaskCallBack(engine::Ref*) {}
@@ -155,7 +159,7 @@ void TaskRootWin::createTask(int tab) {
     }
     if (!m_contentArea) return;
     auto* content = dynamic_cast<TaskWin*>(
-        Global::openSubUI(kContentFile, kContentClass, TaskWinLoader::loader(), m_contentArea.get()));
+        GlobalWindows::openSubUI(kContentFile, kContentClass, TaskWinLoader::loader(), m_contentArea.get()));
     if (!content) return;
     m_content = engine::RefPtr<TaskWin>(content);
     content->start(tab);
@@ -174,7 +178,7 @@ void TaskRootWin::refresh() {
 }
 
 void TaskRootWin::setVip() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
     const int allowed = row ? row->taskRefresh : 0;
     if (own.vip == 0 && m_refresh) m_refresh->setEnabled(false);

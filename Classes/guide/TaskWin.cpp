@@ -10,6 +10,7 @@
 #include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
 #include "drinks/DrinksWin.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -20,7 +21,9 @@
 #include "guide/TaskLogic.h"
 #include "mail/SecPanelWin.h"
 #include "party/PartyListWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/hub/Screens.h"
@@ -90,14 +93,14 @@ std::string format(const char* pattern, Args... args) {
 RootWin* frameOf(engine::Node* node) {
     for (engine::Node* at = node; at; at = at->getParent())
         if (auto* frame = dynamic_cast<RootWin*>(at)) return frame;
-    return Global::instance()->rootWin;
+    return GlobalRegistry::get()->rootWin;
 }
 
 // Reads a window and shows it in the frame in place of the quest book, which stays on the frame's stack.
 template <class Window>
 Window* intoFrame(RootWin* frame, const char* file, const char* className, engine::NodeLoader* loader) {
     if (!frame) return nullptr;
-    engine::Node* window = Global::openSubUI(file, className, loader, nullptr);
+    engine::Node* window = GlobalWindows::openSubUI(file, className, loader, nullptr);
     if (!window) {
         engine::log(engine::LogLevel::Error, "quest book: %s could not be read", file);
         return nullptr;
@@ -111,7 +114,7 @@ template <class Window>
 Window* ontoClub(const char* file, const char* className, engine::NodeLoader* loader) {
     engine::Node* club = Screens::get().clubScene();
     if (!club) return nullptr;
-    return dynamic_cast<Window*>(Global::openSubUI(file, className, loader, club));
+    return dynamic_cast<Window*>(GlobalWindows::openSubUI(file, className, loader, club));
 }
 
 // The profile's goal is its change-head button.
@@ -119,9 +122,9 @@ void pointProfileAtQuickComplete(SelfInformationLayer* profile) { profile->addAr
 
 }  // namespace
 
-TaskWin::TaskWin() { Global::instance()->taskWin = this; }
+TaskWin::TaskWin() { GlobalRegistry::get()->taskWin = this; }
 
-TaskWin::~TaskWin() { Global::clearEntry(Global::instance()->taskWin, this); }
+TaskWin::~TaskWin() { GlobalRegistry::clearEntry(GlobalRegistry::get()->taskWin, this); }
 
 TaskWin* TaskWin::create() { return engine::createAutoreleased<TaskWin>(); }
 
@@ -174,7 +177,7 @@ void TaskWin::start(int tab) {
         const std::pair<int, engine::ControlButton*> arrows[] = {{kQuickArrowTag, m_quick.get()},
                                                                  {kClaimArrowTag, m_claim.get()}};
         for (const auto& [tag, button] : arrows) {
-            Global::addArrow(m_rewardBack.get());
+            GlobalWindows::addArrow(m_rewardBack.get());
             engine::Node* added = m_rewardBack->getChildByTag(kArrowTag);
             if (!added) continue;
             added->setAnchorPoint(engine::Point(0.5f, -0.12f));
@@ -310,7 +313,7 @@ void TaskWin::setInfo(int position) {
     if (first) {
         if (m_rewardIcon) {
             m_rewardIcon->setVisible(true);
-            Global::changeSpriteWithPlist(first->icon + ".png", m_rewardIcon.get());
+            GlobalDrawing::changeSpriteWithPlist(first->icon + ".png", m_rewardIcon.get());
         }
         setText(m_rewardText.get(), task->rewarddesc);
     } else {
@@ -333,13 +336,13 @@ void TaskWin::setQucikButton() {
     engine::Node* area = getParent();
     if (!area) return;
     if (kind == kKindClaimDaily) {
-        Global::addArrow(area);
+        GlobalWindows::addArrow(area);
         if (engine::Node* pointer = area->getChildByTag(kArrowTag)) {
             const engine::Size& size = area->getContentSize();
             pointer->setPosition(size.width * 0.38f, size.height + pointer->getContentSize().height / 2);
         }
     } else {
-        Global::removeArrow(area);
+        GlobalWindows::removeArrow(area);
     }
 }
 
@@ -348,9 +351,9 @@ void TaskWin::changeQuickButton(const char* normal, const char* highlighted, con
     m_quick->setTouchEnabled(true);
     m_quick->setVisible(true);
     if (engine::Node* quickArrow = arrow(kQuickArrowTag)) quickArrow->setVisible(true);
-    Global::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
 }
 
 // ---- the quick jump ----

@@ -2,6 +2,7 @@
 #include "guide/UIGuideLayer.h"
 
 #include "club/ItemAnimationLayer.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -11,7 +12,7 @@
 #include "guide/GuideButton.h"
 #include "guide/NewGuideLogic.h"
 #include "login/LoadingSprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 UIGuideLayer* s_live = nullptr;
@@ -47,7 +48,8 @@ bool UIGuideLayer::init() {
         m_button->setVisible(false);
         addChild(m_button.get());
     }
-    engine::Node* hand = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), nullptr);
+    engine::Node* hand =
+        GlobalWindows::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), nullptr);
     m_hand = engine::RefPtr<engine::Node>(hand ? hand : engine::Node::create());
     m_hand->setVisible(false);
     setArmed(false);

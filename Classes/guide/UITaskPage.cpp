@@ -11,7 +11,7 @@
 #include "events/Reward.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -133,7 +133,7 @@ void UITaskPage::setInfo(int i) {
     if (picture) {
         picture->setVisible(true);
         if (first->type != Reward::kFurniture) picture->setScale(1);
-        Global::changeSpriteWithPlist(first->icon + ".png", picture);
+        GlobalDrawing::changeSpriteWithPlist(first->icon + ".png", picture);
     }
     if (m_rewardLabels[2]) m_rewardLabels[2]->setString(task->rewarddesc);
 }

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
+#include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -13,7 +15,9 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "guide/UITaskSpecialLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 
@@ -32,7 +36,7 @@ bool anyDone(engine::Array* tasks) {
 }  // namespace
 
 UITaskRootLayer::UITaskRootLayer() {
-    Global::instance()->uiTaskRootLayer = this;
+    GlobalRegistry::get()->uiTaskRootLayer = this;
     TaskLogic::create()->setRefreshTask(this);
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(UITaskRootLayer::completeSpecialTaskCallBack), kCompleteSpecial, nullptr);
@@ -42,7 +46,7 @@ UITaskRootLayer::UITaskRootLayer() {
 
 UITaskRootLayer::~UITaskRootLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    Global::clearEntry(Global::instance()->uiTaskRootLayer, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->uiTaskRootLayer, this);
     if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this) logic->setRefreshTask(nullptr);
     EngineUtility::removeCacheForPlist("ckbutton");
     EngineUtility::removeCacheForPng("ck_001");
@@ -133,8 +137,8 @@ void UITaskRootLayer::createTask(int tab) {
         tasks = logic->getDailyTasks();
     }
     if (tasks->count() == 0) return;
-    auto* page =
-        dynamic_cast<UITaskSpecialLayer*>(Global::openSubUI(kPageFile, kPageClass, UITaskSpecialLayerLoader::loader(), this));
+    auto* page = dynamic_cast<UITaskSpecialLayer*>(
+        GlobalWindows::openSubUI(kPageFile, kPageClass, UITaskSpecialLayerLoader::loader(), this));
     if (!page) return;
     m_page = engine::RefPtr<UITaskSpecialLayer>(page);
     page->start(tab);
@@ -151,7 +155,7 @@ void UITaskRootLayer::refreshTaskCallback() {
 }
 
 void UITaskRootLayer::setVip() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
     int left = (row ? row->taskRefresh : 0) - own.res.taskRefresh;
     if (own.vip == 0 && m_refresh) m_refresh->setEnabled(false);

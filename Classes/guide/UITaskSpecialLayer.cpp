@@ -12,13 +12,17 @@
 #include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
 #include "drinks/UIDrinksLayer.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "guide/UITaskRootLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shell/widgets/ColorTTF.h"
@@ -53,9 +57,11 @@ const QuickPictures* picturesOf(int type) {
 
 }  // namespace
 
-UITaskSpecialLayer::UITaskSpecialLayer() : UITaskPage(5) { Global::instance()->uiTaskSpecialLayer = this; }
+UITaskSpecialLayer::UITaskSpecialLayer() : UITaskPage(5) { GlobalRegistry::get()->uiTaskSpecialLayer = this; }
 
-UITaskSpecialLayer::~UITaskSpecialLayer() { Global::clearEntry(Global::instance()->uiTaskSpecialLayer, this); }
+UITaskSpecialLayer::~UITaskSpecialLayer() {
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->uiTaskSpecialLayer, this);
+}
 
 UITaskSpecialLayer* UITaskSpecialLayer::create() { return engine::createAutoreleased<UITaskSpecialLayer>(); }
 
@@ -71,8 +77,8 @@ void UITaskSpecialLayer::addHandsAndMarkup() {
         const std::pair<int, engine::ControlButton*> hands[] = {{kQuickHandTag, m_quick.get()},
                                                                 {kFinishHandTag, getCompleteButton()}};
         for (const auto& [tag, button] : hands) {
-            engine::Node* made = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(),
-                                                   m_background.get());
+            engine::Node* made = GlobalWindows::openSubUI("shou.ccbi", "ItemAnimationLayer",
+                                                          ItemAnimationsLoader::loader(), m_background.get());
             if (!made) continue;
             made->setAnchorPoint(engine::Point(0.5f, -0.12f));
             if (button) made->setPosition(button->getPosition());
@@ -135,13 +141,13 @@ void UITaskSpecialLayer::changeQuickButton(const char* normal, const char* highl
     m_quick->setTouchEnabled(true);
     m_quick->setVisible(true);
     if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(true);
-    Global::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
 }
 
 void UITaskSpecialLayer::doByTaskType() {
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     // Copies: closing the task window at the end frees this page.
     const int type = m_shown ? m_shown->type : 0;
     const std::string goal = m_shown ? m_shown->goalcode : std::string();
@@ -155,7 +161,7 @@ void UITaskSpecialLayer::doByTaskType() {
             if (row) UIDrinksLayer::drinkType = row->type;
             if (!club) break;
             if (auto* drinks = dynamic_cast<UIDrinksLayer*>(
-                    Global::openSubUI("jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), club))) {
+                    GlobalWindows::openSubUI("jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), club))) {
                 drinks->taskMode = true;
                 drinks->taskType = type;
                 drinks->taskDrinkCode = goal;
@@ -165,7 +171,7 @@ void UITaskSpecialLayer::doByTaskType() {
         case 5:
             if (!club) break;
             if (auto* hire = dynamic_cast<UIEmployLayer*>(
-                    Global::openSubUI("guyong_one.ccbi", "UIEmployLayer", UIEmployLayerLoader::loader(), club)))
+                    GlobalWindows::openSubUI("guyong_one.ccbi", "UIEmployLayer", UIEmployLayerLoader::loader(), club)))
                 hire->showHand(goal);
             break;
         case 8: {

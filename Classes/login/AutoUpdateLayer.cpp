@@ -7,7 +7,9 @@
 #include "data/ConfigLogic.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -17,11 +19,11 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "login/LoadingByScene.h"
+#include "login/LoginNotifications.h"
 #include "login/TipGame.h"
 #include "login/UpdateContentNode.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 // The place the binding box names for this window.
@@ -97,7 +99,8 @@ void AutoUpdateLayer::goUpdateEnd() {
 }
 
 void AutoUpdateLayer::setUpdataEnd(float) {
-    Global::showMessageBox(CommonMessage::createWithMessage("资源更新完毕，是否进入游戏。", LoginNotifications::kUpdateOk, ""));
+    GlobalWindows::showMessageBox(
+        CommonMessage::createWithMessage("资源更新完毕，是否进入游戏。", LoginNotifications::kUpdateOk, ""));
     m_finished = true;
     if (m_updateButton) {
         m_updateButton->setBackgroundSpriteFrameForState(

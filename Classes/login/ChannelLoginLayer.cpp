@@ -4,17 +4,19 @@
 #include <string_view>
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "login/LoginNotifications.h"
 #include "login/ServiceSDK.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -112,8 +114,8 @@ void ChannelLoginLayer::notificationReturnInit(engine::Ref* object) {
 }
 
 void ChannelLoginLayer::showRetryBox() {
-    Global::showMessageBox(
-        CommonMessage::createWithMessage("连接错误，请重新尝试。", LoginNotifications::kCommonmessageOk, LoginNotifications::kCommonmessageCancal));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
+        "连接错误，请重新尝试。", LoginNotifications::kCommonmessageOk, LoginNotifications::kCommonmessageCancal));
 }
 
 void ChannelLoginLayer::notificationReturnLoginFin(engine::Ref* object) {

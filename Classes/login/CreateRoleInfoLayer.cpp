@@ -5,7 +5,9 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/Director.h"
@@ -15,7 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "login/NewLoginLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/BirthdayPicker.h"
 #include "shell/widgets/CityPickerLayer.h"
@@ -46,7 +49,7 @@ engine::Scene* CreateRoleInfoLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Layer* layer = engine::Layer::create();
     scene->addChild(layer);
-    Global::openSubUI(kLayoutFile, kClassName, CreateRoleInfoLayerLoader::loader(), layer);
+    GlobalWindows::openSubUI(kLayoutFile, kClassName, CreateRoleInfoLayerLoader::loader(), layer);
     return scene;
 }
 
@@ -180,19 +183,19 @@ void CreateRoleInfoLayer::onCityCancelled(engine::Ref*) {
 
 void CreateRoleInfoLayer::setSex(bool male) {
     m_male = male;
-    if (!male && m_sex) Global::changeSpriteWithPlist("nv.png", m_sex.get());
+    if (!male && m_sex) GlobalDrawing::changeSpriteWithPlist("nv.png", m_sex.get());
 }
 
 void CreateRoleInfoLayer::onSelectBirthday(engine::Ref*, engine::ControlEvent) {
     if (picker()) return;
     inputsOff();
-    Global::openSubUI("pickerbirthdayfull.ccbi", "BirthdayPicker", BirthdayPickerLoader::loader(), this);
+    GlobalWindows::openSubUI("pickerbirthdayfull.ccbi", "BirthdayPicker", BirthdayPickerLoader::loader(), this);
 }
 
 void CreateRoleInfoLayer::onSelectFrom(engine::Ref*, engine::ControlEvent) {
     if (picker()) return;
     inputsOff();
-    Global::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this);
+    GlobalWindows::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this);
 }
 
 void CreateRoleInfoLayer::onBack(engine::Ref*, engine::ControlEvent) {

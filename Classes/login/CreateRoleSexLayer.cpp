@@ -8,6 +8,8 @@
 #include "drinks/DrinkLogic.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/LabelTTF.h"
@@ -16,7 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Navigator.h"
 #include "shell/hub/RetinaTools.h"
@@ -34,7 +36,7 @@ engine::Scene* CreateRoleSexLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Layer* holder = engine::Layer::create();
     scene->addChild(holder);
-    Global::openSubUI(kLayoutFile, kClassName, CreateRoleSexLayerLoader::loader(), holder);
+    GlobalWindows::openSubUI(kLayoutFile, kClassName, CreateRoleSexLayerLoader::loader(), holder);
     return scene;
 }
 
@@ -175,7 +177,9 @@ void CreateRoleSexLayer::onBack(engine::Ref*, engine::ControlEvent) {
     Navigator::get().toLoginLoading();
 }
 
-void CreateRoleSexLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
+void CreateRoleSexLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) {
+    GlobalWindows::gotoAccountCenter();
+}
 
 engine::SEL_CCControlHandler CreateRoleSexLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -5,19 +5,20 @@
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
 #include "engine/scene/Director.h"
-#include "login/CreateRoleSexLayer.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "login/CreateRoleSexLayer.h"
+#include "login/LoginNotifications.h"
 #include "login/NewRegisterLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/sound/SoundEffects.h"
-#include "login/LoginNotifications.h"
 
 LoginCCBLayer::~LoginCCBLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
@@ -25,7 +26,7 @@ LoginCCBLayer* LoginCCBLayer::create() { return engine::createAutoreleased<Login
 
 engine::Scene* LoginCCBLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
-    Global::openSubUI(kLayoutFile, kClassName, LoginCCBLayerLoader::loader(), scene);
+    GlobalWindows::openSubUI(kLayoutFile, kClassName, LoginCCBLayerLoader::loader(), scene);
     return scene;
 }
 

@@ -7,8 +7,10 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
@@ -18,7 +20,7 @@
 #include "login/LoginChooseRoleCell.h"
 #include "login/LoginLayout.h"
 #include "login/RoleCarousel.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -37,7 +39,7 @@ LoginCreateRoleWin* LoginCreateRoleWin::create() { return engine::createAutorele
 
 bool LoginCreateRoleWin::init() {
     if (!TemplateWin::init()) return false;
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     // The carousel's pictures; the login sheets do not carry them.
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (!frames->hasSpriteFrame("head101.png")) frames->addSpriteFramesWithFile("PersonHeadImage.plist");
@@ -96,9 +98,9 @@ void LoginCreateRoleWin::initRoleView(Gender sex) {
     const float x = m_headLayer->getPositionX();
     char head[32];
     for (int i = 0; i < kHeadCount; ++i) {
-        auto* cell = dynamic_cast<LoginChooseRoleCell*>(Global::openSubUI(
-            LoginChooseRoleCell::kLayoutFile, LoginChooseRoleCell::kClassName, LoginChooseRoleCellLoader::loader(),
-            nullptr));
+        auto* cell = dynamic_cast<LoginChooseRoleCell*>(
+            GlobalWindows::openSubUI(LoginChooseRoleCell::kLayoutFile, LoginChooseRoleCell::kClassName,
+                                     LoginChooseRoleCellLoader::loader(), nullptr));
         if (!cell) {
             engine::logText(engine::LogLevel::Error, "cell_HeadPicChoose.ccbi cannot be read");
             return;
@@ -218,10 +220,10 @@ void LoginCreateRoleWin::on_btn_EnterGame(engine::Ref*, engine::ControlEvent) {
         m_nameBox->setEnabled(false);
     }
     if (name.empty()) {
-        Global::showMsgBox("资料填写错误", kCreateFail);
+        GlobalWindows::showMsgBox("资料填写错误", kCreateFail);
         return;
     }
-    Global::openWaitWin("角色创建中");
+    GlobalWindows::openWaitWin("角色创建中");
     auto* params = engine::Dictionary::create();
     params->setObject(engine::String::create(head), "head");
     params->setObject(engine::String::create(name), "nickname");
@@ -230,7 +232,7 @@ void LoginCreateRoleWin::on_btn_EnterGame(engine::Ref*, engine::ControlEvent) {
 }
 
 void LoginCreateRoleWin::setInfoError(engine::Ref*) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!m_nameBox) return;
     m_nameBox->setVisible(true);
     m_nameBox->setEnabled(true);

@@ -4,11 +4,12 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/GlobalDrawing.h"
 
 engine::EditBox* LoginLayout::editBoxOver(engine::LabelTTF* label, const char* prompt, bool password,
                                           engine::EditBoxDelegate* delegate, engine::Node* parent) {
     if (!label || !parent) return nullptr;
-    label->setFontSize(20 * Global::wScale);
+    label->setFontSize(20 * GlobalDrawing::wScale);
     label->setDimensions(engine::Size(label->getContentSize().width, 0));
     label->setString(prompt);
     label->setVisible(false);

@@ -4,7 +4,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace engine {
 class EditBox;
@@ -26,7 +26,7 @@ public:
     template <class W, class L>
     static W* open(const char* file, const char* className, engine::Node* parent = nullptr) {
         if (!parent) parent = engine::Director::getInstance()->getRunningScene();
-        engine::Node* root = Global::openSubUI(file, className, L::loader(), nullptr);
+        engine::Node* root = GlobalWindows::openSubUI(file, className, L::loader(), nullptr);
         auto* win = dynamic_cast<W*>(root);
         if (!win) return nullptr;
         if (engine::AnimationManager* manager = managerOf(win)) win->setAnimationManager(manager);

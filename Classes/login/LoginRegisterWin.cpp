@@ -5,13 +5,14 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "login/LoginLayout.h"
-#include "login/LoginWin.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "login/LoginNotifications.h"
+#include "login/LoginWin.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 LoginRegisterWin::LoginRegisterWin() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
@@ -63,20 +64,20 @@ void LoginRegisterWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     const std::string account = m_account ? m_account->getText() : std::string();
     const std::string password = m_password ? m_password->getText() : std::string();
     if (account.empty() || password.empty()) {
-        Global::showMsgBoxError("用户名或密码不能为空!", LoginNotifications::kStcLoginLoginComplete);
+        GlobalWindows::showMsgBoxError("用户名或密码不能为空!", LoginNotifications::kStcLoginLoginComplete);
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(account), "code");
     params->setObject(engine::String::create(password), "password");
-    Global::openWaitWin("注册中");
+    GlobalWindows::openWaitWin("注册中");
     PlayerLogic::create()->registerUser(params);
 }
 
 void LoginRegisterWin::on_btn_QuickRegister(engine::Ref*, engine::ControlEvent) {
     if (m_pending == kOneKeySent) return;
     m_pending = kOneKeySent;
-    Global::openWaitWin("一键注册中");
+    GlobalWindows::openWaitWin("一键注册中");
     PlayerLogic::create()->oneKey();
 }
 
@@ -87,7 +88,7 @@ void LoginRegisterWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
 }
 
 void LoginRegisterWin::registerCompleteCallBack(engine::Ref* object) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (auto* id = dynamic_cast<engine::String*>(object)) {
         PlayerLogic::create()->load(id->getCString());
         quit();
@@ -98,7 +99,7 @@ void LoginRegisterWin::registerCompleteCallBack(engine::Ref* object) {
 }
 
 void LoginRegisterWin::onekeyCompleteCallBack(engine::Ref* object) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     m_oneKeyInfo = dynamic_cast<engine::Dictionary*>(object);
     showBoxes(false);
     quit();

@@ -5,14 +5,16 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "login/LoginLayout.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginRegisterWin.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 LoginWin::LoginWin() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(LoginWin::loginCallBack),
@@ -66,7 +68,7 @@ void LoginWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(account), "code");
     params->setObject(engine::String::create(password), "password");
-    Global::openWaitWin("游戏登陆中");
+    GlobalWindows::openWaitWin("游戏登陆中");
     PlayerLogic::create()->login(params);
 }
 
@@ -84,7 +86,7 @@ void LoginWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
 }
 
 void LoginWin::loginCallBack(engine::Ref* object) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (object) {
         if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
         return;
@@ -107,7 +109,7 @@ void LoginWin::completedAnimationSequenceNamed(const char* name) {
                                                                          LoginRegisterWin::kClassName);
             break;
         case kBack: engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain); break;
-        case kLoginSent: PlayerLogic::create()->load(Global::instance()->ownUserId); break;
+        case kLoginSent: PlayerLogic::create()->load(GlobalPlayers::get()->ownUserId); break;
         default: break;
     }
     removeFromParentAndCleanup(true);

@@ -6,14 +6,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "login/ProgressBarScene.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 LogoWin* LogoWin::create() { return engine::createAutoreleased<LogoWin>(); }
 
 engine::Scene* LogoWin::createScene() {
     engine::Scene* scene = engine::Scene::create();
     // The reader hands the window the layout's animation manager, whose timeline leads on when it ends.
-    if (!Global::openSubUI(kLayoutFile, kClassName, LogoWinLoader::loader(), scene))
+    if (!GlobalWindows::openSubUI(kLayoutFile, kClassName, LogoWinLoader::loader(), scene))
         engine::log(engine::LogLevel::Error, "the logo window cannot be shown");
     return scene;
 }

@@ -2,19 +2,20 @@
 #include "login/NewRegisterLayer.h"
 
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "login/LoginCCBLayer.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "login/LoginNotifications.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 NewRegisterLayer::NewRegisterLayer() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
@@ -31,7 +32,7 @@ NewRegisterLayer* NewRegisterLayer::create() { return engine::createAutoreleased
 
 engine::Scene* NewRegisterLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
-    Global::openSubUI(kLayoutFile, kClassName, NewRegisterLayerLoader::loader(), scene);
+    GlobalWindows::openSubUI(kLayoutFile, kClassName, NewRegisterLayerLoader::loader(), scene);
     return scene;
 }
 

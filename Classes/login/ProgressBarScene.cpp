@@ -8,10 +8,10 @@
 #include "login/BarMsg.h"
 #include "login/GateLogic.h"
 #include "login/LoadOnLayer.h"
-#include "shell/hub/Global.h"
-#include "shell/widgets/ProgressBar.h"
 #include "login/LoginNotifications.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/widgets/ProgressBar.h"
 
 ProgressBarScene::ProgressBarScene() : m_bar(ProgressBar::create()) {
     setKeypadEnabled(true);
@@ -44,7 +44,7 @@ ProgressBarScene* ProgressBarScene::layerOf(engine::Scene* scene) {
 bool ProgressBarScene::init() {
     if (!engine::Layer::init()) return false;
     // Without its layout the layer still leads on to the gate; only the tip is missing.
-    Global::openSubUI(LoadOnLayer::kLayoutFile, LoadOnLayer::kClassName, LoadOnLayerLoader::loader(), this);
+    GlobalWindows::openSubUI(LoadOnLayer::kLayoutFile, LoadOnLayer::kClassName, LoadOnLayerLoader::loader(), this);
     return true;
 }
 
@@ -59,7 +59,7 @@ void ProgressBarScene::tologin(engine::Ref*) {
         engine::DelayTime::create(1.0f), engine::CallFunc::create(this, callfunc_selector(ProgressBarScene::toScene))));
 }
 
-void ProgressBarScene::toScene() { Global::toLogin(nullptr); }
+void ProgressBarScene::toScene() { GlobalWindows::toLogin(nullptr); }
 
 void ProgressBarScene::run(engine::Ref* record) {
     auto* progress = dynamic_cast<BarMsg*>(record);

@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
@@ -22,7 +23,7 @@
 #include "login/AutoUpdateLayer.h"
 #include "login/BlockObject.h"
 #include "login/DrawSprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalClubState.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/util/EngineUtility.h"
 
@@ -319,7 +320,7 @@ void TipGame::touchPicture(const engine::Point& touch, engine::Sprite* picture) 
 
 void TipGame::gameWin() {
     if (playableFrom(m_level + 1) == 0) {
-        Global::instance()->tipGameWon = true;
+        GlobalClubState::get()->tipGameWon = true;
         resetGameForWin(true);
         return;
     }

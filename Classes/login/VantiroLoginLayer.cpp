@@ -1,15 +1,17 @@
 // The Vantiro channel platform's login scene (channel 5), read from "sdk_VantiroLogin.ccbi".
 #include "login/VantiroLoginLayer.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginNotifications.h"
 #include "login/ServiceSDK.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
-#include "login/LoginNotifications.h"
 
 VantiroLoginLayer::VantiroLoginLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
@@ -20,7 +22,7 @@ VantiroLoginLayer* VantiroLoginLayer::create() { return engine::createAutoreleas
 
 engine::Scene* VantiroLoginLayer::scene() {
     engine::Scene* scene = engine::Scene::create();
-    if (!Global::openSubUI(kLayoutFile, kClassName, VantiroLoginLayerLoader::loader(), scene)) {
+    if (!GlobalWindows::openSubUI(kLayoutFile, kClassName, VantiroLoginLayerLoader::loader(), scene)) {
         // The platform road does not depend on the layout's looks.
         if (VantiroLoginLayer* layer = create()) scene->addChild(layer);
     }

@@ -5,10 +5,11 @@
 
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "mail/LetterButtonState.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 EmailLettersCellWin* EmailLettersCellWin::create() { return engine::createAutoreleased<EmailLettersCellWin>(); }
@@ -46,7 +47,7 @@ void EmailLettersCellWin::setInfo(int index, NeighborRequest* letter) {
     switchState();
     setButtonState();
     showTexts(index);
-    if (m_head) Global::setHead(m_head.get(), letter->senderHead, m_head->getScale());
+    if (m_head) GlobalDrawing::setHead(m_head.get(), letter->senderHead, m_head->getScale());
 }
 
 std::array<std::string, 3> EmailLettersCellWin::look(int state) const { return LetterButtonState::olderLook(state); }

@@ -4,11 +4,11 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "mail/MailNotifications.h"
 #include "mail/OlderMailRows.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void showButton(engine::ControlButton* button, bool shown) {
 
 // On a screen of another height than the design's, the list and its button sit 50 lower.
 void moveForScreen(engine::Node* node) {
-    if (node && Global::hScale != 1.0f) node->setPositionY(node->getPositionY() - Global::adapterPixelWithY(50));
+    if (node && GlobalDrawing::hScale != 1.0f)
+        node->setPositionY(node->getPositionY() - GlobalDrawing::adapterPixelWithY(50));
 }
 
 }  // namespace

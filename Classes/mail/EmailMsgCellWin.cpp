@@ -2,7 +2,9 @@
 #include "mail/EmailMsgCellWin.h"
 
 #include "mail/EmailMsgTextWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 
@@ -33,17 +35,17 @@ void EmailMsgCellWin::initInfo(int index, Neighbor* person) {
     m_friend = person;
     if (m_index) m_index->setString(std::to_string(index));
     if (!person) return;
-    if (m_head) Global::setHead(m_head.get(), person->icon, m_head->getScale());
+    if (m_head) GlobalDrawing::setHead(m_head.get(), person->icon, m_head->getScale());
     if (m_name) m_name->setString(person->nickName);
 }
 
 void EmailMsgCellWin::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
     // Held: the frame's change of content takes the mailbox, and this row with it, off the screen.
     engine::RefPtr<Neighbor> person = m_friend;
-    auto* view = dynamic_cast<EmailMsgTextWin*>(Global::openSubUI(EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName,
-                                                                  EmailMsgTextWinLoader::loader(), nullptr));
+    auto* view = dynamic_cast<EmailMsgTextWin*>(GlobalWindows::openSubUI(
+        EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName, EmailMsgTextWinLoader::loader(), nullptr));
     if (!view) return;
-    if (RootWin* frame = Global::instance()->rootWin) frame->changeContent(view);
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->changeContent(view);
     view->initInfo(person.get());
     view->requstCreateContent();
 }

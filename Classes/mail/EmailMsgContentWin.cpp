@@ -1,11 +1,12 @@
 // One message of the older mailboxes' conversation: the player's own on the left, the friend's on the right.
 #include "mail/EmailMsgContentWin.h"
 
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -22,7 +23,7 @@ void EmailMsgContentWin::initInfo(const engine::Dictionary* message, const Neigh
     m_look.restore({m_left.get(), m_right.get(), part(m_left.get(), kTextTag), part(m_left.get(), kHeadTag),
                     part(m_right.get(), kTextTag), part(m_right.get(), kHeadTag)});
     if (!message) return;
-    const Global* hub = Global::instance();
+    const GlobalPlayers* hub = GlobalPlayers::get();
     const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;
     engine::Layer* shown = own ? m_left.get() : m_right.get();
     if (m_left) m_left->setVisible(own);
@@ -33,7 +34,7 @@ void EmailMsgContentWin::initInfo(const engine::Dictionary* message, const Neigh
     auto* head = dynamic_cast<engine::Sprite*>(shown->getChildByTag(kHeadTag));
     if (!head) return;
     if (own)
-        Global::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+        GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
     else if (person)
-        Global::setHead(head, person->icon, head->getScale());
+        GlobalDrawing::setHead(head, person->icon, head->getScale());
 }

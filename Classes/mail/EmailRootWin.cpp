@@ -8,7 +8,7 @@
 #include "mail/EmailMsgCellWin.h"
 #include "mail/EmailMsgWin.h"
 #include "mail/EmailSystemWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/EngineUtility.h"
@@ -16,7 +16,7 @@
 
 EmailRootWin::EmailRootWin() {
     RootWin::selectHelpPage(10);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
 }
 
 EmailRootWin::~EmailRootWin() {

@@ -3,11 +3,11 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "mail/MailNotifications.h"
 #include "mail/OlderMailRows.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 EmailSystemWin::EmailSystemWin() {
     auto* center = engine::NotificationCenter::getInstance();
@@ -48,7 +48,8 @@ bool EmailSystemWin::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 void EmailSystemWin::onEnter() {
     engine::Layer::onEnter();
     for (engine::Node* node : {static_cast<engine::Node*>(m_delete.get()), static_cast<engine::Node*>(m_scroll.get())})
-        if (node && Global::hScale != 1.0f) node->setPositionY(node->getPositionY() - Global::adapterPixelWithY(50));
+        if (node && GlobalDrawing::hScale != 1.0f)
+            node->setPositionY(node->getPositionY() - GlobalDrawing::adapterPixelWithY(50));
 }
 
 void EmailSystemWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(1); }

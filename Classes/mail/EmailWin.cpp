@@ -4,12 +4,13 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "mail/MailNotifications.h"
 #include "mail/OlderMailRows.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", MailNotifications::kOpe
 
 EmailWin::EmailWin() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
 }
 
 EmailWin::~EmailWin() {
@@ -73,7 +74,7 @@ bool EmailWin::onAssignCCBMemberVariable(engine::Ref* target, const char* member
 
 void EmailWin::setButton(int tab, engine::ControlButton* button) {
     m_tab = tab;
-    Global::setDisableButton(m_selected.get(), button);
+    GlobalDrawing::setDisableButton(m_selected.get(), button);
     m_selected = button;
     createNode();
 }

@@ -4,7 +4,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
 #include "mail/LetterButtonState.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 engine::SEL_CCControlHandler LetterRow::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
@@ -39,9 +39,9 @@ void LetterRow::switchState() {
 void LetterRow::setButtonState() {
     if (m_state == LetterButtonState::kNone || !m_answer) return;
     const auto pictures = look(m_state);
-    Global::changeButtonWithPlist(pictures[0], m_answer.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(pictures[1], m_answer.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(pictures[2], m_answer.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(pictures[0], m_answer.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(pictures[1], m_answer.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(pictures[2], m_answer.get(), engine::kControlStateDisabled);
 }
 
 void LetterRow::onButtonAClicked(engine::Ref*, engine::ControlEvent) {

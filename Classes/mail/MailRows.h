@@ -55,12 +55,13 @@ private:
     MailListLayout m_layout;
 };
 
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/SystemMsg.h"
 
 template <class Row, class RowLoader>
 Row* MailRows::open(engine::Node* content) {
-    return dynamic_cast<Row*>(Global::openSubUI(Row::kLayoutFile, Row::kClassName, RowLoader::loader(), content));
+    return dynamic_cast<Row*>(
+        GlobalWindows::openSubUI(Row::kLayoutFile, Row::kClassName, RowLoader::loader(), content));
 }
 
 template <class Row, class RowLoader>

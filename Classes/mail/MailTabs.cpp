@@ -3,11 +3,11 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 void MailTabs::setButton(int tab, engine::ControlButton* button) {
     m_tab = tab;
-    Global::setDisableButton(m_selected.get(), button);
+    GlobalDrawing::setDisableButton(m_selected.get(), button);
     m_selected = button;
     removeNode();
     createNode();

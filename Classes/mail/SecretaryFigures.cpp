@@ -9,13 +9,15 @@
 #include "data/SecretaryConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "mail/Secretary.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalFormat.h"
 
 std::string secretaryPercent(float value) {
     char text[32];
@@ -50,7 +52,7 @@ void showSecretaryFigures(const Secretary& sec, const SecretaryLabelTags& tags, 
         const SecWorkConfig* row = secretaryWorkRow(&sec, i);
         setLabel(tags.coins + tags.step * i, row ? std::to_string(row->coins) : "");
         setLabel(tags.time + tags.step * i,
-                 row ? Global::timeFormat(static_cast<int>(std::min<long long>(row->time * 60LL, INT_MAX))) : "");
+                 row ? GlobalFormat::timeFormat(static_cast<int>(std::min<long long>(row->time * 60LL, INT_MAX))) : "");
     }
 }
 

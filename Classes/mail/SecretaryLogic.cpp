@@ -6,17 +6,18 @@
 #include <cstdlib>
 
 #include "data/ConfigLogic.h"
-#include "net/ReplyValues.h"
+#include "data/TaskProgress.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "net/Transaction.h"
-#include "data/TaskProgress.h"
 #include "mail/AtOnceSecWorkOverTran.h"
 #include "mail/GetSecretaryTran.h"
 #include "mail/SecretaryWorkTran.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "net/Transaction.h"
+#include "shell/hub/GlobalWindows.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void SecretaryLogic::levelUp(int level) {
     engine::log(engine::LogLevel::Info, "小秘书升级了");
     char text[128];
     std::snprintf(text, sizeof text, kLevelUpFormat, level);
-    Global::showMsgBox(text);
+    GlobalWindows::showMsgBox(text);
 }
 
 int SecretaryLogic::workNumber(const std::string& code) {
@@ -118,21 +119,21 @@ void SecretaryLogic::startWork(const std::string& code) {
         return;
     }
     if (m_secretary && !m_secretary->working.empty() && m_secretary->working != "0") {
-        Global::showMsgBox(kBusyText);
+        GlobalWindows::showMsgBox(kBusyText);
         return;
     }
     servWorking(code);
 }
 
 void SecretaryLogic::servWorking(const std::string& code) {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     auto* params = engine::Dictionary::create();
     params->setObject(engine::String::create(code), "code");
     Transaction::send<SecretaryWorkTran>(params);
 }
 
 void SecretaryLogic::finishWorkAtOnce() {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<AtOnceSecWorkOverTran>();
 }
 
@@ -146,7 +147,7 @@ void SecretaryLogic::servSecretaryInfoCallBack(const engine::Dictionary* reply) 
 }
 
 void SecretaryLogic::servWorkingCallBack(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     engine::Ref* started = nullptr;
     const int ret = ReplyValues::integer(reply, "ret");
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
@@ -158,9 +159,9 @@ void SecretaryLogic::servWorkingCallBack(const engine::Dictionary* reply) {
         // A success without her data: the record stays as it was.
         engine::log(engine::LogLevel::Warn, "secretaryWork: reply without \"p\"");
     } else if (ret == kBusyCode) {
-        Global::showMsgBox(kBusyText);
+        GlobalWindows::showMsgBox(kBusyText);
     } else if (ret == kNoCoinsCode) {
-        Global::showMsgBox(kNoCoinsText);
+        GlobalWindows::showMsgBox(kNoCoinsText);
     } else {
         failed("secretaryWork", ret, true);
     }
@@ -169,12 +170,12 @@ void SecretaryLogic::servWorkingCallBack(const engine::Dictionary* reply) {
 }
 
 void SecretaryLogic::finishWorkAtOnceBackCall(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret == kBusyCode)
-            Global::showMsgBox(kBusyText);
+            GlobalWindows::showMsgBox(kBusyText);
         else
             failed("finishSecWorkAtOnce", ret, true);
         return;

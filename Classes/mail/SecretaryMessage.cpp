@@ -3,14 +3,15 @@
 
 #include "club/MainMenuButtons.h"
 #include "club/MapRoot.h"
-#include "net/ReplyValues.h"
 #include "data/SettingLogic.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/io/Plist.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::string SecretaryMessage::fillPlaceholder(const std::string& hint, const std
 
 engine::Node* SecretaryMessage::flashNodeOf(int code) {
     if (code == kLandExpansionCode || code == kMoveHouseCode) {
-        const MapRoot* map = Global::instance()->mapRoot;
+        const MapRoot* map = GlobalRegistry::get()->mapRoot;
         if (!map) return nullptr;
         return code == kLandExpansionCode ? map->landExpansionButton() : map->moveHouseButton();
     }

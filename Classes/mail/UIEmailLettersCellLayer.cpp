@@ -5,10 +5,11 @@
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "mail/LetterButtonState.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -52,19 +53,19 @@ void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
     setButtonState();
     showTexts(index);
     if (m_head) {
-        Global::changeSpriteWithPlist(letter->senderHead, m_head.get());
+        GlobalDrawing::changeSpriteWithPlist(letter->senderHead, m_head.get());
         m_head->setScale(kHeadScale);
     }
     if (m_itemIcon && !code.empty()) {
         ConfigLogic* config = ConfigLogic::create();
         if (m_itemKind == 0) {
             if (const FashionConfig* outfit = config->getFashionConfigByCode(code))
-                Global::changeSpriteWithPlist(outfit->icon + ".png", m_itemIcon.get());
+                GlobalDrawing::changeSpriteWithPlist(outfit->icon + ".png", m_itemIcon.get());
             m_itemIcon->setScale(kOutfitScale);
         } else if (m_itemKind == 1) {
             m_itemIcon->setScale(kItemScale);
             if (const ItemConfig* item = config->getItemConfig(code))
-                Global::changeSpriteWithPlist(item->icon + ".png", m_itemIcon.get());
+                GlobalDrawing::changeSpriteWithPlist(item->icon + ".png", m_itemIcon.get());
         }
     }
     if (m_type == 3) {

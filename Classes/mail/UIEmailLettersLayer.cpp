@@ -5,18 +5,18 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "login/LoadingSprite.h"
 #include "mail/MailListLayout.h"
+#include "mail/MailNotifications.h"
 #include "mail/UIEmailLettersCellLayer.h"
 #include "mail/UIEmailRootLayer.h"
-#include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/NeighborRequest.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 bool UIEmailLettersLayer::m_bOnce = false;
 

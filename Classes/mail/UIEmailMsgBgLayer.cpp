@@ -4,12 +4,11 @@
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "mail/MailListLayout.h"
+#include "mail/MailNotifications.h"
 #include "mail/UIEmailMsgCellLayer.h"
-#include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 #include "social/SocialLogic.h"
-#include "mail/MailNotifications.h"
 
 UIEmailMsgBgLayer::UIEmailMsgBgLayer() {
     engine::NotificationCenter::getInstance()->addObserver(

@@ -3,7 +3,9 @@
 
 #include "club/ClubStage.h"
 #include "mail/UIEmailMsgTextLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 UIEmailMsgCellLayer* UIEmailMsgCellLayer::create() { return engine::createAutoreleased<UIEmailMsgCellLayer>(); }
@@ -25,15 +27,16 @@ void UIEmailMsgCellLayer::initInfo(int index, Neighbor* person) {
     m_friend = person;
     if (m_index) m_index->setString(std::to_string(index));
     if (!person) return;
-    if (m_head) Global::changeSpriteWithPlist(person->icon, m_head.get());
+    if (m_head) GlobalDrawing::changeSpriteWithPlist(person->icon, m_head.get());
     if (m_text) m_text->setString(person->nickName);
 }
 
 void UIEmailMsgCellLayer::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
-    engine::Node* parent = Global::instance()->clubStage;
+    engine::Node* parent = GlobalRegistry::get()->clubStage;
     if (!parent) return;
-    auto* view = dynamic_cast<UIEmailMsgTextLayer*>(Global::openSubUI(
-        UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName, UIEmailMsgTextLayerLoader::loader(), parent));
+    auto* view = dynamic_cast<UIEmailMsgTextLayer*>(
+        GlobalWindows::openSubUI(UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName,
+                                 UIEmailMsgTextLayerLoader::loader(), parent));
     if (!view) return;
     view->initInfo(m_friend.get());
     view->requstCreateContent();

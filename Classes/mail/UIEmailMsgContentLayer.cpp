@@ -1,11 +1,12 @@
 // One message bubble of the newer mailbox's conversation: the player's own or the friend's.
 #include "mail/UIEmailMsgContentLayer.h"
 
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -24,7 +25,7 @@ void UIEmailMsgContentLayer::initInfo(const engine::Dictionary* message, const N
                     part(m_owner.get(), kHeadTag), part(otherTexts, kTimeTag), part(otherTexts, kMessageTag),
                     part(m_other.get(), kHeadTag)});
     if (!message) return;
-    const Global* hub = Global::instance();
+    const GlobalPlayers* hub = GlobalPlayers::get();
     const bool own = ReplyValues::integer(message, "sendID") == hub->ownPlayer.id;
     if (m_owner) m_owner->setVisible(own);
     if (m_other) m_other->setVisible(!own);
@@ -39,7 +40,7 @@ void UIEmailMsgContentLayer::initInfo(const engine::Dictionary* message, const N
     auto* head = dynamic_cast<engine::Sprite*>(bubble->getChildByTag(kHeadTag));
     if (!head) return;
     if (own)
-        Global::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+        GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
     else if (person)
-        Global::changeSpriteWithPlist(person->icon, head);
+        GlobalDrawing::changeSpriteWithPlist(person->icon, head);
 }

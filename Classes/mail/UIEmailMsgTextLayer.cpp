@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "mail/UIEmailMsgContentLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 UIEmailMsgTextLayer* UIEmailMsgTextLayer::create() { return engine::createAutoreleased<UIEmailMsgTextLayer>(); }
@@ -22,7 +24,7 @@ bool UIEmailMsgTextLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
 void UIEmailMsgTextLayer::initInfo(Neighbor* person) {
     m_friend = person;
     if (!person) return;
-    if (m_head) Global::changeSpriteWithPlist(person->icon, m_head.get());
+    if (m_head) GlobalDrawing::changeSpriteWithPlist(person->icon, m_head.get());
     if (m_level) m_level->setString(std::to_string(person->level));
     if (m_address) m_address->setString(person->city);
 }

@@ -3,11 +3,10 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "mail/MailNotifications.h"
 #include "mail/UIEmailSystemCellNode.h"
 #include "mail/UIEmailSystemTextCellNode.h"
-#include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "mail/MailNotifications.h"
 
 UIEmailSystemBgLayer::UIEmailSystemBgLayer() {
     engine::NotificationCenter::getInstance()->addObserver(

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 UIEmailSystemCellNode::UIEmailSystemCellNode() : SystemMailRow({"onButtonClicked", "m_pIndexLabel", "m_pTextLabel", "m_pPlayerIconSprite"}) {}
 
@@ -16,5 +16,5 @@ void UIEmailSystemCellNode::addMembers(MemberBindings& members) {
 void UIEmailSystemCellNode::showMail(SystemMsg& mail) {
     m_look.restore({m_num.get(), m_icon.get()});
     if (m_num) m_num->setString("x" + std::to_string(mail.num));
-    if (m_icon) Global::changeSpriteWithPlist(mail.icon, m_icon.get());
+    if (m_icon) GlobalDrawing::changeSpriteWithPlist(mail.icon, m_icon.get());
 }

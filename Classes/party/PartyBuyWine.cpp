@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
@@ -12,15 +13,18 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 PartyBuyWine* PartyBuyWine::create() { return engine::createAutoreleased<PartyBuyWine>(); }
 
 PartyBuyWine* PartyBuyWine::show(engine::Node* parent, const std::string& code, const std::string& name, int oncePrice,
                                  int tenPrice, const std::string& recipe, const std::string& purchases) {
-    auto* box = dynamic_cast<PartyBuyWine*>(Global::openSubUI(kLayoutFile, kClassName, PartyBuyWineLoader::loader(), parent));
+    auto* box = dynamic_cast<PartyBuyWine*>(
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyBuyWineLoader::loader(), parent));
     if (box) box->initInfo(code, name, oncePrice, tenPrice, recipe, purchases);
     return box;
 }
@@ -63,7 +67,7 @@ void PartyBuyWine::initInfo(const std::string& code, const std::string& name, in
     if (m_recipe) m_recipe->setString(recipe);
     if (m_count) m_count->setString(purchases);
 
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     if (m_once && own.res.coins < oncePrice) m_once->setEnabled(false);
     if (m_ten && own.res.cash < tenPrice) m_ten->setEnabled(false);
     const VipConfig* vip = ConfigLogic::create()->getVipConfig(own.vip);
@@ -71,7 +75,7 @@ void PartyBuyWine::initInfo(const std::string& code, const std::string& name, in
     if (m_once && own.res.buyTimes >= allowance) m_once->setEnabled(false);
 
     std::snprintf(text, sizeof text, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
-    if (m_secretary) Global::changeSpriteWithPlist(text, m_secretary.get());
+    if (m_secretary) GlobalDrawing::changeSpriteWithPlist(text, m_secretary.get());
 }
 
 void PartyBuyWine::buy(const char* pack) {

@@ -11,8 +11,8 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
 
 PartyChatTargetButton* PartyChatTargetButton::create() { return engine::createAutoreleased<PartyChatTargetButton>(); }
 
@@ -30,7 +30,7 @@ void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool 
     if (m_label) m_label->removeFromParentAndCleanup(true);
     if (m_button) m_button->removeFromParentAndCleanup(true);
     m_button = nullptr;
-    m_label = engine::LabelTTF::create(name, "Helvetica", 20 * Global::hScale);
+    m_label = engine::LabelTTF::create(name, "Helvetica", 20 * GlobalDrawing::hScale);
     m_label->setColor(engine::Color3B(0, 255, 255));
     const engine::Size size = m_label->getContentSize();
     setContentSize(size);

@@ -3,15 +3,16 @@
 
 #include <cstdio>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/MemberBindings.h"
 
 PartyGuideWin* PartyGuideWin::create() { return engine::createAutoreleased<PartyGuideWin>(); }
 
@@ -29,7 +30,7 @@ engine::SEL_CCControlHandler PartyGuideWin::onResolveCCBCCControlSelector(engine
 
 std::string PartyGuideWin::doneKey() {
     char key[32];
-    std::snprintf(key, sizeof key, kDoneKeyFormat, Global::instance()->ownPlayer.id);
+    std::snprintf(key, sizeof key, kDoneKeyFormat, GlobalPlayers::get()->ownPlayer.id);
     return key;
 }
 

@@ -5,13 +5,14 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyMemberItemCell.h"
 #include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -21,7 +22,7 @@ PartyInviteFriendWin* PartyInviteFriendWin::create() { return engine::createAuto
 
 PartyInviteFriendWin* PartyInviteFriendWin::show(engine::Node* hud, engine::Array* friends, PartyRoomCalls calls) {
     auto* win = dynamic_cast<PartyInviteFriendWin*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyInviteFriendWinLoader::loader(), hud));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyInviteFriendWinLoader::loader(), hud));
     if (!win) return nullptr;
     win->setCalls(std::move(calls));
     win->setAnimationManager(dynamic_cast<engine::AnimationManager*>(win->getUserObject()));
@@ -130,7 +131,7 @@ void PartyInviteFriendWin::on_btn_Invite(engine::Ref*, engine::ControlEvent) {
     invite->setObject(ids, "ids");
     invite->setObject(engine::String::create(m_box ? m_box->getText() : std::string()), "msg");
     if (m_calls.sendInvite) m_calls.sendInvite(invite);
-    Global::showMsgBox("老板，您已成功发出邀请。");
+    GlobalWindows::showMsgBox("老板，您已成功发出邀请。");
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
     else close();
 }

@@ -11,11 +11,11 @@
 #include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/PickUpItem.h"
-#include "shell/util/TileGeometry.h"
 #include "club/TmpNode.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
+#include "data/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -24,15 +24,19 @@
 #include "net/ReplyValues.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
+#include "party/PartyNotifications.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyRole.h"
 #include "party/PartySceneLayer.h"
 #include "shell/hub/CommonCCBI.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
-#include "shell/widgets/HintArrow.h"
-#include "party/PartyNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/util/TileGeometry.h"
+#include "shell/widgets/HintArrow.h"
 
 namespace {
 
@@ -143,7 +147,7 @@ void PartyItemLayer::initBuilding(engine::Array* builds) {
         addChild(item, depthOf(build), build->id);
     }
 
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     Player record;
     record.id = own.id;
     record.attire = own.attire;
@@ -210,7 +214,7 @@ PartyItemObject* PartyItemLayer::getItemById(int furnitureId) const {
 
 void PartyItemLayer::addOtherRole(engine::Array* members) {
     if (!members) return;
-    const int own = Global::instance()->ownPlayer.id;
+    const int own = GlobalPlayers::get()->ownPlayer.id;
     for (engine::Ref* object : *members)
         if (auto* member = dynamic_cast<PartyPlayerObject*>(object); member && member->uid != own) newAddOtherRole(member);
 }
@@ -235,7 +239,7 @@ void PartyItemLayer::newAddOtherRole(PartyPlayerObject* m) {
 
 void PartyItemLayer::removeOtherRole(int uid) {
     // The player's own avatar leaves only with the room.
-    if (uid == Global::instance()->ownPlayer.id) return;
+    if (uid == GlobalPlayers::get()->ownPlayer.id) return;
     PartyRole* role = getRoleById(uid);
     if (!role) return;
     engine::RefPtr<PartyRole> keep(role);
@@ -298,7 +302,7 @@ void PartyItemLayer::addVoiceToRole(const std::string& file, int uid, float seco
 void PartyItemLayer::pickUpItem(engine::Array* codes) {
     if (!m_ownRole) return;
     forEachPickUp(codes, [&] {
-        const int dx = Global::random(-40, 40), dy = Global::random(-20, 20);
+        const int dx = GlobalFormat::random(-40, 40), dy = GlobalFormat::random(-20, 20);
         const engine::Point base =
             m_ownRole->getSeatFurniture() ? m_ownRole->getSeatFurniture()->getPosition() : m_ownRole->getPosition();
         return base + engine::Point(static_cast<float>(dx), static_cast<float>(dy));
@@ -308,8 +312,8 @@ void PartyItemLayer::pickUpItem(engine::Array* codes) {
 void PartyItemLayer::pickUpAllItem(engine::Array* codes) {
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     forEachPickUp(codes, [&] {
-        const engine::Point onScreen(screen.width / 2 + static_cast<float>(Global::random(-200, 200)),
-                                     screen.height / 4 + static_cast<float>(Global::random(-60, 60)));
+        const engine::Point onScreen(screen.width / 2 + static_cast<float>(GlobalFormat::random(-200, 200)),
+                                     screen.height / 4 + static_cast<float>(GlobalFormat::random(-60, 60)));
         return convertToNodeSpace(onScreen);
     });
 }
@@ -348,13 +352,14 @@ void PartyItemLayer::startDrinkCoolDown(int seconds) {
 void PartyItemLayer::addArrow(PartyItemObject* furniture) {
     if (!furniture) return;
     if (!m_arrow) {
-        m_arrow = Global::openSubUI(HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader(), nullptr);
+        m_arrow =
+            GlobalWindows::openSubUI(HintArrow::kLayoutFile, HintArrow::kClassName, HintArrowLoader::loader(), nullptr);
         if (!m_arrow) return;
         m_arrow->setScale(0.5f);
         addChild(m_arrow, kMarkerZ);
     }
     m_arrow->setVisible(true);
-    m_arrow->setPosition(furniture->getPosition() + engine::Point(0, 130 * Global::wScale));
+    m_arrow->setPosition(furniture->getPosition() + engine::Point(0, 130 * GlobalDrawing::wScale));
 }
 
 void PartyItemLayer::removeArrow() {
@@ -363,7 +368,8 @@ void PartyItemLayer::removeArrow() {
 
 void PartyItemLayer::addTouchP(const engine::Point& point) {
     if (m_marker) m_marker->removeFromParentAndCleanup(true);
-    m_marker = Global::openSubUI("hint_PartyMoveTarget.ccbi", "HintPartyMoveTargetLayer", CommonCCBILoader::loader(), nullptr);
+    m_marker = GlobalWindows::openSubUI("hint_PartyMoveTarget.ccbi", "HintPartyMoveTargetLayer",
+                                        CommonCCBILoader::loader(), nullptr);
     if (!m_marker) return;
     for (engine::Node* child : m_marker->getChildren())
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child))

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "data/SaveUserInfo.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "party/HintPartyInputPasswordWin.h"
 #include "party/PartyLogic.h"
 #include "party/TipPartyListItemWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/TipUtil.h"
@@ -23,9 +27,7 @@ void PartyListItemWin::onEnter() {
     if (m_head) m_headScale = m_head->getScale();
 }
 
-bool PartyListItemWin::admits(const Party* party) {
-    return party && Global::instance()->ownPlayer.vip >= party->vip;
-}
+bool PartyListItemWin::admits(const Party* party) { return party && GlobalPlayers::get()->ownPlayer.vip >= party->vip; }
 
 void PartyListItemWin::setParty(Party* party) {
     m_party = engine::RefPtr<Party>(party);
@@ -34,9 +36,10 @@ void PartyListItemWin::setParty(Party* party) {
     if (m_name) m_name->setString(party->name);
     if (m_owner) m_owner->setString(party->playerName);
     if (m_index) m_index->setString("No." + std::to_string(party->objID));
-    if (m_head) Global::setHead(m_head.get(), party->icon, m_headScale);
+    if (m_head) GlobalDrawing::setHead(m_head.get(), party->icon, m_headScale);
     if (m_lock) m_lock->setVisible(party->isFree != 1);
-    if (m_vip) Global::changeSpriteWithPlist("img_VIP_Normal_" + std::to_string(party->vip) + ".png", m_vip.get());
+    if (m_vip)
+        GlobalDrawing::changeSpriteWithPlist("img_VIP_Normal_" + std::to_string(party->vip) + ".png", m_vip.get());
     if (m_join) m_join->setEnabled(admits(party));
 }
 
@@ -47,7 +50,7 @@ void PartyListItemWin::deSelect() {
 void PartyListItemWin::joinParty() {
     if (!m_party) return;
     if (m_party->isFree != 1 && m_party->objID != SaveUserInfo::loadOwnerPartyId()) {
-        auto* box = dynamic_cast<HintPartyInputPasswordWin*>(Global::openSubUI(
+        auto* box = dynamic_cast<HintPartyInputPasswordWin*>(GlobalWindows::openSubUI(
             kPasswordFile, HintPartyInputPasswordWin::kClassName, HintPartyInputPasswordWinLoader::loader(), this));
         if (!box) return;
         // The box covers the window wherever the row lies.
@@ -59,13 +62,13 @@ void PartyListItemWin::joinParty() {
 }
 
 void PartyListItemWin::on_btn_PartyItemBack(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || !m_party) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_party) return;
     if (event == engine::kControlEventTouchUpOutside) return deSelect();
     if (event != engine::kControlEventTouchUpInside) return;
     if (m_choose) m_choose->setVisible(true);
-    RootWin* frame = Global::instance()->rootWin;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     if (frame) {
-        auto* tip = dynamic_cast<TipPartyListItemWin*>(Global::openSubUI(
+        auto* tip = dynamic_cast<TipPartyListItemWin*>(GlobalWindows::openSubUI(
             kTipFile, TipPartyListItemWin::kClassName, TipPartyListItemWinLoader::loader(), frame));
         if (tip) {
             tip->setPartyCell(this);

@@ -2,6 +2,7 @@
 #include "party/PartyListWin.h"
 
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -9,7 +10,8 @@
 #include "party/Party.h"
 #include "party/PartyListItemWin.h"
 #include "party/PartyLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/ExtUtil.h"
@@ -18,7 +20,7 @@ PartyListWin::PartyListWin() {
     // The VIP marks of the rows.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("FriendsUI.plist");
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     PartyLogic::create()->setLoadParty(this);
 }
 
@@ -81,7 +83,7 @@ void PartyListWin::createPartyCell(engine::Array* parties) {
     m_list->setContentOffset(engine::Point(0, view.height - height), false);
     for (int i = 0; i < count; ++i) {
         auto* party = dynamic_cast<Party*>(parties->objectAtIndex(static_cast<unsigned>(i)));
-        auto* row = dynamic_cast<PartyListItemWin*>(Global::openSubUI(
+        auto* row = dynamic_cast<PartyListItemWin*>(GlobalWindows::openSubUI(
             kRowFile, PartyListItemWin::kClassName, PartyListItemWinLoader::loader(), m_list->getContainer()));
         if (!row || !party) continue;
         row->setPosition(engine::Point(0, static_cast<float>((rows - i - 1) * rowHeight)));
@@ -99,7 +101,7 @@ void PartyListWin::on_btn_SearchID(engine::Ref*, engine::ControlEvent) {
 }
 
 void PartyListWin::on_btn_CreateParty(engine::Ref*, engine::ControlEvent) {
-    Global::openSubUI(kCreateFile, HintPartyCreateWin::kClassName, HintPartyCreateWinLoader::loader(), this);
+    GlobalWindows::openSubUI(kCreateFile, HintPartyCreateWin::kClassName, HintPartyCreateWinLoader::loader(), this);
 }
 
 void PartyListWin::on_btn_QuickJoinParty(engine::Ref*, engine::ControlEvent) { PartyLogic::create()->fastJoin(-1); }

@@ -10,12 +10,13 @@
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "party/CheckPartyTran.h"
@@ -23,11 +24,14 @@
 #include "party/FastJoinTran.h"
 #include "party/LoadParty.h"
 #include "party/Party.h"
+#include "party/PartyNotifications.h"
 #include "party/SearchPartyTran.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalPartyState.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Navigator.h"
-#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -143,10 +147,10 @@ engine::Array* PartyLogic::guideParties() {
 }
 
 void PartyLogic::loadPartys(int type, const std::string& parm) {
-    Global::openWaitWin();
-    if (Global::instance()->isInGuide()) {
+    GlobalWindows::openWaitWin();
+    if (GlobalGuideState::get()->isInGuide()) {
         // No request answers the guide's list, so nothing else would close the window.
-        Global::closeWaitWin();
+        GlobalWindows::closeWaitWin();
         if (m_loadParty) m_loadParty->loadParty(guideParties());
         return;
     }
@@ -157,7 +161,7 @@ void PartyLogic::loadPartys(int type, const std::string& parm) {
 }
 
 void PartyLogic::loadPartysOver(engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const std::optional<int> ret = ReplyValues::exactInteger(reply, "ret");
     if (ret != 0) return Transaction::showUnknownCode(ret.value_or(Transaction::kProtocolErrorCode));
     const engine::Array* found = ReplyValues::arrayIn(reply, "p");
@@ -172,18 +176,18 @@ void PartyLogic::loadPartysOver(engine::Dictionary* reply) {
 
 void PartyLogic::createParty(const Party* party) {
     if (!party) return;
-    if (Global::instance()->ownPlayer.res.level < kCreateLevel) return Global::showMsgBox(kLevelTooLowText);
-    if (party->name.empty()) return Global::showMsgBox(kEmptyNameText);
-    Global::openWaitWin();
+    if (GlobalPlayers::get()->ownPlayer.res.level < kCreateLevel) return GlobalWindows::showMsgBox(kLevelTooLowText);
+    if (party->name.empty()) return GlobalWindows::showMsgBox(kEmptyNameText);
+    GlobalWindows::openWaitWin();
     engine::RefPtr<engine::Dictionary> params = engine::adopt(party->toSaveJson());
     Transaction::send<CreatePartyTran>(params.get());
 }
 
 void PartyLogic::createPartyOver(engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const int ret = ReplyValues::exactInteger(reply, "ret").value_or(Transaction::kProtocolErrorCode);
     if (const char* refusal = refusalText(kCreateRefusals, std::size(kCreateRefusals), ret))
-        return Global::showMsgBox(refusal);
+        return GlobalWindows::showMsgBox(refusal);
     if (ret != 0) return Transaction::showUnknownCode(ret);
     const std::optional<Room> room = roomOf(reply, "searchIdleServer");
     if (!room) return brokenReply();
@@ -193,7 +197,7 @@ void PartyLogic::createPartyOver(engine::Dictionary* reply) {
 }
 
 void PartyLogic::joinParty(const std::string& password, int partyId) {
-    if (Global::instance()->isInGuide()) {
+    if (GlobalGuideState::get()->isInGuide()) {
         // A call made while the scene is being replaced (from inside the change) does nothing.
         if (m_entering) return;
         m_entering = true;
@@ -201,7 +205,7 @@ void PartyLogic::joinParty(const std::string& password, int partyId) {
         m_entering = false;
         return;
     }
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(text(password), "pw");
     params->setObject(text(std::to_string(partyId)), "pid");
@@ -215,12 +219,12 @@ void PartyLogic::fastJoin(int id) {
 }
 
 void PartyLogic::joinPartyOK(engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     const int ret = ReplyValues::exactInteger(reply, "ret").value_or(Transaction::kProtocolErrorCode);
     if (ret == kRoomFull)
-        return Global::showMessageBox(CommonMessage::createWithMessage(kRoomFullText, kRoomFullOk, kRoomFullOk));
+        return GlobalWindows::showMessageBox(CommonMessage::createWithMessage(kRoomFullText, kRoomFullOk, kRoomFullOk));
     if (const char* refusal = refusalText(kJoinRefusals, std::size(kJoinRefusals), ret))
-        return Global::showMsgBox(refusal);
+        return GlobalWindows::showMsgBox(refusal);
     if (ret != 0) return Transaction::showUnknownCode(ret);
     const std::optional<Room> room = roomOf(reply, "partyCheck");
     if (!room) return brokenReply();
@@ -236,7 +240,7 @@ bool PartyLogic::enterParty(const std::string& address, int port, int partyId) {
         brokenReply();
         return false;
     }
-    Global::instance()->inParty = true;
+    GlobalPartyState::get()->inParty = true;
     Navigator::get().toPartyLoading(address, port, partyId);
     TaskProgress::report(kTaskEnterParty, nullptr, 1);
     return true;

@@ -2,21 +2,24 @@
 #include "party/PartyMemberItemCell.h"
 
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 PartyMemberItemCell* PartyMemberItemCell::create() { return engine::createAutoreleased<PartyMemberItemCell>(); }
 
 PartyMemberItemCell* PartyMemberItemCell::open() {
     return dynamic_cast<PartyMemberItemCell*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyMemberItemCellLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyMemberItemCellLoader::loader(), nullptr));
 }
 
 engine::SEL_MenuHandler PartyMemberItemCell::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
@@ -50,8 +53,9 @@ void PartyMemberItemCell::setMemberInfo(engine::Dictionary* entry, EntryType mod
     m_playerId = entry->valueForKey("id")->intValue();
     if (m_name) m_name->setString(entry->valueForKey("name")->getString());
     if (m_level) m_level->setString(entry->valueForKey("level")->getString());
-    if (m_picture) Global::setHead(m_picture.get(), entry->valueForKey("icon")->getString(), m_picture->getScale());
-    if (m_head && m_playerId == Global::instance()->ownPlayer.id) m_head->setTouchEnabled(false);
+    if (m_picture)
+        GlobalDrawing::setHead(m_picture.get(), entry->valueForKey("icon")->getString(), m_picture->getScale());
+    if (m_head && m_playerId == GlobalPlayers::get()->ownPlayer.id) m_head->setTouchEnabled(false);
 }
 
 bool PartyMemberItemCell::isMarked() const { return m_mark && m_mark->isVisible(); }

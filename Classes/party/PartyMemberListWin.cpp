@@ -3,13 +3,15 @@
 
 #include <vector>
 
+#include "data/Player.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyMemberItemCell.h"
 #include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -32,7 +34,7 @@ PartyMemberListWin* PartyMemberListWin::create() { return engine::createAutorele
 
 PartyMemberListWin* PartyMemberListWin::show(engine::Node* hud, engine::Array* members, PartyRoomCalls calls) {
     auto* win = dynamic_cast<PartyMemberListWin*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyMemberListWinLoader::loader(), hud));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyMemberListWinLoader::loader(), hud));
     if (!win) return nullptr;
     win->setTag(kTag);
     win->setCalls(std::move(calls));
@@ -67,7 +69,7 @@ void PartyMemberListWin::onExit() {
 }
 
 void PartyMemberListWin::setMemberList(engine::Array* members) {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     std::vector<engine::RefPtr<engine::Dictionary>> entries;
     entries.emplace_back(entry(own.id, own.nickname, own.res.level, own.icon, own.vip));
     for (unsigned int i = 0; members && i < members->count(); ++i)

@@ -9,9 +9,10 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 PartyMsgHistoryVoiceCell::PartyMsgHistoryVoiceCell() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyMsgHistoryVoiceCell::stopVoice),
@@ -29,7 +30,7 @@ PartyMsgHistoryVoiceCell* PartyMsgHistoryVoiceCell::create() {
 
 PartyMsgHistoryVoiceCell* PartyMsgHistoryVoiceCell::open() {
     auto* cell = dynamic_cast<PartyMsgHistoryVoiceCell*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyMsgHistoryVoiceCellLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyMsgHistoryVoiceCellLoader::loader(), nullptr));
     if (cell) cell->setAnimationManager(dynamic_cast<engine::AnimationManager*>(cell->getUserObject()));
     return cell;
 }
@@ -78,10 +79,12 @@ void PartyMsgHistoryVoiceCell::setVoice(const std::string& name, float seconds, 
     m_voice = name;
     m_length = m_left = seconds;
     if (m_button) {
-        Global::changeButtonWithPlist(isPrivate ? "btn_History_PrivateVoiceChat_1.png" : "btn_History_VoiceChat_1.png",
-                                      m_button.get(), engine::kControlStateNormal);
-        Global::changeButtonWithPlist(isPrivate ? "btn_History_PrivateVoiceChat_2.png" : "btn_History_VoiceChat_2.png",
-                                      m_button.get(), engine::kControlStateHighlighted);
+        GlobalDrawing::changeButtonWithPlist(
+            isPrivate ? "btn_History_PrivateVoiceChat_1.png" : "btn_History_VoiceChat_1.png", m_button.get(),
+            engine::kControlStateNormal);
+        GlobalDrawing::changeButtonWithPlist(
+            isPrivate ? "btn_History_PrivateVoiceChat_2.png" : "btn_History_VoiceChat_2.png", m_button.get(),
+            engine::kControlStateHighlighted);
     }
     char text[32];
     std::snprintf(text, sizeof text, "%d秒", static_cast<int>(seconds));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/Player.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,12 @@
 #include "engine/ui/ScrollView.h"
 #include "party/PartyChatTargetButton.h"
 #include "party/PartyMsgHistoryVoiceCell.h"
-#include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "party/PartyPlayerObject.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ constexpr const char* kEveryone = "所有人";
 constexpr const char* kPrompt = "输入信息";
 
 engine::LabelTTF* rowLabel(const std::string& text) {
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "Helvetica", 20 * Global::hScale);
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Helvetica", 20 * GlobalDrawing::hScale);
     label->setAnchorPoint(engine::Point(0, 1));
     label->setColor(engine::Color3B(255, 255, 255));
     return label;
@@ -52,7 +55,7 @@ PartyMsgHistoryWin* PartyMsgHistoryWin::create() { return engine::createAutorele
 
 PartyMsgHistoryWin* PartyMsgHistoryWin::show(engine::Node* hud, engine::Array* history, PartyRoomCalls calls) {
     auto* win = dynamic_cast<PartyMsgHistoryWin*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyMsgHistoryWinLoader::loader(), hud));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyMsgHistoryWinLoader::loader(), hud));
     if (!win) return nullptr;
     win->setTag(kTag);
     win->setCalls(std::move(calls));
@@ -113,7 +116,7 @@ void PartyMsgHistoryWin::completedAnimationSequenceNamed(const char* name) {
 
 void PartyMsgHistoryWin::createEditBox() {
     if (m_box || !m_placeholder) return;
-    m_placeholder->setFontSize(20 * Global::hScale);
+    m_placeholder->setFontSize(20 * GlobalDrawing::hScale);
     m_placeholder->setDimensions(engine::Size(m_placeholder->getContentSize().width, 0));
     m_placeholder->setString(kPrompt);
     m_placeholder->setVisible(false);
@@ -157,15 +160,17 @@ void PartyMsgHistoryWin::setTargetName() {
     if (!m_target || !m_targetButton) return;
     const bool everyone = m_toEveryone || m_targetId == -1;
     const std::string title = everyone ? kEveryone : field(m_target.get(), "name");
-    Global::changeButtonWithPlist(everyone ? "img_MsgTarget_1.png" : "img_MsgPrivaterTarget_1.png",
-                                  m_targetButton.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(everyone ? "img_MsgTarget_2.png" : "img_MsgPrivaterTarget_2.png",
-                                  m_targetButton.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(everyone ? "img_MsgTarget_1.png" : "img_MsgPrivaterTarget_1.png",
+                                         m_targetButton.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(everyone ? "img_MsgTarget_2.png" : "img_MsgPrivaterTarget_2.png",
+                                         m_targetButton.get(), engine::kControlStateHighlighted);
     if (m_sendButton) {
-        Global::changeButtonWithPlist(everyone ? "btn_Send_Chat_Message_1.png" : "btn_Send_Private_Chat_Message_1.png",
-                                      m_sendButton.get(), engine::kControlStateNormal);
-        Global::changeButtonWithPlist(everyone ? "btn_Send_Chat_Message_2.png" : "btn_Send_Private_Chat_Message_2.png",
-                                      m_sendButton.get(), engine::kControlStateHighlighted);
+        GlobalDrawing::changeButtonWithPlist(
+            everyone ? "btn_Send_Chat_Message_1.png" : "btn_Send_Private_Chat_Message_1.png", m_sendButton.get(),
+            engine::kControlStateNormal);
+        GlobalDrawing::changeButtonWithPlist(
+            everyone ? "btn_Send_Chat_Message_2.png" : "btn_Send_Private_Chat_Message_2.png", m_sendButton.get(),
+            engine::kControlStateHighlighted);
     }
     for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
                                        engine::kControlStateDisabled})
@@ -179,7 +184,7 @@ void PartyMsgHistoryWin::on_btn_Send(engine::Ref*, engine::ControlEvent) {
 }
 
 engine::Color3B PartyMsgHistoryWin::nameColour(int fromId, int toId, bool& coloured) const {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     coloured = true;
     if (fromId == own.id || toId == own.id) {
         if (toId != -1) return kPrivateColour;
@@ -198,9 +203,9 @@ void PartyMsgHistoryWin::setChatHistory(engine::Array* records) {
     engine::Node* container = m_list->getContainer();
     container->removeAllChildrenWithCleanup(true);
     const engine::Size view = m_list->getViewSize();
-    const float s = 18 * Global::hScale, m = 18 * Global::wScale;
+    const float s = 18 * GlobalDrawing::hScale, m = 18 * GlobalDrawing::wScale;
     float total = s;
-    const int own = Global::instance()->ownPlayer.id;
+    const int own = GlobalPlayers::get()->ownPlayer.id;
     // Every name button has the same frame: looked up once a rebuild, and a missing one told once a window,
     // since the list is rebuilt for every new line.
     engine::SpriteFrame* nameFrame =

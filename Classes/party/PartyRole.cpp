@@ -14,6 +14,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
@@ -27,7 +28,10 @@
 #include "party/PartyVoiceChatFrame.h"
 #include "party/TitleCCBNode.h"
 #include "shell/hub/CommonCCBI.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalFormat.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/widgets/CFLabelTTF.h"
 
@@ -100,7 +104,7 @@ bool PartyRole::init(const Player& player) {
 
     const std::string outfit = player.attire + ".ccbi";
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* picture = Global::openNode(outfit.c_str(), this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* picture = GlobalWindows::openNode(outfit.c_str(), this, RoleLoader::loader(), &manager)) {
         m_manager = manager;
         if (m_manager) m_manager->setDelegate(this);
         addChild(picture, 3, kOutfitTag);
@@ -110,11 +114,11 @@ bool PartyRole::init(const Player& player) {
         engine::log(engine::LogLevel::Warn, "party avatar %d: outfit layout %s missing", player.id, outfit.c_str());
     }
     if (isSelf() && !getChildByTag(kHaloTag))
-        if (engine::Node* halo =
-                Global::openSubUI("hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer", RoleLoader::loader(), nullptr))
+        if (engine::Node* halo = GlobalWindows::openSubUI(
+                "hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer", RoleLoader::loader(), nullptr))
             addChild(halo, 2, kHaloTag);
 
-    engine::LabelTTF* name = engine::LabelTTF::create(player.nickname, "", 16 * Global::wScale);
+    engine::LabelTTF* name = engine::LabelTTF::create(player.nickname, "", 16 * GlobalDrawing::wScale);
     name->setColor(nameColour(player.vip));
     addChild(name, 0, kNameTag);
     if (player.titleLevel >= 1) {
@@ -124,7 +128,7 @@ bool PartyRole::init(const Player& player) {
         }
     }
     engine::ControlButton* button = engine::ControlButton::create(engine::Scale9Sprite::create("empty.png"));
-    button->setPreferredSize(engine::Size(80 * Global::wScale, 140 * Global::wScale));
+    button->setPreferredSize(engine::Size(80 * GlobalDrawing::wScale, 140 * GlobalDrawing::wScale));
     button->setZoomOnTouchDown(false);
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(PartyRole::btnClick),
                                                 engine::kControlEventTouchDown);
@@ -136,10 +140,10 @@ bool PartyRole::init(const Player& player) {
     return true;
 }
 
-bool PartyRole::isSelf() const { return m_player.id == Global::instance()->ownPlayer.id; }
+bool PartyRole::isSelf() const { return m_player.id == GlobalPlayers::get()->ownPlayer.id; }
 
 void PartyRole::placeLabels(bool seated) {
-    const float w = Global::wScale;
+    const float w = GlobalDrawing::wScale;
     if (engine::Node* name = getChildByTag(kNameTag)) name->setPosition(engine::Point(0, (seated ? 120 : 160) * w));
     if (engine::Node* title = getChildByTag(kTitleTag)) title->setPosition(engine::Point(0, (seated ? 140 : 180) * w));
     if (engine::Node* button = getChildByTag(kButtonTag)) button->setPosition(engine::Point(0, (seated ? 50 : 70) * w));
@@ -195,7 +199,7 @@ void PartyRole::movePoint(const engine::Point& target) {
     if (m_leaving) return moveEnd();
     m_seat = nullptr;
     m_state = kStanding;
-    if (isSelf()) Global::showMsgWithLabel("此处无法到达");
+    if (isSelf()) GlobalWindows::showMsgWithLabel("此处无法到达");
 }
 
 void PartyRole::popStepAndAnimate() {
@@ -304,9 +308,9 @@ void PartyRole::moveToUp() {
 void PartyRole::moveToHome() {
     engine::RefPtr<PartyRole> keep(this);
     if (!getChildByTag(kLeaveTag))
-        if (engine::Node* mark = Global::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", CommonCCBILoader::loader(),
-                                                   nullptr)) {
-            mark->setPosition(engine::Point(0, 160 * Global::wScale));
+        if (engine::Node* mark = GlobalWindows::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer",
+                                                          CommonCCBILoader::loader(), nullptr)) {
+            mark->setPosition(engine::Point(0, 160 * GlobalDrawing::wScale));
             addChild(mark, 9999, kLeaveTag);
         }
     m_leaving = true;
@@ -325,7 +329,7 @@ void PartyRole::restConntion() {
 engine::Point PartyRole::headPoint() const {
     engine::Node* outfit = getChildByTag(kOutfitTag);
     engine::Node* head = outfit ? outfit->getChildByTag(kHeadTag) : nullptr;
-    return head ? head->getPosition() : engine::Point(0, 160 * Global::wScale);
+    return head ? head->getPosition() : engine::Point(0, 160 * GlobalDrawing::wScale);
 }
 
 void PartyRole::showBubble(engine::Node* bubble, int tag, int actionTag) {
@@ -361,8 +365,8 @@ void PartyRole::addMessage(const std::string& text, int kind) {
     const engine::Node* name = getChildByTag(kNameTag);
     const float nameHeight = name ? name->getContentSize().height : 0;
     const engine::Point head = headPoint();
-    bubble->setPosition(
-        engine::Point(head.x + 40 * Global::wScale, head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
+    bubble->setPosition(engine::Point(head.x + 40 * GlobalDrawing::wScale,
+                                      head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
     if (refill)
         popBubble(bubble, kChatActionTag);
     else
@@ -374,7 +378,8 @@ void PartyRole::addVoice(const std::string& file, float seconds, bool isPublic) 
     PartyVoiceChatFrame* bubble = PartyVoiceChatFrame::show(nullptr, file, seconds, isPublic);
     if (!bubble) return;
     const engine::Point head = headPoint();
-    bubble->setPosition(engine::Point(head.x + 40 * Global::wScale, head.y + bubble->getContentSize().height / 2));
+    bubble->setPosition(
+        engine::Point(head.x + 40 * GlobalDrawing::wScale, head.y + bubble->getContentSize().height / 2));
     showBubble(bubble, kVoiceTag, kVoiceActionTag);
 }
 
@@ -404,8 +409,9 @@ void PartyRole::addMenu() {
     PartyMapLayer* map = PartyMapLayer::myLayer();
     if (!map) return;
     map->removeChildByTag(kMenuTag, true);
-    auto* menu = dynamic_cast<PartyPersonMenuCell*>(Global::openSubUI(
-        PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName, PartyPersonMenuCellLoader::loader(), nullptr));
+    auto* menu = dynamic_cast<PartyPersonMenuCell*>(
+        GlobalWindows::openSubUI(PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName,
+                                 PartyPersonMenuCellLoader::loader(), nullptr));
     if (!menu) return;
     engine::Point at = getPosition();
     if (m_state == kSeated && m_seat) at = m_seat->getPosition() + getPosition();
@@ -421,9 +427,9 @@ void PartyRole::completedAnimationSequenceNamed(const char*) {
     if (m_state != kDancing) return;
     if (--m_danceCountdown >= 0) return;
     m_danceCountdown = kDanceLoops;
-    setRoleDirection(Global::random(0, 1) == 1 ? 0 : 1);
-    const char* suffix = Global::random(0, 1) == 1 ? "x" : "s";
+    setRoleDirection(GlobalFormat::random(0, 1) == 1 ? 0 : 1);
+    const char* suffix = GlobalFormat::random(0, 1) == 1 ? "x" : "s";
     static const char* const kDances[] = {"tw2", "tw3", "tw4", "tw5", "lw"};
-    const char* dance = kDances[std::clamp(Global::random(0, 4), 0, 4)];
+    const char* dance = kDances[std::clamp(GlobalFormat::random(0, 4), 0, 4)];
     setAnimationName(std::string(dance) + suffix);
 }

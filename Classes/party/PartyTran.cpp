@@ -10,21 +10,22 @@
 
 #include "club/Bar.h"
 #include "club/MapLogic.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
-#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
 #include "party/PartyLogic.h"
-#include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
-#include "shell/util/CFData.h"
 #include "party/PartyNotifications.h"
+#include "party/PartyPlayerObject.h"
+#include "shell/hub/GlobalPartyState.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/util/CFData.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void PartyTran::dispatch(Entry& entry) {
         engine::log(engine::LogLevel::Warn, "party: a frame whose \"ret\" is no integer was dropped");
         return;
     }
-    if (*ret != 0) return Global::showMsgBox(resultText(*ret));
+    if (*ret != 0) return GlobalWindows::showMsgBox(resultText(*ret));
     int id = ReplyValues::integer(header, "method");
     if (id == 0) id = ReplyValues::integer(header, "m");
     // One line a frame; a flood is handed on a budget a drain, so these are bounded per frame step too.
@@ -218,7 +219,7 @@ void PartyTran::dispatch(Entry& entry) {
         case kPartyDrinkBought: {
             const int num = ReplyValues::integer(p, "num");
             TaskProgress::report(kTaskPartyDrinks, nullptr, num);
-            if (num == 1) ++Global::instance()->partyDrinksBoughtToday;
+            if (num == 1) ++GlobalPartyState::get()->partyDrinksBoughtToday;
             return receiver->buyDrink(ReplyValues::integer(p, "t"));
         }
         case kPartyVoiceChat: {

@@ -1,10 +1,11 @@
 // The recording animation of the party HUD.
 #include "party/PartyVoiceCell.h"
 
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 PartyVoiceCell* PartyVoiceCell::create() { return engine::createAutoreleased<PartyVoiceCell>(); }
 
 PartyVoiceCell* PartyVoiceCell::show(engine::Node* parent) {
-    return dynamic_cast<PartyVoiceCell*>(Global::openSubUI(kLayoutFile, kClassName, PartyVoiceCellLoader::loader(), parent));
+    return dynamic_cast<PartyVoiceCell*>(
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyVoiceCellLoader::loader(), parent));
 }

@@ -7,9 +7,10 @@
 #include "engine/io/AudioEngine.h"
 #include "engine/ui/ControlButton.h"
 #include "party/PartyMsgHistoryVoiceCell.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 PartyVoiceChatFrame::PartyVoiceChatFrame() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyVoiceChatFrame::stopVoice),
@@ -26,7 +27,7 @@ PartyVoiceChatFrame* PartyVoiceChatFrame::create() { return engine::createAutore
 PartyVoiceChatFrame* PartyVoiceChatFrame::show(engine::Node* avatar, const std::string& name, float seconds,
                                                bool isPublic) {
     auto* frame = dynamic_cast<PartyVoiceChatFrame*>(
-        Global::openSubUI(kLayoutFile, kClassName, PartyVoiceChatFrameLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, PartyVoiceChatFrameLoader::loader(), nullptr));
     if (!frame) return nullptr;
     frame->setAnimationManager(dynamic_cast<engine::AnimationManager*>(frame->getUserObject()));
     frame->setVoice(name, seconds, isPublic);
@@ -71,10 +72,10 @@ void PartyVoiceChatFrame::setVoice(const std::string& name, float seconds, bool 
     for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
                                        engine::kControlStateDisabled})
         m_button->setTitleForState(title, state);
-    Global::changeButtonWithPlist(isPublic ? "btn_VoiceChat_Frame_1.png" : "btn_Private_VoiceChat_Frame_1.png",
-                                  m_button.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(isPublic ? "btn_VoiceChat_Frame_2.png" : "btn_Private_VoiceChat_Frame_2.png",
-                                  m_button.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(isPublic ? "btn_VoiceChat_Frame_1.png" : "btn_Private_VoiceChat_Frame_1.png",
+                                         m_button.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(isPublic ? "btn_VoiceChat_Frame_2.png" : "btn_Private_VoiceChat_Frame_2.png",
+                                         m_button.get(), engine::kControlStateHighlighted);
 }
 
 void PartyVoiceChatFrame::on_btn_VoiceButton(engine::Ref*, engine::ControlEvent) {

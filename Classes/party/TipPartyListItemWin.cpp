@@ -11,7 +11,7 @@
 #include "engine/ui/ControlButton.h"
 #include "party/Party.h"
 #include "party/PartyListItemWin.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 TipPartyListItemWin* TipPartyListItemWin::create() { return engine::createAutoreleased<TipPartyListItemWin>(); }
@@ -27,7 +27,7 @@ void TipPartyListItemWin::registerWithTouchDispatcher() {
 }
 
 bool TipPartyListItemWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 

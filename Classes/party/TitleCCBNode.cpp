@@ -5,14 +5,14 @@
 #include <string>
 
 #include "club/RoleAnimations.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 
 TitleCCBNode* TitleCCBNode::create() { return engine::createAutoreleased<TitleCCBNode>(); }
 
 bool TitleCCBNode::init() {
     if (!engine::Node::init()) return false;
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* root = Global::openNode(kLayoutFile, this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* root = GlobalWindows::openNode(kLayoutFile, this, RoleLoader::loader(), &manager)) {
         root->setScale(0.8f);
         addChild(root, 0, kRootTag);
         m_manager = manager;

@@ -11,7 +11,10 @@
 #include "engine/ui/ScrollView.h"
 #include "party/PartyLogic.h"
 #include "party/UIJoinPasswordLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 UIJoinItemLayer* UIJoinItemLayer::create() { return engine::createAutoreleased<UIJoinItemLayer>(); }
@@ -24,7 +27,9 @@ void UIJoinItemLayer::setParty(Party* party) {
     if (m_player) m_player->setString(party->playerName);
     if (m_hot) m_hot->setString(std::to_string(party->objID));
     if (m_city) m_city->setString(party->city);
-    if (m_icon) Global::changeSpriteWithPlist(Global::instance()->isInGuide() ? kGuideHead : party->icon, m_icon.get());
+    if (m_icon)
+        GlobalDrawing::changeSpriteWithPlist(GlobalGuideState::get()->isInGuide() ? kGuideHead : party->icon,
+                                             m_icon.get());
     if (m_lhj) m_lhj->setVisible(party->lhj != 0);
     if (m_dcj) m_dcj->setVisible(party->dcj != 0);
     if (m_lock && party->isFree != 1) m_lock->setVisible(true);
@@ -33,9 +38,9 @@ void UIJoinItemLayer::setParty(Party* party) {
 void UIJoinItemLayer::joinParty() {
     if (!m_party) return;
     if (m_party->isFree != 1 && m_party->objID != SaveUserInfo::loadOwnerPartyId()) {
-        auto* box = dynamic_cast<UIJoinPasswordLayer*>(Global::openSubUI(
-            kPasswordFile, UIJoinPasswordLayer::kClassName, UIJoinPasswordLayerLoader::loader(),
-            Global::instance()->clubStage));
+        auto* box = dynamic_cast<UIJoinPasswordLayer*>(
+            GlobalWindows::openSubUI(kPasswordFile, UIJoinPasswordLayer::kClassName,
+                                     UIJoinPasswordLayerLoader::loader(), GlobalRegistry::get()->clubStage));
         if (box) box->setPartyId(m_party->objID);
         return;
     }
@@ -45,7 +50,7 @@ void UIJoinItemLayer::joinParty() {
 void UIJoinItemLayer::onJoinPartyClicked(engine::Ref*, engine::ControlEvent) {
     engine::Node* container = getParent();
     auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    if (view && m_join && !Global::inScrollRange(view, m_join.get())) return;
+    if (view && m_join && !GlobalDrawing::inScrollRange(view, m_join.get())) return;
     joinParty();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -16,9 +17,12 @@
 #include "guide/NewGuideLogic.h"
 #include "party/Party.h"
 #include "party/PartyLogic.h"
-#include "party/UIJoinItemLayer.h"
 #include "party/PartyWindow.h"
-#include "shell/hub/Global.h"
+#include "party/UIJoinItemLayer.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/CursorTextField.h"
 #include "shell/widgets/FromPicker.h"
@@ -50,7 +54,7 @@ void UIPartyJoinLayer::registerWithTouchDispatcher() {
 
 void UIPartyJoinLayer::onEnter() {
     engine::Layer::onEnter();
-    if (Global::instance()->isInGuide()) Global::openWaitWin();
+    if (GlobalGuideState::get()->isInGuide()) GlobalWindows::openWaitWin();
     PartyLogic::create()->loadPartys(1, "");
     select(m_tabs[0].get());
     if (auto* window = dynamic_cast<PartyWindow*>(getParent()); window && m_menuBar)
@@ -76,13 +80,13 @@ engine::ControlButton* UIPartyJoinLayer::getTab(int index) const {
 }
 
 void UIPartyJoinLayer::select(engine::ControlButton* tab) {
-    Global::setDisableButton(m_selected.get(), tab);
+    GlobalDrawing::setDisableButton(m_selected.get(), tab);
     m_selected = engine::RefPtr<engine::ControlButton>(tab);
 }
 
 void UIPartyJoinLayer::loadParty(engine::Array* parties) {
     createPartyCell(parties);
-    if (Global::instance()->isInGuide()) NewGuideLogic::create()->loadPartyListOk();
+    if (GlobalGuideState::get()->isInGuide()) NewGuideLogic::create()->loadPartyListOk();
 }
 
 void UIPartyJoinLayer::removePartyCell() {
@@ -100,8 +104,8 @@ void UIPartyJoinLayer::createPartyCell(engine::Array* parties) {
     m_list->setContentOffset(engine::Point(0, view.height - height), false);
     for (int i = 0; i < count; ++i) {
         auto* party = dynamic_cast<Party*>(parties->objectAtIndex(static_cast<unsigned>(i)));
-        auto* row = dynamic_cast<UIJoinItemLayer*>(Global::openSubUI(kRowFile, UIJoinItemLayer::kClassName,
-                                                                     UIJoinItemLayerLoader::loader(), m_list->getContainer()));
+        auto* row = dynamic_cast<UIJoinItemLayer*>(GlobalWindows::openSubUI(
+            kRowFile, UIJoinItemLayer::kClassName, UIJoinItemLayerLoader::loader(), m_list->getContainer()));
         if (!row || !party) continue;
         row->setPosition(engine::Point(0, static_cast<float>((rows - i - 1) * rowHeight)));
         row->setParty(party);
@@ -129,13 +133,13 @@ void UIPartyJoinLayer::onFriendPartyClicked(engine::Ref*, engine::ControlEvent) 
 
 void UIPartyJoinLayer::onThemePartyClicked(engine::Ref*, engine::ControlEvent) {
     removePartyCell();
-    PartyLogic::create()->loadPartys(3, Global::instance()->ownPlayer.city);
+    PartyLogic::create()->loadPartys(3, GlobalPlayers::get()->ownPlayer.city);
     select(m_tabs[3].get());
 }
 
 void UIPartyJoinLayer::onCityBtn(engine::Ref*, engine::ControlEvent) {
     if (m_list) m_list->setTouchEnabled(false);
-    Global::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this);
+    GlobalWindows::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this);
     engine::log(engine::LogLevel::Info, "onCitySearchClicked ======");
 }
 

@@ -1,13 +1,14 @@
 // The newer party window.
 #include "party/UIPartyLayer.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "party/UIPartyCreateLayer.h"
 #include "party/UIPartyJoinLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 
@@ -32,11 +33,11 @@ void UIPartyLayer::onEnter() {
     engine::Layer::onEnter();
     if (m_closeZ && m_closeZ->getParent()) m_closeZ->getParent()->reorderChild(m_closeZ.get(), 101);
     if (!getContent()) {
-        if (engine::Node* list = Global::openSubUI(kJoinFile, UIPartyJoinLayer::kClassName,
-                                                   UIPartyJoinLayerLoader::loader(), this))
+        if (engine::Node* list = GlobalWindows::openSubUI(kJoinFile, UIPartyJoinLayer::kClassName,
+                                                          UIPartyJoinLayerLoader::loader(), this))
             list->setTag(kContentTag);
     }
-    Global::showGameGuide(16, nullptr);
+    GlobalWindows::showGameGuide(16, nullptr);
 }
 
 engine::Point UIPartyLayer::menuBarPlace() const {
@@ -47,7 +48,7 @@ engine::Point UIPartyLayer::menuBarPlace() const {
 void UIPartyLayer::showJoinList() {
     if (engine::Node* content = getContent()) content->removeFromParentAndCleanup(true);
     if (engine::Node* list =
-            Global::openSubUI(kJoinFile, UIPartyJoinLayer::kClassName, UIPartyJoinLayerLoader::loader(), this))
+            GlobalWindows::openSubUI(kJoinFile, UIPartyJoinLayer::kClassName, UIPartyJoinLayerLoader::loader(), this))
         list->setTag(kContentTag);
     if (m_menu2) {
         m_menu2->setVisible(true);
@@ -61,8 +62,8 @@ void UIPartyLayer::onMenu2ButtonClicked(engine::Ref*, engine::ControlEvent) {
         m_menu2->setVisible(false);
     }
     if (engine::Node* content = getContent()) content->removeFromParentAndCleanup(true);
-    if (engine::Node* form = Global::openSubUI(kCreateFile, UIPartyCreateLayer::kClassName,
-                                               UIPartyCreateLayerLoader::loader(), this))
+    if (engine::Node* form = GlobalWindows::openSubUI(kCreateFile, UIPartyCreateLayer::kClassName,
+                                                      UIPartyCreateLayerLoader::loader(), this))
         form->setTag(kContentTag);
 }
 

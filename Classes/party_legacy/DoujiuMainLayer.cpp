@@ -5,6 +5,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -15,7 +16,7 @@
 #include "party_legacy/DoujiuSZLayer.h"
 #include "party_legacy/DoujiuWinLayer.h"
 #include "party_legacy/LegacyPartyHub.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -94,8 +95,8 @@ void DoujiuMainLayer::reloadPlayerInfo() {
 
 void DoujiuMainLayer::addDoujiuSz() {
     if (!m_bar) return;
-    auto* cup = dynamic_cast<DoujiuSZLayer*>(
-        Global::openSubUI(DoujiuSZLayer::kLayoutFile, DoujiuSZLayer::kClassName, DoujiuSZLayerLoader::loader(), m_bar.get()));
+    auto* cup = dynamic_cast<DoujiuSZLayer*>(GlobalWindows::openSubUI(
+        DoujiuSZLayer::kLayoutFile, DoujiuSZLayer::kClassName, DoujiuSZLayerLoader::loader(), m_bar.get()));
     if (!cup) return;
     cup->setTag(kCupTag);
     cup->setDiceWindow(this);
@@ -111,8 +112,8 @@ void DoujiuMainLayer::openDice(engine::Array* dice) {
 }
 
 void DoujiuMainLayer::openJiaoPai() {
-    auto* bids = dynamic_cast<DoujiuJPLayer*>(
-        Global::openSubUI(DoujiuJPLayer::kLayoutFile, DoujiuJPLayer::kClassName, DoujiuJPLayerLoader::loader(), this));
+    auto* bids = dynamic_cast<DoujiuJPLayer*>(GlobalWindows::openSubUI(
+        DoujiuJPLayer::kLayoutFile, DoujiuJPLayer::kClassName, DoujiuJPLayerLoader::loader(), this));
     if (!bids) return;
     bids->setTag(kPickerTag);
     bids->setDiceWindow(this);
@@ -135,8 +136,8 @@ void DoujiuMainLayer::gameEnd(engine::Dictionary* result) {
     DoujiuJPLayer* bids = picker();
     if (!bids || !result) return;
     bids->setVisible(false);
-    auto* shown = dynamic_cast<DoujiuWinLayer*>(
-        Global::openSubUI(DoujiuWinLayer::kLayoutFile, DoujiuWinLayer::kClassName, DoujiuWinLayerLoader::loader(), this));
+    auto* shown = dynamic_cast<DoujiuWinLayer*>(GlobalWindows::openSubUI(
+        DoujiuWinLayer::kLayoutFile, DoujiuWinLayer::kClassName, DoujiuWinLayerLoader::loader(), this));
     if (!shown) return;
     shown->setDiceWindow(this);
     if (m_ownDice) result->setObject(m_ownDice.get(), "myDice");

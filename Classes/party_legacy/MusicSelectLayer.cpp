@@ -6,6 +6,7 @@
 
 #include "club/Music.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -13,10 +14,11 @@
 #include "party/PartyLogic.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/MusicButton.h"
-#include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
-#include "shell/hub/MemberBindings.h"
 #include "party_legacy/PartyLegacyNotifications.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
+#include "shell/hub/MemberBindings.h"
 
 MusicSelectLayer* MusicSelectLayer::create() { return engine::createAutoreleased<MusicSelectLayer>(); }
 
@@ -77,8 +79,8 @@ void MusicSelectLayer::loadMusicList() {
     int count = 0;
     for (engine::Ref* object : *(songs ? songs : engine::Array::create())) {
         auto* song = dynamic_cast<Music*>(object);
-        auto* button = dynamic_cast<MusicButton*>(
-            Global::openSubUI(MusicButton::kLayoutFile, MusicButton::kClassName, MusicButtonLoader::loader(), nullptr));
+        auto* button = dynamic_cast<MusicButton*>(GlobalWindows::openSubUI(
+            MusicButton::kLayoutFile, MusicButton::kClassName, MusicButtonLoader::loader(), nullptr));
         if (!song || !button) continue;
         m_holder->addChild(button, 1, 100 + count);
         button->setMusicForName(song->code);
@@ -121,13 +123,13 @@ void MusicSelectLayer::recvMusicButton(engine::Ref* object) {
 void MusicSelectLayer::onDoneClicked(engine::Ref*, engine::ControlEvent) {
     if (!m_songs || m_chosen < 0 || m_chosen >= static_cast<int>(m_songs->count())) return;
     auto* song = static_cast<Music*>(m_songs->objectAtIndex(m_chosen));
-    if (Global::instance()->ownPlayer.res.cash < song->price) {
-        Global::showMsgBoxBySecretary("金币不足,无法点歌!", 0);
+    if (GlobalPlayers::get()->ownPlayer.res.cash < song->price) {
+        GlobalWindows::showMsgBoxBySecretary("金币不足,无法点歌!", 0);
         return;
     }
     char text[512];
     std::snprintf(text, sizeof text, "确定支付 %d 金币 为大家点这首 %s", song->price, song->name.c_str());
-    Global::showMessageBox(CommonMessage::createWithMessage(text, "MUSIC_DONE", ""));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(text, "MUSIC_DONE", ""));
 }
 
 void MusicSelectLayer::sendMusicToService() {

@@ -9,7 +9,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -58,7 +58,7 @@ void PartyFriendNode::onClickBtn(engine::Ref* sender, engine::ControlEvent) {
     engine::ScrollView* view = nullptr;
     for (engine::Node* up = getParent(); up && !view; up = up->getParent()) view = dynamic_cast<engine::ScrollView*>(up);
     auto* button = dynamic_cast<engine::Node*>(sender);
-    if (view && button && !Global::inScrollRange(view, button)) return;
+    if (view && button && !GlobalDrawing::inScrollRange(view, button)) return;
     m_chosen = !m_chosen;
     if (m_tick) m_tick->setVisible(m_chosen);
     engine::NotificationCenter::getInstance()->postNotification(m_chosen ? "INVITE_FRIEND_ADD" : "INVITE_FRIEND_REMOVE",

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/PartyFriendScorllView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -79,7 +80,7 @@ void PartyInviteLayer::onClose(engine::Ref* sender, engine::ControlEvent) {
 
 void PartyInviteLayer::onYaoqing(engine::Ref* sender, engine::ControlEvent) {
     if (m_chosen->count() == 0) {
-        Global::showMsgBox("请先选择好友！");
+        GlobalWindows::showMsgBox("请先选择好友！");
         return;
     }
     if (LegacyPartyHub* hub = LegacyPartyHub::current()) hub->sendInviteFriends(m_chosen.get());

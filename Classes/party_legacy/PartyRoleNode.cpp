@@ -6,6 +6,7 @@
 
 #include "club/AStarFinder.h"
 #include "club/Bar.h"
+#include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/RoleAnimations.h"
 #include "club/TilePoint.h"
@@ -13,10 +14,10 @@
 #include "data/ConfigLogic.h"
 #include "data/Player.h"
 #include "drinks/DrinkSprite.h"
-#include "club/Building.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
@@ -24,15 +25,17 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "party/PartyDrink.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
-#include "party/PartyDrink.h"
 #include "party/PartyPersonMenuCell.h"
 #include "party/PartyVoiceChatFrame.h"
 #include "party/TitleCCBNode.h"
 #include "shell/hub/CommonCCBI.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/util/EngineUtility.h"
 #include "shell/widgets/CFLabelTTF.h"
@@ -78,7 +81,7 @@ bool PartyRoleNode::initWith(const std::string& roleLayout) {
     m_roleLayout = roleLayout.empty() ? EngineUtility::swicthRandAction() : roleLayout;
     const std::string file = m_roleLayout + ".ccbi";
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* figure = Global::openNode(file.c_str(), this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* figure = GlobalWindows::openNode(file.c_str(), this, RoleLoader::loader(), &manager)) {
         m_manager = manager;
         if (m_manager) m_manager->setDelegate(this);
         figure->setTag(kFigureTag);
@@ -88,14 +91,14 @@ bool PartyRoleNode::initWith(const std::string& roleLayout) {
             if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child))
                 particles->setPositionType(engine::ParticlePositionType::Grouped);
     }
-    engine::LabelTTF* name = engine::LabelTTF::create("", "", 16 * Global::wScale);
+    engine::LabelTTF* name = engine::LabelTTF::create("", "", 16 * GlobalDrawing::wScale);
     name->setPosition(engine::Point(0, RetinaTools::RetinaScaleForScale(160, 0.55f)));
     addChild(name, 0, kNameTag);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("img_VIP_Normal_1.png");
     engine::ControlButton* button = engine::ControlButton::create(
         frame ? engine::Scale9Sprite::createWithSpriteFrame(frame) : engine::Scale9Sprite::create());
-    button->setPreferredSize(engine::Size(80 * Global::wScale, 140 * Global::hScale));
-    button->setPosition(engine::Point(0, 70 * Global::hScale));
+    button->setPreferredSize(engine::Size(80 * GlobalDrawing::wScale, 140 * GlobalDrawing::hScale));
+    button->setPosition(engine::Point(0, 70 * GlobalDrawing::hScale));
     button->setZoomOnTouchDown(false);
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(PartyRoleNode::on_click),
                                                 engine::kControlEventTouchDown);
@@ -172,7 +175,8 @@ void PartyRoleNode::setGuanQuan() {
     if (!getChildByTag(kFigureTag) || m_circle) return;
     m_circle = true;
     engine::AnimationManager* manager = nullptr;
-    if (engine::Node* circle = Global::openNode("hint_PartyPersonCircle.ccbi", this, RoleLoader::loader(), &manager)) {
+    if (engine::Node* circle =
+            GlobalWindows::openNode("hint_PartyPersonCircle.ccbi", this, RoleLoader::loader(), &manager)) {
         if (manager && !manager->getSequences().empty())
             manager->runAnimationsForSequenceNamed(manager->getSequences().front().name);
         addChild(circle, 2, kCircleTag);
@@ -186,7 +190,7 @@ void PartyRoleNode::setItemBuild(Building* build) { m_build = build; }
 // ---- walking ----
 
 void PartyRoleNode::moveToPoint(const engine::Point& tile) {
-    if (getTag() == Global::instance()->ownPlayer.id) deleteMenu();
+    if (getTag() == GlobalPlayers::get()->ownPlayer.id) deleteMenu();
     m_actionType = kToPoint;
     movePoint(tile);
 }
@@ -387,9 +391,9 @@ void PartyRoleNode::setStandupAction() {
 
 void PartyRoleNode::goHomeAction() {
     if (!getChildByTag(kLeaveTag))
-        if (engine::Node* hint = Global::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", CommonCCBILoader::loader(),
-                                                   nullptr)) {
-            hint->setPosition(engine::Point(0, 160 * Global::wScale));
+        if (engine::Node* hint = GlobalWindows::openSubUI("hint_PartyLeave.ccbi", "HintPartyLeaveLayer",
+                                                          CommonCCBILoader::loader(), nullptr)) {
+            hint->setPosition(engine::Point(0, 160 * GlobalDrawing::wScale));
             addChild(hint, 9999, kLeaveTag);
         }
     m_goingHome = true;
@@ -423,7 +427,7 @@ void PartyRoleNode::addMessage(const std::string& text, int kind) {
         engine::Node* name = getChildByTag(kNameTag);
         const float nameHeight = name ? name->getContentSize().height : 0;
         showBubble(bubble, kChatTag, kChatActionTag,
-                   engine::Point(anchor.x + 40 * Global::wScale,
+                   engine::Point(anchor.x + 40 * GlobalDrawing::wScale,
                                  anchor.y + nameHeight / 2 + bubble->getContentSize().height / 2));
     }
     if (m_copy) m_copy->addMessage(text, m_copyKind);
@@ -432,14 +436,15 @@ void PartyRoleNode::addMessage(const std::string& text, int kind) {
 void PartyRoleNode::addVoice(const std::string& text, float duration) {
     clearTitle();
     auto* frame = dynamic_cast<PartyVoiceChatFrame*>(
-        Global::openSubUI(PartyVoiceChatFrame::kLayoutFile, PartyVoiceChatFrame::kClassName,
-                          PartyVoiceChatFrameLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(PartyVoiceChatFrame::kLayoutFile, PartyVoiceChatFrame::kClassName,
+                                 PartyVoiceChatFrameLoader::loader(), nullptr));
     if (frame) {
         frame->setAnimationManager(dynamic_cast<engine::AnimationManager*>(frame->getUserObject()));
         const engine::Node* bubble = frame->getButton() ? static_cast<const engine::Node*>(frame->getButton()) : frame;
         const engine::Point anchor = nameAnchor();
-        showBubble(frame, kVoiceTag, kVoiceActionTag,
-                   engine::Point(anchor.x + 40 * Global::wScale, anchor.y + bubble->getContentSize().height / 2));
+        showBubble(
+            frame, kVoiceTag, kVoiceActionTag,
+            engine::Point(anchor.x + 40 * GlobalDrawing::wScale, anchor.y + bubble->getContentSize().height / 2));
     }
     if (m_copy) m_copy->addVoice(text, duration);
 }
@@ -476,7 +481,7 @@ void PartyRoleNode::clearTitle() {
 // ---- the guest menu ----
 
 void PartyRoleNode::on_click(engine::Ref*, engine::ControlEvent) {
-    if (getTag() == Global::instance()->ownPlayer.id) return;
+    if (getTag() == GlobalPlayers::get()->ownPlayer.id) return;
     deleteMenu();
     engine::Point at = getPosition();
     if (m_seat) at = at + m_seat->getPosition();
@@ -486,8 +491,9 @@ void PartyRoleNode::on_click(engine::Ref*, engine::ControlEvent) {
 void PartyRoleNode::addMenu(const engine::Point& point) {
     PartyMapLayer* map = PartyMapLayer::myLayer();
     if (!map) return;
-    auto* menu = dynamic_cast<PartyPersonMenuCell*>(Global::openSubUI(
-        "hint_PartyPersonSelectMenu.ccbi", "HintPartyPersonSelectMenuLayer", PartyPersonMenuCellLoader::loader(), nullptr));
+    auto* menu = dynamic_cast<PartyPersonMenuCell*>(
+        GlobalWindows::openSubUI("hint_PartyPersonSelectMenu.ccbi", "HintPartyPersonSelectMenuLayer",
+                                 PartyPersonMenuCellLoader::loader(), nullptr));
     if (!menu) return;
     menu->setPlayerID(getTag());
     menu->setPosition(point);

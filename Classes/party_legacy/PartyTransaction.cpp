@@ -11,21 +11,22 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
-#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
 #include "party/PartyPlayerObject.h"
-#include "party_legacy/PartyTransactionDelegate.h"
-#include "shell/hub/Global.h"
-#include "shell/util/CFData.h"
 #include "party_legacy/PartyLegacyNotifications.h"
+#include "party_legacy/PartyTransactionDelegate.h"
+#include "shell/hub/GlobalPartyState.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/util/CFData.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ engine::String* text(const std::string& value) { return engine::String::create(v
 
 engine::Dictionary* withOwnId(const char* key) {
     engine::Dictionary* p = engine::Dictionary::create();
-    p->setObject(text(std::to_string(Global::instance()->ownPlayer.id)), key);
+    p->setObject(text(std::to_string(GlobalPlayers::get()->ownPlayer.id)), key);
     return p;
 }
 
@@ -158,7 +159,7 @@ void PartyTransaction::handleFrame(const Entry& entry) {
     switch (id) {
         case 163:
             TaskProgress::report(kTaskPartyDrink, nullptr, 1);
-            ++Global::instance()->partyDrinksBoughtToday;
+            ++GlobalPartyState::get()->partyDrinksBoughtToday;
             return;
         case 301:
             engine::NotificationCenter::getInstance()->postNotification(PartyLegacyNotifications::kSlotmachine, p);
@@ -181,7 +182,7 @@ void PartyTransaction::handleFrame(const Entry& entry) {
         }
         case 302:
             if (!d) return;
-            Global::instance()->kickedOutOfParty = true;
+            GlobalPartyState::get()->kickedOutOfParty = true;
             sendMessagePlayerOutToPartyOver(withOwnId("id"));
             return;
         case 202:
@@ -264,7 +265,7 @@ void PartyTransaction::rewards(engine::Dictionary* p) {
             const std::string& code = element.getStrKey();
             if (code.empty()) continue;
             ItemObj* item = player->getItemByCode(code);
-            if (!item) item = ItemObj::createForCode(code, Global::instance()->ownPlayer.id);
+            if (!item) item = ItemObj::createForCode(code, GlobalPlayers::get()->ownPlayer.id);
             item->addNum(ReplyValues::integer(items, code));
             player->putItem(item);
         }

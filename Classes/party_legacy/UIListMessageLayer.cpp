@@ -1,8 +1,9 @@
 // The older party overlay's talk-line table.
 #include "party_legacy/UIListMessageLayer.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 UIListMessageLayer* UIListMessageLayer::create() { return engine::createAutoreleased<UIListMessageLayer>(); }
 
@@ -36,7 +37,7 @@ void UIListMessageLayer::onEnter() {
 }
 
 engine::Size UIListMessageLayer::cellSizeForTable(engine::TableView*) {
-    return engine::Size(m_anchor ? m_anchor->getContentSize().width : 0, 30 * Global::hScale);
+    return engine::Size(m_anchor ? m_anchor->getContentSize().width : 0, 30 * GlobalDrawing::hScale);
 }
 
 engine::TableViewCell* UIListMessageLayer::tableCellAtIndex(engine::TableView* table, unsigned int idx) {
@@ -47,7 +48,7 @@ engine::TableViewCell* UIListMessageLayer::tableCellAtIndex(engine::TableView* t
         return cell;
     }
     cell = engine::TableViewCell::create();
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", 20 * Global::wScale);
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", 20 * GlobalDrawing::wScale);
     label->setAnchorPoint(engine::Point(0, 0));
     label->setPosition(engine::Point(0, 0));
     cell->addChild(label, 0, kLabelTag);

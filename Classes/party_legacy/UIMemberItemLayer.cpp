@@ -8,7 +8,7 @@
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 UIMemberItemLayer* UIMemberItemLayer::create() { return engine::createAutoreleased<UIMemberItemLayer>(); }
@@ -34,7 +34,7 @@ bool UIMemberItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 void UIMemberItemLayer::setMember(PartyPlayerObject* player) {
     m_player = player;
     if (!player) return;
-    if (m_icon) Global::changeSpriteWithPlist(player->icon, m_icon.get());
+    if (m_icon) GlobalDrawing::changeSpriteWithPlist(player->icon, m_icon.get());
     if (m_level) m_level->setString(std::to_string(player->lvl));
     if (m_name) m_name->setString(player->name);
 }

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/UIDelegate.h"
 #include "party_legacy/UIMemberItemLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -51,8 +52,9 @@ void UIMemberLayer::setMemberList(engine::Array* players) {
     m_scroll->setContentOffset(engine::Point(0, -(rowCount * rowHeight - viewHeight)), false);
     for (int i = 0; i < count; ++i) {
         auto* player = dynamic_cast<PartyPlayerObject*>(players->objectAtIndex(i));
-        auto* row = dynamic_cast<UIMemberItemLayer*>(Global::openSubUI(
-            UIMemberItemLayer::kLayoutFile, UIMemberItemLayer::kClassName, UIMemberItemLayerLoader::loader(), container));
+        auto* row = dynamic_cast<UIMemberItemLayer*>(
+            GlobalWindows::openSubUI(UIMemberItemLayer::kLayoutFile, UIMemberItemLayer::kClassName,
+                                     UIMemberItemLayerLoader::loader(), container));
         if (!row) continue;
         row->setMember(player);
         row->setPosition(engine::Point(0, (rowCount - i - 1) * rowHeight));

@@ -14,7 +14,7 @@
 #include "party_legacy/LegacyPartyHub.h"
 #include "party_legacy/UIDelegate.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -79,8 +79,8 @@ void UIPartySelectorDrinkLayer::ask(int drink) {
     engine::Dictionary* order = engine::Dictionary::create();
     order->setObject(engine::String::create(all ? treat.all : treat.one), "c");
     order->setObject(engine::String::create(std::to_string(m_target)), "uid");
-    Global::showMessageBox(CommonMessage::createWithMessage(all ? treat.allText : treat.oneText, "Message_PartyDrink_OK",
-                                                            "Message_PartyDrink_Cancel", order));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
+        all ? treat.allText : treat.oneText, "Message_PartyDrink_OK", "Message_PartyDrink_Cancel", order));
     closeUI();
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
@@ -12,7 +13,8 @@
 #include "party_legacy/UIPartyMainLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
 #include "party_legacy/UIPartySelectorGiveLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPartyState.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -59,7 +61,7 @@ void UIPartySelectorLayer::completedAnimationSequenceNamed(const char* name) {
 engine::Node* UIPartySelectorLayer::openFor(const char* file, const char* className, engine::NodeLoader* loader, int tag) {
     engine::Node* parent = getParent();
     if (!parent) return nullptr;
-    engine::Node* window = Global::openSubUI(file, className, loader, nullptr);
+    engine::Node* window = GlobalWindows::openSubUI(file, className, loader, nullptr);
     if (!window) return nullptr;
     parent->addChild(window, kPopupZ, tag);
     window->setPosition(getPosition());
@@ -107,10 +109,10 @@ void UIPartySelectorLayer::onGiveClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIPartySelectorLayer::onAddFriendButtonClicked(engine::Ref*, engine::ControlEvent) {
-    engine::Dictionary* agreed = Global::instance()->partyFriendRequests.get();
+    engine::Dictionary* agreed = GlobalPartyState::get()->partyFriendRequests.get();
     if (PlayerLogic::create()->getNeighborByID(m_guest) ||
         (agreed && agreed->objectForKey(std::to_string(m_guest)))) {
-        Global::showMsgBox("对方已经是您的好友");
+        GlobalWindows::showMsgBox("对方已经是您的好友");
     } else if (LegacyPartyHub* hub = LegacyPartyHub::current()) {
         hub->sendAddFriends(guestDict("uid", m_guest));
     }

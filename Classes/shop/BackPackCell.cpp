@@ -10,7 +10,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Screens.h"
 #include "shop/UIBackPackSellBoxLayer.h"
 
@@ -29,7 +30,7 @@ void BackPackCell::registerWithTouchDispatcher() {
 }
 
 bool BackPackCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return touch && Global::touchInNode(this, touch->getLocation());
+    return touch && GlobalDrawing::touchInNode(this, touch->getLocation());
 }
 
 void BackPackCell::setIconInfo(ItemObj* item) {
@@ -39,7 +40,7 @@ void BackPackCell::setIconInfo(ItemObj* item) {
     if (m_name) m_name->setString(lang->name);
     if (m_text) m_text->setString(lang->desc);
     if (m_count) m_count->setString("x" + std::to_string(item->num));
-    Global::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
 }
 
 MemberBindings BackPackCell::cellMembers() {
@@ -52,13 +53,14 @@ bool BackPackCell::pressedInGrid(engine::Ref* sender) {
     // The grid a cell lies in: its container's scroll view.
     engine::Node* container = getParent();
     auto* grid = container ? dynamic_cast<engine::ScrollView*>(container->getParent()) : nullptr;
-    return m_item && Global::inScrollRange(grid, dynamic_cast<engine::Node*>(sender));
+    return m_item && GlobalDrawing::inScrollRange(grid, dynamic_cast<engine::Node*>(sender));
 }
 
 void BackPackCell::openSellBox() {
     engine::Node* club = Screens::get().clubScene();
     if (!club) return;
-    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(Global::openSubUI(
-            UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, UIBackPackSellBoxLayerLoader::loader(), club)))
+    if (auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(
+            GlobalWindows::openSubUI(UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName,
+                                     UIBackPackSellBoxLayerLoader::loader(), club)))
         box->setInfo(m_item.get());
 }

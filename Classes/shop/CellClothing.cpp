@@ -5,12 +5,15 @@
 #include "data/FashionConfig.h"
 #include "data/Lang.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/ClothingCellOwner.h"
 #include "shop/ShopNotifications.h"
@@ -35,13 +38,13 @@ void CellClothing::setInfo(ClothingCellOwner* window, FashionConfig* row) {
     if (m_name) m_name->setString(lang ? lang->name : row->code);
     if (m_choose) m_choose->setVisible(false);
     setUnLock(!row->owned);
-    if (row->code == Global::instance()->ownPlayer.attire) {
+    if (row->code == GlobalPlayers::get()->ownPlayer.attire) {
         if (m_choose) m_choose->setVisible(true);
         if (window) window->wornCellFilled(this);
         m_chosen = true;
     }
     if (m_vip) m_vip->setVisible(row->vip >= 1);
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
 }
 
 void CellClothing::setChoise(bool chosen) {
@@ -54,10 +57,10 @@ void CellClothing::setUnLock(bool locked) {
 }
 
 void CellClothing::on_control_click(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if ((m_choose && m_choose->isVisible()) || !m_window || !m_row) return;
     const bool hadArrow = getChildByTag(kArrowTag) != nullptr;
-    if (hadArrow) Global::removeArrow(this);
+    if (hadArrow) GlobalWindows::removeArrow(this);
     engine::NotificationCenter::getInstance()->postNotification(ShopNotifications::kAddRemoveArrow,
                                                                 engine::String::create(hadArrow ? "1" : "0"));
     m_window->cellTapped(this);

@@ -3,11 +3,14 @@
 
 #include <cstdio>
 
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/StoreLayer.h"
 #include "shop/TipsStoreItemLayer.h"
@@ -69,7 +72,7 @@ void CellStoreItemLayer::setHasAlreadyImgVisible(bool visible) {
 }
 
 void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (m_choose) {
         if (s_lastCellStoreItemLayer && s_lastCellStoreItemLayer != this && s_lastCellStoreItemLayer->m_choose)
             s_lastCellStoreItemLayer->m_choose->setVisible(false);
@@ -79,10 +82,10 @@ void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent eve
     StoreLayer* store = StoreLayer::curStoreLayer();
     if (!store) return;
     const bool clothing = store->getCurrentTab() == StoreLayer::kTabClothing;
-    auto* tip = dynamic_cast<TipsStoreItemLayer*>(Global::openSubUI(
-        clothing ? TipsStoreItemLayer::kClothingLayoutFile : TipsStoreItemLayer::kLayoutFile,
-        clothing ? TipsStoreItemLayer::kClothingClassName : TipsStoreItemLayer::kClassName,
-        TipsStoreItemLayerLoader::loader(), this));
+    auto* tip = dynamic_cast<TipsStoreItemLayer*>(
+        GlobalWindows::openSubUI(clothing ? TipsStoreItemLayer::kClothingLayoutFile : TipsStoreItemLayer::kLayoutFile,
+                                 clothing ? TipsStoreItemLayer::kClothingClassName : TipsStoreItemLayer::kClassName,
+                                 TipsStoreItemLayerLoader::loader(), this));
     if (!tip) return;
     tip->ownerCell = this;
     if (engine::Node* parent = getParent()) parent->reorderChild(this, kRaisedZ);
@@ -105,9 +108,9 @@ void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent eve
     tip->description = description;
     // A task's arrow moves on to the button the player must press next.
     if (getChildByTag(kArrowTag)) {
-        Global::removeArrow(this);
+        GlobalWindows::removeArrow(this);
         if (engine::ControlButton* buy = tip->getBuyItemButton()) {
-            Global::addArrow(buy);
+            GlobalWindows::addArrow(buy);
             if (engine::Node* arrow = buy->getChildByTag(kArrowTag)) {
                 const engine::Size size = buy->getContentSize();
                 arrow->setPosition(

@@ -1,10 +1,11 @@
 // One entry of the older store's sub-menu list.
 #include "shop/CellStoreMenuItemLayer.h"
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/StoreLayer.h"
 
@@ -23,7 +24,7 @@ void CellStoreMenuItemLayer::UpdateInfo(const char* frameName, bool chosen) {
 }
 
 void CellStoreMenuItemLayer::on_btn_MenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (StoreLayer* store = StoreLayer::curStoreLayer()) store->loadClassify(getTag());
 }
 

@@ -6,11 +6,14 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -34,11 +37,11 @@ void CellStoreSendToFriendLayer::UpdateInfo(int level, const std::string& head, 
     std::snprintf(text, sizeof text, "LV:%d", level);
     if (m_level) m_level->setString(text);
     if (m_name) m_name->setString(nickName);
-    if (m_head && !head.empty()) Global::setHead(m_head.get(), head, -1);
+    if (m_head && !head.empty()) GlobalDrawing::setHead(m_head.get(), head, -1);
 }
 
 void CellStoreSendToFriendLayer::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || !m_choose) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_choose) return;
     CellStoreSendToFriendLayer* last = s_lastCellStoreSendToFriendLayer;
     if (last && last != this && last->m_choose) last->m_choose->setVisible(false);
     m_choose->setVisible(true);
@@ -88,8 +91,8 @@ void CellStoreSendToFriendLayer::fillFriends(engine::ScrollView* list, int fixed
         auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
         if (!neighbor) continue;
         auto* cell = dynamic_cast<CellStoreSendToFriendLayer*>(
-            Global::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
-                              CellStoreSendToFriendLayerLoader::loader(), container));
+            GlobalWindows::openSubUI(CellStoreSendToFriendLayer::kLayoutFile, CellStoreSendToFriendLayer::kClassName,
+                                     CellStoreSendToFriendLayerLoader::loader(), container));
         if (!cell) continue;
         const int r = k / 4, c = k % 4;
         cell->ignoreAnchorPointForPosition(false);

@@ -8,7 +8,9 @@
 #include "data/FashionConfig.h"
 #include "data/Lang.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -16,7 +18,10 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shop/CellClothing.h"
@@ -28,7 +33,7 @@ constexpr int kArrowTag = 1000;
 
 ClothingWin::ClothingWin() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(ClothingWin::buyAttireOver), kBuyOver, nullptr);
     center->addObserver(this, callfuncO_selector(ClothingWin::addRemoveArrowAtBuyButton), kArrowNotice, nullptr);
@@ -67,12 +72,13 @@ void ClothingWin::onExit() {
 void ClothingWin::showCharm() {
     if (!m_charm) return;
     char text[64];
-    std::snprintf(text, sizeof text, "魅力值：%d", Global::instance()->ownPlayer.res.charm);
+    std::snprintf(text, sizeof text, "魅力值：%d", GlobalPlayers::get()->ownPlayer.res.charm);
     m_charm->setString(text);
 }
 
 void ClothingWin::setInfo() {
-    if (const FashionConfig* worn = ConfigLogic::create()->getFashionConfigByCode(Global::instance()->ownPlayer.attire))
+    if (const FashionConfig* worn =
+            ConfigLogic::create()->getFashionConfigByCode(GlobalPlayers::get()->ownPlayer.attire))
         setAttire(worn);
     if (m_need) m_need->setEnabled(false);
     if (m_save) m_save->setEnabled(false);
@@ -80,12 +86,13 @@ void ClothingWin::setInfo() {
 }
 
 void ClothingWin::setAttire(const FashionConfig* row) {
-    if (row) Global::changeSpriteWithPlist(row->code + ".png", m_view.get());
+    if (row) GlobalDrawing::changeSpriteWithPlist(row->code + ".png", m_view.get());
 }
 
 void ClothingWin::fillCell() {
     if (!m_grid) return;
-    engine::RefPtr<engine::Array> outfits(ConfigLogic::create()->getFashionsBySex(Global::instance()->ownPlayer.gender));
+    engine::RefPtr<engine::Array> outfits(
+        ConfigLogic::create()->getFashionsBySex(GlobalPlayers::get()->ownPlayer.gender));
     m_count = outfits ? static_cast<int>(outfits->count()) : 0;
     if (m_count == 0) return;
     const engine::Size view = m_grid->getViewSize();
@@ -106,7 +113,7 @@ void ClothingWin::fillCell() {
             auto* row = dynamic_cast<FashionConfig*>(outfits->objectAtIndex(static_cast<unsigned int>(k)));
             if (!row) continue;
             auto* cell = dynamic_cast<CellClothing*>(
-                Global::openSubUI(kCellLayoutFile, kCellClassName, CellClothingLoader::loader(), nullptr));
+                GlobalWindows::openSubUI(kCellLayoutFile, kCellClassName, CellClothingLoader::loader(), nullptr));
             if (!cell) continue;
             cell->setPosition(engine::Point(static_cast<float>(m_columnWidth * j), static_cast<float>(y)));
             cell->setInfo(this, row);
@@ -127,7 +134,7 @@ void ClothingWin::cellTapped(CellClothing* cell) {
     if (!row) return;
     setAttire(row);
     choise(cell);
-    if (m_save) m_save->setEnabled(row->code != Global::instance()->ownPlayer.attire);
+    if (m_save) m_save->setEnabled(row->code != GlobalPlayers::get()->ownPlayer.attire);
     if (m_need) m_need->setEnabled(!row->owned);
 }
 
@@ -140,13 +147,13 @@ void ClothingWin::addRemoveArrowAtBuyButton(engine::Ref* object) {
     auto* text = dynamic_cast<engine::String*>(object);
     if (!m_save) return;
     if (text && text->intValue() != 0) {
-        Global::addArrow(m_save.get());
+        GlobalWindows::addArrow(m_save.get());
         if (engine::Node* arrow = m_save->getChildByTag(kArrowTag)) {
             const engine::Size size = m_save->getContentSize();
             arrow->setPosition(engine::Point(size.width / 2, size.height + arrow->getContentSize().width / 2));
         }
     } else {
-        Global::removeArrow(m_save.get());
+        GlobalWindows::removeArrow(m_save.get());
     }
 }
 
@@ -155,14 +162,14 @@ void ClothingWin::updataDownTag(float) {
 }
 
 void ClothingWin::tasktToBuyCloth(const std::string& code) {
-    const int gender = Global::instance()->ownPlayer.gender;
+    const int gender = GlobalPlayers::get()->ownPlayer.gender;
     if ((gender != 0 && gender != 1) || !m_grid || !m_grid->getContainer()) return;
     const std::string wanted = (gender == 0 ? "v" : "n") + code;
     const std::vector<engine::Node*> children = m_grid->getContainer()->getChildren();
     for (engine::Node* child : children) {
         auto* cell = dynamic_cast<CellClothing*>(child);
         if (!cell || !cell->getItemData() || cell->getItemData()->code != wanted) continue;
-        Global::addArrow(cell);
+        GlobalWindows::addArrow(cell);
         if (engine::Node* arrow = cell->getChildByTag(kArrowTag)) {
             const engine::Point icon = cell->getIcon() ? cell->getIcon()->getPosition() : engine::Point();
             arrow->setPosition(engine::Point(icon.x, icon.y + arrow->getContentSize().height / 2));
@@ -182,16 +189,16 @@ void ClothingWin::on_save_click(engine::Ref*, engine::ControlEvent) {
         const std::string name = lang ? lang->name : row->code;
         std::vector<char> text(name.size() + 64);
         std::snprintf(text.data(), text.size(), "是否花费%d金币购买%s", row->currentCash(), name.c_str());
-        Global::showMessageBox(CommonMessage::createWithMessage(text.data(), kBuyStart, "", code.get()));
+        GlobalWindows::showMessageBox(CommonMessage::createWithMessage(text.data(), kBuyStart, "", code.get()));
     }
-    Global::removeArrow(m_save.get());
+    GlobalWindows::removeArrow(m_save.get());
 }
 
 void ClothingWin::on_need_click(engine::Ref*, engine::ControlEvent) {
-    RootWin* frame = Global::instance()->rootWin;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     if (!m_selected || !frame) return;
     auto* ask = dynamic_cast<NeedFromFriendWin*>(
-        Global::openSubUI(kAskLayoutFile, kAskClassName, NeedFromFriendWinLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(kAskLayoutFile, kAskClassName, NeedFromFriendWinLoader::loader(), nullptr));
     if (!ask) return;
     m_selected->setChoise(false);
     ask->InitMenu(m_selected->getItemData(), 1);

@@ -6,16 +6,18 @@
 #include "data/ConfigLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shell/util/TipUtil.h"
 #include "shop/StorageItemTip.h"
 #include "shop/StorageMaterialTip.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void StorageCellWin::initInfo(int kind, ItemObj* item) {
     const Lang* lang = ConfigLogic::create()->getLangByCode(item->code);
     if (m_name) m_name->setString(lang ? lang->name : item->code);
     setCountLabel(item->num);
-    Global::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
 }
 
 void StorageCellWin::setCountLabel(int count) {
@@ -54,9 +56,9 @@ void StorageCellWin::setChosen(bool chosen) {
 }
 
 void StorageCellWin::onClicked(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     const bool hadArrow = getChildByTag(kArrowTag) != nullptr;
-    if (hadArrow) Global::removeArrow(this);
+    if (hadArrow) GlobalWindows::removeArrow(this);
     setChosen(true);
     if (m_kind == 0 || m_kind == 3) {
         const int used = m_item ? m_item->config.used : -1;
@@ -73,7 +75,7 @@ void StorageCellWin::createItemTip(bool arrowToUse) {
     engine::Node* parent = tipParent();
     if (!parent || !m_item) return;
     auto* tip = dynamic_cast<StorageItemTip*>(
-        Global::openSubUI(kFunctionTipFile, kFunctionTipClass, StorageItemTipLoader::loader(), parent));
+        GlobalWindows::openSubUI(kFunctionTipFile, kFunctionTipClass, StorageItemTipLoader::loader(), parent));
     if (!tip) return;
     tip->setIconInfo(m_item.get(), this);
     TipUtil::setTipPosition(tip, this, 0);
@@ -84,7 +86,7 @@ void StorageCellWin::createMaterialTip() {
     engine::Node* parent = tipParent();
     if (!parent || !m_item) return;
     auto* tip = dynamic_cast<StorageMaterialTip*>(
-        Global::openSubUI(kMaterialTipFile, kMaterialTipClass, StorageMaterialTipLoader::loader(), parent));
+        GlobalWindows::openSubUI(kMaterialTipFile, kMaterialTipClass, StorageMaterialTipLoader::loader(), parent));
     if (!tip) return;
     tip->setIconInfo(m_item.get(), this);
     TipUtil::setTipPosition(tip, this, 0);

@@ -7,13 +7,16 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/TipUtil.h"
 #include "shop/DepotCellMark.h"
@@ -36,7 +39,7 @@ void StorageItemTip::registerWithTouchDispatcher() {
 }
 
 bool StorageItemTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -73,7 +76,7 @@ void StorageItemTip::setIconInfo(ItemObj* item, engine::Node* cell) {
 
 void StorageItemTip::addArrowAtUseButton() {
     if (!m_use) return;
-    Global::addArrow(m_use.get());
+    GlobalWindows::addArrow(m_use.get());
     if (engine::Node* arrow = m_use->getChildByTag(kArrowTag)) {
         const engine::Size size = m_use->getContentSize();
         arrow->setPosition(engine::Point(size.width / 2, size.height + arrow->getContentSize().height / 2));

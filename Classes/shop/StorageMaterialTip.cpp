@@ -5,12 +5,15 @@
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shop/DepotCellMark.h"
@@ -30,7 +33,7 @@ void StorageMaterialTip::registerWithTouchDispatcher() {
 }
 
 bool StorageMaterialTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -79,8 +82,8 @@ void StorageMaterialTip::onGiveButtonClicked(engine::Ref*, engine::ControlEvent)
     if (m_closed || !m_item) return;
     engine::RefPtr<StorageMaterialTip> keep(this);
     if (m_mark) m_mark->setChosen(false);
-    RootWin* frame = Global::instance()->rootWin;
-    auto* page = frame ? dynamic_cast<StorageSendToFriendLayer*>(Global::openSubUI(
+    RootWin* frame = GlobalRegistry::get()->rootWin;
+    auto* page = frame ? dynamic_cast<StorageSendToFriendLayer*>(GlobalWindows::openSubUI(
                              kGiftLayoutFile, kGiftClassName, StorageSendToFriendLayerLoader::loader(), nullptr))
                        : nullptr;
     if (page) {

@@ -6,13 +6,16 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
@@ -37,7 +40,7 @@ void appendOwned(StorageRootWin::Listed& listed, int type, int kind) {
 
 StorageRootWin::StorageRootWin() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kIconSheet);
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(StorageRootWin::onSellItemObjSucessCallBack), kSoldNotification, nullptr);
@@ -124,7 +127,7 @@ void StorageRootWin::createCell() {
     }
     for (int k = 0; k < m_count; ++k) {
         auto* cell = dynamic_cast<StorageCellWin*>(
-            Global::openSubUI(kCellLayoutFile, kCellClassName, StorageCellWinLoader::loader(), nullptr));
+            GlobalWindows::openSubUI(kCellLayoutFile, kCellClassName, StorageCellWinLoader::loader(), nullptr));
         if (!cell) continue;
         const int r = k / kColumns, c = k % kColumns;
         cell->setPosition(engine::Point(m_columnWidth * static_cast<float>(c),
@@ -185,7 +188,7 @@ void StorageRootWin::chooseTab(int tab, engine::ControlButton* button) {
     if (m_menuChoose && button) m_menuChoose->setPositionY(button->getPositionY());
     m_resetOffset = true;
     m_tab = tab;
-    Global::setDisableButton(m_chosenTab, button);
+    GlobalDrawing::setDisableButton(m_chosenTab, button);
     m_chosenTab = button;
     releaseCell();
     createCell();
@@ -210,7 +213,7 @@ void StorageRootWin::tasktToUseItem(const std::string& code) {
         StorageCellWin* cell = shown[i];
         const ItemObj* item = cell->getItemData();
         if (!item || item->code != code) continue;
-        Global::addArrow(cell);
+        GlobalWindows::addArrow(cell);
         if (engine::Node* arrow = cell->getChildByTag(kArrowTag)) {
             const engine::Point icon = cell->getIcon() ? cell->getIcon()->getPosition() : engine::Point();
             arrow->setPosition(engine::Point(icon.x, icon.y * 1.2f + arrow->getContentSize().height / 2));
@@ -259,7 +262,7 @@ void StorageRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_container = m_area ? m_area->getContainer() : nullptr;
     m_tab = kTabAll;
     if (m_menuChoose && m_all) m_menuChoose->setPositionY(m_all->getPositionY());
-    Global::setDisableButton(nullptr, m_all.get());
+    GlobalDrawing::setDisableButton(nullptr, m_all.get());
     m_chosenTab = m_all.get();
     createCell();
     ItemLogic::create()->setRefreshItems(this);

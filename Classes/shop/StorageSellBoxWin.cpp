@@ -5,13 +5,15 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/TipUtil.h"
 
@@ -23,7 +25,7 @@ StorageSellBoxWin* StorageSellBoxWin::create() { return engine::createAutoreleas
 StorageSellBoxWin* StorageSellBoxWin::openFor(ItemObj* item, engine::Node* cell, engine::Node* parent) {
     if (!item || !parent) return nullptr;
     auto* box = dynamic_cast<StorageSellBoxWin*>(
-        Global::openSubUI(kLayoutFile, kClassName, StorageSellBoxWinLoader::loader(), parent));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, StorageSellBoxWinLoader::loader(), parent));
     if (!box) return nullptr;
     box->setInfo(item);
     TipUtil::setTipPosition(box, cell, 0);
@@ -51,7 +53,7 @@ void StorageSellBoxWin::registerWithTouchDispatcher() {
 }
 
 bool StorageSellBoxWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 

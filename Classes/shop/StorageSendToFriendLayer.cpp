@@ -8,13 +8,14 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shop/CellStoreSendToFriendLayer.h"
@@ -80,7 +81,7 @@ void StorageSendToFriendLayer::on_btn_SendToFriend(engine::Ref*, engine::Control
         }
     }
     engine::RefPtr<StorageSendToFriendLayer> keep(this);
-    if (RootWin* frame = Global::instance()->rootWin) frame->back();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->back();
     if (getParent()) removeFromParentAndCleanup(true);
 }
 

@@ -8,19 +8,24 @@
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Lang.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
+#include "shell/hub/SharedNotifications.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/CellStoreMenuItemLayer.h"
-#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -67,7 +72,7 @@ engine::Array* copyOf(engine::Array* from) {
 
 engine::Array* ownSexPointOutfits() {
     engine::Array* list = copyOf(ConfigLogic::create()->getFashions());
-    const int sex = Global::instance()->ownPlayer.gender;
+    const int sex = GlobalPlayers::get()->ownPlayer.gender;
     filter<FashionConfig>(list, [sex](const FashionConfig& r) { return r.card > 0 && r.sex == sex; });
     return list;
 }
@@ -82,7 +87,7 @@ engine::Array* pointItemsOfType(int type) {
 
 StoreLayer::StoreLayer() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     s_lastStoreLayer = this;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kClothingSheet);
 }
@@ -231,14 +236,14 @@ void StoreLayer::InitMenu() {
     s_munuItemVec.clear();
     for (std::size_t i = 0; container && i < entries.size(); ++i) {
         auto* entry = dynamic_cast<CellStoreMenuItemLayer*>(
-            Global::openSubUI(CellStoreMenuItemLayer::kLayoutFile, CellStoreMenuItemLayer::kClassName,
-                              CellStoreMenuItemLayerLoader::loader(), container));
+            GlobalWindows::openSubUI(CellStoreMenuItemLayer::kLayoutFile, CellStoreMenuItemLayer::kClassName,
+                                     CellStoreMenuItemLayerLoader::loader(), container));
         if (!entry) continue;
         entry->ignoreAnchorPointForPosition(false);
         entry->setAnchorPoint(engine::Point(0, 0));
         entry->setPosition(engine::Point(
-            Global::adapterPixelWithX(8),
-            Global::adapterPixelWithY(-5) + contentHeight - static_cast<float>(i + 1) * rowHeight));
+            GlobalDrawing::adapterPixelWithX(8),
+            GlobalDrawing::adapterPixelWithY(-5) + contentHeight - static_cast<float>(i + 1) * rowHeight));
         entry->setTag(static_cast<int>(i));
         entry->UpdateInfo(entries[i], static_cast<int>(i) == m_subMenu);
         s_munuItemVec.push_back(entry);
@@ -267,7 +272,7 @@ void StoreLayer::InitItemCell() {
             const auto* item = dynamic_cast<const ItemConfig*>(row);
             const auto* outfit = dynamic_cast<const FashionConfig*>(row);
             if (!item && !outfit) continue;
-            auto* cell = dynamic_cast<CellStoreItemLayer*>(Global::openSubUI(
+            auto* cell = dynamic_cast<CellStoreItemLayer*>(GlobalWindows::openSubUI(
                 outfit ? CellStoreItemLayer::kClothingLayoutFile : CellStoreItemLayer::kItemLayoutFile,
                 CellStoreItemLayer::kClassName, CellStoreItemLayerLoader::loader(), container));
             if (!cell) continue;
@@ -275,8 +280,8 @@ void StoreLayer::InitItemCell() {
             cell->ignoreAnchorPointForPosition(false);
             cell->setAnchorPoint(engine::Point(0, 0));
             cell->setPosition(engine::Point(
-                Global::adapterPixelWithX(-2 + static_cast<float>(c) * cellWidth),
-                Global::adapterPixelWithY(10 + contentHeight - static_cast<float>(r + 1) * rowHeight)));
+                GlobalDrawing::adapterPixelWithX(-2 + static_cast<float>(c) * cellWidth),
+                GlobalDrawing::adapterPixelWithY(10 + contentHeight - static_cast<float>(r + 1) * rowHeight)));
             if (outfit && !outfit->owned) cell->setHasAlreadyImgVisible(false);
             cell->setTag(k);
             const std::string& code = item ? item->code : outfit->code;
@@ -341,7 +346,7 @@ void StoreLayer::tasktToBuyItem(const std::string& code) {
         const auto* item = cell ? dynamic_cast<const ItemConfig*>(cell->getUserObject()) : nullptr;
         const auto* outfit = cell ? dynamic_cast<const FashionConfig*>(cell->getUserObject()) : nullptr;
         if (!(item && item->code == code) && !(outfit && outfit->code == code)) continue;
-        Global::addArrow(cell);
+        GlobalWindows::addArrow(cell);
         if (engine::Node* arrow = cell->getChildByTag(kArrowTag)) {
             const engine::Point icon = cell->getIcon() ? cell->getIcon()->getPosition() : engine::Point();
             arrow->setPosition(engine::Point(icon.x, icon.y * 1.2f + arrow->getContentSize().height / 2));

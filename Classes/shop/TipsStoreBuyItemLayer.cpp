@@ -7,6 +7,7 @@
 #include "data/ItemConfig.h"
 #include "data/ItemLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -14,7 +15,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/StoreLayer.h"
@@ -54,7 +55,7 @@ void TipsStoreBuyItemLayer::registerWithTouchDispatcher() {
 }
 
 bool TipsStoreBuyItemLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 

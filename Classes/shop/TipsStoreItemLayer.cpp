@@ -5,13 +5,17 @@
 
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/TipUtil.h"
@@ -43,7 +47,7 @@ void TipsStoreItemLayer::registerWithTouchDispatcher() {
 }
 
 bool TipsStoreItemLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -75,7 +79,7 @@ void TipsStoreItemLayer::UpdateInfo(const std::string& shownName, const std::str
 void TipsStoreItemLayer::SetSexForBuy() {
     const auto* outfit = dynamic_cast<const FashionConfig*>(getUserObject());
     if (!m_buy || !outfit) return;
-    m_buy->setEnabled(outfit->sex == Global::instance()->ownPlayer.gender && !outfit->owned);
+    m_buy->setEnabled(outfit->sex == GlobalPlayers::get()->ownPlayer.gender && !outfit->owned);
 }
 
 void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
@@ -83,8 +87,8 @@ void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
     StoreLayer* store = StoreLayer::curStoreLayer();
     if (!store) return;
     auto* tip = dynamic_cast<TipsStoreBuyItemLayer*>(
-        Global::openSubUI(TipsStoreBuyItemLayer::kLayoutFile, TipsStoreBuyItemLayer::kClassName,
-                          TipsStoreBuyItemLayerLoader::loader(), store));
+        GlobalWindows::openSubUI(TipsStoreBuyItemLayer::kLayoutFile, TipsStoreBuyItemLayer::kClassName,
+                                 TipsStoreBuyItemLayerLoader::loader(), store));
     if (tip) {
         TipUtil::setTipPosition(tip, ownerCell, 0);
         tip->setUserObject(getUserObject());
@@ -101,13 +105,13 @@ void TipsStoreItemLayer::on_btn_GiveItem(engine::Ref*, engine::ControlEvent) {
     StoreLayer* store = StoreLayer::curStoreLayer();
     if (!store || !store->getParent()) return;
     auto* gift = dynamic_cast<StoreSendToFriendLayer*>(
-        Global::openSubUI(StoreSendToFriendLayer::kLayoutFile, StoreSendToFriendLayer::kClassName,
-                          StoreSendToFriendLayerLoader::loader(), nullptr));
+        GlobalWindows::openSubUI(StoreSendToFriendLayer::kLayoutFile, StoreSendToFriendLayer::kClassName,
+                                 StoreSendToFriendLayerLoader::loader(), nullptr));
     if (!gift) return;
     engine::RefPtr<TipsStoreItemLayer> keep(this);  // the store leaves the frame with this tip on it
     engine::RefPtr<engine::Ref> row(getUserObject());
     const std::string frame = iconFrame, shown = name;
-    if (RootWin* frameWin = Global::instance()->rootWin) frameWin->changeContent(gift);
+    if (RootWin* frameWin = GlobalRegistry::get()->rootWin) frameWin->changeContent(gift);
     gift->setUserObject(row.get());
     gift->InitMenu(frame, shown);
     gift->InitItemCell();

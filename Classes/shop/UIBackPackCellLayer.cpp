@@ -2,7 +2,8 @@
 #include "shop/UIBackPackCellLayer.h"
 
 #include "data/ConfigLogic.h"
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Screens.h"
 #include "shop/UIMallSLLayer.h"
 
@@ -31,7 +32,7 @@ void UIBackPackCellLayer::onGiveButtonClicked(engine::Ref* sender, engine::Contr
     ItemConfig* row = ConfigLogic::create()->getItemConfig(m_code);
     if (!club || !row) return;
     if (auto* picker = dynamic_cast<UIMallSLLayer*>(
-            Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
+            GlobalWindows::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
         picker->init(row, kGoodsItem, kGive);
 }
 

@@ -5,11 +5,13 @@
 
 #include "data/ItemLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "shop/UIBackPackCellLayer.h"
@@ -41,7 +43,7 @@ void UIBackPackLayer::onEnter() {
     engine::Layer::onEnter();
     m_container = m_grid ? m_grid->getContainer() : nullptr;
     m_tab = kTabProps;
-    Global::setDisableButton(m_disabled, m_props.get());
+    GlobalDrawing::setDisableButton(m_disabled, m_props.get());
     m_disabled = m_props.get();
     fill();
     ItemLogic::create()->setRefreshItems(this);
@@ -68,7 +70,7 @@ void UIBackPackLayer::chooseTab(int tab) {
     m_firstFill = true;
     m_tab = tab;
     engine::ControlButton* button = getTabButton(tab);
-    Global::setDisableButton(m_disabled, button);
+    GlobalDrawing::setDisableButton(m_disabled, button);
     m_disabled = button;
     removeCells();
     fill();
@@ -103,13 +105,14 @@ void UIBackPackLayer::fill() {
         engine::Node* cell = nullptr;
         if (m_tab == kTabProps) {
             auto* props = dynamic_cast<UIBackPackItemCellLayer*>(
-                Global::openSubUI(UIBackPackItemCellLayer::kLayoutFile, UIBackPackItemCellLayer::kClassName,
-                                  UIBackPackItemCellLayerLoader::loader(), nullptr));
+                GlobalWindows::openSubUI(UIBackPackItemCellLayer::kLayoutFile, UIBackPackItemCellLayer::kClassName,
+                                         UIBackPackItemCellLayerLoader::loader(), nullptr));
             if (props) props->setIconInfo(item);
             cell = props;
         } else {
-            auto* material = dynamic_cast<UIBackPackCellLayer*>(Global::openSubUI(
-                UIBackPackCellLayer::kLayoutFile, UIBackPackCellLayer::kClassName, UIBackPackCellLayerLoader::loader(), nullptr));
+            auto* material = dynamic_cast<UIBackPackCellLayer*>(
+                GlobalWindows::openSubUI(UIBackPackCellLayer::kLayoutFile, UIBackPackCellLayer::kClassName,
+                                         UIBackPackCellLayerLoader::loader(), nullptr));
             if (material) material->setIconInfo(item);
             cell = material;
         }

@@ -11,7 +11,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 UIBackPackSellBoxLayer* UIBackPackSellBoxLayer::create() { return engine::createAutoreleased<UIBackPackSellBoxLayer>(); }
@@ -45,7 +45,7 @@ void UIBackPackSellBoxLayer::setInfo(ItemObj* item) {
     m_count = 1;
     if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(item->code)->name);
     m_unitPrice = item->config.sellprice;
-    Global::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
     if (m_price) m_price->setString(std::to_string(m_unitPrice));
     showCount();
 }

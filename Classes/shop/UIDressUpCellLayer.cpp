@@ -7,7 +7,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIDressUpLayer.h"
 
@@ -31,7 +31,7 @@ void UIDressUpCellLayer::setInfo(FashionConfig* row, UIDressUpLayer* window) {
     if (m_selected) m_selected->setVisible(false);
     if (!row) return;
     if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(row->code)->name);
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
 }
 
 void UIDressUpCellLayer::onButtonClicked(engine::Ref*, engine::ControlEvent) {

@@ -5,6 +5,8 @@
 
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -13,7 +15,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shell/util/EngineUtility.h"
@@ -29,10 +34,10 @@ constexpr int kAskMode = 1;     // the gift picker asks the chosen friend
 
 }  // namespace
 
-UIDressUpLayer::UIDressUpLayer() { Global::instance()->dressUpLayer = this; }
+UIDressUpLayer::UIDressUpLayer() { GlobalRegistry::get()->dressUpLayer = this; }
 
 UIDressUpLayer::~UIDressUpLayer() {
-    Global::clearEntry(Global::instance()->dressUpLayer, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->dressUpLayer, this);
     if (PlayerLogic* player = PlayerLogic::existing(); player && player->getRefreshAttire() == this)
         player->setRefreshAttire(nullptr);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -70,7 +75,7 @@ std::vector<UIDressUpCellLayer*> UIDressUpLayer::cells() const {
 }
 
 void UIDressUpLayer::showWorn() {
-    const std::string& worn = Global::instance()->ownPlayer.attire;
+    const std::string& worn = GlobalPlayers::get()->ownPlayer.attire;
     setSelectedDressUpCell(worn);
     setInfo(ConfigLogic::create()->getFashionConfigByCode(worn));
     setLockWithDressUpCell();
@@ -80,13 +85,13 @@ void UIDressUpLayer::setInfo(FashionConfig* row) {
     m_current = engine::RefPtr<FashionConfig>(row);
     if (!row) return;
     if (m_charm) m_charm->setString(std::to_string(row->charm));
-    Global::changeSpriteWithPlist(row->code + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(row->code + ".png", m_icon.get());
     if (m_askFor) m_askFor->setEnabled(!row->owned);
 }
 
 void UIDressUpLayer::createDressUpCell() {
     if (!m_list || !m_container) return;
-    engine::Array* outfits = ConfigLogic::create()->getFashionsBySex(Global::instance()->ownPlayer.gender);
+    engine::Array* outfits = ConfigLogic::create()->getFashionsBySex(GlobalPlayers::get()->ownPlayer.gender);
     m_count = outfits ? static_cast<int>(outfits->count()) : 0;
     if (m_count == 0) return;
     const engine::Size view = m_list->getViewSize();
@@ -103,8 +108,9 @@ void UIDressUpLayer::createDressUpCell() {
         for (int j = 0; j < kColumns && kColumns * row + j < m_count; ++j) {
             auto* outfit = dynamic_cast<FashionConfig*>(outfits->objectAtIndex(static_cast<unsigned int>(kColumns * row + j)));
             if (!outfit) continue;
-            auto* cell = dynamic_cast<UIDressUpCellLayer*>(Global::openSubUI(
-                UIDressUpCellLayer::kLayoutFile, UIDressUpCellLayer::kClassName, UIDressUpCellLayerLoader::loader(), nullptr));
+            auto* cell = dynamic_cast<UIDressUpCellLayer*>(
+                GlobalWindows::openSubUI(UIDressUpCellLayer::kLayoutFile, UIDressUpCellLayer::kClassName,
+                                         UIDressUpCellLayerLoader::loader(), nullptr));
             if (!cell) {
                 engine::log(engine::LogLevel::Error, "dress-up: %s could not be read", UIDressUpCellLayer::kLayoutFile);
                 return;
@@ -143,7 +149,7 @@ void UIDressUpLayer::onReplaceBtnClicked(engine::Ref*, engine::ControlEvent) {
     }
     engine::Node* club = Screens::get().clubScene();
     if (!club) return;
-    if (auto* box = dynamic_cast<UIMallBuyLayer*>(Global::openSubUI(
+    if (auto* box = dynamic_cast<UIMallBuyLayer*>(GlobalWindows::openSubUI(
             UIMallBuyLayer::kLayoutFile, UIMallBuyLayer::kClassName, UIMallBuyLayerLoader::loader(), club)))
         box->init(m_current.get(), kOutfitKind, false);
 }
@@ -152,7 +158,7 @@ void UIDressUpLayer::onAskForBtnClicked(engine::Ref*, engine::ControlEvent) {
     engine::Node* club = Screens::get().clubScene();
     if (!club || !m_current) return;
     if (auto* picker = dynamic_cast<UIMallSLLayer*>(
-            Global::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
+            GlobalWindows::openSubUI("shangcheng_sl.ccbi", "UIMallSLLayer", UIMallSLLayerLoader::loader(), club)))
         picker->init(m_current.get(), kOutfitKind, kAskMode);
 }
 

@@ -1,9 +1,10 @@
 // The first-recharge offer: its picture and the button that opens the amount picker.
 #include "shop/UIFirstRechargeRootLayer.h"
 
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIFirstRechargeSelectLayer.h"
 
@@ -28,7 +29,7 @@ void UIFirstRechargeRootLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEv
 }
 
 void UIFirstRechargeRootLayer::onClicked(engine::Ref*, engine::ControlEvent) {
-    Global::openSubUI(kPickerFile, kPickerClass, UIFirstRechargeSelectLayerLoader::loader(), this);
+    GlobalWindows::openSubUI(kPickerFile, kPickerClass, UIFirstRechargeSelectLayerLoader::loader(), this);
 }
 
 engine::SEL_CCControlHandler UIFirstRechargeRootLayer::onResolveCCBCCControlSelector(engine::Ref* target,

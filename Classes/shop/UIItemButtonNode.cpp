@@ -5,7 +5,8 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIItemRootLayer.h"
 
@@ -65,9 +66,9 @@ void UIItemButtonNode::setSprite(int category) {
     m_category = category;
     const Frames* f = framesOf(m_mode, category);
     if (!f) return;
-    Global::changeButtonWithPlist(f->normal, m_button.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(f->selected, m_button.get(), engine::kControlStateHighlighted);
-    Global::changeButtonWithPlist(f->selected, m_button.get(), engine::kControlStateDisabled);
+    GlobalDrawing::changeButtonWithPlist(f->normal, m_button.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(f->selected, m_button.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(f->selected, m_button.get(), engine::kControlStateDisabled);
 }
 
 void UIItemButtonNode::setButtonEnabled(bool enabled) {
@@ -80,7 +81,7 @@ void UIItemButtonNode::onClicked(engine::Ref*, engine::ControlEvent) {
         // The decoration buy bar holding this button in its column.
         for (engine::Node* n = getParent(); n && !owner; n = n->getParent()) owner = dynamic_cast<ItemButtonOwner*>(n);
     } else {
-        owner = Global::instance()->shopItemRootLayer;
+        owner = GlobalRegistry::get()->shopItemRootLayer;
     }
     if (!owner) return;
     if (UIItemButtonNode* current = owner->getCurrentItemButtonNode()) {

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shop/UIShopItemCellLayer.h"
 
 void UIItemRootLayer::onEnter() {
@@ -59,8 +60,8 @@ void UIItemRootLayer::loadItemObject(int rows) {
                 break;
             }
             auto* cell = dynamic_cast<UIShopItemCellLayer*>(
-                Global::openSubUI(UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName,
-                                  UIShopItemCellLayerLoader::loader(), m_container.get()));
+                GlobalWindows::openSubUI(UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName,
+                                         UIShopItemCellLayerLoader::loader(), m_container.get()));
             if (!cell) continue;
             fillCell(cell, m_goods->objectAtIndex(static_cast<unsigned int>(m_loaded - 1)));
             m_x = m_cellWidth * static_cast<float>(column);

@@ -9,6 +9,7 @@
 #include "data/FashionConfig.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -18,7 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -34,7 +35,7 @@ UIMallBuyLayer* UIMallBuyLayer::create() { return engine::createAutoreleased<UIM
 UIMallBuyLayer* UIMallBuyLayer::open(ConfigRecord* goods, int kind, bool partyPoints) {
     if (!goods) return nullptr;
     // The running scene is the main game layer: the club scene while the club is shown.
-    auto* box = dynamic_cast<UIMallBuyLayer*>(Global::openSubUI(
+    auto* box = dynamic_cast<UIMallBuyLayer*>(GlobalWindows::openSubUI(
         kLayoutFile, kClassName, UIMallBuyLayerLoader::loader(), engine::Director::getInstance()->getRunningScene()));
     if (box) box->init(goods, kind, partyPoints);
     return box;
@@ -169,7 +170,7 @@ void UIMallBuyLayer::onBuyClicked(engine::Ref*, engine::ControlEvent) {
         BuildLogic::create()->buyBuild(build->code);
     } else if (auto* outfit = dynamic_cast<FashionConfig*>(m_goods.get()); outfit && m_kind == 3) {
         if (outfit->owned) {
-            Global::showMessageBox(CommonMessage::createWithMessage(kOwnedText, "", ""));
+            GlobalWindows::showMessageBox(CommonMessage::createWithMessage(kOwnedText, "", ""));
         } else if (offers(m_marked)) {
             // An outfit offered no price option has nothing to pay with: nothing is sent.
             engine::RefPtr<engine::String> text(engine::String::create(outfit->code));

@@ -6,10 +6,11 @@
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIFashionItemLayer.h"
 #include "shop/UIMallItemLayer.h"
@@ -68,15 +69,15 @@ engine::Node* UIMallDJLayer::makeCell(int i, const engine::Point& at) {
     if (!m_goods || static_cast<unsigned>(i) >= m_goods->count()) return nullptr;
     engine::Ref* row = m_goods->objectAtIndex(static_cast<unsigned int>(i));
     if (m_kind == 4) {
-        auto* cell = dynamic_cast<UIFashionItemLayer*>(Global::openSubUI(
-            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, UIFashionItemLayerLoader::loader(),
-            m_container.get()));
+        auto* cell = dynamic_cast<UIFashionItemLayer*>(
+            GlobalWindows::openSubUI(UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName,
+                                     UIFashionItemLayerLoader::loader(), m_container.get()));
         if (!cell) return nullptr;
         cell->setItem(dynamic_cast<FashionConfig*>(row));
         cell->setPosition(at + engine::Point(kOutfitShift, 0));
         return cell;
     }
-    auto* cell = dynamic_cast<UIMallItemLayer*>(Global::openSubUI(
+    auto* cell = dynamic_cast<UIMallItemLayer*>(GlobalWindows::openSubUI(
         UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName, UIMallItemLayerLoader::loader(), m_container.get()));
     if (!cell) return nullptr;
     cell->setItem(dynamic_cast<ItemConfig*>(row));

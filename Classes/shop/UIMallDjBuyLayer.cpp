@@ -17,7 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "mail/SecretaryLogic.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 UIMallDjBuyLayer* UIMallDjBuyLayer::create() { return engine::createAutoreleased<UIMallDjBuyLayer>(); }
@@ -25,7 +26,7 @@ UIMallDjBuyLayer* UIMallDjBuyLayer::create() { return engine::createAutoreleased
 UIMallDjBuyLayer* UIMallDjBuyLayer::open(ItemConfig* item, int use, engine::Dictionary* employee, bool partyPoints) {
     if (!item) return nullptr;
     // The running scene is the main game layer: the club scene while the club is shown.
-    auto* box = dynamic_cast<UIMallDjBuyLayer*>(Global::openSubUI(
+    auto* box = dynamic_cast<UIMallDjBuyLayer*>(GlobalWindows::openSubUI(
         kLayoutFile, kClassName, UIMallDjBuyLayerLoader::loader(), engine::Director::getInstance()->getRunningScene()));
     if (box) box->init(item, use, employee, partyPoints);
     return box;
@@ -46,7 +47,7 @@ void UIMallDjBuyLayer::onEnter() {
     if (m_secretary) {
         char frame[40];
         std::snprintf(frame, sizeof frame, "img_Secretary_%d.png", SecretaryLogic::create()->getSecretaryKey());
-        Global::changeSpriteWithPlist(frame, m_secretary.get());
+        GlobalDrawing::changeSpriteWithPlist(frame, m_secretary.get());
     }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
@@ -36,7 +38,7 @@ void UIMallItemLayer::setItem(ItemConfig* row) {
     if (!row) return;
     if (auto* price = dynamic_cast<engine::LabelTTF*>(m_plate ? m_plate->getChildByTag(kPriceTag) : nullptr))
         price->setString(std::to_string(row->price));
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
     const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
     if (m_name) m_name->setString(lang->name);
     if (m_desc) m_desc->setString(lang->desc);
@@ -48,13 +50,13 @@ void UIMallItemLayer::setItem(ItemConfig* row) {
 bool UIMallItemLayer::shown(engine::Ref* sender) const {
     engine::Node* container = getParent();
     auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    return Global::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
+    return GlobalDrawing::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
 }
 
 void UIMallItemLayer::onCCControlBuyClick(engine::Ref* sender, engine::ControlEvent) {
     if (!m_row || !shown(sender)) return;
-    if (Global::instance()->ownPlayer.vip < m_row->vip) {
-        Global::showMsgBox(kVipTooLowText);
+    if (GlobalPlayers::get()->ownPlayer.vip < m_row->vip) {
+        GlobalWindows::showMsgBox(kVipTooLowText);
         return;
     }
     UIMallDjBuyLayer::open(m_row.get(), 0, nullptr, false);

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "shop/UIMallDJLayer.h"
@@ -77,7 +80,7 @@ void UIMallLayer::registerWithTouchDispatcher() {
 bool UIMallLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void UIMallLayer::update(float) {
-    const PlayerRes& res = Global::instance()->ownPlayer.res;
+    const PlayerRes& res = GlobalPlayers::get()->ownPlayer.res;
     if (m_coins) m_coins->setString(std::to_string(res.coins));
     if (m_cash) m_cash->setString(std::to_string(res.cash));
     if (m_partyPoint) m_partyPoint->setString(std::to_string(res.partyPoint));
@@ -91,7 +94,7 @@ engine::ControlButton* UIMallLayer::getTabButton(int tab) const {
 engine::Node* UIMallLayer::readPage(int tab) {
     switch (tab) {
         case 1: {
-            auto* page = dynamic_cast<UIMallRMLayer*>(Global::openSubUI(
+            auto* page = dynamic_cast<UIMallRMLayer*>(GlobalWindows::openSubUI(
                 UIMallRMLayer::kLayoutFile, UIMallRMLayer::kClassName, UIMallRMLayerLoader::loader(), this));
             if (page) {
                 // The hot row stands where "scrollNode" marks it on the background.
@@ -104,29 +107,29 @@ engine::Node* UIMallLayer::readPage(int tab) {
         case 2:
         case 4:
         case 5: {
-            auto* page = dynamic_cast<UIMallDJLayer*>(Global::openSubUI(
+            auto* page = dynamic_cast<UIMallDJLayer*>(GlobalWindows::openSubUI(
                 UIMallDJLayer::kLayoutFile, UIMallDJLayer::kClassName, UIMallDJLayerLoader::loader(), this));
             if (page) page->init(listKind(tab));
             return page;
         }
         case 3: {
-            auto* page = dynamic_cast<UIShopItemRootLayer*>(Global::openSubUI(
-                UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName, UIShopItemRootLayerLoader::loader(),
-                this));
+            auto* page = dynamic_cast<UIShopItemRootLayer*>(
+                GlobalWindows::openSubUI(UIShopItemRootLayer::kLayoutFile, UIShopItemRootLayer::kClassName,
+                                         UIShopItemRootLayerLoader::loader(), this));
             if (page) page->init(1);
             return page;
         }
         case 6: {
             // The decoration page's layout, under its class name, builds the party-point page here.
             auto* page = dynamic_cast<UITamselItemRootLayer*>(
-                Global::openSubUI(UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName,
-                                  UITamselItemRootLayerLoader::loader(), this));
+                GlobalWindows::openSubUI(UIShopItemRootLayer::kLayoutFile, UITamselItemRootLayer::kClassName,
+                                         UITamselItemRootLayerLoader::loader(), this));
             if (page) page->init(2);
             return page;
         }
         case kRechargeTab:
-            return Global::openSubUI(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
-                                     UIMallPayLayerLoader::loader(), this);
+            return GlobalWindows::openSubUI(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                            UIMallPayLayerLoader::loader(), this);
         default:
             return nullptr;
     }
@@ -138,11 +141,11 @@ void UIMallLayer::setMenuSelected(int tab, bool select) {
         removeChildByTag(kPageTag, true);
         setMenuSelected(m_current, false);
     } else if (const char* frame = normalFrame(tab)) {
-        Global::setButtonBackImg(m_menus[tab - 1].get(), frame);
+        GlobalDrawing::setButtonBackImg(m_menus[tab - 1].get(), frame);
     }
     if (select) {
         if (engine::Node* page = readPage(tab)) page->setTag(kPageTag);
-        if (const char* frame = selectedFrame(tab)) Global::setButtonBackImg(m_menus[tab - 1].get(), frame);
+        if (const char* frame = selectedFrame(tab)) GlobalDrawing::setButtonBackImg(m_menus[tab - 1].get(), frame);
     }
     if (m_recharge) {
         m_recharge->setEnabled(tab != kRechargeTab);

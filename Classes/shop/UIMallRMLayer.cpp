@@ -8,7 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallItemLayer.h"
@@ -40,7 +40,7 @@ void UIMallRMLayer::init(const engine::Point& rowPlace) {
     for (engine::Ref* entry : *goods) {
         auto* row = dynamic_cast<ItemConfig*>(entry);
         if (!row || row->hot != 1 || !container) continue;
-        auto* cell = dynamic_cast<UIMallItemLayer*>(Global::openSubUI(
+        auto* cell = dynamic_cast<UIMallItemLayer*>(GlobalWindows::openSubUI(
             UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName, UIMallItemLayerLoader::loader(), container));
         if (!cell) continue;
         cell->setItem(row);

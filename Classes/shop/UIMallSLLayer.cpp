@@ -12,6 +12,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
@@ -24,7 +25,8 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 #include "social/UIFriendCellLayer.h"
@@ -68,7 +70,7 @@ UIMallSLLayer* UIMallSLLayer::create() { return engine::createAutoreleased<UIMal
 UIMallSLLayer* UIMallSLLayer::open(ConfigRecord* goods, int kind, int mode) {
     if (!goods) return nullptr;
     // The running scene is the main game layer: the club scene while the club is shown.
-    auto* picker = dynamic_cast<UIMallSLLayer*>(Global::openSubUI(
+    auto* picker = dynamic_cast<UIMallSLLayer*>(GlobalWindows::openSubUI(
         kLayoutFile, kClassName, UIMallSLLayerLoader::loader(), engine::Director::getInstance()->getRunningScene()));
     if (picker) picker->init(goods, kind, mode);
     return picker;
@@ -132,7 +134,7 @@ void UIMallSLLayer::init(ConfigRecord* goods, int kind, int mode) {
     if (codeAndIcon(goods, kind, code, icon)) {
         auto* picture = dynamic_cast<engine::Sprite*>(m_gift ? m_gift->getChildByTag(kPictureTag) : nullptr);
         auto* name = dynamic_cast<engine::LabelTTF*>(m_gift ? m_gift->getChildByTag(kNameTag) : nullptr);
-        Global::changeSpriteWithPlist(icon + ".png", picture);
+        GlobalDrawing::changeSpriteWithPlist(icon + ".png", picture);
         m_goodsName = ConfigLogic::create()->getLangByCode(code)->name;
         if (name) name->setString(m_goodsName);
         if (kind == 3 && mode == 1) {
@@ -164,9 +166,9 @@ void UIMallSLLayer::addNeighbors() {
     m_scrollView->setContentSize(engine::Size(800, static_cast<float>(rows) * cellHeight));
     m_scrollView->setContentOffset(engine::Point(0, view.height - static_cast<float>(rows) * cellHeight));
     for (int j = 0; j < count; ++j) {
-        auto* row = dynamic_cast<UIFriendCellLayer*>(Global::openSubUI(
-            UIFriendCellLayer::kLayoutFile, UIFriendCellLayer::kClassName, UIFriendCellLayerLoader::loader(),
-            m_container.get()));
+        auto* row = dynamic_cast<UIFriendCellLayer*>(
+            GlobalWindows::openSubUI(UIFriendCellLayer::kLayoutFile, UIFriendCellLayer::kClassName,
+                                     UIFriendCellLayerLoader::loader(), m_container.get()));
         if (!row) continue;
         row->setTag(j);
         row->init(friends[static_cast<std::size_t>(j)], 0);
@@ -209,7 +211,7 @@ void UIMallSLLayer::selectFriend(engine::Ref* object) {
 
 void UIMallSLLayer::onGiftButtonClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<engine::String> text(engine::String::createWithFormat(kGiveFormat, m_goodsName.c_str()));
-    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), kGiveNotification, ""));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(text->getString(), kGiveNotification, ""));
 }
 
 void UIMallSLLayer::giveGift(engine::Ref*) {

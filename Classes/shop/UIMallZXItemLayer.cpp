@@ -10,7 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallBuyLayer.h"
 #include "shop/UIMallSLLayer.h"
@@ -37,8 +38,8 @@ void UIMallZXItemLayer::setItem(BuildConfig* row) {
     if (m_name) m_name->setString(lang->name);
     if (m_desc) m_desc->setString(lang->desc);
     if (engine::LabelTTF* price = labelOf(m_money.get())) price->setString(std::to_string(row->currentPrice()));
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    const bool locked = Global::instance()->ownPlayer.res.level < row->unlock;
+    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    const bool locked = GlobalPlayers::get()->ownPlayer.res.level < row->unlock;
     if (m_lock) m_lock->setVisible(locked);
     if (engine::LabelTTF* level = labelOf(m_lock.get())) level->setString(locked ? std::to_string(row->unlock) : "");
     if (m_buy) m_buy->setEnabled(!locked);
@@ -47,7 +48,7 @@ void UIMallZXItemLayer::setItem(BuildConfig* row) {
 bool UIMallZXItemLayer::shown(engine::Ref* sender) const {
     engine::Node* container = getParent();
     auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    return Global::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
+    return GlobalDrawing::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
 }
 
 void UIMallZXItemLayer::onCCControlBuyClick(engine::Ref* sender, engine::ControlEvent) {

@@ -1,10 +1,14 @@
 // The VIP packs page: the packs of VIP levels 3, 5, 7 and 10, each claimed once.
 #include "shop/UIOpenVipLayer.h"
 
+#include "data/Player.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "events/EventLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "shop/UIVipInfoLayer.h"
@@ -58,14 +62,15 @@ engine::ControlButton* UIOpenVipLayer::getRewardButton(int level) const {
 }
 
 void UIOpenVipLayer::setRewardState() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     for (int level : kLevels)
         if (engine::ControlButton* button = getRewardButton(level))
             button->setEnabled(own.vip >= level && !taken(own.event5, level));
 }
 
 void UIOpenVipLayer::openVipInfo() {
-    Global::openSubUI(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName, UIVipInfoLayerLoader::loader(), this);
+    GlobalWindows::openSubUI(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName, UIVipInfoLayerLoader::loader(),
+                             this);
 }
 
 void UIOpenVipLayer::onLookVipClicked(engine::Ref*, engine::ControlEvent) { openVipInfo(); }

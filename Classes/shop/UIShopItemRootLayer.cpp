@@ -4,10 +4,12 @@
 #include "club/UIItemIconCellLayer.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIItemButtonNode.h"
 #include "shop/UIShopItemCellLayer.h"
@@ -34,9 +36,9 @@ void UIShopItemRootLayer::buildCategoryColumn(UIItemRootLayer* page, engine::Scr
     view->setContentOffset(engine::Point(0, -(height - size.height)));
     UIItemButtonNode* first = nullptr;
     for (int i = 0; i < n; ++i) {
-        auto* button = dynamic_cast<UIItemButtonNode*>(Global::openSubUI(
-            UIItemButtonNode::kLayoutFile, UIItemButtonNode::kClassName, UIItemButtonNodeLoader::loader(),
-            view->getContainer()));
+        auto* button = dynamic_cast<UIItemButtonNode*>(
+            GlobalWindows::openSubUI(UIItemButtonNode::kLayoutFile, UIItemButtonNode::kClassName,
+                                     UIItemButtonNodeLoader::loader(), view->getContainer()));
         if (!button) continue;
         button->setPosition(engine::Point(size.width / 6, static_cast<float>(rows - i - 1) * pitch));
         button->setMode(mode);
@@ -49,12 +51,12 @@ void UIShopItemRootLayer::buildCategoryColumn(UIItemRootLayer* page, engine::Scr
 }
 
 UIShopItemRootLayer::UIShopItemRootLayer() : m_spare(engine::adopt(new engine::Array())) {
-    Global::instance()->shopItemRootLayer = this;
+    GlobalRegistry::get()->shopItemRootLayer = this;
 }
 
 UIShopItemRootLayer::~UIShopItemRootLayer() {
     // The buttons of a later page must never reach a page that is gone.
-    Global::clearEntry<UIItemRootLayer>(Global::instance()->shopItemRootLayer, this);
+    GlobalRegistry::clearEntry<UIItemRootLayer>(GlobalRegistry::get()->shopItemRootLayer, this);
 }
 
 UIShopItemRootLayer* UIShopItemRootLayer::create() { return engine::createAutoreleased<UIShopItemRootLayer>(); }
@@ -108,8 +110,9 @@ void UIShopItemRootLayer::start() {
 void UIShopItemRootLayer::initData(engine::Array* cells, const std::string& type) {
     if (!cells) return;
     for (engine::Ref* entry : *listedDecorations(type)) {
-        auto* cell = dynamic_cast<UIItemIconCellLayer*>(Global::openSubUI(
-            UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName, UIItemIconCellLayerLoader::loader(), nullptr));
+        auto* cell = dynamic_cast<UIItemIconCellLayer*>(
+            GlobalWindows::openSubUI(UIItemIconCellLayer::kLayoutFile, UIItemIconCellLayer::kClassName,
+                                     UIItemIconCellLayerLoader::loader(), nullptr));
         if (!cell) continue;
         cell->setInfo(static_cast<BuildConfig*>(entry));
         cells->addObject(cell);

@@ -11,10 +11,12 @@
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
+#include "engine/core/Array.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 UIStorageItemIconLayer* UIStorageItemIconLayer::create() { return engine::createAutoreleased<UIStorageItemIconLayer>(); }
@@ -31,7 +33,7 @@ void UIStorageItemIconLayer::setIconInfo(Building* record) {
     const Lang* lang = ConfigLogic::create()->getLangByCode(record->config.code);
     if (m_name) m_name->setString(lang->name);
     if (m_text) m_text->setString(lang->desc);
-    Global::changeSpriteWithPlist(record->config.icon + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(record->config.icon + ".png", m_icon.get());
 }
 
 void UIStorageItemIconLayer::setCountLabel(int count) {
@@ -42,7 +44,7 @@ void UIStorageItemIconLayer::setCountLabel(int count) {
 
 void UIStorageItemIconLayer::setCurrentBuilding() {
     m_current = nullptr;
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     if (!tracker || !tracker->storageList) return;
     for (engine::Ref* entry : *tracker->storageList)
         if (auto* b = dynamic_cast<Building*>(entry); b && b->code == m_code) {
@@ -52,7 +54,7 @@ void UIStorageItemIconLayer::setCurrentBuilding() {
 }
 
 void UIStorageItemIconLayer::removeIconDateWithCCArray() {
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     if (!tracker || !tracker->storageList || !m_current) return;
     engine::Array* stored = tracker->storageList.get();
     // Unsaved pieces all share the server id -10000: only the client id tells them apart.
@@ -75,7 +77,7 @@ ItemObject* UIStorageItemIconLayer::createItemObject(int flag) {
         return item;
     }
     // Bought in this decoration: its purchase node makes way for a fresh one of the same row.
-    if (ItemObjectManager* tracker = Global::instance()->itemObjectManager; tracker && tracker->newItems) {
+    if (ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager; tracker && tracker->newItems) {
         for (int i = static_cast<int>(tracker->newItems->count()) - 1; i >= 0; --i) {
             auto* bought = dynamic_cast<ItemObject*>(tracker->newItems->objectAtIndex(static_cast<unsigned int>(i)));
             if (bought && bought->clientId == m_current->tmpID) {
@@ -91,7 +93,7 @@ ItemObject* UIStorageItemIconLayer::createItemObject(int flag) {
 bool UIStorageItemIconLayer::shown(engine::Ref* sender) const {
     engine::Node* container = getParent();
     auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    return Global::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
+    return GlobalDrawing::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
 }
 
 void UIStorageItemIconLayer::onUseButtonClicked(engine::Ref* sender, engine::ControlEvent) {
@@ -100,7 +102,7 @@ void UIStorageItemIconLayer::onUseButtonClicked(engine::Ref* sender, engine::Con
     if (!m_current) return;
     engine::RefPtr<UIStorageItemIconLayer> keep(this);  // the holder may take this icon away
     engine::RefPtr<Building> record(m_current);
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     const std::string& type = record->config.type;
     int luxury = 0;
     if (type == BuildConfig::TYPE_DOOR) {
@@ -122,7 +124,7 @@ void UIStorageItemIconLayer::onSaleButtonClicked(engine::Ref* sender, engine::Co
     if (!m_current) return;
     engine::RefPtr<UIStorageItemIconLayer> keep(this);  // the holder may take this icon away
     engine::RefPtr<Building> record(m_current);
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     const std::string& type = record->config.type;
     if (type == BuildConfig::TYPE_DOOR) {
         if (hub->door) hub->door->sale(record.get());

@@ -7,20 +7,22 @@
 #include "club/Building.h"
 #include "club/DecorationBar.h"
 #include "club/ItemObjectManager.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIStorageItemIconLayer.h"
 
 UIStorageLayer::UIStorageLayer()
     : m_counts(engine::adopt(new engine::Dictionary())), m_icons(engine::adopt(new engine::Array())) {
-    Global::instance()->storageLayer = this;
+    GlobalRegistry::get()->storageLayer = this;
 }
 
-UIStorageLayer::~UIStorageLayer() { Global::clearEntry(Global::instance()->storageLayer, this); }
+UIStorageLayer::~UIStorageLayer() { GlobalRegistry::clearEntry(GlobalRegistry::get()->storageLayer, this); }
 
 UIStorageLayer* UIStorageLayer::create() { return engine::createAutoreleased<UIStorageLayer>(); }
 
@@ -44,7 +46,7 @@ bool UIStorageLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true;
 namespace {
 
 engine::Array* stored() {
-    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
+    ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager;
     return tracker ? tracker->storageList.get() : nullptr;
 }
 
@@ -97,8 +99,8 @@ void UIStorageLayer::createHouseholdCell() {
         if (made % 2 == 0) y -= m_cellHeight;
         m_counts->setObject(engine::String::createWithFormat("%d", 1), record->code);
         auto* icon = dynamic_cast<UIStorageItemIconLayer*>(
-            Global::openSubUI(UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName,
-                              UIStorageItemIconLayerLoader::loader(), nullptr));
+            GlobalWindows::openSubUI(UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName,
+                                     UIStorageItemIconLayerLoader::loader(), nullptr));
         if (!icon) continue;
         icon->setPosition(engine::Point(x, y));
         icon->setIconInfo(record);
@@ -136,7 +138,7 @@ void UIStorageLayer::iconDone(UIStorageItemIconLayer* icon, bool sold, int luxur
     if (m_closed || !icon) return;
     if (!sold) {
         if (luxury != 0)
-            if (DecorationBar* bar = Global::instance()->decorationBar) bar->setTempCostlyDegree(luxury);
+            if (DecorationBar* bar = GlobalRegistry::get()->decorationBar) bar->setTempCostlyDegree(luxury);
         close();
         return;
     }

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shop/UIStorageItemIconLayer.h"
 
 UITabelView* UITabelView::create() { return engine::createAutoreleased<UITabelView>(); }
@@ -71,8 +72,8 @@ engine::TableViewCell* UITabelView::tableCellAtIndex(engine::TableView* table, u
         engine::logText(engine::LogLevel::Debug, "!cell");
         cell = engine::TableViewCell::create();
         for (int i = 0; i < m_perRow; ++i) {
-            engine::Node* icon = Global::openSubUI(kIconLayoutFile, UIStorageItemIconLayer::kClassName,
-                                                   UIStorageItemIconLayerLoader::loader(), nullptr);
+            engine::Node* icon = GlobalWindows::openSubUI(kIconLayoutFile, UIStorageItemIconLayer::kClassName,
+                                                          UIStorageItemIconLayerLoader::loader(), nullptr);
             if (!icon) continue;
             icon->setTag(i);
             icon->setAnchorPoint(engine::Point(0, 0));

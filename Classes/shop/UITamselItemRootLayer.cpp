@@ -4,9 +4,10 @@
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
 #include "data/ItemConfig.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIItemButtonNode.h"
 #include "shop/UIShopItemCellLayer.h"
@@ -23,13 +24,13 @@ int partyPointPrice(const engine::Ref* goods) {
 }  // namespace
 
 UITamselItemRootLayer::UITamselItemRootLayer() {
-    Global::instance()->shopItemRootLayer = this;
+    GlobalRegistry::get()->shopItemRootLayer = this;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PersonClothing.plist");
 }
 
 UITamselItemRootLayer::~UITamselItemRootLayer() {
     // The buttons of a later page must never reach a page that is gone.
-    Global::clearEntry<UIItemRootLayer>(Global::instance()->shopItemRootLayer, this);
+    GlobalRegistry::clearEntry<UIItemRootLayer>(GlobalRegistry::get()->shopItemRootLayer, this);
 }
 
 UITamselItemRootLayer* UITamselItemRootLayer::create() { return engine::createAutoreleased<UITamselItemRootLayer>(); }

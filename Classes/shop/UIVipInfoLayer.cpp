@@ -6,6 +6,8 @@
 
 #include "data/ConfigLogic.h"
 #include "data/VipConfig.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -14,7 +16,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "shop/UIMallLayer.h"
@@ -59,9 +63,9 @@ void UIVipInfoLayer::onEnter() {
     // Filled once: a page pushed over it and taken off again finds it as it was.
     if (m_flag) return;
     m_textContent = m_text ? m_text->getContainer() : nullptr;
-    const int level = Global::instance()->ownPlayer.vip;
-    Global::changeSpriteWithPlist(level > 0 ? "vip_" + std::to_string(level) + ".png" : "vip_11.png",
-                                  m_levelSprite.get());
+    const int level = GlobalPlayers::get()->ownPlayer.vip;
+    GlobalDrawing::changeSpriteWithPlist(level > 0 ? "vip_" + std::to_string(level) + ".png" : "vip_11.png",
+                                         m_levelSprite.get());
     initProgressTimer();
     if (m_buttons && m_buttons->getContainer()) {
         m_flag = engine::Sprite::createWithSpriteFrameName("vip_21.png");
@@ -113,7 +117,7 @@ void UIVipInfoLayer::createLevelButton() {
     UIVipLevelButtonNode* first = nullptr;
     for (int i = 0; i < 10; ++i) {
         auto* button = dynamic_cast<UIVipLevelButtonNode*>(
-            Global::openSubUI(kButtonFile, kButtonClass, UIVipLevelButtonNodeLoader::loader(), content));
+            GlobalWindows::openSubUI(kButtonFile, kButtonClass, UIVipLevelButtonNodeLoader::loader(), content));
         if (!button) continue;
         button->setPosition(engine::Point(0, static_cast<float>(9 - i) * h));
         button->initInfo(this, i + 1);
@@ -162,7 +166,7 @@ void UIVipInfoLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
     engine::Node* parent = Screens::get().clubScene();
     if (!parent) parent = static_cast<engine::Node*>(engine::Director::getInstance()->getRunningScene());
     if (auto* mall = dynamic_cast<UIMallLayer*>(
-            Global::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
+            GlobalWindows::openSubUI("shangcheng.ccbi", "UIMallLayer", UIMallLayerLoader::loader(), parent)))
         mall->onRechargeBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     removeFromParentAndCleanup(true);
 }

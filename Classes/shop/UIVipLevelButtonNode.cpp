@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/VipLevelChooser.h"
 
@@ -20,7 +21,7 @@ void UIVipLevelButtonNode::changeBtnSprite(int index) {
     if (!button) return;
     const std::string frame = "vip_3" + std::to_string(index) + ".png";
     for (int state : {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
-        Global::changeButtonWithPlist(frame, button, state);
+        GlobalDrawing::changeButtonWithPlist(frame, button, state);
 }
 
 void UIVipLevelButtonNode::onBtnClicked(engine::Ref*, engine::ControlEvent) {

@@ -7,6 +7,8 @@
 #include "data/ConfigLogic.h"
 #include "data/VipConfig.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -14,7 +16,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/VipRules.h"
 
@@ -52,11 +56,11 @@ void VipInfoWin::showTopLevel() {
 }
 
 void VipInfoWin::initVipView() {
-    const int level = Global::instance()->ownPlayer.vip;
+    const int level = GlobalPlayers::get()->ownPlayer.vip;
     const ConfigLogic* config = ConfigLogic::create();
     const VipConfig* current = config->getVipConfig(level);
     const int shown = current ? current->lv : level;
-    Global::changeSpriteWithPlist(levelPicture(shown), m_nowLevel.get());
+    GlobalDrawing::changeSpriteWithPlist(levelPicture(shown), m_nowLevel.get());
     if (m_nowLevelLabel) m_nowLevelLabel->setString(std::to_string(shown));
 
     const VipRules::Progress p = VipRules::own();
@@ -102,7 +106,7 @@ void VipInfoWin::initVipView() {
     }
     const VipConfig* next = config->getVipConfig(level + 1);
     if (!next) return showTopLevel();
-    Global::changeSpriteWithPlist(levelPicture(next->lv), m_nextLevel.get());
+    GlobalDrawing::changeSpriteWithPlist(levelPicture(next->lv), m_nextLevel.get());
     if (m_nextLevelLabel) m_nextLevelLabel->setString(std::to_string(next->lv));
     if (m_needToRecharge) m_needToRecharge->setString(VipRules::needToRechargeText(p));
     setVipInfo(next, m_nextList.get(), false);
@@ -118,7 +122,7 @@ void VipInfoWin::setVipInfo(const VipConfig* row, engine::ScrollView* view, bool
     for (int i = 0; i < n; ++i) {
         const auto* line = dynamic_cast<const engine::String*>(lines->objectAtIndex(static_cast<unsigned int>(i)));
         engine::LabelTTF* label =
-            engine::LabelTTF::create(line ? line->getString() : std::string(), "Helvetica", 16 * Global::wScale);
+            engine::LabelTTF::create(line ? line->getString() : std::string(), "Helvetica", 16 * GlobalDrawing::wScale);
         label->setColor(colour);
         label->setAnchorPoint(engine::Point(0, 0));
         label->setPosition(engine::Point(0, static_cast<float>(n - i - 1) * h));
@@ -139,7 +143,7 @@ void VipInfoWin::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromPa
 
 void VipInfoWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
-    Global::showRecharge();
+    GlobalWindows::showRecharge();
 }
 
 engine::SEL_CCControlHandler VipInfoWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {

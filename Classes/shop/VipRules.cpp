@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 
 VipRules::Progress VipRules::of(int level, int addCash) {
     Progress p;
@@ -22,7 +23,7 @@ VipRules::Progress VipRules::of(int level, int addCash) {
 }
 
 VipRules::Progress VipRules::own() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     return of(own.vip, own.res.addCash);
 }
 

@@ -1,7 +1,10 @@
 // The add cell of the older friends window's grid.
 #include "social/AddFriendListItem.h"
 
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/AddFriendsWin.h"
@@ -15,11 +18,11 @@ bool AddFriendListItem::init() {
 }
 
 void AddFriendListItem::on_btn_AddFriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
-    RootWin* frame = Global::instance()->rootWin;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     if (!frame) return;
-    auto* add = dynamic_cast<AddFriendsWin*>(
-        Global::openSubUI(AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName, AddFriendsWinLoader::loader(), nullptr));
+    auto* add = dynamic_cast<AddFriendsWin*>(GlobalWindows::openSubUI(
+        AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName, AddFriendsWinLoader::loader(), nullptr));
     if (!add) return;
     const bool fromTask = m_fromTask;
     m_fromTask = false;

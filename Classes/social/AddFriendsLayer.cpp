@@ -6,7 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/HintedTextInput.h"
 #include "social/SocialLogic.h"
@@ -39,7 +39,7 @@ void AddFriendsLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void AddFriendsLayer::onSend(engine::Ref*, engine::ControlEvent) {
     if (m_box && m_box->isEditing()) m_box->endEditing();
     const std::string name = m_name ? m_name->getString() : std::string();
-    if (name.empty()) return Global::showMsgBox(kEmptyNameText);
+    if (name.empty()) return GlobalWindows::showMsgBox(kEmptyNameText);
     SocialLogic::create()->addFriendByName(name);
     close();
 }

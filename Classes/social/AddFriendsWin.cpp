@@ -2,11 +2,12 @@
 #include "social/AddFriendsWin.h"
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/HintAddFriendWin.h"
@@ -66,7 +67,8 @@ void AddFriendsWin::on_btn_Woman(engine::Ref* sender, engine::ControlEvent) {
 }
 
 void AddFriendsWin::on_btn_AddSureFriend(engine::Ref*, engine::ControlEvent) {
-    Global::openSubUI(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName, HintAddFriendWinLoader::loader(), this);
+    GlobalWindows::openSubUI(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
+                             HintAddFriendWinLoader::loader(), this);
 }
 
 void AddFriendsWin::markFilter(engine::Node* button) {
@@ -149,7 +151,7 @@ void AddFriendsWin::loadFriends(float) {
     auto* cell = dynamic_cast<CellFriendListItemWin*>(m_grid.cellAt(start));
     if (!cell) return;
     engine::Node* content = m_list->getContainer();
-    Global::addArrow(content);
+    GlobalWindows::addArrow(content);
     if (engine::Node* arrow = CellFriendListItemWin::guideArrowIn(content)) {
         const engine::Size size = cell->getContentSize();
         arrow->setPosition(engine::Point(cell->getPositionX() + size.width / 2 * 1.03f,

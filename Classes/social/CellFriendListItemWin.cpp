@@ -7,7 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Boxes.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/TipUtil.h"
@@ -19,7 +21,7 @@ CellFriendListItemWin* CellFriendListItemWin::create() { return engine::createAu
 CellFriendListItemWin* CellFriendListItemWin::spareOrRead(ShownRows& grid, engine::Node* content) {
     if (auto* cell = grid.spare<CellFriendListItemWin>()) return cell;
     return dynamic_cast<CellFriendListItemWin*>(
-        Global::openSubUI(kLayoutFile, kClassName, CellFriendListItemWinLoader::loader(), content));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, CellFriendListItemWinLoader::loader(), content));
 }
 
 void CellFriendListItemWin::onEnter() {
@@ -41,7 +43,7 @@ void CellFriendListItemWin::setNeighbor(Neighbor* player, bool mine) {
     if (m_level) m_level->setString(std::to_string(player->level));
     if (m_distance) m_distance->setString(std::to_string(player->dis) + "米");
     if (m_name) m_name->setString(player->nickName);
-    if (m_head) Global::setHead(m_head.get(), player->headIcon, -1);
+    if (m_head) GlobalDrawing::setHead(m_head.get(), player->headIcon, -1);
 }
 
 engine::Node* CellFriendListItemWin::guideArrowIn(engine::Node* parent) {
@@ -62,19 +64,19 @@ void CellFriendListItemWin::deleted() {
 }
 
 void CellFriendListItemWin::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || !m_neighbor) return;
-    RootWin* frame = Global::instance()->rootWin;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_neighbor) return;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     engine::Node* content = frame ? frame->getContent() : nullptr;
     if (!content) return;
     if (m_mine) {
-        auto* tip = dynamic_cast<FriendsOfMineTip*>(Global::openSubUI(
+        auto* tip = dynamic_cast<FriendsOfMineTip*>(GlobalWindows::openSubUI(
             FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(), content));
         if (!tip) return;
         TipUtil::setTipPosition(tip, this, 0);
         tip->setNeighbor(m_neighbor.get(), true);
         return;
     }
-    auto* tip = dynamic_cast<FriendsOfOtherTip*>(Global::openSubUI(
+    auto* tip = dynamic_cast<FriendsOfOtherTip*>(GlobalWindows::openSubUI(
         FriendsOfOtherTip::kLayoutFile, FriendsOfOtherTip::kClassName, FriendsOfOtherTipLoader::loader(), content));
     if (!tip) return;
     TipUtil::setTipPosition(tip, this, 0);

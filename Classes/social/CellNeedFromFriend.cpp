@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
-#include "social/Neighbor.h"
 #include "social/NeedFromFriendChooser.h"
+#include "social/Neighbor.h"
 
 CellNeedFromFriend* CellNeedFromFriend::create() { return engine::createAutoreleased<CellNeedFromFriend>(); }
 
@@ -18,7 +19,7 @@ void CellNeedFromFriend::UpdateInfo(Neighbor* neighbor) {
     if (!neighbor) return;
     if (m_level) m_level->setString(std::to_string(neighbor->level));
     if (m_name) m_name->setString(neighbor->nickName);
-    if (m_head) Global::setHead(m_head.get(), neighbor->icon, -1);
+    if (m_head) GlobalDrawing::setHead(m_head.get(), neighbor->icon, -1);
 }
 
 void CellNeedFromFriend::setChoose(bool chosen) {
@@ -28,7 +29,7 @@ void CellNeedFromFriend::setChoose(bool chosen) {
 }
 
 void CellNeedFromFriend::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event)) || m_chosen) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || m_chosen) return;
     setChoose(true);
     // The window that holds the grid, found by its type rather than a fixed number of parents up.
     for (engine::Node* up = getParent(); up; up = up->getParent())

@@ -8,7 +8,7 @@
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialNotifications.h"
 
@@ -33,11 +33,11 @@ void CellNeedFromFriendWin::setNeighbor(Neighbor* neighbor) {
     std::snprintf(level, sizeof level, "LV:%d", neighbor->level);
     if (m_level) m_level->setString(level);
     if (m_name) m_name->setString(neighbor->nickName);
-    if (m_head) Global::setHead(m_head.get(), neighbor->headIcon, -1);
+    if (m_head) GlobalDrawing::setHead(m_head.get(), neighbor->headIcon, -1);
 }
 
 void CellNeedFromFriendWin::on_btn_FriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     engine::RefPtr<CellNeedFromFriendWin> keep(this);
     engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kDiscardSelect,
                                                                 engine::String::create(std::to_string(getTag())));

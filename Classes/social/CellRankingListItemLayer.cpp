@@ -4,7 +4,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Rank.h"
 #include "social/RankingChooser.h"
@@ -27,7 +27,7 @@ void CellRankingListItemLayer::UpdateInfo(int position, const std::string& posit
     if (m_badge) {
         const char* frames[] = {"img_Champion.png", "img_Second_Winner.png", "img_Third_Winner.png"};
         m_badge->setVisible(position >= 1 && position <= 3);
-        if (position >= 1 && position <= 3) Global::changeSpriteWithPlist(frames[position - 1], m_badge.get());
+        if (position >= 1 && position <= 3) GlobalDrawing::changeSpriteWithPlist(frames[position - 1], m_badge.get());
     }
     if (m_ranking) m_ranking->setString(positionText);
     if (m_name) m_name->setString(name);
@@ -50,7 +50,7 @@ void CellRankingListItemLayer::showRank(int position, Rank* entry, bool selected
 }
 
 void CellRankingListItemLayer::on_btn_RankingListItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     auto* entry = dynamic_cast<Rank*>(getUserObject());
     if (RankingChooser* window = RankingChooser::current(); window && entry) window->chooseRank(entry);
     if (sender) markSelected();

@@ -2,13 +2,15 @@
 #include "social/FriendsBaseInfoLayer.h"
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "social/NeighborRequest.h"
@@ -24,7 +26,7 @@ FriendsBaseInfoLayer* FriendsBaseInfoLayer::openFor(Neighbor* player, engine::No
     engine::Node* club = Screens::get().clubScene();
     if (!club) return nullptr;
     auto* card = dynamic_cast<FriendsBaseInfoLayer*>(
-        Global::openSubUI(kLayoutFile, kClassName, FriendsBaseInfoLayerLoader::loader(), club));
+        GlobalWindows::openSubUI(kLayoutFile, kClassName, FriendsBaseInfoLayerLoader::loader(), club));
     if (!card) return nullptr;
     card->setAddFriends(addFriends);
     card->setOpener(opener);
@@ -90,13 +92,13 @@ void FriendsBaseInfoLayer::onClose(engine::Ref*, engine::ControlEvent) { close()
 void FriendsBaseInfoLayer::onAddFriends(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<Neighbor> player(m_player);
     close();
-    if (Global::instance()->isInGuide()) return Global::showMsgWithLabel(kGuideSentText);
+    if (GlobalGuideState::get()->isInGuide()) return GlobalWindows::showMsgWithLabel(kGuideSentText);
     if (NeighborRequest* letter = NeighborRequest::friendRequestTo(player.get()))
         PlayerLogic::create()->sendNeighborRequset(letter);
 }
 
 void FriendsBaseInfoLayer::onSendMessage(engine::Ref*, engine::ControlEvent) {
-    if (m_player) Global::sendMsgToFriends(m_player.get());
+    if (m_player) GlobalWindows::sendMsgToFriends(m_player.get());
 }
 
 engine::SEL_CCControlHandler FriendsBaseInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
-#include "engine/ui/ControlButton.h"
-#include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/HintLeaveMessageWin.h"
@@ -36,15 +38,16 @@ void FriendsOfMineTip::setNeighbor(Neighbor* player, bool withButtons) {
 
 void FriendsOfMineTip::on_btn_DelFriend(engine::Ref*, engine::ControlEvent) {
     if (m_neighbor)
-        Global::showMessageBox(CommonMessage::createWithMessage(
-            kDeleteText, SocialNotifications::kFirendsDeleteOk, "", engine::String::create(std::to_string(m_neighbor->id))));
+        GlobalWindows::showMessageBox(
+            CommonMessage::createWithMessage(kDeleteText, SocialNotifications::kFirendsDeleteOk, "",
+                                             engine::String::create(std::to_string(m_neighbor->id))));
     close();
 }
 
 void FriendsOfMineTip::on_btn_SendMsg(engine::Ref*, engine::ControlEvent) {
-    RootWin* frame = Global::instance()->rootWin;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     if (frame && m_neighbor)
-        if (auto* box = dynamic_cast<HintLeaveMessageWin*>(Global::openSubUI(
+        if (auto* box = dynamic_cast<HintLeaveMessageWin*>(GlobalWindows::openSubUI(
                 "hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer", HintLeaveMessageWinLoader::loader(), frame)))
             box->setNeighbor(m_neighbor.get());
     close();

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
-#include "shell/hub/Boxes.h"
-#include "shell/hub/Global.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "shell/hub/Boxes.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/NeighborRequest.h"
 
@@ -21,7 +23,7 @@ void FriendsOfOtherTip::setTask(bool task) {
     m_task = task;
     if (!m_task) return;
     m_task = false;
-    Global::addArrow(this);
+    GlobalWindows::addArrow(this);
     if (engine::Node* arrow = getChildByTag(Boxes::kArrowTag)) {
         const engine::Size size = getContentSize();
         arrow->setPosition(engine::Point(size.width * 0.84f, size.height * 0.32f));

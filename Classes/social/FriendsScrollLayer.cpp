@@ -1,7 +1,8 @@
 // The paged list of friend cards.
 #include "social/FriendsScrollLayer.h"
 
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/MyFriendsCardCCBLayer.h"
 #include "social/Neighbor.h"
 
@@ -22,8 +23,9 @@ bool FriendsScrollLayer::init(const engine::Size& size, int visibleRows, int ite
 engine::Node* FriendsScrollLayer::getNode(engine::Ref* item) {
     auto* player = dynamic_cast<Neighbor*>(item);
     if (!player) return nullptr;
-    auto* card = dynamic_cast<MyFriendsCardCCBLayer*>(Global::openSubUI(
-        MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, MyFriendsCardCCBLayerLoader::loader(), nullptr));
+    auto* card = dynamic_cast<MyFriendsCardCCBLayer*>(
+        GlobalWindows::openSubUI(MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName,
+                                 MyFriendsCardCCBLayerLoader::loader(), nullptr));
     if (!card) return nullptr;
     const engine::Point origin = getScrollPosition();
     const engine::Size size = getScrollViewSize();

@@ -7,10 +7,10 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "shell/hub/GlobalDrawing.h"
 
 bool FriendsTipBase::init() {
     if (!engine::Layer::init()) return false;
@@ -25,7 +25,7 @@ void FriendsTipBase::registerWithTouchDispatcher() {
 }
 
 bool FriendsTipBase::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !Global::touchInNode(this, touch->getLocation())) m_closing = true;
+    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
     return true;
 }
 
@@ -52,6 +52,6 @@ void FriendsTipBase::showPlayer(Neighbor* player, engine::LabelTTF* name, engine
     if (place) place->setString(player->city);
     char frame[40];
     std::snprintf(frame, sizeof frame, "img_VIP_Normal_%d.png", player->vip);
-    Global::changeSpriteWithPlist(frame, vip);
+    GlobalDrawing::changeSpriteWithPlist(frame, vip);
     if (sign) sign->setString(player->signText);
 }

@@ -2,12 +2,14 @@
 #include "social/FriendsWin.h"
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/Boxes.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "social/AddFriendListItem.h"
@@ -17,7 +19,7 @@
 
 FriendsWin::FriendsWin() : m_shown(engine::Array::create()) {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
 }
 
 FriendsWin::~FriendsWin() {
@@ -94,8 +96,8 @@ engine::Node* FriendsWin::makeCell(int i) {
     engine::Node* content = m_list->getContainer();
     engine::Node* cell = nullptr;
     if (i == 0) {
-        cell = Global::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
-                                 AddFriendListItemLoader::loader(), content);
+        cell = GlobalWindows::openSubUI(AddFriendListItem::kLayoutFile, AddFriendListItem::kClassName,
+                                        AddFriendListItemLoader::loader(), content);
     } else if (auto* friendCell = CellFriendListItemWin::spareOrRead(m_grid.cells, content)) {
         auto* player = dynamic_cast<Neighbor*>(m_shown->objectAtIndex(static_cast<unsigned>(i - 1)));
         friendCell->setNeighbor(player, true);
@@ -140,7 +142,7 @@ void FriendsWin::setTask(bool task) {
     if (!add || !m_list) return;
     add->isFromTask(true);
     engine::Node* content = m_list->getContainer();
-    Global::addArrow(content);
+    GlobalWindows::addArrow(content);
     if (engine::Node* arrow = CellFriendListItemWin::guideArrowIn(content)) {
         const engine::Size size = add->getContentSize();
         arrow->setPosition(engine::Point(add->getPositionX() + size.width / 2 * 1.03f,

@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/HeldTextInput.h"
 #include "social/SocialLogic.h"
@@ -55,7 +55,7 @@ void MessageInputBox::onSendBtnClicked(engine::Ref*, engine::ControlEvent) {
             PlayerLogic::create()->exchange(text);
             break;
         case 3:
-            if (text.empty()) return Global::showMsgBox(HeldTextInput::kEmptyHornText);
+            if (text.empty()) return GlobalWindows::showMsgBox(HeldTextInput::kEmptyHornText);
             SocialLogic::create()->sendBroad(text, kPartyHornKind, std::to_string(m_partyId), false);
             break;
         default:
@@ -66,7 +66,7 @@ void MessageInputBox::onSendBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 void MessageInputBox::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
 
-void MessageInputBox::refuseEmptyCode() { Global::showMsgBox(HeldTextInput::kEmptyCodeText); }
+void MessageInputBox::refuseEmptyCode() { GlobalWindows::showMsgBox(HeldTextInput::kEmptyCodeText); }
 
 void MessageInputBox::close() {
     if (getParent()) removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after

@@ -7,6 +7,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/ControlButton.h"
 #include "net/ReplyValues.h"
 #include "platform/PlatformChannel.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/SharedNotifications.h"
 
@@ -29,7 +30,7 @@ const char* untickedFrame(int code) {
     return code >= 1 && code <= 4 ? frames[code - 1] : nullptr;
 }
 void showFrame(engine::ControlButton* button, const char* frame) {
-    if (button && frame) Global::changeButtonWithPlist(frame, button, engine::kControlStateNormal);
+    if (button && frame) GlobalDrawing::changeButtonWithPlist(frame, button, engine::kControlStateNormal);
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "social/MyFriendsCardLayer.h"
 
 #include "engine/core/Array.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/MyFriendsCardCCBLayer.h"
 #include "social/Neighbor.h"
 
@@ -21,8 +21,9 @@ bool MyFriendsCardLayer::initWith(engine::Array* friends, const engine::Size& si
     setContentSize(size);
     const unsigned count = friends ? friends->count() : 0;
     for (unsigned i = 0; i < count; ++i) {
-        auto* card = dynamic_cast<MyFriendsCardCCBLayer*>(Global::openSubUI(
-            MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, MyFriendsCardCCBLayerLoader::loader(), this));
+        auto* card = dynamic_cast<MyFriendsCardCCBLayer*>(
+            GlobalWindows::openSubUI(MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName,
+                                     MyFriendsCardCCBLayerLoader::loader(), this));
         if (!card) return false;
         card->setTag(static_cast<int>(i) + 1);
         card->setNeighor(dynamic_cast<Neighbor*>(friends->objectAtIndex(i)));

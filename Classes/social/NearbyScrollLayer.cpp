@@ -1,7 +1,8 @@
 // The paged list of nearby players' cards.
 #include "social/NearbyScrollLayer.h"
 
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/Neighbor.h"
 #include "social/NeighboringPopleCCBLayer.h"
 
@@ -22,9 +23,9 @@ bool NearbyScrollLayer::init(const engine::Size& size, int visibleRows, int item
 engine::Node* NearbyScrollLayer::getNode(engine::Ref* item) {
     auto* player = dynamic_cast<Neighbor*>(item);
     if (!player) return nullptr;
-    auto* card = dynamic_cast<NeighboringPopleCCBLayer*>(Global::openSubUI(NeighboringPopleCCBLayer::kLayoutFile,
-                                                                           NeighboringPopleCCBLayer::kClassName,
-                                                                           NeighboringPopleCCBLayerLoader::loader(), nullptr));
+    auto* card = dynamic_cast<NeighboringPopleCCBLayer*>(
+        GlobalWindows::openSubUI(NeighboringPopleCCBLayer::kLayoutFile, NeighboringPopleCCBLayer::kClassName,
+                                 NeighboringPopleCCBLayerLoader::loader(), nullptr));
     if (!card) return nullptr;
     card->setVRect(getScrollRect());
     card->setNeighor(player);

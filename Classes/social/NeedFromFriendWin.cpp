@@ -9,11 +9,14 @@
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/CellNeedFromFriend.h"
 #include "social/Neighbor.h"
@@ -24,7 +27,7 @@ void NeedFromFriendWin::InitMenu(FashionConfig* item, int kind) {
     if (!item) return;
     m_item = item;
     m_kind = kind;
-    Global::changeSpriteWithPlist(item->code + ".png", m_view.get());
+    GlobalDrawing::changeSpriteWithPlist(item->code + ".png", m_view.get());
     if (!m_charm) return;
     if (kind == 1) {
         char text[64];
@@ -55,7 +58,7 @@ void NeedFromFriendWin::InitItemCell() {
         auto* neighbor = dynamic_cast<Neighbor*>(friends->objectAtIndex(static_cast<unsigned int>(k)));
         if (!neighbor) continue;
         auto* cell = dynamic_cast<CellNeedFromFriend*>(
-            Global::openSubUI(kCellLayoutFile, kCellClassName, CellNeedFromFriendLoader::loader(), container));
+            GlobalWindows::openSubUI(kCellLayoutFile, kCellClassName, CellNeedFromFriendLoader::loader(), container));
         if (!cell) continue;
         cell->ignoreAnchorPointForPosition(false);
         cell->setAnchorPoint(engine::Point(0, 0));
@@ -81,7 +84,7 @@ void NeedFromFriendWin::clearOldCellSell() {
 void NeedFromFriendWin::on_btn_SendToFriend(engine::Ref*, engine::ControlEvent) {
     Neighbor* neighbor = m_selected ? m_selected->getNeighbor() : nullptr;
     if (!neighbor || !m_item) {
-        Global::showMsgBox("老板!请至少选择一个好友");
+        GlobalWindows::showMsgBox("老板!请至少选择一个好友");
         return;
     }
     engine::RefPtr<engine::String> code(engine::String::create(m_item->code));

@@ -1,11 +1,12 @@
 // Reading a letter between players from a reply.
 #include "social/NeighborRequest.h"
 
-#include "net/ReplyValues.h"
+#include "data/Player.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "social/Neighbor.h"
 
 NeighborRequest::NeighborRequest() : items(engine::Array::create()) {}
@@ -15,7 +16,7 @@ NeighborRequest* NeighborRequest::friendRequestTo(const Neighbor* player) {
     auto* letter = new NeighborRequest();
     letter->autorelease();
     letter->type = 0;
-    letter->sender = Player::idOfText(Global::instance()->ownUserId);
+    letter->sender = Player::idOfText(GlobalPlayers::get()->ownUserId);
     letter->receiver = player->id;
     letter->origin = player->origin;
     return letter;

@@ -2,7 +2,7 @@
 #include "social/NeighboringPopleLayer.h"
 
 #include "engine/core/Array.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/Neighbor.h"
 #include "social/NeighboringPopleCCBLayer.h"
 
@@ -25,9 +25,9 @@ bool NeighboringPopleLayer::initWith(engine::Array* players, const engine::Size&
     setContentSize(size);
     const unsigned count = players ? players->count() : 0;
     for (unsigned i = 0; i < count; ++i) {
-        auto* card = dynamic_cast<NeighboringPopleCCBLayer*>(Global::openSubUI(
-            NeighboringPopleCCBLayer::kLayoutFile, NeighboringPopleCCBLayer::kClassName,
-            NeighboringPopleCCBLayerLoader::loader(), this));
+        auto* card = dynamic_cast<NeighboringPopleCCBLayer*>(
+            GlobalWindows::openSubUI(NeighboringPopleCCBLayer::kLayoutFile, NeighboringPopleCCBLayer::kClassName,
+                                     NeighboringPopleCCBLayerLoader::loader(), this));
         if (!card) return false;
         card->setTag(static_cast<int>(i) + 100);
         card->setNeighor(dynamic_cast<Neighbor*>(players->objectAtIndex(i)));

@@ -2,13 +2,14 @@
 #include "social/NeighboringSearchLayer.h"
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "login/LoadingSprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalGuideState.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsWindowsEntry.h"
 #include "social/NearbyScrollLayer.h"
@@ -116,7 +117,7 @@ void NeighboringSearchLayer::onFriendsButtonClicked(engine::Ref*, engine::Contro
 
 void NeighboringSearchLayer::recvScrollDataState(ScrollState state) {
     engine::log(engine::LogLevel::Info, "%s", neighbor_lists::stateName(state));
-    if (state == ScrollStateDataEnd && Global::instance()->isInGuide())
+    if (state == ScrollStateDataEnd && GlobalGuideState::get()->isInGuide())
         engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kGuideGetnearfriends);
 }
 

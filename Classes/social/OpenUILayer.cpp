@@ -3,11 +3,13 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "login/LoadingSprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Screens.h"
 #include "social/UIFriendsLayer.h"
 #include "social/UIMyFriendsLayer.h"
@@ -70,10 +72,11 @@ void OpenUILayer::loadingResources() {
 void OpenUILayer::loadineEnd() {
     if (auto* indicator = dynamic_cast<LoadingSprite*>(getChildByTag(kIndicatorTag))) indicator->stopLoading();
     if (m_type == OpenUILayerTypeMyFriends)
-        Global::openSubUI(UIMyFriendsLayer::kLayoutFile, UIMyFriendsLayer::kClassName, UIMyfriendsLayerLoader::loader(),
-                          this);
+        GlobalWindows::openSubUI(UIMyFriendsLayer::kLayoutFile, UIMyFriendsLayer::kClassName,
+                                 UIMyfriendsLayerLoader::loader(), this);
     else
-        Global::openSubUI(UIFriendsLayer::kLayoutFile, UIFriendsLayer::kClassName, UIFriendsLayerLoader::loader(), this);
+        GlobalWindows::openSubUI(UIFriendsLayer::kLayoutFile, UIFriendsLayer::kClassName,
+                                 UIFriendsLayerLoader::loader(), this);
 }
 
 void OpenUILayer::uiClose(engine::Node* node) {

@@ -6,6 +6,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelAtlas.h"
@@ -15,7 +16,10 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
@@ -40,7 +44,7 @@ const char* titleFrame(int type) {
 
 RankingLayer::RankingLayer() {
     RootWin::selectHelpPage(kHelpPage);
-    if (RootWin* frame = Global::instance()->rootWin) frame->replayAnimation();
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     RankingChooser::current() = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(RankingLayer::GetRanksCallBack),
                                                            SocialNotifications::kRankingDataOk, nullptr);
@@ -82,7 +86,7 @@ void RankingLayer::GetRanks(int type) {
         {m_luxurious.get(), 0}, {m_level.get(), 1}, {m_popularity.get(), 3}, {m_charm.get(), 4}};
     for (const auto& [button, kind] : tabs)
         if (button) button->setEnabled(kind != type);
-    if (const char* frame = titleFrame(type)) Global::changeSpriteWithPlist(frame, m_title.get());
+    if (const char* frame = titleFrame(type)) GlobalDrawing::changeSpriteWithPlist(frame, m_title.get());
 }
 
 void RankingLayer::on_btn_Luxurious(engine::Ref*, engine::ControlEvent) { GetRanks(0); }
@@ -115,9 +119,9 @@ void RankingLayer::GetRanksCallBack(engine::Ref* object) {
         if (!entry) return nullptr;
         auto* row = m_rows.spare<CellRankingListItemLayer>();
         if (!row)
-            row = dynamic_cast<CellRankingListItemLayer*>(Global::openSubUI(
-                kRowFile, CellRankingListItemLayer::kClassName, CellRankingListItemLayerLoader::loader(),
-                m_list->getContainer()));
+            row = dynamic_cast<CellRankingListItemLayer*>(
+                GlobalWindows::openSubUI(kRowFile, CellRankingListItemLayer::kClassName,
+                                         CellRankingListItemLayerLoader::loader(), m_list->getContainer()));
         if (!row) return nullptr;
         row->ignoreAnchorPointForPosition(false);
         row->setAnchorPoint(engine::Point(0, 0));
@@ -139,7 +143,7 @@ void RankingLayer::GetRanksCallBack(engine::Ref* object) {
 }
 
 void RankingLayer::UpdateInfo(const std::string* head, const std::string* position) {
-    if (head && m_head) Global::setHead(m_head.get(), *head, m_headScale);
+    if (head && m_head) GlobalDrawing::setHead(m_head.get(), *head, m_headScale);
     if (position && m_position) {
         m_position->setString(*position);
         m_position->setVisible(false);
@@ -155,7 +159,7 @@ void RankingLayer::UpdateInfo(const std::string* head, const std::string* positi
             addChild(number);
         }
     }
-    const bool own = m_selected && std::to_string(m_selected->id) == Global::instance()->ownUserId;
+    const bool own = m_selected && std::to_string(m_selected->id) == GlobalPlayers::get()->ownUserId;
     for (engine::ControlButton* button : {m_visit.get(), m_add.get(), m_view.get()})
         if (button) button->setEnabled(!own);
 }
@@ -183,16 +187,16 @@ void RankingLayer::on_btn_VisitRanker(engine::Ref*, engine::ControlEvent) {
 void RankingLayer::on_btn_AddRanker(engine::Ref*, engine::ControlEvent) {
     if (!m_selected) return;
     engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
-    letter->sender = std::atoi(Global::instance()->ownUserId.c_str());
+    letter->sender = std::atoi(GlobalPlayers::get()->ownUserId.c_str());
     letter->receiver = m_selected->id;
     PlayerLogic::create()->sendNeighborRequset(letter.get());
 }
 
 void RankingLayer::on_btn_ViewRanker(engine::Ref*, engine::ControlEvent) {
-    RootWin* frame = Global::instance()->rootWin;
+    RootWin* frame = GlobalRegistry::get()->rootWin;
     engine::Node* content = frame ? frame->getChildByTag(RootWin::kContentTag) : nullptr;
     if (!m_selected || !content) return;
-    auto* tip = dynamic_cast<FriendsOfMineTip*>(Global::openSubUI(
+    auto* tip = dynamic_cast<FriendsOfMineTip*>(GlobalWindows::openSubUI(
         FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(), content));
     if (!tip) return;
     tip->ignoreAnchorPointForPosition(false);

@@ -3,12 +3,13 @@
 
 #include <utility>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "social/SocialNotifications.h"
 
 namespace {
@@ -50,8 +51,8 @@ void ScrollLabelCommand::showScrollLabel(const Label& label) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return;  // shown once a scene runs
     const int kind = lookOf(label.type);
-    const float width = (kind == 0 ? kNormalWidth : kOtherWidth) * Global::wScale;
-    engine::Node* marquee = maker() ? maker()(label, kMargin * Global::wScale, width, kind) : nullptr;
+    const float width = (kind == 0 ? kNormalWidth : kOtherWidth) * GlobalDrawing::wScale;
+    engine::Node* marquee = maker() ? maker()(label, kMargin * GlobalDrawing::wScale, width, kind) : nullptr;
     if (!marquee) {
         // Never let one broadcast hold back the ones after it.
         engine::log(engine::LogLevel::Error, "broadcast marquee of kind %d could not be made; broadcast dropped",
@@ -60,7 +61,7 @@ void ScrollLabelCommand::showScrollLabel(const Label& label) {
         return;
     }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    marquee->setPosition(win.width / 2, win.height - kBelowTop * Global::hScale);
+    marquee->setPosition(win.width / 2, win.height - kBelowTop * GlobalDrawing::hScale);
     running->addChild(marquee, 0, kMarqueeTag);
     m_showing = true;
 }

@@ -3,15 +3,16 @@
 
 #include <cstdio>
 
-#include "net/ReplyValues.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "social/SocialNotifications.h"
 
 namespace {
@@ -72,14 +73,14 @@ bool ScrollLabelTTF::initWithAttributs(CommonLabel* description, float margin, f
     const engine::Size frame = getContentSize();
 
     m_label = engine::LabelTTF::create(description->text, description->fontName, description->fontSize);
-    m_label->setFontSize(kTextSize * Global::hScale);
+    m_label->setFontSize(kTextSize * GlobalDrawing::hScale);
     m_label->setAnchorPoint(engine::Point(0, 0.5f));
     m_label->setColor(look.colour);
     m_textWidth = m_label->getContentSize().width;
     m_textHeight = m_label->getContentSize().height;
     m_windowWidth = windowWidth;
     m_margin = margin;
-    m_step = kStepPoints * Global::wScale;
+    m_step = kStepPoints * GlobalDrawing::wScale;
     m_label->setPosition(margin + windowWidth, frame.height / 2);
     m_label->setTextureRect(engine::Rect(0, 0, kSliver, m_textHeight));
     addChild(m_label);
@@ -96,7 +97,7 @@ bool ScrollLabelTTF::initWithAttributs(CommonLabel* description, float margin, f
             for (engine::ControlState state :
                  {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateSelected}) {
                 m_partyButton->setTitleForState(title, state);
-                m_partyButton->setTitleTTFSizeForState(kTitleSize * Global::wScale, state);
+                m_partyButton->setTitleTTFSizeForState(kTitleSize * GlobalDrawing::wScale, state);
             }
             m_partyButton->setPosition(frame.width * 2 / 3, frame.height / 2);
             m_partyButton->addTargetWithActionForControlEvents(this, cccontrol_selector(ScrollLabelTTF::gotoParty),

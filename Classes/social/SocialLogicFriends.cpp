@@ -14,16 +14,19 @@
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
+#include "mail/MailNotifications.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "social/AddFriendByNameTran.h"
 #include "social/DelFriendTran.h"
 #include "social/DelRequestTran.h"
@@ -35,10 +38,9 @@
 #include "social/Rank.h"
 #include "social/RankTran.h"
 #include "social/ShareTran.h"
+#include "social/SocialNotifications.h"
 #include "social/SystemMsg.h"
 #include "social/TakeSystemMsg.h"
-#include "mail/MailNotifications.h"
-#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ Attachment attachmentOf(const SystemMsg& mail) {
 
 // Outfit codes carry the wearer's figure: "n" for a man, "v" for a woman.
 std::string outfitCode(const std::string& code) {
-    return (Global::instance()->ownPlayer.gender != 0 ? "n" : "v") + code;
+    return (GlobalPlayers::get()->ownPlayer.gender != 0 ? "n" : "v") + code;
 }
 
 std::string pictureOf(const std::string& icon) { return icon.empty() ? std::string() : icon + ".png"; }
@@ -110,7 +112,7 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "system mail attachment %s with count %d refused", a.code.c_str(), a.num);
         return false;
     }
-    Global* hub = Global::instance();
+    GlobalPlayers* hub = GlobalPlayers::get();
     switch (a.type) {
         case kAttachItem:
             SocialLogic::addOwnedItem(a.code, a.num);
@@ -136,7 +138,7 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
 void SocialLogic::addOwnedItem(const std::string& code, int count) {
     PlayerLogic* logic = PlayerLogic::create();
     ItemObj* owned = logic->getItemByCode(code);
-    if (!owned) owned = ItemObj::createForCode(code, Global::instance()->ownPlayer.id);
+    if (!owned) owned = ItemObj::createForCode(code, GlobalPlayers::get()->ownPlayer.id);
     owned->addNum(count);
     logic->putItem(owned);
 }
@@ -167,16 +169,16 @@ void SocialLogic::delFriend(engine::Ref* idText) {
     if (!text) return;
     auto* params = engine::Dictionary::create();
     put(params, text->getString(), "id");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<DelFriendTran>(params, ReplyValues::integerOf(text->getString()));
 }
 
 void SocialLogic::delFriendOver(const engine::Dictionary* reply, int id) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
-        if (ret == kHiredFriendCode) return Global::showMsgBox(kHiredFriendText);
-        if (ret == kKeepMeCode) return Global::showMsgBox(kKeepMeText);
+        if (ret == kHiredFriendCode) return GlobalWindows::showMsgBox(kHiredFriendText);
+        if (ret == kKeepMeCode) return GlobalWindows::showMsgBox(kKeepMeText);
         return Transaction::showUnknownCode(ret);
     }
     PlayerLogic::create()->friendTable.removeObjectForKey(id);
@@ -192,22 +194,22 @@ void SocialLogic::addFriendByName(const std::string& name) {
 void SocialLogic::addFriendByNameOver(const engine::Dictionary* reply, const std::string&) {
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
-        if (ret == kNoSuchPlayerCode) return Global::showMsgBox(kNoSuchPlayerText);
-        if (ret == kFriendAlreadyCode) return Global::showMsgBox(kFriendAlreadyText);
+        if (ret == kNoSuchPlayerCode) return GlobalWindows::showMsgBox(kNoSuchPlayerText);
+        if (ret == kFriendAlreadyCode) return GlobalWindows::showMsgBox(kFriendAlreadyText);
         return Transaction::showUnknownCode(ret);
     }
-    Global::showMsgWithLabel(kFriendAskedText);
+    GlobalWindows::showMsgWithLabel(kFriendAskedText);
 }
 
 // ---- messages ----
 
 void SocialLogic::getBoradNei() {
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<GetAllSendIDTran>();
 }
 
 void SocialLogic::getBoradNeiOk(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!accepted(reply)) return;
     auto* friends = engine::Array::create();
     PlayerLogic* logic = PlayerLogic::create();
@@ -225,12 +227,12 @@ void SocialLogic::getBoradNeiOk(const engine::Dictionary* reply) {
 void SocialLogic::getAllMsg(int friendId) {
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(friendId), "id");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<GetAllLiuYanTran>(params);
 }
 
 void SocialLogic::getAllMsgOk(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!accepted(reply)) return;
     post(MailNotifications::kOpenMsg, reply->objectForKey("p"));
 }
@@ -243,14 +245,14 @@ void SocialLogic::liuyan(int friendId, const std::string& message) {
 }
 
 void SocialLogic::liuyanOk(const engine::Dictionary* reply) {
-    if (accepted(reply)) Global::showMsgBox(kMessageLeftText);
+    if (accepted(reply)) GlobalWindows::showMsgBox(kMessageLeftText);
 }
 
 // ---- letters and system mail ----
 
 void SocialLogic::delRequests(int systemMail) {
-    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteAllText, SocialNotifications::kDelAllRequest, "",
-                                                            engine::String::create(std::to_string(systemMail))));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
+        kDeleteAllText, SocialNotifications::kDelAllRequest, "", engine::String::create(std::to_string(systemMail))));
 }
 
 void SocialLogic::startDelRequests(engine::Ref* flagText) {
@@ -258,12 +260,12 @@ void SocialLogic::startDelRequests(engine::Ref* flagText) {
     if (!text) return;
     auto* params = engine::Dictionary::create();
     put(params, text->getString(), "isSystem");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<DelRequestTran>(params, ReplyValues::integerOf(text->getString()));
 }
 
 void SocialLogic::delRequestsOver(const engine::Dictionary* reply, int systemMail) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!accepted(reply)) return;
     if (systemMail == 0) PlayerLogic::create()->requestTable.removeAllObjects();
     post(MailNotifications::kDeleteAllEmailSuccess);
@@ -299,8 +301,8 @@ void SocialLogic::takeSystemMsg(SystemMsg* mail) {
 
 void SocialLogic::takeSystemMsgOver(const engine::Dictionary* reply, SystemMsg* mail) {
     if (!accepted(reply) || !mail) return;
-    if (mail->type != 1) return Global::showMsgBox(kMailDeletedText);
-    if (grant(attachmentOf(*mail), reply)) Global::showMsgBox(kMailTakenText);
+    if (mail->type != 1) return GlobalWindows::showMsgBox(kMailDeletedText);
+    if (grant(attachmentOf(*mail), reply)) GlobalWindows::showMsgBox(kMailTakenText);
 }
 
 // ---- rankings ----
@@ -308,12 +310,12 @@ void SocialLogic::takeSystemMsgOver(const engine::Dictionary* reply, SystemMsg* 
 void SocialLogic::getRanks(int type) {
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(type), "type");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<RankTran>(params, type);
 }
 
 void SocialLogic::getRanksOk(const engine::Dictionary* reply, int type) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!accepted(reply)) return;
     const engine::Dictionary* p = ReplyValues::dictIn(reply, "p");
     auto* lines = engine::Array::create();
@@ -325,7 +327,7 @@ void SocialLogic::getRanksOk(const engine::Dictionary* reply, int type) {
             lines->addObject(line.get());
         }
     }
-    const PlayerRes& own = Global::instance()->ownPlayer.res;
+    const PlayerRes& own = GlobalPlayers::get()->ownPlayer.res;
     int num = ReplyValues::integer(p, "num");
     switch (type) {
         case 0: num = ReplyValues::sum(num, -static_cast<long long>(own.degree)); break;
@@ -361,9 +363,9 @@ void SocialLogic::shareOver(const engine::Dictionary* reply) {
             if (code.empty() || num < 0) continue;
             SocialLogic::addOwnedItem(code, num);
         }
-        Global::showMsgBoxBySecretary(kShareRewardText, 0);
+        GlobalWindows::showMsgBoxBySecretary(kShareRewardText, 0);
     }
-    Global::showMsgWithLabel(kSharedText);
+    GlobalWindows::showMsgWithLabel(kSharedText);
 }
 
 void SocialLogic::useQiangduo(engine::Ref* params) {

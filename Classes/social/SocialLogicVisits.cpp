@@ -12,19 +12,23 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
+#include "net/NetNotifications.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Screens.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/util/StringConvertUtils.h"
@@ -36,9 +40,8 @@
 #include "social/GiveGoodTran.h"
 #include "social/RemovePartyInvitesTran.h"
 #include "social/ScrollLabelCommand.h"
-#include "social/TakeAppleTran.h"
-#include "net/NetNotifications.h"
 #include "social/SocialNotifications.h"
+#include "social/TakeAppleTran.h"
 
 namespace {
 
@@ -75,11 +78,11 @@ void post(const char* name, engine::Ref* object = nullptr) {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
 }
 
-int ownId() { return Player::idOfText(Global::instance()->ownUserId); }
+int ownId() { return Player::idOfText(GlobalPlayers::get()->ownUserId); }
 
 // The owner of the club on screen is in the friend table (the built-in friends too).
 bool ownerIsFriend() {
-    return PlayerLogic::create()->friendTable.objectForKey(Global::instance()->shownOwnerId) != nullptr;
+    return PlayerLogic::create()->friendTable.objectForKey(GlobalPlayers::get()->shownOwnerId) != nullptr;
 }
 
 // An OK/Cancel box whose OK asks to buy the item.
@@ -87,7 +90,7 @@ void offerPurchase(const char* format, const std::string& item, const char* okNa
     const Lang* lang = ConfigLogic::create()->getLangByCode(item);
     engine::RefPtr<engine::String> text(
         engine::String::createWithFormat(format, lang ? lang->name.c_str() : item.c_str()));
-    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), okName, "", okObject));
+    GlobalWindows::showMessageBox(CommonMessage::createWithMessage(text->getString(), okName, "", okObject));
 }
 
 }  // namespace
@@ -96,28 +99,28 @@ void offerPurchase(const char* format, const std::string& item, const char* okNa
 
 void SocialLogic::dropGarage(Garbage* garbage) {
     if (!garbage) return;
-    Global* hub = Global::instance();
-    if (!ownerIsFriend()) return Global::showMsgBox(kNotFriendDropText);
-    if (getGaragesCount() >= kGarbageRecordLimit) return Global::showMsgBox(kTooMuchGarbageText);
-    if (hub->shownOwnerId <= kLastSystemFriendId) return Global::showMsgBox(kSystemDropText);
+    GlobalPlayers* hub = GlobalPlayers::get();
+    if (!ownerIsFriend()) return GlobalWindows::showMsgBox(kNotFriendDropText);
+    if (getGaragesCount() >= kGarbageRecordLimit) return GlobalWindows::showMsgBox(kTooMuchGarbageText);
+    if (hub->shownOwnerId <= kLastSystemFriendId) return GlobalWindows::showMsgBox(kSystemDropText);
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(hub->shownOwnerId), "id");
     put(params, std::to_string(garbage->x), "x");
     put(params, std::to_string(garbage->y), "y");
     put(params, "0", "skin");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<DropGarbageTran>(params);
 }
 
 void SocialLogic::startDropGarage(engine::Ref* garbage) { dropGarage(dynamic_cast<Garbage*>(garbage)); }
 
 void SocialLogic::dropGarageOver(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!ReplyValues::succeeded(reply)) {
         switch (const int ret = ReplyValues::integer(reply, "ret")) {
-            case kTooMuchGarbageCode: return Global::showMsgBox(kTooMuchGarbageText);
-            case kDropLimitCode: return Global::showMsgBox(kDropLimitText);
-            case kSystemClubCode: return Global::showMsgBox(kSystemClubDropText);
+            case kTooMuchGarbageCode: return GlobalWindows::showMsgBox(kTooMuchGarbageText);
+            case kDropLimitCode: return GlobalWindows::showMsgBox(kDropLimitText);
+            case kSystemClubCode: return GlobalWindows::showMsgBox(kSystemClubDropText);
             default: return Transaction::showUnknownCode(ret);
         }
     }
@@ -126,7 +129,7 @@ void SocialLogic::dropGarageOver(const engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "dropGarbage: a reply without its garbage");
         return;
     }
-    if (garbage->id == kCaughtId) return Global::showMsgBox(kCaughtText);
+    if (garbage->id == kCaughtId) return GlobalWindows::showMsgBox(kCaughtText);
     garbage->droppedByOther = 0;
     m_garbage->setObject(garbage, garbage->id);
     TaskProgress::report(kDropTask, nullptr, 1);
@@ -137,11 +140,11 @@ void SocialLogic::dropGarageOver(const engine::Dictionary* reply) {
 // ---- breaking decorations ----
 
 void SocialLogic::destoryBuild() {
-    Global* hub = Global::instance();
-    if (!ownerIsFriend()) return Global::showMsgBox(kNotFriendBreakText);
+    GlobalPlayers* hub = GlobalPlayers::get();
+    if (!ownerIsFriend()) return GlobalWindows::showMsgBox(kNotFriendBreakText);
     BuildLogic* builds = BuildLogic::create();
-    if (builds->getBrokenCount() > kBrokenLimit) return Global::showMsgBox(kTooManyBrokenText);
-    if (hub->shownOwnerId <= kLastSystemFriendId) return Global::showMsgBox(kSystemBreakText);
+    if (builds->getBrokenCount() > kBrokenLimit) return GlobalWindows::showMsgBox(kTooManyBrokenText);
+    if (hub->shownOwnerId <= kLastSystemFriendId) return GlobalWindows::showMsgBox(kSystemBreakText);
     engine::Array* ids = builds->getAllBuildIDs();
     // A club with nothing left to break has nothing to pick from (and no remainder to take).
     if (!ids || ids->count() == 0) {
@@ -154,28 +157,28 @@ void SocialLogic::destoryBuild() {
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(hub->shownOwnerId), "uid");
     put(params, std::to_string(id->getValue()), "id");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<DestoryBuildTran>(params);
 }
 
 void SocialLogic::startDestoryBuild(engine::Ref*) { destoryBuild(); }
 
 void SocialLogic::destoryBuildOver(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!ReplyValues::succeeded(reply)) {
         switch (const int ret = ReplyValues::integer(reply, "ret")) {
             case kNoStaminaCode: ItemLogic::create()->checkHp(kBreakStamina, true); return;
-            case kBreakLimitCode: return Global::showMsgBox(kBreakLimitText);
-            case kTooManyBrokenCode: return Global::showMsgBox(kTooManyBrokenText);
+            case kBreakLimitCode: return GlobalWindows::showMsgBox(kBreakLimitText);
+            case kTooManyBrokenCode: return GlobalWindows::showMsgBox(kTooManyBrokenText);
             default: return Transaction::showUnknownCode(ret);
         }
     }
     // A caught break counts as a break too.
-    ++Global::instance()->ownPlayer.res.destroyTimes;
+    ++GlobalPlayers::get()->ownPlayer.res.destroyTimes;
     BuildLogic* builds = BuildLogic::create();
     builds->countBroken();
     const int id = ReplyValues::integer(reply, "p");
-    if (id == kCaughtId) return Global::showMsgBox(kCaughtText);
+    if (id == kCaughtId) return GlobalWindows::showMsgBox(kCaughtText);
     engine::RefPtr<Building> broken(builds->getFrientBuildByID(id));
     if (!broken) {
         engine::log(engine::LogLevel::Warn, "destoryBuild: decoration %d is not in the club on screen", id);
@@ -192,22 +195,22 @@ void SocialLogic::destoryBuildOver(const engine::Dictionary* reply) {
 // ---- likes ----
 
 void SocialLogic::giveGood(int playerId) {
-    if (!ownerIsFriend()) return Global::showMsgBox(kNotFriendLikeText);
-    if (playerId <= kLastSystemFriendId) return Global::showMsgBox(kSystemLikeText);
+    if (!ownerIsFriend()) return GlobalWindows::showMsgBox(kNotFriendLikeText);
+    if (playerId <= kLastSystemFriendId) return GlobalWindows::showMsgBox(kSystemLikeText);
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(playerId), "id");
-    Global::openWaitWin();
+    GlobalWindows::openWaitWin();
     Transaction::send<GiveGoodTran>(params);
 }
 
 void SocialLogic::giveGoodOk(const engine::Dictionary* reply) {
-    Global::closeWaitWin();
+    GlobalWindows::closeWaitWin();
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
-        if (ret == kLikedTodayCode) return Global::showMsgBox(kLikedTodayText);
+        if (ret == kLikedTodayCode) return GlobalWindows::showMsgBox(kLikedTodayText);
         return Transaction::showUnknownCode(ret);
     }
-    Global* hub = Global::instance();
+    GlobalPlayers* hub = GlobalPlayers::get();
     const int good = ++hub->shownPlayer.res.good;
     if (const std::string& code = ReplyValues::text(reply, "p"); !code.empty()) {
         addOwnedItem(code, 1);
@@ -218,7 +221,7 @@ void SocialLogic::giveGoodOk(const engine::Dictionary* reply) {
         post(SocialNotifications::kMapCommandPlayerStarOver, shown);
     }
     post(SocialNotifications::kUpdateGoodCount, engine::String::create(std::to_string(good)));
-    Global::showMsgBox(kLikedText);
+    GlobalWindows::showMsgBox(kLikedText);
 }
 
 // ---- the bonus machine ----
@@ -229,8 +232,8 @@ void SocialLogic::getRandAppleOver(const engine::Dictionary* reply) {
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
         if (ret != kNoItemCode) return Transaction::showUnknownCode(ret);
-        return Global::showMessageBox(
-            CommonMessage::createWithMessage(kNoWishingCardText, "MsgCommand_NO_ITEM", "", engine::String::create(kWishingCard)));
+        return GlobalWindows::showMessageBox(CommonMessage::createWithMessage(
+            kNoWishingCardText, "MsgCommand_NO_ITEM", "", engine::String::create(kWishingCard)));
     }
     Screens::get().openBonusMachine();
     PlayerLogic* player = PlayerLogic::create();
@@ -247,7 +250,8 @@ void SocialLogic::getRandAppleOver(const engine::Dictionary* reply) {
 }
 
 void SocialLogic::getAppleIndex(int kind) {
-    if (kind >= 2 && Global::instance()->ownPlayer.res.cash < kSpinCashNeeded) return post(NetNotifications::kMsgCommandCashNotenough);
+    if (kind >= 2 && GlobalPlayers::get()->ownPlayer.res.cash < kSpinCashNeeded)
+        return post(NetNotifications::kMsgCommandCashNotenough);
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(kind), "t");
     Transaction::send<AppleWinIndexTran>(params, kind);
@@ -325,8 +329,8 @@ std::string SocialLogic::filterBroadcast(std::string text) {
 }
 
 void SocialLogic::sendBroad(const std::string& text, int type, const std::string& extra, bool plain) {
-    Global* hub = Global::instance();
-    if (type == kEmperorHorn && hub->ownPlayer.vip == 0) return Global::showMsgBox(kEmperorHornText);
+    GlobalPlayers* hub = GlobalPlayers::get();
+    if (type == kEmperorHorn && hub->ownPlayer.vip == 0) return GlobalWindows::showMsgBox(kEmperorHornText);
     const std::string shown = plain ? text : hub->ownPlayer.nickname + "说:" + text;
     auto* params = engine::Dictionary::create();
     put(params, shown, "msg");
@@ -341,7 +345,7 @@ void SocialLogic::sendBroad(const std::string& text, int type, const std::string
 
 void SocialLogic::sendBroadOK(const engine::Dictionary* reply, const engine::Dictionary* sent) {
     const int ret = ReplyValues::integer(reply, "ret");
-    if (!ReplyValues::succeeded(reply) && ret == kMutedCode) return Global::showMsgBox(kMutedText);
+    if (!ReplyValues::succeeded(reply) && ret == kMutedCode) return GlobalWindows::showMsgBox(kMutedText);
     const int kind = ReplyValues::integer(sent, "msgType");
     const std::string item = hornItem(kind);
     const std::string& extra = ReplyValues::text(sent, "addInfo");

@@ -1,10 +1,11 @@
 // One recommended player's card in the add-friends hub.
 #include "social/SysRecommenNode.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/Neighbor.h"
@@ -29,7 +30,7 @@ void SysRecommenNode::onClickButton(engine::Ref*, engine::ControlEvent) {
     if (hub) hub->setVisible(false);
     engine::RefPtr<SysRecommenNode> keep(this);
     FriendsBaseInfoLayer* card = FriendsBaseInfoLayer::openFor(m_player.get(), hub, true);
-    if (card) Global::removeHand(card);
+    if (card) GlobalWindows::removeHand(card);
 }
 
 engine::SEL_CCControlHandler SysRecommenNode::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -5,11 +5,12 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Boxed.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
@@ -29,9 +30,9 @@ void UIFriendCellLayer::init(Neighbor* neighbor, int mode) {
     // An uploaded head ("head_<id>_<stamp>.png") is a downloaded file, not a frame of the head sheet.
     auto* head = dynamic_cast<engine::Sprite*>(part(kHeadTag));
     if (neighbor->icon.rfind("head_", 0) == 0)
-        Global::setHead(head, neighbor->icon, -1);
+        GlobalDrawing::setHead(head, neighbor->icon, -1);
     else
-        Global::changeSpriteWithPlist(neighbor->icon, head);
+        GlobalDrawing::changeSpriteWithPlist(neighbor->icon, head);
     if (m_flag) m_flag->setVisible(neighbor->visited == 1 && mode == 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -10,16 +11,16 @@
 #include "engine/ui/ControlButton.h"
 #include "login/LoadingSprite.h"
 #include "shell/bridge/LocationCpp.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 #include "social/AddFriendsLayer.h"
 #include "social/FriendsWindowsEntry.h"
-#include "social/NeighboringSearchLayer.h"
 #include "social/Neighbor.h"
+#include "social/NeighboringSearchLayer.h"
 #include "social/ShakeFriendsLayer.h"
-#include "social/SysRecommenNode.h"
 #include "social/SocialNotifications.h"
+#include "social/SysRecommenNode.h"
 
 UIFriendsLayer* UIFriendsLayer::create() { return engine::createAutoreleased<UIFriendsLayer>(); }
 
@@ -62,8 +63,9 @@ void UIFriendsLayer::startRecommend(engine::Ref* object) {
         for (unsigned i = 0; i < players->count(); ++i) {
             auto* player = dynamic_cast<Neighbor*>(players->objectAtIndex(i));
             if (!player) continue;
-            auto* card = dynamic_cast<SysRecommenNode*>(Global::openSubUI(
-                SysRecommenNode::kLayoutFile, SysRecommenNode::kClassName, SysRecommenNodeLoader::loader(), m_strip.get()));
+            auto* card = dynamic_cast<SysRecommenNode*>(
+                GlobalWindows::openSubUI(SysRecommenNode::kLayoutFile, SysRecommenNode::kClassName,
+                                         SysRecommenNodeLoader::loader(), m_strip.get()));
             if (!card) continue;
             card->setTag(kFirstCardTag + static_cast<int>(i));
             card->setNeighbor(player);
@@ -76,7 +78,7 @@ void UIFriendsLayer::startRecommend(engine::Ref* object) {
     engine::Node* holder = m_strip ? m_strip->getParent() : nullptr;
     if (auto* indicator = holder ? dynamic_cast<LoadingSprite*>(holder->getChildByTag(kIndicatorTag)) : nullptr)
         indicator->stopLoading();
-    Global::showGameGuide(8, this);
+    GlobalWindows::showGameGuide(8, this);
 }
 
 void UIFriendsLayer::close() { closeFriendsWindow(this); }
@@ -91,13 +93,13 @@ void UIFriendsLayer::onFriendsButtonClicked(engine::Ref*, engine::ControlEvent) 
 void UIFriendsLayer::onNeighorbing(engine::Ref*, engine::ControlEvent) {
     setVisible(false);
     if (engine::Node* club = Screens::get().clubScene())
-        Global::openSubUI(kSearchLayoutFile, kSearchClassName, NeighboringSearchLayerLoader::loader(), club);
+        GlobalWindows::openSubUI(kSearchLayoutFile, kSearchClassName, NeighboringSearchLayerLoader::loader(), club);
     close();
 }
 
 void UIFriendsLayer::onShake(engine::Ref*, engine::ControlEvent) {
     if (engine::Node* club = Screens::get().clubScene())
-        Global::openSubUI(kSearchLayoutFile, kSearchClassName, ShakeFriendsLayerLoader::loader(), club);
+        GlobalWindows::openSubUI(kSearchLayoutFile, kSearchClassName, ShakeFriendsLayerLoader::loader(), club);
     close();
 }
 
@@ -106,7 +108,8 @@ void UIFriendsLayer::onAddressBook(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIFriendsLayer::onAddFriendsForName(engine::Ref*, engine::ControlEvent) {
-    Global::openSubUI(AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName, AddFriendsLayerLoader::loader(), this);
+    GlobalWindows::openSubUI(AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName, AddFriendsLayerLoader::loader(),
+                             this);
 }
 
 engine::SEL_CCControlHandler UIFriendsLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -6,6 +6,7 @@
 #include "data/ConfigLogic.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
@@ -13,7 +14,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/FriendsScrollLayer.h"
 #include "social/FriendsWindowsEntry.h"
@@ -49,7 +50,8 @@ void UIMyFriendsLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
             addChild(m_list.get());
         }
     }
-    if (const PlayerConfig* row = ConfigLogic::create()->getPlayerConfigByLevel(Global::instance()->ownPlayer.res.level))
+    if (const PlayerConfig* row =
+            ConfigLogic::create()->getPlayerConfigByLevel(GlobalPlayers::get()->ownPlayer.res.level))
         m_limit = row->friends;
     addFriends();
 }

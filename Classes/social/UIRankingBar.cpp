@@ -4,7 +4,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Rank.h"
 #include "social/RankingBarHolder.h"
@@ -29,7 +29,7 @@ void UIRankingBar::setRank(Rank* entry) {
     const char* cups[] = {"phb_058.png", "phb_057.png", "phb_056.png"};
     const int row = getTag();
     m_cup->setVisible(row >= 1 && row <= 3);
-    if (row >= 1 && row <= 3) Global::changeSpriteWithPlist(cups[row - 1], m_cup.get());
+    if (row >= 1 && row <= 3) GlobalDrawing::changeSpriteWithPlist(cups[row - 1], m_cup.get());
 }
 
 std::string UIRankingBar::textOf(int tag) const {

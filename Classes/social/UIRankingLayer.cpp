@@ -7,6 +7,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -17,15 +18,17 @@
 #include "engine/ui/ScrollView.h"
 #include "login/LoadingSprite.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/NeighborRequest.h"
 #include "social/Rank.h"
 #include "social/SocialLogic.h"
-#include "social/UIRankingBar.h"
 #include "social/SocialNotifications.h"
+#include "social/UIRankingBar.h"
 
 int UIRankingLayer::select_menu = 0;
 
@@ -67,7 +70,7 @@ void UIRankingLayer::onEnter() {
     engine::Layer::onEnter();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("phb.plist");
     selectMenu(1);
-    if (m_ownHead) Global::changeSpriteWithPlist(Global::instance()->ownPlayer.icon, m_ownHead.get());
+    if (m_ownHead) GlobalDrawing::changeSpriteWithPlist(GlobalPlayers::get()->ownPlayer.icon, m_ownHead.get());
 }
 
 engine::ControlButton* UIRankingLayer::getButton(const char* member) const {
@@ -106,8 +109,8 @@ void UIRankingLayer::selectMenu(int tab) {
     if (select_menu >= 1 && select_menu <= 5 && m_menus[select_menu - 1]) m_menus[select_menu - 1]->setEnabled(true);
     if (m_menus[tab - 1]) m_menus[tab - 1]->setEnabled(false);
     select_menu = tab;
-    if (m_needIcon) Global::changeSpriteWithPlist(kTabFrames[tab - 1][0], m_needIcon.get());
-    if (m_rankIcon) Global::changeSpriteWithPlist(kTabFrames[tab - 1][1], m_rankIcon.get());
+    if (m_needIcon) GlobalDrawing::changeSpriteWithPlist(kTabFrames[tab - 1][0], m_needIcon.get());
+    if (m_rankIcon) GlobalDrawing::changeSpriteWithPlist(kTabFrames[tab - 1][1], m_rankIcon.get());
     loadingRankingData();
 }
 
@@ -152,8 +155,9 @@ void UIRankingLayer::setRankingData() {
         m_list->setContentSize(engine::Size(500, n * h));
         m_list->setContentOffset(engine::Point(0, view - n * h), false);
         for (int i = 0; i < n; ++i) {
-            auto* bar = dynamic_cast<UIRankingBar*>(Global::openSubUI(
-                UIRankingBar::kLayoutFile, UIRankingBar::kClassName, UIRankingBarLoader::loader(), m_list->getContainer()));
+            auto* bar = dynamic_cast<UIRankingBar*>(
+                GlobalWindows::openSubUI(UIRankingBar::kLayoutFile, UIRankingBar::kClassName,
+                                         UIRankingBarLoader::loader(), m_list->getContainer()));
             if (!bar) continue;
             bar->setTag(i + 1);
             bar->setRank(dynamic_cast<Rank*>(m_ranks->objectAtIndex(static_cast<unsigned>(i))));
@@ -163,13 +167,13 @@ void UIRankingLayer::setRankingData() {
     const int own = std::atoi(m_position.c_str());
     if (m_rankText) m_rankText->setString(own != 0 ? m_position : ">1000");
     if (own == 1) {
-        if (m_needImg) Global::changeSpriteWithPlist("phb_080.png", m_needImg.get());
-        if (m_needIcon) Global::changeSpriteWithPlist("phb_081.png", m_needIcon.get());
+        if (m_needImg) GlobalDrawing::changeSpriteWithPlist("phb_080.png", m_needImg.get());
+        if (m_needIcon) GlobalDrawing::changeSpriteWithPlist("phb_081.png", m_needIcon.get());
         if (m_needText) m_needText->setString("");
         return;
     }
     long long gap = std::atoll(m_gap.c_str());
-    if (m_needImg) Global::changeSpriteWithPlist(gap < 0 ? "phb_078.png" : "phb_073.png", m_needImg.get());
+    if (m_needImg) GlobalDrawing::changeSpriteWithPlist(gap < 0 ? "phb_078.png" : "phb_073.png", m_needImg.get());
     if (gap < 0) gap = -gap;
     const std::string shown = gap >= 100000 ? std::to_string(gap / 10000) + "万" : std::to_string(gap);
     if (m_needText) m_needText->setString(shown);
@@ -191,7 +195,7 @@ void UIRankingLayer::resetRankUser() {
     if (!entry) return;
     m_selected = engine::RefPtr<Rank>(entry);
     if (m_nameText) m_nameText->setString(entry->nickName);
-    if (m_head) Global::changeSpriteWithPlist(entry->head, m_head.get());
+    if (m_head) GlobalDrawing::changeSpriteWithPlist(entry->head, m_head.get());
     if (m_posNode && m_posNode->getParent()) {
         engine::Node* stage = m_posNode->getParent();
         stage->removeChildByTag(kFigureTag, true);
@@ -201,7 +205,7 @@ void UIRankingLayer::resetRankUser() {
             stage->addChild(figure);
         }
     }
-    const bool own = std::to_string(entry->id) == Global::instance()->ownUserId;
+    const bool own = std::to_string(entry->id) == GlobalPlayers::get()->ownUserId;
     for (engine::ControlButton* button : {m_info.get(), m_visit.get(), m_add.get()})
         if (button) button->setEnabled(!own);
 }
@@ -229,7 +233,7 @@ void UIRankingLayer::onLookButtonClicked(engine::Ref*, engine::ControlEvent) {
 void UIRankingLayer::onAddFriendButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (!m_selected) return;
     engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
-    letter->sender = std::atoi(Global::instance()->ownUserId.c_str());
+    letter->sender = std::atoi(GlobalPlayers::get()->ownUserId.c_str());
     letter->receiver = m_selected->id;
     PlayerLogic::create()->sendNeighborRequset(letter.get());
 }

@@ -1,14 +1,18 @@
 // The older profile page: the own player's figures, the phone and introduction boxes and the home town.
 #include "social/UISetPlayerInfoLayer.h"
 
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/util/ExtUtil.h"
 #include "shell/widgets/CityPickerLayer.h"
 #include "shell/widgets/FromPicker.h"
@@ -102,13 +106,14 @@ void UISetPlayerInfoLayer::setBar(Bar bar, int value, int whole) {
 }
 
 void UISetPlayerInfoLayer::showRecord() {
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     m_province = own.province;
     m_city = own.city;
-    if (m_head) Global::setHead(m_head.get(), own.icon, -1);
+    if (m_head) GlobalDrawing::setHead(m_head.get(), own.icon, -1);
     if (m_name) m_name->setString(own.nickname);
     if (m_level) m_level->setString("LV" + std::to_string(own.res.level));
-    if (m_sex) Global::changeSpriteWithPlist(own.gender == 1 ? "img_Sex_Male.png" : "img_Sex_Female.png", m_sex.get());
+    if (m_sex)
+        GlobalDrawing::changeSpriteWithPlist(own.gender == 1 ? "img_Sex_Male.png" : "img_Sex_Female.png", m_sex.get());
     showAddress();
     const std::pair<engine::LabelTTF*, int> figures[] = {{m_coins.get(), own.res.coins},
                                                          {m_cash.get(), own.res.cash},
@@ -122,7 +127,7 @@ void UISetPlayerInfoLayer::showRecord() {
     setBar(kMpBar, own.res.hp, own.config.cp);
     if (m_vip) {
         m_vip->setVisible(own.vip > 0);
-        if (own.vip > 0) Global::changeSpriteWithPlist("vip_" + std::to_string(own.vip) + ".png", m_vip.get());
+        if (own.vip > 0) GlobalDrawing::changeSpriteWithPlist("vip_" + std::to_string(own.vip) + ".png", m_vip.get());
     }
     if (m_phone) m_phone->setString(own.phone);
     if (m_intro) m_intro->setString(own.signText);
@@ -154,7 +159,7 @@ void UISetPlayerInfoLayer::onCityBtnClicked(engine::Ref*, engine::ControlEvent) 
     if (m_picker) return;
     placeBoxes(false);
     m_picker = engine::RefPtr<FromPicker>(dynamic_cast<FromPicker*>(
-        Global::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this)));
+        GlobalWindows::openSubUI("frompickerfull.ccbi", "FromPicker", FromPickerLoader::loader(), this)));
     if (!m_picker) placeBoxes(true);
 }
 
@@ -192,12 +197,14 @@ void UISetPlayerInfoLayer::onSaveBtnClicked(engine::Ref*, engine::ControlEvent) 
 }
 
 void UISetPlayerInfoLayer::onReplaceIconBtnClicked(engine::Ref*, engine::ControlEvent) {
-    Global::showMsgBox(kNotOpenText);
+    GlobalWindows::showMsgBox(kNotOpenText);
 }
 void UISetPlayerInfoLayer::onUploadPictureBtnClicked(engine::Ref*, engine::ControlEvent) {
-    Global::showMsgBox(kNotOpenText);
+    GlobalWindows::showMsgBox(kNotOpenText);
 }
-void UISetPlayerInfoLayer::onSetPhotoBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showMsgBox(kNotOpenText); }
+void UISetPlayerInfoLayer::onSetPhotoBtnClicked(engine::Ref*, engine::ControlEvent) {
+    GlobalWindows::showMsgBox(kNotOpenText);
+}
 
 void UISetPlayerInfoLayer::onVipBtnClicked(engine::Ref*, engine::ControlEvent) {
     // The frame this page lies in; a page shown alone closes itself.
@@ -205,8 +212,8 @@ void UISetPlayerInfoLayer::onVipBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (!frame) frame = this;
     engine::RefPtr<engine::Node> parent(frame->getParent());
     if (!parent) return;
-    Global::openSubUI(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName, UIVipInfoLayerLoader::loader(),
-                      parent.get());
+    GlobalWindows::openSubUI(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName, UIVipInfoLayerLoader::loader(),
+                             parent.get());
     frame->removeFromParentAndCleanup(true);  // takes this page with it; nothing is touched after
 }
 

@@ -2,7 +2,9 @@
 #include "social/UISetPlayerInfoRootLayer.h"
 
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "social/UISetPlayerInfoLayer.h"
@@ -12,7 +14,7 @@ UISetPlayerInfoRootLayer* UISetPlayerInfoRootLayer::s_current = nullptr;
 UISetPlayerInfoRootLayer::UISetPlayerInfoRootLayer() { s_current = this; }
 
 UISetPlayerInfoRootLayer::~UISetPlayerInfoRootLayer() {
-    Global::clearEntry(s_current, this);
+    GlobalRegistry::clearEntry(s_current, this);
     EngineUtility::removeCacheForPng("ck_001");
     for (const char* sheet : {"haoyou_tx", "zb", "zb_icon", "ckbutton"}) EngineUtility::removeCacheForPlist(sheet);
 }
@@ -32,10 +34,10 @@ void UISetPlayerInfoRootLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) 
 }
 
 void UISetPlayerInfoRootLayer::showTab(engine::ControlButton* pressed, engine::ControlButton* other) {
-    Global::setDisableButton(other, pressed);
+    GlobalDrawing::setDisableButton(other, pressed);
     if (m_page) m_page->removeFromParentAndCleanup(true);
     m_page = engine::RefPtr<UISetPlayerInfoLayer>(dynamic_cast<UISetPlayerInfoLayer*>(
-        Global::openSubUI(kPageFile, kPageClassName, UISetPlayerInfoLayerLoader::loader(), this)));
+        GlobalWindows::openSubUI(kPageFile, kPageClassName, UISetPlayerInfoLayerLoader::loader(), this)));
 }
 
 void UISetPlayerInfoRootLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {

@@ -3,17 +3,19 @@
 
 #include "data/SettingLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "net/RequestSession.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Navigator.h"
 #include "shell/util/EngineUtility.h"
@@ -24,7 +26,9 @@ constexpr int kEffects = 1, kSecretary = 2, kSlider = 3, kDrinks = 4, kFriendLog
 constexpr int kKnobTag = 1;
 }  // namespace
 
-void setSwitch(engine::Sprite* sprite, bool on) { Global::changeSpriteWithPlist(on ? "sz_015.png" : "sz_016.png", sprite); }
+void setSwitch(engine::Sprite* sprite, bool on) {
+    GlobalDrawing::changeSpriteWithPlist(on ? "sz_015.png" : "sz_016.png", sprite);
+}
 
 void initSwitch(engine::Sprite* sprite) {
     if (!sprite) return;
@@ -113,7 +117,7 @@ bool UISettingsLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Point at = touch->getLocation();
     for (unsigned int i = 0; i < m_switches->count(); ++i) {
         auto* sprite = dynamic_cast<engine::Sprite*>(m_switches->objectAtIndex(i));
-        if (!sprite || !Global::touchInNode(sprite, at)) continue;
+        if (!sprite || !GlobalDrawing::touchInNode(sprite, at)) continue;
         setSwitchState(sprite, at, sprite->getTag());
         break;
     }
@@ -121,7 +125,7 @@ bool UISettingsLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void UISettingsLayer::onLogoutBtnClicked(engine::Ref*, engine::ControlEvent) {
-    Global::endSession();
+    GlobalWindows::endSession();
     // The replaced scene takes this page with it.
     Navigator::get().toLoginLoading();
 }

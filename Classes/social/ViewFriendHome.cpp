@@ -8,22 +8,28 @@
 #include "club/DestroyObject.h"
 #include "club/Garbage.h"
 #include "club/MapLogic.h"
+#include "data/Player.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalClubState.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/widgets/PagedScrollLayer.h"
 #include "social/Neighbor.h"
 #include "social/SocialLogic.h"
-#include "social/ViewFriendHomeCell.h"
 #include "social/SocialNotifications.h"
+#include "social/ViewFriendHomeCell.h"
 
 namespace {
 constexpr int kLastSystemId = 100;
@@ -60,12 +66,12 @@ void ViewFriendHome::onEnter() {
 }
 
 void ViewFriendHome::setInfo() {
-    const Player& shown = Global::instance()->shownPlayer;
+    const Player& shown = GlobalPlayers::get()->shownPlayer;
     m_levelValue = shown.res.level;
     m_degree = shown.res.degree;
     if (m_level) m_level->setString(std::to_string(m_levelValue));
     if (m_name) m_name->setString(shown.nickname);
-    if (m_head && !shown.icon.empty()) Global::setHead(m_head.get(), shown.icon, m_head->getScale());
+    if (m_head && !shown.icon.empty()) GlobalDrawing::setHead(m_head.get(), shown.icon, m_head->getScale());
     if (m_luxury) m_luxury->setString(std::to_string(m_degree));
 }
 
@@ -83,8 +89,9 @@ void ViewFriendHome::createFriends() {
         engine::Layer* page = engine::Layer::create();
         float x = (window.width - kHeadsPerPage * window.width / 8) / 2;
         for (unsigned i = first; i < count && i < first + kHeadsPerPage; ++i) {
-            auto* cell = dynamic_cast<ViewFriendHomeCell*>(Global::openSubUI(
-                ViewFriendHomeCell::kLayoutFile, ViewFriendHomeCell::kClassName, ViewFriendHomeCellLoader::loader(), page));
+            auto* cell = dynamic_cast<ViewFriendHomeCell*>(
+                GlobalWindows::openSubUI(ViewFriendHomeCell::kLayoutFile, ViewFriendHomeCell::kClassName,
+                                         ViewFriendHomeCellLoader::loader(), page));
             if (!cell) continue;
             cell->init(dynamic_cast<Neighbor*>(friends->objectAtIndex(i)));
             cell->setPosition(engine::Point(x, 0));
@@ -98,7 +105,7 @@ void ViewFriendHome::createFriends() {
     addChild(strip);
     strip->setPagesIndicatorPosition(engine::Point(window.width / 2, -window.height / 4));
     strip->setTouchType(false);
-    strip->selectPage(Global::instance()->friendHomePage);
+    strip->selectPage(GlobalClubState::get()->friendHomePage);
 }
 
 void ViewFriendHome::destoryBuildSuccessedCallBack(engine::Ref* object) {
@@ -108,15 +115,15 @@ void ViewFriendHome::destoryBuildSuccessedCallBack(engine::Ref* object) {
 void ViewFriendHome::onGoHomeBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     // One press only: the own club's load replaces this scene.
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
-    PlayerLogic::create()->load(Global::instance()->ownUserId);
+    PlayerLogic::create()->load(GlobalPlayers::get()->ownUserId);
 }
 
 void ViewFriendHome::onMakeGarBageBtnClicked(engine::Ref*, engine::ControlEvent) {
-    Global* hub = Global::instance();
-    if (hub->shownOwnerId <= kLastSystemId) return Global::showMsgBox(kSystemFriendText);
-    if (hub->ownPlayer.res.dropTimes >= kDropsADay) return Global::showMsgBox(kDropLimitText);
+    GlobalPlayers* hub = GlobalPlayers::get();
+    if (hub->shownOwnerId <= kLastSystemId) return GlobalWindows::showMsgBox(kSystemFriendText);
+    if (hub->ownPlayer.res.dropTimes >= kDropsADay) return GlobalWindows::showMsgBox(kDropLimitText);
     SocialLogic* social = SocialLogic::create();
-    if (social->getGaragesCount() > kGarbageLimit) return Global::showMsgBox(kTooMuchGarbageText);
+    if (social->getGaragesCount() > kGarbageLimit) return GlobalWindows::showMsgBox(kTooMuchGarbageText);
     const Bar* bar = MapLogic::create()->getMyBar();
     // A club no larger than the margin has no tile to drop on (and nothing to take a remainder by).
     if (!bar || bar->row <= kDropMargin || bar->col <= kDropMargin) {
@@ -133,7 +140,7 @@ void ViewFriendHome::onMakeGarBageBtnClicked(engine::Ref*, engine::ControlEvent)
 void ViewFriendHome::onDamageBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->destoryBuild(); }
 
 void ViewFriendHome::onGoodBtnClicked(engine::Ref*, engine::ControlEvent) {
-    SocialLogic::create()->giveGood(Global::instance()->shownOwnerId);
+    SocialLogic::create()->giveGood(GlobalPlayers::get()->shownOwnerId);
 }
 
 engine::SEL_CCControlHandler ViewFriendHome::onResolveCCBCCControlSelector(engine::Ref* target,

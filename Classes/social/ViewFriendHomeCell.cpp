@@ -4,9 +4,10 @@
 #include <string>
 
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -23,7 +24,7 @@ void ViewFriendHomeCell::init(Neighbor* neighbor) {
         if (neighbor->vip != 0) m_name->setColor(kVipRed);
         m_name->setString(neighbor->nickName);
     }
-    if (m_head) Global::setHead(m_head.get(), neighbor->headIcon, m_head->getScale());
+    if (m_head) GlobalDrawing::setHead(m_head.get(), neighbor->headIcon, m_head->getScale());
     if (m_visited) m_visited->setVisible(neighbor->visited == 1);
 }
 

@@ -7,13 +7,15 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/CellNeedFromFriendWin.h"
 #include "social/SocialNotifications.h"
@@ -45,7 +47,7 @@ void WineNeedFromFriendWin::setItemObj(const ItemObj* item) {
     if (!item) return;
     // Only held, never changed: the drink that owns the record may go while the window is open.
     m_item = const_cast<ItemObj*>(item);
-    Global::changeSpriteWithPlist(item->code + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(item->code + ".png", m_icon.get());
     if (m_name)
         if (const Lang* lang = ConfigLogic::create()->getLangByCode(item->code)) m_name->setString(lang->name);
     if (m_ask && !m_chosen) m_ask->setEnabled(false);
@@ -87,9 +89,9 @@ void WineNeedFromFriendWin::loadFriends(float) {
     const int end = m_next + std::clamp(count - m_next, 0, kBatch);
     engine::Node* content = m_list->getContainer();
     for (int i = m_next; i < end; ++i) {
-        auto* cell = dynamic_cast<CellNeedFromFriendWin*>(Global::openSubUI(
-            CellNeedFromFriendWin::kLayoutFile, CellNeedFromFriendWin::kClassName, CellNeedFromFriendWinLoader::loader(),
-            content));
+        auto* cell = dynamic_cast<CellNeedFromFriendWin*>(
+            GlobalWindows::openSubUI(CellNeedFromFriendWin::kLayoutFile, CellNeedFromFriendWin::kClassName,
+                                     CellNeedFromFriendWinLoader::loader(), content));
         if (!cell) continue;
         cell->setNeighbor(dynamic_cast<Neighbor*>(m_friends->objectAtIndex(static_cast<unsigned>(i))));
         cell->ignoreAnchorPointForPosition(false);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "data/StarCardConfig.h"
+#include "engine/core/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardMain.h"
@@ -32,7 +33,7 @@ bool CardLayer::init() {
 
 void CardLayer::onEnter() {
     engine::Layer::onEnter();
-    Global::changeSpriteWithPlist("StarCard_Back.png", m_bg.get());
+    GlobalDrawing::changeSpriteWithPlist("StarCard_Back.png", m_bg.get());
 }
 
 void CardLayer::registerWithTouchDispatcher() {
@@ -63,13 +64,13 @@ void CardLayer::setCardInfo(StarCard* card) {
     const StarCardConfig* row = card->config;
     char face[64];
     std::snprintf(face, sizeof face, "StarCard_Front_%d.png", card->rank);
-    Global::changeSpriteWithPlist(face, m_bg.get());
-    if (row) Global::changeSpriteWithPlist(row->skin, m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(face, m_bg.get());
+    if (row) GlobalDrawing::changeSpriteWithPlist(row->skin, m_icon.get());
     if (m_name) m_name->setString(row ? row->name : std::string());
     if (m_num) m_num->setString(row ? row->attributeText(1) : std::string());
     for (int i = 1; i <= kStarCount; ++i) {
         auto* star = m_content ? dynamic_cast<engine::Sprite*>(m_content->getChildByTag(kFirstStarTag - 1 + i)) : nullptr;
-        Global::changeSpriteWithPlist(i <= card->level ? "kp_0014.png" : "kp_0013.png", star);
+        GlobalDrawing::changeSpriteWithPlist(i <= card->level ? "kp_0014.png" : "kp_0013.png", star);
     }
     for (engine::Sprite* part : {m_bg.get(), m_icon.get()})
         if (part) part->setColor(card->owned ? kOwned : kUnowned);

@@ -6,13 +6,14 @@
 #include "data/StarCardConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
@@ -31,7 +32,7 @@ std::string numbered(const char* format, int n) {
 
 engine::LabelTTF* label(const std::string& text, engine::Node* parent, const engine::Point& at,
                         const engine::Point& anchor) {
-    engine::LabelTTF* made = engine::LabelTTF::create(text, kFont, 18 * Global::wScale);
+    engine::LabelTTF* made = engine::LabelTTF::create(text, kFont, 18 * GlobalDrawing::wScale);
     made->setAnchorPoint(anchor);
     made->setPosition(at);
     parent->addChild(made);
@@ -109,7 +110,7 @@ bool CardSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) { return con
 void CardSprite::ccTouchMoved(engine::Touch*, engine::Event*) {}
 
 void CardSprite::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!touch || !Global::touchInNode(getFront(), touch->getLocation())) return;
+    if (!touch || !GlobalDrawing::touchInNode(getFront(), touch->getLocation())) return;
     m_chosen = !m_chosen;
     // The pick reaches the draw window the card lies in.
     for (engine::Node* up = getParent(); up; up = up->getParent())
@@ -160,7 +161,7 @@ void CardSprite::setCardInfo(ShowItem* item) {
         }
     };
     if (item->kind == ShowItem::kKindItem) {
-        Global::changeSpriteWithPlist("img_Card_Back_0.png", front);
+        GlobalDrawing::changeSpriteWithPlist("img_Card_Back_0.png", front);
         frontFrame(0);
         label(item->name, front, engine::Point(w / 2, 0.25f * h), engine::Point(0.5f, 0.5f));
     } else if (item->kind == ShowItem::kKindStarCard) {
@@ -168,7 +169,7 @@ void CardSprite::setCardInfo(ShowItem* item) {
         // A card the collection does not know keeps the record's own rank and value.
         const int rank = card ? card->rank : item->rank;
         const std::string value = card && card->config ? card->config->attributeText(1) : std::to_string(item->value);
-        Global::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", rank), front);
+        GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", rank), front);
         frontFrame(rank);
         engine::LabelTTF* luxury = label(value, front, engine::Point(0.65f * w, 0.04f * h), engine::Point(0.5f, 0.5f));
         luxury->setColor(engine::Color3B(255, 255, 0));

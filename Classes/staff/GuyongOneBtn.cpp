@@ -5,7 +5,8 @@
 #include "club/ClubFloor.h"
 #include "data/PlayerLogic.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "staff/GuyongTwoBtn.h"
 
@@ -52,7 +53,8 @@ void GuyongOneBtn::buttonOff(bool enabled) {
 void GuyongOneBtn::openGestures(const char* file, const char* className) {
     buttonOff(false);
     if (engine::Node* panel = getChildByTag(kPanelTag)) panel->setVisible(false);
-    auto* gestures = dynamic_cast<GuyongTwoBtn*>(Global::openSubUI(file, className, GuyongTwoBtnLoader::loader(), this));
+    auto* gestures =
+        dynamic_cast<GuyongTwoBtn*>(GlobalWindows::openSubUI(file, className, GuyongTwoBtnLoader::loader(), this));
     if (gestures) gestures->setNeighbor(m_employee.get());
 }
 
@@ -69,5 +71,5 @@ void GuyongOneBtn::onJieGu(engine::Ref*, engine::ControlEvent) {
     if (m_employee)
         PlayerLogic::create()->fireFriendStart(m_employee->id, m_post, m_employee->level, m_employee->nickName);
     // May release this popup: nothing of it is touched after.
-    if (ClubFloor* items = Global::instance()->clubFloor) items->getRoleControll()->closeHdBtn();
+    if (ClubFloor* items = GlobalRegistry::get()->clubFloor) items->getRoleControll()->closeHdBtn();
 }

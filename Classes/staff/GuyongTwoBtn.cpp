@@ -7,7 +7,8 @@
 #include "club/ClubFloor.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/SocialLogic.h"
 
@@ -61,10 +62,10 @@ void GuyongTwoBtn::gesture(int code) {
     const Gesture& g = kGestures[code - 1];
     if (g.card) {
         const ItemObj* owned = PlayerLogic::create()->getItemByCode(g.card);
-        if (!owned || owned->num < 1) return Global::showMsgBox(g.missingText);
+        if (!owned || owned->num < 1) return GlobalWindows::showMsgBox(g.missingText);
     }
     SocialLogic::create()->pushMsg(m_employee->id, g.code);
-    if (ClubFloor* items = Global::instance()->clubFloor) items->getRoleControll()->playerHdAction(g.bubble);
+    if (ClubFloor* items = GlobalRegistry::get()->clubFloor) items->getRoleControll()->playerHdAction(g.bubble);
     // May release this popup: nothing of it is touched after.
     removeFromParentAndCleanup(true);
 }

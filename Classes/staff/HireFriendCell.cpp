@@ -8,7 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 
@@ -35,23 +37,24 @@ void HireFriendCell::createFriendItem(Neighbor* person) {
     m_friend = person;
     if (m_name) m_name->setString(person->nickName);
     if (m_info) m_info->setString(std::to_string(person->level));
-    Global::setHead(m_head.get(), person->headIcon, -1);
+    GlobalDrawing::setHead(m_head.get(), person->headIcon, -1);
 }
 
 void HireFriendCell::on_btn_HireFriendCell(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     // The cell sits in the list's container, in the scroll view, in the picker.
     engine::Node* container = getParent();
     engine::Node* view = container ? container->getParent() : nullptr;
-    if (engine::Node* picker = view ? view->getParent() : nullptr) Global::removeArrow(picker);
+    if (engine::Node* picker = view ? view->getParent() : nullptr) GlobalWindows::removeArrow(picker);
     if (container)
         for (engine::Node* sibling : container->getChildren())
             if (auto* cell = dynamic_cast<HireFriendCell*>(sibling); cell && cell->m_choose)
                 cell->m_choose->setVisible(false);
     if (m_choose) m_choose->setVisible(true);
-    const RootWin* frame = Global::instance()->rootWin;
+    const RootWin* frame = GlobalRegistry::get()->rootWin;
     const std::string name = m_name ? m_name->getString() : std::string();
     const std::string post = frame ? frame->getPostName() : std::string();
     engine::String* text = engine::String::createWithFormat(kHireFormat, name.c_str(), post.c_str());
-    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), kHireNotification, "", m_friend.get()));
+    GlobalWindows::showMessageBox(
+        CommonMessage::createWithMessage(text->getString(), kHireNotification, "", m_friend.get()));
 }

@@ -133,7 +133,7 @@ void HireStarCell::updataRestTime() {
 }
 
 void HireStarCell::on_btn_StarCardBack(engine::Ref*, engine::ControlEvent event) {
-    if (!Global::instance()->isButtonClick(this, static_cast<int>(event))) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (engine::Node* parent = getParent())
         for (engine::Node* sibling : parent->getChildren())
             if (auto* cell = dynamic_cast<HireStarCell*>(sibling); cell && cell->m_choose)

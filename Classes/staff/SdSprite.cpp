@@ -5,10 +5,11 @@
 #include <string>
 
 #include "data/StarCardConfig.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "staff/StarCard.h"
 
 namespace {
@@ -72,12 +73,12 @@ bool SdSprite::createCard(StarCard* card) {
     m_front->setPosition(0, 0);
     m_background->addChild(m_front.get());
 
-    m_name = engine::LabelTTF::create(row ? row->name : std::string(), kFont, 18 * Global::wScale);
+    m_name = engine::LabelTTF::create(row ? row->name : std::string(), kFont, 18 * GlobalDrawing::wScale);
     m_name->setPosition(0.32f * w, 0.955f * h);
     m_name->setAnchorPoint(engine::Point(0, 0.5f));
     m_background->addChild(m_name.get());
 
-    m_luxury = engine::LabelTTF::create(row ? row->attributeText(1) : std::string(), kFont, 18 * Global::wScale);
+    m_luxury = engine::LabelTTF::create(row ? row->attributeText(1) : std::string(), kFont, 18 * GlobalDrawing::wScale);
     m_luxury->setPosition(0.65f * w, 0.04f * h);
     m_luxury->setColor(engine::Color3B(255, 255, 0));
     m_background->addChild(m_luxury.get());
@@ -89,7 +90,7 @@ bool SdSprite::createCard(StarCard* card) {
         if (lit) ++m_lit;
         engine::Sprite* star = spriteOf(lit ? kLit : kDark);
         star->setAnchorPoint(engine::Point(0, 0.5f));
-        star->setPosition(10 * Global::wScale + 0.1f * w * static_cast<float>(i - 1), 0.885f * h);
+        star->setPosition(10 * GlobalDrawing::wScale + 0.1f * w * static_cast<float>(i - 1), 0.885f * h);
         star->setVisible(card->owned);
         m_background->addChild(star, 0, i);
     }
@@ -107,9 +108,9 @@ void SdSprite::InitWithStarCard(StarCard* card) {
     if (!card || !m_background) return;
     m_card = card;
     const StarCardConfig* row = card->config;
-    Global::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", card->rank), m_background.get());
-    if (row) Global::changeSpriteWithPlist(row->skin, m_portrait.get());
-    Global::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", card->rank), m_front.get());
+    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", card->rank), m_background.get());
+    if (row) GlobalDrawing::changeSpriteWithPlist(row->skin, m_portrait.get());
+    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", card->rank), m_front.get());
     m_name->setString(row ? row->name : std::string());
     m_name->setAnchorPoint(engine::Point(0, 0.5f));
     m_luxury->setString(row ? row->attributeText(1) : std::string());
@@ -120,7 +121,7 @@ void SdSprite::InitWithStarCard(StarCard* card) {
         const bool lit = level >= i;
         if (lit) ++m_lit;
         if (!star) continue;
-        Global::changeSpriteWithPlist(lit ? kLit : kDark, star);
+        GlobalDrawing::changeSpriteWithPlist(lit ? kLit : kDark, star);
         star->setVisible(card->owned);
     }
     tint(card->owned);
@@ -129,7 +130,7 @@ void SdSprite::InitWithStarCard(StarCard* card) {
 void SdSprite::UpdataStar() {
     if (m_lit >= kStarCount) return;
     if (engine::Sprite* star = getStar(m_lit + 1)) {
-        Global::changeSpriteWithPlist(kLit, star);
+        GlobalDrawing::changeSpriteWithPlist(kLit, star);
         star->setAnchorPoint(engine::Point(0, 0.5f));
     }
     ++m_lit;

@@ -5,9 +5,9 @@
 
 #include "data/ConfigLogic.h"
 #include "data/EmployeeConfig.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalPlayers.h"
 
 const char* StaffPost::nameOf(int job) {
     static constexpr const char* kNames[] = {"DJ", "调制师", "服务员", "保安", "领舞"};
@@ -28,7 +28,7 @@ int StaffPost::ofTaskKey(const std::string& key) {
 }
 
 engine::Dictionary* StaffPost::recordOf(int job) {
-    engine::Dictionary* table = Global::instance()->employeeTable.get();
+    engine::Dictionary* table = GlobalPlayers::get()->employeeTable.get();
     return table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(job)) : nullptr;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "staff/StarCard.h"
 
@@ -58,18 +58,18 @@ void StarCardCell::setInfo(StarCard* card) {
     const int rank = card->rank;
     for (int i = 1; i <= kStarCount; ++i) {
         auto* star = m_stars ? dynamic_cast<engine::Sprite*>(m_stars->getChildByTag(i)) : nullptr;
-        Global::changeSpriteWithPlist(i <= rank ? "img_Star_Highlight.png" : "img_Star_Dark.png", star);
+        GlobalDrawing::changeSpriteWithPlist(i <= rank ? "img_Star_Highlight.png" : "img_Star_Dark.png", star);
     }
     const StarCardConfig* row = card->config;
     if (m_name) m_name->setString(row ? row->name : std::string());
     if (m_luxury) m_luxury->setString(row ? row->attributeText(1) : std::string());
-    if (row) Global::changeSpriteWithPlist(row->skin, m_picture.get());
-    Global::changeSpriteWithPlist(numbered("img_Card_Type_%d.png", rank), m_type.get());
-    Global::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", rank), m_front.get());
+    if (row) GlobalDrawing::changeSpriteWithPlist(row->skin, m_picture.get());
+    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Type_%d.png", rank), m_type.get());
+    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", rank), m_front.get());
     const std::string back = numbered("img_Card_Back_%d.png", rank);
     for (engine::ControlState state :
          {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
-        Global::changeButtonWithPlist(back, m_back.get(), static_cast<int>(state));
+        GlobalDrawing::changeButtonWithPlist(back, m_back.get(), static_cast<int>(state));
 }
 
 void StarCardCell::on_btn_StarCardBack(engine::Ref*, engine::ControlEvent) {}

@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "club/GameScene.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "staff/CardLayer.h"
@@ -25,7 +27,7 @@ constexpr const char* kSheets[] = {"kapai.plist", "starcard.plist"};
 
 // Windows of this generation open over the club's scene; without one, over the running scene.
 engine::Node* windowParent() {
-    if (GameScene* scene = Global::instance()->gameScene) return scene;
+    if (GameScene* scene = GlobalRegistry::get()->gameScene) return scene;
     return engine::Director::getInstance()->getRunningScene();
 }
 
@@ -68,8 +70,8 @@ void StarCardMain::onEnter() {
     int i = 0;
     for (engine::Ref* object : *m_cards) {
         auto* card = dynamic_cast<StarCard*>(object);
-        auto* layer = dynamic_cast<CardLayer*>(
-            Global::openSubUI(CardLayer::kLayoutFile, CardLayer::kClassName, CardLayerLoader::loader(), m_strip->getContainer()));
+        auto* layer = dynamic_cast<CardLayer*>(GlobalWindows::openSubUI(
+            CardLayer::kLayoutFile, CardLayer::kClassName, CardLayerLoader::loader(), m_strip->getContainer()));
         if (!layer) break;
         layer->ignoreAnchorPointForPosition(false);
         layer->setAnchorPoint(engine::Point(0, 0));
@@ -119,8 +121,8 @@ void StarCardMain::doGetCardBtnClicked(engine::Ref* sender, engine::ControlEvent
 void StarCardMain::onCardTouched(CardLayer* layer) {
     StarCard* card = layer ? layer->getCard() : nullptr;
     if (!card || !card->owned || m_tipOpen) return;
-    auto* tip = dynamic_cast<StarCardTips*>(Global::openSubUI(StarCardTips::kLayoutFile, StarCardTips::kClassName,
-                                                              StarCardTipsLoader::loader(), windowParent()));
+    auto* tip = dynamic_cast<StarCardTips*>(GlobalWindows::openSubUI(
+        StarCardTips::kLayoutFile, StarCardTips::kClassName, StarCardTipsLoader::loader(), windowParent()));
     if (!tip) return;
     m_tipOpen = true;
     m_selected = layer->getTag();

@@ -8,11 +8,11 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "data/StarCardRankConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -23,12 +23,15 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
+#include "staff/StaffNotifications.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
-#include "staff/StaffNotifications.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ bool StarCardTips::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void StarCardTips::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!m_attributesShown || !touch) return;
-    if (!Global::touchInNode(m_background.get(), touch->getLocation())) btn_btn_Close(nullptr, 0);
+    if (!GlobalDrawing::touchInNode(m_background.get(), touch->getLocation())) btn_btn_Close(nullptr, 0);
 }
 
 engine::SEL_CCControlHandler StarCardTips::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
@@ -184,11 +187,11 @@ void StarCardTips::setCardBaseInfo() {
     if (m_quality) {
         const bool known = rank >= StarCard::kMinRank && rank <= StarCard::kMaxRank;
         m_quality->setVisible(known);
-        if (known) Global::changeSpriteWithPlist(format("img_Card_Type_%d.png", rank), m_quality.get());
+        if (known) GlobalDrawing::changeSpriteWithPlist(format("img_Card_Type_%d.png", rank), m_quality.get());
     }
     for (int i = 1; i <= StarCard::kMaxLevel; ++i) {
         auto* star = m_title ? dynamic_cast<engine::Sprite*>(m_title->getChildByTag(i)) : nullptr;
-        Global::changeSpriteWithPlist(i <= row->lv ? "img_Star_Highlight.png" : "img_Star_Dark.png", star);
+        GlobalDrawing::changeSpriteWithPlist(i <= row->lv ? "img_Star_Highlight.png" : "img_Star_Dark.png", star);
     }
 }
 
@@ -219,15 +222,15 @@ void StarCardTips::setCardDescription() {
         return;
     }
     const bool top = m_card->level == StarCard::kMaxLevel;
-    Global::changeButtonWithPlist(top ? "btn_StarCard_Normal_Qualityup_1.png" : "btn_StarCard_Levelup_1.png",
-                                  m_levelUp.get(), engine::kControlStateNormal);
-    Global::changeButtonWithPlist(top ? "btn_StarCard_Normal_Qualityup_2.png" : "btn_StarCard_Levelup_2.png",
-                                  m_levelUp.get(), engine::kControlStateHighlighted);
+    GlobalDrawing::changeButtonWithPlist(top ? "btn_StarCard_Normal_Qualityup_1.png" : "btn_StarCard_Levelup_1.png",
+                                         m_levelUp.get(), engine::kControlStateNormal);
+    GlobalDrawing::changeButtonWithPlist(top ? "btn_StarCard_Normal_Qualityup_2.png" : "btn_StarCard_Levelup_2.png",
+                                         m_levelUp.get(), engine::kControlStateHighlighted);
 }
 
 void StarCardTips::setCardLevelUpInfo() {
     const StarCardConfig* row = m_card->config;
-    const bool enough = Global::instance()->ownPlayer.res.starlight >= row->starlight;
+    const bool enough = GlobalPlayers::get()->ownPlayer.res.starlight >= row->starlight;
     show(m_starValue.get(), format("%d", row->starlight), enough ? kGreen : kRed);
     setEnabled(m_levelUpOk.get(), enough);
     showMaterials(m_levelUpPage.get(), row->item.get());
@@ -243,7 +246,7 @@ void StarCardTips::setCardTypeUpInfo() {
         setEnabled(m_coinsTypeUpOk.get(), false);
         return;
     }
-    const bool enough = Global::instance()->ownPlayer.res.coins >= rankRow->coins;
+    const bool enough = GlobalPlayers::get()->ownPlayer.res.coins >= rankRow->coins;
     show(m_coins.get(), format("%d", rankRow->coins), enough ? kGreen : kRed);
     showMaterials(m_typeUpPage.get(), rankRow->item.get());
 }
@@ -344,9 +347,9 @@ void StarCardTips::on_btn_LevelUp(engine::Ref*, engine::ControlEvent) {
 void StarCardTips::confirm(const std::string& text, const char* okName, bool coloured) {
     auto* request = CommonMessage::createWithMessage(text, okName, "", engine::String::create(m_card->code));
     if (coloured)
-        Global::showColorMessageBox(request);
+        GlobalWindows::showColorMessageBox(request);
     else
-        Global::showMessageBox(request);
+        GlobalWindows::showMessageBox(request);
 }
 
 void StarCardTips::on_btn_LevelupOK(engine::Ref*, engine::ControlEvent) {

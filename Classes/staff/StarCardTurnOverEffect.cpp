@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "net/ReplyValues.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
@@ -17,7 +17,9 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "staff/HireStarCell.h"
 #include "staff/ShowItem.h"
@@ -65,8 +67,8 @@ void placeAt(engine::Node* node, const engine::Node* at) {
 // button switched off.
 engine::Node* replacedCardCell(StarCard* old) {
     if (!old) return nullptr;
-    auto* cell = dynamic_cast<HireStarCell*>(Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName,
-                                                               HireStarCellLoader::loader(), nullptr));
+    auto* cell = dynamic_cast<HireStarCell*>(GlobalWindows::openSubUI(
+        HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), nullptr));
     if (!cell) return nullptr;
     cell->createStarCardItem(old);
     if (engine::ControlButton* button = cell->getBackButton()) button->setEnabled(false);
@@ -126,7 +128,8 @@ bool StarCardTurnOverEffect::onAssignCCBMemberVariable(engine::Ref* target, cons
 }
 
 TurnCard* StarCardTurnOverEffect::readCard() {
-    engine::Node* root = Global::openSubUI(TurnCard::kLayoutFile, TurnCard::kClassName, TurnCardLoader::loader(), nullptr);
+    engine::Node* root =
+        GlobalWindows::openSubUI(TurnCard::kLayoutFile, TurnCard::kClassName, TurnCardLoader::loader(), nullptr);
     return dynamic_cast<TurnCard*>(root);
 }
 
@@ -172,7 +175,7 @@ void StarCardTurnOverEffect::openCardHandle(TurnCard* card) {
     StarCardLogic* logic = StarCardLogic::create();
     const bool canDraw = m_type == StarCardLogic::kFreeDraw
                              ? logic->getExtractCardTimesTotal() > 0
-                             : Global::instance()->ownPlayer.res.cash >= logic->getExtractCardCoins();
+                             : GlobalPlayers::get()->ownPlayer.res.cash >= logic->getExtractCardCoins();
     if (canDraw) {
         m_busy = true;
         m_selected = card;
@@ -357,7 +360,7 @@ void StarCardTurnOverEffect::ExtractSameCardEffect(float) {
 
 void StarCardTurnOverEffect::showMSGBox() {
     const auto* text = m_result ? dynamic_cast<const engine::String*>(m_result->objectForKey("resolveMsg")) : nullptr;
-    Global::showMsgBox(text ? text->getString() : std::string());
+    GlobalWindows::showMsgBox(text ? text->getString() : std::string());
 }
 
 // ---- drawing again ----

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -12,7 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCardTurnOverEffect.h"
@@ -39,11 +40,11 @@ void TurnCard::registerWithTouchDispatcher() {
 }
 
 bool TurnCard::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return m_enabled && touch && Global::touchInNode(m_frame.get(), touch->getLocation());
+    return m_enabled && touch && GlobalDrawing::touchInNode(m_frame.get(), touch->getLocation());
 }
 
 void TurnCard::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!touch || m_turning || !Global::touchInNode(m_frame.get(), touch->getLocation())) return;
+    if (!touch || m_turning || !GlobalDrawing::touchInNode(m_frame.get(), touch->getLocation())) return;
     // The draw window holds the card's parent; the layout may nest it deeper.
     for (engine::Node* up = getParent(); up; up = up->getParent())
         if (auto* window = dynamic_cast<StarCardTurnOverEffect*>(up)) return window->openCardHandle(this);
@@ -65,7 +66,7 @@ bool TurnCard::onAssignCCBMemberVariable(engine::Ref* target, const char* member
 }
 
 void TurnCard::initCard(const std::string& backName, float duration) {
-    Global::changeSpriteWithPlist(backName, m_backPicture.get());
+    GlobalDrawing::changeSpriteWithPlist(backName, m_backPicture.get());
     initData(duration);
 }
 
@@ -81,9 +82,9 @@ void TurnCard::initData(float duration) {
 void TurnCard::SetInCard(ShowItem* item) {
     m_item = item;
     if (!item) return;
-    Global::changeSpriteWithPlist(item->picture, m_picture.get());
-    Global::changeSpriteWithPlist(format("img_Card_Back_%d.png", item->rank), m_frame.get());
-    Global::changeSpriteWithPlist(format("img_Card_Front_%d.png", item->rank), m_front.get());
+    GlobalDrawing::changeSpriteWithPlist(item->picture, m_picture.get());
+    GlobalDrawing::changeSpriteWithPlist(format("img_Card_Back_%d.png", item->rank), m_frame.get());
+    GlobalDrawing::changeSpriteWithPlist(format("img_Card_Front_%d.png", item->rank), m_front.get());
     if (m_value) m_value->setString(format("%d", item->value));
     if (m_name) m_name->setString(item->name);
 }

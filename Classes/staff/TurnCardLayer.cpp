@@ -1,18 +1,19 @@
 // The intermediate card-draw layer.
 #include "staff/TurnCardLayer.h"
 
-#include "net/ReplyValues.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "shell/hub/Global.h"
+#include "net/ReplyValues.h"
+#include "shell/hub/GlobalWindows.h"
 #include "staff/CardSprite.h"
 #include "staff/ShowItem.h"
+#include "staff/StaffNotifications.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/TurnCard.h"
-#include "staff/StaffNotifications.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ void TurnCardLayer::drawCardResult(engine::Ref* object) {
     m_items->removeObjectAtIndex(0);
     runAction(engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
                                         engine::CallFunc::create(this, callfunc_selector(TurnCardLayer::startShowAll))}));
-    m_result = dynamic_cast<StarCardTurnOverEffect*>(Global::openSubUI(StarCardTurnOverEffect::kLayoutFile,
-                                                                       StarCardTurnOverEffect::kClassName,
-                                                                       StarCardTurnOverEffectLoader::loader(), nullptr));
+    m_result = dynamic_cast<StarCardTurnOverEffect*>(
+        GlobalWindows::openSubUI(StarCardTurnOverEffect::kLayoutFile, StarCardTurnOverEffect::kClassName,
+                                 StarCardTurnOverEffectLoader::loader(), nullptr));
     if (m_result) addChild(m_result.get(), kResultDepth);
     engine::NotificationCenter::getInstance()->postNotification(StaffNotifications::kUpdataPlayerCard, nullptr);
     schedule(schedule_selector(TurnCardLayer::checkCardTurnOver));

@@ -2,18 +2,23 @@
 #include "staff/UIEmployFriendsLayer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 #include "staff/StaffPost.h"
@@ -39,16 +44,16 @@ bool UIEmployFriendsLayer::init() {
 void UIEmployFriendsLayer::init(int post) {
     m_post = post;
     if (!StaffPost::isPost(post)) return;
-    Global::changeSpriteWithPlist(kImgName[post - 1], m_employImg.get());
-    Global::changeSpriteWithPlist(kInfoName[post - 1], m_infoImg.get());
+    GlobalDrawing::changeSpriteWithPlist(kImgName[post - 1], m_employImg.get());
+    GlobalDrawing::changeSpriteWithPlist(kInfoName[post - 1], m_infoImg.get());
 }
 
 void UIEmployFriendsLayer::onEnter() {
     engine::Layer::onEnter();
     m_page = 0;
     PlayerLogic* logic = PlayerLogic::create();
-    const int ownId = Global::instance()->ownPlayer.id;
-    const bool inGuide = Global::instance()->isInGuide();
+    const int ownId = GlobalPlayers::get()->ownPlayer.id;
+    const bool inGuide = GlobalGuideState::get()->isInGuide();
     engine::Array* friends = engine::Array::create();
     if (engine::Array* all = logic->getAllNeighbors())
         for (engine::Ref* object : *all) {
@@ -133,7 +138,7 @@ void UIEmployFriendsLayer::setFriendsItem(Neighbor* person, int index) {
     if (!c || !person) return;
     setText(c->getChildByTag(kLevelTag), engine::String::createWithFormat("%d%s", person->level, "级")->getString());
     setText(c->getChildByTag(kNameTag), person->nickName);
-    Global::changeSpriteWithPlist(person->headIcon, dynamic_cast<engine::Sprite*>(c->getChildByTag(kHeadTag)));
+    GlobalDrawing::changeSpriteWithPlist(person->headIcon, dynamic_cast<engine::Sprite*>(c->getChildByTag(kHeadTag)));
 }
 
 void UIEmployFriendsLayer::setNonFriends(int index) {
@@ -141,7 +146,8 @@ void UIEmployFriendsLayer::setNonFriends(int index) {
     if (!c) return;
     setText(c->getChildByTag(kLevelTag), "");
     setText(c->getChildByTag(kNameTag), "");
-    Global::changeSpriteWithPlist(UIEmployLayer::kEmptyHead, dynamic_cast<engine::Sprite*>(c->getChildByTag(kHeadTag)));
+    GlobalDrawing::changeSpriteWithPlist(UIEmployLayer::kEmptyHead,
+                                         dynamic_cast<engine::Sprite*>(c->getChildByTag(kHeadTag)));
 }
 
 void UIEmployFriendsLayer::setSelectIndex(int index) {

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/SecretaryLook.h"
-#include "shell/hub/Global.h"
 
 namespace {
 
@@ -52,5 +52,5 @@ void FeatureBox::showSecretary(engine::Sprite* sprite) {
     // A box may come before any scene loaded the boxes' sheet (a login failure, for one).
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (!frames->hasSpriteFrame(frame)) frames->addSpriteFramesWithFile("MassageBox.plist");
-    Global::changeSpriteWithPlist(frame, sprite);
+    GlobalDrawing::changeSpriteWithPlist(frame, sprite);
 }

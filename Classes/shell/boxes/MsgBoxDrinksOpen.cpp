@@ -1,12 +1,12 @@
 // The drink-unlocked notice.
 #include "shell/boxes/MsgBoxDrinksOpen.h"
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/SoundEffects.h"
-#include "shell/hub/Global.h"
 
 MsgBoxDrinksOpen* MsgBoxDrinksOpen::create() { return engine::createAutoreleased<MsgBoxDrinksOpen>(); }
 
@@ -28,7 +28,7 @@ engine::SEL_CCControlHandler MsgBoxDrinksOpen::onResolveCCBCCControlSelector(eng
 }
 
 void MsgBoxDrinksOpen::initInfo(const std::string& drinkName, const std::string& frameName) {
-    Global::changeSpriteWithPlist(frameName, m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(frameName, m_icon.get());
     if (m_name) m_name->setString(drinkName);
 }
 

@@ -3,11 +3,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "engine/core/String.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/hub/Global.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void MsgBoxGoFriendHomeRewards::initInfo(const engine::Dictionary* reward) {
     if (m_icon) m_icon->setVisible(reward != nullptr);
     if (m_count) m_count->setVisible(reward != nullptr);
     if (!reward) return;
-    Global::changeSpriteWithPlist(textAt(reward, "path") + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(textAt(reward, "path") + ".png", m_icon.get());
     auto* count = dynamic_cast<engine::String*>(reward->objectForKey("count"));
     if (m_count) m_count->setString("x" + std::to_string(count ? count->intValue() : 0));
 }

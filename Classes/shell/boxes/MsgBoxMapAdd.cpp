@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/SoundEffects.h"
-#include "shell/hub/Global.h"
 
 MsgBoxMapAdd* MsgBoxMapAdd::create() { return engine::createAutoreleased<MsgBoxMapAdd>(); }
 
@@ -32,7 +32,7 @@ void MsgBoxMapAdd::initInfo(int columns, int rows, const std::string& picture) {
     char text[32];
     std::snprintf(text, sizeof text, "%dx%d", columns, rows);
     if (m_size) m_size->setString(text);
-    Global::changeSpriteWithPlist(picture + ".png", m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(picture + ".png", m_icon.get());
 }
 
 void MsgBoxMapAdd::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }

@@ -2,16 +2,16 @@
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/SharedNotifications.h"
 
-#include "engine/ui/ControlButton.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/FeatureBox.h"
-#include "shell/widgets/ColorTTF.h"
-#include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/widgets/ColorTTF.h"
 
 namespace {
 

@@ -2,11 +2,13 @@
 #include "shell/boxes/TextNoticeLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
 #include "shell/boxes/NoticeManager.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/RetinaTools.h"
 
 TextNoticeLayer* TextNoticeLayer::createWithText(std::string_view text) {
@@ -20,7 +22,7 @@ TextNoticeLayer* TextNoticeLayer::createWithText(std::string_view text) {
 }
 
 bool TextNoticeLayer::initWithText(std::string_view text) {
-    if (!engine::Layer::init() || !Global::instance()->gameScene) return false;
+    if (!engine::Layer::init() || !GlobalRegistry::get()->gameScene) return false;
     engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::LabelTTF* label = engine::LabelTTF::create(text, "Helvetica", RetinaTools::RetinaScaleForScale(18, 0.5f));
     label->setPosition(win.width * 0.5f, win.height * 0.855f);

@@ -1,13 +1,13 @@
 // The newer OK/Cancel box.
 #include "shell/boxes/UIMessageBoxLayer.h"
 
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -26,9 +26,9 @@ void collectButtons(engine::Node* node, std::vector<engine::RefPtr<engine::Contr
 
 }  // namespace
 
-UIMessageBoxLayer::UIMessageBoxLayer() { Global::instance()->messageBoxLayer = this; }
+UIMessageBoxLayer::UIMessageBoxLayer() { GlobalRegistry::get()->messageBoxLayer = this; }
 
-UIMessageBoxLayer::~UIMessageBoxLayer() { Global::clearEntry(Global::instance()->messageBoxLayer, this); }
+UIMessageBoxLayer::~UIMessageBoxLayer() { GlobalRegistry::clearEntry(GlobalRegistry::get()->messageBoxLayer, this); }
 
 UIMessageBoxLayer* UIMessageBoxLayer::create() { return engine::createAutoreleased<UIMessageBoxLayer>(); }
 

@@ -1,13 +1,14 @@
 // Answer to "replace_icon": starts the upload of the replaced picture a moment later, without blocking.
 #include "shell/bridge/MangerCropperIconAndroid.h"
 
-#include "engine/scene/Director.h"
-#include "engine/core/Scheduler.h"
 #include "data/TaskProgress.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 #include "net/FileUpload.h"
 #include "net/FileUtil.h"
 #include "platform/PlatformChannel.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/Screens.h"
 
 int MangerCropperIconAndroid::s_iAndroidType = MangerCropperIconAndroid::kHeadPicture;
@@ -58,7 +59,7 @@ bool MangerCropperIconAndroid::replacePicture(int type, const std::string& fileN
 const std::string& MangerCropperIconAndroid::pendingPicture() { return pending(); }
 
 void MangerCropperIconAndroid::refreshPicture(bool ok) {
-    Global* hub = Global::instance();
+    GlobalPlayers* hub = GlobalPlayers::get();
     std::string picture = pending();
     pending().clear();
     if (picture.empty() && s_iAndroidType == kHeadPicture) picture = hub->ownPlayer.icon;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 CommonTitleLayer* CommonTitleLayer::create() { return engine::createAutoreleased<CommonTitleLayer>(); }
@@ -18,7 +18,7 @@ bool CommonTitleLayer::init() {
 
 void CommonTitleLayer::onEnter() {
     engine::Layer::onEnter();
-    const PlayerRes& res = Global::instance()->ownPlayer.res;
+    const PlayerRes& res = GlobalPlayers::get()->ownPlayer.res;
     char text[64];
     if (m_coins) m_coins->setString(std::to_string(res.coins));
     if (m_cash) m_cash->setString(std::to_string(res.cash));

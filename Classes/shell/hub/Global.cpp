@@ -1,4 +1,4 @@
-// The hub's state: construction, session reads, settings, formatting, time and geometry helpers.
+// The hub's state: construction, session reads and settings.
 #include "shell/hub/Global.h"
 
 #include <algorithm>
@@ -16,18 +16,18 @@
 #include "shell/hub/ShellSettings.h"
 #include "shell/util/Base64.h"
 
-float Global::wScale = 1.0f;
-float Global::hScale = 1.0f;
-float Global::scale = 1.0f;
-bool Global::addFriendHand = false;
+bool GlobalGuideState::addFriendHand = false;
+
+GlobalRegistry* GlobalRegistry::get() { return Global::instance(); }
+GlobalClubState* GlobalClubState::get() { return Global::instance(); }
+GlobalPartyState* GlobalPartyState::get() { return Global::instance(); }
+GlobalPlayers* GlobalPlayers::get() { return Global::instance(); }
+GlobalGuideState* GlobalGuideState::get() { return Global::instance(); }
 
 namespace {
 
 constexpr float kDesignWidth = 1024.0f;
 constexpr float kDesignHeight = 768.0f;
-
-// Below this hot value the bracket is 1, then 2, 3, 4; above the last it is 5.
-constexpr int kSuperLevelTops[] = {30, 75, 150, 250};
 
 }  // namespace
 
@@ -52,6 +52,7 @@ Global::Global() {
     hScale = win.height / kDesignHeight;
     scale = win.width / kDesignWidth;
     addFriendHand = false;
+    scrollOffset = {};
     getAndroidSDKVersion();
     // The notification routers and the shared command observers come from onInstanceReady: their
     // handlers reach the hub through instance(), which is set only once this constructor has returned.
@@ -88,8 +89,6 @@ Global::~Global() {
     waitWindow = nullptr;
 }
 
-bool Global::isHome() const { return engine::String(ownUserId).intValue() == shownOwnerId; }
-
 void Global::getAndroidSDKVersion() { sendPlatformMessage("getSystemVersion"); }
 
 engine::Dictionary* Global::getData(int kind) const {
@@ -100,104 +99,6 @@ engine::Dictionary* Global::getData(int kind) const {
     }
 }
 
-int Global::calSuperLv() const {
-    int level = 1;
-    for (int top : kSuperLevelTops) {
-        if (ownPlayer.res.hot <= top) return level;
-        ++level;
-    }
-    return level;
-}
-
-// ---- formatting ----
-
-std::string Global::timeFormat(int seconds) {
-    seconds = std::max(seconds, 0);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:", seconds / 3600);
-    return buf + timeFormatM(seconds);
-}
-
-std::string Global::timeFormatM(int seconds) {
-    seconds = std::max(seconds, 0);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:", (seconds / 60) % 60);
-    return buf + timeFormatS(seconds);
-}
-
-std::string Global::timeFormatS(int seconds) {
-    seconds = std::max(seconds, 0);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", seconds % 60);
-    return buf;
-}
-
-std::string Global::logoTimeFormat(int seconds) {
-    // A login stamp ahead of the server clock reads as just now.
-    seconds = std::max(seconds, 0);
-    char buf[64];
-    if (seconds < 60)
-        std::snprintf(buf, sizeof buf, "%d 秒 前登陆", seconds);
-    else if (seconds < 3600)
-        std::snprintf(buf, sizeof buf, "%d 分钟 前登陆", seconds / 60);
-    else if (seconds < 86400)
-        std::snprintf(buf, sizeof buf, "%d 小时 前登陆", seconds / 3600);
-    else
-        std::snprintf(buf, sizeof buf, "%d 天 前登陆", seconds / 86400);
-    return buf;
-}
-
-// ---- time ----
-
-std::int64_t Global::currentTimeInS() { return engine::Clock::nowSeconds(); }
-
-int Global::secondNow() {
-    // Wraps through the unsigned type: the narrowing of a signed value out of range is not portable.
-    return static_cast<int>(static_cast<std::uint32_t>(engine::Clock::nowMillis()));
-}
-
-double Global::getSystemTime() { return static_cast<double>(engine::Clock::nowMillis()); }
-
-// ---- numbers and geometry ----
-
-int Global::random(int a, int b) {
-    // An empty or reversed range has no value to choose from; the low end stands in for it.
-    return engine::Random::nextInt(a, b);
-}
-
-int Global::sumValues(int n) {
-    if (n <= 1) return 0;
-    long long sum = static_cast<long long>(n) * (n - 1) / 2;
-    return static_cast<int>(sum);
-}
-
-int Global::getValue(int a, int b, int c, int d) {
-    return sumValue(b + 1, a) + a + 1 - sumValues(std::max(0, a + b - c + 2)) -
-           sumValues(std::max(0, a + b - d + 1));
-}
-
-bool Global::rectColl(const engine::Rect& r1, const engine::Rect& r2) {
-    return r1.getMinX() < r2.getMaxX() && r2.getMinX() < r1.getMaxX() && r1.getMinY() < r2.getMaxY() &&
-           r2.getMinY() < r1.getMaxY();
-}
-
-bool Global::touchInNode(const engine::Node* node, const engine::Point& point) {
-    if (!node) return false;
-    const engine::Node* parent = node->getParent();
-    engine::Point local = parent ? parent->convertToNodeSpace(point) : point;
-    return node->boundingBox().containsPoint(local);
-}
-
-float Global::adapterPixelWithX(float x) {
-    return x / kDesignWidth * engine::Director::getInstance()->getWinSize().width;
-}
-
-float Global::adapterPixelWithY(float y) {
-    return y / kDesignHeight * engine::Director::getInstance()->getWinSize().height;
-}
-
-void Global::gotoAccountCenter() { sendPlatformMessage("userCenter"); }
-
 void Global::loadUserInfo() {
     SettingLogic* settings = SettingLogic::create();
     settings->setSECHint(!SaveUserInfo::loadBySEC());
@@ -205,5 +106,3 @@ void Global::loadUserInfo() {
     settings->setEnvEffectState(!SaveUserInfo::loadByEffect());
     settings->setFriendHint(!SaveUserInfo::loadByFriendLogin());
 }
-
-std::string Global::toBase64ForCCString(const std::string& text) { return encodeBase64(text); }

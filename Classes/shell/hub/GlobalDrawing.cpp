@@ -1,13 +1,13 @@
 // The hub's drawing helpers: sprite and button frames, head pictures, label outlines and scroll-list taps.
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RenderTexture.h"
@@ -17,9 +17,13 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/HeadPictures.h"
 
 namespace {
+
+constexpr float kDesignWidth = 1024.0f;
+constexpr float kDesignHeight = 768.0f;
 
 // A frame the code names but no loaded sheet holds is a missing picture: said once per call, as the
 // engine says it for a sprite made from a frame name. A record without a picture name (only the
@@ -33,33 +37,38 @@ engine::SpriteFrame* frameNamed(const std::string& frameName) {
 
 }  // namespace
 
-void Global::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
+float GlobalDrawing::wScale = 1.0f;
+float GlobalDrawing::hScale = 1.0f;
+float GlobalDrawing::scale = 1.0f;
+std::array<engine::Point, 2> GlobalDrawing::scrollOffset{};
+
+void GlobalDrawing::changeSpriteWithPlist(const std::string& frameName, engine::Sprite* sprite) {
     if (!sprite) return;
     if (engine::SpriteFrame* frame = frameNamed(frameName)) sprite->setDisplayFrame(frame);
 }
 
-void Global::changeButtonWithPlist(const std::string& frameName, engine::ControlButton* button, int state) {
+void GlobalDrawing::changeButtonWithPlist(const std::string& frameName, engine::ControlButton* button, int state) {
     if (!button) return;
     if (engine::SpriteFrame* frame = frameNamed(frameName))
         button->setBackgroundSpriteFrameForState(frame, static_cast<engine::ControlState>(state));
 }
 
-void Global::setButtonBackImg(engine::ControlButton* button, const std::string& frameName) {
+void GlobalDrawing::setButtonBackImg(engine::ControlButton* button, const std::string& frameName) {
     changeButtonWithPlist(frameName, button, engine::kControlStateNormal);
 }
 
-void Global::setDisableButton(engine::ControlButton* a, engine::ControlButton* b) {
+void GlobalDrawing::setDisableButton(engine::ControlButton* a, engine::ControlButton* b) {
     if (b) b->setEnabled(false);
     if (a) a->setEnabled(true);
 }
 
-void Global::changeSpriteWithImage(const std::string& name, engine::Sprite* sprite) {
+void GlobalDrawing::changeSpriteWithImage(const std::string& name, engine::Sprite* sprite) {
     if (!sprite) return;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name + ".png"))
         sprite->setTexture(texture);
 }
 
-void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float factor) {
+void GlobalDrawing::setHead(engine::Sprite* sprite, const std::string& fileName, float factor) {
     if (!sprite) return;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(fileName)) {
         if (factor != -1) sprite->setScale(factor);
@@ -105,7 +114,7 @@ void Global::setHead(engine::Sprite* sprite, const std::string& fileName, float 
     if (standardHeight > 0 && height > 0) sprite->setScale(standardHeight * factor / height);
 }
 
-engine::RenderTexture* Global::createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color) {
+engine::RenderTexture* GlobalDrawing::createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color) {
     if (!label) return nullptr;
     const engine::Size box = label->getContentSize();
     engine::RenderTexture* texture = engine::RenderTexture::create(static_cast<int>(box.width + size * 2),
@@ -132,7 +141,7 @@ engine::RenderTexture* Global::createStroke(engine::LabelTTF* label, float size,
     return texture;
 }
 
-void Global::createNewStroke(engine::Node* parent, int labelTag, float size, const engine::Color3B& color) {
+void GlobalDrawing::createNewStroke(engine::Node* parent, int labelTag, float size, const engine::Color3B& color) {
     if (!parent) return;
     parent->removeChildByTag(labelTag + 1000, true);
     auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildByTag(labelTag));
@@ -144,7 +153,7 @@ void Global::createNewStroke(engine::Node* parent, int labelTag, float size, con
     parent->reorderChild(label, 0);  // after the outline at the same z, so the label draws on top
 }
 
-void Global::Stroke(engine::LabelTTF* label, const engine::Color3B& color) {
+void GlobalDrawing::Stroke(engine::LabelTTF* label, const engine::Color3B& color) {
     if (!label || !label->getParent()) return;
     engine::RenderTexture* outline = createStroke(label, label->getFontSize() / 20, color);
     if (!outline) return;
@@ -152,7 +161,7 @@ void Global::Stroke(engine::LabelTTF* label, const engine::Color3B& color) {
     label->getParent()->addChild(outline, label->getZOrder() - 1, label->getTag() + 1001);
 }
 
-bool Global::inScrollRange(engine::ScrollView* view, engine::Node* node) {
+bool GlobalDrawing::inScrollRange(engine::ScrollView* view, engine::Node* node) {
     if (!view || !node) return false;
     engine::Point local = view->convertToNodeSpace(node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
                                                                     : node->getPosition());
@@ -161,7 +170,7 @@ bool Global::inScrollRange(engine::ScrollView* view, engine::Node* node) {
     return local.y + h > 0.8f * h && local.y < view->getViewSize().height - 0.8f * h;
 }
 
-bool Global::isButtonClick(engine::Node* node, int phase) {
+bool GlobalDrawing::isButtonClick(engine::Node* node, int phase) {
     engine::Node* parent = node ? node->getParent() : nullptr;
     auto* view = dynamic_cast<engine::ScrollView*>(parent ? parent->getParent() : nullptr);
     if (!view) return phase != 1;
@@ -171,4 +180,24 @@ bool Global::isButtonClick(engine::Node* node, int phase) {
     }
     scrollOffset[1] = view->getContentOffset();
     return std::fabs(scrollOffset[1].y - scrollOffset[0].y) <= 8 * hScale;
+}
+
+bool GlobalDrawing::rectColl(const engine::Rect& r1, const engine::Rect& r2) {
+    return r1.getMinX() < r2.getMaxX() && r2.getMinX() < r1.getMaxX() && r1.getMinY() < r2.getMaxY() &&
+           r2.getMinY() < r1.getMaxY();
+}
+
+bool GlobalDrawing::touchInNode(const engine::Node* node, const engine::Point& point) {
+    if (!node) return false;
+    const engine::Node* parent = node->getParent();
+    engine::Point local = parent ? parent->convertToNodeSpace(point) : point;
+    return node->boundingBox().containsPoint(local);
+}
+
+float GlobalDrawing::adapterPixelWithX(float x) {
+    return x / kDesignWidth * engine::Director::getInstance()->getWinSize().width;
+}
+
+float GlobalDrawing::adapterPixelWithY(float y) {
+    return y / kDesignHeight * engine::Director::getInstance()->getWinSize().height;
 }

@@ -6,12 +6,13 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/String.h"
+#include "engine/io/Plist.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/io/Plist.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/core/String.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 int Help::s_iIndex = 0;
@@ -55,8 +56,8 @@ void Help::setInfo() {
     if (const std::string* title = textAt(0); title && m_title) m_title->setString(*title);
     if (!m_textArea) return;
 
-    const float margin = 18 * Global::wScale;
-    const float gap = 8 * Global::wScale;
+    const float margin = 18 * GlobalDrawing::wScale;
+    const float gap = 8 * GlobalDrawing::wScale;
     const engine::Size view = m_textArea->getViewSize();
     std::vector<engine::LabelTTF*> paragraphs;
     float total = 0;
@@ -64,8 +65,8 @@ void Help::setInfo() {
         const std::string* text = textAt(i);
         if (!text) continue;
         engine::LabelTTF* label =
-            engine::LabelTTF::create(*text, "Helvetica", 24 * Global::wScale, engine::Size(view.width - 2 * margin, 0),
-                                     engine::TextHAlignment::Left);
+            engine::LabelTTF::create(*text, "Helvetica", 24 * GlobalDrawing::wScale,
+                                     engine::Size(view.width - 2 * margin, 0), engine::TextHAlignment::Left);
         label->setColor(engine::Color3B(0, 255, 255));
         label->setAnchorPoint(engine::Point(0, 1));
         label->setTag(static_cast<int>(i));

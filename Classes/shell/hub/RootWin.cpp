@@ -7,24 +7,27 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/CommonTitleLayer.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/Help.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/Screens.h"
 
 RootWin::RootWin() {
-    Global::instance()->rootWin = this;
+    GlobalRegistry::get()->rootWin = this;
     engine::NotificationCenter::getInstance()->addObserver(this, kResourceUpdate, [this](engine::Ref*) { initInfo(); });
 }
 
 RootWin::~RootWin() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kResourceUpdate);
-    Global::clearEntry(Global::instance()->rootWin, this);
+    GlobalRegistry::clearEntry(GlobalRegistry::get()->rootWin, this);
 }
 
 RootWin* RootWin::create() { return engine::createAutoreleased<RootWin>(); }
@@ -35,11 +38,11 @@ constexpr const char* kFrameClass = "CommonTitleLayer";
 }  // namespace
 
 RootWin* RootWin::open(engine::Node* parent) {
-    return dynamic_cast<RootWin*>(Global::openSubUI(kFrameFile, kFrameClass, RootWinLoader::loader(), parent));
+    return dynamic_cast<RootWin*>(GlobalWindows::openSubUI(kFrameFile, kFrameClass, RootWinLoader::loader(), parent));
 }
 
 engine::Node* RootWin::openTitleBar(engine::Node* parent) {
-    return Global::openSubUI(kFrameFile, kFrameClass, CommonTitleLayerLoader::loader(), parent);
+    return GlobalWindows::openSubUI(kFrameFile, kFrameClass, CommonTitleLayerLoader::loader(), parent);
 }
 
 bool RootWin::init() {
@@ -101,13 +104,13 @@ std::string RootWin::formatAmount(int amount) {
 
 std::string RootWin::lookHelpKey() {
     char key[48];
-    std::snprintf(key, sizeof key, "isLookHelp%d", Global::instance()->ownPlayer.id);
+    std::snprintf(key, sizeof key, "isLookHelp%d", GlobalPlayers::get()->ownPlayer.id);
     return key;
 }
 
 void RootWin::initInfo() {
     checkBackButton();
-    const PlayerRes& res = Global::instance()->ownPlayer.res;
+    const PlayerRes& res = GlobalPlayers::get()->ownPlayer.res;
     if (m_coins) m_coins->setString(formatAmount(res.coins));
     if (m_cash) m_cash->setString(formatAmount(res.cash));
     if (m_points) m_points->setString(std::to_string(res.partyPoint));
@@ -120,7 +123,7 @@ void RootWin::addContent(engine::Node* node) {
         float areaHeight = m_contentArea ? m_contentArea->getContentSize().height : 0.0f;
         float freeHeight = engine::Director::getInstance()->getWinSize().height - areaHeight;
         for (int tag : {1, 2, 3})
-            if (engine::Node* child = node->getChildByTag(tag); child && Global::scale != 1.0f)
+            if (engine::Node* child = node->getChildByTag(tag); child && GlobalDrawing::scale != 1.0f)
                 child->setPositionY(freeHeight / 2);
     }
     addChild(node, 0, kContentTag);
@@ -182,11 +185,11 @@ void RootWin::setHelpBtnState(bool shown) {
 
 void RootWin::selectHelpPage(int page) {
     Help::s_iIndex = page;
-    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(true);
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->setHelpBtnState(true);
 }
 
 void RootWin::leaveHelpPage() {
-    if (RootWin* frame = Global::instance()->rootWin) frame->setHelpBtnState(false);
+    if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->setHelpBtnState(false);
 }
 
 void RootWin::setAnimationManager(engine::AnimationManager* manager) {
@@ -204,7 +207,7 @@ void RootWin::on_btn_Back(engine::Ref*, engine::ControlEvent) { back(); }
 
 void RootWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<RootWin> protector(this);
-    Global::showRecharge();
+    GlobalWindows::showRecharge();
     close();
 }
 
@@ -217,5 +220,5 @@ void RootWin::on_btn_Help(engine::Ref*, engine::ControlEvent) {
     // Outside the club (no club scene) the page goes on the running scene, so the button still shows it.
     engine::Node* parent = Screens::get().clubScene();
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
-    Global::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
+    GlobalWindows::openSubUI("frm_Help.ccbi", "HelpLayer", HelpLoader::loader(), parent);
 }

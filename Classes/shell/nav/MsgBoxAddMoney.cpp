@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxAddMoney* MsgBoxAddMoney::create() { return engine::createAutoreleased<MsgBoxAddMoney>(); }
@@ -22,7 +22,7 @@ bool MsgBoxAddMoney::ccTouchBegan(engine::Touch*, engine::Event*) {
     if (isClosed()) return true;
     int amount = m_amount;
     clear();  // may release this; only the local amount is used after
-    if (ItemObjectLayer* items = Global::instance()->itemObjectLayer) items->startCreatMoneySprite(amount);
+    if (ItemObjectLayer* items = GlobalRegistry::get()->itemObjectLayer) items->startCreatMoneySprite(amount);
     return true;
 }
 

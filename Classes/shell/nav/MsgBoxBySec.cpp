@@ -4,8 +4,9 @@
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
 #include "club/UIFitmentRootLayer.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
 
 MsgBoxBySec* MsgBoxBySec::create() { return engine::createAutoreleased<MsgBoxBySec>(); }
 
@@ -17,7 +18,7 @@ void MsgBoxBySec::initInfo(const std::string& text, int mode) {
 void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     if (isClosed()) return;
     engine::RefPtr<MsgBoxBySec> protector(this);  // the decoration's steps may take the scene down
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     if (m_mode == 0) {
         if (hub->itemObjectManager) hub->itemObjectManager->recoverItemObject();
     } else if (m_mode == 1) {

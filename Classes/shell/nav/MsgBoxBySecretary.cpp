@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "club/GameScene.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/widgets/ColorTTF.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RootWin.h"
+#include "shell/widgets/ColorTTF.h"
 #include "staff/HireWin.h"
 
 namespace {
@@ -72,11 +75,12 @@ void MsgBoxBySecretary::on_btn_OK(engine::Ref*, engine::ControlEvent) {
 }
 
 void MsgBoxBySecretary::openHiring() {
-    GameScene* club = Global::instance()->gameScene;
+    GameScene* club = GlobalRegistry::get()->gameScene;
     if (!club) return;
     auto* frame = RootWin::open(club);
     if (!frame) return;
-    engine::Node* hire = Global::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
+    engine::Node* hire =
+        GlobalWindows::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
     if (hire)
         frame->addContent(hire);
     else

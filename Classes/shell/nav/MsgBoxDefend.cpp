@@ -5,12 +5,14 @@
 
 #include "club/DefendMessage.h"
 #include "data/ConfigLogic.h"
+#include "data/Player.h"
 #include "data/VipConfig.h"
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxDefend* MsgBoxDefend::create() { return engine::createAutoreleased<MsgBoxDefend>(); }
@@ -49,14 +51,14 @@ void MsgBoxDefend::initInfo(const DefendMessage* message) {
         if (m_exp) m_exp->setString(std::to_string(message->experience));
         if (m_item) {
             if (m_showItem) {
-                Global::changeSpriteWithPlist(message->itemPicture, m_item.get());
+                GlobalDrawing::changeSpriteWithPlist(message->itemPicture, m_item.get());
                 setItemName(message->itemName);
             } else {
                 m_item->setVisible(false);
             }
         }
     }
-    const Player& own = Global::instance()->ownPlayer;
+    const Player& own = GlobalPlayers::get()->ownPlayer;
     const VipConfig* vip = ConfigLogic::create()->getVipConfig(own.vip);
     char text[96];
     std::snprintf(text, sizeof text, "今日打流氓 %d/%d", own.res.hitTimes, vip ? vip->fightTime : 0);

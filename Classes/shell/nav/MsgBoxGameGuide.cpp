@@ -2,9 +2,11 @@
 #include "shell/nav/MsgBoxGameGuide.h"
 
 #include "club/GameScene.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/hub/Global.h"
+#include "engine/ui/ControlButton.h"
+#include "shell/hub/GlobalGuideState.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/UIFriendsLayer.h"
 
@@ -36,13 +38,13 @@ void MsgBoxGameGuide::removeSelf(engine::Ref*, engine::ControlEvent) {
     int number = m_guideNumber;
     close();  // may release this; only the local number is used after
     if (number == 1) {
-        Global::showGameGuide(2, nullptr);
+        GlobalWindows::showGameGuide(2, nullptr);
     } else if (number == 8) {
-        Global::addFriendHand = true;
-        GameScene* club = Global::instance()->gameScene;
+        GlobalGuideState::addFriendHand = true;
+        GameScene* club = GlobalRegistry::get()->gameScene;
         engine::Node* friends = club ? club->getChildByTag(kFriendsWindowTag) : nullptr;
         auto* hub = friends ? dynamic_cast<UIFriendsLayer*>(friends->getChildByTag(UIFriendsLayer::kTag)) : nullptr;
-        if (hub) Global::showGameGuide(18, hub->getChildByTag(kRecommendedListTag));
+        if (hub) GlobalWindows::showGameGuide(18, hub->getChildByTag(kRecommendedListTag));
     }
 }
 

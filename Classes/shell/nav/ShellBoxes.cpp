@@ -3,6 +3,10 @@
 
 #include "club/GameScene.h"
 #include "data/SettingLogic.h"
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -19,25 +23,26 @@
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
 #include "party_legacy/UIPartySelectorLayer.h"
 #include "shell/boxes/MsgBox.h"
-#include "shell/nav/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
 #include "shell/boxes/MsgBoxByParty.h"
-#include "shell/nav/MsgBoxBySec.h"
-#include "shell/nav/MsgBoxBySecretary.h"
-#include "shell/nav/MsgBoxDefend.h"
 #include "shell/boxes/MsgBoxExtension.h"
 #include "shell/boxes/MsgBoxForHelper.h"
-#include "shell/nav/MsgBoxGameGuide.h"
 #include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
-#include "shell/nav/MsgBoxLevelUp.h"
 #include "shell/boxes/MsgBoxSystemOpen.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/MsgBoxWineUnlock.h"
 #include "shell/boxes/NoticeManager.h"
 #include "shell/hub/CommonCCBI.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalRegistry.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/RootWin.h"
+#include "shell/nav/MsgBoxAddMoney.h"
+#include "shell/nav/MsgBoxBySec.h"
+#include "shell/nav/MsgBoxBySecretary.h"
+#include "shell/nav/MsgBoxDefend.h"
+#include "shell/nav/MsgBoxGameGuide.h"
+#include "shell/nav/MsgBoxLevelUp.h"
 #include "shell/widgets/HintArrow.h"
 #include "shell/widgets/NumAction.h"
 #include "shop/ViewRecharge.h"
@@ -63,7 +68,7 @@ engine::AnimationManager* animationManagerOf(engine::Node* root) {
 MsgBoxWin* openGeneralBox(const char* file, const char* className, int z) {
     engine::Scene* scene = runningScene();
     if (!scene) return nullptr;
-    engine::Node* root = Global::openSubUI(file, className, MsgBoxWinLoader::loader(), scene);
+    engine::Node* root = GlobalWindows::openSubUI(file, className, MsgBoxWinLoader::loader(), scene);
     auto* box = dynamic_cast<MsgBoxWin*>(root);
     if (!box) {
         if (root) root->removeFromParentAndCleanup(true);
@@ -79,7 +84,7 @@ constexpr int kDefaultZ = -1;
 template <class Box, class BoxLoader>
 Box* openBox(const char* file, const char* className, engine::Node* parent, int z) {
     if (!parent) return nullptr;
-    engine::Node* root = Global::openSubUI(file, className, BoxLoader::loader(), parent);
+    engine::Node* root = GlobalWindows::openSubUI(file, className, BoxLoader::loader(), parent);
     auto* box = dynamic_cast<Box*>(root);
     if (!box) {
         if (root) root->removeFromParentAndCleanup(true);
@@ -89,12 +94,12 @@ Box* openBox(const char* file, const char* className, engine::Node* parent, int 
     return box;
 }
 
-engine::Node* clubScene() { return Global::instance()->gameScene; }
+engine::Node* clubScene() { return GlobalRegistry::get()->gameScene; }
 
 // Adds a marker layout under its tag unless the node has one already.
 void addMarker(engine::Node* node, int tag, const char* file, const char* className, engine::NodeLoader* loader) {
     if (!node || node->getChildByTag(tag)) return;
-    if (engine::Node* marker = Global::openSubUI(file, className, loader, node)) marker->setTag(tag);
+    if (engine::Node* marker = GlobalWindows::openSubUI(file, className, loader, node)) marker->setTag(tag);
 }
 
 }  // namespace
@@ -104,8 +109,8 @@ void addMarker(engine::Node* node, int tag, const char* file, const char* classN
 engine::Node* ShellBoxes::openWaitWin(const char* text) {
     engine::Scene* scene = runningScene();
     if (!scene) return nullptr;
-    auto* win = dynamic_cast<LoadingWaitWin*>(Global::openSubUI("hint_LoadingToScene.ccbi", "HintLoadingToSceneLayer",
-                                                                LoadingWaitWinLoader::loader(), scene));
+    auto* win = dynamic_cast<LoadingWaitWin*>(GlobalWindows::openSubUI(
+        "hint_LoadingToScene.ccbi", "HintLoadingToSceneLayer", LoadingWaitWinLoader::loader(), scene));
     if (!win) return nullptr;
     if (text) win->setLabText(text);
     return win;
@@ -113,7 +118,8 @@ engine::Node* ShellBoxes::openWaitWin(const char* text) {
 
 void ShellBoxes::openloadingWin(engine::Node* node) {
     if (!node) return;
-    engine::Node* root = Global::openSubUI("frm_SceneChange.ccbi", "SceneChangeLayer", LoadingWinLoader::loader(), nullptr);
+    engine::Node* root =
+        GlobalWindows::openSubUI("frm_SceneChange.ccbi", "SceneChangeLayer", LoadingWinLoader::loader(), nullptr);
     auto* win = dynamic_cast<LoadingWin*>(root);
     if (!win) return;
     node->addChild(win, kSceneChangeZ, Boxes::kSceneChangeTag);
@@ -130,7 +136,7 @@ void ShellBoxes::showLoadingBox(engine::Node* node) {
     engine::Node* parent = node ? node : runningScene();
     if (!parent) return;
     engine::Node* box =
-        Global::openSubUI("loadingtoscene.ccbi", "LoadingToScene", LoadingToSceneLoader::loader(), nullptr);
+        GlobalWindows::openSubUI("loadingtoscene.ccbi", "LoadingToScene", LoadingToSceneLoader::loader(), nullptr);
     // On the running scene the box keeps its layout's z order; over a node it goes on top.
     if (box) parent->addChild(box, node ? kLoadingBoxZ : box->getZOrder(), Boxes::kLoadingBoxTag);
 }
@@ -306,8 +312,8 @@ void ShellBoxes::showTextNoticeBoard(const std::string& text) { NoticeManager::s
 bool ShellBoxes::openBroadcast() {
     engine::Scene* scene = runningScene();
     if (!scene) return false;
-    auto* win = dynamic_cast<UIBroadcastLayer*>(
-        Global::openSubUI("hint_HornWordSay.ccbi", "HintHornWorldSayLayer", UIBroadcastLayerLoader::loader(), nullptr));
+    auto* win = dynamic_cast<UIBroadcastLayer*>(GlobalWindows::openSubUI(
+        "hint_HornWordSay.ccbi", "HintHornWorldSayLayer", UIBroadcastLayerLoader::loader(), nullptr));
     if (!win) return false;
     scene->addChild(win, kInputZ);
     win->setType(0);
@@ -316,8 +322,8 @@ bool ShellBoxes::openBroadcast() {
 
 bool ShellBoxes::openBroadcastForSuperView(engine::Node* node, int type, int partyId) {
     if (!node) return false;
-    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
-        Global::openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
+    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(GlobalWindows::openSubUI(
+        "xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
     if (!win) return false;
     node->addChild(win, kInputZ);
     win->setType(type);
@@ -329,7 +335,7 @@ bool ShellBoxes::openExChangeBroadcast() {
     engine::Scene* scene = runningScene();
     if (!scene) return false;
     auto* win = dynamic_cast<ViewExchange*>(
-        Global::openSubUI("hint_Exchange.ccbi", "HintBoxExchageLayer", ViewExchangeLoader::loader(), nullptr));
+        GlobalWindows::openSubUI("hint_Exchange.ccbi", "HintBoxExchageLayer", ViewExchangeLoader::loader(), nullptr));
     if (!win) return false;
     scene->addChild(win, kInputZ);
     win->setType(2);
@@ -337,10 +343,10 @@ bool ShellBoxes::openExChangeBroadcast() {
 }
 
 bool ShellBoxes::sendMsgToFriends(Neighbor* neighbor) {
-    Global* hub = Global::instance();
+    GlobalRegistry* hub = GlobalRegistry::get();
     if (!hub->gameScene) return false;
-    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(
-        Global::openSubUI("xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
+    auto* win = dynamic_cast<UISeneMessageBoxLayer*>(GlobalWindows::openSubUI(
+        "xiaoxikuang.ccbi", "UISeneMessageBoxLayer", UISeneMessageBoxLayerLoader::loader(), nullptr));
     if (!win) return false;
     hub->gameScene->addChild(win, kInputZ);
     win->setNeighbor(neighbor);
@@ -349,17 +355,17 @@ bool ShellBoxes::sendMsgToFriends(Neighbor* neighbor) {
 }
 
 void ShellBoxes::showRecharge() {
-    if (GameScene* club = Global::instance()->gameScene)
-        Global::openSubUI("frm_Recharge.ccbi", "RecharseLayer", ViewRechargeLoader::loader(), club);
+    if (GameScene* club = GlobalRegistry::get()->gameScene)
+        GlobalWindows::openSubUI("frm_Recharge.ccbi", "RecharseLayer", ViewRechargeLoader::loader(), club);
 }
 
 void ShellBoxes::showSecretaryMessage(int index, const std::string& text) {
-    GameScene* club = Global::instance()->gameScene;
+    GameScene* club = GlobalRegistry::get()->gameScene;
     if (!club || runningScene() != club) return;
     if (SettingLogic::create()->getSECHint()) {
         if (!club->secretaryMessage)
             club->secretaryMessage = dynamic_cast<SecretaryMessage*>(
-                Global::openSubUI("xinshoutisi.ccbi", "secretary", SecretaryMessageLoader::loader(), club));
+                GlobalWindows::openSubUI("xinshoutisi.ccbi", "secretary", SecretaryMessageLoader::loader(), club));
         if (club->secretaryMessage) club->secretaryMessage->setIndex(index, text);
     } else if (SecretaryMessage* shown = club->secretaryMessage) {
         club->secretaryMessage = nullptr;

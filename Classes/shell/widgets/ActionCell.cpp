@@ -2,7 +2,8 @@
 #include "shell/widgets/ActionCell.h"
 
 #include "engine/actions/Actions.h"
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
 ActionCell* ActionCell::create() { return engine::createAutoreleased<ActionCell>(); }
@@ -23,7 +24,7 @@ void ActionCell::setAnimationManager(engine::AnimationManager* manager) {
 }
 
 void ActionCell::setIconInfo(const std::string& iconName, engine::FiniteTimeAction* action) {
-    Global::changeSpriteWithPlist(iconName, m_icon.get());
+    GlobalDrawing::changeSpriteWithPlist(iconName, m_icon.get());
     if (!action) return;
     runAction(engine::Sequence::create(
         action, engine::CallFuncN::create(this, callfuncN_selector(ActionCell::completeCallback))));

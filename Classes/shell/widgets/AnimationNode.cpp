@@ -2,8 +2,9 @@
 #include "shell/widgets/AnimationNode.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/widgets/AnimationNodeCCBILayer.h"
-#include "shell/hub/Global.h"
 
 AnimationNode* AnimationNode::create() { return engine::createAutoreleased<AnimationNode>(); }
 
@@ -17,8 +18,8 @@ void AnimationNode::loadCCBI(const std::string& file, const std::string& sequenc
                              const std::string& notificationName, int count) {
     m_count = count;
     m_notificationName = notificationName;
-    engine::Node* root = Global::openSubUI(file.c_str(), AnimationNodeCCBILayer::kClassName,
-                                           AnimationNodeCCBILayerLoader::loader(), this);
+    engine::Node* root = GlobalWindows::openSubUI(file.c_str(), AnimationNodeCCBILayer::kClassName,
+                                                  AnimationNodeCCBILayerLoader::loader(), this);
     if (!root) return;
     auto* manager = dynamic_cast<engine::AnimationManager*>(root->getUserObject());
     if (!manager) return;

@@ -5,7 +5,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/RetinaTools.h"
 
 CFLabelTTF* CFLabelTTF::createWith(std::string_view fontName, float fontSize, std::string_view pictureName) {
@@ -45,7 +45,7 @@ bool CFLabelTTF::initWithChatSprite(std::string_view pictureName) {
 }
 
 void CFLabelTTF::setString(std::string_view text) {
-    const float w = Global::wScale;
+    const float w = GlobalDrawing::wScale;
     m_label->setString(text);
     m_label->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_label->setFontSize(16 * w);

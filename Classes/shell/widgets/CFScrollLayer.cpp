@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/widgets/CFScrollCellNode.h"
-#include "shell/hub/Global.h"
 
 CFScrollLayer* CFScrollLayer::create(const engine::Size& size, int visibleRows, int itemsPerRow) {
     auto* list = new CFScrollLayer();
@@ -54,7 +56,7 @@ void CFScrollLayer::setCellLoader(engine::NodeLoader* (*loader)()) { g_cellLoade
 engine::Node* CFScrollLayer::getNode(engine::Ref* item) {
     auto* name = dynamic_cast<engine::String*>(item);
     if (!name || name->empty()) return nullptr;
-    return Global::openNode(name->getCString(), nullptr, g_cellLoader ? g_cellLoader() : nullptr, nullptr);
+    return GlobalWindows::openNode(name->getCString(), nullptr, g_cellLoader ? g_cellLoader() : nullptr, nullptr);
 }
 
 void CFScrollLayer::loadingDataAry(engine::Array* items) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Geometry.h"
 #include "engine/input/IMEDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Texture2D.h"
-#include "engine/input/Touch.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
 
 CursorTextField* CursorTextField::textFieldWithPlaceHolder(const engine::Size& boxSize, std::string_view placeholder,
                                                            std::string_view fontName, float fontSize) {
@@ -32,7 +33,7 @@ CursorTextField* CursorTextField::textFieldWithPlaceHolder(const engine::Size& b
 CursorTextField::~CursorTextField() { setDelegate(nullptr); }
 
 void CursorTextField::initCursorSprite(int fontSize) {
-    const int height = static_cast<int>(static_cast<float>(fontSize) * Global::hScale);
+    const int height = static_cast<int>(static_cast<float>(fontSize) * GlobalDrawing::hScale);
     m_inputText.clear();
     if (height <= 0) return;
     const std::vector<unsigned char> pixels(static_cast<std::size_t>(3 * height) * 4, 0xff);  // opaque white
@@ -143,7 +144,7 @@ void CursorTextField::onEnter() {
     engine::TextFieldTTF::onEnter();
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
     if (!m_fontScaled) {
-        setFontSize(getFontSize() * Global::hScale);
+        setFontSize(getFontSize() * GlobalDrawing::hScale);
         m_fontScaled = true;
     }
     setDelegate(this);

@@ -2,10 +2,11 @@
 #include "shell/widgets/GetItemAction.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Ref.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/widgets/ActionCell.h"
-#include "shell/hub/Global.h"
 
 GetItemAction* GetItemAction::create() { return engine::createAutoreleased<GetItemAction>(); }
 
@@ -30,7 +31,7 @@ void GetItemAction::intervalUpdate(float) {
     auto* name = dynamic_cast<engine::String*>(m_iconNames->objectAtIndex(static_cast<unsigned int>(m_next)));
     // A layout that cannot be read, or an entry that is no name, shows nothing for that item.
     engine::Node* root =
-        Global::openSubUI(ActionCell::kLayoutFile, ActionCell::kClassName, ActionCellLoader::loader(), nullptr);
+        GlobalWindows::openSubUI(ActionCell::kLayoutFile, ActionCell::kClassName, ActionCellLoader::loader(), nullptr);
     if (auto* cell = dynamic_cast<ActionCell*>(root); cell && name) {
         auto* manager = dynamic_cast<engine::AnimationManager*>(cell->getUserObject());
         if (manager) manager->setDelegate(cell);

@@ -5,7 +5,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/hub/Global.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -45,9 +46,9 @@ bool MenuUnlockEffect::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 void MenuUnlockEffect::initMenu() {
-    const Unlock* unlock = unlockAt(Global::instance()->ownPlayer.res.level);
+    const Unlock* unlock = unlockAt(GlobalPlayers::get()->ownPlayer.res.level);
     if (!unlock) return;
-    Global::changeSpriteWithPlist(unlock->frame, m_menu.get());
+    GlobalDrawing::changeSpriteWithPlist(unlock->frame, m_menu.get());
     if (m_name) m_name->setString(unlock->name);
 }
 

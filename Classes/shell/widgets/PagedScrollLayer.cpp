@@ -6,10 +6,12 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
-#include "shell/hub/Global.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/GlobalClubState.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -205,7 +207,7 @@ void PagedScrollLayer::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         }
     }
     moveToPage(selected);
-    Global::instance()->friendHomePage = selected;
+    GlobalClubState::get()->friendHomePage = selected;
 }
 
 void PagedScrollLayer::ccTouchCancelled(engine::Touch* touch, engine::Event*) {

@@ -1,7 +1,8 @@
 // A firework that goes once its timeline has played.
 #include "shell/widgets/ParticleEffectsFireworksObject.h"
 
-#include "shell/hub/Global.h"
+#include "engine/core/Ref.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/widgets/ParticleEffectsCCBILayer.h"
 
 ParticleEffectsFireworksObject* ParticleEffectsFireworksObject::create() {
@@ -13,8 +14,8 @@ ParticleEffectsFireworksObject::~ParticleEffectsFireworksObject() {
 }
 
 void ParticleEffectsFireworksObject::loadCCBI(const std::string& file) {
-    engine::Node* root = Global::openSubUI(file.c_str(), ParticleEffectsCCBILayer::kClassName,
-                                           ParticleEffectsCCBILayerLoader::loader(), this);
+    engine::Node* root = GlobalWindows::openSubUI(file.c_str(), ParticleEffectsCCBILayer::kClassName,
+                                                  ParticleEffectsCCBILayerLoader::loader(), this);
     if (!root) return;
     auto* manager = dynamic_cast<engine::AnimationManager*>(root->getUserObject());
     if (!manager) return;

@@ -1,10 +1,13 @@
 // Options window: tab switching, the page contents and the scrolling help and about pages.
 #include "shell/widgets/UIOptionLayer.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
-#include "shell/hub/Global.h"
+#include "engine/scene/Director.h"
+#include "shell/hub/GlobalDrawing.h"
+#include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -96,7 +99,7 @@ void UIOptionLayer::setButton(int page, engine::ControlButton* tab) {
     removeNode();
     m_page = page;
     createNode();
-    Global::setDisableButton(m_selectedTab, tab);  // the tab now shown is disabled
+    GlobalDrawing::setDisableButton(m_selectedTab, tab);  // the tab now shown is disabled
     m_selectedTab = tab;
 }
 
@@ -122,10 +125,10 @@ void UIOptionLayer::createNode() {
         return;
     }
     if (m_page == kSettingsPage || m_page == kServicePage) {
-        m_subPage = Global::openSubUI(page.file, page.className, page.loader(), this);
+        m_subPage = GlobalWindows::openSubUI(page.file, page.className, page.loader(), this);
         return;
     }
-    engine::Node* content = Global::openSubUI(page.file, page.className, page.loader(), nullptr);
+    engine::Node* content = GlobalWindows::openSubUI(page.file, page.className, page.loader(), nullptr);
     if (!content || !m_scrollView) return;
     m_scrollView->setContainer(content);
     m_scrollView->setTouchEnabled(true);
@@ -146,4 +149,4 @@ void UIOptionLayer::onCsBtnClicked(engine::Ref*, engine::ControlEvent) { setButt
 
 void UIOptionLayer::onCloseButton(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
-void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { Global::gotoAccountCenter(); }
+void UIOptionLayer::onAccountCenterClicked(engine::Ref*, engine::ControlEvent) { GlobalWindows::gotoAccountCenter(); }
