@@ -1,23 +1,17 @@
 // The hub's state: construction, session reads and settings.
 #include "shell/hub/Global.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "data/SaveUserInfo.h"
 #include "data/SettingLogic.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Navigator.h"
 #include "shell/hub/ShellSettings.h"
-#include "shell/util/Base64.h"
 
 bool GlobalGuideState::addFriendHand = false;
 
+// The parts are the hub's bases: each part's get() is the one hub.
 GlobalRegistry* GlobalRegistry::get() { return Global::instance(); }
 GlobalClubState* GlobalClubState::get() { return Global::instance(); }
 GlobalPartyState* GlobalPartyState::get() { return Global::instance(); }
