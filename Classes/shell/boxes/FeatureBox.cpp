@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
@@ -53,4 +54,13 @@ void FeatureBox::showSecretary(engine::Sprite* sprite) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (!frames->hasSpriteFrame(frame)) frames->addSpriteFramesWithFile("MassageBox.plist");
     GlobalDrawing::changeSpriteWithPlist(frame, sprite);
+}
+
+MemberBindings FeatureBox::secretaryMembers(engine::RefPtr<engine::LabelTTF>& message,
+                                            engine::RefPtr<engine::ControlButton>& ok,
+                                            engine::RefPtr<engine::ControlButton>& cancel,
+                                            engine::RefPtr<engine::Sprite>& secretary) {
+    MemberBindings table;
+    table.add("lab_Msg", message).add("btn_OK", ok).add("btn_Cancel", cancel).add("img_Secretary", secretary);
+    return table;
 }

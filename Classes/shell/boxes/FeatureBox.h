@@ -7,9 +7,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/input/TouchDispatcher.h"
+#include "shell/hub/MemberBindings.h"
 
 namespace engine {
 class ControlButton;
+class LabelTTF;
 class Sprite;
 }  // namespace engine
 
@@ -36,6 +38,10 @@ public:
     static void raiseButtons(const std::vector<engine::ControlButton*>& buttons, int priority);
     // The secretary figure of the current picture set ("img_Secretary_%d.png"); nothing when unbound.
     static void showSecretary(engine::Sprite* sprite);
+    // The members of every box the secretary speaks: "lab_Msg", "btn_OK", "btn_Cancel" and "img_Secretary".
+    static MemberBindings secretaryMembers(engine::RefPtr<engine::LabelTTF>& message, engine::RefPtr<engine::ControlButton>& ok,
+                                           engine::RefPtr<engine::ControlButton>& cancel,
+                                           engine::RefPtr<engine::Sprite>& secretary);
 
 protected:
     FeatureBox(int boxPriority, int buttonPriority, bool takesTouches = true)

@@ -32,12 +32,7 @@ bool MsgBoxWin::init() {
 
 bool MsgBoxWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_Msg", m_msg)
-                            .add("btn_OK", m_ok)
-                            .add("btn_Cancel", m_cancel)
-                            .add("img_Secretary", m_secretary),
-                        memberName, node);
+    return BIND_MEMBERS(FeatureBox::secretaryMembers(m_msg, m_ok, m_cancel, m_secretary), memberName, node);
 }
 
 engine::SEL_CCControlHandler MsgBoxWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {

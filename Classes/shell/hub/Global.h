@@ -1,14 +1,12 @@
-// The hub of the process: live window and map pointers, the two player records, session values and flags.
+// The hub of the process: the session and launch values, on top of the parts that hold the windows, the players
+// and each feature's shared state.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "net/RequestSession.h"
 #include "shell/hub/GlobalClubState.h"
@@ -23,23 +21,8 @@
 #include "shell/util/ItemDataManager.h"
 
 namespace engine {
-class AnimationManager;
-class ControlButton;
-class LabelTTF;
-class RenderTexture;
-class ScrollView;
 class Node;
-class Sprite;
-class NodeLoader;
-class Scene;
 }
-
-class CommonMessage;
-class DefendMessage;
-class MsgBoxDelegate;
-class GateInfo;
-class LoginMainWin;
-class Neighbor;
 
 // A plain class whose fields other code reads and writes in place; main thread only.
 // Its helpers, the two players and the state of the club view, the party, the guide and the window registry are parts
@@ -76,10 +59,8 @@ public:
     // repair notifications, then the shared command observers; their handlers reach the hub through instance().
     void onInstanceReady();
 
-    // ---- club view ----
+    // ---- session and launch values ----
     int displayMode = 0;  // 0 high definition, 1 double-density small screen, 2 low definition
-
-    // ---- session values ----
     // The request session's values, held by the request layer (a new hub starts them empty).
     int& loginValue = RequestSession::current().loginValue;                // login reply "lt"
     std::string& sessionText = RequestSession::current().sessionText;      // login reply "s"

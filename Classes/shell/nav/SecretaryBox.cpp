@@ -17,12 +17,7 @@ void SecretaryBox::onEnter() {
 
 bool SecretaryBox::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_Msg", m_msg)
-                            .add("btn_OK", m_ok)
-                            .add("btn_Cancel", m_cancel)
-                            .add("img_Secretary", m_secretary),
-                        memberName, node);
+    return BIND_MEMBERS(secretaryMembers(m_msg, m_ok, m_cancel, m_secretary), memberName, node);
 }
 
 engine::SEL_CCControlHandler SecretaryBox::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
