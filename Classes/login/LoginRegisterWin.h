@@ -33,6 +33,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
+    void registerCompleteCallBack(engine::Ref* object);
+    void onekeyCompleteCallBack(engine::Ref* object);
     void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_QuickRegister(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
@@ -45,11 +47,6 @@ public:
     engine::EditBox* getPasswordBox() const { return m_form.password.get(); }
 
 private:
-    // The registration reply: the new user's id loads the player; anything else gives the boxes back.
-    void registerCompleteCallBack(engine::Ref* object);
-    // The one-tap reply: its credentials go to the login window this window opens on quitting.
-    void onekeyCompleteCallBack(engine::Ref* object);
-
     AccountForm m_form;
     int m_pending = kIdle;
     // The one-tap reply's "name" and "pw", held only until the login window takes them.
