@@ -1,19 +1,16 @@
 // The quest book: daily and main tasks under two tabs, with the free refresh.
 #include "guide/TaskRootWin.h"
 
-#include <cstdio>
-
 #include "club/ClubNotifications.h"
-#include "data/ConfigLogic.h"
 #include "data/PingLogic.h"
 #include "data/Player.h"
-#include "data/VipConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "guide/FreeRefreshes.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/GlobalPlayers.h"
@@ -177,20 +174,7 @@ void TaskRootWin::refresh() {
     createTask(m_tab);
 }
 
-void TaskRootWin::setVip() {
-    const Player& own = GlobalPlayers::get()->ownPlayer;
-    const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
-    const int allowed = row ? row->taskRefresh : 0;
-    if (own.vip == 0 && m_refresh) m_refresh->setEnabled(false);
-    int left = allowed - own.res.taskRefresh;
-    if (left < 1) {
-        if (m_refresh) m_refresh->setEnabled(false);
-        left = 0;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, kLeftFormat, left);
-    if (m_leftChance) m_leftChance->setString(text);
-}
+void TaskRootWin::setVip() { showFreeRefreshes(m_refresh.get(), m_leftChance.get(), kLeftFormat); }
 
 // ---- layout binding ----
 

@@ -18,6 +18,7 @@
 #include "engine/ui/ControlButton.h"
 #include "events/Reward.h"
 #include "guide/Task.h"
+#include "guide/TaskListParts.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecPanelWin.h"
 #include "party/PartyListWin.h"
@@ -48,18 +49,12 @@ const char* const kMarkNames[TaskWin::kRows] = {"img_QuestCompleteHint_1", "img_
                                                 "img_QuestCompleteHint_3", "img_QuestCompleteHint_4",
                                                 "img_QuestCompleteHint_5"};
 
-// The quick button's pictures of each kind that has a jump: normal, highlighted and disabled.
-struct QuickPictures {
-    std::vector<int> kinds;
-    const char* normal;
-    const char* highlighted;
-};
 const QuickPictures kQuickPictures[] = {
     {{1}, "btn_Quickto_Wine_1.png", "btn_Quickto_Wine_2.png"},
     {{2}, "btn_Quickto_Expand_1.png", "btn_Quickto_Expand_2.png"},
     {{3}, "btn_Quickto_Levelup_1.png", "btn_Quickto_Levelup_2.png"},
     {{8}, "btn_Quickto_Decorate_1.png", "btn_Quickto_Decorate_2.png"},
-    {{11, 12, 13, 14, 22}, "btn_Quickto_Party_1.png", "btn_Quickto_Party_2.png"},
+    {{std::begin(kPartyTaskKinds), std::end(kPartyTaskKinds)}, "btn_Quickto_Party_1.png", "btn_Quickto_Party_2.png"},
     {{16, 17, 20, 23, 26, 29}, "btn_Quickto_Friend_1.png", "btn_Quickto_Friend_2.png"},
     {{5, 33, 34, 39}, "btn_Quickto_Hire_1.png", "btn_Quickto_Hire_2.png"},
     {{27}, "btn_Quickto_Store_1.png", "btn_Quickto_Store_2.png"},
@@ -70,13 +65,6 @@ const QuickPictures kQuickPictures[] = {
     {{43}, "btn_Quickto_Clothing_1.png", "btn_Quickto_Clothing_2.png"},
     {{44}, "btn_Quickto_SelfInformation_1.png", "btn_Quickto_SelfInformation_2.png"},
 };
-
-const QuickPictures* picturesOf(int kind) {
-    for (const QuickPictures& p : kQuickPictures)
-        for (int k : p.kinds)
-            if (k == kind) return &p;
-    return nullptr;
-}
 
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
@@ -162,10 +150,7 @@ engine::LabelTTF* TaskWin::getLabel(const char* member) const {
     return nullptr;
 }
 
-ColorTTF* TaskWin::getMarkup() const {
-    engine::Node* parent = m_information ? m_information->getParent() : nullptr;
-    return parent ? dynamic_cast<ColorTTF*>(parent->getChildByTag(kMarkupTag)) : nullptr;
-}
+ColorTTF* TaskWin::getMarkup() const { return markupOver(m_information.get(), kMarkupTag); }
 
 engine::Node* TaskWin::arrow(int tag) const { return m_rewardBack ? m_rewardBack->getChildByTag(tag) : nullptr; }
 
@@ -180,21 +165,10 @@ void TaskWin::start(int tab) {
             GlobalWindows::addArrow(m_rewardBack.get());
             engine::Node* added = m_rewardBack->getChildByTag(kArrowTag);
             if (!added) continue;
-            added->setAnchorPoint(engine::Point(0.5f, -0.12f));
-            if (button) added->setPosition(button->getPosition());
-            added->setTag(tag);
+            placePointer(added, button, tag);
         }
     }
-    engine::Node* descParent = m_information ? m_information->getParent() : nullptr;
-    if (descParent && !descParent->getChildByTag(kMarkupTag)) {
-        const float width = m_information->getDimensions().width > 0 ? m_information->getDimensions().width
-                                                                      : m_information->getContentSize().width;
-        ColorTTF* markup = ColorTTF::create(m_information->getString(), m_information->getFontName(),
-                                            m_information->getFontSize(), width);
-        markup->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        markup->setPosition(m_information->getPosition());
-        descParent->addChild(markup, markup->getZOrder(), kMarkupTag);
-    }
+    addMarkupOver(m_information.get(), kMarkupTag);
 
     TaskLogic* logic = TaskLogic::create();
     m_tasks = engine::RefPtr<engine::Array>(tab == 0 ? logic->getDailyTasks() : logic->getRuningTask());
@@ -298,11 +272,7 @@ void TaskWin::setInfo(int position) {
     } else {
         if (m_claim) m_claim->setEnabled(true);
         if (m_cash) m_cash->setEnabled(false);
-        if (m_quick) {
-            m_quick->setTouchEnabled(false);
-            m_quick->setVisible(false);
-        }
-        if (quickArrow) quickArrow->setVisible(false);
+        hideQuickJump(m_quick.get(), quickArrow);
         if (claimArrow) claimArrow->setVisible(true);
     }
 
@@ -324,15 +294,10 @@ void TaskWin::setInfo(int position) {
 
 void TaskWin::setQucikButton() {
     const int kind = m_selected ? m_selected->type : 0;
-    if (const QuickPictures* pictures = picturesOf(kind)) {
+    if (const QuickPictures* pictures = quickPicturesOf(kQuickPictures, kind))
         changeQuickButton(pictures->normal, pictures->highlighted, pictures->highlighted);
-    } else {
-        if (m_quick) {
-            m_quick->setTouchEnabled(false);
-            m_quick->setVisible(false);
-        }
-        if (engine::Node* quickArrow = arrow(kQuickArrowTag)) quickArrow->setVisible(false);
-    }
+    else
+        hideQuickJump(m_quick.get(), arrow(kQuickArrowTag));
     engine::Node* area = getParent();
     if (!area) return;
     if (kind == kKindClaimDaily) {
@@ -347,13 +312,7 @@ void TaskWin::setQucikButton() {
 }
 
 void TaskWin::changeQuickButton(const char* normal, const char* highlighted, const char* disabled) {
-    if (!m_quick) return;
-    m_quick->setTouchEnabled(true);
-    m_quick->setVisible(true);
-    if (engine::Node* quickArrow = arrow(kQuickArrowTag)) quickArrow->setVisible(true);
-    GlobalDrawing::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
-    GlobalDrawing::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
-    GlobalDrawing::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
+    showQuickJump(m_quick.get(), arrow(kQuickArrowTag), normal, highlighted, disabled);
 }
 
 // ---- the quick jump ----
@@ -398,14 +357,6 @@ void TaskWin::doByTaskType() {
             }
             break;
         }
-        // The party kinds show the party picture on their button and go to the party list.
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 22:
-            intoFrame<PartyListWin>(frame, "frm_PartyList.ccbi", "PartyListLayer", PartyListWinLoader::loader());
-            break;
         case 16:
             if (auto* friends = intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()))
                 friends->setTask(true);
@@ -461,6 +412,9 @@ void TaskWin::doByTaskType() {
             break;
         }
         default:
+            // The party kinds show the party picture on their button and go to the party list.
+            if (isPartyTask(kind))
+                intoFrame<PartyListWin>(frame, "frm_PartyList.ccbi", "PartyListLayer", PartyListWinLoader::loader());
             break;
     }
 }

@@ -1,21 +1,16 @@
 // The newer task window: daily and main tabs and the free refresh.
 #include "guide/UITaskRootLayer.h"
 
-#include <cstdio>
-
-#include "data/ConfigLogic.h"
-#include "data/Player.h"
-#include "data/VipConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "guide/FreeRefreshes.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "guide/UITaskSpecialLayer.h"
-#include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
@@ -154,19 +149,7 @@ void UITaskRootLayer::refreshTaskCallback() {
     createTask(kTabDaily);
 }
 
-void UITaskRootLayer::setVip() {
-    const Player& own = GlobalPlayers::get()->ownPlayer;
-    const VipConfig* row = ConfigLogic::create()->getVipConfig(own.vip);
-    int left = (row ? row->taskRefresh : 0) - own.res.taskRefresh;
-    if (own.vip == 0 && m_refresh) m_refresh->setEnabled(false);
-    if (left < 1) {
-        if (m_refresh) m_refresh->setEnabled(false);
-        left = 0;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "(%d次)", left);
-    if (m_refreshCount) m_refreshCount->setString(text);
-}
+void UITaskRootLayer::setVip() { showFreeRefreshes(m_refresh.get(), m_refreshCount.get(), "(%d次)"); }
 
 engine::SEL_CCControlHandler UITaskRootLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;

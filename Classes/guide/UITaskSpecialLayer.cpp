@@ -2,7 +2,6 @@
 #include "guide/UITaskSpecialLayer.h"
 
 #include <string>
-#include <vector>
 
 #include "club/ItemAnimationLayer.h"
 #include "club/UIFitmentBuyLayer.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "guide/Task.h"
+#include "guide/TaskListParts.h"
 #include "guide/TaskLogic.h"
 #include "guide/UITaskRootLayer.h"
 #include "shell/hub/GlobalDrawing.h"
@@ -31,29 +31,16 @@
 
 namespace {
 
-struct QuickPictures {
-    std::vector<int> types;
-    const char* normal;
-    const char* pressed;  // highlighted and disabled
-};
 const QuickPictures kQuickPictures[] = {
     {{1}, "renwu_035.png", "renwu_041.png"},
     {{2}, "renwu_036.png", "renwu_042.png"},
     {{3}, "renwu_037.png", "renwu_043.png"},
     {{5}, "renwu_048.png", "renwu_049.png"},
     {{8}, "renwu_039.png", "renwu_045.png"},
-    {{11, 12, 13, 14, 22}, "renwu_038.png", "renwu_044.png"},
+    {{std::begin(kPartyTaskKinds), std::end(kPartyTaskKinds)}, "renwu_038.png", "renwu_044.png"},
     {{16, 17, 20, 23, 26}, "renwu_040.png", "renwu_046.png"},
     {{27}, "renwu_050.png", "renwu_051.png"},
 };
-
-const QuickPictures* picturesOf(int type) {
-    for (const QuickPictures& p : kQuickPictures)
-        for (int t : p.types)
-            if (t == type) return &p;
-    return nullptr;
-}
-
 
 }  // namespace
 
@@ -67,10 +54,7 @@ UITaskSpecialLayer* UITaskSpecialLayer::create() { return engine::createAutorele
 
 engine::Node* UITaskSpecialLayer::hand(int tag) const { return m_background ? m_background->getChildByTag(tag) : nullptr; }
 
-ColorTTF* UITaskSpecialLayer::getMarkup() const {
-    engine::Node* parent = m_content ? m_content->getParent() : nullptr;
-    return parent ? dynamic_cast<ColorTTF*>(parent->getChildByTag(kMarkupTag)) : nullptr;
-}
+ColorTTF* UITaskSpecialLayer::getMarkup() const { return markupOver(m_content.get(), kMarkupTag); }
 
 void UITaskSpecialLayer::addHandsAndMarkup() {
     if (m_background) {
@@ -79,22 +63,10 @@ void UITaskSpecialLayer::addHandsAndMarkup() {
         for (const auto& [tag, button] : hands) {
             engine::Node* made = GlobalWindows::openSubUI("shou.ccbi", "ItemAnimationLayer",
                                                           ItemAnimationsLoader::loader(), m_background.get());
-            if (!made) continue;
-            made->setAnchorPoint(engine::Point(0.5f, -0.12f));
-            if (button) made->setPosition(button->getPosition());
-            made->setTag(tag);
+            if (made) placePointer(made, button, tag);
         }
     }
-    engine::Node* parent = m_content ? m_content->getParent() : nullptr;
-    if (parent && !parent->getChildByTag(kMarkupTag)) {
-        const float width = m_content->getDimensions().width > 0 ? m_content->getDimensions().width
-                                                                  : m_content->getContentSize().width;
-        ColorTTF* markup =
-            ColorTTF::create(m_content->getString(), m_content->getFontName(), m_content->getFontSize(), width);
-        markup->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        markup->setPosition(m_content->getPosition());
-        parent->addChild(markup, markup->getZOrder(), kMarkupTag);
-    }
+    addMarkupOver(m_content.get(), kMarkupTag);
 }
 
 void UITaskSpecialLayer::start(int tab) {
@@ -116,34 +88,19 @@ void UITaskSpecialLayer::detailsRunning() {
 }
 
 void UITaskSpecialLayer::detailsDone() {
-    if (m_quick) {
-        m_quick->setTouchEnabled(false);
-        m_quick->setVisible(false);
-    }
-    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(false);
+    hideQuickJump(m_quick.get(), hand(kQuickHandTag));
     if (engine::Node* finishHand = hand(kFinishHandTag)) finishHand->setVisible(true);
 }
 
 void UITaskSpecialLayer::setQucikButton() {
-    if (const QuickPictures* pictures = picturesOf(m_shown ? m_shown->type : 0)) {
-        changeQuickButton(pictures->normal, pictures->pressed, pictures->pressed);
-        return;
-    }
-    if (m_quick) {
-        m_quick->setTouchEnabled(false);
-        m_quick->setVisible(false);
-    }
-    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(false);
+    if (const QuickPictures* pictures = quickPicturesOf(kQuickPictures, m_shown ? m_shown->type : 0))
+        changeQuickButton(pictures->normal, pictures->highlighted, pictures->highlighted);
+    else
+        hideQuickJump(m_quick.get(), hand(kQuickHandTag));
 }
 
 void UITaskSpecialLayer::changeQuickButton(const char* normal, const char* highlighted, const char* disabled) {
-    if (!m_quick) return;
-    m_quick->setTouchEnabled(true);
-    m_quick->setVisible(true);
-    if (engine::Node* quickHand = hand(kQuickHandTag)) quickHand->setVisible(true);
-    GlobalDrawing::changeButtonWithPlist(normal, m_quick.get(), engine::kControlStateNormal);
-    GlobalDrawing::changeButtonWithPlist(highlighted, m_quick.get(), engine::kControlStateHighlighted);
-    GlobalDrawing::changeButtonWithPlist(disabled, m_quick.get(), engine::kControlStateDisabled);
+    showQuickJump(m_quick.get(), hand(kQuickHandTag), normal, highlighted, disabled);
 }
 
 void UITaskSpecialLayer::doByTaskType() {
@@ -181,13 +138,6 @@ void UITaskSpecialLayer::doByTaskType() {
             if (hub->fitmentBuyLayer && row) hub->fitmentBuyLayer->setButtonByTask(row);
             break;
         }
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 22:
-            if (menu) menu->onPartyBtnClicked(nullptr);
-            break;
         case 16:
         case 17:
             openFriendsWindows(OpenUILayerTypeFriends);
@@ -201,6 +151,7 @@ void UITaskSpecialLayer::doByTaskType() {
             if (menu) menu->onShopBtnClicked(nullptr);
             break;
         default:
+            if (isPartyTask(type) && menu) menu->onPartyBtnClicked(nullptr);
             break;
     }
     if (UITaskRootLayer* window = hub->uiTaskRootLayer)

@@ -1,35 +1,31 @@
 // One cell of the older server chooser's grid: a server's name on a button and a selection light.
 #include "login/CellServerItemLayer.h"
 
-#include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/ControlButton.h"
 #include "login/LoginServerChooseLayer.h"
-#include "shell/hub/MemberBindings.h"
 
 engine::Scale9Sprite* CellServerItemLayer::last_CellServerItemLayer_sp = nullptr;
 
 CellServerItemLayer::~CellServerItemLayer() {
-    if (m_light && last_CellServerItemLayer_sp == m_light.get()) last_CellServerItemLayer_sp = nullptr;
+    if (m_parts.light && last_CellServerItemLayer_sp == m_parts.light.get()) last_CellServerItemLayer_sp = nullptr;
 }
 
 CellServerItemLayer* CellServerItemLayer::create() { return engine::createAutoreleased<CellServerItemLayer>(); }
 
 void CellServerItemLayer::setServerInfo(ServerInfo* info) {
     m_info = info;
-    if (m_button && info) m_button->setTitleForState(info->name, engine::kControlStateNormal);
+    if (m_parts.button && info) m_parts.button->setTitleForState(info->name, engine::kControlStateNormal);
 }
 
 void CellServerItemLayer::setChoise(bool chosen) {
     if (!chosen) {
-        if (m_light) m_light->setVisible(false);
-        if (last_CellServerItemLayer_sp == m_light.get()) last_CellServerItemLayer_sp = nullptr;
+        if (m_parts.light) m_parts.light->setVisible(false);
+        if (last_CellServerItemLayer_sp == m_parts.light.get()) last_CellServerItemLayer_sp = nullptr;
         return;
     }
-    if (last_CellServerItemLayer_sp && last_CellServerItemLayer_sp != m_light.get())
+    if (last_CellServerItemLayer_sp && last_CellServerItemLayer_sp != m_parts.light.get())
         last_CellServerItemLayer_sp->setVisible(false);
-    last_CellServerItemLayer_sp = m_light.get();
-    if (m_light) m_light->setVisible(true);
+    last_CellServerItemLayer_sp = m_parts.light.get();
+    if (m_parts.light) m_parts.light->setVisible(true);
     // The chooser holds the grid (container, scroll view, then the chooser in its layout).
     for (engine::Node* up = getParent(); up; up = up->getParent())
         if (auto* chooser = dynamic_cast<LoginServerChooseLayer*>(up)) {
@@ -47,10 +43,5 @@ engine::SEL_CCControlHandler CellServerItemLayer::onResolveCCBCCControlSelector(
 
 bool CellServerItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_SelectLight", m_light)
-                            .add("img_SuggestAnimation", m_suggest)
-                            .add("img_ServerState", m_state)
-                            .add("btn_ServerItem", m_button),
-                        memberName, node);
+    return BIND_MEMBERS(m_parts.bindings(), memberName, node);
 }

@@ -5,13 +5,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "login/ServerCellParts.h"
 #include "login/ServerInfo.h"
-
-namespace engine {
-class ControlButton;
-class Scale9Sprite;
-class Sprite;
-}  // namespace engine
 
 // Read from "cell_ServerItem.ccbi" (layout class "CellServerItemLayer"). Exactly one cell light is shown
 // across all cells: the shared reference to it is dropped when its cell goes.
@@ -29,8 +24,8 @@ public:
     void setChoise(bool chosen);
     void on_btn_ServerItem(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::Scale9Sprite* getLight() const { return m_light.get(); }
-    engine::ControlButton* getButton() const { return m_button.get(); }
+    engine::Scale9Sprite* getLight() const { return m_parts.light.get(); }
+    engine::ControlButton* getButton() const { return m_parts.button.get(); }
     // The light currently shown, or null.
     static engine::Scale9Sprite* shownLight() { return last_CellServerItemLayer_sp; }
 
@@ -40,10 +35,7 @@ public:
 private:
     static engine::Scale9Sprite* last_CellServerItemLayer_sp;
 
-    engine::RefPtr<engine::Scale9Sprite> m_light;
-    engine::RefPtr<engine::Sprite> m_suggest;
-    engine::RefPtr<engine::Sprite> m_state;
-    engine::RefPtr<engine::ControlButton> m_button;
+    ServerCellParts m_parts;
     engine::RefPtr<ServerInfo> m_info;
 };
 

@@ -7,7 +7,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
-#include "engine/scene/LabelTTF.h"
 #include "login/LoginLayout.h"
 #include "login/LoginNotifications.h"
 #include "login/LoginWin.h"
@@ -26,31 +25,11 @@ LoginRegisterWin::~LoginRegisterWin() { engine::NotificationCenter::getInstance(
 
 LoginRegisterWin* LoginRegisterWin::create() { return engine::createAutoreleased<LoginRegisterWin>(); }
 
-void LoginRegisterWin::setAnimationManager(engine::AnimationManager* manager) {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-    m_animationManager = manager;
-    if (manager) manager->setDelegate(this);
-}
+void LoginRegisterWin::setAnimationManager(engine::AnimationManager* manager) { m_form.hook(manager, this); }
 
 void LoginRegisterWin::registerWithTouchDispatcher() { registerAsModal(1); }
 
-void LoginRegisterWin::initEditBox() {
-    if (m_account) return;
-    m_account = LoginLayout::editBoxOver(m_nameLabel.get(), "请输入用户名", false, this, this);
-    m_password = LoginLayout::editBoxOver(m_passwordLabel.get(), "请输入密码", true, this, this);
-}
-
-void LoginRegisterWin::showBoxes(bool shown) {
-    for (engine::EditBox* box : {m_account.get(), m_password.get()}) {
-        if (!box) continue;
-        box->setVisible(shown);
-        box->setEnabled(shown);
-    }
-}
-
-void LoginRegisterWin::quit() {
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
-}
+void LoginRegisterWin::initEditBox() { m_form.createBoxes(this, this); }
 
 void LoginRegisterWin::onExit() {
     TemplateWin::onExit();
@@ -60,18 +39,15 @@ void LoginRegisterWin::onExit() {
 void LoginRegisterWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     if (m_pending == kRegisterSent) return;
     m_pending = kRegisterSent;
-    showBoxes(false);
-    const std::string account = m_account ? m_account->getText() : std::string();
-    const std::string password = m_password ? m_password->getText() : std::string();
+    m_form.showBoxes(false);
+    const std::string account = m_form.account ? m_form.account->getText() : std::string();
+    const std::string password = m_form.password ? m_form.password->getText() : std::string();
     if (account.empty() || password.empty()) {
         GlobalWindows::showMsgBoxError("用户名或密码不能为空!", LoginNotifications::kStcLoginLoginComplete);
         return;
     }
-    engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::String::create(account), "code");
-    params->setObject(engine::String::create(password), "password");
     GlobalWindows::openWaitWin("注册中");
-    PlayerLogic::create()->registerUser(params);
+    PlayerLogic::create()->registerUser(AccountForm::credentials(account, password));
 }
 
 void LoginRegisterWin::on_btn_QuickRegister(engine::Ref*, engine::ControlEvent) {
@@ -84,34 +60,30 @@ void LoginRegisterWin::on_btn_QuickRegister(engine::Ref*, engine::ControlEvent) 
 void LoginRegisterWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
     if (m_pending == kBack) return;
     m_pending = kBack;
-    quit();
+    m_form.quit();
 }
 
 void LoginRegisterWin::registerCompleteCallBack(engine::Ref* object) {
     GlobalWindows::closeWaitWin();
     if (auto* id = dynamic_cast<engine::String*>(object)) {
         PlayerLogic::create()->load(id->getCString());
-        quit();
+        m_form.quit();
         return;
     }
     m_pending = kIdle;
-    showBoxes(true);
+    m_form.showBoxes(true);
 }
 
 void LoginRegisterWin::onekeyCompleteCallBack(engine::Ref* object) {
     GlobalWindows::closeWaitWin();
     m_oneKeyInfo = dynamic_cast<engine::Dictionary*>(object);
-    showBoxes(false);
-    quit();
+    m_form.showBoxes(false);
+    m_form.quit();
 }
 
 void LoginRegisterWin::completedAnimationSequenceNamed(const char* name) {
-    const std::string_view timeline(name);
-    if (timeline == "Default Timeline") {
-        initEditBox();
-        return;
-    }
-    if (timeline != "Quit Timeline") return;
+    if (std::string_view(name) == "Default Timeline") initEditBox();
+    if (!AccountForm::isQuit(name)) return;
     engine::RefPtr<LoginRegisterWin> self(this);
     if (m_pending == kOneKeySent) {
         if (auto* login = LoginLayout::open<LoginWin, LoginWinLoader>(LoginWin::kLayoutFile, LoginWin::kClassName))
@@ -131,13 +103,7 @@ engine::SEL_CCControlHandler LoginRegisterWin::onResolveCCBCCControlSelector(eng
 }
 
 bool LoginRegisterWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("lab_NameInput", m_nameLabel).add("lab_PasswordInput", m_passwordLabel),
-                        memberName, node);
+    return target == this && BIND_MEMBERS(m_form.labels(), memberName, node);
 }
 
-engine::EditBox* LoginRegisterWin::editBoxNamed(std::string_view labelName) const {
-    if (labelName == "lab_NameInput") return m_account.get();
-    if (labelName == "lab_PasswordInput") return m_password.get();
-    return nullptr;
-}
+engine::EditBox* LoginRegisterWin::editBoxNamed(std::string_view labelName) const { return m_form.boxNamed(labelName); }

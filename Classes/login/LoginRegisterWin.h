@@ -6,12 +6,9 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "login/AccountForm.h"
 #include "shell/hub/NamedEditBoxes.h"
 #include "shell/hub/TemplateWin.h"
-
-namespace engine {
-class LabelTTF;
-}
 
 // Built from "frm_LoginAccountRegister.ccbi" (layout class "LoginAccountRegisterLayer").
 class LoginRegisterWin : public TemplateWin,
@@ -46,21 +43,14 @@ public:
     engine::EditBox* editBoxNamed(std::string_view labelName) const override;
 
     int getPending() const { return m_pending; }
-    engine::EditBox* getAccountBox() const { return m_account.get(); }
-    engine::EditBox* getPasswordBox() const { return m_password.get(); }
+    engine::EditBox* getAccountBox() const { return m_form.account.get(); }
+    engine::EditBox* getPasswordBox() const { return m_form.password.get(); }
 
 private:
-    void showBoxes(bool shown);
-    void quit();
-
-    engine::RefPtr<engine::EditBox> m_account;
-    engine::RefPtr<engine::EditBox> m_password;
+    AccountForm m_form;
     int m_pending = kIdle;
-    engine::RefPtr<engine::AnimationManager> m_animationManager;
     // The one-tap reply's "name" and "pw", held only until the login window takes them.
     engine::RefPtr<engine::Dictionary> m_oneKeyInfo;
-    engine::RefPtr<engine::LabelTTF> m_nameLabel;      // "lab_NameInput"
-    engine::RefPtr<engine::LabelTTF> m_passwordLabel;  // "lab_PasswordInput"
 };
 
 class LoginRegisterWinLoader

@@ -1,23 +1,18 @@
 // One game server of the server choice grid, with its selection highlight.
 #include "login/LoginSelectServersCell.h"
 
-#include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/ControlButton.h"
-#include "shell/hub/MemberBindings.h"
-
 LoginSelectServersCell* LoginSelectServersCell::create() { return engine::createAutoreleased<LoginSelectServersCell>(); }
 
 void LoginSelectServersCell::setServerInfo(ServerInfo* info) {
     m_info = info;
-    if (!info || !m_button) return;
-    m_button->setTitleForState(info->name, engine::kControlStateNormal);
-    m_button->setTitleForState(info->name, engine::kControlStateHighlighted);
+    if (!info || !m_parts.button) return;
+    m_parts.button->setTitleForState(info->name, engine::kControlStateNormal);
+    m_parts.button->setTitleForState(info->name, engine::kControlStateHighlighted);
 }
 
 void LoginSelectServersCell::setSelected(bool selected) {
     m_selected = selected;
-    if (m_light) m_light->setVisible(selected);
+    if (m_parts.light) m_parts.light->setVisible(selected);
 }
 
 void LoginSelectServersCell::on_btn_ServerItem(engine::Ref*, engine::ControlEvent) {
@@ -36,10 +31,5 @@ engine::SEL_CCControlHandler LoginSelectServersCell::onResolveCCBCCControlSelect
 bool LoginSelectServersCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("btn_ServerItem", m_button)
-                            .add("img_SelectLight", m_light)
-                            .add("img_ServerState", m_state)
-                            .add("img_SuggestAnimation", m_suggest),
-                        memberName, node);
+    return BIND_MEMBERS(m_parts.bindings(), memberName, node);
 }

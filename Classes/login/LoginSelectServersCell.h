@@ -3,14 +3,9 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
+#include "login/ServerCellParts.h"
 #include "login/ServerInfo.h"
 #include "shell/hub/TemplateWin.h"
-
-namespace engine {
-class ControlButton;
-class Scale9Sprite;
-class Sprite;
-}  // namespace engine
 
 // Built from "cell_ServerItem.ccbi" (layout class "CellServerItemLayer"); its button takes the touches.
 class LoginSelectServersCell : public TemplateWin {
@@ -30,13 +25,10 @@ public:
     // Selects this cell and no other among its siblings.
     void on_btn_ServerItem(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::ControlButton* getButton() const { return m_button.get(); }
+    engine::ControlButton* getButton() const { return m_parts.button.get(); }
 
 private:
-    engine::RefPtr<engine::ControlButton> m_button;   // "btn_ServerItem"
-    engine::RefPtr<engine::Scale9Sprite> m_light;     // "img_SelectLight"
-    engine::RefPtr<engine::Sprite> m_state;           // "img_ServerState"
-    engine::RefPtr<engine::Sprite> m_suggest;         // "img_SuggestAnimation"
+    ServerCellParts m_parts;
     bool m_selected = false;
     engine::RefPtr<ServerInfo> m_info;
 };

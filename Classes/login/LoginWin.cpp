@@ -6,8 +6,6 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Ref.h"
-#include "engine/core/String.h"
-#include "engine/scene/LabelTTF.h"
 #include "login/LoginLayout.h"
 #include "login/LoginNotifications.h"
 #include "login/LoginRegisterWin.h"
@@ -25,32 +23,18 @@ LoginWin::~LoginWin() { engine::NotificationCenter::getInstance()->removeAllObse
 
 LoginWin* LoginWin::create() { return engine::createAutoreleased<LoginWin>(); }
 
-void LoginWin::setAnimationManager(engine::AnimationManager* manager) {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-    m_animationManager = manager;
-    if (manager) manager->setDelegate(this);
-}
+void LoginWin::setAnimationManager(engine::AnimationManager* manager) { m_form.hook(manager, this); }
 
 void LoginWin::setLoginInfo(engine::Dictionary* info) { m_loginInfo = info; }
 
 void LoginWin::registerWithTouchDispatcher() { registerAsModal(1); }
 
 void LoginWin::initEditBox() {
-    if (m_account) return;
-    m_account = LoginLayout::editBoxOver(m_nameLabel.get(), "请输入用户名", false, this, this);
-    m_password = LoginLayout::editBoxOver(m_passwordLabel.get(), "请输入密码", true, this, this);
-    if (m_loginInfo) {
-        if (m_account) m_account->setText(ReplyValues::text(m_loginInfo.get(), "name"));
-        if (m_password) m_password->setText(ReplyValues::text(m_loginInfo.get(), "pw"));
-    }
-}
-
-void LoginWin::showBoxes(bool shown) {
-    for (engine::EditBox* box : {m_account.get(), m_password.get()}) {
-        if (!box) continue;
-        box->setVisible(shown);
-        box->setEnabled(shown);
-    }
+    if (m_form.account) return;
+    m_form.createBoxes(this, this);
+    if (!m_loginInfo) return;
+    if (m_form.account) m_form.account->setText(ReplyValues::text(m_loginInfo.get(), "name"));
+    if (m_form.password) m_form.password->setText(ReplyValues::text(m_loginInfo.get(), "pw"));
 }
 
 void LoginWin::onExit() {
@@ -59,49 +43,42 @@ void LoginWin::onExit() {
 }
 
 void LoginWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
-    if (m_pending == kLoginSent || !m_account || !m_password) return;
-    const std::string account = m_account->getText();
-    const std::string password = m_password->getText();
+    if (m_pending == kLoginSent || !m_form.account || !m_form.password) return;
+    const std::string account = m_form.account->getText();
+    const std::string password = m_form.password->getText();
     if (account.empty() || password.empty()) return;
     m_pending = kLoginSent;
-    showBoxes(false);
-    engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::String::create(account), "code");
-    params->setObject(engine::String::create(password), "password");
+    m_form.showBoxes(false);
     GlobalWindows::openWaitWin("游戏登陆中");
-    PlayerLogic::create()->login(params);
+    PlayerLogic::create()->login(AccountForm::credentials(account, password));
 }
 
 void LoginWin::on_btn_Register(engine::Ref*, engine::ControlEvent) {
     if (m_pending == kToRegister) return;
     m_pending = kToRegister;
-    showBoxes(false);
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+    m_form.showBoxes(false);
+    m_form.quit();
 }
 
 void LoginWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
     if (m_pending == kBack) return;
     m_pending = kBack;
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+    m_form.quit();
 }
 
 void LoginWin::loginCallBack(engine::Ref* object) {
     GlobalWindows::closeWaitWin();
     if (object) {
-        if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+        m_form.quit();
         return;
     }
     m_pending = kIdle;
-    showBoxes(true);
+    m_form.showBoxes(true);
 }
 
 void LoginWin::completedAnimationSequenceNamed(const char* name) {
-    const std::string_view timeline(name);
-    if (timeline == "Default Timeline") {
-        initEditBox();
-        return;
-    }
-    if (timeline != "Quit Timeline") return;
+    if (std::string_view(name) == "Default Timeline") initEditBox();
+    if (!AccountForm::isQuit(name)) return;
     engine::RefPtr<LoginWin> self(this);
     switch (m_pending) {
         case kToRegister:
@@ -123,13 +100,7 @@ engine::SEL_CCControlHandler LoginWin::onResolveCCBCCControlSelector(engine::Ref
 }
 
 bool LoginWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("lab_NameInput", m_nameLabel).add("lab_PasswordInput", m_passwordLabel),
-                        memberName, node);
+    return target == this && BIND_MEMBERS(m_form.labels(), memberName, node);
 }
 
-engine::EditBox* LoginWin::editBoxNamed(std::string_view labelName) const {
-    if (labelName == "lab_NameInput") return m_account.get();
-    if (labelName == "lab_PasswordInput") return m_password.get();
-    return nullptr;
-}
+engine::EditBox* LoginWin::editBoxNamed(std::string_view labelName) const { return m_form.boxNamed(labelName); }

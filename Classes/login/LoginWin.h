@@ -6,12 +6,9 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "login/AccountForm.h"
 #include "shell/hub/NamedEditBoxes.h"
 #include "shell/hub/TemplateWin.h"
-
-namespace engine {
-class LabelTTF;
-}
 
 // Built from "frm_LoginAccountInput.ccbi" (layout class "LoginAccountInputLayer"). The typed password goes
 // to the login request only; the window keeps no copy of it.
@@ -32,6 +29,9 @@ public:
     // A one-tap registration's "name" and "pw", for the boxes once they exist.
     void setLoginInfo(engine::Dictionary* info);
     void initEditBox();
+    void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_Register(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
 
     void onExit() override;
     void registerWithTouchDispatcher() override;
@@ -39,28 +39,20 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
-    void loginCallBack(engine::Ref* object);
-    void on_btn_OK(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_Register(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
-
     // "lab_NameInput" or "lab_PasswordInput".
     engine::EditBox* editBoxNamed(std::string_view labelName) const override;
 
     int getPending() const { return m_pending; }
-    engine::EditBox* getAccountBox() const { return m_account.get(); }
-    engine::EditBox* getPasswordBox() const { return m_password.get(); }
+    engine::EditBox* getAccountBox() const { return m_form.account.get(); }
+    engine::EditBox* getPasswordBox() const { return m_form.password.get(); }
 
 private:
-    void showBoxes(bool shown);
+    // The login reply: a user record logs in, anything else gives the boxes back.
+    void loginCallBack(engine::Ref* object);
 
-    engine::RefPtr<engine::EditBox> m_account;
-    engine::RefPtr<engine::EditBox> m_password;
+    AccountForm m_form;
     int m_pending = kIdle;
-    engine::RefPtr<engine::AnimationManager> m_animationManager;
     engine::RefPtr<engine::Dictionary> m_loginInfo;
-    engine::RefPtr<engine::LabelTTF> m_nameLabel;      // "lab_NameInput"
-    engine::RefPtr<engine::LabelTTF> m_passwordLabel;  // "lab_PasswordInput"
 };
 
 class LoginWinLoader : public engine::ClassLoader<LoginWinLoader, LoginWin, engine::LayerLoader> {};

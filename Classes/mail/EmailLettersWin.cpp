@@ -13,13 +13,6 @@
 namespace {
 
 constexpr int kWaitTag = 101;
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", MailNotifications::kCloseEmailUi, MailNotifications::kDeleteAllEmailSuccess};
-
-void showButton(engine::ControlButton* button, bool shown) {
-    if (!button) return;
-    button->setEnabled(shown);
-    button->setVisible(shown);
-}
 
 // On a screen of another height than the design's, the list and its button sit 50 lower.
 void moveForScreen(engine::Node* node) {
@@ -30,22 +23,13 @@ void moveForScreen(engine::Node* node) {
 }  // namespace
 
 EmailLettersWin::EmailLettersWin() {
-    PlayerLogic::create()->setEmail_letters_accept(this);
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { email_letters_accept(nullptr); });
-    center->addObserver(this, "OPEN_MSG_EMAIL", [this](engine::Ref*) { email_start(); });
+    LetterList::listen(this, this, [this] { deleteAllEmailSuccessCallback(nullptr); });
     // Nothing posts it and this mailbox has no close of its own: the tab leaves its root.
-    center->addObserver(this, MailNotifications::kCloseEmailUi, [this](engine::Ref*) { removeFromParentAndCleanup(true); });
-    center->addObserver(this, callfuncO_selector(EmailLettersWin::deleteAllEmailSuccessCallback),
-                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, MailNotifications::kCloseEmailUi,
+                                                           [this](engine::Ref*) { removeFromParentAndCleanup(true); });
 }
 
-EmailLettersWin::~EmailLettersWin() {
-    auto* center = engine::NotificationCenter::getInstance();
-    for (const char* name : kObserved) center->removeObserver(this, name);
-    PlayerLogic* players = PlayerLogic::create();
-    if (players->getEmail_letters_accept() == this) players->setEmail_letters_accept(nullptr);
-}
+EmailLettersWin::~EmailLettersWin() { LetterList::unlisten(this, this); }
 
 EmailLettersWin* EmailLettersWin::create() { return engine::createAutoreleased<EmailLettersWin>(); }
 
@@ -67,24 +51,20 @@ engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engi
 
 bool EmailLettersWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("scr_LetterArea", m_scroll).add("btn_OnStepDelete", m_delete).add("lay_Content", m_content),
-        memberName, node);
+    return BIND_MEMBERS(MemberBindings()
+                            .add("scr_LetterArea", m_list.scroll)
+                            .add("btn_OnStepDelete", m_list.deleteButton)
+                            .add("lay_Content", m_content),
+                        memberName, node);
 }
 
 void EmailLettersWin::onEnter() {
     engine::Layer::onEnter();
-    moveForScreen(m_delete.get());
-    moveForScreen(m_scroll.get());
+    moveForScreen(m_list.deleteButton.get());
+    moveForScreen(m_list.scroll.get());
     engine::Array* letters = PlayerLogic::create()->getAllNeighborRequest();
-    showButton(m_delete.get(), letters && letters->count() > 0);
+    m_list.showDelete(letters && letters->count() > 0);
     PlayerLogic::create()->loadNeighborRequsets();
-}
-
-void EmailLettersWin::removeRows() {
-    m_mailRows.clear();
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (container && !container->getChildren().empty()) container->removeAllChildrenWithCleanup(true);
 }
 
 void EmailLettersWin::email_start() {
@@ -93,20 +73,15 @@ void EmailLettersWin::email_start() {
 }
 
 void EmailLettersWin::email_letters_accept(NeighborRequest*) {
-    removeRows();
+    m_list.removeRows();
     createCell();
 }
 
 void EmailLettersWin::createCell() {
-    showButton(m_delete.get(), true);
-    OlderMailRows::letters(m_mailRows, m_scroll.get());
+    m_list.showDelete(true);
+    OlderMailRows::letters(m_list.rows, m_list.scroll.get());
 }
 
 void EmailLettersWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(0); }
 
-void EmailLettersWin::deleteAllEmailSuccessCallback(engine::Ref*) {
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (!container || container->getChildren().empty()) return;
-    showButton(m_delete.get(), false);
-    removeRows();
-}
+void EmailLettersWin::deleteAllEmailSuccessCallback(engine::Ref*) { m_list.clearDeleted(); }

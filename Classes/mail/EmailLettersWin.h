@@ -8,7 +8,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
-#include "mail/MailRows.h"
+#include "mail/LetterList.h"
 
 // Read from "frm_MailScrollViewLetter.ccbi" (layout class "MailScrollViewLetterLayer"). The letter
 // listener from construction on; on destruction it clears the slot only while it still holds it.
@@ -32,20 +32,18 @@ public:
     // Rows from the letters in memory.
     void createCell();
     void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-    void deleteAllEmailSuccessCallback(engine::Ref* object);
 
-    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
-    engine::ControlButton* getDeleteButton() const { return m_delete.get(); }
+    engine::ScrollView* getScrollView() const { return m_list.scroll.get(); }
+    engine::ControlButton* getDeleteButton() const { return m_list.deleteButton.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    void removeRows();
+    // "DELETE_ALL_EMAIL_SUCCESS": the rows and the button go.
+    void deleteAllEmailSuccessCallback(engine::Ref* object);
 
-    engine::RefPtr<engine::ScrollView> m_scroll;
-    MailRows m_mailRows;  // the list's rows near the view
-    engine::RefPtr<engine::ControlButton> m_delete;
+    LetterList m_list;
     engine::RefPtr<engine::Layer> m_content;
 };
 

@@ -23,25 +23,21 @@ engine::SEL_CCControlHandler EmailMsgCellWin::onResolveCCBCCControlSelector(engi
 bool EmailMsgCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
-                            .add("lab_MessageIndex", m_index)
-                            .add("lab_SenderMessage", m_name)
-                            .add("img_HeadPic", m_head)
+                            .add("lab_MessageIndex", m_row.index)
+                            .add("lab_SenderMessage", m_row.name)
+                            .add("img_HeadPic", m_row.head)
                             .add("btn_Ignore", m_ignore),
                         memberName, node);
 }
 
 void EmailMsgCellWin::initInfo(int index, Neighbor* person) {
-    m_look.restore({m_index.get(), m_name.get(), m_head.get(), m_ignore.get()});
-    m_friend = person;
-    if (m_index) m_index->setString(std::to_string(index));
-    if (!person) return;
-    if (m_head) GlobalDrawing::setHead(m_head.get(), person->icon, m_head->getScale());
-    if (m_name) m_name->setString(person->nickName);
+    if (m_row.show(index, person, m_ignore.get()) && m_row.head)
+        GlobalDrawing::setHead(m_row.head.get(), person->icon, m_row.head->getScale());
 }
 
 void EmailMsgCellWin::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
     // Held: the frame's change of content takes the mailbox, and this row with it, off the screen.
-    engine::RefPtr<Neighbor> person = m_friend;
+    engine::RefPtr<Neighbor> person = m_row.person;
     auto* view = dynamic_cast<EmailMsgTextWin*>(GlobalWindows::openSubUI(
         EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName, EmailMsgTextWinLoader::loader(), nullptr));
     if (!view) return;

@@ -3,12 +3,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "mail/FriendMessageRow.h"
 #include "shell/hub/TemplateWin.h"
-#include "social/Neighbor.h"
-#include "shell/widgets/RowLook.h"
 
 // Read from "cell_MailMessage.ccbi" (layout class "CellMailMessageLayer"); holds the friend it shows.
 class EmailMsgCellWin : public TemplateWin {
@@ -17,24 +14,19 @@ public:
     static constexpr const char* kClassName = "CellMailMessageLayer";
 
     static EmailMsgCellWin* create();
-    void onEnter() override;  // hides "btn_Ignore"
-
     void initInfo(int index, Neighbor* person);
+    Neighbor* getFriend() const { return m_row.person.get(); }
+    engine::LabelTTF* getIndexLabel() const { return m_row.index.get(); }
+
+    void onEnter() override;  // hides "btn_Ignore"
     // Opens the conversation with the friend as the frame's content and asks for its messages.
     void onLookBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    Neighbor* getFriend() const { return m_friend.get(); }
-    engine::LabelTTF* getIndexLabel() const { return m_index.get(); }
-
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_index, m_name;
-    engine::RefPtr<engine::Sprite> m_head;
+    FriendMessageRow m_row;
     engine::RefPtr<engine::ControlButton> m_ignore;
-    engine::RefPtr<Neighbor> m_friend;
-    RowLook m_look;  // the layout's look, back before another entry shows
 };
 
 class EmailMsgCellWinLoader : public engine::ClassLoader<EmailMsgCellWinLoader, EmailMsgCellWin, engine::LayerLoader> {};

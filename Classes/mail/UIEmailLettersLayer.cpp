@@ -20,36 +20,14 @@
 
 bool UIEmailLettersLayer::m_bOnce = false;
 
-namespace {
-
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", "OPEN_MSG_EMAIL", MailNotifications::kCloseEmailUi, MailNotifications::kDeleteAllEmailSuccess};
-
-void showButton(engine::ControlButton* button, bool shown) {
-    if (!button) return;
-    button->setEnabled(shown);
-    button->setVisible(shown);
-}
-
-}  // namespace
-
 UIEmailLettersLayer::UIEmailLettersLayer() {
-    PlayerLogic::create()->setEmail_letters_accept(this);
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { email_letters_accept(nullptr); });
-    center->addObserver(this, "OPEN_MSG_EMAIL", [this](engine::Ref*) { email_start(); });
-    center->addObserver(this, callfuncO_selector(UIEmailLettersLayer::removeEmailRootLayerCallback), MailNotifications::kCloseEmailUi,
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(UIEmailLettersLayer::deleteAllEmailSuccessCallback),
-                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
+    LetterList::listen(this, this, [this] { deleteAllEmailSuccessCallback(nullptr); });
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(UIEmailLettersLayer::removeEmailRootLayerCallback), MailNotifications::kCloseEmailUi,
+        nullptr);
 }
 
-UIEmailLettersLayer::~UIEmailLettersLayer() {
-    auto* center = engine::NotificationCenter::getInstance();
-    for (const char* name : kObserved) center->removeObserver(this, name);
-    // Another mailbox may have taken the one slot since; only this tab's own hold is let go.
-    PlayerLogic* players = PlayerLogic::create();
-    if (players->getEmail_letters_accept() == this) players->setEmail_letters_accept(nullptr);
-}
+UIEmailLettersLayer::~UIEmailLettersLayer() { LetterList::unlisten(this, this); }
 
 UIEmailLettersLayer* UIEmailLettersLayer::create() { return engine::createAutoreleased<UIEmailLettersLayer>(); }
 
@@ -60,15 +38,15 @@ engine::SEL_CCControlHandler UIEmailLettersLayer::onResolveCCBCCControlSelector(
 
 bool UIEmailLettersLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("m_scrollView", m_scroll).add("m_pDeleteButton", m_delete), memberName,
-                        node);
+    return BIND_MEMBERS(MemberBindings().add("m_scrollView", m_list.scroll).add("m_pDeleteButton", m_list.deleteButton),
+                        memberName, node);
 }
 
 void UIEmailLettersLayer::onEnter() {
     TemplateWin::onEnter();
     PlayerLogic* players = PlayerLogic::create();
     engine::Array* letters = players->getAllNeighborRequest();
-    showButton(m_delete.get(), letters && letters->count() > 0);
+    m_list.showDelete(letters && letters->count() > 0);
     if (m_bOnce) return createCell();
     players->loadNeighborRequsets();
     if (getChildByTag(kWaitTag)) return;
@@ -81,18 +59,16 @@ void UIEmailLettersLayer::onEnter() {
 }
 
 void UIEmailLettersLayer::removeRows() {
-    m_mailRows.clear();
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (container && !container->getChildren().empty()) container->removeAllChildrenWithCleanup(true);
+    m_list.removeRows();
     m_rows = 0;
 }
 
 void UIEmailLettersLayer::createCell() {
-    showButton(m_delete.get(), true);
+    m_list.showDelete(true);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("PersonClothing.plist");
     removeRows();
-    m_rows = m_mailRows.show(
-        m_scroll.get(), PlayerLogic::create()->getAllNeighborRequest(), kRowsPerView,
+    m_rows = m_list.rows.show(
+        m_list.scroll.get(), PlayerLogic::create()->getAllNeighborRequest(), kRowsPerView,
         [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
             // Ten at most: a row's answer button keeps what it showed before, so letters are read afresh.
             auto* row = MailRows::open<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(shown.content());
@@ -117,10 +93,7 @@ void UIEmailLettersLayer::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEve
 }
 
 void UIEmailLettersLayer::deleteAllEmailSuccessCallback(engine::Ref*) {
-    engine::Node* container = m_scroll ? m_scroll->getContainer() : nullptr;
-    if (!container || container->getChildren().empty()) return;
-    showButton(m_delete.get(), false);
-    removeRows();
+    if (m_list.clearDeleted()) m_rows = 0;
 }
 
 void UIEmailLettersLayer::removeEmailRootLayerCallback(engine::Ref*) {

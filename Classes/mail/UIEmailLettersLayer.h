@@ -6,8 +6,8 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
+#include "mail/LetterList.h"
 #include "shell/hub/TemplateWin.h"
-#include "mail/MailRows.h"
 
 // Read from "youjian_xinjian.ccbi" (layout class "UIEmailLettersLayer"). The letter listener from
 // construction on; on destruction it clears the slot only while it still holds it.
@@ -34,23 +34,22 @@ public:
     void email_start() override;
     void createCell();
     void onAllIgnoreBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-    void deleteAllEmailSuccessCallback(engine::Ref* object);
     // "CLOSE_EMAIL_UI": closes the mailbox this tab is in.
     void removeEmailRootLayerCallback(engine::Ref* object);
 
     int getRowCount() const { return m_rows; }
-    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
-    engine::ControlButton* getDeleteButton() const { return m_delete.get(); }
+    engine::ScrollView* getScrollView() const { return m_list.scroll.get(); }
+    engine::ControlButton* getDeleteButton() const { return m_list.deleteButton.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     void removeRows();
+    // "DELETE_ALL_EMAIL_SUCCESS": the rows and the button go.
+    void deleteAllEmailSuccessCallback(engine::Ref* object);
 
-    engine::RefPtr<engine::ScrollView> m_scroll;
-    MailRows m_mailRows;  // the list's rows near the view
-    engine::RefPtr<engine::ControlButton> m_delete;
+    LetterList m_list;
     int m_rows = 0;
 };
 

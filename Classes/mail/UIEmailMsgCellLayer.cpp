@@ -17,18 +17,15 @@ engine::SEL_CCControlHandler UIEmailMsgCellLayer::onResolveCCBCCControlSelector(
 
 bool UIEmailMsgCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("m_pIndexLabel", m_index).add("m_pTextLabel", m_text).add("m_pPlayerIconSprite", m_head),
-        memberName, node);
+    return BIND_MEMBERS(MemberBindings()
+                            .add("m_pIndexLabel", m_row.index)
+                            .add("m_pTextLabel", m_row.name)
+                            .add("m_pPlayerIconSprite", m_row.head),
+                        memberName, node);
 }
 
 void UIEmailMsgCellLayer::initInfo(int index, Neighbor* person) {
-    m_look.restore({m_index.get(), m_text.get(), m_head.get()});
-    m_friend = person;
-    if (m_index) m_index->setString(std::to_string(index));
-    if (!person) return;
-    if (m_head) GlobalDrawing::changeSpriteWithPlist(person->icon, m_head.get());
-    if (m_text) m_text->setString(person->nickName);
+    if (m_row.show(index, person) && m_row.head) GlobalDrawing::changeSpriteWithPlist(person->icon, m_row.head.get());
 }
 
 void UIEmailMsgCellLayer::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
@@ -38,6 +35,6 @@ void UIEmailMsgCellLayer::onLookBtnClicked(engine::Ref*, engine::ControlEvent) {
         GlobalWindows::openSubUI(UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName,
                                  UIEmailMsgTextLayerLoader::loader(), parent));
     if (!view) return;
-    view->initInfo(m_friend.get());
+    view->initInfo(m_row.person.get());
     view->requstCreateContent();
 }

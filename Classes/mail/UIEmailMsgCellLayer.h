@@ -3,11 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
+#include "mail/FriendMessageRow.h"
 #include "shell/hub/TemplateWin.h"
-#include "social/Neighbor.h"
-#include "shell/widgets/RowLook.h"
 
 // Read from "email_msg_cell.ccbi" (layout class "UIEmailMsgCellLayer"); holds the friend it shows.
 class UIEmailMsgCellLayer : public TemplateWin {
@@ -21,17 +18,14 @@ public:
     // Opens the conversation above the mailbox and asks for its messages.
     void onLookBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    Neighbor* getFriend() const { return m_friend.get(); }
-    engine::LabelTTF* getIndexLabel() const { return m_index.get(); }
+    Neighbor* getFriend() const { return m_row.person.get(); }
+    engine::LabelTTF* getIndexLabel() const { return m_row.index.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_index, m_text;
-    engine::RefPtr<engine::Sprite> m_head;
-    engine::RefPtr<Neighbor> m_friend;
-    RowLook m_look;  // the layout's look, back before another entry shows
+    FriendMessageRow m_row;
 };
 
 class UIEmailMsgCellLayerLoader

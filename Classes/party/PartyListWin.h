@@ -10,6 +10,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "party/LoadParty.h"
+#include "party/PartyRows.h"
 #include "shell/hub/BaseWin.h"
 
 namespace engine {
@@ -30,10 +31,7 @@ public:
     static constexpr const char* kRowFile = "cell_PartyListItem.ccbi";
     static constexpr const char* kCreateFile = "hint_PartyCreate.ccbi";
     static constexpr int kHelpPage = 9;
-    static constexpr int kRowsPerView = 6;
-    static constexpr int kMinRows = 4;
-    static constexpr float kContentWidth = 820;
-    static constexpr int kFirstRowTag = 100;
+    static constexpr PartyRowsLook kRows{kRowFile, 6, 4, 820, 100};
     enum PartyType { kAll = 1, kFriends = 2, kSameCity = 3 };
 
     // Help page 9, the frame's help button and animation; the party service's list receiver.

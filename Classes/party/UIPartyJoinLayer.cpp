@@ -94,23 +94,7 @@ void UIPartyJoinLayer::removePartyCell() {
 }
 
 void UIPartyJoinLayer::createPartyCell(engine::Array* parties) {
-    if (!m_list) return;
-    const engine::Size view = m_list->getViewSize();
-    const int rowHeight = static_cast<int>(view.height / kRowsPerView);
-    const int count = parties ? static_cast<int>(parties->count()) : 0;
-    const int rows = std::max(count, kMinRows);
-    const float height = static_cast<float>(rows * rowHeight);
-    m_list->setContentSize(engine::Size(kContentWidth, height));
-    m_list->setContentOffset(engine::Point(0, view.height - height), false);
-    for (int i = 0; i < count; ++i) {
-        auto* party = dynamic_cast<Party*>(parties->objectAtIndex(static_cast<unsigned>(i)));
-        auto* row = dynamic_cast<UIJoinItemLayer*>(GlobalWindows::openSubUI(
-            kRowFile, UIJoinItemLayer::kClassName, UIJoinItemLayerLoader::loader(), m_list->getContainer()));
-        if (!row || !party) continue;
-        row->setPosition(engine::Point(0, static_cast<float>((rows - i - 1) * rowHeight)));
-        row->setParty(party);
-        row->setTag(kFirstRowTag + i);
-    }
+    layPartyRows<UIJoinItemLayer, UIJoinItemLayerLoader>(m_list.get(), parties, kRows);
 }
 
 void UIPartyJoinLayer::onPartyOfAllClicked(engine::Ref*, engine::ControlEvent) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "party/LoadParty.h"
+#include "party/PartyRows.h"
 
 namespace engine {
 class Array;
@@ -31,10 +32,7 @@ public:
     static constexpr const char* kClassName = "UIPartyJoinLayer";
     static constexpr const char* kRowFile = "paidui_joinBar.ccbi";
     static constexpr int kTag = 100;
-    static constexpr int kRowsPerView = 4;
-    static constexpr int kMinRows = 4;
-    static constexpr float kContentWidth = 820;
-    static constexpr int kFirstRowTag = 100;
+    static constexpr PartyRowsLook kRows{kRowFile, 4, 4, 820, 100};
     static constexpr int kTouchPriority = 1;
 
     // The party service's list receiver; observes the city picker.
