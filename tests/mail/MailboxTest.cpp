@@ -208,6 +208,11 @@ bool anyLabelSays(Node* node, const std::string& text) {
 
 class MailboxTest : public MainScreenSession {
 protected:
+    void SetUp() override {
+        MainScreenSession::SetUp();
+        // As at program start: a test before may have left a newer mailbox open without its close button.
+        UIEmailLettersLayer::m_bOnce = false;
+    }
     static PlayerLogic* players() { return PlayerLogic::create(); }
     static void post(const char* name, engine::Ref* object) {
         engine::NotificationCenter::getInstance()->postNotification(name, object);
