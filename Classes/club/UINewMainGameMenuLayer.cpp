@@ -4,10 +4,12 @@
 #include <map>
 #include <string>
 
+#include "club/ClubNotifications.h"
 #include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MainMenuButtons.h"
+#include "club/MainMenuPanel.h"
 #include "club/MainScreen.h"
 #include "club/MapRootLayer.h"
 #include "club/UIMusicLayer.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "events/UISecondActiveRootLayer.h"
+#include "guide/GuideNotifications.h"
 #include "guide/TaskListener.h"
 #include "guide/TaskRootWin.h"
 #include "mail/UIEmailRootLayer.h"
@@ -33,8 +36,8 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "shell/hub/SharedNotifications.h"
 #include "shell/widgets/UIOptionLayer.h"
-#include "shell/util/ExtUtil.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
@@ -45,9 +48,6 @@
 #include "social/SelfInformationLayer.h"
 #include "social/UIRankingLayer.h"
 #include "staff/HireWin.h"
-#include "club/ClubNotifications.h"
-#include "guide/GuideNotifications.h"
-#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -72,23 +72,13 @@ const char* const kSlidNodes[] = {"m_DrinkButton",  "m_EmployButton",  "m_Fitmen
                                   "m_PartyButton",  "m_StorageButton", "m_SetButton",     "m_FriendsButton",
                                   "m_EmailButton",  "m_StarButton",    "m_pEmailCountSprite"};
 
-std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-
-// A share of a whole that may be zero (a missing level row, a hot threshold not yet read).
-float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
-
 bool guideHolds(engine::Ref* sender) { return Global::instance()->isInGuide() && sender; }
 bool menuLocked() { return !Global::instance()->menuEnabled; }
 
 }  // namespace
 
-struct UINewMainGameMenuLayer::Members {
-    std::map<std::string, engine::RefPtr<engine::ControlButton>> buttons;
-    std::map<std::string, engine::RefPtr<engine::Sprite>> sprites;
-    std::map<std::string, engine::RefPtr<engine::LabelTTF>> labels;
+struct UINewMainGameMenuLayer::Members : MainMenuPanel {
     engine::RefPtr<engine::ParticleSystem> effect;  // "m_pEffect"
-    engine::LabelTTF* label(const char* name) { return labels[name].get(); }
-    engine::Sprite* sprite(const char* name) { return sprites[name].get(); }
 };
 
 UINewMainGameMenuLayer::UINewMainGameMenuLayer() : m(std::make_unique<Members>()) {
@@ -132,10 +122,7 @@ bool UINewMainGameMenuLayer::init() {
     return true;
 }
 
-engine::ControlButton* UINewMainGameMenuLayer::button(const char* name) const {
-    auto it = m->buttons.find(name);
-    return it == m->buttons.end() ? nullptr : it->second.get();
-}
+engine::ControlButton* UINewMainGameMenuLayer::button(const char* name) const { return m->button(name); }
 
 engine::Node* mainMenuButton(const char* name) {
     UINewMainGameMenuLayer* menu = Global::instance()->mainGameMenuLayer;
@@ -148,9 +135,7 @@ void pressMainMenuShop() {
 }
 
 engine::Node* UINewMainGameMenuLayer::member(const char* name) const {
-    if (engine::ControlButton* b = button(name)) return b;
-    if (auto it = m->sprites.find(name); it != m->sprites.end()) return it->second.get();
-    if (auto it = m->labels.find(name); it != m->labels.end()) return it->second.get();
+    if (engine::Node* n = m->member(name)) return n;
     return std::string(name) == "m_pEffect" ? m->effect.get() : nullptr;
 }
 
@@ -160,41 +145,31 @@ engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(e
 
 engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     using L = UINewMainGameMenuLayer;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"onStarBtnClicked", cccontrol_selector(L::onStarBtnClicked)},
-               {"onHeartBtnClicked", cccontrol_selector(L::onHeartBtnClicked)},
-               {"onSalesPromotionBtnClicked", cccontrol_selector(L::onSalesPromotionBtnClicked)},
-               {"onFirstRechargeBtnClicked", cccontrol_selector(L::onFirstRechargeBtnClicked)},
-               {"onTalkBtnClicked", cccontrol_selector(L::onTalkBtnClicked)},
-               {"onOpenVipBtnClicked", cccontrol_selector(L::onOpenVipBtnClicked)},
-               {"onMenuControlBtnClicked", cccontrol_selector(L::onMenuControlBtnClicked)},
-               {"onRechargeBtnClicked", cccontrol_selector(L::onRechargeBtnClicked)},
-               {"onExChangeBtnClicked", cccontrol_selector(L::onExChangeBtnClicked)},
-               {"onShopBtnClicked", cccontrol_selector(L::onShopBtnClicked)},
-               {"onMusicBtnClicked", cccontrol_selector(L::onMusicBtnClicked)},
-               {"onEmailBtnClicked", cccontrol_selector(L::onEmailBtnClicked)},
-               {"onRankingBtnClicked", cccontrol_selector(L::onRankingBtnClicked)},
-               {"onGoToMyParty", cccontrol_selector(L::onGoToMyParty)},
-               {"onTaskBtnClicked", cccontrol_selector(L::onTaskBtnClicked)},
-               {"onSetBtnClicked", cccontrol_selector(L::onSetBtnClicked)},
-               {"onDressUpBtnClicked", cccontrol_selector(L::onDressUpBtnClicked)},
-               {"onPartyBtnClicked", cccontrol_selector(L::onPartyBtnClicked)},
-               {"onDrinksBtnClicked", cccontrol_selector(L::onDrinksBtnClicked)},
-               {"onFriendsBtnClicked", cccontrol_selector(L::onFriendsBtnClicked)},
-               {"onEmployBtnClicked", cccontrol_selector(L::onEmployBtnClicked)},
-               {"onFitmentBtnClicked", cccontrol_selector(L::onFitmentBtnClicked)},
-               {"onStorageBtnClicked", cccontrol_selector(L::onStorageBtnClicked)},
-               {"onPlayerInfoBtnClicked", cccontrol_selector(L::onPlayerInfoBtnClicked)}});
+    return MainMenuPanel::resolve<L>(
+        name,
+        {"onRechargeBtnClicked", "onTaskBtnClicked", "onHeartBtnClicked", "onGoToMyParty", "onMenuControlBtnClicked",
+         "onOpenVipBtnClicked", "onPlayerInfoBtnClicked", "onTalkBtnClicked", "onExChangeBtnClicked"},
+        {{"onStarBtnClicked", cccontrol_selector(L::onStarBtnClicked)},
+         {"onSalesPromotionBtnClicked", cccontrol_selector(L::onSalesPromotionBtnClicked)},
+         {"onFirstRechargeBtnClicked", cccontrol_selector(L::onFirstRechargeBtnClicked)},
+         {"onShopBtnClicked", cccontrol_selector(L::onShopBtnClicked)},
+         {"onMusicBtnClicked", cccontrol_selector(L::onMusicBtnClicked)},
+         {"onEmailBtnClicked", cccontrol_selector(L::onEmailBtnClicked)},
+         {"onRankingBtnClicked", cccontrol_selector(L::onRankingBtnClicked)},
+         {"onSetBtnClicked", cccontrol_selector(L::onSetBtnClicked)},
+         {"onDressUpBtnClicked", cccontrol_selector(L::onDressUpBtnClicked)},
+         {"onPartyBtnClicked", cccontrol_selector(L::onPartyBtnClicked)},
+         {"onDrinksBtnClicked", cccontrol_selector(L::onDrinksBtnClicked)},
+         {"onFriendsBtnClicked", cccontrol_selector(L::onFriendsBtnClicked)},
+         {"onEmployBtnClicked", cccontrol_selector(L::onEmployBtnClicked)},
+         {"onFitmentBtnClicked", cccontrol_selector(L::onFitmentBtnClicked)},
+         {"onStorageBtnClicked", cccontrol_selector(L::onStorageBtnClicked)}});
 }
 
 bool UINewMainGameMenuLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    MemberBindings table;
-    for (const char* b : kButtons) table.add(b, m->buttons[b]);
-    for (const char* s : kSprites) table.add(s, m->sprites[s]);
-    for (const char* l : kLabels) table.add(l, m->labels[l]);
-    table.add("m_pEffect", m->effect);
-    return BIND_MEMBERS(table, name, node);
+    MemberBindings table = m->bind(kButtons, kSprites, kLabels);
+    return BIND_MEMBERS(table.add("m_pEffect", m->effect), name, node);
 }
 
 void UINewMainGameMenuLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -251,11 +226,7 @@ void UINewMainGameMenuLayer::initProgressTimer() {
     for (int i = 0; i < 3; ++i) {
         engine::Sprite* picture = m->sprite(bars[i].picture);
         engine::Sprite* backing = m->sprite(bars[i].backing);
-        if (!picture || !backing || m_bars[i]) continue;
-        engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
-        backing->addChild(timer);
-        picture->setVisible(false);
-        m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);
+        if (picture && backing && !m_bars[i]) m_bars[i] = MainMenuPanel::barOver(picture, backing);
     }
     if (m->effect && m->sprite("m_pParentB") && m->effect->getParent() == m->sprite("m_pParentB"))
         m->effect->getParent()->reorderChild(m->effect.get(), 100);
@@ -290,26 +261,19 @@ void UINewMainGameMenuLayer::lock(int index) {
 
 void UINewMainGameMenuLayer::initData() {
     const Player& own = Global::instance()->ownPlayer;
+    m->readFigures();
     m_income = own.drinkIncome;
     m_guests = own.passenger;
-    m_hot = own.res.hot;
-    m_hotThreshold = own.res.hotMax;
     m_saleHours = own.drinkTime / 3600;
     m_saleMinutes = own.drinkTime / 60 % 60;
-    m_coins = own.res.coins;
-    m_gold = own.res.cash;
-    m_partyPoints = own.res.partyPoint;
-    m_luxury = own.res.degree;
-    m_exp = own.res.xp;
-    m_expNeeded = own.config.xp;
-    m_stamina = own.res.hp;
-    m_staminaCap = own.config.cp;
 }
 
-void UINewMainGameMenuLayer::addCoins(int amount) { m_coins = ReplyValues::sum(m_coins, amount); }
+void UINewMainGameMenuLayer::addCoins(int amount) { m->coins = ReplyValues::sum(m->coins, amount); }
+
+int UINewMainGameMenuLayer::getCoins() const { return m->coins; }
 
 void UINewMainGameMenuLayer::setCoins() {
-    if (engine::LabelTTF* label = m->label("m_Money")) label->setString(RootWin::formatAmount(m_coins));
+    if (engine::LabelTTF* label = m->label("m_Money")) label->setString(RootWin::formatAmount(m->coins));
 }
 
 void UINewMainGameMenuLayer::setPlayerResoureData() {
@@ -321,18 +285,18 @@ void UINewMainGameMenuLayer::setPlayerResoureData() {
     for (const engine::RefPtr<engine::ProgressTimer>& b : m_bars)
         if (!b) return;
     initData();
-    m->label("m_Mp")->setString(fraction(m_stamina, m_staminaCap));
-    m->label("m_CostlyDegree")->setString(std::to_string(m_luxury));
-    m->label("m_Money")->setString(RootWin::formatAmount(m_coins));
-    m->label("m_Gold")->setString(RootWin::formatAmount(m_gold));
-    m->label("m_pHotValueLabel")->setString(fraction(m_hot, m_hotThreshold));
+    m->label("m_Mp")->setString(MainMenuPanel::fraction(m->stamina, m->staminaCap));
+    m->label("m_CostlyDegree")->setString(std::to_string(m->luxury));
+    m->label("m_Money")->setString(RootWin::formatAmount(m->coins));
+    m->label("m_Gold")->setString(RootWin::formatAmount(m->gold));
+    m->label("m_pHotValueLabel")->setString(MainMenuPanel::fraction(m->hot, m->hotThreshold));
     m->label("m_DrinkIncomeOneHour")->setString(std::to_string(m_income));
     m->label("m_PassengerPerHour")->setString(std::to_string(m_guests));
     m->label("m_DrinkSalingOfHour")->setString(std::to_string(m_saleHours));
     m->label("m_DrinkSalingOfMinutes")->setString(std::to_string(m_saleMinutes));
-    m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
-    m_bars[1]->setPercentage(percent(m_stamina, m_staminaCap));
-    m_bars[2]->setPercentage(percent(m_hot, m_hotThreshold));
+    m_bars[0]->setPercentage(MainMenuPanel::percent(m->exp, m->expNeeded));
+    m_bars[1]->setPercentage(MainMenuPanel::percent(m->stamina, m->staminaCap));
+    m_bars[2]->setPercentage(MainMenuPanel::percent(m->hot, m->hotThreshold));
     m->label("m_pGoodCountLabel")->setString(std::to_string(hub->ownPlayer.res.good));
 }
 
@@ -361,19 +325,12 @@ void UINewMainGameMenuLayer::playerResoureChangeCallBack() {
     setLevel();
 }
 
-void UINewMainGameMenuLayer::notificationTask(Task* task) {
-    if (engine::Sprite* done = m->sprite("m_taskCompleteSprite")) done->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideTaskNext, reinterpret_cast<engine::Ref*>(task));
-}
+void UINewMainGameMenuLayer::notificationTask(Task* task) { m->taskReached(task, "m_taskCompleteSprite"); }
 
 // ---- notifications ----
 
 void UINewMainGameMenuLayer::showEmailCountCallback(engine::Ref* object) {
-    auto* count = dynamic_cast<engine::String*>(object);
-    const bool some = count && count->getString() != "0" && !count->getString().empty();
-    if (engine::Sprite* badge = m->sprite("m_pEmailCountSprite")) badge->setVisible(some);
-    if (some)
-        if (engine::LabelTTF* label = m->label("m_pEmailCountLabel")) label->setString(count->getString());
+    m->showMailCount(object, "m_pEmailCountSprite", "m_pEmailCountLabel");
 }
 
 void UINewMainGameMenuLayer::getRewardHint(engine::Ref* object) {
@@ -399,17 +356,11 @@ void UINewMainGameMenuLayer::openActive(engine::Ref*) {
         if (engine::Sprite* s = m->sprite(name)) s->setVisible(true);
 }
 
-void UINewMainGameMenuLayer::showNewTaskHint(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("m_pNewTaskSprite")) s->setVisible(true);
-}
+void UINewMainGameMenuLayer::showNewTaskHint(engine::Ref*) { m->setShown("m_pNewTaskSprite", true); }
 
-void UINewMainGameMenuLayer::completeTaskHint(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("m_taskCompleteSprite")) s->setVisible(false);
-}
+void UINewMainGameMenuLayer::completeTaskHint(engine::Ref*) { m->setShown("m_taskCompleteSprite", false); }
 
-void UINewMainGameMenuLayer::haveTaskHintCallback(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("m_pHaveTaskSprite")) s->setVisible(true);
-}
+void UINewMainGameMenuLayer::haveTaskHintCallback(engine::Ref*) { m->setShown("m_pHaveTaskSprite", true); }
 
 void UINewMainGameMenuLayer::firstRechargeSuccess(engine::Ref*) {
     if (engine::ControlButton* b = button("m_pFirstRechargeButton")) {
@@ -452,21 +403,6 @@ void UINewMainGameMenuLayer::hideButton() {
 // ---- buttons ----
 
 engine::Node* UINewMainGameMenuLayer::sceneNode() const { return Global::instance()->clubStage; }
-
-engine::Node* UINewMainGameMenuLayer::openFramed(engine::Node* parent, const char* file, const char* className,
-                                                 engine::NodeLoader* loader, int tag) {
-    if (!parent) return nullptr;
-    auto* frame = RootWin::open(parent);
-    if (!frame) return nullptr;
-    if (tag >= 0) frame->setTag(tag);
-    engine::Node* content = Global::openSubUI(file, className, loader, nullptr);
-    if (!content) {
-        frame->close();  // an empty frame would only block the club
-        return nullptr;
-    }
-    frame->addContent(content);
-    return content;
-}
 
 void UINewMainGameMenuLayer::onStarBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (guideHolds(sender) || menuLocked()) return;
@@ -560,7 +496,7 @@ void UINewMainGameMenuLayer::onTaskBtnClicked(engine::Ref* sender, engine::Contr
     if (guideHolds(sender) || menuLocked()) return;
     for (const char* s : {"m_pNewTaskSprite", "m_pHaveTaskSprite"})
         if (engine::Sprite* sprite = m->sprite(s)) sprite->setVisible(false);
-    openFramed(this, "frm_QuestFrame.ccbi", "QuestFrameLayer", TaskRootWinLoader::loader(), kFrameTag);
+    MainMenuPanel::openFramed(this, "frm_QuestFrame.ccbi", "QuestFrameLayer", TaskRootWinLoader::loader(), kFrameTag);
     if (auto* node = dynamic_cast<engine::Node*>(sender)) Global::removeHand(node);
 }
 
@@ -570,7 +506,7 @@ void UINewMainGameMenuLayer::onSetBtnClicked(engine::Ref* sender, engine::Contro
 }
 
 void UINewMainGameMenuLayer::onDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {
-    openFramed(sceneNode(), "frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader());
+    MainMenuPanel::openFramed(sceneNode(), "frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader());
 }
 
 void UINewMainGameMenuLayer::onPartyBtnClicked(engine::Ref* sender, engine::ControlEvent) {
@@ -580,16 +516,16 @@ void UINewMainGameMenuLayer::onPartyBtnClicked(engine::Ref* sender, engine::Cont
 
 void UINewMainGameMenuLayer::onDrinksBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (guideHolds(sender) || menuLocked()) return;
-    openFramed(sceneNode(), "frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader());
+    MainMenuPanel::openFramed(sceneNode(), "frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader());
 }
 
 void UINewMainGameMenuLayer::onFriendsBtnClicked(engine::Ref*, engine::ControlEvent) {
-    openFramed(sceneNode(), "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
+    MainMenuPanel::openFramed(sceneNode(), "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
 }
 
 void UINewMainGameMenuLayer::onEmployBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (menuLocked()) return;
-    openFramed(sceneNode(), "frm_Hire.ccbi", "HireLayer", HireWinLoader::loader());
+    MainMenuPanel::openFramed(sceneNode(), "frm_Hire.ccbi", "HireLayer", HireWinLoader::loader());
 }
 
 void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::ControlEvent) {
@@ -609,7 +545,7 @@ void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::Co
 
 void UINewMainGameMenuLayer::onStorageBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (guideHolds(sender) || menuLocked()) return;
-    openFramed(this, "frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader(), kFrameTag);
+    MainMenuPanel::openFramed(this, "frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader(), kFrameTag);
 }
 
 void UINewMainGameMenuLayer::onPlayerInfoBtnClicked(engine::Ref* sender, engine::ControlEvent) {

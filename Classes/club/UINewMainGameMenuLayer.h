@@ -84,19 +84,19 @@ public:
     // Notifications.
     void showEmailCountCallback(engine::Ref* object);
     void setVip(engine::Ref* object = nullptr);
-    void getRewardHint(engine::Ref* object);
     void openFirstRecharge(engine::Ref* object = nullptr);
     void openActive(engine::Ref* object = nullptr);
+    void firstRechargeSuccess(engine::Ref* object = nullptr);
+    void getRewardHint(engine::Ref* object);
     void showNewTaskHint(engine::Ref* object = nullptr);
     void completeTaskHint(engine::Ref* object = nullptr);
     void haveTaskHintCallback(engine::Ref* object = nullptr);
-    void firstRechargeSuccess(engine::Ref* object = nullptr);
 
     void setPlayerResoureData();
     // The coin figure: the older guests add their drinks' prices to it, then refresh the label.
     void addCoins(int amount);
     void setCoins();
-    int getCoins() const { return m_coins; }
+    int getCoins() const;
     void setLevel();
     void setLabelTTF(engine::LabelTTF* label, int tag, const engine::Color3B& colour);
 
@@ -115,16 +115,11 @@ private:
     void hideButton();
     engine::ControlButton* buttonOfIndex(int index) const;
     engine::Node* sceneNode() const;
-    // A shared frame on the parent with content read from its layout; null when either is missing.
-    engine::Node* openFramed(engine::Node* parent, const char* file, const char* className,
-                             engine::NodeLoader* loader, int tag = -1);
 
     std::unique_ptr<Members> m;
     bool m_buttonsShown = false;
     bool m_entered = false;
-    int m_exp = 0, m_expNeeded = 0, m_stamina = 0, m_staminaCap = 0, m_luxury = 0, m_coins = 0, m_gold = 0,
-        m_partyPoints = 0, m_income = 0, m_guests = 0, m_hot = 0, m_hotThreshold = 0, m_saleHours = 0,
-        m_saleMinutes = 0;
+    int m_income = 0, m_guests = 0, m_saleHours = 0, m_saleMinutes = 0;
     int m_levelShown = 0;
     std::array<engine::RefPtr<engine::ProgressTimer>, 3> m_bars;
     std::array<engine::Point, 11> m_saved{};

@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 
+#include "club/ClubNotifications.h"
 #include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectLayer.h"
+#include "club/MainMenuPanel.h"
 #include "club/ViewMainMenu.h"
 #include "club/ViewQuickMainMenu.h"
 #include "data/PlayerLogic.h"
@@ -27,17 +29,18 @@
 #include "events/EventActionMainWin.h"
 #include "events/LoginRewardMainWin.h"
 #include "events/OnlineRewardLogic.h"
+#include "guide/GuideNotifications.h"
 #include "guide/Task.h"
 #include "guide/TaskListener.h"
 #include "guide/TaskRootWin.h"
 #include "mail/EmailWin.h"
+#include "net/ReplyValues.h"
 #include "party/PartyListWin.h"
 #include "party/PartyLogic.h"
-#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
-#include "shell/util/ExtUtil.h"
+#include "shell/hub/SharedNotifications.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageRootWin.h"
 #include "shop/StoreLayer.h"
@@ -48,9 +51,6 @@
 #include "social/SelfInformationLayer.h"
 #include "staff/HireWin.h"
 #include "staff/StarCardView.h"
-#include "club/ClubNotifications.h"
-#include "guide/GuideNotifications.h"
-#include "shell/hub/SharedNotifications.h"
 
 const char* const ViewMain::menuSkinNormal[kFunctions] = {
     "btn_QuickMenu_1.png",     "btn_Main_Wine_1.png",  "btn_Main_Decorate_1.png", "btn_Main_Depot_1.png",
@@ -76,30 +76,21 @@ const char* const kSprites[] = {"img_QuestCanDo",    "img_PersonHeadPic",  "img_
                                 "img_MailCount",     "img_ExpProgressBar", "img_HotProgressBar", "img_PersonInfoBack",
                                 "img_HotBack",       "img_SuperHead"};
 const char* const kLayers[] = {"lay_QuickMenu", "lay_GuideArea"};
+const MainMenuPanel::Handlers kSharedHandlers = {"on_btn_FirstRecharge", "on_btn_Quest", "on_btn_HeartReward",
+                                                 "on_btn_ReturnToParty", "on_btn_Menu",  "on_btn_VipLV",
+                                                 "on_btn_Person",        "on_btn_Horn",  "on_btn_Exchange"};
 
 constexpr const char* kActivitiesLock = "11级解锁";
 constexpr int kActivitiesLevel = 11;
 
-std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-
-// A share of a whole that may be zero (no level row yet, a hot threshold not read): an empty bar.
-float percent(int part, int whole) { return whole > 0 ? static_cast<float>(part) * 100.0f / whole : 0.0f; }
-
 }  // namespace
 
-struct ViewMain::Members {
-    std::map<std::string, engine::RefPtr<engine::ControlButton>> buttons;
-    std::map<std::string, engine::RefPtr<engine::LabelTTF>> labels;
-    std::map<std::string, engine::RefPtr<engine::Sprite>> sprites;
+struct ViewMain::Members : MainMenuPanel {
     std::map<std::string, engine::RefPtr<engine::Layer>> layers;
     std::array<engine::RefPtr<engine::ControlButton>, kQuickSlots> quick;
-    engine::ControlButton* button(const char* name) { return find(buttons, name); }
-    engine::LabelTTF* label(const char* name) { return find(labels, name); }
-    engine::Sprite* sprite(const char* name) { return find(sprites, name); }
-    template <class T>
-    static T* find(const std::map<std::string, engine::RefPtr<T>>& table, const char* name) {
-        auto it = table.find(name);
-        return it == table.end() ? nullptr : it->second.get();
+    engine::Layer* layer(const char* name) const {
+        auto it = layers.find(name);
+        return it == layers.end() ? nullptr : it->second.get();
     }
 };
 
@@ -159,10 +150,8 @@ bool ViewMain::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 void ViewMain::setAnimationManager(engine::AnimationManager* manager) { m_animationManager = manager; }
 
 engine::Node* ViewMain::member(const char* name) const {
-    if (engine::Node* n = m->button(name)) return n;
-    if (engine::Node* n = m->label(name)) return n;
-    if (engine::Node* n = m->sprite(name)) return n;
-    return Members::find(m->layers, name);
+    if (engine::Node* n = m->member(name)) return n;
+    return m->layer(name);
 }
 
 engine::ControlButton* ViewMain::quickButton(int slot) const {
@@ -176,27 +165,16 @@ engine::SEL_MenuHandler ViewMain::onResolveCCBCCMenuItemSelector(engine::Ref*, c
 }
 
 engine::SEL_CCControlHandler ViewMain::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"on_btn_FirstRecharge", cccontrol_selector(ViewMain::onRechargeBtnClicked)},
-               {"on_btn_Quest", cccontrol_selector(ViewMain::onTaskBtnClicked)},
-               {"on_btn_HeartReward", cccontrol_selector(ViewMain::onHeartBtnClicked)},
-               {"on_btn_ReturnToParty", cccontrol_selector(ViewMain::onGoToMyParty)},
-               {"on_btn_Menu", cccontrol_selector(ViewMain::onMenuControlBtnClicked)},
-               {"on_btn_VipLV", cccontrol_selector(ViewMain::onOpenVipBtnClicked)},
-               {"on_btn_Person", cccontrol_selector(ViewMain::onPlayerInfoBtnClicked)},
-               {"on_btn_Horn", cccontrol_selector(ViewMain::onTalkBtnClicked)},
-               {"on_btn_Exchange", cccontrol_selector(ViewMain::onExChangeBtnClicked)},
-               {"on_btn_EveryCheckIn", cccontrol_selector(ViewMain::onEveryCheckInBtnClicked)},
-               {"on_btn_OnlineReward", cccontrol_selector(ViewMain::onlineRewardBtnClicked)},
-               {"on_btn_QuickOperate", cccontrol_selector(ViewMain::onQuickBtn)}});
+    return MainMenuPanel::resolve<ViewMain>(
+        name, kSharedHandlers,
+        {{"on_btn_EveryCheckIn", cccontrol_selector(ViewMain::onEveryCheckInBtnClicked)},
+         {"on_btn_OnlineReward", cccontrol_selector(ViewMain::onlineRewardBtnClicked)},
+         {"on_btn_QuickOperate", cccontrol_selector(ViewMain::onQuickBtn)}});
 }
 
 bool ViewMain::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    MemberBindings table;
-    for (const char* b : kButtons) table.add(b, m->buttons[b]);
-    for (const char* l : kLabels) table.add(l, m->labels[l]);
-    for (const char* s : kSprites) table.add(s, m->sprites[s]);
+    MemberBindings table = m->bind(kButtons, kSprites, kLabels);
     for (const char* l : kLayers) table.add(l, m->layers[l]);
     return BIND_MEMBERS(table, name, node);
 }
@@ -276,16 +254,7 @@ void ViewMain::update(float dt) {
 
 void ViewMain::initData() {
     const Player& own = Global::instance()->ownPlayer;
-    m_exp = own.res.xp;
-    m_expNeeded = own.config.xp;
-    m_stamina = own.res.hp;
-    m_staminaCap = own.config.cp;
-    m_luxury = own.res.degree;
-    m_coins = own.res.coins;
-    m_gold = own.res.cash;
-    m_partyPoints = own.res.partyPoint;
-    m_hot = own.res.hot;
-    m_hotThreshold = own.res.hotMax;
+    m->readFigures();
     shownDrinkIncome = own.drinkIncome;
     shownDrinkTime = static_cast<int>(own.drinkTime);
 }
@@ -297,15 +266,15 @@ void ViewMain::setPlayerResoureData() {
         if (!m->label(l)) return;
     if (!m->sprite("img_ExpProgressBar") || !m->sprite("img_HotProgressBar")) return;
     initData();
-    m->label("lab_Exp")->setString(fraction(m_exp, m_expNeeded));
-    if (engine::LabelTTF* hp = m->label("lab_HP")) hp->setString(fraction(m_stamina, m_staminaCap));
-    m->label("lab_Luxrious")->setString(std::to_string(m_luxury));
-    m->label("lab_Coins")->setString(RootWin::formatAmount(m_coins));
-    m->label("lab_Cash")->setString(RootWin::formatAmount(m_gold));
-    m->label("lab_Hot")->setString(fraction(m_hot, m_hotThreshold));
-    m->label("lab_Intergral")->setString(std::to_string(m_partyPoints));
-    if (m_bars[0]) m_bars[0]->setPercentage(percent(m_exp, m_expNeeded));
-    const float hot = percent(m_hot, m_hotThreshold);
+    m->label("lab_Exp")->setString(MainMenuPanel::fraction(m->exp, m->expNeeded));
+    if (engine::LabelTTF* hp = m->label("lab_HP")) hp->setString(MainMenuPanel::fraction(m->stamina, m->staminaCap));
+    m->label("lab_Luxrious")->setString(std::to_string(m->luxury));
+    m->label("lab_Coins")->setString(RootWin::formatAmount(m->coins));
+    m->label("lab_Cash")->setString(RootWin::formatAmount(m->gold));
+    m->label("lab_Hot")->setString(MainMenuPanel::fraction(m->hot, m->hotThreshold));
+    m->label("lab_Intergral")->setString(std::to_string(m->partyPoints));
+    if (m_bars[0]) m_bars[0]->setPercentage(MainMenuPanel::percent(m->exp, m->expNeeded));
+    const float hot = MainMenuPanel::percent(m->hot, m->hotThreshold);
     if (m_bars[1]) m_bars[1]->setPercentage(hot);
     placeSuperHead(hot);
 }
@@ -333,10 +302,7 @@ void ViewMain::initProgressTimer() {
         if (!picture || !backing) continue;
         // Each entry makes the bar again; the one of an earlier entry goes.
         if (m_bars[i]) m_bars[i]->removeFromParentAndCleanup(true);
-        engine::ProgressTimer* timer = ExtUtil::createBarOver(picture);
-        backing->addChild(timer);
-        picture->setVisible(false);
-        m_bars[i] = engine::RefPtr<engine::ProgressTimer>(timer);
+        m_bars[i] = MainMenuPanel::barOver(picture, backing);
     }
 }
 
@@ -346,10 +312,7 @@ void ViewMain::playerResoureChangeCallBack() {
     setLevel();
 }
 
-void ViewMain::notificationTask(Task* task) {
-    if (engine::Sprite* done = m->sprite("img_QuestComplete")) done->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification(ClubNotifications::kGuideTaskNext, task);
-}
+void ViewMain::notificationTask(Task* task) { m->taskReached(task, "img_QuestComplete"); }
 
 void ViewMain::setPlayerIcon() {
     const std::string& icon = Global::instance()->ownPlayer.icon;
@@ -360,25 +323,14 @@ void ViewMain::setPlayerIcon() {
 // ---- notifications ----
 
 void ViewMain::showEmailCountCallback(engine::Ref* object) {
-    auto* count = dynamic_cast<engine::String*>(object);
-    const std::string text = count ? count->getString() : std::string();
-    const bool some = !text.empty() && text != "0";
-    if (engine::Sprite* badge = m->sprite("img_MailCount")) badge->setVisible(some);
-    if (some)
-        if (engine::LabelTTF* label = m->label("lab_MailCount")) label->setString(text);
+    m->showMailCount(object, "img_MailCount", "lab_MailCount");
 }
 
-void ViewMain::showNewTaskCallback(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("img_NewQuest")) s->setVisible(true);
-}
+void ViewMain::showNewTaskCallback(engine::Ref*) { m->setShown("img_NewQuest", true); }
 
-void ViewMain::completeTaskCallback(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("img_QuestComplete")) s->setVisible(false);
-}
+void ViewMain::completeTaskCallback(engine::Ref*) { m->setShown("img_QuestComplete", false); }
 
-void ViewMain::haveTaskHintCallback(engine::Ref*) {
-    if (engine::Sprite* s = m->sprite("img_QuestCanDo")) s->setVisible(true);
-}
+void ViewMain::haveTaskHintCallback(engine::Ref*) { m->setShown("img_QuestCanDo", true); }
 
 void ViewMain::setVip(engine::Ref*) {
     engine::ControlButton* vip = m->button("btn_VipLV");
@@ -427,8 +379,8 @@ void ViewMain::addMoneyView(engine::Ref* amount) {
     // The tap's amount joins the coins shown at once (the heartbeat books it later, and the next resource
     // refresh shows the booked coins again). The sum is kept as a number, never read back from a "万" label.
     const auto* text = dynamic_cast<engine::String*>(amount);
-    m_coins = ReplyValues::sum(m_coins, text ? ReplyValues::integerOf(text->getString()) : 0);
-    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(m_coins));
+    m->coins = ReplyValues::sum(m->coins, text ? ReplyValues::integerOf(text->getString()) : 0);
+    if (engine::LabelTTF* coins = m->label("lab_Coins")) coins->setString(RootWin::formatAmount(m->coins));
 }
 
 // ---- online reward ----
@@ -479,18 +431,7 @@ void ViewMain::updataOnlineRewardTime() {
 // ---- buttons ----
 
 engine::Node* ViewMain::openFramed(const char* file, const char* className, engine::NodeLoader* loader, int tag) {
-    auto* frame = RootWin::open(this);
-    if (!frame) return nullptr;
-    if (tag >= 0) frame->setTag(tag);
-    Global::instance()->rootWin = frame;
-    engine::Node* content = Global::openSubUI(file, className, loader, nullptr);
-    if (!content) {
-        engine::log(engine::LogLevel::Error, "main screen: %s could not be read", file);
-        frame->close();  // an empty frame would only cover the club
-        return nullptr;
-    }
-    frame->addContent(content);
-    return content;
+    return MainMenuPanel::openFramed(this, file, className, loader, tag, &Global::instance()->rootWin, "main screen");
 }
 
 void ViewMain::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) { Global::showRecharge(); }
@@ -564,7 +505,7 @@ void ViewMain::setSlotSkin(engine::ControlButton* button, int n) {
 }
 
 void ViewMain::initQuickBtn() {
-    engine::Layer* slots = Members::find(m->layers, "lay_QuickMenu");
+    engine::Layer* slots = m->layer("lay_QuickMenu");
     for (int slot = 1; slot <= kQuickSlots; ++slot) {
         auto* button = slots ? dynamic_cast<engine::ControlButton*>(slots->getChildByTag(slot)) : nullptr;
         m->quick[slot - 1] = engine::RefPtr<engine::ControlButton>(button);

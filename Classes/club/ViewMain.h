@@ -137,8 +137,6 @@ private:
     bool m_onlineCountdown = true;
     bool m_quickHeld = false;
     bool m_entered = false;
-    int m_exp = 0, m_expNeeded = 0, m_stamina = 0, m_staminaCap = 0, m_luxury = 0, m_coins = 0, m_gold = 0,
-        m_partyPoints = 0, m_hot = 0, m_hotThreshold = 0;
     int m_levelShown = 0;
     float m_hotBarWidth = 0, m_hotBarLeft = 0, m_headScale = 1;
     engine::ControlButton* m_lastQuickButton = nullptr;  // one of the four slot buttons, held by the layout

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
@@ -25,21 +24,22 @@
 #include "shell/hub/RootWin.h"
 #include "social/CellRankingListItemLayer.h"
 #include "social/FriendsOfMineTip.h"
-#include "social/NeighborRequest.h"
 #include "social/Rank.h"
+#include "social/RankerActions.h"
 #include "social/SocialLogic.h"
 #include "social/SocialNotifications.h"
 
 namespace {
-const char* titleFrame(int type) {
-    switch (type) {
-        case 0: return "img_Luxurious_Title.png";
-        case 1: return "img_Level_Title.png";
-        case 3: return "img_Popularity_Title.png";
-        case 4: return "img_Charm_Title.png";
-        default: return nullptr;
-    }
-}
+// The tabs: layout member, ranking type and title frame.
+const struct Tab {
+    const char* member;
+    int type;
+    const char* title;
+} kTabs[] = {{"btn_Luxurious", 0, "img_Luxurious_Title.png"},
+             {"btn_Level", 1, "img_Level_Title.png"},
+             {"btn_Popularity", 3, "img_Popularity_Title.png"},
+             {"btn_Charm", 4, "img_Charm_Title.png"}};
+static_assert(std::size(kTabs) == 4, "RankingLayer::m_tabs holds one button a tab");
 }  // namespace
 
 RankingLayer::RankingLayer() {
@@ -70,11 +70,11 @@ void RankingLayer::onExit() {
 
 engine::ControlButton* RankingLayer::getButton(const char* member) const {
     const std::string name = member;
-    const std::pair<const char*, engine::ControlButton*> buttons[] = {
-        {"btn_Luxurious", m_luxurious.get()}, {"btn_Level", m_level.get()},     {"btn_Popularity", m_popularity.get()},
-        {"btn_Charm", m_charm.get()},         {"btn_VisitRanker", m_visit.get()}, {"btn_AddRanker", m_add.get()},
-        {"btn_ViewRanker", m_view.get()}};
-    for (const auto& [key, button] : buttons)
+    for (std::size_t i = 0; i < std::size(kTabs); ++i)
+        if (name == kTabs[i].member) return m_tabs[i].get();
+    const std::pair<const char*, engine::ControlButton*> actions[] = {
+        {"btn_VisitRanker", m_visit.get()}, {"btn_AddRanker", m_add.get()}, {"btn_ViewRanker", m_view.get()}};
+    for (const auto& [key, button] : actions)
         if (name == key) return button;
     return nullptr;
 }
@@ -82,11 +82,10 @@ engine::ControlButton* RankingLayer::getButton(const char* member) const {
 void RankingLayer::GetRanks(int type) {
     m_type = type;
     SocialLogic::create()->getRanks(type);
-    const std::pair<engine::ControlButton*, int> tabs[] = {
-        {m_luxurious.get(), 0}, {m_level.get(), 1}, {m_popularity.get(), 3}, {m_charm.get(), 4}};
-    for (const auto& [button, kind] : tabs)
-        if (button) button->setEnabled(kind != type);
-    if (const char* frame = titleFrame(type)) GlobalDrawing::changeSpriteWithPlist(frame, m_title.get());
+    for (std::size_t i = 0; i < std::size(kTabs); ++i) {
+        if (m_tabs[i]) m_tabs[i]->setEnabled(kTabs[i].type != type);
+        if (kTabs[i].type == type) GlobalDrawing::changeSpriteWithPlist(kTabs[i].title, m_title.get());
+    }
 }
 
 void RankingLayer::on_btn_Luxurious(engine::Ref*, engine::ControlEvent) { GetRanks(0); }
@@ -178,18 +177,11 @@ void RankingLayer::chooseRank(Rank* entry) {
 }
 
 void RankingLayer::on_btn_VisitRanker(engine::Ref*, engine::ControlEvent) {
-    if (!m_selected) return;
-    engine::RefPtr<RankingLayer> keep(this);
-    PlayerLogic::create()->load(std::to_string(m_selected->id));
-    if (getParent()) removeFromParentAndCleanup(true);
+    if (m_selected) RankerActions::visit(*m_selected, this);
 }
 
 void RankingLayer::on_btn_AddRanker(engine::Ref*, engine::ControlEvent) {
-    if (!m_selected) return;
-    engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
-    letter->sender = std::atoi(GlobalPlayers::get()->ownUserId.c_str());
-    letter->receiver = m_selected->id;
-    PlayerLogic::create()->sendNeighborRequset(letter.get());
+    if (m_selected) RankerActions::befriend(*m_selected);
 }
 
 void RankingLayer::on_btn_ViewRanker(engine::Ref*, engine::ControlEvent) {
@@ -207,30 +199,21 @@ void RankingLayer::on_btn_ViewRanker(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_Luxurious", cccontrol_selector(RankingLayer::on_btn_Luxurious)},
-                       {"on_btn_Level", cccontrol_selector(RankingLayer::on_btn_Level)},
-                       {"on_btn_Popularity", cccontrol_selector(RankingLayer::on_btn_Popularity)},
-                       {"on_btn_Charm", cccontrol_selector(RankingLayer::on_btn_Charm)},
-                       {"on_btn_VisitRanker", cccontrol_selector(RankingLayer::on_btn_VisitRanker)},
-                       {"on_btn_AddRanker", cccontrol_selector(RankingLayer::on_btn_AddRanker)},
-                       {"on_btn_ViewRanker", cccontrol_selector(RankingLayer::on_btn_ViewRanker)}});
+    using R = RankingLayer;
+    return RankerActions::resolve<R>(selectorName, {"on_btn_VisitRanker", "on_btn_AddRanker", "on_btn_ViewRanker"},
+                                     &R::on_btn_VisitRanker, &R::on_btn_AddRanker, &R::on_btn_ViewRanker,
+                                     {{"on_btn_Luxurious", cccontrol_selector(R::on_btn_Luxurious)},
+                                      {"on_btn_Level", cccontrol_selector(R::on_btn_Level)},
+                                      {"on_btn_Popularity", cccontrol_selector(R::on_btn_Popularity)},
+                                      {"on_btn_Charm", cccontrol_selector(R::on_btn_Charm)}});
 }
 
 bool RankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_HeadPic", m_head)
-                            .add("lab_RankPosition", m_position)
-                            .add("img_RankOptionTitle", m_title)
-                            .add("scr_EventContentArea", m_list)
-                            .add("btn_Luxurious", m_luxurious)
-                            .add("btn_Level", m_level)
-                            .add("btn_Popularity", m_popularity)
-                            .add("btn_Charm", m_charm)
-                            .add("btn_VisitRanker", m_visit)
-                            .add("btn_AddRanker", m_add)
-                            .add("btn_ViewRanker", m_view)
-                            .add("img_DownTagLeft", m_more),
-                        memberName, node);
+    MemberBindings table;
+    table.add("img_HeadPic", m_head).add("lab_RankPosition", m_position).add("img_RankOptionTitle", m_title);
+    table.add("scr_EventContentArea", m_list).add("img_DownTagLeft", m_more);
+    for (std::size_t i = 0; i < std::size(kTabs); ++i) table.add(kTabs[i].member, m_tabs[i]);
+    table.add("btn_VisitRanker", m_visit).add("btn_AddRanker", m_add).add("btn_ViewRanker", m_view);
+    return BIND_MEMBERS(table, memberName, node);
 }

@@ -12,13 +12,13 @@
 #include "shell/widgets/ShownRows.h"
 #include "social/RankingChooser.h"
 
+class Rank;
 namespace engine {
 class ControlButton;
 class LabelTTF;
 class ScrollView;
 class Sprite;
 }  // namespace engine
-class Rank;
 
 // Read from "frm_Ranking.ccbi" (layout class "RankingLayer"). Types: 0 luxury, 1 level, 3 popularity, 4 charm.
 // An answer for another type than the tab now chosen is left alone. The own place outside 1 to 1000 is drawn
@@ -47,13 +47,13 @@ public:
     void UpdateInfo(const std::string* head, const std::string* position);
     void chooseRank(Rank* entry) override;
 
-    void on_btn_Luxurious(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_Level(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_Popularity(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_Charm(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_VisitRanker(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_AddRanker(engine::Ref* sender, engine::ControlEvent event);
-    void on_btn_ViewRanker(engine::Ref* sender, engine::ControlEvent event);
+    void on_btn_Luxurious(engine::Ref*, engine::ControlEvent);
+    void on_btn_Level(engine::Ref*, engine::ControlEvent);
+    void on_btn_Popularity(engine::Ref*, engine::ControlEvent);
+    void on_btn_Charm(engine::Ref*, engine::ControlEvent);
+    void on_btn_VisitRanker(engine::Ref*, engine::ControlEvent);
+    void on_btn_AddRanker(engine::Ref*, engine::ControlEvent);
+    void on_btn_ViewRanker(engine::Ref*, engine::ControlEvent);
 
     int getType() const { return m_type; }
     Rank* getSelected() const { return m_selected; }
@@ -75,10 +75,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_position;        // "lab_RankPosition"
     engine::RefPtr<engine::Sprite> m_title;             // "img_RankOptionTitle"
     engine::RefPtr<engine::ScrollView> m_list;          // "scr_EventContentArea"
-    engine::RefPtr<engine::ControlButton> m_luxurious;  // "btn_Luxurious"
-    engine::RefPtr<engine::ControlButton> m_level;      // "btn_Level"
-    engine::RefPtr<engine::ControlButton> m_popularity; // "btn_Popularity"
-    engine::RefPtr<engine::ControlButton> m_charm;      // "btn_Charm"
+    engine::RefPtr<engine::ControlButton> m_tabs[4];    // "btn_Luxurious", "btn_Level", "btn_Popularity", "btn_Charm"
     engine::RefPtr<engine::ControlButton> m_visit;      // "btn_VisitRanker"
     engine::RefPtr<engine::ControlButton> m_add;        // "btn_AddRanker"
     engine::RefPtr<engine::ControlButton> m_view;       // "btn_ViewRanker"

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "club/RoleNode.h"
-#include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
@@ -24,8 +23,8 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
 #include "social/FriendsBaseInfoLayer.h"
-#include "social/NeighborRequest.h"
 #include "social/Rank.h"
+#include "social/RankerActions.h"
 #include "social/SocialLogic.h"
 #include "social/SocialNotifications.h"
 #include "social/UIRankingBar.h"
@@ -231,32 +230,25 @@ void UIRankingLayer::onLookButtonClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void UIRankingLayer::onAddFriendButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (!m_selected) return;
-    engine::RefPtr<NeighborRequest> letter = engine::adopt(new NeighborRequest());
-    letter->sender = std::atoi(GlobalPlayers::get()->ownUserId.c_str());
-    letter->receiver = m_selected->id;
-    PlayerLogic::create()->sendNeighborRequset(letter.get());
+    if (m_selected) RankerActions::befriend(*m_selected);
 }
 
 void UIRankingLayer::onVisitButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (!m_selected) return;
-    engine::RefPtr<UIRankingLayer> keep(this);
-    PlayerLogic::create()->load(std::to_string(m_selected->id));
-    if (getParent()) removeFromParentAndCleanup(true);
+    if (m_selected) RankerActions::visit(*m_selected, this);
 }
 
 engine::SEL_CCControlHandler UIRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onCloseButtonClicked", cccontrol_selector(UIRankingLayer::onCloseButtonClicked)},
-                       {"onMenu1ButtonClicked", cccontrol_selector(UIRankingLayer::onMenu1ButtonClicked)},
-                       {"onMenu2ButtonClicked", cccontrol_selector(UIRankingLayer::onMenu2ButtonClicked)},
-                       {"onMenu3ButtonClicked", cccontrol_selector(UIRankingLayer::onMenu3ButtonClicked)},
-                       {"onMenu4ButtonClicked", cccontrol_selector(UIRankingLayer::onMenu4ButtonClicked)},
-                       {"onMenu5ButtonClicked", cccontrol_selector(UIRankingLayer::onMenu5ButtonClicked)},
-                       {"onLookButtonClicked", cccontrol_selector(UIRankingLayer::onLookButtonClicked)},
-                       {"onAddFriendButtonClicked", cccontrol_selector(UIRankingLayer::onAddFriendButtonClicked)},
-                       {"onVisitButtonClicked", cccontrol_selector(UIRankingLayer::onVisitButtonClicked)}});
+    using L = UIRankingLayer;
+    return RankerActions::resolve<L>(selectorName,
+                                     {"onVisitButtonClicked", "onAddFriendButtonClicked", "onLookButtonClicked"},
+                                     &L::onVisitButtonClicked, &L::onAddFriendButtonClicked, &L::onLookButtonClicked,
+                                     {{"onCloseButtonClicked", cccontrol_selector(L::onCloseButtonClicked)},
+                                      {"onMenu1ButtonClicked", cccontrol_selector(L::onMenu1ButtonClicked)},
+                                      {"onMenu2ButtonClicked", cccontrol_selector(L::onMenu2ButtonClicked)},
+                                      {"onMenu3ButtonClicked", cccontrol_selector(L::onMenu3ButtonClicked)},
+                                      {"onMenu4ButtonClicked", cccontrol_selector(L::onMenu4ButtonClicked)},
+                                      {"onMenu5ButtonClicked", cccontrol_selector(L::onMenu5ButtonClicked)}});
 }
 
 bool UIRankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -3,6 +3,7 @@
 // gap, both generations' number formats, the own entry's buttons, and answers to a tab left behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,23 @@ protected:
     static bool shows(engine::Sprite* sprite, const char* frame) {
         engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
         return sprite && f && sprite->isFrameDisplayed(f);
+    }
+    // Befriends, then visits the chosen ranker, as the own player "30100".
+    void befriendThenVisit(engine::Node* window, const std::function<void()>& befriend,
+                           const std::function<void()>& visit, const char* ranker) {
+        Global::instance()->ownUserId = "30100";
+        ASSERT_TRUE(exchange(befriend));
+        const auto asked = server.requestsNamed("sendRequset");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].params()["receiver"], ranker);
+        EXPECT_EQ(asked[0].params()["sender"], "30100");
+        EXPECT_EQ(asked[0].params()["type"], "0");
+        engine::RefPtr<engine::Node> kept(window);
+        ASSERT_TRUE(exchange(visit));
+        const auto loads = server.requestsNamed("getPlayer");
+        ASSERT_FALSE(loads.empty());
+        EXPECT_EQ(loads.back().params()["id"], ranker);
+        EXPECT_EQ(window->getParent(), nullptr);
     }
     static CellRankingListItemLayer* row(RankingLayer* window, int i) {
         return dynamic_cast<CellRankingListItemLayer*>(window->getList()->getContainer()->getChildByTag(i));
@@ -469,4 +487,22 @@ TEST_F(RankingWindowsTest, EachTabAsksForItsTypeAndShowsItsPictures) {
         // "needIcon" shows the tab's picture unless the gap row takes it (the own place 12 leaves it).
         EXPECT_TRUE(shows(newer->getSprite("needIcon"), t.need));
     }
+}
+
+// The chosen ranker's buttons in both generations: the own player's friend request goes to the chosen
+// ranker, and a visit asks for the ranker's club while the window leaves the screen.
+TEST_F(RankingWindowsTest, TheOlderWindowBefriendsAndVisitsTheChosenRanker) {
+    RankingLayer* window = openOlder(ranks(3, "2"));
+    ASSERT_NE(window, nullptr);
+    befriendThenVisit(
+        window, [&] { window->on_btn_AddRanker(nullptr, kControlEventTouchUpInside); },
+        [&] { window->on_btn_VisitRanker(nullptr, kControlEventTouchUpInside); }, "30001");
+}
+
+TEST_F(RankingWindowsTest, TheNewerWindowBefriendsAndVisitsTheChosenRanker) {
+    UIRankingLayer* window = openNewer(ranks(3, "2", 31001));
+    ASSERT_NE(window, nullptr);
+    befriendThenVisit(
+        window, [&] { window->onAddFriendButtonClicked(nullptr, kControlEventTouchUpInside); },
+        [&] { window->onVisitButtonClicked(nullptr, kControlEventTouchUpInside); }, "31001");
 }
