@@ -11,30 +11,29 @@
 
 #include "club/BuildLogic.h"
 #include "club/Building.h"
-#include "club/CreateSuperCustomer.h"
+#include "data/BuyItemTran.h"
 #include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureListeners.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
+#include "data/SellItemTran.h"
+#include "data/SocialServices.h"
 #include "data/StarCardConfig.h"
+#include "data/TaskProgress.h"
+#include "data/UseItemTran.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/NotificationCenter.h"
-#include "data/TaskProgress.h"
-#include "data/BuyItemTran.h"
-#include "data/SellItemTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
-#include "data/UseItemTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shop/RefreshItem.h"
-#include "data/SocialServices.h"
+#include "shell/hub/SharedNotifications.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
-#include "shell/hub/SharedNotifications.h"
 
 namespace {
 
@@ -103,9 +102,7 @@ constexpr UseRefusal kUseRefusals[] = {
 
 ItemLogic* ItemLogic::create() { return instance(); }
 
-void ItemLogic::replaceItemCallBack() {
-    if (m_refreshItemsListener) m_refreshItemsListener->replaceItemCallBack();
-}
+void ItemLogic::replaceItemCallBack() { FeatureListeners::itemsChanged(m_refreshItemsListener); }
 
 std::string ItemLogic::nameOf(const std::string& code) {
     const Lang* lang = ConfigLogic::create()->getLangByCode(code);
@@ -293,7 +290,7 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
             // "item28" to "item32" invite "Ex_NPC_1" to "Ex_NPC_5".
             const int guestNumber = std::atoi(code.c_str() + 4) - 27;
             engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(guestNumber)));
-            crowd->createSuper(guest.get(), 1);
+            FeatureListeners::createSuper(crowd, guest.get(), 1);
         }
     } else if (code == "item15") {
         TaskProgress::dailyTasks(reply);

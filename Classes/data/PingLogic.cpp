@@ -5,36 +5,34 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
 #include "data/ItemObj.h"
+#include "data/PingTran.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
+#include "data/SocialServices.h"
+#include "data/TaskProgress.h"
+#include "data/TipsTran.h"
 #include "data/VipConfig.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
 #include "guide/Task.h"
-#include "data/TaskProgress.h"
 #include "mail/SecretaryLogic.h"
-#include "data/PingTran.h"
-#include "data/TipsTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
+#include "shell/bridge/LocationCpp.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shell/bridge/LocationCpp.h"
 #include "shell/hub/Screens.h"
+#include "shell/hub/SharedNotifications.h"
 #include "social/PhotoDown.h"
-#include "social/ScrollLabelCommand.h"
-#include "data/SocialServices.h"
 #include "social/SystemNocie.h"
 #include "staff/StarCardLogic.h"
-#include "shell/hub/SharedNotifications.h"
-#include "club/ClubNotifications.h"
-#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -182,7 +180,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
 
     if (engine::Array* broadcasts = ReplyValues::arrayAt(p, "b")) showBroadcast(broadcasts);
-    postText(ClubNotifications::kShowEmailCount, ReplyValues::integer(p, "c"));
+    postText(DataNotifications::kShowEmailCount, ReplyValues::integer(p, "c"));
     engine::Array* notices = ReplyValues::arrayAt(p, "s");
     engine::Dictionary* secretary = ReplyValues::dictAt(p, "sec");
     hub->loginDays = ReplyValues::integer(p, "days");
@@ -220,8 +218,8 @@ void PingLogic::showBroadcast(engine::Array* broadcasts) {
         const std::string& id = ReplyValues::text(entry, "id");
         if (id.empty() || m_broadcastsShown.objectForKey(id)) continue;
         m_broadcastsShown.setObject(engine::String::create(id), id);
-        ScrollLabelCommand::create()->addLabel(ReplyValues::text(entry, "msg"), ReplyValues::integer(entry, "msgType"),
-                                               ReplyValues::text(entry, "addInfo"), false);
+        SocialServices::queueBroadcast(ReplyValues::text(entry, "msg"), ReplyValues::integer(entry, "msgType"),
+                                       ReplyValues::text(entry, "addInfo"), false);
     }
 }
 
@@ -277,8 +275,9 @@ void PingLogic::showPartyInvite(engine::Array* invites) {
     invitation->setObject(engine::String::create(ReplyValues::text(first, "partyID")), "partyID");
     char text[512];
     std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(std::string_view(text), SocialNotifications::kPartyinvite, SocialNotifications::kPartyinviteCancel, invitation, invitation));
+    Global::showMessageBox(CommonMessage::createWithMessage(std::string_view(text), DataNotifications::kPartyinvite,
+                                                            DataNotifications::kPartyinviteCancel, invitation,
+                                                            invitation));
     SocialServices::setPartyInviteOpen(true);
 }
 

@@ -6,37 +6,37 @@
 #include <cstdlib>
 #include <vector>
 
-#include "club/CreateSuperCustomer.h"
+#include "data/ClickStarTran.h"
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
+#include "data/FeatureListeners.h"
 #include "data/FeatureStores.h"
+#include "data/FireTran.h"
+#include "data/HireTran.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/Player.h"
 #include "data/PlayerLogicShared.h"
-#include "net/ReplyValues.h"
+#include "data/StarFireTran.h"
+#include "data/StarHireTran.h"
+#include "data/TaskProgress.h"
 #include "data/VipConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
-#include "data/ClickStarTran.h"
-#include "data/FireTran.h"
-#include "data/HireTran.h"
-#include "data/StarFireTran.h"
-#include "data/StarHireTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
 #include "social/Neighbor.h"
 #include "staff/StaffPost.h"
-#include "social/SocialNotifications.h"
 
 using namespace playerLogic;
 
 namespace {
 
-constexpr const char* kStarOver = SocialNotifications::kMapCommandPlayerStarOver;
+constexpr const char* kStarOver = DataNotifications::kMapCommandPlayerStarOver;
 // A star guest without a level of its own enters at this one.
 constexpr int kDefaultStarLevel = 1;
 
@@ -89,7 +89,7 @@ void PlayerLogic::bringStarGuest(int guest) {
     int level = kDefaultStarLevel;
     if (const engine::Dictionary* entry = ReplyValues::dictAt(hub->superCustomerTable.get(), code))
         level = ReplyValues::integer(entry, "level");
-    m_superCustomerListener->createSuper(engine::String::create(code), level);
+    FeatureListeners::createSuper(m_superCustomerListener, engine::String::create(code), level);
     if (!hub->onceStarClick) {
         char text[512];
         std::snprintf(text, sizeof text, kStarShareFormat, hub->ownPlayer.nickname.c_str());

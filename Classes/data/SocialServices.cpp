@@ -39,3 +39,11 @@ bool SocialServices::partyInviteOpen() { return services().partyInviteOpen ? ser
 void SocialServices::setPartyInviteOpen(bool open) {
     if (services().setPartyInviteOpen) services().setPartyInviteOpen(open);
 }
+
+void SocialServices::queueBroadcast(const std::string& text, int type, const std::string& extra, bool own) {
+    if (services().queueBroadcast) services().queueBroadcast(text, type, extra, own);
+}
+
+void SocialServices::clearBroadcasts() {
+    if (services().clearBroadcasts) services().clearBroadcasts();
+}

@@ -1,4 +1,4 @@
-// What the club, the items and the ping ask of the social logic, reached without including it.
+// What the club, the items, the ping and the login ask of the social logic, reached without including it.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,9 @@ public:
         // A party invitation box is open.
         std::function<bool()> partyInviteOpen;
         std::function<void(bool open)> setPartyInviteOpen;
+        // A broadcast joins the marquee's queue (ScrollLabelCommand::addLabel); the queue empties (reset).
+        std::function<void(const std::string& text, int type, const std::string& extra, bool own)> queueBroadcast;
+        std::function<void()> clearBroadcasts;
     };
 
     static void install(Services services);
@@ -32,4 +35,6 @@ public:
     static void getRandApple();
     static bool partyInviteOpen();
     static void setPartyInviteOpen(bool open);
+    static void queueBroadcast(const std::string& text, int type, const std::string& extra, bool own);
+    static void clearBroadcasts();
 };

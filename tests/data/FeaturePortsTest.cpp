@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "club/PlayerResoureChange.h"
+#include "data/FeatureListeners.h"
 #include "data/FeatureStores.h"
 #include "data/PlayerLoad.h"
 #include "data/SocialServices.h"
@@ -17,6 +19,11 @@
 #include "support/HubTest.h"
 
 namespace {
+
+struct ResourceWatcher : PlayerResoureChange {
+    int told = 0;
+    void playerResoureChangeCallBack() override { ++told; }
+};
 
 class FeaturePortsTest : public HubTest {
 protected:
@@ -42,14 +49,30 @@ TEST_F(FeaturePortsTest, NothingBreaksWithNoneSubscribed) {
     EXPECT_EQ(TaskLogic::existing(), nullptr);
 
     FeatureStores::install({});
-    FeatureStores::putBuilding(nullptr);
+    FeatureStores::packBuilding(1, "build1");
+    FeatureStores::pay("order1", 6, "cash6");
+    FeatureStores::showGuideDefend();
+    bool won = true;
+    EXPECT_EQ(FeatureStores::readDefend(engine::Dictionary::create(), won), nullptr);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(FeatureStores::activityPage(engine::Dictionary::create()).page, nullptr);
+    EXPECT_EQ(FeatureStores::serverEntry("name", 1), nullptr);
     FeatureStores::starStatus(nullptr, 1, 0);
     FeatureStores::reloadClub();
-    EXPECT_EQ(FeatureStores::eventTitles(), nullptr);
     EXPECT_EQ(FeatureStores::takeReward(engine::Dictionary::create(), false), nullptr);
     EXPECT_EQ(FeatureStores::changeItems(engine::Array::create()), nullptr);
     EXPECT_FALSE(FeatureStores::checkHp(1, true));
     EXPECT_EQ(FeatureStores::readClubSize(engine::Dictionary::create()), 0);
+
+    ResourceWatcher watcher;
+    FeatureListeners::install({});
+    FeatureListeners::resourcesChanged(&watcher);
+    FeatureListeners::createSuper(nullptr, nullptr, 1);
+    FeatureListeners::itemsChanged(nullptr);
+    FeatureListeners::attireChanged(nullptr);
+    FeatureListeners::lettersLoaded(nullptr);
+    FeatureListeners::letterAnswered(nullptr, nullptr);
+    EXPECT_EQ(watcher.told, 0);
 
     SocialServices::install({});
     SocialServices::ready();
@@ -111,6 +134,14 @@ TEST_F(FeaturePortsTest, AtStartUpTheSocialLogicAnswers) {
     EXPECT_FALSE(SocialServices::partyInviteOpen());
     SocialServices::setPartyInviteOpen(true);
     EXPECT_TRUE(SocialServices::partyInviteOpen());
+}
+
+TEST_F(FeaturePortsTest, AtStartUpAListenerIsToldAndNoneIsSkipped) {
+    FeaturePorts::install();
+    ResourceWatcher watcher;
+    FeatureListeners::resourcesChanged(&watcher);
+    FeatureListeners::resourcesChanged(nullptr);
+    EXPECT_EQ(watcher.told, 1);
 }
 
 }  // namespace
