@@ -87,13 +87,10 @@ done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes
 features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|login'
 
 # The shared data (Classes/data) stands below every feature: what it needs of one is a port or a record
-# declared in data/ (TaskProgress, PlayerLoad, FeatureStores, SocialServices), filled by shell/nav/FeaturePorts.
+# declared in data/ (TaskProgress, PlayerLoad, FeatureStores, FeatureListeners, DrinkServices, ConfigParts,
+# SocialServices), filled by shell/nav/FeaturePorts.
 # The includes below are still to replace that way; no other may come.
 declare -A data_reaches_later=(
-  [data/ItemLogic.cpp]="club/BuildLogic.h club/Building.h drinks/Drink.h drinks/DrinkLogic.h staff/ShowItem.h
-                        staff/StarCardLogic.h"
-  [data/PingLogic.cpp]="drinks/Drink.h drinks/DrinkLogic.h guide/Task.h mail/SecretaryLogic.h social/PhotoDown.h
-                        social/SystemNocie.h staff/StarCardLogic.h"
   [data/PlayerLogicFriends.cpp]="social/Neighbor.h social/NeighborRequest.h"
   [data/PlayerLogicStaff.cpp]="social/Neighbor.h staff/StaffPost.h"
 )

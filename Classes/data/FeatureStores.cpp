@@ -65,3 +65,15 @@ engine::Ref* FeatureStores::readDefend(const engine::Dictionary* p, bool& won) {
 void FeatureStores::showGuideDefend() {
     if (stores().showGuideDefend) stores().showGuideDefend();
 }
+
+void FeatureStores::addCard(const std::string& code, int rank) {
+    if (stores().addCard) stores().addCard(code, rank);
+}
+
+void FeatureStores::checkCardRecovery(std::int64_t serverTime) {
+    if (stores().checkCardRecovery) stores().checkCardRecovery(serverTime);
+}
+
+engine::Ref* FeatureStores::shownItem(const ShownItem& item) {
+    return stores().shownItem ? stores().shownItem(item) : nullptr;
+}

@@ -22,6 +22,16 @@ public:
         engine::RefPtr<engine::Ref> info;
     };
 
+    // An item as the star-card windows list it.
+    struct ShownItem {
+        std::string code;
+        std::string name;
+        int count = 0;
+        std::string picture;
+        std::string secondPicture;
+        std::string description;
+    };
+
     struct Stores {
         // A building the player was given goes packed to the own club's stock.
         std::function<void(int id, const std::string& code)> packBuilding;
@@ -48,6 +58,11 @@ public:
         std::function<engine::Ref*(const engine::Dictionary* p, bool& won)> readDefend;
         // The guide's fixed hooligan win shows in the result box.
         std::function<void()> showGuideDefend;
+        // A star card of that code and rank joins the player's cards; the cards' rest ends are checked.
+        std::function<void(const std::string& code, int rank)> addCard;
+        std::function<void(std::int64_t serverTime)> checkCardRecovery;
+        // A new autoreleased record of the item as the star-card windows list it.
+        std::function<engine::Ref*(const ShownItem& item)> shownItem;
     };
 
     static void install(Stores stores);
@@ -71,4 +86,8 @@ public:
     // Null (and not won) with nothing installed.
     static engine::Ref* readDefend(const engine::Dictionary* p, bool& won);
     static void showGuideDefend();
+    static void addCard(const std::string& code, int rank);
+    static void checkCardRecovery(std::int64_t serverTime);
+    // Null with nothing installed.
+    static engine::Ref* shownItem(const ShownItem& item);
 };

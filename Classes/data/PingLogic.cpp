@@ -6,33 +6,30 @@
 
 #include "data/ConfigLogic.h"
 #include "data/DataNotifications.h"
+#include "data/DrinkServices.h"
+#include "data/FeatureStores.h"
 #include "data/ItemObj.h"
 #include "data/PingTran.h"
+#include "data/PlayerLoad.h"
 #include "data/PlayerLogic.h"
 #include "data/SocialServices.h"
 #include "data/TaskProgress.h"
 #include "data/TipsTran.h"
 #include "data/VipConfig.h"
-#include "drinks/Drink.h"
-#include "drinks/DrinkLogic.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
-#include "guide/Task.h"
-#include "mail/SecretaryLogic.h"
 #include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/NoticeRecord.h"
 #include "shell/hub/Screens.h"
 #include "shell/hub/SharedNotifications.h"
-#include "social/PhotoDown.h"
-#include "social/SystemNocie.h"
-#include "staff/StarCardLogic.h"
 
 namespace {
 
@@ -58,13 +55,6 @@ void postText(const char* name, int value) {
 
 // The club on screen is the own one and the player is not in a party room.
 bool atHome(const Global* hub) { return hub->isHome() && !hub->inParty; }
-
-bool hasOpenTask(engine::Array* tasks) {
-    if (!tasks) return false;
-    for (engine::Ref* item : *tasks)
-        if (const auto* task = dynamic_cast<const Task*>(item); task && !task->completed) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -103,7 +93,7 @@ void PingLogic::update(float /*dt*/) {
 
     if (m_photoCounter > kPhotoEvery) {
         m_photoCounter = 0;
-        PhotoDown::startDown();
+        SocialServices::startPictureDownloads();
     }
     if (m_taskCounter > kTaskEvery) {
         checkTasks();
@@ -118,7 +108,7 @@ void PingLogic::update(float /*dt*/) {
         Transaction::send<PingTran>(params);
         m_pingCounter = 0;
         own.tbClicks = 0;
-        StarCardLogic::create()->checkRecovery(hub->serverTime);
+        FeatureStores::checkCardRecovery(hub->serverTime);
     }
 
     if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();
@@ -127,14 +117,14 @@ void PingLogic::update(float /*dt*/) {
         PlayerLogic::create()->checkEmployee();
         m_employeeCounter = 0;
     }
-    if (atHome(hub)) DrinkLogic::create()->checkTankageUp();
+    if (atHome(hub)) DrinkServices::checkTankageUp();
     if (m_locationCounter > kLocationEvery && !hub->inParty && !hub->isInGuide()) reportLocation();
 }
 
 void PingLogic::checkTasks() {
     const Global* hub = Global::instance();
     if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
-    if (hasOpenTask(TaskProgress::running()) || hasOpenTask(TaskProgress::daily()))
+    if (TaskProgress::anyOpen())
         engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kHaveTask);
 }
 
@@ -203,9 +193,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     hub->shopDiscountOn = ReplyValues::integer(p, "dz") != 0;
     if (engine::Array* invites = ReplyValues::arrayAt(p, "p")) showPartyInvite(invites);
     if (secretary) {
-        SecretaryLogic* logic = SecretaryLogic::create();
-        logic->workEndBackCall(secretary);
-        logic->updateSecretaryCache(secretary);
+        PlayerLoad::hand("heartbeatSecretary", secretary);
         engine::log(engine::LogLevel::Info, "ping  小秘书数据更新");
     }
 }
@@ -228,7 +216,8 @@ void PingLogic::showNotices(engine::Array* notices) {
     for (engine::Ref* item : *notices) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
         if (!entry) continue;
-        SystemNocie* notice = SystemNocie::create(entry);
+        NoticeRecord* notice = SocialServices::readNotice(entry);
+        if (!notice) continue;
         if (!m_noticesShown.objectForKey(static_cast<std::intptr_t>(notice->id))) {
             m_noticesShown.setObject(notice, static_cast<std::intptr_t>(notice->id));
             fresh->addObject(notice);
@@ -250,19 +239,7 @@ void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
     engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kFirstRechargeSuccess);
 }
 
-void PingLogic::fillVipDrinks(engine::Array* entries) {
-    DrinkLogic* drinks = DrinkLogic::create();
-    for (engine::Ref* item : *entries) {
-        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
-        if (!entry) continue;
-        const std::string& code = ReplyValues::text(entry, "code");
-        Drink* drink = drinks->getDrinkByCode(code);
-        if (!drink) continue;
-        // The VIP grant opens the drink; one not owned before takes its id, stock and rows.
-        DrinkLogic::openDrink(drink, entry);
-        drinks->putDrink(drink, code);
-    }
-}
+void PingLogic::fillVipDrinks(engine::Array* entries) { DrinkServices::openVipDrinks(entries); }
 
 void PingLogic::showPartyInvite(engine::Array* invites) {
     SocialServices::ready();

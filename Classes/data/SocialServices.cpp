@@ -47,3 +47,11 @@ void SocialServices::queueBroadcast(const std::string& text, int type, const std
 void SocialServices::clearBroadcasts() {
     if (services().clearBroadcasts) services().clearBroadcasts();
 }
+
+void SocialServices::startPictureDownloads() {
+    if (services().startPictureDownloads) services().startPictureDownloads();
+}
+
+NoticeRecord* SocialServices::readNotice(const engine::Dictionary* entry) {
+    return services().readNotice ? services().readNotice(entry) : nullptr;
+}

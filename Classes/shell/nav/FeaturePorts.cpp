@@ -13,6 +13,7 @@
 #include "data/ConfigParts.h"
 #include "data/ConfigRecord.h"
 #include "data/ConfigRow.h"
+#include "data/DrinkServices.h"
 #include "data/FeatureListeners.h"
 #include "data/FeatureStores.h"
 #include "data/ItemLogic.h"
@@ -30,6 +31,7 @@
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OnlineRewardLogic.h"
+#include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "login/ServerInfo.h"
 #include "login/ServiceSDK.h"
@@ -41,8 +43,11 @@
 #include "shell/hub/GlobalWindows.h"
 #include "shop/RefreshAttire.h"
 #include "shop/RefreshItem.h"
+#include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
+#include "social/SystemNocie.h"
+#include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
 
 void FeaturePorts::install() {
@@ -52,6 +57,15 @@ void FeaturePorts::install() {
         [](const engine::Dictionary* reply) { TaskLogic::create()->loadDailyTasksOk(reply); },
         [] { return TaskLogic::create()->getRuningTask(); },
         [] { return TaskLogic::create()->getDailyTasks(); },
+        [] {
+            TaskLogic* tasks = TaskLogic::create();
+            for (engine::Array* list : {tasks->getRuningTask(), tasks->getDailyTasks()}) {
+                if (!list) continue;
+                for (engine::Ref* item : *list)
+                    if (const auto* task = dynamic_cast<const Task*>(item); task && !task->completed) return true;
+            }
+            return false;
+        },
     });
 
     FeatureStores::install({
@@ -111,6 +125,20 @@ void FeaturePorts::install() {
             result->won = true;
             GlobalWindows::showMsgBoxWithDefend(result);
         },
+        [](const std::string& code, int rank) { StarCardLogic::create()->addCard(code, rank); },
+        [](std::int64_t serverTime) { StarCardLogic::create()->checkRecovery(serverTime); },
+        [](const FeatureStores::ShownItem& item) -> engine::Ref* {
+            ShowItem* record = ShowItem::create();
+            record->kind = ShowItem::kKindItem;
+            record->code = item.code;
+            record->name = item.name;
+            record->level = 0;
+            record->count = item.count;
+            record->picture = item.picture;
+            record->secondPicture = item.secondPicture;
+            record->description = item.description;
+            return record;
+        },
     });
 
     FeatureListeners::install({
@@ -120,6 +148,16 @@ void FeaturePorts::install() {
         [](RefreshAttire* listener) { listener->replaceAttireSucessCallBack(); },
         [](Email_letters_accept* listener) { listener->email_start(); },
         [](Email_letters_accept* listener, NeighborRequest* letter) { listener->email_letters_accept(letter); },
+    });
+
+    DrinkServices::install({
+        [](const std::string& code, std::int64_t upgradeTime) {
+            DrinkLogic::create()->setUpgradeTime(code, upgradeTime);
+        },
+        [] { DrinkLogic::create()->fillOpenDrinks(); },
+        [](const engine::Dictionary* p) { DrinkLogic::create()->learnRecipe(p); },
+        [](const engine::Array* entries) { DrinkLogic::create()->openVipDrinks(entries); },
+        [] { DrinkLogic::create()->checkTankageUp(); },
     });
 
     SocialServices::install({
@@ -136,6 +174,8 @@ void FeaturePorts::install() {
             ScrollLabelCommand::create()->addLabel(text, type, extra, own);
         },
         [] { ScrollLabelCommand::create()->reset(); },
+        [] { PhotoDown::startDown(); },
+        [](const engine::Dictionary* entry) -> NoticeRecord* { return SystemNocie::create(entry); },
     });
 
     ConfigParts::install({
@@ -194,6 +234,13 @@ void FeaturePorts::install() {
         PingLogic::create()->overUpdate();
         BuildLogic::create()->loaded = false;
         DrinkLogic::create()->loaded = false;
+    });
+
+    // The heartbeat's secretary part.
+    PlayerLoad::onPart("heartbeatSecretary", [](const engine::Dictionary* secretary) {
+        SecretaryLogic* logic = SecretaryLogic::create();
+        logic->workEndBackCall(secretary);
+        logic->updateSecretaryCache(secretary);
     });
 
     // The own player's load, in the order the player logic hands it.
