@@ -88,11 +88,10 @@ features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|log
 
 # The shared data (Classes/data) stands below every feature: what it needs of one is a port or a record
 # declared in data/ (TaskProgress, PlayerLoad, FeatureStores, FeatureListeners, DrinkServices, ConfigParts,
-# SocialServices), filled by shell/nav/FeaturePorts.
+# StaffRecords, SocialServices), filled by shell/nav/FeaturePorts.
 # The includes below are still to replace that way; no other may come.
 declare -A data_reaches_later=(
   [data/PlayerLogicFriends.cpp]="social/Neighbor.h social/NeighborRequest.h"
-  [data/PlayerLogicStaff.cpp]="social/Neighbor.h staff/StaffPost.h"
 )
 while IFS= read -r hit; do
   file="${hit%%:*}"

@@ -367,6 +367,10 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
         }
     bool won = false;
     engine::RefPtr<engine::Ref> result(FeatureStores::readDefend(p, won));
+    if (!result) {
+        engine::log(engine::LogLevel::Warn, "playGameOK: no hooligan result is installed");
+        return;
+    }
     Global* hub = Global::instance();
     if (won) {
         TaskProgress::report(9, nullptr, 1);

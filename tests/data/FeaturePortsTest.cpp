@@ -14,6 +14,7 @@
 #include "data/PlayerLoad.h"
 #include "data/PlayerLogic.h"
 #include "data/SocialServices.h"
+#include "data/StaffRecords.h"
 #include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -100,10 +101,17 @@ TEST_F(FeaturePortsTest, NothingBreaksWithNoneSubscribed) {
     DrinkServices::openVipDrinks(engine::Array::create());
     DrinkServices::checkTankageUp();
 
-    ConfigParts::install({});
-    engine::RefPtr<engine::Dictionary> table = engine::adopt(new engine::Dictionary());
     engine::Dictionary row;
     row.setObject(engine::String::create("song1"), "code");
+    StaffRecords::install({});
+    EXPECT_EQ(StaffRecords::asFriend(&row), nullptr);
+    EXPECT_EQ(StaffRecords::hireOf(nullptr).employerId, -1);
+    StaffRecords::setHire(nullptr, {7, 60});
+    EXPECT_EQ(StaffRecords::assistantCard(-2), nullptr);
+    EXPECT_TRUE(StaffRecords::postEmpty(&row));
+
+    ConfigParts::install({});
+    engine::RefPtr<engine::Dictionary> table = engine::adopt(new engine::Dictionary());
     ConfigParts::readSong(ConfigRow(&row), table.get());
     ConfigParts::readPartyRow(ConfigRow(&row), table.get(), table.get());
     EXPECT_EQ(table->count(), 0u);

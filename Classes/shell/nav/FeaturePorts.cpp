@@ -21,6 +21,7 @@
 #include "data/PingLogic.h"
 #include "data/PlayerLoad.h"
 #include "data/SocialServices.h"
+#include "data/StaffRecords.h"
 #include "data/TaskProgress.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
@@ -43,11 +44,13 @@
 #include "shell/hub/GlobalWindows.h"
 #include "shop/RefreshAttire.h"
 #include "shop/RefreshItem.h"
+#include "social/Neighbor.h"
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
 #include "social/SystemNocie.h"
 #include "staff/ShowItem.h"
+#include "staff/StaffPost.h"
 #include "staff/StarCardLogic.h"
 
 void FeaturePorts::install() {
@@ -148,6 +151,19 @@ void FeaturePorts::install() {
         [](RefreshAttire* listener) { listener->replaceAttireSucessCallBack(); },
         [](Email_letters_accept* listener) { listener->email_start(); },
         [](Email_letters_accept* listener, NeighborRequest* letter) { listener->email_letters_accept(letter); },
+    });
+
+    StaffRecords::install({
+        [](engine::Ref* stored) { return dynamic_cast<Neighbor*>(stored); },
+        [](const Neighbor* friendRecord) {
+            return StaffRecords::Hire{friendRecord->employerID, friendRecord->hiredTime};
+        },
+        [](Neighbor* friendRecord, StaffRecords::Hire hire) {
+            friendRecord->employerID = hire.employerId;
+            friendRecord->hiredTime = hire.hiredTime;
+        },
+        [](int id) { return StaffPost::assistantCard(id); },
+        [](const engine::Dictionary* post) { return StaffPost::isEmpty(post); },
     });
 
     DrinkServices::install({
