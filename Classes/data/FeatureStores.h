@@ -1,4 +1,4 @@
-// The records of other features the player logic writes or reads, reached without including their logic.
+// The records and services of other features the player, item and heartbeat logic reach without including them.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,7 @@ public:
     struct Stores {
         // A building the player was given goes packed to the own club's stock.
         std::function<void(int id, const std::string& code)> packBuilding;
-        // The activity page of the "activity" reply's "p", with the period and description of the first event
+        // The activity page of the "getActive" reply's "p", with the period and description of the first event
         // page the last load left.
         std::function<ActivityPage(const engine::Dictionary* p)> activityPage;
         // A star guest's hire state and the end of its rest (seconds), by its code.
