@@ -87,23 +87,11 @@ done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' Classes
 features='club|drinks|staff|party|party_legacy|social|shop|guide|events|mail|login'
 
 # The shared data (Classes/data) stands below every feature: what it needs of one is a port or a record
-# declared in data/ (TaskProgress, PlayerLoad, FeatureStores, SocialServices), filled by shell/nav/FeaturePorts.
+# declared in data/ (TaskProgress, PlayerLoad, FeatureStores, FeatureListeners, DrinkServices, ConfigParts,
+# StaffRecords, SocialServices), filled by shell/nav/FeaturePorts.
 # The includes below are still to replace that way; no other may come.
 declare -A data_reaches_later=(
-  [data/ConfigLogic.cpp]="club/Music.h party/PartyConfig.h party/PartyDrink.h"
-  [data/ConfigLogicReaders.cpp]="club/Music.h party/PartyConfig.h"
-  [data/ItemLogic.cpp]="club/BuildLogic.h club/Building.h club/CreateSuperCustomer.h drinks/Drink.h drinks/DrinkLogic.h
-                        shop/RefreshItem.h staff/ShowItem.h staff/StarCardLogic.h"
-  [data/PingLogic.cpp]="drinks/Drink.h drinks/DrinkLogic.h guide/Task.h mail/SecretaryLogic.h social/PhotoDown.h
-                        social/ScrollLabelCommand.h social/SystemNocie.h staff/StarCardLogic.h club/ClubNotifications.h
-                        social/SocialNotifications.h"
-  [data/PlayerLogic.cpp]="club/PlayerResoureChange.h"
-  [data/PlayerLogicAccount.cpp]="login/ServerInfo.h social/ScrollLabelCommand.h login/LoginNotifications.h"
-  [data/PlayerLogicFriends.cpp]="mail/Email_letters_accept.h shop/RefreshItem.h social/Neighbor.h social/NeighborRequest.h
-                                 club/ClubNotifications.h social/SocialNotifications.h"
-  [data/PlayerLogicRewards.cpp]="club/Building.h club/DefendMessage.h events/Active.h events/EventTitle.h
-                                 login/ServiceSDK.h shop/RefreshAttire.h"
-  [data/PlayerLogicStaff.cpp]="club/CreateSuperCustomer.h social/Neighbor.h staff/StaffPost.h social/SocialNotifications.h"
+  [data/PlayerLogicFriends.cpp]="social/Neighbor.h social/NeighborRequest.h"
 )
 while IFS= read -r hit; do
   file="${hit%%:*}"

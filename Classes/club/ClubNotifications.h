@@ -1,6 +1,8 @@
 // The notification names this feature posts (and the names it alone observes), declared once; posts and observers use these.
 #pragma once
 
+#include "data/DataNotifications.h"
+
 struct ClubNotifications {
     static constexpr const char* kExtensionHouseSuccess = "EXTENSION_HOUSE_SUCCESS";
     static constexpr const char* kGuideChairPutok = "GUIDE_CHAIR_PUTOK";
@@ -14,6 +16,6 @@ struct ClubNotifications {
     static constexpr const char* kMapCommandLoadbuildOver = "MapCommand_LOADBUILD_OVER";
     static constexpr const char* kMapCommandPlayerStar = "MapCommand_PLAYER_STAR";
     static constexpr const char* kReplaceHouseSuccess = "REPLACE_HOUSE_SUCCESS";
-    static constexpr const char* kShowEmailCount = "SHOW_EMAIL_COUNT";
+    static constexpr const char* kShowEmailCount = DataNotifications::kShowEmailCount;
     static constexpr const char* kOpenMenuButton = "open_menu_button";
 };

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <utility>
 
-#include "club/Music.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigDownloader.h"
 #include "data/ConfigLogicTables.h"
+#include "data/ConfigParts.h"
 #include "data/ConfigSections.h"
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
@@ -28,7 +28,6 @@
 #include "data/LoginRewardConfig.h"
 #include "data/LvReward.h"
 #include "data/PlayerConfig.h"
-#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
@@ -38,22 +37,21 @@
 #include "data/VipConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/RecentRecord.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "net/JsonDictCodec.h"
-#include "party/PartyConfig.h"
-#include "party/PartyDrink.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
-#include "shell/util/TimeUtil.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/util/TimeUtil.h"
 
 namespace {
 
@@ -379,7 +377,9 @@ FashionConfig* ConfigLogic::getFashionConfigByCode(const std::string& code) cons
     return rowAt<FashionConfig>(m_tables->fashions.get(), code);
 }
 
-Music* ConfigLogic::getMusicByCode(const std::string& code) const { return rowAt<Music>(m_tables->musics.get(), code); }
+Music* ConfigLogic::getMusicByCode(const std::string& code) const {
+    return ConfigParts::song(m_tables->musics->objectForKey(code));
+}
 
 TaskConfig* ConfigLogic::getTaskConfigByCode(const std::string& code) const {
     return rowAt<TaskConfig>(m_tables->tasks.get(), code);
@@ -448,24 +448,8 @@ Lang* ConfigLogic::getLangByCode(const std::string& code) const {
     return made;
 }
 
-PartyDrink* ConfigLogic::makePartyDrink(const engine::Ref* partyRow) const {
-    const auto* row = dynamic_cast<const PartyConfig*>(partyRow);
-    if (!row) return nullptr;
-    auto* drink = new PartyDrink();
-    drink->autorelease();
-    drink->id = engine::String(row->code).intValue();
-    drink->icon = row->icon;
-    engine::RefPtr<engine::Array> pay = ConfigRecord::parseList(row->pay);
-    if (const auto* first = dynamic_cast<const engine::Dictionary*>(pay->objectAtIndex(0))) {
-        drink->code = ConfigRecord::textOf(first, "code");
-        drink->price = ConfigRecord::intOf(first, "num");
-    }
-    drink->name = getLangByCode(drink->code)->name;
-    return drink;
-}
-
 PartyDrink* ConfigLogic::getPartyDrinkByCode(const std::string& code) const {
-    return makePartyDrink(m_tables->parties->objectForKey(code));
+    return ConfigParts::asPartyDrink(ConfigParts::partyDrink(m_tables->parties->objectForKey(code)));
 }
 
 namespace {
@@ -480,7 +464,7 @@ engine::Array* handOut(engine::RefPtr<engine::Array> list) {
 engine::Array* ConfigLogic::getPartyDrinks() const {
     engine::RefPtr<engine::Array> list = ConfigRecord::newList();
     for (const char* code : {"300001", "300002", "300003"}) {
-        if (PartyDrink* drink = getPartyDrinkByCode(code))
+        if (engine::Ref* drink = ConfigParts::partyDrink(m_tables->parties->objectForKey(code)))
             list->addObject(drink);
         else
             engine::log(engine::LogLevel::Warn, "ConfigLogic: no party row %s", code);
@@ -489,11 +473,7 @@ engine::Array* ConfigLogic::getPartyDrinks() const {
 }
 
 int ConfigLogic::getPartyDrinkPay(const std::string& param) const {
-    const auto* row = dynamic_cast<const PartyConfig*>(m_tables->partyDrinks->objectForKey(param));
-    if (!row) return 0;
-    engine::RefPtr<engine::Array> pay = ConfigRecord::parseList(row->pay);
-    const auto* first = dynamic_cast<const engine::Dictionary*>(pay->objectAtIndex(0));
-    return first ? ConfigRecord::intOf(first, "num") : 0;
+    return ConfigParts::partyDrinkPay(m_tables->partyDrinks->objectForKey(param));
 }
 
 std::string ConfigLogic::getRandTip() const {
@@ -516,7 +496,10 @@ engine::Array* ConfigLogic::getAllScene() const {
 }
 
 engine::Array* ConfigLogic::getAllMuscis() const {
-    return handOut(listRows<Music>(m_tables->musics.get(), [](Music*) { return true; }));
+    engine::RefPtr<engine::Array> list = ConfigRecord::newList();
+    for (const auto& element : *m_tables->musics)
+        if (ConfigParts::song(element.getObject())) list->addObject(element.getObject());
+    return handOut(list);
 }
 
 engine::Array* ConfigLogic::getAllTask() const {

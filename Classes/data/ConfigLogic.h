@@ -234,7 +234,6 @@ private:
     static std::string writableFolder();
     // Brings a listed row's discounted flag in line with the switch.
     static void followDiscount(bool& discounted);
-    PartyDrink* makePartyDrink(const engine::Ref* partyRow) const;
     std::string todayText() const;
 
     std::vector<std::string> m_fileList;

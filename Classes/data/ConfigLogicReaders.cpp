@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "club/Music.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogicTables.h"
+#include "data/ConfigParts.h"
 #include "data/ConfigSections.h"
 #include "data/DrinkCf.h"
 #include "data/DrinkConfig.h"
@@ -34,7 +34,6 @@
 #include "data/TaskConfig.h"
 #include "data/VipConfig.h"
 #include "engine/core/String.h"
-#include "party/PartyConfig.h"
 
 namespace {
 
@@ -159,9 +158,7 @@ void ConfigLogic::readDailyConfig(ConfigSections& bundle, Tables& into) {
 
 void ConfigLogic::readPartyConfig(ConfigSections& bundle, Tables& into) {
     bundle.forEachRow("partyEvent", [&](const ConfigRow& row, int) {
-        PartyConfig* record = PartyConfig::create(row);
-        if (record->type == 4) into.partyDrinks->setObject(record, record->param);
-        store(into.parties.get(), record, record->code);
+        ConfigParts::readPartyRow(row, into.parties.get(), into.partyDrinks.get());
     });
 }
 
@@ -198,10 +195,7 @@ void ConfigLogic::readDrinkConfig(ConfigSections& bundle, Tables& into) {
 }
 
 void ConfigLogic::readMusicConfig(ConfigSections& bundle, Tables& into) {
-    bundle.forEachRow("music", [&](const ConfigRow& row, int) {
-        Music* record = Music::createMusicDict(row);  // autoreleased: the table takes its own reference
-        into.musics->setObject(record, record->code);
-    });
+    bundle.forEachRow("music", [&](const ConfigRow& row, int) { ConfigParts::readSong(row, into.musics.get()); });
 }
 
 void ConfigLogic::readLvConfig(ConfigSections& bundle, Tables& into) {

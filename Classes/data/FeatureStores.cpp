@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 FeatureStores::Stores& stores() {
@@ -14,11 +16,13 @@ FeatureStores::Stores& stores() {
 
 void FeatureStores::install(Stores s) { stores() = std::move(s); }
 
-void FeatureStores::putBuilding(Building* building) {
-    if (stores().putBuilding) stores().putBuilding(building);
+void FeatureStores::packBuilding(int id, const std::string& code) {
+    if (stores().packBuilding) stores().packBuilding(id, code);
 }
 
-engine::Array* FeatureStores::eventTitles() { return stores().eventTitles ? stores().eventTitles() : nullptr; }
+FeatureStores::ActivityPage FeatureStores::activityPage(const engine::Dictionary* p) {
+    return stores().activityPage ? stores().activityPage(p) : ActivityPage{};
+}
 
 void FeatureStores::starStatus(engine::String* code, int hireState, std::int64_t restEnd) {
     if (stores().starStatus) stores().starStatus(code, hireState, restEnd);
@@ -40,4 +44,36 @@ engine::Array* FeatureStores::changeItems(const engine::Array* entries) {
 
 int FeatureStores::readClubSize(const engine::Dictionary* res) {
     return stores().readClubSize ? stores().readClubSize(res) : 0;
+}
+
+engine::Ref* FeatureStores::serverEntry(const std::string& name, int id) {
+    return stores().serverEntry ? stores().serverEntry(name, id) : nullptr;
+}
+
+void FeatureStores::pay(const std::string& orderId, int amount, const std::string& productId) {
+    if (stores().pay)
+        stores().pay(orderId, amount, productId);
+    else
+        engine::log(engine::LogLevel::Warn, "FeatureStores: no payment service; order %s is not paid", orderId.c_str());
+}
+
+engine::Ref* FeatureStores::readDefend(const engine::Dictionary* p, bool& won) {
+    won = false;
+    return stores().readDefend ? stores().readDefend(p, won) : nullptr;
+}
+
+void FeatureStores::showGuideDefend() {
+    if (stores().showGuideDefend) stores().showGuideDefend();
+}
+
+void FeatureStores::addCard(const std::string& code, int rank) {
+    if (stores().addCard) stores().addCard(code, rank);
+}
+
+void FeatureStores::checkCardRecovery(std::int64_t serverTime) {
+    if (stores().checkCardRecovery) stores().checkCardRecovery(serverTime);
+}
+
+engine::Ref* FeatureStores::shownItem(const ShownItem& item) {
+    return stores().shownItem ? stores().shownItem(item) : nullptr;
 }

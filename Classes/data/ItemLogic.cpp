@@ -9,31 +9,26 @@
 #include <string_view>
 #include <vector>
 
-#include "club/BuildLogic.h"
-#include "club/Building.h"
-#include "club/CreateSuperCustomer.h"
+#include "data/BuyItemTran.h"
 #include "data/ConfigLogic.h"
+#include "data/DrinkServices.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureListeners.h"
+#include "data/FeatureStores.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
-#include "data/StarCardConfig.h"
-#include "drinks/Drink.h"
-#include "drinks/DrinkLogic.h"
-#include "engine/core/NotificationCenter.h"
-#include "data/TaskProgress.h"
-#include "data/BuyItemTran.h"
 #include "data/SellItemTran.h"
-#include "net/Transaction.h"
+#include "data/SocialServices.h"
+#include "data/StarCardConfig.h"
+#include "data/TaskProgress.h"
 #include "data/UseItemTran.h"
+#include "engine/core/NotificationCenter.h"
+#include "net/ReplyValues.h"
+#include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shop/RefreshItem.h"
-#include "data/SocialServices.h"
-#include "staff/ShowItem.h"
-#include "staff/StarCardLogic.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace {
@@ -103,9 +98,7 @@ constexpr UseRefusal kUseRefusals[] = {
 
 ItemLogic* ItemLogic::create() { return instance(); }
 
-void ItemLogic::replaceItemCallBack() {
-    if (m_refreshItemsListener) m_refreshItemsListener->replaceItemCallBack();
-}
+void ItemLogic::replaceItemCallBack() { FeatureListeners::itemsChanged(m_refreshItemsListener); }
 
 std::string ItemLogic::nameOf(const std::string& code) {
     const Lang* lang = ConfigLogic::create()->getLangByCode(code);
@@ -293,32 +286,14 @@ void ItemLogic::useItemOK(engine::Dictionary* reply) {
             // "item28" to "item32" invite "Ex_NPC_1" to "Ex_NPC_5".
             const int guestNumber = std::atoi(code.c_str() + 4) - 27;
             engine::RefPtr<engine::String> guest(engine::String::create("Ex_NPC_" + std::to_string(guestNumber)));
-            crowd->createSuper(guest.get(), 1);
+            FeatureListeners::createSuper(crowd, guest.get(), 1);
         }
     } else if (code == "item15") {
         TaskProgress::dailyTasks(reply);
     } else if (code == "item38" || code == "item39") {
-        DrinkLogic* drinks = DrinkLogic::create();
-        const std::string& drinkCode = ReplyValues::text(p, "code");
-        if (Drink* drink = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode)) {
-            engine::RefPtr<Drink> held(drink);
-            drink->upgradeTime = ReplyValues::seconds(p, "upgradeTime");
-            drinks->putDrink(drink, drinkCode);
-        }
+        DrinkServices::setUpgradeTime(ReplyValues::text(p, "code"), ReplyValues::seconds(p, "upgradeTime"));
     } else if (code == "item25") {
-        DrinkLogic* drinks = DrinkLogic::create();
-        engine::RefPtr<engine::Array> open(drinks->getAllOpenDrinks());
-        for (engine::Ref* object : *open) {
-            auto* drink = dynamic_cast<Drink*>(object);
-            if (!drink) continue;
-            // Both come from outside (the bundle, a reply): the difference must not overflow.
-            const int missing = ReplyValues::sum(drink->capacity, -static_cast<long long>(drink->num));
-            if (missing > 0) checkTask(1, drink->code, missing);
-            drink->num = drink->capacity;
-            drinks->putDrink(drink, drink->code);
-            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kAddDrinkOk, engine::String::create(drink->code));
-        }
-        drinks->calDrinkIncome();
+        DrinkServices::fillOpenDrinks();
     }
     for (const UseText& use : kUseTexts)
         if (code == use.code) Global::showMsgWithLabel(use.text);
@@ -376,7 +351,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
         const int rank = ReplyValues::integer(card, "rank");
         const StarCardConfig* row = config->getStarCardConfigByCode(code + "_0_" + std::to_string(rank));
         text += "星卡-" + (row ? row->name : std::string()) + "(" + std::to_string(rank) + ") ";
-        StarCardLogic::create()->addCard(code, rank);
+        FeatureStores::addCard(code, rank);
     }
     if (ReplyValues::has(reward, "attire")) {
         const std::string code = ReplyValues::text(reward, "attire");
@@ -402,12 +377,7 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             auto* entry = dynamic_cast<engine::Dictionary*>(object);
             const std::string code = ReplyValues::text(entry, "code");
             if (code.empty()) continue;
-            engine::RefPtr<Building> building = engine::adopt(new Building());
-            building->id = ReplyValues::integer(entry, "id");
-            building->code = code;
-            building->pack = 1;
-            building->oldPack = 1;
-            BuildLogic::create()->putBuild(building.get());
+            FeatureStores::packBuilding(ReplyValues::integer(entry, "id"), code);
             counts.setObject(engine::String::create(std::to_string(++tally[code])), code);
         }
         for (const auto& slot : counts) piece(nameOf(slot.getStrKey()), static_cast<engine::String*>(slot.object)->getString());
@@ -429,46 +399,12 @@ engine::Array* ItemLogic::changeItemByArray(const engine::Array* entries) {
         const int num = ReplyValues::integer(entry, "num");
         // These records keep the unknown owner, as the star-card replies never name one.
         ItemObj* item = creditItem(code, num, -1);
-        ShowItem* record = ShowItem::create();
-        record->kind = ShowItem::kKindItem;
-        record->code = code;
-        record->name = nameOf(code);
-        record->level = 0;
-        record->count = num;
-        record->picture = item->config.skin + ".png";
-        record->secondPicture = item->config.icon + ".png";
         const Lang* lang = ConfigLogic::create()->getLangByCode(code);
-        record->description = lang ? lang->desc : std::string();
-        shown->addObject(record);
+        engine::Ref* record = FeatureStores::shownItem({code, nameOf(code), num, item->config.skin + ".png",
+                                                        item->config.icon + ".png", lang ? lang->desc : std::string()});
+        if (record) shown->addObject(record);
     }
     return shown;
 }
 
-void ItemLogic::learnRecipe(const engine::Dictionary* p) {
-    DrinkLogic* drinks = DrinkLogic::create();
-    const std::string drinkCode = ReplyValues::text(p, "code");
-    Drink* found = drinkCode.empty() ? nullptr : drinks->getDrinkByCode(drinkCode);
-    if (!found) return;
-    engine::RefPtr<Drink> drink(found);
-    ConfigLogic* config = ConfigLogic::create();
-    if (!drink->open) {
-        char picture[256];
-        std::snprintf(picture, sizeof picture, "%s.png", drink->drinkCf.icon.c_str());
-        Global::showMsgBoxWithDrinkOpen(nameOf(drinkCode), picture);
-    }
-    drink->open = true;
-    checkTask(30, drinkCode, 1);
-    if (drink->id != -1) return;
-    drink->id = ReplyValues::integer(p, "id");
-    drink->num = std::max(0, ReplyValues::integer(p, "num"));
-    if (const DrinkCf* row = config->getDrinkCf(drinkCode, drink->level)) {
-        drink->drinkCf = *row;
-        const DrinkRank* current = config->getDrinkRank(row->rank, drink->tankage);
-        const DrinkRank* next = config->getDrinkRank(row->rank, ReplyValues::sum(drink->tankage, 1));
-        drink->capacity = current ? current->cups : 0;
-        drink->nextCapacity = next ? next->cups : drink->capacity;
-        if (next) drink->nextTankageRank = *next;
-        if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *levelUp;
-    }
-    drinks->putDrink(drink.get(), drinkCode);
-}
+void ItemLogic::learnRecipe(const engine::Dictionary* p) { DrinkServices::learnRecipe(p); }

@@ -5,36 +5,31 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
+#include "data/DrinkServices.h"
+#include "data/FeatureStores.h"
 #include "data/ItemObj.h"
+#include "data/PingTran.h"
+#include "data/PlayerLoad.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
+#include "data/SocialServices.h"
+#include "data/TaskProgress.h"
+#include "data/TipsTran.h"
 #include "data/VipConfig.h"
-#include "drinks/Drink.h"
-#include "drinks/DrinkLogic.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
-#include "guide/Task.h"
-#include "data/TaskProgress.h"
-#include "mail/SecretaryLogic.h"
-#include "data/PingTran.h"
-#include "data/TipsTran.h"
+#include "engine/scene/Director.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
+#include "shell/bridge/LocationCpp.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shell/bridge/LocationCpp.h"
+#include "shell/hub/NoticeRecord.h"
 #include "shell/hub/Screens.h"
-#include "social/PhotoDown.h"
-#include "social/ScrollLabelCommand.h"
-#include "data/SocialServices.h"
-#include "social/SystemNocie.h"
-#include "staff/StarCardLogic.h"
 #include "shell/hub/SharedNotifications.h"
-#include "club/ClubNotifications.h"
-#include "social/SocialNotifications.h"
 
 namespace {
 
@@ -60,13 +55,6 @@ void postText(const char* name, int value) {
 
 // The club on screen is the own one and the player is not in a party room.
 bool atHome(const Global* hub) { return hub->isHome() && !hub->inParty; }
-
-bool hasOpenTask(engine::Array* tasks) {
-    if (!tasks) return false;
-    for (engine::Ref* item : *tasks)
-        if (const auto* task = dynamic_cast<const Task*>(item); task && !task->completed) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -105,7 +93,7 @@ void PingLogic::update(float /*dt*/) {
 
     if (m_photoCounter > kPhotoEvery) {
         m_photoCounter = 0;
-        PhotoDown::startDown();
+        SocialServices::startPictureDownloads();
     }
     if (m_taskCounter > kTaskEvery) {
         checkTasks();
@@ -120,7 +108,7 @@ void PingLogic::update(float /*dt*/) {
         Transaction::send<PingTran>(params);
         m_pingCounter = 0;
         own.tbClicks = 0;
-        StarCardLogic::create()->checkRecovery(hub->serverTime);
+        FeatureStores::checkCardRecovery(hub->serverTime);
     }
 
     if (hub->ownPlayer.res.level >= kHooliganFromLevel && m_hooliganCounter > kHooliganEvery) checkHooligan();
@@ -129,14 +117,14 @@ void PingLogic::update(float /*dt*/) {
         PlayerLogic::create()->checkEmployee();
         m_employeeCounter = 0;
     }
-    if (atHome(hub)) DrinkLogic::create()->checkTankageUp();
+    if (atHome(hub)) DrinkServices::checkTankageUp();
     if (m_locationCounter > kLocationEvery && !hub->inParty && !hub->isInGuide()) reportLocation();
 }
 
 void PingLogic::checkTasks() {
     const Global* hub = Global::instance();
     if (hub->clubMode != 1 || hub->isInGuide() || !atHome(hub)) return;
-    if (hasOpenTask(TaskProgress::running()) || hasOpenTask(TaskProgress::daily()))
+    if (TaskProgress::anyOpen())
         engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kHaveTask);
 }
 
@@ -182,7 +170,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
 
     if (engine::Array* broadcasts = ReplyValues::arrayAt(p, "b")) showBroadcast(broadcasts);
-    postText(ClubNotifications::kShowEmailCount, ReplyValues::integer(p, "c"));
+    postText(DataNotifications::kShowEmailCount, ReplyValues::integer(p, "c"));
     engine::Array* notices = ReplyValues::arrayAt(p, "s");
     engine::Dictionary* secretary = ReplyValues::dictAt(p, "sec");
     hub->loginDays = ReplyValues::integer(p, "days");
@@ -205,9 +193,7 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
     hub->shopDiscountOn = ReplyValues::integer(p, "dz") != 0;
     if (engine::Array* invites = ReplyValues::arrayAt(p, "p")) showPartyInvite(invites);
     if (secretary) {
-        SecretaryLogic* logic = SecretaryLogic::create();
-        logic->workEndBackCall(secretary);
-        logic->updateSecretaryCache(secretary);
+        PlayerLoad::hand("heartbeatSecretary", secretary);
         engine::log(engine::LogLevel::Info, "ping  小秘书数据更新");
     }
 }
@@ -220,8 +206,8 @@ void PingLogic::showBroadcast(engine::Array* broadcasts) {
         const std::string& id = ReplyValues::text(entry, "id");
         if (id.empty() || m_broadcastsShown.objectForKey(id)) continue;
         m_broadcastsShown.setObject(engine::String::create(id), id);
-        ScrollLabelCommand::create()->addLabel(ReplyValues::text(entry, "msg"), ReplyValues::integer(entry, "msgType"),
-                                               ReplyValues::text(entry, "addInfo"), false);
+        SocialServices::queueBroadcast(ReplyValues::text(entry, "msg"), ReplyValues::integer(entry, "msgType"),
+                                       ReplyValues::text(entry, "addInfo"), false);
     }
 }
 
@@ -230,7 +216,8 @@ void PingLogic::showNotices(engine::Array* notices) {
     for (engine::Ref* item : *notices) {
         const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
         if (!entry) continue;
-        SystemNocie* notice = SystemNocie::create(entry);
+        NoticeRecord* notice = SocialServices::readNotice(entry);
+        if (!notice) continue;
         if (!m_noticesShown.objectForKey(static_cast<std::intptr_t>(notice->id))) {
             m_noticesShown.setObject(notice, static_cast<std::intptr_t>(notice->id));
             fresh->addObject(notice);
@@ -252,19 +239,7 @@ void PingLogic::creditFirstRecharge(engine::Dictionary* pay) {
     engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kFirstRechargeSuccess);
 }
 
-void PingLogic::fillVipDrinks(engine::Array* entries) {
-    DrinkLogic* drinks = DrinkLogic::create();
-    for (engine::Ref* item : *entries) {
-        const auto* entry = dynamic_cast<const engine::Dictionary*>(item);
-        if (!entry) continue;
-        const std::string& code = ReplyValues::text(entry, "code");
-        Drink* drink = drinks->getDrinkByCode(code);
-        if (!drink) continue;
-        // The VIP grant opens the drink; one not owned before takes its id, stock and rows.
-        DrinkLogic::openDrink(drink, entry);
-        drinks->putDrink(drink, code);
-    }
-}
+void PingLogic::fillVipDrinks(engine::Array* entries) { DrinkServices::openVipDrinks(entries); }
 
 void PingLogic::showPartyInvite(engine::Array* invites) {
     SocialServices::ready();
@@ -277,8 +252,9 @@ void PingLogic::showPartyInvite(engine::Array* invites) {
     invitation->setObject(engine::String::create(ReplyValues::text(first, "partyID")), "partyID");
     char text[512];
     std::snprintf(text, sizeof text, kInviteFormat, ReplyValues::text(first, "inviteName").c_str(), partyId);
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(std::string_view(text), SocialNotifications::kPartyinvite, SocialNotifications::kPartyinviteCancel, invitation, invitation));
+    Global::showMessageBox(CommonMessage::createWithMessage(std::string_view(text), DataNotifications::kPartyinvite,
+                                                            DataNotifications::kPartyinviteCancel, invitation,
+                                                            invitation));
     SocialServices::setPartyInviteOpen(true);
 }
 

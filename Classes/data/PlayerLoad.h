@@ -8,8 +8,8 @@ namespace engine {
 class Dictionary;
 }
 
-// The player logic hands each part of the load by name and includes no feature; a part without a reader
-// is dropped.
+// The player logic (and the heartbeat, for the parts of its reply a feature reads) hands each part of the
+// load by name and includes no feature; a part without a reader is dropped.
 class PlayerLoad {
 public:
     // The part as it arrived: a list wrapped as {"p": list}, or the load's "p" itself for the parts read from

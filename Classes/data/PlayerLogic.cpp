@@ -3,23 +3,23 @@
 
 #include <cstdio>
 
-#include "club/PlayerResoureChange.h"
 #include "data/ConfigLogic.h"
 #include "data/ConfigRecord.h"
+#include "data/FeatureListeners.h"
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
+#include "data/LoadItemsTran.h"
 #include "data/LvReward.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLoad.h"
 #include "data/PlayerLogicShared.h"
 #include "data/PlayerRes.h"
-#include "net/ReplyValues.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
-#include "data/LoadItemsTran.h"
+#include "net/ReplyValues.h"
 #include "net/SaveJwdTran.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
@@ -85,7 +85,7 @@ void PlayerLogic::resourceChange(const PlayerRes* delta) {
         post(SharedNotifications::kPlayerResoureChange);
     } else if (hub->isHome()) {
         post("rootwin_resource_auto_update");
-        if (m_resourceListener) m_resourceListener->playerResoureChangeCallBack();
+        FeatureListeners::resourcesChanged(m_resourceListener);
     }
 }
 

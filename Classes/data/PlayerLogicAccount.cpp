@@ -4,39 +4,38 @@
 #include <cstdio>
 
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
 #include "data/FashionConfig.h"
 #include "data/FeatureStores.h"
+#include "data/GetEmployeeNeiTran.h"
+#include "data/LoadPlayerTran.h"
+#include "data/LoginTran.h"
+#include "data/OneKeyTran.h"
 #include "data/Player.h"
 #include "data/PlayerConfig.h"
 #include "data/PlayerLoad.h"
 #include "data/PlayerLogicShared.h"
-#include "net/ReplyValues.h"
+#include "data/RegTran.h"
 #include "data/SaveUserInfo.h"
+#include "data/SetInfoTran.h"
+#include "data/SocialServices.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "login/ServerInfo.h"
-#include "data/GetEmployeeNeiTran.h"
 #include "net/JsonDictCodec.h"
-#include "data/LoadPlayerTran.h"
-#include "data/LoginTran.h"
-#include "data/OneKeyTran.h"
-#include "data/RegTran.h"
-#include "data/SetInfoTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Navigator.h"
-#include "social/ScrollLabelCommand.h"
-#include "login/LoginNotifications.h"
 
 using namespace playerLogic;
 
 namespace {
 
-constexpr const char* kLoginComplete = LoginNotifications::kStcLoginLoginComplete;
+constexpr const char* kLoginComplete = DataNotifications::kStcLoginLoginComplete;
 constexpr const char* kCreateFail = "stc_login_create_fail";
 
 // A refused login, registration or role reply: the box that leaves the login window in place and,
@@ -136,7 +135,7 @@ void PlayerLogic::oneKeyOver(engine::Dictionary* reply) {
     // An answer without both texts would replace the remembered account with nothing.
     if (name.empty() || password.empty()) return Transaction::showUnknownCode(0);
     SaveUserInfo::saveUserAndPassword(name, password);
-    post(LoginNotifications::kStcLoginOnekeyComplete, account);
+    post(DataNotifications::kStcLoginOnekeyComplete, account);
 }
 
 void PlayerLogic::setInfo(engine::Dictionary* params) {
@@ -168,7 +167,7 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
         return;
     }
 
-    ScrollLabelCommand::create()->reset();
+    SocialServices::clearBroadcasts();
     ConfigLogic::create()->clealFashions();
     hub->tipGameWon = false;
     hub->hooliganCount = 0;
@@ -201,10 +200,10 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
 
 engine::Array* PlayerLogic::getServerList() const {
     auto* list = engine::Array::create();
-    ServerInfo* server = ServerInfo::create();
-    server->name = "测试服务器";
-    server->id = 1;
-    list->addObject(server);
+    if (engine::Ref* server = FeatureStores::serverEntry("测试服务器", 1))
+        list->addObject(server);
+    else
+        engine::log(engine::LogLevel::Warn, "PlayerLogic: no server entries are installed");
     return list;
 }
 

@@ -5,32 +5,30 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/AcceptRequestTran.h"
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureListeners.h"
+#include "data/GetLocationTran.h"
+#include "data/GetRecommendTran.h"
 #include "data/ItemObj.h"
+#include "data/LoadNeighborTran.h"
+#include "data/LoadRequestTran.h"
 #include "data/PlayerLogicShared.h"
-#include "net/ReplyValues.h"
+#include "data/SendRequestTran.h"
+#include "data/ShakeTran.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
-#include "mail/Email_letters_accept.h"
-#include "data/AcceptRequestTran.h"
-#include "data/GetLocationTran.h"
-#include "data/GetRecommendTran.h"
 #include "net/JsonDictCodec.h"
-#include "data/LoadNeighborTran.h"
-#include "data/LoadRequestTran.h"
-#include "data/SendRequestTran.h"
-#include "data/ShakeTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/bridge/LocationCpp.h"
 #include "shell/hub/Global.h"
-#include "shop/RefreshItem.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
-#include "club/ClubNotifications.h"
-#include "social/SocialNotifications.h"
 
 using namespace playerLogic;
 
@@ -254,7 +252,7 @@ void PlayerLogic::loadNeighborRequsetsOK(const engine::Dictionary* reply) {
         requestTable.setObject(letter, letter->id);
         letter->release();
     }
-    if (m_lettersListener) m_lettersListener->email_start();
+    FeatureListeners::lettersLoaded(m_lettersListener);
 }
 
 namespace {
@@ -318,7 +316,7 @@ void PlayerLogic::sendNeighborRequsetOK(engine::Dictionary* reply) {
             putItem(item);
         }
     }
-    if (m_itemListener) m_itemListener->replaceItemCallBack();
+    FeatureListeners::itemsChanged(m_itemListener);
 }
 
 void PlayerLogic::acceptRequset(NeighborRequest* letter) {
@@ -343,7 +341,7 @@ void PlayerLogic::acceptRequsetOK(engine::Dictionary* reply) {
     if (letter->del == 1) {
         requestTable.removeObjectForKey(letter->id);
         Global::showMsgWithLabel("成功删除消息");
-        if (m_lettersListener) m_lettersListener->email_letters_accept(letter.get());
+        FeatureListeners::letterAnswered(m_lettersListener, letter.get());
         return;
     }
     switch (letter->type) {
@@ -396,15 +394,15 @@ void PlayerLogic::acceptRequsetOK(engine::Dictionary* reply) {
             letter->del = 1;
             break;
     }
-    if (m_lettersListener) m_lettersListener->email_letters_accept(letter.get());
-    post(ClubNotifications::kShowEmailCount, engine::String::create(std::to_string(requestTable.count())));
+    FeatureListeners::letterAnswered(m_lettersListener, letter.get());
+    post(DataNotifications::kShowEmailCount, engine::String::create(std::to_string(requestTable.count())));
 }
 
 void PlayerLogic::loadRecommendFriend() {
     if (Global::instance()->isInGuide()) {
         auto* list = engine::Array::create();
         list->addObject(createGuideWork().get());
-        return post(SocialNotifications::kRecommendFriendMessage, list);
+        return post(DataNotifications::kRecommendFriendMessage, list);
     }
     Transaction::send<GetRecommendTran>();
 }
@@ -414,7 +412,7 @@ void PlayerLogic::loadRecommendFriendOK(const engine::Dictionary* reply) {
         engine::log(engine::LogLevel::Warn, "recommendation refused with code %d", ReplyValues::integer(reply, "ret"));
         return;
     }
-    post(SocialNotifications::kRecommendFriendMessage, neighborsOfReply(reply, 3, false));
+    post(DataNotifications::kRecommendFriendMessage, neighborsOfReply(reply, 3, false));
 }
 
 void PlayerLogic::loadLocationFriend() {
@@ -431,7 +429,7 @@ void PlayerLogic::loadLocationFriendOK(const engine::Dictionary* reply) {
     }
     engine::Array* list = neighborsOfReply(reply, 1, true);
     if (list->count() == 0) Global::showErrorMsgWithLabel("未查询到附近玩家");
-    post(SocialNotifications::kSearchFriendNeighboring, list);
+    post(DataNotifications::kSearchFriendNeighboring, list);
 }
 
 void PlayerLogic::shake() {
@@ -443,12 +441,12 @@ void PlayerLogic::shakeOver(const engine::Dictionary* reply) {
     // A refused or empty answer still posts an empty list: the shake window waits for one to leave its search.
     if (!ReplyValues::succeeded(reply)) {
         Transaction::showUnknownCode(ReplyValues::integer(reply, "ret"));
-        post(SocialNotifications::kSearchFriendNeighboring, engine::Array::create());
+        post(DataNotifications::kSearchFriendNeighboring, engine::Array::create());
         return;
     }
     engine::Array* list = neighborsOfReply(reply, 2, true);
     if (list->count() == 0) Global::showErrorMsgWithLabel("未能通过摇一摇查找到好友");
-    post(SocialNotifications::kSearchFriendNeighboring, list);
+    post(DataNotifications::kSearchFriendNeighboring, list);
 }
 
 void PlayerLogic::importFriendsByPhone(engine::Array*) { TaskProgress::report(17, nullptr, 1); }

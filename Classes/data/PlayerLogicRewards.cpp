@@ -5,41 +5,36 @@
 #include <cstdlib>
 #include <vector>
 
-#include "club/Building.h"
-#include "club/DefendMessage.h"
+#include "data/BindingSpreaderTran.h"
 #include "data/BuildConfig.h"
+#include "data/BuyAttireTran.h"
+#include "data/BuyCashTran.h"
 #include "data/ConfigLogic.h"
+#include "data/ExchangeTran.h"
 #include "data/FashionConfig.h"
+#include "data/FeatureListeners.h"
 #include "data/FeatureStores.h"
+#include "data/GetActiveTran.h"
 #include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/LoginRewardConfig.h"
+#include "data/NewBillTran.h"
+#include "data/PlayGameTran.h"
 #include "data/Player.h"
 #include "data/PlayerLogicShared.h"
-#include "net/ReplyValues.h"
+#include "data/SetSignTextTran.h"
+#include "data/TakeActiveTran.h"
+#include "data/TakeLoginTran.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "events/Active.h"
-#include "events/EventTitle.h"
-#include "data/TaskProgress.h"
-#include "login/ServiceSDK.h"
-#include "data/BindingSpreaderTran.h"
-#include "data/BuyAttireTran.h"
-#include "data/BuyCashTran.h"
-#include "data/ExchangeTran.h"
-#include "data/GetActiveTran.h"
-#include "data/NewBillTran.h"
-#include "data/PlayGameTran.h"
-#include "data/SetSignTextTran.h"
-#include "data/TakeActiveTran.h"
-#include "data/TakeLoginTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "shop/RefreshAttire.h"
 #include "shell/hub/SharedNotifications.h"
 
 using namespace playerLogic;
@@ -104,7 +99,7 @@ void PlayerLogic::newBillOK(engine::Dictionary* reply, int amount) {
         engine::log(engine::LogLevel::Warn, "newBill: an order number or product holding \"/\" is refused");
         return Global::showMsgBox(kBadOrderText);
     }
-    ServiceSDK::ServicePay(orderId, amount, productId);
+    FeatureStores::pay(orderId, amount, productId);
 }
 
 void PlayerLogic::buyCash(int amount) {
@@ -184,7 +179,7 @@ void PlayerLogic::buyAttireOk(engine::Dictionary* reply) {
         Global::showMsgBox(text.data());
         row->owned = true;
     }
-    if (m_attireListener) m_attireListener->replaceAttireSucessCallBack();
+    FeatureListeners::attireChanged(m_attireListener);
     engine::RefPtr<engine::String> task(engine::String::create(code.substr(1)));
     TaskProgress::report(43, task.get(), 1);
     engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kBuyAttireOver, row);
@@ -219,12 +214,7 @@ void creditItem(std::string& text, const std::string& code, int num) {
 
 void creditBuilding(std::string& text, const std::string& code, int id) {
     if (code.empty()) return;
-    engine::RefPtr<Building> building = engine::adopt(new Building());
-    building->id = id;
-    building->code = code;
-    building->pack = 1;
-    building->oldPack = 1;
-    FeatureStores::putBuilding(building.get());
+    FeatureStores::packBuilding(id, code);
     text += langName(code) + " * 1 ";
 }
 
@@ -348,11 +338,7 @@ void PlayerLogic::treasureBowlClick() {
 void PlayerLogic::playGame(int score, int win, int card) {
     Global* hub = Global::instance();
     if (hub->isInGuide()) {
-        DefendMessage* result = DefendMessage::create();
-        result->coins = 2000;
-        result->experience = 10;
-        result->won = true;
-        return Global::showMsgBoxWithDefend(result);
+        return FeatureStores::showGuideDefend();
     }
     if (card == 1) {
         const ItemObj* item = getItemByCode("item26");
@@ -379,9 +365,14 @@ void PlayerLogic::playGameOK(engine::Dictionary* reply) {
             card->addNum(-1);
             putItem(card);
         }
-    engine::RefPtr<DefendMessage> result(DefendMessage::create(p));
+    bool won = false;
+    engine::RefPtr<engine::Ref> result(FeatureStores::readDefend(p, won));
+    if (!result) {
+        engine::log(engine::LogLevel::Warn, "playGameOK: no hooligan result is installed");
+        return;
+    }
     Global* hub = Global::instance();
-    if (result->won) {
+    if (won) {
         TaskProgress::report(9, nullptr, 1);
         if (hub->hooliganCount >= 1 && --hub->hooliganCount <= 0) hub->guestInterval = 3.0f;
         ++hub->ownPlayer.res.hitTimes;
@@ -447,15 +438,13 @@ void PlayerLogic::getActiveOver(engine::Dictionary* reply) {
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     if (ret != 0) return Transaction::showUnknownCode(ret);
-    engine::RefPtr<EventTitle> page(EventTitle::create());
-    page->countValue = 0;
-    page->info = Active::create(ReplyValues::dictIn(reply, "p"));
-    if (engine::Array* titles = FeatureStores::eventTitles(); titles && titles->count() > 0)
-        if (const auto* first = dynamic_cast<const EventTitle*>(*titles->begin())) {
-            page->period = first->period;
-            page->describe = first->describe;
-        }
-    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kStcEventSelectEventCallback, page.get());
+    const FeatureStores::ActivityPage shown = FeatureStores::activityPage(ReplyValues::dictIn(reply, "p"));
+    if (!shown.page) {
+        engine::log(engine::LogLevel::Warn, "getActiveOver: no activity page is installed");
+        return;
+    }
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kStcEventSelectEventCallback,
+                                                                shown.page.get());
     // The event list's activity button waits for the record itself.
-    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kGetActive, page->info.get());
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kGetActive, shown.info.get());
 }

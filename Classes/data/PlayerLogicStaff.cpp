@@ -6,37 +6,36 @@
 #include <cstdlib>
 #include <vector>
 
-#include "club/CreateSuperCustomer.h"
+#include "data/ClickStarTran.h"
 #include "data/ConfigLogic.h"
+#include "data/DataNotifications.h"
+#include "data/FeatureListeners.h"
 #include "data/FeatureStores.h"
+#include "data/FireTran.h"
+#include "data/HireTran.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/Player.h"
 #include "data/PlayerLogicShared.h"
-#include "net/ReplyValues.h"
+#include "data/StaffRecords.h"
+#include "data/StarFireTran.h"
+#include "data/StarHireTran.h"
+#include "data/TaskProgress.h"
 #include "data/VipConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
-#include "data/ClickStarTran.h"
-#include "data/FireTran.h"
-#include "data/HireTran.h"
-#include "data/StarFireTran.h"
-#include "data/StarHireTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "social/Neighbor.h"
-#include "staff/StaffPost.h"
-#include "social/SocialNotifications.h"
 
 using namespace playerLogic;
 
 namespace {
 
-constexpr const char* kStarOver = SocialNotifications::kMapCommandPlayerStarOver;
+constexpr const char* kStarOver = DataNotifications::kMapCommandPlayerStarOver;
 // A star guest without a level of its own enters at this one.
 constexpr int kDefaultStarLevel = 1;
 
@@ -89,7 +88,7 @@ void PlayerLogic::bringStarGuest(int guest) {
     int level = kDefaultStarLevel;
     if (const engine::Dictionary* entry = ReplyValues::dictAt(hub->superCustomerTable.get(), code))
         level = ReplyValues::integer(entry, "level");
-    m_superCustomerListener->createSuper(engine::String::create(code), level);
+    FeatureListeners::createSuper(m_superCustomerListener, engine::String::create(code), level);
     if (!hub->onceStarClick) {
         char text[512];
         std::snprintf(text, sizeof text, kStarShareFormat, hub->ownPlayer.nickname.c_str());
@@ -165,7 +164,7 @@ void PlayerLogic::clickStarOver(const engine::Dictionary* reply) {
 namespace {
 
 // The hire card of an assistant; null for anyone else.
-const char* assistantCard(int id) { return StaffPost::assistantCard(id); }
+const char* assistantCard(int id) { return StaffRecords::assistantCard(id); }
 
 std::int64_t* rewardTimeOfPost(Player& player, int job) { return player.rewardTimeOfPost(job); }
 
@@ -281,11 +280,9 @@ void PlayerLogic::hireFriendOver(engine::Dictionary* reply) {
     setText(held.get(), "1", "type");
     employeeTable()->setObject(held.get(), job);
 
-    Neighbor* hired = getNeighborByID(friendId);
-    if (hired) hired->employerID = Player::idOfText(hub->ownUserId);
     if (std::int64_t* rewardTime = rewardTimeOfPost(hub->ownPlayer, job)) *rewardTime = ReplyValues::decimalSeconds(p, "tt");
     const std::int64_t end = ReplyValues::decimalSeconds(p, "ht");
-    if (hired) hired->hiredTime = end;
+    StaffRecords::setHire(getNeighborByID(friendId), {Player::idOfText(hub->ownUserId), end});
     setText(held.get(), std::to_string(end), "time");
 
     if (const char* code = assistantCard(friendId)) {
@@ -354,9 +351,8 @@ void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
     if (assistantCard(friendId)) {
         employeeTable()->setObject(emptyPost(job, "0", false), job);
         deleteWorker(job);
-    } else if (auto* friendRecord = dynamic_cast<Neighbor*>(friendTable.objectForKey(friendId))) {
-        friendRecord->employerID = -1;
-        friendRecord->hiredTime = 0;
+    } else if (Neighbor* friendRecord = StaffRecords::asFriend(friendTable.objectForKey(friendId))) {
+        StaffRecords::setHire(friendRecord, {-1, 0});
         employeeTable()->setObject(emptyPost(job, "0", false), job);
         deleteWorker(job);
     }
@@ -407,7 +403,7 @@ void PlayerLogic::checkEmployee() {
         const int type = ReplyValues::integer(entry, "type");
         if (type == 2) {
             // A dismissed star leaves its record emptied in place, its "type" kept: nothing to dismiss.
-            if (!StaffPost::isEmpty(entry) && now >= ReplyValues::decimalSeconds(entry, "time")) fireStar(job);
+            if (!StaffRecords::postEmpty(entry) && now >= ReplyValues::decimalSeconds(entry, "time")) fireStar(job);
             continue;
         }
         if (type != 1 || id == -1) continue;
@@ -416,16 +412,14 @@ void PlayerLogic::checkEmployee() {
         bool dismiss = assistantCard(id) && ended;
         if (!dismiss) {
             // The friend's own record also tells when the hire ended or another player took the friend.
-            const auto* record = dynamic_cast<const Neighbor*>(friendTable.objectForKey(id));
-            dismiss = record && record->employerID != -1 &&
-                      (record->hiredTime <= now || record->employerID != hub->ownPlayer.id);
+            const Neighbor* record = StaffRecords::asFriend(friendTable.objectForKey(id));
+            const StaffRecords::Hire hire = StaffRecords::hireOf(record);
+            dismiss =
+                record && hire.employerId != -1 && (hire.hiredTime <= now || hire.employerId != hub->ownPlayer.id);
         }
         if (!dismiss) continue;
         // One dismissal per post, even when both the entry and the record say the time is over.
-        if (auto* record = dynamic_cast<Neighbor*>(friendTable.objectForKey(id))) {
-            record->employerID = -1;
-            record->hiredTime = 0;
-        }
+        StaffRecords::setHire(StaffRecords::asFriend(friendTable.objectForKey(id)), {-1, 0});
         table->setObject(emptyPost(job, level, true), job);
         deleteWorker(job);
         fireFriend(id, job, ReplyValues::integerOf(level));

@@ -39,3 +39,19 @@ bool SocialServices::partyInviteOpen() { return services().partyInviteOpen ? ser
 void SocialServices::setPartyInviteOpen(bool open) {
     if (services().setPartyInviteOpen) services().setPartyInviteOpen(open);
 }
+
+void SocialServices::queueBroadcast(const std::string& text, int type, const std::string& extra, bool own) {
+    if (services().queueBroadcast) services().queueBroadcast(text, type, extra, own);
+}
+
+void SocialServices::clearBroadcasts() {
+    if (services().clearBroadcasts) services().clearBroadcasts();
+}
+
+void SocialServices::startPictureDownloads() {
+    if (services().startPictureDownloads) services().startPictureDownloads();
+}
+
+NoticeRecord* SocialServices::readNotice(const engine::Dictionary* entry) {
+    return services().readNotice ? services().readNotice(entry) : nullptr;
+}

@@ -1,8 +1,14 @@
-// What the club, the items and the ping ask of the social logic, reached without including it.
+// What the club, the items, the heartbeat and the login ask of the social logic, reached without including it.
 #pragma once
 
 #include <functional>
 #include <string>
+
+namespace engine {
+class Dictionary;
+}
+
+class NoticeRecord;
 
 // Filled at start-up by the shell's navigation; with nothing installed a call does nothing and a question
 // answers false.
@@ -21,6 +27,13 @@ public:
         // A party invitation box is open.
         std::function<bool()> partyInviteOpen;
         std::function<void(bool open)> setPartyInviteOpen;
+        // A broadcast joins the marquee's queue (ScrollLabelCommand::addLabel); the queue empties (reset).
+        std::function<void(const std::string& text, int type, const std::string& extra, bool own)> queueBroadcast;
+        std::function<void()> clearBroadcasts;
+        // The friends' head pictures waiting to download start (PhotoDown::startDown).
+        std::function<void()> startPictureDownloads;
+        // A new system notice from a heartbeat entry, owned by the caller.
+        std::function<NoticeRecord*(const engine::Dictionary* entry)> readNotice;
     };
 
     static void install(Services services);
@@ -32,4 +45,9 @@ public:
     static void getRandApple();
     static bool partyInviteOpen();
     static void setPartyInviteOpen(bool open);
+    static void queueBroadcast(const std::string& text, int type, const std::string& extra, bool own);
+    static void clearBroadcasts();
+    static void startPictureDownloads();
+    // Null with nothing installed.
+    static NoticeRecord* readNotice(const engine::Dictionary* entry);
 };

@@ -29,3 +29,5 @@ void TaskProgress::dailyTasks(const engine::Dictionary* reply) {
 engine::Array* TaskProgress::running() { return subscriber().running ? subscriber().running() : nullptr; }
 
 engine::Array* TaskProgress::daily() { return subscriber().daily ? subscriber().daily() : nullptr; }
+
+bool TaskProgress::anyOpen() { return subscriber().anyOpen ? subscriber().anyOpen() : false; }

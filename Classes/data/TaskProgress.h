@@ -22,6 +22,8 @@ public:
         // The running main tasks and the daily tasks (autoreleased arrays of Task).
         std::function<engine::Array*()> running;
         std::function<engine::Array*()> daily;
+        // A running main task or a daily task is not completed yet.
+        std::function<bool()> anyOpen;
     };
 
     // Replaces the one subscriber (an empty one unsubscribes).
@@ -33,4 +35,6 @@ public:
     // Null with none subscribed.
     static engine::Array* running();
     static engine::Array* daily();
+    // False with none subscribed.
+    static bool anyOpen();
 };

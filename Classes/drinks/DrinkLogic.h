@@ -103,6 +103,14 @@ public:
     // when the drink has no row for its level.
     static bool refreshRows(Drink* drink, bool withNextCapacity);
 
+    // What the items and the heartbeat change (DrinkLogicItems.cpp): an upgrade item sets the owned drink's
+    // upgrade end; the restock item fills every open drink; a recipe of a use reply's "p" opens its drink; the
+    // heartbeat's VIP entries open theirs.
+    void setUpgradeTime(const std::string& code, std::int64_t upgradeTime);
+    void fillOpenDrinks();
+    void learnRecipe(const engine::Dictionary* p);
+    void openVipDrinks(const engine::Array* entries);
+
     bool isExtensionRunning() const { return m_extensionRunning; }
 
     // Set by every load; cleared by the logout paths so that the next login builds the list again.

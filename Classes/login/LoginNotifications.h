@@ -1,6 +1,8 @@
 // The notification names this feature posts (and the names it alone observes), declared once; posts and observers use these.
 #pragma once
 
+#include "data/DataNotifications.h"
+
 struct LoginNotifications {
     static constexpr const char* kCommonmessageCancal = "COMMONMESSAGE_CANCAL";
     static constexpr const char* kCommonmessageOk = "COMMONMESSAGE_OK";
@@ -22,8 +24,8 @@ struct LoginNotifications {
     static constexpr const char* kDownloadFileUdpate = "download_file_udpate";
     static constexpr const char* kDownloadFileUnzip = "download_file_unzip";
     static constexpr const char* kLoadingwinLoadover = "loadingwin_loadover";
-    static constexpr const char* kStcLoginLoginComplete = "stc_login_login_complete";
-    static constexpr const char* kStcLoginOnekeyComplete = "stc_login_onekey_complete";
+    static constexpr const char* kStcLoginLoginComplete = DataNotifications::kStcLoginLoginComplete;
+    static constexpr const char* kStcLoginOnekeyComplete = DataNotifications::kStcLoginOnekeyComplete;
     static constexpr const char* kTesttest = "testtest";
     static constexpr const char* kTologin = "tologin";
 };

@@ -88,6 +88,10 @@ TEST_F(HeartbeatTest, PingEveryFiveSecondsAndTipsEveryFifteen) {
         tick();
         EXPECT_EQ(sent("ping"), static_cast<std::size_t>(second / 5)) << second;
         EXPECT_EQ(sent("tips"), static_cast<std::size_t>(second / 15)) << second;
+        // The first ping also asks whether the star cards' free draws are due back.
+        if (second <= 5) {
+            EXPECT_EQ(sent("recoveryDrawNum"), static_cast<std::size_t>(second / 5)) << second;
+        }
     }
     EXPECT_EQ(Global::instance()->serverTime, 1030);
     const auto pings = server.requestsNamed("ping");

@@ -11,12 +11,16 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/LoginRewardConfig.h"
-#include "events/Active.h"
-#include "events/EventTitle.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+#include "events/Active.h"
+#include "events/EventTitle.h"
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
+#include "shell/nav/MsgBoxDefend.h"
 #include "support/PlayerSession.h"
 
 namespace {
@@ -161,6 +165,13 @@ TEST_F(PlayerRewardTest, HooliganGame) {
     const std::size_t before = server.requestCount();
     PlayerLogic::create()->playGame(10, 0, 0);
     EXPECT_EQ(server.requestCount(), before);
+    // Its result box shows the fixed win: 2000 coins and 10 experience.
+    MsgBoxDefend* box = nullptr;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if ((box = dynamic_cast<MsgBoxDefend*>(child))) break;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMoneyLabel()->getString(), "2000");
+    EXPECT_EQ(box->getExpLabel()->getString(), "10");
     hub->inGuide = false;
 
     // A card game needs the card.

@@ -68,6 +68,7 @@ TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
         {R"({"ret":"0","p":{"ht":"1700090000","tt":"1700060000"}})", "", true},
     };
     const std::string loaded = post(3);
+    const std::int64_t hireEndBefore = friendOf(20912)->hiredTime;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         server.script("hire", c.reply);
@@ -78,6 +79,7 @@ TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
         if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
         EXPECT_EQ(post(3), c.filled ? "20912@1700090000" : loaded);
         EXPECT_EQ(friendOf(20912)->employerID, c.filled ? 10001 : -1);
+        EXPECT_EQ(friendOf(20912)->hiredTime, c.filled ? 1700090000 : hireEndBefore);
         EXPECT_EQ(Global::instance()->ownPlayer.waiterRewardTime == 1700060000, c.filled);
         EXPECT_EQ(keptNamed("hire_select_callback").size(), c.filled ? 1u : 0u);
     }
@@ -125,6 +127,7 @@ TEST_F(PlayerStaffTest, DismissalEmptiesThePostOnlyOnSuccess) {
     ASSERT_TRUE(exchange([] { logic()->fireFriend(20001, 4, 7); }));
     EXPECT_EQ(post(4), "-1@0");
     EXPECT_EQ(friendOf(20001)->employerID, -1);
+    EXPECT_EQ(friendOf(20001)->hiredTime, 0);
 
     // A friend no longer in the table: the post stays.
     setPost(2, "30303", "1700086400", "1");
