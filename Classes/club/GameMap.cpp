@@ -105,15 +105,15 @@ void GameMap::saveDataWithTMX() {
     const int w = mapWidth(), h = mapHeight();
     for (engine::TMXLayer* layer : getLayers()) {
         if (engine::Texture2D* texture = layer->getTexture()) texture->setAntiAliasTexParameters();
-        std::vector<std::uint32_t> ids;
-        ids.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) {
-                std::uint32_t flags = 0;
-                const std::uint32_t gid = layer->tileGIDAt(engine::Point(x, y), &flags);
-                ids.push_back(gid | flags);
-            }
-        }
+        // The layer's rows turned into columns; a layer smaller than the map has no tile past its edge.
+        const std::vector<std::uint32_t>& tiles = layer->getTiles();
+        const auto lw = static_cast<std::size_t>(layer->getLayerSize().width);
+        const int rows = std::min(h, static_cast<int>(layer->getLayerSize().height));
+        const int columns = std::min(w, static_cast<int>(lw));
+        std::vector<std::uint32_t> ids(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                ids[static_cast<std::size_t>(x) * h + y] = tiles[static_cast<std::size_t>(y) * lw + x];
         m_savedTiles[layer->getLayerName()] = std::move(ids);
         layer->setVisible(false);
     }

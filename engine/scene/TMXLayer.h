@@ -33,7 +33,13 @@ public:
     Texture2D* getTexture() const { return m_texture.get(); }
 
     // The tile id at the position without its flip bits (which go to flags when asked); 0 for none.
-    std::uint32_t tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags = nullptr) const;
+    // Inline: the club reads whole layers through it.
+    std::uint32_t tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags = nullptr) const {
+        const long i = indexOf(tileCoordinate);
+        const std::uint32_t stored = i < 0 ? 0 : m_tiles[static_cast<std::size_t>(i)];
+        if (flags) *flags = stored & kTMXFlipFlags;
+        return stored & kTMXGidMask;
+    }
     // Puts a GID (flip bits allowed) at the position; false, changing nothing, when the position lies
     // outside the layer or the GID outside every tile set. 0 removes the tile.
     bool setTileGID(std::uint32_t gid, const Point& tileCoordinate);
@@ -45,7 +51,11 @@ public:
 private:
     TMXLayer() = default;
     // The index of the position, or -1 outside the layer.
-    long indexOf(const Point& tileCoordinate) const;
+    long indexOf(const Point& p) const {
+        // Written so that NaN fails every test.
+        if (!(p.x >= 0 && p.x < m_layerSize.width && p.y >= 0 && p.y < m_layerSize.height)) return -1;
+        return static_cast<long>(p.x) + static_cast<long>(p.y) * static_cast<long>(m_layerSize.width);
+    }
     void takeTileset(const TMXTilesetInfo* tileset);
 
     std::string m_name;

@@ -45,7 +45,7 @@ bool TMXTiledMap::initWithTMXFile(std::string_view tmxFile) {
         return false;
     }
     TMXMapInfo info;
-    if (!info.parse(*text, folderOf(full))) {
+    if (!info.parse(std::move(*text), folderOf(full))) {
         m_error = "\"" + std::string(tmxFile) + "\": " + info.error();
         return false;
     }
@@ -54,7 +54,7 @@ bool TMXTiledMap::initWithTMXFile(std::string_view tmxFile) {
 
 bool TMXTiledMap::initWithXML(std::string_view xml, std::string_view resourcePath) {
     TMXMapInfo info;
-    if (!info.parse(xml, resourcePath)) {
+    if (!info.parse(std::string(xml), resourcePath)) {
         m_error = info.error();
         return false;
     }
