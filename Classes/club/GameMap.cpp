@@ -105,15 +105,22 @@ void GameMap::saveDataWithTMX() {
     const int w = mapWidth(), h = mapHeight();
     for (engine::TMXLayer* layer : getLayers()) {
         if (engine::Texture2D* texture = layer->getTexture()) texture->setAntiAliasTexParameters();
-        // The layer's rows turned into columns; a layer smaller than the map has no tile past its edge.
+        // Kept in the layer's own order: a layer of the map's size is copied whole; a layer of another
+        // size has no tile past its edge.
         const std::vector<std::uint32_t>& tiles = layer->getTiles();
-        const auto lw = static_cast<std::size_t>(layer->getLayerSize().width);
-        const int rows = std::min(h, static_cast<int>(layer->getLayerSize().height));
-        const int columns = std::min(w, static_cast<int>(lw));
-        std::vector<std::uint32_t> ids(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < columns; ++x)
-                ids[static_cast<std::size_t>(x) * h + y] = tiles[static_cast<std::size_t>(y) * lw + x];
+        const engine::Size& size = layer->getLayerSize();
+        const auto lw = static_cast<std::size_t>(size.width);
+        std::vector<std::uint32_t> ids;
+        if (size.width == getMapSize().width && size.height == getMapSize().height) {
+            ids = tiles;
+        } else {
+            const int rows = std::min(h, static_cast<int>(size.height));
+            const int columns = std::min(w, static_cast<int>(lw));
+            ids.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x)
+                    ids[static_cast<std::size_t>(y) * w + x] = tiles[static_cast<std::size_t>(y) * lw + x];
+        }
         m_savedTiles[layer->getLayerName()] = std::move(ids);
         layer->setVisible(false);
     }
@@ -126,7 +133,7 @@ void GameMap::resetDataWithTMX() {
         if (!layer || saved == m_savedTiles.end()) continue;
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y)
-                layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+                layer->setTileGID(saved->second[static_cast<std::size_t>(y) * w + x], engine::Point(x, y));
     }
 }
 
@@ -203,7 +210,7 @@ void GameMap::restoreTile(int x, int y) {
     for (auto [layer, name] : {std::pair{m_floorLayer, &m_floorName}, {m_wallLayer, &m_wallName}}) {
         auto saved = m_savedTiles.find(*name);
         if (layer && saved != m_savedTiles.end())
-            layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+            layer->setTileGID(saved->second[static_cast<std::size_t>(y) * w + x], engine::Point(x, y));
     }
 }
 

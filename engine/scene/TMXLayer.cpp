@@ -33,17 +33,15 @@ void TMXLayer::takeTileset(const TMXTilesetInfo* tileset) {
     m_texture = tileset->texture;
 }
 
-bool TMXLayer::setTileGID(std::uint32_t gid, const Point& tileCoordinate) {
-    const long i = indexOf(tileCoordinate);
+bool TMXLayer::setTileOfOtherSet(std::uint32_t gid, long i) {
     if (i < 0) return false;
-    // The layer's own tile set holds most GIDs put on it.
-    const TMXTilesetInfo* tileset = m_tileset && m_tileset->holds(gid & kTMXGidMask) ? m_tileset : nullptr;
-    if ((gid & kTMXGidMask) != 0 && !tileset && !(tileset = TMXMapInfo::tilesetFor(*m_tilesets, gid))) {
+    const TMXTilesetInfo* tileset = TMXMapInfo::tilesetFor(*m_tilesets, gid);
+    if (!tileset) {
         log(LogLevel::Error, "tile layer \"%s\": GID %u is outside every tile set", m_name.c_str(), gid & kTMXGidMask);
         return false;
     }
-    if (tileset && !m_tileset) takeTileset(tileset);
-    m_tiles[static_cast<std::size_t>(i)] = (gid & kTMXGidMask) == 0 ? 0 : gid;
+    if (!m_tileset) takeTileset(tileset);
+    m_tiles[static_cast<std::size_t>(i)] = gid;
     return true;
 }
 

@@ -42,7 +42,15 @@ public:
     }
     // Puts a GID (flip bits allowed) at the position; false, changing nothing, when the position lies
     // outside the layer or the GID outside every tile set. 0 removes the tile.
-    bool setTileGID(std::uint32_t gid, const Point& tileCoordinate);
+    // Inline for an empty tile or one of the layer's own tile set: the club restores and trims whole
+    // layers through it.
+    bool setTileGID(std::uint32_t gid, const Point& tileCoordinate) {
+        const long i = indexOf(tileCoordinate);
+        const std::uint32_t id = gid & kTMXGidMask;
+        if (i < 0 || (id != 0 && !(m_tileset && m_tileset->holds(id)))) return setTileOfOtherSet(gid, i);
+        m_tiles[static_cast<std::size_t>(i)] = id == 0 ? 0 : gid;
+        return true;
+    }
     void removeTileAt(const Point& tileCoordinate) { setTileGID(0, tileCoordinate); }
 
     // Every GID as stored (flip bits kept), row by row.
@@ -57,6 +65,8 @@ private:
         return static_cast<long>(p.x) + static_cast<long>(p.y) * static_cast<long>(m_layerSize.width);
     }
     void takeTileset(const TMXTilesetInfo* tileset);
+    // setTileGID at index i (-1 outside the layer) for a GID that is not of the layer's tile set.
+    bool setTileOfOtherSet(std::uint32_t gid, long i);
 
     std::string m_name;
     Size m_layerSize;
