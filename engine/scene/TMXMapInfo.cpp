@@ -241,7 +241,7 @@ bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
         totalTiles += count;
 
         if (pugi::xml_attribute visible = layer.attribute("visible")) {
-            const std::string v = visible.value();
+            const std::string_view v = visible.value();
             if (v != "0" && v != "1") return fail(label() + " has visible " + inQuotes(v) + " (0 or 1)");
             info.visible = v == "1";
         }
