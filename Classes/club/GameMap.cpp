@@ -105,14 +105,21 @@ void GameMap::saveDataWithTMX() {
     const int w = mapWidth(), h = mapHeight();
     for (engine::TMXLayer* layer : getLayers()) {
         if (engine::Texture2D* texture = layer->getTexture()) texture->setAntiAliasTexParameters();
+        // Kept in the layer's own order: a layer of the map's size is copied whole; a layer of another
+        // size has no tile past its edge.
+        const std::vector<std::uint32_t>& tiles = layer->getTiles();
+        const engine::Size& size = layer->getLayerSize();
+        const auto lw = static_cast<std::size_t>(size.width);
         std::vector<std::uint32_t> ids;
-        ids.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) {
-                std::uint32_t flags = 0;
-                const std::uint32_t gid = layer->tileGIDAt(engine::Point(x, y), &flags);
-                ids.push_back(gid | flags);
-            }
+        if (size.width == getMapSize().width && size.height == getMapSize().height) {
+            ids = tiles;
+        } else {
+            const int rows = std::min(h, static_cast<int>(size.height));
+            const int columns = std::min(w, static_cast<int>(lw));
+            ids.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x)
+                    ids[static_cast<std::size_t>(y) * w + x] = tiles[static_cast<std::size_t>(y) * lw + x];
         }
         m_savedTiles[layer->getLayerName()] = std::move(ids);
         layer->setVisible(false);
@@ -126,7 +133,7 @@ void GameMap::resetDataWithTMX() {
         if (!layer || saved == m_savedTiles.end()) continue;
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y)
-                layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+                layer->setTileGID(saved->second[static_cast<std::size_t>(y) * w + x], engine::Point(x, y));
     }
 }
 
@@ -203,7 +210,7 @@ void GameMap::restoreTile(int x, int y) {
     for (auto [layer, name] : {std::pair{m_floorLayer, &m_floorName}, {m_wallLayer, &m_wallName}}) {
         auto saved = m_savedTiles.find(*name);
         if (layer && saved != m_savedTiles.end())
-            layer->setTileGID(saved->second[static_cast<std::size_t>(x) * h + y], engine::Point(x, y));
+            layer->setTileGID(saved->second[static_cast<std::size_t>(y) * w + x], engine::Point(x, y));
     }
 }
 

@@ -115,7 +115,7 @@ private:
     engine::TMXLayer* m_wallLayer = nullptr;
     std::string m_floorName = "floor0";
     std::string m_wallName = "wall0";
-    // Every layer's tile ids (flip bits kept) by layer name, at index x * H + y.
+    // Every layer's tile ids (flip bits kept) by layer name, row by row: at index y * W + x.
     std::map<std::string, std::vector<std::uint32_t>, std::less<>> m_savedTiles;
     int m_xExtent = 0;
     int m_yExtent = 0;

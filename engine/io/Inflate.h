@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace engine {
 // broken or truncated, or when it would inflate to more than maxSize bytes (the check runs as it
 // inflates, so a small input cannot make a large allocation).
 bool inflateAll(std::string_view in, std::string& out, std::size_t maxSize);
+
+// The Adler-32 check value a zlib stream ends on, of size bytes at data (zlib's adler32 from its start
+// value 1), a block of bytes at a time.
+std::uint32_t adlerChecksum(const void* data, std::size_t size);
 
 // Inflates one stream after another into memory the caller holds, setting up zlib's state once for all
 // of them (a tile map inflates a stream per layer).

@@ -33,30 +33,15 @@ void TMXLayer::takeTileset(const TMXTilesetInfo* tileset) {
     m_texture = tileset->texture;
 }
 
-long TMXLayer::indexOf(const Point& p) const {
-    // Written so that NaN fails every test.
-    if (!(p.x >= 0 && p.x < m_layerSize.width && p.y >= 0 && p.y < m_layerSize.height)) return -1;
-    const long x = static_cast<long>(p.x), y = static_cast<long>(p.y);
-    return x + y * static_cast<long>(m_layerSize.width);
-}
-
-std::uint32_t TMXLayer::tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags) const {
-    const long i = indexOf(tileCoordinate);
-    const std::uint32_t stored = i < 0 ? 0 : m_tiles[static_cast<std::size_t>(i)];
-    if (flags) *flags = stored & kTMXFlipFlags;
-    return stored & kTMXGidMask;
-}
-
-bool TMXLayer::setTileGID(std::uint32_t gid, const Point& tileCoordinate) {
-    const long i = indexOf(tileCoordinate);
+bool TMXLayer::setTileOfOtherSet(std::uint32_t gid, long i) {
     if (i < 0) return false;
-    const TMXTilesetInfo* tileset = nullptr;
-    if ((gid & kTMXGidMask) != 0 && !(tileset = TMXMapInfo::tilesetFor(*m_tilesets, gid))) {
+    const TMXTilesetInfo* tileset = TMXMapInfo::tilesetFor(*m_tilesets, gid);
+    if (!tileset) {
         log(LogLevel::Error, "tile layer \"%s\": GID %u is outside every tile set", m_name.c_str(), gid & kTMXGidMask);
         return false;
     }
-    if (tileset && !m_tileset) takeTileset(tileset);
-    m_tiles[static_cast<std::size_t>(i)] = (gid & kTMXGidMask) == 0 ? 0 : gid;
+    if (!m_tileset) takeTileset(tileset);
+    m_tiles[static_cast<std::size_t>(i)] = gid;
     return true;
 }
 

@@ -33,10 +33,24 @@ public:
     Texture2D* getTexture() const { return m_texture.get(); }
 
     // The tile id at the position without its flip bits (which go to flags when asked); 0 for none.
-    std::uint32_t tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags = nullptr) const;
+    // Inline: the club reads whole layers through it.
+    std::uint32_t tileGIDAt(const Point& tileCoordinate, std::uint32_t* flags = nullptr) const {
+        const long i = indexOf(tileCoordinate);
+        const std::uint32_t stored = i < 0 ? 0 : m_tiles[static_cast<std::size_t>(i)];
+        if (flags) *flags = stored & kTMXFlipFlags;
+        return stored & kTMXGidMask;
+    }
     // Puts a GID (flip bits allowed) at the position; false, changing nothing, when the position lies
     // outside the layer or the GID outside every tile set. 0 removes the tile.
-    bool setTileGID(std::uint32_t gid, const Point& tileCoordinate);
+    // Inline for an empty tile or one of the layer's own tile set: the club restores and trims whole
+    // layers through it.
+    bool setTileGID(std::uint32_t gid, const Point& tileCoordinate) {
+        const long i = indexOf(tileCoordinate);
+        const std::uint32_t id = gid & kTMXGidMask;
+        if (i < 0 || (id != 0 && !(m_tileset && m_tileset->holds(id)))) return setTileOfOtherSet(gid, i);
+        m_tiles[static_cast<std::size_t>(i)] = id == 0 ? 0 : gid;
+        return true;
+    }
     void removeTileAt(const Point& tileCoordinate) { setTileGID(0, tileCoordinate); }
 
     // Every GID as stored (flip bits kept), row by row.
@@ -45,8 +59,14 @@ public:
 private:
     TMXLayer() = default;
     // The index of the position, or -1 outside the layer.
-    long indexOf(const Point& tileCoordinate) const;
+    long indexOf(const Point& p) const {
+        // Written so that NaN fails every test.
+        if (!(p.x >= 0 && p.x < m_layerSize.width && p.y >= 0 && p.y < m_layerSize.height)) return -1;
+        return static_cast<long>(p.x) + static_cast<long>(p.y) * static_cast<long>(m_layerSize.width);
+    }
     void takeTileset(const TMXTilesetInfo* tileset);
+    // setTileGID at index i (-1 outside the layer) for a GID that is not of the layer's tile set.
+    bool setTileOfOtherSet(std::uint32_t gid, long i);
 
     std::string m_name;
     Size m_layerSize;

@@ -23,8 +23,7 @@ namespace engine {
 namespace {
 
 // The whole attribute as a decimal integer; nullopt when absent, empty or not all digits.
-std::optional<long long> integerOf(const pugi::xml_node& node, const char* name) {
-    pugi::xml_attribute a = node.attribute(name);
+std::optional<long long> integerOf(const pugi::xml_attribute& a) {
     if (!a) return std::nullopt;
     const char* text = a.value();
     const char* end = text + std::strlen(text);
@@ -32,6 +31,10 @@ std::optional<long long> integerOf(const pugi::xml_node& node, const char* name)
     auto [ptr, ec] = std::from_chars(text, end, value);
     if (ec != std::errc() || ptr != end || ptr == text) return std::nullopt;
     return value;
+}
+
+std::optional<long long> integerOf(const pugi::xml_node& node, const char* name) {
+    return integerOf(node.attribute(name));
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -132,18 +135,19 @@ const TMXTilesetInfo* TMXMapInfo::tilesetFor(const std::vector<TMXTilesetInfo>& 
     return candidate.holds(gid) ? &candidate : nullptr;
 }
 
-bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
+bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
     m_error.clear();
     tilesets.clear();
     layers.clear();
 
+    // Parsed where it lies: the values are read out of the text before it goes.
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    pugi::xml_parse_result parsed = doc.load_buffer_inplace(xml.data(), xml.size());
     if (!parsed) return fail(std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
     pugi::xml_node map = doc.child("map");
     if (!map) return fail("no <map> element");
 
-    const std::string orient = map.attribute("orientation").value();
+    const std::string_view orient = map.attribute("orientation").value();
     if (orient == "orthogonal") orientation = TMXOrientation::Orthogonal;
     else if (orient == "isometric") orientation = TMXOrientation::Isometric;
     else if (orient == "hexagonal") orientation = TMXOrientation::Hexagonal;
@@ -163,19 +167,19 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     for (pugi::xml_node ts : map.children("tileset")) {
         TMXTilesetInfo info;
         info.name = ts.attribute("name").value();
-        const std::string label = "tile set " + inQuotes(info.name);
-        if (ts.attribute("source")) return fail(label + " is in an external file, which is not read");
+        auto label = [&info] { return "tile set " + inQuotes(info.name); };
+        if (ts.attribute("source")) return fail(label() + " is in an external file, which is not read");
         const auto first = integerOf(ts, "firstgid");
         if (!first || *first < static_cast<long long>(nextFree) || *first > static_cast<long long>(kTMXGidMask))
-            return fail(label + " needs a firstgid above the GIDs of the tile sets before it");
+            return fail(label() + " needs a firstgid above the GIDs of the tile sets before it");
         const auto stw = integerOf(ts, "tilewidth"), sth = integerOf(ts, "tileheight");
-        if (!side(stw) || !side(sth)) return fail(label + " needs a tile width and height from 1 to 4096");
+        if (!side(stw) || !side(sth)) return fail(label() + " needs a tile width and height from 1 to 4096");
         info.firstGid = static_cast<std::uint32_t>(*first);
         info.tileSize = Size(static_cast<float>(*stw), static_cast<float>(*sth));
         const long long spacing = ts.attribute("spacing") ? integerOf(ts, "spacing").value_or(-1) : 0;
         const long long margin = ts.attribute("margin") ? integerOf(ts, "margin").value_or(-1) : 0;
         if (spacing < 0 || spacing > kMaxSide || margin < 0 || margin > kMaxSide)
-            return fail(label + " has a bad spacing or margin");
+            return fail(label() + " has a bad spacing or margin");
         info.spacing = static_cast<int>(spacing);
         info.margin = static_cast<int>(margin);
 
@@ -186,7 +190,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
         // The map comes from outside: it may name a picture of the game, never any other file.
         FileUtils* files = FileUtils::getInstance();
         if (!info.imagePath.empty() && !insideGameFolders(info.imagePath) && files->isFileExist(info.imagePath)) {
-            logText(LogLevel::Warn, label + ": picture " + inQuotes(info.imageSource) +
+            logText(LogLevel::Warn, label() + ": picture " + inQuotes(info.imageSource) +
                                         " lies outside the game's folders and is not read");
             info.imagePath.clear();
         }
@@ -200,7 +204,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             if (picture && Texture2D::imageSizeFromData(*picture, pw, ph) && pw > 0 && ph > 0)
                 info.imageSize = Size(static_cast<float>(pw), static_cast<float>(ph));
             else
-                return fail(label + " has neither a tilecount nor an image size, and its picture " +
+                return fail(label() + " has neither a tilecount nor an image size, and its picture " +
                             inQuotes(info.imageSource) + " is missing or unreadable");
         }
 
@@ -213,8 +217,8 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             const long long rows = (static_cast<long long>(info.imageSize.height) - 2 * info.margin + info.spacing) / stepY;
             count = cols > 0 && rows > 0 ? cols * rows : 0;
         }
-        if (count < 0) return fail(label + " has neither a tilecount nor an image size");
-        if (count > static_cast<long long>(kTMXGidMask) - *first + 1) return fail(label + " has too many tiles");
+        if (count < 0) return fail(label() + " has neither a tilecount nor an image size");
+        if (count > static_cast<long long>(kTMXGidMask) - *first + 1) return fail(label() + " has too many tiles");
         info.tileCount = static_cast<std::uint32_t>(count);
         nextFree = static_cast<std::uint64_t>(*first) + static_cast<std::uint64_t>(count);
         tilesets.push_back(std::move(info));
@@ -226,18 +230,19 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
     for (pugi::xml_node layer : map.children("layer")) {
         TMXLayerInfo info;
         info.name = layer.attribute("name").value();
-        const std::string label = "layer " + inQuotes(info.name);
-        const auto lw = layer.attribute("width") ? integerOf(layer, "width") : width;
-        const auto lh = layer.attribute("height") ? integerOf(layer, "height") : height;
-        if (!side(lw) || !side(lh)) return fail(label + " needs a width and height from 1 to 4096");
+        auto label = [&info] { return "layer " + inQuotes(info.name); };
+        const pugi::xml_attribute lwText = layer.attribute("width"), lhText = layer.attribute("height");
+        const auto lw = lwText ? integerOf(lwText) : width;
+        const auto lh = lhText ? integerOf(lhText) : height;
+        if (!side(lw) || !side(lh)) return fail(label() + " needs a width and height from 1 to 4096");
         info.layerSize = Size(static_cast<float>(*lw), static_cast<float>(*lh));
         const std::size_t count = static_cast<std::size_t>(*lw) * static_cast<std::size_t>(*lh);
         if (count > kMaxTiles - totalTiles) return fail("the layers hold more than 16777216 tiles together");
         totalTiles += count;
 
         if (pugi::xml_attribute visible = layer.attribute("visible")) {
-            const std::string v = visible.value();
-            if (v != "0" && v != "1") return fail(label + " has visible " + inQuotes(v) + " (0 or 1)");
+            const std::string_view v = visible.value();
+            if (v != "0" && v != "1") return fail(label() + " has visible " + inQuotes(v) + " (0 or 1)");
             info.visible = v == "1";
         }
         if (pugi::xml_attribute opacity = layer.attribute("opacity")) {
@@ -245,19 +250,20 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             const char* text = opacity.value();
             const double o = std::strtod(text, &end);
             if (end == text || *end != '\0' || !std::isfinite(o) || o < 0 || o > 1)
-                return fail(label + " has opacity " + inQuotes(text) + " (a number from 0 to 1)");
+                return fail(label() + " has opacity " + inQuotes(text) + " (a number from 0 to 1)");
             info.opacity = static_cast<unsigned char>(std::lround(o * 255));
         }
 
         pugi::xml_node data = layer.child("data");
-        if (!data) return fail(label + " has no <data>");
-        if (data.child("chunk")) return fail(label + " is in chunks (an infinite map), which is not read");
+        if (!data) return fail(label() + " has no <data>");
+        if (data.child("chunk")) return fail(label() + " is in chunks (an infinite map), which is not read");
         const std::string_view encoding = data.attribute("encoding").value();
         const std::string_view compression = data.attribute("compression").value();
         info.tiles.reserve(count);
 
         if (encoding == "csv" || encoding.empty()) {
-            if (!compression.empty()) return fail(label + " has compression " + inQuotes(compression) + " without base64");
+            if (!compression.empty())
+                return fail(label() + " has compression " + inQuotes(compression) + " without base64");
         }
         if (encoding == "csv") {
             const std::string_view text = data.child_value();
@@ -267,46 +273,50 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
                 if (i == text.size()) break;
                 std::uint32_t gid = 0;
                 auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), gid);
-                if (ec != std::errc()) return fail(label + " has CSV data that is not all numbers");
-                if (info.tiles.size() == count) return fail(label + " has more than " + std::to_string(count) + " tiles");
+                if (ec != std::errc()) return fail(label() + " has CSV data that is not all numbers");
+                if (info.tiles.size() == count)
+                    return fail(label() + " has more than " + std::to_string(count) + " tiles");
                 info.tiles.push_back(gid);
                 i = static_cast<std::size_t>(ptr - text.data());
                 while (i < text.size() && isSpace(text[i])) ++i;
                 if (i == text.size()) break;
-                if (text[i] != ',') return fail(label + " has CSV data that is not all numbers");
+                if (text[i] != ',') return fail(label() + " has CSV data that is not all numbers");
                 ++i;
             }
         } else if (encoding == "base64") {
-            if (!decodeBase64(data.child_value(), bytes)) return fail(label + " has broken base64 data");
+            if (!decodeBase64(data.child_value(), bytes)) return fail(label() + " has broken base64 data");
             // Little-endian GIDs: the bytes go straight into the tile array, on this host already in order.
             info.tiles.resize(count);
             std::size_t produced = bytes.size();
             if (compression == "zlib" || compression == "gzip") {
                 if (!inflater) inflater.emplace();
                 if (!inflater->inflateInto(bytes, info.tiles.data(), count * 4, produced))
-                    return fail(label + " has " + std::string(compression) + " data that is broken or longer than the layer");
+                    return fail(label() + " has " + std::string(compression) +
+                                " data that is broken or longer than the layer");
             } else if (!compression.empty()) {
-                return fail(label + " has unknown compression " + inQuotes(compression));
+                return fail(label() + " has unknown compression " + inQuotes(compression));
             } else if (produced == count * 4) {
                 std::memcpy(info.tiles.data(), bytes.data(), produced);
             }
             if (produced != count * 4)
-                return fail(label + " has " + std::to_string(produced / 4) + " tiles of data for " +
+                return fail(label() + " has " + std::to_string(produced / 4) + " tiles of data for " +
                             std::to_string(count));
             if constexpr (std::endian::native == std::endian::big)
                 for (std::uint32_t& gid : info.tiles) gid = __builtin_bswap32(gid);
         } else if (encoding.empty()) {
             for (pugi::xml_node tile : data.children("tile")) {
                 const auto gid = tile.attribute("gid") ? integerOf(tile, "gid") : std::optional<long long>(0);
-                if (!gid || *gid < 0 || *gid > 0xFFFFFFFFll) return fail(label + " has a <tile> without a valid gid");
-                if (info.tiles.size() == count) return fail(label + " has more than " + std::to_string(count) + " tiles");
+                if (!gid || *gid < 0 || *gid > 0xFFFFFFFFll) return fail(label() + " has a <tile> without a valid gid");
+                if (info.tiles.size() == count)
+                    return fail(label() + " has more than " + std::to_string(count) + " tiles");
                 info.tiles.push_back(static_cast<std::uint32_t>(*gid));
             }
         } else {
-            return fail(label + " has unknown encoding " + inQuotes(encoding));
+            return fail(label() + " has unknown encoding " + inQuotes(encoding));
         }
         if (info.tiles.size() != count)
-            return fail(label + " has " + std::to_string(info.tiles.size()) + " tiles of data for " + std::to_string(count));
+            return fail(label() + " has " + std::to_string(info.tiles.size()) + " tiles of data for " +
+                        std::to_string(count));
 
         if (allInFirstRun(info.tiles, tilesets)) {
             layers.push_back(std::move(info));
@@ -317,7 +327,7 @@ bool TMXMapInfo::parse(std::string_view xml, std::string_view folder) {
             const std::uint32_t gid = info.tiles[t] & kTMXGidMask;
             if (gid == 0 || (last && last->holds(gid))) continue;
             if (!(last = tilesetFor(tilesets, gid)))
-                return fail(label + " has GID " + std::to_string(gid) + " at tile " + std::to_string(t) +
+                return fail(label() + " has GID " + std::to_string(gid) + " at tile " + std::to_string(t) +
                             ", outside every tile set");
         }
         layers.push_back(std::move(info));

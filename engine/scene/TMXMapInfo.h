@@ -59,8 +59,9 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr std::size_t kMaxTiles = std::size_t{1} << 24;
 
-    // folder: where the pictures named by the tile sets are looked for ("" or ending in "/").
-    bool parse(std::string_view xml, std::string_view folder);
+    // folder: where the pictures named by the tile sets are looked for ("" or ending in "/"). The text is
+    // taken to be parsed where it lies.
+    bool parse(std::string xml, std::string_view folder);
     const std::string& error() const { return m_error; }
 
     TMXOrientation orientation = TMXOrientation::Orthogonal;

@@ -41,12 +41,13 @@ bool TMXTiledMap::initWithTMXFile(std::string_view tmxFile) {
     const std::string full = files->fullPathForFilename(tmxFile);
     std::optional<std::string> text = full.empty() ? std::nullopt : files->getFileData(full);
     if (!text) {
-        m_error = "\"" + std::string(tmxFile) + "\" is missing or unreadable";
+        // Built by appends: a literal plus a temporary string draws a false overlap warning from GCC 12.
+        m_error.assign(1, '"').append(tmxFile).append("\" is missing or unreadable");
         return false;
     }
     TMXMapInfo info;
-    if (!info.parse(*text, folderOf(full))) {
-        m_error = "\"" + std::string(tmxFile) + "\": " + info.error();
+    if (!info.parse(std::move(*text), folderOf(full))) {
+        m_error.assign(1, '"').append(tmxFile).append("\": ").append(info.error());
         return false;
     }
     return build(info);
@@ -54,7 +55,7 @@ bool TMXTiledMap::initWithTMXFile(std::string_view tmxFile) {
 
 bool TMXTiledMap::initWithXML(std::string_view xml, std::string_view resourcePath) {
     TMXMapInfo info;
-    if (!info.parse(xml, resourcePath)) {
+    if (!info.parse(std::string(xml), resourcePath)) {
         m_error = info.error();
         return false;
     }

@@ -22,6 +22,7 @@
 #include "support/HubTest.h"
 #include "support/LoadedConfig.h"
 #include "support/LogCapture.h"
+#include "support/TileMaps.h"
 
 namespace {
 
@@ -209,6 +210,38 @@ TEST_F(GameMapTest, EnlargementGrowsXThenYThenXAndShowsTheNewTiles) {
     // A covering change after growth keeps the new size.
     map->initFloorFromServer(building("fl_b", 3));
     EXPECT_EQ(floorShape(map.get()), "");
+}
+
+// Trimmed tiles come back from the file at their own place, flip bits and all, on a map wider than high
+// whose wall layer is smaller than the map.
+TEST_F(GameMapTest, TilesComeBackFromTheFileWhereItHasThem) {
+    std::vector<std::uint32_t> floor;
+    for (std::uint32_t i = 1; i <= 12; ++i) floor.push_back(i == 6 ? (i | 0x80000000u) : i);
+    const std::vector<std::uint32_t> wall = {1, 2, 3, 4};
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(
+        files.writable() + "grid.tmx",
+        testsupport::tmxMap(4, 3,
+                            testsupport::tmxLayer("floor0", 4, 3, testsupport::tmxData(floor, "zlib")) +
+                                testsupport::tmxLayer("wall0", 2, 2, testsupport::tmxData(wall, "csv")))));
+    setBar(2, 3);                  // x extent 3, y extent 2
+    testsupport::LogCapture logs;  // the tile set's picture is missing
+    engine::RefPtr<GameMap> map(GameMap::gameMapWithTMXFile("grid.tmx"));
+    ASSERT_TRUE(map);
+    auto shown = [&](int yExtent) {
+        std::vector<std::uint32_t> floorTiles(12, 0), wallTiles(4, 0);
+        for (int y = 0; y < yExtent; ++y)
+            for (int x = 0; x < 3; ++x) {
+                floorTiles[y * 4 + x] = floor[y * 4 + x];
+                if (x < 2 && y < 2) wallTiles[y * 2 + x] = wall[y * 2 + x];
+            }
+        EXPECT_EQ(map->getFloorLayer()->getTiles(), floorTiles);
+        EXPECT_EQ(map->getWallLayer()->getTiles(), wallTiles);
+    };
+    shown(2);
+    map->extensionHouse();
+    EXPECT_EQ(map->getDirection(), 1);
+    engine::NotificationCenter::getInstance()->postNotification("EXTENSION_HOUSE_SUCCESS");
+    shown(3);
 }
 
 TEST_F(GameMapTest, ExtentsBeyondTheMapFileStayInsideItsData) {

@@ -146,6 +146,12 @@ TEST(FileUtils, ReadsTellMissingFromEmpty) {
     EXPECT_EQ(fu->getFileSize("nothing.txt"), -1);
     EXPECT_EQ(fu->getFileData("nothing.txt"), std::nullopt);
     EXPECT_EQ(fu->getFileData(fresh.writable()), std::nullopt) << "a folder reads as missing";
+    // Larger than any one read, with every byte value; and a file whose size reads 0 but has content.
+    std::string large;
+    for (int i = 0; i < 300001; ++i) large.push_back(static_cast<char>(i * 7 % 256));
+    put(fresh.writable() + "large.bin", large);
+    EXPECT_EQ(fu->getFileData("large.bin"), std::optional<std::string>(large));
+    EXPECT_NE(fu->getFileData("/proc/self/status").value_or("").find("Name:"), std::string::npos);
     EXPECT_FALSE(fu->isFileExist(fresh.writable()));
     EXPECT_TRUE(fu->isDirectoryExist(fresh.writable()));
 }

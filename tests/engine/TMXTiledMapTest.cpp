@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/core/Base64.h"
 #include "engine/io/Inflate.h"
 #include "engine/scene/TMXTiledMap.h"
@@ -129,6 +131,12 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
                tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) + "</map>";
     };
     const std::string zlibData = encodeBase64(deflated(gidBytes(kGids), false));
+    // The stream whole but for the last byte of its check value.
+    auto badCheck = [](const std::vector<std::uint32_t>& gids) {
+        std::string packed = deflated(gidBytes(gids), false);
+        packed.back() = static_cast<char>(packed.back() ^ 1);
+        return packed;
+    };
     struct Case {
         const char* what;
         std::string xml;
@@ -154,9 +162,13 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
          "tiles of data for 6"},
         {"zlib short", layer(tmxData({1, 2, 3, 4, 5}, "zlib")), "5 tiles of data for 6"},
         {"zlib long", layer(tmxData({1, 2, 3, 4, 5, 6, 7}, "zlib")), "longer than the layer"},
-        {"gzip cut", layer("<data encoding=\"base64\" compression=\"gzip\">" +
-                           encodeBase64(deflated(gidBytes(kGids), true).substr(0, 12)) + "</data>"),
+        {"gzip cut",
+         layer("<data encoding=\"base64\" compression=\"gzip\">" +
+               encodeBase64(deflated(gidBytes(kGids), true).substr(0, 12)) + "</data>"),
          "broken"},
+        {"zlib wrong check",
+         layer("<data encoding=\"base64\" compression=\"zlib\">" + encodeBase64(badCheck(kGids)) + "</data>"),
+         "zlib data that is broken"},
         {"xml short", layer(tmxData({1, 2}, "xml")), "2 tiles of data for 6"},
         {"no data", layer(""), "no <data>"},
         {"chunks", layer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1</chunk></data>"), "chunks"},
@@ -166,7 +178,8 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
         {"bad visible", tmxLayer("floor0", 3, 2, six, " visible=\"yes\""), "visible"},
         {"external tile set", withTileset("<tileset firstgid=\"1\" source=\"tiles.tsx\"/>"), "external"},
         {"tile set without a count",
-         withTileset("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"64\" tileheight=\"32\"><image source=\"t.png\"/></tileset>"),
+         withTileset("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"64\" tileheight=\"32\"><image "
+                     "source=\"t.png\"/></tileset>"),
          "neither a tilecount"},
         {"overlapping tile sets",
          withTileset("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"64\" tileheight=\"32\" tilecount=\"8\"/>"
@@ -312,9 +325,24 @@ TEST(EmbeddedDataTest, Base64DecodesOnlyWellFormedText) {
         bool ok;
         const char* out;
     } cases[] = {
-        {"", true, ""},         {"TWFu", true, "Man"},    {"TWE=", true, "Ma"},     {"TQ==", true, "M"},
-        {" T W\nFu\t", true, "Man"}, {"TWE", true, "Ma"}, {"T", false, ""},        {"TW=E", false, ""},
-        {"TW*u", false, ""},    {"TWFu\x80", false, ""},
+        {"", true, ""},
+        {"TWFu", true, "Man"},
+        {"TWE=", true, "Ma"},
+        {"TQ==", true, "M"},
+        {" T W\nFu\t", true, "Man"},
+        {"TWE", true, "Ma"},
+        {"T", false, ""},
+        {"TW=E", false, ""},
+        {"TW*u", false, ""},
+        {"TWFu\x80", false, ""},
+        // Whole groups, then groups broken by spaces, padding or a bad byte.
+        {"TWFuTWFu", true, "ManMan"},
+        {"TWFu TW\nFuTWFu", true, "ManManMan"},
+        {"TWFuTWE=", true, "ManMa"},
+        {"TWFuTQ==\n", true, "ManM"},
+        {"TWFuT", false, ""},
+        {"TWFuTQ==TWFu", false, ""},
+        {"TWFuTW\x80u", false, ""},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -339,6 +367,59 @@ TEST(EmbeddedDataTest, InflateTakesZlibAndGzipAndStopsAtItsLimit) {
     }
     EXPECT_FALSE(inflateAll("not deflated at all", out, 1000));
     EXPECT_FALSE(inflateAll("", out, 1000));
+}
+
+// Into memory the caller holds, one stream after another on one state: each stream whole, with its check
+// value and trailer, and no longer than the room given.
+TEST(EmbeddedDataTest, InflaterTakesOnlyWholeStreamsThatFitTheirRoom) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text.push_back(static_cast<char>((i * 7) % 251));
+    Inflater inflater;
+    std::string room(text.size() + 8, '\0');
+    for (bool gzip : {false, true}) {
+        SCOPED_TRACE(gzip ? "gzip" : "zlib");
+        const std::string packed = deflated(text, gzip);
+        // zlib's trailer is the big-endian Adler-32, gzip's the CRC-32 then the length.
+        const std::size_t checkAt = packed.size() - (gzip ? 8 : 4);
+        std::string wrongCheck = packed, wrongLastByte = packed;
+        wrongCheck[checkAt] = static_cast<char>(wrongCheck[checkAt] ^ 0x10);
+        wrongLastByte.back() = static_cast<char>(wrongLastByte.back() ^ 0x01);
+        const struct {
+            const char* what;
+            std::string in;
+            std::size_t room;
+            bool ok;
+        } cases[] = {
+            {"whole", packed, text.size(), true},
+            {"with room to spare", packed, text.size() + 8, true},
+            {"one byte too little room", packed, text.size() - 1, false},
+            {"wrong check value", wrongCheck, text.size(), false},
+            {"wrong last byte of the trailer", wrongLastByte, text.size(), false},
+            {"trailer cut", packed.substr(0, packed.size() - 2), text.size(), false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::size_t produced = 0;
+            EXPECT_EQ(inflater.inflateInto(c.in, room.data(), c.room, produced), c.ok);
+            if (c.ok) {
+                EXPECT_EQ(room.substr(0, produced), text);
+            }
+        }
+    }
+}
+
+// The check value of a zlib stream, against zlib's own, on each side of the 16-byte blocks and of the
+// runs after which the sums are reduced, with bytes that make the sums as large as they get.
+TEST(EmbeddedDataTest, AdlerChecksumMatchesZlibsAtEveryBlockAndRunEdge) {
+    std::string ones(3 * 5552 + 40, '\xff'), mixed;
+    for (std::size_t i = 0; i < ones.size(); ++i) mixed.push_back(static_cast<char>((i * 131 + (i >> 5)) & 0xff));
+    for (const std::string* bytes : {&ones, &mixed}) {
+        for (std::size_t size : {0, 1, 15, 16, 17, 31, 32, 5551, 5552, 5553, 5552 + 16, 2 * 5552 + 3, 3 * 5552 + 40}) {
+            const auto* data = reinterpret_cast<const Bytef*>(bytes->data());
+            EXPECT_EQ(adlerChecksum(bytes->data(), size), adler32(1, data, static_cast<uInt>(size)))
+                << size << (bytes == &ones ? " bytes of 0xff" : " mixed bytes");
+        }
+    }
 }
 
 // Small map files in the forms map editors write: each gives its sizes, its layers and its tile ids.
