@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Array.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class Sprite;
 // Nothing of the live flow opens it (the map root opens ViewMovingHouse). It swallows every touch at
 // priority 1 so that the map does not move under it. Premises without a row of the scene table are not
 // browsed, so a table of fewer than four rows is never read past its end.
-class UIMovingHouseLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIMovingHouseLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "banjia.ccbi";
     static constexpr const char* kClassName = "UIMovingHouseLayer";

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Array.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class Sprite;
 // Opened from "frm_ChangeHome.ccbi" (layout class "ChangeHomeLayer"). It swallows every touch at
 // priority 1 so that the map does not move under it. Levels without a row of the scene table are not
 // browsed, so a table of fewer than four levels is never read past its end.
-class ViewMovingHouse : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewMovingHouse : public BaseWin {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr int kHighestLevel = 4;
