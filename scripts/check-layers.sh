@@ -161,7 +161,8 @@ is_lower_file() {
   [[ -n "${record_class[$c]:-}" ]]
 }
 
-is_screen_header() {
+# By the header's name or folder alone.
+is_named_screen() {
   local c name
   c="$(class_of "$1")"
   name="${c##*/}"
@@ -169,7 +170,11 @@ is_screen_header() {
   case "$name" in
     *Win | *Layer | *Lyaer | *Scene | *NPC | *Cell | *Tip | *Tips | *Sprite | View* | UI* | MsgBox*) return 0 ;;
   esac
-  [[ -n "${figure_class[$c]:-}" ]]
+  return 1
+}
+
+is_screen_header() {
+  is_named_screen "$1" || [[ -n "${figure_class[$(class_of "$1")]:-}" ]]
 }
 
 while IFS= read -r file; do
@@ -191,6 +196,39 @@ while IFS= read -r file; do
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
 done < <(find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# Every window stands on BaseWin (shell/hub/BaseWin.h: a layer with the layout reader's binding interfaces),
+# older and newer alike, so what all windows share has one home. A class whose header is a window, scene or
+# figure by its name or folder (above) and that derives from engine::Layer directly is refused, unless it is
+# a layer that is no window: the scenes' root layers, the map and room layers and what walks on them, the
+# effects, and the lists, scrollers and bands that windows hold.
+layers_not_windows=(
+  # scenes' root layers
+  guide/LocalPartyScene guide/ReplaceToLocalPartyScene login/ChannelLoginLayer login/CheckVersionScene
+  login/LoadingByScene login/NewCheckVersionScene login/ProgressBarScene login/UUIDLoginLayer
+  party/PartySceneLayer party_legacy/PartyScene party_legacy/PartyBackgroundLayer social/OpenUILayer
+  # map and room layers, and the figures on them
+  club/MapControlLayer club/RoleLayer club/ItemAnimationLayer guide/LocalPartyMapLayer guide/LocalPartyItemLayer
+  party/PartyMapLayer party/PartyItemLayer
+  # effects and overlays
+  guide/UIGuideLayer social/ShowNoticeLayer social/UISetClipSpriteLayer shell/widgets/AnimationNodeCCBILayer
+  shell/widgets/EffectCCBLayer shell/widgets/ParticleEffectsCCBILayer
+  shell/widgets/ParticleEffectsFireworksMangerLayer
+  # lists, scrollers and texts inside windows
+  party_legacy/UIListMessageLayer party_legacy/UIPartyChatMessageListLayer shop/UITabelView
+  shell/widgets/CFScrollLayer shell/widgets/PagedScrollLayer shell/widgets/PickerWheel shell/widgets/ColorTTF
+  # the base itself
+  shell/hub/BaseWin
+)
+declare -A layer_not_window
+for c in "${layers_not_windows[@]}"; do layer_not_window[$c]=1; done
+layer_base='^class[[:space:]]+[A-Za-z_0-9]+([[:space:]]+final)?[[:space:]]*:[[:space:]]*public[[:space:]]+engine::Layer\b'
+while IFS= read -r hit; do
+  file="${hit%%:*}"
+  is_named_screen "$file" || continue
+  [[ -n "${layer_not_window[$(class_of "$file")]:-}" ]] && continue
+  fail "$hit: a window stands on BaseWin (or TemplateWin, TipWin), not on engine::Layer directly"
+done < <(grep -rnE "$layer_base" Classes --include='*.h' | sort || true)
 
 # Include circles among the game's classes (scripts/include-circles.py; a class is its .h with its .cpp): none
 # holds more than max_circle classes or classes of two folders, and none holds both a logic, record or request

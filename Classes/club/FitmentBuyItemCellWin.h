@@ -4,10 +4,9 @@
 #include <string>
 
 #include "data/BuildConfig.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,9 +16,7 @@ class Sprite;
 
 // Read from "cell_DecorateBuyItem.ccbi" into the shop's item container. A tap opens the buy tip beside the
 // cell, to its right for the two left columns.
-class FitmentBuyItemCellWin : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner {
+class FitmentBuyItemCellWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_DecorateBuyItem.ccbi";
     static constexpr const char* kClassName = "CellDecorateBuyLayer";

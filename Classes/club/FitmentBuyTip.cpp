@@ -11,8 +11,6 @@
 #include "data/Lang.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -23,38 +21,11 @@
 
 FitmentBuyTip* FitmentBuyTip::create() { return engine::createAutoreleased<FitmentBuyTip>(); }
 
-bool FitmentBuyTip::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void FitmentBuyTip::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool FitmentBuyTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    // Closed now, the tip would let the rest of the touch through to the cells beneath.
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void FitmentBuyTip::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void FitmentBuyTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void FitmentBuyTip::close() {
-    if (m_closed) return;
-    m_closed = true;
+void FitmentBuyTip::closing() {
     if (m_cell) {
         if (engine::Sprite* mark = m_cell->getChooseMark()) mark->setVisible(false);
         if (engine::Node* parent = m_cell->getParent()) parent->reorderChild(m_cell, 0);
     }
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void FitmentBuyTip::initInfo(FitmentBuyItemCellWin* cell, bool canBuy) {
@@ -73,7 +44,7 @@ void FitmentBuyTip::initInfo(FitmentBuyItemCellWin* cell, bool canBuy) {
 }
 
 void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_cell || !m_cell->isCreate()) return;
+    if (isClosed() || !m_cell || !m_cell->isCreate()) return;
     GlobalRegistry* hub = GlobalRegistry::get();
     DecorationDesk* window = hub->decorationDesk;
     const std::string& type = m_row.type;

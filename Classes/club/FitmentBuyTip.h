@@ -2,10 +2,9 @@
 #pragma once
 
 #include "data/BuildConfig.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,24 +17,16 @@ class FitmentBuyItemCellWin;
 // Read from "tips_DecorateBuyItem.ccbi" onto its cell. Main thread only. A targeted handler at priority 1
 // swallows every touch that reaches the tip (its buy button, registered after it, comes first); a touch
 // that begins outside closes the tip when it ends, so nothing beneath sees that touch.
-class FitmentBuyTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FitmentBuyTip : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_DecorateBuyItem.ccbi";
     static constexpr const char* kClassName = "TipsDecorateBuyItem";
-    static constexpr int kTouchPriority = 1;
 
     static FitmentBuyTip* create();
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     void initInfo(FitmentBuyItemCellWin* cell, bool canBuy);
     // Puts the item on the map as an unsaved purchase and books its price; closes the shop.
     void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-    // The cell's mark hidden, the cell back to z 0, the tip removed. May release the tip.
-    void close();
 
     FitmentBuyItemCellWin* getCell() const { return m_cell; }
     engine::ControlButton* getBuyButton() const { return m_buy.get(); }
@@ -47,6 +38,10 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
+protected:
+    // The cell's mark hidden and the cell back to z 0 as the tip goes.
+    void closing() override;
+
 private:
     engine::RefPtr<engine::LabelTTF> m_name;      // "lab_DecorateItemName"
     engine::RefPtr<engine::LabelTTF> m_price;     // "lab_CashCount"
@@ -56,8 +51,6 @@ private:
     engine::RefPtr<engine::ControlButton> m_buy;  // "btn_BuyItem"
     int m_priceValue = 0, m_luxury = 0, m_buyType = 0;
     FitmentBuyItemCellWin* m_cell = nullptr;  // the tip's parent: it lives as long as the tip
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class FitmentBuyTipLoader : public engine::ClassLoader<FitmentBuyTipLoader, FitmentBuyTip, engine::LayerLoader> {};

@@ -6,10 +6,9 @@
 #include "data/BuildConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -23,7 +22,7 @@ class FitmentItemButtonWin;
 // buttons, a normal/luxury filter and a four-column grid of the category's rows on sale, loaded two lines
 // every 0.01 s. The destructor leaves the category and both lists' offsets in the decorate window's
 // memory dictionary for the next shop of the same decorate mode. Main thread only.
-class FitmentBuyWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FitmentBuyWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "frm_DecorateBuy.ccbi";
     static constexpr const char* kClassName = "DecorateBuyLayer";

@@ -1,10 +1,9 @@
 // One category button of the decoration shop's and storage window's lists; both live windows lay it out.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -15,7 +14,7 @@ class Sprite;
 // Read from "cell_ScrollViewMenuItem.ccbi" into a category list's container. Mode 0 serves the decoration
 // shop (the press changes the shop's category), mode 1 the storage window (the press posts "OpenPage"
 // with the button's tag), mode 2 no window (the press only disables the button).
-class FitmentItemButtonWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FitmentItemButtonWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_ScrollViewMenuItem.ccbi";
     static constexpr const char* kClassName = "CellScrollViewMenuItemLayer";

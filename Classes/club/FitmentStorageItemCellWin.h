@@ -4,10 +4,9 @@
 #include <string>
 
 #include "club/Building.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -20,9 +19,7 @@ class ItemObject;
 // takes one piece of the cell's code out of the change tracker's storage list: the first piece of the
 // code, or, for the removal, the last record that matches it (by server id, or by temporary id for a
 // piece bought in this decoration).
-class FitmentStorageItemCellWin : public engine::Layer,
-                                  public engine::SelectorResolver,
-                                  public engine::MemberVariableAssigner {
+class FitmentStorageItemCellWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_DecorateDepotItem.ccbi";
     static constexpr const char* kClassName = "CellDecorateDepotItemLayer";

@@ -9,8 +9,6 @@
 #include "data/Lang.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -21,12 +19,6 @@
 
 FitmentStorageTip* FitmentStorageTip::create() { return engine::createAutoreleased<FitmentStorageTip>(); }
 
-bool FitmentStorageTip::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void FitmentStorageTip::onEnter() { engine::Layer::onEnter(); }
 
 void FitmentStorageTip::onExit() {
@@ -35,30 +27,9 @@ void FitmentStorageTip::onExit() {
     engine::Layer::onExit();
 }
 
-void FitmentStorageTip::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool FitmentStorageTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    // Closed now, the tip would let the rest of the touch through to the cells beneath.
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void FitmentStorageTip::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void FitmentStorageTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void FitmentStorageTip::close() {
-    if (m_closed) return;
-    m_closed = true;
+void FitmentStorageTip::closing() {
     if (m_cell && getParent() == m_cell)
         if (engine::Node* parent = m_cell->getParent()) parent->reorderChild(m_cell, 0);
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void FitmentStorageTip::initInfo(FitmentStorageItemCellWin* cell) {
@@ -73,7 +44,7 @@ void FitmentStorageTip::initInfo(FitmentStorageItemCellWin* cell) {
 }
 
 void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_cell) return;
+    if (isClosed() || !m_cell) return;
     engine::RefPtr<FitmentStorageTip> keep(this);  // closing the frame releases the window, its cells and this
     m_cell->useLogic();
     close();
@@ -83,7 +54,7 @@ void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void FitmentStorageTip::onSaleButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_cell) return;
+    if (isClosed() || !m_cell) return;
     // The last piece of the code takes the cell, and this tip with it, off the window.
     engine::RefPtr<FitmentStorageTip> keep(this);
     engine::RefPtr<FitmentStorageItemCellWin> cell(m_cell);

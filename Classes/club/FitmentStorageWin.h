@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -18,7 +17,7 @@ class FitmentItemButtonWin;
 // Read from "frm_DecorateDepotList.ccbi" into the frame tagged 456 on the decorate window. Filled once as
 // it enters the stage from the change tracker's storage list: one cell per item code with its count,
 // under the category buttons "all" and the eight furniture types. Main thread only.
-class FitmentStorageWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FitmentStorageWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "frm_DecorateDepotList.ccbi";
     static constexpr const char* kClassName = "DecorateDepotListLayer";

@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/input/Touch.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class DefendMessage;
 namespace engine {
@@ -18,10 +17,7 @@ class Sprite;
 // Read from kLayoutFile (layout class kClassName) over the running scene. Takes every touch at priority 1
 // while open. Its result is submitted once, by the end of the time or by a challenge card; a result
 // request that fails closes the game and brings the hooligan back. Main thread only.
-class PartyDefendLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener {
+class PartyDefendLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_MiniGameDefendRogue.ccbi";
     static constexpr const char* kClassName = "MiniGameDefendRogue";
@@ -56,7 +52,6 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

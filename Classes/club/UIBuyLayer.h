@@ -8,7 +8,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class MenuItemSprite;
@@ -19,7 +19,7 @@ class ItemObject;
 
 // Nothing of the live flow opens it (the decorate window is FitmentRootWin). Pictures missing from the
 // sprite-frame cache and the file utilities become empty sprites, so the bar lays out and counts the same.
-class UIBuyLayer : public engine::Layer {
+class UIBuyLayer : public BaseWin {
 public:
     static constexpr int kPerPage = 6;
     static constexpr int kCategories = 6;

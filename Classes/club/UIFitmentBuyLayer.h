@@ -6,10 +6,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/ItemButtonOwner.h"
 
 namespace engine {
@@ -23,10 +22,7 @@ class UIItemIconCellLayer;
 
 // Read from "zx_buy.ccbi" by the bar's buy button onto the club scene. Cells are read a few rows per
 // 0.01 s step, so a long category does not stall the frame loop.
-class UIFitmentBuyLayer : public engine::Layer,
-                          public engine::SelectorResolver,
-                          public engine::MemberVariableAssigner,
-                          public ItemButtonOwner {
+class UIFitmentBuyLayer : public BaseWin, public ItemButtonOwner {
 public:
     static constexpr const char* kLayoutFile = "zx_buy.ccbi";
     static constexpr const char* kClassName = "UIFitmentBuyLayer";

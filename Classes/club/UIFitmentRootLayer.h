@@ -5,10 +5,9 @@
 #include "club/DecorationItemMenu.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -19,10 +18,7 @@ class ItemObject;
 
 // Nothing of the live flow opens it (the decorate window is FitmentRootWin); the guide's and the task
 // window's decoration steps reach it through the hub. Its shop and warehouse are read onto the club scene.
-class UIFitmentRootLayer : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner,
-                           public DecorationBar {
+class UIFitmentRootLayer : public BaseWin, public DecorationBar {
 public:
     static constexpr const char* kLayoutFile = "zx_root.ccbi";
     static constexpr const char* kClassName = "UIFitmentRootLayer";

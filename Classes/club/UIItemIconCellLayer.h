@@ -3,10 +3,9 @@
 
 #include "data/BuildConfig.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,9 +15,7 @@ class Sprite;
 
 // Read from "zx_itemiconcell.ccbi". The price and luxury are not paid here: they are booked into the
 // second-generation bar, which settles them when decorate mode ends.
-class UIItemIconCellLayer : public engine::Layer,
-                            public engine::SelectorResolver,
-                            public engine::MemberVariableAssigner {
+class UIItemIconCellLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "zx_itemiconcell.ccbi";
     static constexpr const char* kClassName = "UIItemIconCellLayer";

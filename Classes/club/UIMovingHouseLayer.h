@@ -2,10 +2,9 @@
 #pragma once
 
 #include "club/PremisesBrowser.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
@@ -13,7 +12,7 @@ class Sprite;
 
 // Nothing of the live flow opens it (the map root opens ViewMovingHouse). It swallows every touch at
 // priority 1 so that the map does not move under it.
-class UIMovingHouseLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIMovingHouseLayer : public BaseWin {
 public:
     static constexpr int kSceneCount = 4;
     static constexpr const char* kLayoutFile = "banjia.ccbi";

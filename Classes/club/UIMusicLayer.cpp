@@ -40,10 +40,6 @@ void UIMusicLayer::registerWithTouchDispatcher() {
 
 bool UIMusicLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler UIMusicLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler UIMusicLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onControlReboClick", cccontrol_selector(UIMusicLayer::onControlReboClick)},

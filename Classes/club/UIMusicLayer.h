@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/input/Touch.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,10 +14,7 @@ class ScrollView;
 
 // Read from "yinyue_bd.ccbi" (layout class "UIMusicLayer"). Plays through the sound service's club
 // list; the second tab is not filled. Swallows every touch at priority 1.
-class UIMusicLayer : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public engine::NodeLoaderListener {
+class UIMusicLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr float kButtonPause = 0.5f;  // previous and next wait this long before a new press
@@ -34,7 +30,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -30,10 +30,6 @@ void UIMusicSellLayer::registerWithTouchDispatcher() {
 
 bool UIMusicSellLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler UIMusicSellLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler UIMusicSellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onControlSelected", cccontrol_selector(UIMusicSellLayer::onControlSelected)}});

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/input/Touch.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -15,10 +14,7 @@ class Sprite;
 class Music;
 
 // Read from "yinyue_sell.ccbi" (layout class "UIMusicSellLayer").
-class UIMusicSellLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener {
+class UIMusicSellLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kSelectionTag = 1;  // the mark inside the picture frame
 
@@ -30,7 +26,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -139,10 +139,6 @@ engine::Node* UINewMainGameMenuLayer::member(const char* name) const {
     return std::string(name) == "m_pEffect" ? m->effect.get() : nullptr;
 }
 
-engine::SEL_MenuHandler UINewMainGameMenuLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) {
-    return resolveHandler<engine::SEL_MenuHandler>(name, {});
-}
-
 engine::SEL_CCControlHandler UINewMainGameMenuLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     using L = UINewMainGameMenuLayer;
     return MainMenuPanel::resolve<L>(

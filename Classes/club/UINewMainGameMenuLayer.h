@@ -5,13 +5,12 @@
 #include <memory>
 
 #include "club/PlayerResoureChange.h"
-#include "guide/TipTask.h"
 #include "engine/core/Geometry.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "guide/TipTask.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -23,9 +22,7 @@ class Sprite;
 
 // Read from "xin_zhujiemian.ccbi" (layout class "UINewMainGameMenuLayer") on the game scene. While it
 // exists the hub points to it, and the guides press its buttons without a sender.
-class UINewMainGameMenuLayer : public engine::Layer,
-                               public engine::SelectorResolver,
-                               public engine::MemberVariableAssigner,
+class UINewMainGameMenuLayer : public BaseWin,
                                public engine::ScrollViewDelegate,
                                public PlayerResoureChange,
                                public engine::NodeLoaderListener,
@@ -40,7 +37,6 @@ public:
     bool init() override;
     void onEnter() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -123,10 +123,6 @@ engine::Node* ViewMainMenu::member(const char* name) const {
 
 // ---- binding ----
 
-engine::SEL_MenuHandler ViewMainMenu::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) {
-    return resolveHandler<engine::SEL_MenuHandler>(name, {});
-}
-
 engine::SEL_CCControlHandler ViewMainMenu::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     using V = ViewMainMenu;
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,10 +15,7 @@ class ControlButton;
 
 // Read from "frm_MainMenu.ccbi" (layout class "MainMenuLayer") as the content of a shared frame on the
 // main screen. The feature windows it opens replace it in that frame, whose back button shows it again.
-class ViewMainMenu : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public engine::AnimationManagerDelegate {
+class ViewMainMenu : public BaseWin, public engine::AnimationManagerDelegate {
 public:
     static constexpr const char* kNeedDj = "亲，切换音乐操作需要雇佣DJ!";
     static constexpr const char* kLogoutQuestion = "老板～您真的忍心离开我吗？我们还有很多事情没有做呢!";
@@ -63,7 +59,6 @@ public:
     // The star-card window as frame content.
     void createCards();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;

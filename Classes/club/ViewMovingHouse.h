@@ -2,10 +2,9 @@
 #pragma once
 
 #include "club/PremisesBrowser.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
@@ -13,7 +12,7 @@ class Sprite;
 
 // Opened from "frm_ChangeHome.ccbi" (layout class "ChangeHomeLayer"). It swallows every touch at
 // priority 1 so that the map does not move under it.
-class ViewMovingHouse : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewMovingHouse : public BaseWin {
 public:
     static constexpr int kHighestLevel = 4;
 

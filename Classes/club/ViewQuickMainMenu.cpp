@@ -72,10 +72,6 @@ void ViewQuickMainMenu::onBtnClicked(engine::Ref* sender, engine::ControlEvent) 
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler ViewQuickMainMenu::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* name) {
-    return resolveHandler<engine::SEL_MenuHandler>(name, {});
-}
-
 engine::SEL_CCControlHandler ViewQuickMainMenu::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         name, {{"on_btn_Operate", cccontrol_selector(ViewQuickMainMenu::onBtnClicked)}});

@@ -4,10 +4,9 @@
 #include <map>
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,7 +16,7 @@ class Scale9Sprite;
 // Read from "frm_MainUIQuickMenu.ccbi" (layout class "MainUIQuickMenuLayer") on the main screen. Each
 // function button carries its function number as node tag. It takes every touch; one that ends outside
 // its background closes it.
-class ViewQuickMainMenu : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewQuickMainMenu : public BaseWin {
 public:
     static ViewQuickMainMenu* create();
     bool init() override;
@@ -33,7 +32,6 @@ public:
     // A function button: its tag is the function the main screen's slot takes.
     void onBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -3,10 +3,6 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalWindows.h"
 
 namespace {
@@ -17,12 +13,6 @@ void postScroll(const char* flag) {
 
 }  // namespace
 
-bool DrinkTipWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void DrinkTipWin::onEnter() {
     engine::Layer::onEnter();
     postScroll("0");
@@ -31,35 +21,6 @@ void DrinkTipWin::onEnter() {
 void DrinkTipWin::onExit() {
     engine::Layer::onExit();
     if (!m_handedOver) postScroll("1");
-}
-
-void DrinkTipWin::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool DrinkTipWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!touch) return true;
-    // Removed now, the tip would let the rest of the touch through to what lies beneath.
-    if (!GlobalDrawing::touchInNode(this, touch->getLocation())) {
-        m_closing = true;
-        return true;
-    }
-    if (!m_closing) touchInside(touch);
-    return true;
-}
-
-void DrinkTipWin::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void DrinkTipWin::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void DrinkTipWin::close() {
-    if (m_closed) return;
-    m_closed = true;
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 engine::Node* DrinkTipWin::openInPlace(const char* file, const char* className, engine::NodeLoader* loader) {

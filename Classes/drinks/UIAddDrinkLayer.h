@@ -1,18 +1,17 @@
 // The newer restock dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/BaseWin.h"
 
 class UIDrinkItemBar;
 
 // Main thread only. Registers itself in Global (addDrinkLayer) while it exists. Whichever way it
 // closes, the drinks windows scroll again.
-class UIAddDrinkLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIAddDrinkLayer : public BaseWin {
 public:
     // The amount rule, for stock s, capacity c, buy price p and the player's coins m: never more than the
     // room left (c - s) nor than the coins pay for (a price of 0 or less limits nothing); nothing for a

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "drinks/Drink.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -18,10 +17,7 @@ class ScrollView;
 
 // Main thread only. The row keeps its drink alive, so a new drink list (a fresh load) never leaves it
 // pointing at a released record; the new list shows after the next tab change.
-class UIDrinkItemBar : public engine::Layer,
-                       public engine::MemberVariableAssigner,
-                       public engine::SelectorResolver,
-                       public engine::NodeLoaderListener {
+class UIDrinkItemBar : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kRareDrinkText = "稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁";
     static constexpr const char* kStarFrame = "js_050.png";

@@ -4,21 +4,17 @@
 #include <string>
 
 #include "drinks/DrinkRules.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/hub/BaseWin.h"
 
 class UIDrinkItemBar;
 
 // Main thread only. The window registers itself in Global (drinksLayer) and carries tag 21, which is how
 // the task jump and the guide find it.
-class UIDrinksLayer : public engine::Layer,
-                      public engine::MemberVariableAssigner,
-                      public engine::SelectorResolver,
-                      public engine::NodeLoaderListener {
+class UIDrinksLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kTag = 21;
     static constexpr int kTabs = 3;

@@ -3,18 +3,17 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/BaseWin.h"
 
 class UIDrinkItemBar;
 
 // Main thread only. Carries tag 999 (the guide finds it by it). Whichever way it closes, the drinks
 // windows scroll again.
-class UIExtendDrinkLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIExtendDrinkLayer : public BaseWin {
 public:
     static constexpr int kTag = 999;
     // VIP levels shorten only extensions of at least this many seconds; shorter ones show as 0.

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "drinks/DrinkRules.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/BaseWin.h"
 
 class ItemObj;
 class UIDrinkItemBar;
@@ -15,7 +14,7 @@ class UIDrinkItemBar;
 // Main thread only. Carries tag 666 (the guide finds it by it). Four material slots: the first three
 // items of the recipe (a shorter recipe leaves its slots hidden, a longer one is not read past the
 // third) and the drink's special material. Whichever way it closes, the drinks windows scroll again.
-class UILevelUpDrinkLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UILevelUpDrinkLayer : public BaseWin {
 public:
     static constexpr int kTag = 666;
     static constexpr int kSlots = 4;

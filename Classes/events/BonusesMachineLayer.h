@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -18,7 +18,7 @@ class Sprite;
 // button 1044523 on the window, the close button 1044524 and the cursor frames 100 to 113 on the machine.
 // Hears "BonusesMachine_init" (the fourteen prizes) and "BonusesMachine" (the draw, "c" 0 to 13). The
 // first spin of an opening is free; each further one needs 50 gold of the own player's "cash".
-class BonusesMachineLayer : public engine::Layer {
+class BonusesMachineLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "pgj.ccbi";
     static constexpr const char* kClassName = "123456";

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 // Shows its content 0.3 s after creation and removes itself once the content has been shown for its
 // lifetime (3 s) when closing by itself; swallows every touch at priority -130, the content's button
 // (the panel tagged 123456, its button tagged 1044523) is served before it at -131.
-class MyDialogBox : public engine::Layer {
+class MyDialogBox : public BaseWin {
 public:
     static constexpr int kTag = 301239;
     static constexpr int kPanelTag = 123456;

@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Node;
 }
 
-class SeasonalPanel : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class SeasonalPanel : public BaseWin {
 public:
     bool init() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace engine {
@@ -19,9 +18,7 @@ class EventCf;
 // Read from "huodong_anniu.ccbi" (layout class "UIActiveButtonNode") into the list. Choosing it shows
 // its event in the window's content area: event 1 the activity points (after "getActive"), events 2 to 7
 // the description panel.
-class UIActiveButtonNode : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner {
+class UIActiveButtonNode : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong_anniu.ccbi";
     static constexpr const char* kClassName = "UIActiveButtonNode";

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -22,9 +21,7 @@ class Active;
 // event list window (event 1) once "GET_ACTIVE" brings the record; modal at priority 2. Chests A to E need
 // 20, 40, 60, 80 and 100 points; the first chest not yet taken is selected on opening; a claim sends
 // "takeActive" with the chest's points and, once "GET_REWARD" tells it went through, marks the chest.
-class UIActiveDegreeLayer : public engine::Layer,
-                            public engine::SelectorResolver,
-                            public engine::MemberVariableAssigner {
+class UIActiveDegreeLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "xindong.ccbi";
     static constexpr const char* kClassName = "UIActiveDegreeLayer";

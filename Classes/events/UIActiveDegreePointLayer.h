@@ -4,10 +4,9 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -18,9 +17,7 @@ class Active;
 
 // Read from "xindongzhi.ccbi" (layout class "UIActiveDegreePointLayer") onto the activity points panel;
 // modal at priority 1.
-class UIActiveDegreePointLayer : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner {
+class UIActiveDegreePointLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "xindongzhi.ccbi";
     static constexpr const char* kClassName = "UIActiveDegreePointLayer";

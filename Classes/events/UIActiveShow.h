@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,7 +12,7 @@ class LabelTTF;
 class EventCf;
 
 // Read from "huodong_zhanshi.ccbi" (layout class "UIActiveShow") into the event list window.
-class UIActiveShow : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIActiveShow : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong_zhanshi.ccbi";
     static constexpr const char* kClassName = "UIActiveShow";

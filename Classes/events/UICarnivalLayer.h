@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -21,7 +20,7 @@ class Sprite;
 // arrive. The day is the login-day count (day 7's row from the eighth day on, though the window opens the
 // panel only before it); the row's lists give rewards A, B, C (first entries) and final rewards A and B
 // (the fourth list's first two). A reward the row lacks leaves its slot as the layout made it.
-class UICarnivalLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UICarnivalLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_jianianhua.ccbi";
     static constexpr const char* kClassName = "UICarnivalLayer";

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -20,9 +19,7 @@ class Event3Config;
 // the sale only. Today's "event3" row gives the packs' gold values and their rewards: the entries of
 // "reward1", "reward2" and "reward3" in order fill six slots (A; B, B1; C, C1, C2); further entries, and
 // entries of a kind the panel cannot picture, show nothing.
-class UIFlashSaleLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner {
+class UIFlashSaleLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_xianshiqianggou.ccbi";
     static constexpr const char* kClassName = "UIFlashSaleLayer";

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -14,9 +13,7 @@ class ScrollView;
 
 // Read from "huodong2_leijixiaofei.ccbi" (layout class "UIGoldCostActiveLayer") as tab 1's panel. The
 // levels (UIGoldCostCellNode) fill "m_pScrollView", a quarter of the view each, level 0 at the top.
-class UIGoldCostActiveLayer : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner {
+class UIGoldCostActiveLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_leijixiaofei.ccbi";
     static constexpr const char* kClassName = "UIGoldCostActiveLayer";

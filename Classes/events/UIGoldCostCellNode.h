@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,9 +16,7 @@ class Sprite;
 // Read from "huodong2_leijixiaofei_jiangli.ccbi" (layout class "UIGoldCostCellNode"). Level i (0 to 6)
 // needs 200, 500, 1000, 3000, 5000, 10000 or 30000 gold spent and may be claimed once (the player's
 // "event2" list names the amounts claimed). Its tip buttons, tagged 0 to 5, describe its rewards.
-class UIGoldCostCellNode : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner {
+class UIGoldCostCellNode : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_leijixiaofei_jiangli.ccbi";
     static constexpr const char* kClassName = "UIGoldCostCellNode";

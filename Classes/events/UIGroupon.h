@@ -12,5 +12,4 @@ public:
     void onBBuyBtnClicked(engine::Ref*, engine::ControlEvent) {}
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
 };

@@ -24,14 +24,6 @@ void UILoginRewardCellNode::initInfo(const LoginRewardConfig* row) {
     }
 }
 
-engine::SEL_MenuHandler UILoginRewardCellNode::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
-engine::SEL_CCControlHandler UILoginRewardCellNode::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 bool UILoginRewardCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -14,9 +13,7 @@ class Sprite;
 class LoginRewardConfig;
 
 // Read from "denglu_jiangli_cell.ccbi" (layout class "UILoginRewardCellNode").
-class UILoginRewardCellNode : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner {
+class UILoginRewardCellNode : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "denglu_jiangli_cell.ccbi";
     static constexpr const char* kClassName = "UILoginRewardCellNode";
@@ -26,8 +23,6 @@ public:
     // The row's day, amount, name and icon; the focus shows on the player's login day.
     void initInfo(const LoginRewardConfig* row);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     engine::Sprite* getFocus() const { return m_focus.get(); }

@@ -116,10 +116,6 @@ void UILoginRewardsBgLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_MenuHandler UILoginRewardsBgLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

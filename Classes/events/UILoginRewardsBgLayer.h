@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,9 +19,7 @@ class PagedScrollLayer;
 // (priority 1, swallowing). While it is on screen the hub's login-rewards flag keeps the club's broken
 // furniture from answering taps. The cells come from the login-reward rows, five to a page; a table of
 // fewer than 15 rows leaves the missing cells out.
-class UILoginRewardsBgLayer : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner {
+class UILoginRewardsBgLayer : public BaseWin {
 public:
     static constexpr int kCellsPerPage = 5;
     static constexpr int kCells = 15;
@@ -36,7 +33,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -11,7 +11,6 @@ public:
     static constexpr const char* kClassName = "UIRankActiveLayer";
 
     static UIRankActiveLayer* create();
-    bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
 };
 
 class UIRankActiveLayerLoader

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,9 +12,7 @@ class Sprite;
 
 class EventCf;
 
-class UISalesPromotionCellNode : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner {
+class UISalesPromotionCellNode : public BaseWin {
 public:
     static UISalesPromotionCellNode* create();
     bool init() override;

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -15,9 +14,7 @@ class UIActiveButtonNode;
 
 // Read from "huodong_liebiao.ccbi" (layout class "UISalesPromotionRootLayer"); modal (priority 1,
 // swallowing). While it lives the hub's event-list slot names it, so its buttons find it.
-class UISalesPromotionRootLayer : public engine::Layer,
-                                  public engine::SelectorResolver,
-                                  public engine::MemberVariableAssigner {
+class UISalesPromotionRootLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong_liebiao.ccbi";
     static constexpr const char* kClassName = "UISalesPromotionRootLayer";

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace engine {
@@ -20,9 +19,7 @@ class Active;
 // Tab 0 opens the activity points once "GET_ACTIVE" brings them, 1 the spending reward, 2 the flash sale
 // (only on one of its days), 3 the VIP packs, 4 the carnival once "CREATE_CARNIVAL" brings its states
 // (only before the eighth login day).
-class UISecondActiveButtonNode : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner {
+class UISecondActiveButtonNode : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_anniu.ccbi";
     static constexpr const char* kClassName = "UISecondActiveButtonNode";

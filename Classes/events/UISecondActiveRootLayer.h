@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -17,9 +16,7 @@ class UISecondActiveButtonNode;
 // touch anywhere first takes the tip bubble away). The tab column "m_pScrollView" holds the five tabs
 // (activity points, spending reward, flash sale, VIP packs, carnival), a sixth of the column each; the
 // selected tab's panel is a child of the window. While it lives the hub's activity-window slot names it.
-class UISecondActiveRootLayer : public engine::Layer,
-                                public engine::SelectorResolver,
-                                public engine::MemberVariableAssigner {
+class UISecondActiveRootLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_bg.ccbi";
     static constexpr const char* kClassName = "UISecondActiveRootLayer";

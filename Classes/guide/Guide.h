@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,7 +17,7 @@ class Sprite;
 
 // Read from "frm_NewPlayerGuide.ccbi" (class "NewPlayerGuideLayer") into the club scene. A tap anywhere
 // goes to the next tip; "btn_Jump" ends the tour. Main thread only.
-class Guide : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class Guide : public BaseWin {
 public:
     static constexpr unsigned char kShade = 200;  // the bands' opacity
     static constexpr int kLastZ = 101;

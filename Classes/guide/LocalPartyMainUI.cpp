@@ -19,10 +19,6 @@ LocalPartyMainUI::~LocalPartyMainUI() {
 
 LocalPartyMainUI* LocalPartyMainUI::create() { return engine::createAutoreleased<LocalPartyMainUI>(); }
 
-engine::SEL_MenuHandler LocalPartyMainUI::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler LocalPartyMainUI::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"onGoHomeClicked", cccontrol_selector(LocalPartyMainUI::onGoHome)}});

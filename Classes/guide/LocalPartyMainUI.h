@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,10 +14,7 @@ class Sprite;
 // Read from "paidui.ccbi" (layout class "UIPartyMainLayer", shared with the older party hub's overlay);
 // binds only "goHome" and "icon" and resolves only "onGoHomeClicked". current() is the live one (not
 // retained), for the guide to point at its way home.
-class LocalPartyMainUI : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener {
+class LocalPartyMainUI : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "paidui.ccbi";
     static constexpr const char* kClassName = "UIPartyMainLayer";
@@ -28,7 +24,6 @@ public:
     static LocalPartyMainUI* create();
     static LocalPartyMainUI* current() { return s_current; }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Shows "head101.png" as the head when the frame cache has it.

@@ -1,15 +1,14 @@
 // The guides' talking box: one page shown at a time, a tap on it moves the new-player guide on.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "xszd.ccbi" (the new-player guide's dialog) or "guidebox.ccbi" (the older guide's), class
 // "MsgBoxGuide". Its children tagged by sub-step are the pages; 101 shows when the file is read. Main
 // thread only.
-class MsgBoxGuide : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class MsgBoxGuide : public BaseWin {
 public:
     static constexpr const char* kDialogFile = "xszd.ccbi";
     static constexpr const char* kOlderFile = "guidebox.ccbi";

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "guide/RefreshTask.h"
 #include "guide/TaskWin.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,11 +16,7 @@ class LabelTTF;
 // Read from "frm_QuestFrame.ccbi" (class "QuestFrameLayer") as the content of the shared frame tagged 456.
 // The task list of the chosen tab ("frm_QuestContent.ccbi", a TaskWin) is a child of "lay_Content". While
 // it lives it is the hub's open quest book and the task logic's refresh listener. Main thread only.
-class TaskRootWin : public engine::Layer,
-                    public engine::SelectorResolver,
-                    public engine::MemberVariableAssigner,
-                    public engine::NodeLoaderListener,
-                    public RefreshTask {
+class TaskRootWin : public BaseWin, public engine::NodeLoaderListener, public RefreshTask {
 public:
     static constexpr const char* kLayoutFile = "frm_QuestFrame.ccbi";
     static constexpr const char* kClassName = "QuestFrameLayer";

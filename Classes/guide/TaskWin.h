@@ -5,10 +5,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +21,7 @@ class Task;
 
 // Read from "frm_QuestContent.ccbi" (class "QuestContentLayer") into the quest book's content area and
 // filled by start. While it lives it is the hub's task list shown. Main thread only.
-class TaskWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class TaskWin : public BaseWin {
 public:
     static constexpr int kRows = 5;
     static constexpr int kQuickArrowTag = 111222333;  // children of "img_RewardBackground"

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "xinshou_help.ccbi" (class "UIGuideHelpLayer", a name of our choosing). It binds no members.
 // Main thread only.
-class UIGuideHelpLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIGuideHelpLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "xinshou_help.ccbi";
     static constexpr const char* kClassName = "UIGuideHelpLayer";

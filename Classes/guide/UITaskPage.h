@@ -6,10 +6,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +21,7 @@ class Task;
 
 // Slots are lettered A onward ("m_buttonA", "m_labelA", "m_spriteCompleteA"); each page says how many it
 // has. Main thread only.
-class UITaskPage : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UITaskPage : public BaseWin {
 public:
     explicit UITaskPage(int slots);
     ~UITaskPage() override;

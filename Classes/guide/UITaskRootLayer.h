@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "guide/RefreshTask.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,10 +18,7 @@ class UITaskSpecialLayer;
 // window; the new-player guide reaches it through the hub). Its page ("renwu.ccbi", UITaskSpecialLayer)
 // is its child. While it lives it is the hub's newer task window and the task logic's refresh listener.
 // Main thread only.
-class UITaskRootLayer : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public RefreshTask {
+class UITaskRootLayer : public BaseWin, public RefreshTask {
 public:
     static constexpr const char* kLayoutFile = "renwu_bg.ccbi";
     static constexpr const char* kClassName = "UITaskRootLayer";

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace engine {
@@ -19,10 +18,7 @@ class Sprite;
 
 class UpdateContentNode;
 
-class AutoUpdateLayer : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public engine::NodeLoaderListener {
+class AutoUpdateLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     // The sheet of the window's and the game's frames.
     static constexpr const char* kSheet = "autoupdate.plist";

@@ -1,16 +1,15 @@
 // One cell of the older server chooser's grid: a server's name and a selection light; off the live road.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "login/ServerCellParts.h"
 #include "login/ServerInfo.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "cell_ServerItem.ccbi" (layout class "CellServerItemLayer"). Exactly one cell light is shown
 // across all cells: the shared reference to it is dropped when its cell goes.
-class CellServerItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class CellServerItemLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_ServerItem.ccbi";
     static constexpr const char* kClassName = "CellServerItemLayer";

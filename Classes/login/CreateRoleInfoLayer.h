@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/BirthdayPicker.h"
 
 namespace engine {
@@ -20,9 +19,7 @@ class Sprite;
 // Read from "rwxx.ccbi" (layout class "CreateRoleInfoLayer"). Each value lives in the label over its box
 // between edits, so a field left untouched sends the label's first text. The region comes from the city
 // picker's "CHOOSE_CITY" (read with the picker's province wheel) or from setFrom.
-class CreateRoleInfoLayer : public engine::Layer,
-                            public engine::SelectorResolver,
-                            public engine::MemberVariableAssigner,
+class CreateRoleInfoLayer : public BaseWin,
                             public engine::NodeLoaderListener,
                             public engine::EditBoxDelegate,
                             public BirthdayPickerOwner {

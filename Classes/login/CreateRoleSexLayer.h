@@ -1,11 +1,10 @@
 // The older role creation scene (sex, head, nickname, "setInfo"); opened by the channel-1 form and the guide's close.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,11 +14,7 @@ class Sprite;
 }  // namespace engine
 
 // Built from "rwcj.ccbi" (layout class "CreateRoleSexLayer").
-class CreateRoleSexLayer : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner,
-                           public engine::NodeLoaderListener,
-                           public engine::EditBoxDelegate {
+class CreateRoleSexLayer : public BaseWin, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "rwcj.ccbi";
     static constexpr const char* kClassName = "CreateRoleSexLayer";

@@ -3,16 +3,12 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 
-class LoadOnLayer : public engine::Layer,
-                    public engine::SelectorResolver,
-                    public engine::MemberVariableAssigner,
-                    public engine::NodeLoaderListener {
+class LoadOnLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginConnectGate.ccbi";
     static constexpr const char* kClassName = "LoginConnectGeteLayer";

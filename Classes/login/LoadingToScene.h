@@ -2,14 +2,10 @@
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
-class LoadingToScene : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::AnimationManagerDelegate,
-                       public engine::NodeLoaderListener {
+class LoadingToScene : public BaseWin, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
 public:
     // The label that shows the tip.
     static constexpr int kTipTag = 100;

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,9 +18,7 @@ class Sprite;
 
 // Read from "frm_LoginAccountInput.ccbi" (layout class "LoginAccountInputLayer"). The layer's tag tells why
 // it leaves: 10 for the registration window, 20 after a login. It lives on the login window stack.
-class LoginAccountInputLayer : public engine::Layer,
-                               public engine::MemberVariableAssigner,
-                               public engine::SelectorResolver,
+class LoginAccountInputLayer : public BaseWin,
                                public engine::NodeLoaderListener,
                                public engine::EditBoxDelegate,
                                public engine::AnimationManagerDelegate {

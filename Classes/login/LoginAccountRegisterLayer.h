@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -21,9 +20,7 @@ class Sprite;
 // Read from "frm_LoginAccountRegister.ccbi" (layout class "LoginAccountRegisterLayer"). It registers nothing
 // itself and stores nothing: the account-input window it opens logs in with the credentials, and the
 // player logic remembers them once the server accepted them. Tag 10 after OK, 20 after a quick register.
-class LoginAccountRegisterLayer : public engine::Layer,
-                                  public engine::MemberVariableAssigner,
-                                  public engine::SelectorResolver,
+class LoginAccountRegisterLayer : public BaseWin,
                                   public engine::NodeLoaderListener,
                                   public engine::EditBoxDelegate,
                                   public engine::AnimationManagerDelegate {

@@ -1,11 +1,11 @@
 // The channel-1 account form ("denglu.ccbi"); opened on the way to login on channel 1.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "login/LabelEditInput.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,11 +13,7 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class LoginCCBLayer : public engine::Layer,
-                      public engine::SelectorResolver,
-                      public engine::MemberVariableAssigner,
-                      public engine::NodeLoaderListener,
-                      public engine::EditBoxDelegate {
+class LoginCCBLayer : public BaseWin, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "denglu.ccbi";
     static constexpr const char* kClassName = "NewLoginLayer";  // the class name the layout declares

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,11 +17,7 @@ class GateInfo;
 // Reads like the live login main window ("frm_LoginMain.ccbi", whose class name the live window's loader
 // takes); it is made only through create(). It is the root of the older login window stack. The tag
 // records which button led to "Quit Timeline": 10 login, 20 register, 30 change server.
-class LoginMainLayer : public engine::Layer,
-                       public engine::MemberVariableAssigner,
-                       public engine::SelectorResolver,
-                       public engine::NodeLoaderListener,
-                       public engine::AnimationManagerDelegate {
+class LoginMainLayer : public BaseWin, public engine::NodeLoaderListener, public engine::AnimationManagerDelegate {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginMain.ccbi";
     static constexpr int kLogin = 10;

@@ -5,12 +5,11 @@
 
 #include "engine/core/Array.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "login/ServerInfo.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -23,9 +22,7 @@ class CellServerItemLayer;
 
 // Read from "frm_LoginServerChoose.ccbi" (layout class "LoginServerChooseLayer"). The list's entries may be
 // ServerInfo records (as "LOGIN_TAKE_SERVERS" posts them) or dictionaries with "id", "name", "serverHost".
-class LoginServerChooseLayer : public engine::Layer,
-                               public engine::MemberVariableAssigner,
-                               public engine::SelectorResolver,
+class LoginServerChooseLayer : public BaseWin,
                                public engine::NodeLoaderListener,
                                public engine::ScrollViewDelegate,
                                public engine::AnimationManagerDelegate {

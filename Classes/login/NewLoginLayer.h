@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,11 +19,7 @@ class Sprite;
 // between edits; the password label shows only masks while the layer keeps the clear text. Credentials
 // are remembered only after the server accepted the login or registration, the password in the
 // protected store.
-class NewLoginLayer : public engine::Layer,
-                      public engine::MemberVariableAssigner,
-                      public engine::SelectorResolver,
-                      public engine::NodeLoaderListener,
-                      public engine::EditBoxDelegate {
+class NewLoginLayer : public BaseWin, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "denglu.ccbi";
     static constexpr const char* kClassName = "NewLoginLayer";

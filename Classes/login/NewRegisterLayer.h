@@ -1,11 +1,11 @@
 // The channel-1 registration scene ("denglu_register.ccbi"); opened from the channel-1 form's registration button.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "login/LabelEditInput.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,11 +13,7 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class NewRegisterLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener,
-                         public engine::EditBoxDelegate {
+class NewRegisterLayer : public BaseWin, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "denglu_register.ccbi";
     static constexpr const char* kClassName = "NewRegisterLayer";

@@ -1,8 +1,8 @@
 // The oldest registration form, built in code (account, password twice, phone); built beside the live road, unused.
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class HttpClient;
@@ -11,7 +11,7 @@ class HttpResponse;
 
 // Posts "fn=registed&json=..." itself to the address of the setting "registerServer" followed by
 // "/zorv/zorv.mb"; without that setting nothing is sent. The reply is not read.
-class RegisterLayer : public engine::Layer, public engine::EditBoxDelegate {
+class RegisterLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kServerSetting = "registerServer";
     static constexpr const char* kPath = "/zorv/zorv.mb";

@@ -64,8 +64,7 @@ engine::ActionInterval* growTo(float seconds, float scale) {
 TipGame* TipGame::create() { return engine::createAutoreleased<TipGame>(); }
 
 bool TipGame::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
+    if (!TipWin::init()) return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(AutoUpdateLayer::kSheet);
     m_blocks = engine::Array::create();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -90,12 +89,12 @@ bool TipGame::init() {
             engine::MoveTo::create(2, engine::Point(window.width / 2, window.height * 0.6f)), 0.3f),
         engine::CallFunc::create([this] { loadGameUI(); })));
 
-    engine::ControlButton* close = frameButton("zdgx_022.png");
-    close->setPreferredSize(engine::Size(fontScaled(40), fontScaled(44)));
-    close->setPosition(engine::Point(w * 0.9f, h * 0.93f));
-    close->addTargetWithActionForControlEvents(this, cccontrol_selector(TipGame::onClose),
-                                               engine::kControlEventTouchUpInside);
-    m_board->addChild(close, 8);
+    engine::ControlButton* closeButton = frameButton("zdgx_022.png");
+    closeButton->setPreferredSize(engine::Size(fontScaled(40), fontScaled(44)));
+    closeButton->setPosition(engine::Point(w * 0.9f, h * 0.93f));
+    closeButton->addTargetWithActionForControlEvents(this, cccontrol_selector(TipGame::onClose),
+                                                     engine::kControlEventTouchUpInside);
+    m_board->addChild(closeButton, 8);
 
     m_title = frameSprite("zdgx_015.png");
     m_title->setPosition(engine::Point(w * 0.5f, h * 0.6f));
@@ -163,10 +162,6 @@ engine::Sprite* TipGame::makePicture(const char* image, const engine::Point& at)
 void TipGame::onEnter() { engine::Layer::onEnter(); }
 
 void TipGame::onExit() { engine::Layer::onExit(); }
-
-void TipGame::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
-}
 
 // ---- panels ----
 
@@ -396,9 +391,9 @@ void TipGame::onResetGame(engine::Ref*, engine::ControlEvent) {
     loadGameUI();
 }
 
-void TipGame::onClose(engine::Ref*, engine::ControlEvent) {
-    if (m_closing) return;
-    m_closing = true;
+void TipGame::onClose(engine::Ref*, engine::ControlEvent) { close(); }
+
+void TipGame::leave() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     m_board->runAction(engine::Sequence::createWithTwoActions(
         engine::MoveTo::create(2, engine::Point(window.width / 2, window.height + m_board->getContentSize().height)),

@@ -6,8 +6,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,7 +15,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-class TipGame : public engine::Layer {
+class TipGame : public TipWin {
 public:
     static constexpr const char* kLevelFile = "tipgamepoint.plist";
     static constexpr int kBoardTag = 1111;
@@ -30,7 +30,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}
@@ -61,7 +60,10 @@ public:
     engine::Sprite* getLeftPicture() const { return m_leftPicture; }
     engine::Sprite* getRightPicture() const { return m_rightPicture; }
     engine::Sprite* getResultPanel() const { return m_result; }
-    bool isClosing() const { return m_closing; }
+
+protected:
+    // The board slides up out of the window, then the game goes.
+    void leave() override;
 
 private:
     // Level N is "search_image_N" whatever the others hold; marks which levels list enough candidates.
@@ -73,7 +75,6 @@ private:
     void touchPicture(const engine::Point& touch, engine::Sprite* picture);
     void setFrame(engine::Sprite* sprite, const char* frame);
 
-    bool m_closing = false;
     engine::ProgressTimer* m_timeBar = nullptr;  // the board's children below
     engine::ProgressTimer* m_leftCover = nullptr;
     engine::ProgressTimer* m_rightCover = nullptr;

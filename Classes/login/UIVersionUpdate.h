@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,7 +18,7 @@ class Sprite;
 
 // Read from "bbgx.ccbi" (layout class "UIVersionUpdate") by the older version-check scene, which counts
 // its countdown down once a second. At 0, or on the button, the download queue starts, once.
-class UIVersionUpdate : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIVersionUpdate : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "bbgx.ccbi";
     static constexpr const char* kClassName = "UIVersionUpdate";

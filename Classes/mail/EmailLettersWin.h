@@ -2,20 +2,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
 #include "mail/LetterList.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "frm_MailScrollViewLetter.ccbi" (layout class "MailScrollViewLetterLayer"). The letter
 // listener from construction on; on destruction it clears the slot only while it still holds it.
-class EmailLettersWin : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public Email_letters_accept {
+class EmailLettersWin : public BaseWin, public Email_letters_accept {
 public:
     static constexpr const char* kClassName = "MailScrollViewLetterLayer";
 

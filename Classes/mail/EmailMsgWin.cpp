@@ -28,8 +28,6 @@ bool EmailMsgWin::init() {
     return true;
 }
 
-engine::SEL_CCControlHandler EmailMsgWin::onResolveCCBCCControlSelector(engine::Ref*, const char*) { return nullptr; }
-
 bool EmailMsgWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("scr_LetterArea", m_scroll).add("btn_OnStepDelete", m_delete), memberName,

@@ -2,16 +2,15 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/MailRows.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "frm_MailScrollViewMessage.ccbi" (layout class "MailScrollViewMessageLayer"). Each arrival
 // of the list replaces the rows shown.
-class EmailMsgWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class EmailMsgWin : public BaseWin {
 public:
     static constexpr const char* kClassName = "MailScrollViewMessageLayer";
 
@@ -29,7 +28,6 @@ public:
 
     engine::ScrollView* getScrollView() const { return m_scroll.get(); }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:

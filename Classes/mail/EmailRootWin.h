@@ -2,18 +2,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "mail/MailTabs.h"
+#include "shell/hub/BaseWin.h"
 
 // Each tab is a layout of its own, read afresh on every switch and added as the tab content. Nothing in
 // the game opens this mailbox: it has no loader.
-class EmailRootWin : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public engine::NodeLoaderListener,
-                     public MailTabs {
+class EmailRootWin : public BaseWin, public engine::NodeLoaderListener, public MailTabs {
 public:
     static constexpr const char* kLettersFile = "frm_MailScrollViewLetter.ccbi";
     static constexpr const char* kMessageFile = "frm_MailScrollViewMessage.ccbi";

@@ -2,20 +2,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "mail/SystemMailList.h"
 #include "mail/MailRows.h"
+#include "mail/SystemMailList.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "frm_MailScrollViewSystem.ccbi" (layout class "MailScrollViewSystemLayer"). Its rows are
 // filled by the root's request; a row that answers its mail leaves and the rest close up.
-class EmailSystemWin : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public SystemMailList {
+class EmailSystemWin : public BaseWin, public SystemMailList {
 public:
     static constexpr const char* kClassName = "MailScrollViewSystemLayer";
 

@@ -5,20 +5,16 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "xinshoutisi.ccbi" (layout class "secretary"). Its hints are the entries of "secretary.plist"
 // ({"text", "type", "code"}); a hint of type 1 carries one placeholder that the caller's text fills, and
 // its code names the main-screen or club-map button that flashes while the hint shows.
-class SecretaryMessage : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener {
+class SecretaryMessage : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "xinshoutisi.ccbi";
     static constexpr const char* kClassName = "secretary";

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Event;
@@ -16,7 +15,7 @@ class Touch;
 
 // Read from "frm_SecPanel.ccbi" (layout class "UISecPanel"); nothing in the game opens it. Its labels are
 // children of "panel" by tag, its work buttons are tagged 201 to 204.
-class UISecPanel : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UISecPanel : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "frm_SecPanel.ccbi";
     static constexpr const char* kClassName = "UISecPanel";

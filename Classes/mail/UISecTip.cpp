@@ -9,10 +9,6 @@ UISecTip* UISecTip::create() { return engine::createAutoreleased<UISecTip>(); }
 
 bool UISecTip::init() { return engine::Layer::init(); }
 
-engine::SEL_MenuHandler UISecTip::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler UISecTip::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"on_btn_HeadPic", cccontrol_selector(UISecTip::on_btn_HeadPic)}});

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -13,10 +12,7 @@ class ControlButton;
 
 // Read from "hint_SecertaryHead.ccbi" (layout class "IndexSecertaryHeadLayer"); its button
 // "btn_HeadPic" ("on_btn_HeadPic") opens the secretary's work panel.
-class UISecTip : public engine::Layer,
-                 public engine::SelectorResolver,
-                 public engine::MemberVariableAssigner,
-                 public engine::NodeLoaderListener {
+class UISecTip : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "hint_SecertaryHead.ccbi";
     static constexpr const char* kClassName = "IndexSecertaryHeadLayer";
@@ -24,7 +20,6 @@ public:
     static UISecTip* create();
     bool init() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 class PartyForm;
 
-class PartyPickerLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class PartyPickerLayer : public BaseWin {
 public:
     static constexpr int kTouchPriority = 1;
 

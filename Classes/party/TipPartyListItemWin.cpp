@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -15,35 +13,6 @@
 #include "shell/hub/MemberBindings.h"
 
 TipPartyListItemWin* TipPartyListItemWin::create() { return engine::createAutoreleased<TipPartyListItemWin>(); }
-
-bool TipPartyListItemWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void TipPartyListItemWin::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool TipPartyListItemWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void TipPartyListItemWin::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipPartyListItemWin::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipPartyListItemWin::close() {
-    if (m_closed) return;
-    m_closed = true;
-    if (getParent()) removeFromParentAndCleanup(true);  // may release this
-}
 
 void TipPartyListItemWin::setPartyCell(PartyListItemWin* row) {
     m_row = engine::RefPtr<PartyListItemWin>(row);

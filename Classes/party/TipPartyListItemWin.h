@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,17 +15,11 @@ class PartyListItemWin;
 
 // Read from "tips_PartyListItem.ccbi" (layout class "TipsPartyListItemLayer"), on the root window. Modal at
 // priority 1; a touch that begins outside it closes it when it ends.
-class TipPartyListItemWin : public BaseWin {
+class TipPartyListItemWin : public TipWin {
 public:
     static constexpr const char* kClassName = "TipsPartyListItemLayer";
-    static constexpr int kTouchPriority = 1;
 
     static TipPartyListItemWin* create();
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // Shows the row's party.
     void setPartyCell(PartyListItemWin* row);
@@ -33,7 +27,6 @@ public:
     void checkPartyLevel();
     // Joins through the row and closes the tip.
     void on_btn_JoinParty(engine::Ref* sender, engine::ControlEvent event);
-    void close();
 
     PartyListItemWin* getRow() const { return m_row.get(); }
     engine::ControlButton* getJoinButton() const { return m_join.get(); }
@@ -52,8 +45,6 @@ private:
     engine::RefPtr<engine::LabelTTF> m_wine;        // "lab_PartyWine"
     engine::RefPtr<engine::ControlButton> m_join;   // "btn_JoinParty"
     engine::RefPtr<PartyListItemWin> m_row;
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class TipPartyListItemWinLoader

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "party/Party.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class Sprite;
 
 // Read from "paidui_joinBar.ccbi" (layout class "UIJoinItemLayer"). The row takes no touches; its join button
 // acts only while it lies well inside the list's view.
-class UIJoinItemLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIJoinItemLayer : public BaseWin {
 public:
     static constexpr const char* kClassName = "UIJoinItemLayer";
     static constexpr const char* kPasswordFile = "paidui_key.ccbi";

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,10 +17,7 @@ class LabelTTF;
 // Read from "paidui_key.ccbi" (layout class "UIJoinPasswordLayer"), modal at priority 1. Between edits the
 // "password" label shows one '*' a typed character; the request carries the typed text. The box stays open
 // after OK, so a wrong password can be corrected.
-class UIJoinPasswordLayer : public engine::Layer,
-                            public engine::SelectorResolver,
-                            public engine::MemberVariableAssigner,
-                            public engine::EditBoxDelegate {
+class UIJoinPasswordLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kClassName = "UIJoinPasswordLayer";
     static constexpr const char* kJoinedNotification = "JOIN_PARTY_OK";

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "party/PartyForm.h"
 #include "party/PartyNotifications.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,11 +19,7 @@ class LabelTTF;
 // Read from "paidui_create.ccbi" (layout class "UIPartyCreateLayer"), the party window's content (tag 100).
 // Guests run from 2 to trunc((C + R) / 1.9) of the club's C x R tiles; the cost is trunc(C x R x 400 / 1000)
 // x 1000 for an hour, in proportion to the duration. The "pswButton" title shows the password masked.
-class UIPartyCreateLayer : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner,
-                           public engine::EditBoxDelegate,
-                           public PartyForm {
+class UIPartyCreateLayer : public BaseWin, public engine::EditBoxDelegate, public PartyForm {
 public:
     static constexpr const char* kClassName = "UIPartyCreateLayer";
     static constexpr const char* kCloseNotification = PartyNotifications::kWidgetClose;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "party/LoadParty.h"
 #include "party/PartyRows.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -23,11 +22,7 @@ class CursorTextField;
 
 // Read from "paidui_join.ccbi" (layout class "UIPartyJoinLayer"), the party window's content (tag 100). Rows
 // are a quarter of the view high, at least four, 820 wide, the first at the top; the hot tab joins at once.
-class UIPartyJoinLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::EditBoxDelegate,
-                         public LoadParty {
+class UIPartyJoinLayer : public BaseWin, public engine::EditBoxDelegate, public LoadParty {
 public:
     static constexpr const char* kClassName = "UIPartyJoinLayer";
     static constexpr const char* kRowFile = "paidui_joinBar.ccbi";

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "party/PartyWindow.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,10 +14,7 @@ class Sprite;
 
 // Read from "paidui_ui.ccbi" (layout class "UIPartyLayer"), tag 999, modal at priority 1. Its content is
 // always its child with tag 100: the join list "paidui_join.ccbi" first, the creation form after "menu2".
-class UIPartyLayer : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public PartyWindow {
+class UIPartyLayer : public BaseWin, public PartyWindow {
 public:
     static constexpr int kTag = 999;
     static constexpr int kContentTag = 100;

@@ -3,10 +3,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,11 +17,7 @@ class CFPickerLayer;
 class DoujiuDelegate;
 
 // Read from "doujiu_jp.ccbi" (layout class "DoujiuJPLayer"). The pickers are built once the layout is read.
-class DoujiuJPLayer : public engine::Layer,
-                      public engine::SelectorResolver,
-                      public engine::MemberVariableAssigner,
-                      public engine::AnimationManagerDelegate,
-                      public engine::NodeLoaderListener {
+class DoujiuJPLayer : public BaseWin, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "doujiu_jp.ccbi";
     static constexpr const char* kClassName = "DoujiuJPLayer";

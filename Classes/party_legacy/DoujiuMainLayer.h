@@ -5,11 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "party_legacy/DoujiuDelegate.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -24,9 +23,7 @@ class DoujiuSZLayer;
 
 // Read from "doujiu.ccbi" (layout class "DoujiuMainLayer"); the hub holds it under tag 6001. Swallows every
 // touch. The server keeps all rules: this window shows the deal, passes bids on and shows the result.
-class DoujiuMainLayer : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
+class DoujiuMainLayer : public BaseWin,
                         public engine::AnimationManagerDelegate,
                         public engine::NodeLoaderListener,
                         public DoujiuDelegate {

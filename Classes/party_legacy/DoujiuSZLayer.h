@@ -4,9 +4,8 @@
 #include <string>
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -16,9 +15,7 @@ class Sprite;
 class DoujiuDelegate;
 
 // Read from "doujiu_sz.ccbi" (layout class "DoujiuSZLayer"). The tray's children 101, 102, ... are the faces.
-class DoujiuSZLayer : public engine::Layer,
-                      public engine::MemberVariableAssigner,
-                      public engine::AnimationManagerDelegate {
+class DoujiuSZLayer : public BaseWin, public engine::AnimationManagerDelegate {
 public:
     static constexpr const char* kLayoutFile = "doujiu_sz.ccbi";
     static constexpr const char* kClassName = "DoujiuSZLayer";

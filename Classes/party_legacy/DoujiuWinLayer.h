@@ -5,10 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -20,11 +19,7 @@ class Sprite;
 class DoujiuDelegate;
 
 // Read from "doujiu_nwin.ccbi" (layout class "DoujiuWinLayer").
-class DoujiuWinLayer : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public engine::AnimationManagerDelegate,
-                       public engine::NodeLoaderListener {
+class DoujiuWinLayer : public BaseWin, public engine::AnimationManagerDelegate, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "doujiu_nwin.ccbi";
     static constexpr const char* kClassName = "DoujiuWinLayer";

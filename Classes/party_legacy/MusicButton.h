@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,10 +16,7 @@ class Sprite;
 class Music;
 
 // Read from "MusicButton.ccbi"; a tap posts "MusicButtonSelect" with the button.
-class MusicButton : public engine::Layer,
-                    public engine::SelectorResolver,
-                    public engine::MemberVariableAssigner,
-                    public engine::NodeLoaderListener {
+class MusicButton : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "MusicButton.ccbi";
     static constexpr const char* kClassName = "MusicButton";

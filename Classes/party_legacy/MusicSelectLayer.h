@@ -4,11 +4,10 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,11 +16,7 @@ class Sprite;
 
 // Read from "diange.ccbi" (layout class "MusicSelectorLayer"). Buttons are tagged 100 + index; the OK of
 // the payment box posts "MUSIC_DONE". Without songs it shows none and Done does nothing.
-class MusicSelectLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener,
-                         public engine::ScrollViewDelegate {
+class MusicSelectLayer : public BaseWin, public engine::NodeLoaderListener, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayoutFile = "diange.ccbi";
     static constexpr const char* kClassName = "MusicSelectorLayer";

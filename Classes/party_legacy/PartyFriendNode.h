@@ -3,10 +3,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -15,10 +14,7 @@ class Sprite;
 class Neighbor;
 
 // A tap toggles the card and posts "INVITE_FRIEND_ADD" or "INVITE_FRIEND_REMOVE" with the friend.
-class PartyFriendNode : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public engine::NodeLoaderListener {
+class PartyFriendNode : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "paidui_haoyou.ccbi";
     static constexpr const char* kClassName = "party_haoyou";

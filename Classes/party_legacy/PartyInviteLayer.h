@@ -3,11 +3,10 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "party_legacy/UIDelegate.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
@@ -16,11 +15,7 @@ class PartyFriendScorllView;
 
 // Read from "paidui_yaoqing.ccbi" (layout class "party_yaoqing"). The chosen ids are decimal texts, each
 // once, in the order chosen. Closing goes through the delegate; without one the window stays.
-class PartyInviteLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::NodeLoaderListener,
-                         public UIDelegate {
+class PartyInviteLayer : public BaseWin, public engine::NodeLoaderListener, public UIDelegate {
 public:
     static constexpr const char* kLayoutFile = "paidui_yaoqing.ccbi";
     static constexpr const char* kClassName = "party_yaoqing";

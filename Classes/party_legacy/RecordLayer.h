@@ -3,10 +3,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,10 +15,7 @@ class Music;
 
 // Read from "diange2.ccbi" (layout class "Record"). A recording stops 5 s after its own start; a new start
 // cancels the stop an earlier one scheduled.
-class RecordLayer : public engine::Layer,
-                    public engine::SelectorResolver,
-                    public engine::MemberVariableAssigner,
-                    public engine::NodeLoaderListener {
+class RecordLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "diange2.ccbi";
     static constexpr const char* kClassName = "Record";

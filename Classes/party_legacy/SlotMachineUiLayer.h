@@ -4,10 +4,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -21,9 +20,7 @@ class SlotMachineRootLayer;
 
 // Read from "laohuji.ccbi" (layout class "123456"), the lever from "lagan.ccbi". A spin always ends: once the
 // reels stand after an answer, an error answer or no answer at all, the controls come back.
-class SlotMachineUiLayer : public engine::Layer,
-                           public engine::MemberVariableAssigner,
-                           public engine::AnimationManagerDelegate {
+class SlotMachineUiLayer : public BaseWin, public engine::AnimationManagerDelegate {
 public:
     static constexpr int kReelWindowTag = 8044523;
     static constexpr int kBet10000Tag = 1044523;

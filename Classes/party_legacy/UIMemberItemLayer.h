@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,7 +12,7 @@ class Sprite;
 }
 class PartyPlayerObject;
 
-class UIMemberItemLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIMemberItemLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "paidui_memItem.ccbi";
     static constexpr const char* kClassName = "UIMemberItemLayer";

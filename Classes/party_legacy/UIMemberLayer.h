@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -14,7 +13,7 @@ class Sprite;
 }
 class UIDelegate;
 
-class UIMemberLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIMemberLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "paidui_mem.ccbi";
     static constexpr const char* kClassName = "UIMemberLayer";

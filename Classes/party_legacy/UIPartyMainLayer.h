@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "party_legacy/UIDelegate.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -30,9 +29,7 @@ class UIPartyChatMessageListLayer;
 // Read from "paidui.ccbi" (layout class "UIPartyMainLayer"). One overlay window at a time (uiOpenCount).
 // A voice message records in 0.2 s ticks: it stops by itself at the 21st, is dropped under 10 ticks, and
 // once sent locks the record button for 5 s.
-class UIPartyMainLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
+class UIPartyMainLayer : public BaseWin,
                          public engine::EditBoxDelegate,
                          public engine::NodeLoaderListener,
                          public UIDelegate {

@@ -3,18 +3,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class UIDelegate;
 
 // Read from "party_selector_drink.ccbi". Shows the three one-guest drinks; a choice asks in an OK/Cancel
 // box whose OK ("Message_PartyDrink_OK") carries {"c", "uid"}: "30000N" for one guest, "50000N" and "-1" for all.
-class UIPartySelectorDrinkLayer : public engine::Layer,
-                                  public engine::SelectorResolver,
-                                  public engine::MemberVariableAssigner,
+class UIPartySelectorDrinkLayer : public BaseWin,
                                   public engine::AnimationManagerDelegate,
                                   public engine::NodeLoaderListener {
 public:
@@ -29,7 +26,6 @@ public:
     ~UIPartySelectorDrinkLayer() override;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void completedAnimationSequenceNamed(const char* name) override;
 

@@ -1,16 +1,12 @@
 // The gift window of a party room: roses, luxury goods, a luxury car or a villa for one guest.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "party_selector_give.ccbi". A gift goes to the hub, which asks for confirmation and sends it.
-class UIPartySelectorGiveLayer : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner,
-                                 public engine::NodeLoaderListener {
+class UIPartySelectorGiveLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "party_selector_give.ccbi";
     static constexpr const char* kClassName = "UIPartySelectorGiveLayer";

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "party_selector.ccbi" for one guest: challenge, dance, treat, gift, add as friend, look, chat,
 // put out. Every action closes the menu. A treat or gift window opens only while none of its kind is open.
-class UIPartySelectorLayer : public engine::Layer,
-                             public engine::SelectorResolver,
-                             public engine::MemberVariableAssigner,
-                             public engine::AnimationManagerDelegate {
+class UIPartySelectorLayer : public BaseWin, public engine::AnimationManagerDelegate {
 public:
     static constexpr const char* kLayoutFile = "party_selector.ccbi";
     static constexpr const char* kClassName = "UIPartySelectorLayer";
@@ -26,7 +22,6 @@ public:
     ~UIPartySelectorLayer() override;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
     void completedAnimationSequenceNamed(const char* name) override;
 
     void setGuest(int uid) { m_guest = uid; }

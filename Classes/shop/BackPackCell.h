@@ -3,9 +3,8 @@
 
 #include "data/ItemObj.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ class Sprite;
 }  // namespace engine
 
 // A cell of the backpack's grid. Main thread only.
-class BackPackCell : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class BackPackCell : public BaseWin {
 public:
     bool init() override;
     // Targeted at priority 1: claims and swallows the touches that fall on the cell, so a cell never

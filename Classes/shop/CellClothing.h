@@ -1,10 +1,9 @@
 // One cell of the wardrobe: an outfit with its owned, VIP and chosen marks; a tap shows it in the wardrobe.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,7 +17,7 @@ class FashionConfig;
 
 // Read from "cell_ClothingItem.ccbi" (class "CellClothingItem") into the wardrobe's grid; it holds the
 // outfit row it shows. Main thread only.
-class CellClothing : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class CellClothing : public BaseWin {
 public:
     static CellClothing* create();
     bool init() override;

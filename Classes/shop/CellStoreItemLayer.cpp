@@ -120,10 +120,6 @@ void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent eve
     }
 }
 
-engine::SEL_MenuHandler CellStoreItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler CellStoreItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* selectorName) {
     if (target != this) return nullptr;

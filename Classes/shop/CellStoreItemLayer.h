@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -16,7 +15,7 @@ class Sprite;
 // Read from "cell_StoreItem.ccbi" (item rows) or "cell_StoreClothing.ccbi" (outfit rows), class
 // "CellStoreItemLayer". Its tag is its list index, its user object its configuration row. A tap opens the
 // item tip beside the cell. Main thread only.
-class CellStoreItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class CellStoreItemLayer : public BaseWin {
 public:
     static constexpr const char* kItemLayoutFile = "cell_StoreItem.ccbi";
     static constexpr const char* kClothingLayoutFile = "cell_StoreClothing.ccbi";
@@ -50,7 +49,6 @@ public:
     engine::LabelTTF* getNameLabel() const { return m_nameLabel.get(); }
     engine::LabelTTF* getPriceLabel() const { return m_priceLabel.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

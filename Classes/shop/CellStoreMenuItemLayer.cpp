@@ -28,10 +28,6 @@ void CellStoreMenuItemLayer::on_btn_MenuItem(engine::Ref*, engine::ControlEvent 
     if (StoreLayer* store = StoreLayer::curStoreLayer()) store->loadClassify(getTag());
 }
 
-engine::SEL_MenuHandler CellStoreMenuItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler CellStoreMenuItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* selectorName) {
     if (target != this) return nullptr;

@@ -1,10 +1,9 @@
 // One entry of the older store's sub-menu list.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -13,9 +12,7 @@ class Sprite;
 
 // Read from "cell_ScrollViewMenuItem.ccbi" (class "CellScrollViewMenuItemLayer") into the store's list;
 // its tag is its entry index. Main thread only.
-class CellStoreMenuItemLayer : public engine::Layer,
-                               public engine::MemberVariableAssigner,
-                               public engine::SelectorResolver {
+class CellStoreMenuItemLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_ScrollViewMenuItem.ccbi";
     static constexpr const char* kClassName = "CellScrollViewMenuItemLayer";
@@ -30,7 +27,6 @@ public:
     engine::ControlButton* getButton() const { return m_button.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -49,10 +49,6 @@ void CellStoreSendToFriendLayer::on_btn_FriendCell(engine::Ref*, engine::Control
     engine::NotificationCenter::getInstance()->postNotification(kSelectNotification, nullptr);
 }
 
-engine::SEL_MenuHandler CellStoreSendToFriendLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler CellStoreSendToFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* selectorName) {
     if (target != this) return nullptr;

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -16,9 +15,7 @@ class Sprite;
 
 // Read from "cell_StoreSendToFriend.ccbi" (class "CellStoreSendToFriendLayer"); its user object is the
 // friend's Neighbor record. A tap chooses it and posts "store_cell_friend_select". Main thread only.
-class CellStoreSendToFriendLayer : public engine::Layer,
-                                   public engine::MemberVariableAssigner,
-                                   public engine::SelectorResolver {
+class CellStoreSendToFriendLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_StoreSendToFriend.ccbi";
     static constexpr const char* kClassName = "CellStoreSendToFriendLayer";
@@ -39,7 +36,6 @@ public:
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
-#include "shop/ClothingCellOwner.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shop/ClothingCellOwner.h"
 #include "shop/ShopNotifications.h"
 
 namespace engine {
@@ -25,10 +24,7 @@ class FashionConfig;
 // player's charm and a four-column grid of cells, built afresh each time the window enters the screen.
 // Saving wears an owned outfit or, after a confirmation, buys it ("BUY_ATTIRE_START" with the code);
 // "BUY_ATTIRE_OVER" marks the chosen cell owned. The window itself takes no touches. Main thread only.
-class ClothingWin : public engine::Layer,
-                    public engine::SelectorResolver,
-                    public engine::MemberVariableAssigner,
-                    public ClothingCellOwner {
+class ClothingWin : public BaseWin, public ClothingCellOwner {
 public:
     static constexpr const char* kLayoutFile = "frm_Clothing.ccbi";
     static constexpr const char* kClassName = "ClothingLayer";

@@ -1,10 +1,9 @@
 // One cell of the depot: an owned item or material; a tap opens its tip beside it.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/DepotCellMark.h"
 
 namespace engine {
@@ -17,10 +16,7 @@ class ItemObj;
 // Read from "cell_DepotItem.ccbi" (class "CellDepotItemLayer") into the depot's grid. Kind 0 material,
 // 1 function item, 3 drink material. It holds the owned item it shows, so a rebuilt table leaves it no
 // dangling record. Main thread only.
-class StorageCellWin : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public DepotCellMark {
+class StorageCellWin : public BaseWin, public DepotCellMark {
 public:
     static constexpr const char* kFunctionTipFile = "tips_DepotItemFunction.ccbi";
     static constexpr const char* kFunctionTipClass = "DepotItemFunctionLayer";

@@ -11,8 +11,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/GlobalDrawing.h"
@@ -28,34 +26,8 @@ constexpr int kArrowTag = 1000;
 
 StorageItemTip* StorageItemTip::create() { return engine::createAutoreleased<StorageItemTip>(); }
 
-bool StorageItemTip::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void StorageItemTip::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool StorageItemTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void StorageItemTip::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageItemTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageItemTip::close() {
-    if (m_closed) return;
-    m_closed = true;
+void StorageItemTip::closing() {
     if (m_mark) m_mark->setChosen(false);
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void StorageItemTip::setIconInfo(ItemObj* item, engine::Node* cell) {
@@ -84,7 +56,7 @@ void StorageItemTip::addArrowAtUseButton() {
 }
 
 void StorageItemTip::onButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_item) return;
+    if (isClosed() || !m_item) return;
     engine::RefPtr<StorageItemTip> keep(this);
     if (m_mark) m_mark->setChosen(false);
     engine::RefPtr<engine::String> code(engine::String::create(m_item->code));
@@ -93,7 +65,7 @@ void StorageItemTip::onButtonClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void StorageItemTip::onSellBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_item) return;
+    if (isClosed() || !m_item) return;
     engine::RefPtr<StorageItemTip> keep(this);
     if (m_mark) m_mark->setChosen(false);
     StorageSellBoxWin::openFor(m_item.get(), m_cell.get(), getParent());

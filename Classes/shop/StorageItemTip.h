@@ -1,10 +1,9 @@
 // The depot's tip of a function item: name, description and count; use or sell it. Opened from a depot cell.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,16 +17,9 @@ class ItemObj;
 // and cell, so a grid rebuilt meanwhile leaves it nothing freed. A targeted handler at priority 1 swallows
 // every touch; one that begins outside closes the tip when it ends (closing at the start would hand the
 // rest of that touch to the grid beneath). Main thread only.
-class StorageItemTip : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class StorageItemTip : public TipWin {
 public:
-    static constexpr int kTouchPriority = 1;
-
     static StorageItemTip* create();
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The cell is held while the tip lives; its chosen mark goes when the tip closes.
     void setIconInfo(ItemObj* item, engine::Node* cell);
@@ -46,9 +38,11 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
-private:
-    void close();
+protected:
+    // The cell's chosen mark goes with the tip.
+    void closing() override;
 
+private:
     engine::RefPtr<engine::LabelTTF> m_name;       // "lab_DepotFunctionItemName"
     engine::RefPtr<engine::LabelTTF> m_count;      // "lab_DepotFunctionItemCount"
     engine::RefPtr<engine::LabelTTF> m_info;       // "lab_DepotMaterialInfo"
@@ -57,8 +51,6 @@ private:
     engine::RefPtr<ItemObj> m_item;
     engine::RefPtr<engine::Node> m_cell;
     DepotCellMark* m_mark = nullptr;  // the held cell's mark
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class StorageItemTipLoader : public engine::ClassLoader<StorageItemTipLoader, StorageItemTip, engine::LayerLoader> {};

@@ -7,8 +7,6 @@
 #include "data/Lang.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/GlobalDrawing.h"
@@ -22,34 +20,8 @@
 
 StorageMaterialTip* StorageMaterialTip::create() { return engine::createAutoreleased<StorageMaterialTip>(); }
 
-bool StorageMaterialTip::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void StorageMaterialTip::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool StorageMaterialTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void StorageMaterialTip::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageMaterialTip::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageMaterialTip::close() {
-    if (m_closed) return;
-    m_closed = true;
+void StorageMaterialTip::closing() {
     if (m_mark) m_mark->setChosen(false);
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void StorageMaterialTip::setIconInfo(ItemObj* item, engine::Node* cell) {
@@ -71,7 +43,7 @@ void StorageMaterialTip::setIconInfo(ItemObj* item, engine::Node* cell) {
 }
 
 void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_item) return;
+    if (isClosed() || !m_item) return;
     engine::RefPtr<StorageMaterialTip> keep(this);
     if (m_mark) m_mark->setChosen(false);
     StorageSellBoxWin::openFor(m_item.get(), m_cell.get(), getParent());
@@ -79,7 +51,7 @@ void StorageMaterialTip::onSellButtonClicked(engine::Ref*, engine::ControlEvent)
 }
 
 void StorageMaterialTip::onGiveButtonClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed || !m_item) return;
+    if (isClosed() || !m_item) return;
     engine::RefPtr<StorageMaterialTip> keep(this);
     if (m_mark) m_mark->setChosen(false);
     RootWin* frame = GlobalRegistry::get()->rootWin;

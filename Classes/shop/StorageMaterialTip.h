@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,20 +17,12 @@ class ItemObj;
 
 // Read from "tips_DepotItemMaterial.ccbi" (class "DepotItemMaterialLayer") over the club; touches as the
 // function tip's. Main thread only.
-class StorageMaterialTip : public engine::Layer,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner {
+class StorageMaterialTip : public TipWin {
 public:
-    static constexpr int kTouchPriority = 1;
     static constexpr const char* kGiftLayoutFile = "frm_DepotSendToFriend.ccbi";
     static constexpr const char* kGiftClassName = "DepotSendToFriendLayer";
 
     static StorageMaterialTip* create();
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The cell is held while the tip lives; its chosen mark goes when the tip closes.
     void setIconInfo(ItemObj* item, engine::Node* cell);
@@ -49,9 +40,11 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
-private:
-    void close();
+protected:
+    // The cell's chosen mark goes with the tip.
+    void closing() override;
 
+private:
     engine::RefPtr<engine::LabelTTF> m_name;        // "lab_DepotMaterialName"
     engine::RefPtr<engine::LabelTTF> m_countLabel;  // "lab_DepotMaterialCount"
     engine::RefPtr<engine::LabelTTF> m_info;        // "lab_DepotMaterialInfo"
@@ -62,8 +55,6 @@ private:
     std::string m_code;
     int m_count = 0;
     int m_price = 0;
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class StorageMaterialTipLoader

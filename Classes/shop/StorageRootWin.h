@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/RefreshItem.h"
 
 namespace engine {
@@ -24,11 +23,7 @@ class StorageCellWin;
 // 3 drink materials) over a four-column grid of owned items, rebuilt at every change. It listens to the
 // item and player logic for confirmed uses, sales and gifts, and keeps the scroll unless a row was lost.
 // Main thread only.
-class StorageRootWin : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public RefreshItem,
-                       public engine::NodeLoaderListener {
+class StorageRootWin : public BaseWin, public RefreshItem, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_Depot.ccbi";
     static constexpr const char* kClassName = "DepotLayer";

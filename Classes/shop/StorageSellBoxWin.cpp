@@ -8,8 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/GlobalDrawing.h"
@@ -32,12 +30,6 @@ StorageSellBoxWin* StorageSellBoxWin::openFor(ItemObj* item, engine::Node* cell,
     return box;
 }
 
-bool StorageSellBoxWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void StorageSellBoxWin::onEnter() {
     engine::Layer::onEnter();
     scheduleUpdate();
@@ -46,29 +38,6 @@ void StorageSellBoxWin::onEnter() {
 void StorageSellBoxWin::onExit() {
     unscheduleUpdate();
     engine::Layer::onExit();
-}
-
-void StorageSellBoxWin::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool StorageSellBoxWin::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void StorageSellBoxWin::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageSellBoxWin::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void StorageSellBoxWin::close() {
-    if (m_closed) return;
-    m_closed = true;
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void StorageSellBoxWin::setInfo(const ItemObj* item) {
@@ -118,7 +87,7 @@ void StorageSellBoxWin::update(float dt) {
 }
 
 void StorageSellBoxWin::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_closed) return;
+    if (isClosed()) return;
     const std::string code = m_code;
     const int count = m_chosen;
     close();

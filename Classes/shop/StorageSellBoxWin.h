@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,11 +18,10 @@ class ItemObj;
 // tips. A held count button steps once a frame after 0.6 s; the two hold timers are shared by every box.
 // Touches as the tips': one that begins outside closes the box, without selling, when it ends.
 // Main thread only.
-class StorageSellBoxWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class StorageSellBoxWin : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_DepotItemSell.ccbi";
     static constexpr const char* kClassName = "DepotItemSellLayer";
-    static constexpr int kTouchPriority = 1;
     static constexpr float kHoldDelay = 0.6f;
 
     // Seconds the plus and the minus button have been held.
@@ -33,13 +31,8 @@ public:
     static StorageSellBoxWin* create();
     // Opens the box of the item on the parent, placed beside the cell; null when it cannot be read.
     static StorageSellBoxWin* openFor(ItemObj* item, engine::Node* cell, engine::Node* parent);
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void update(float dt) override;
 
     void setInfo(const ItemObj* item);
@@ -60,8 +53,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    void close();
-
     engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StoreItemName"
     engine::RefPtr<engine::LabelTTF> m_countLabel;    // "lab_BuyNumber"
     engine::RefPtr<engine::LabelTTF> m_money;         // "lab_MoneyCount"
@@ -71,8 +62,6 @@ private:
     int m_maximum = 0;
     int m_chosen = 1;
     int m_price = 0;
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class StorageSellBoxWinLoader

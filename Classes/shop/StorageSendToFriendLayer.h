@@ -1,11 +1,10 @@
 // The depot's gift page: one unit of a material to a chosen friend; opened from the depot's material tip.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,10 +17,7 @@ class Sprite;
 // over the depot; its user object is the gift's row (ItemConfig, or FashionConfig for an outfit). The
 // friends other than the built-in ones, four to a row; the send button is off until one is chosen, and
 // the page stays after a send. Main thread only.
-class StorageSendToFriendLayer : public engine::Layer,
-                                 public engine::MemberVariableAssigner,
-                                 public engine::SelectorResolver,
-                                 public engine::EditBoxDelegate {
+class StorageSendToFriendLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr int kFixedCount = 12;
 

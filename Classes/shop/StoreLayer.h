@@ -6,10 +6,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -23,10 +22,7 @@ class ConfigRecord;
 // Read from "frm_Store.ccbi" (class "StoreLayer"). Tabs Hot, Item, Clothing and Super, each with its
 // sub-menu list, and a four-column grid of goods cells rebuilt at every choice. One store lives at a time
 // (curStoreLayer). Main thread only.
-class StoreLayer : public engine::Layer,
-                   public engine::MemberVariableAssigner,
-                   public engine::SelectorResolver,
-                   public engine::NodeLoaderListener {
+class StoreLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_Store.ccbi";
     static constexpr const char* kClassName = "StoreLayer";

@@ -84,10 +84,6 @@ void StoreSendToFriendLayer::on_btn_SendToFriend(engine::Ref*, engine::ControlEv
     leave();
 }
 
-engine::SEL_MenuHandler StoreSendToFriendLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler StoreSendToFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* selectorName) {
     if (target != this) return nullptr;

@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,10 +18,7 @@ class Sprite;
 // Read from "frm_StoreSendToFriend.ccbi" (class "StoreSendToFriendLayer") as the content of the shared
 // frame; its user object is the goods row (ItemConfig or FashionConfig). The send button is off until a
 // friend is chosen. Main thread only; one gift window at a time.
-class StoreSendToFriendLayer : public engine::Layer,
-                               public engine::MemberVariableAssigner,
-                               public engine::SelectorResolver,
-                               public engine::EditBoxDelegate {
+class StoreSendToFriendLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "frm_StoreSendToFriend.ccbi";
     static constexpr const char* kClassName = "StoreSendToFriendLayer";
@@ -45,7 +41,6 @@ public:
     engine::ScrollView* getFriendArea() const { return m_friends.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -10,8 +10,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -31,12 +29,6 @@ int TipsStoreBuyItemLayer::attireBuyType(const FashionConfig& outfit, bool super
 
 TipsStoreBuyItemLayer* TipsStoreBuyItemLayer::create() { return engine::createAutoreleased<TipsStoreBuyItemLayer>(); }
 
-bool TipsStoreBuyItemLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void TipsStoreBuyItemLayer::onEnter() {
     engine::Layer::onEnter();
     scheduleUpdate();
@@ -48,29 +40,6 @@ void TipsStoreBuyItemLayer::onExit() {
     unscheduleUpdate();
     if (StoreLayer* store = StoreLayer::curStoreLayer()) store->SetScrollViewEnabled(true);
     engine::Layer::onExit();
-}
-
-void TipsStoreBuyItemLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool TipsStoreBuyItemLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void TipsStoreBuyItemLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipsStoreBuyItemLayer::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipsStoreBuyItemLayer::close() {
-    if (m_closed) return;
-    m_closed = true;
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 int TipsStoreBuyItemLayer::count() const {
@@ -128,7 +97,7 @@ void TipsStoreBuyItemLayer::update(float dt) {
 
 void TipsStoreBuyItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
     engine::Ref* row = getUserObject();
-    if (m_closed || !row) return;
+    if (isClosed() || !row) return;
     const int n = count();
     if (auto* item = dynamic_cast<ItemConfig*>(row)) {
         engine::RefPtr<engine::String> code(engine::String::create(item->code));
@@ -145,10 +114,6 @@ void TipsStoreBuyItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
         }
         close();
     }
-}
-
-engine::SEL_MenuHandler TipsStoreBuyItemLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
-    return nullptr;
 }
 
 engine::SEL_CCControlHandler TipsStoreBuyItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,

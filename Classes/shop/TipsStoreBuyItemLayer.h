@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,11 +18,10 @@ class FashionConfig;
 // Read from "tips_StoreBuyItem.ccbi" (class "TipsStoreBuyItemLayer") onto the living store; its user
 // object is the goods row. The count label's text is the only store of the count. A held count button
 // steps once a frame after 0.6 s. Touches as the item tip's. Main thread only; one open at a time.
-class TipsStoreBuyItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class TipsStoreBuyItemLayer : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_StoreBuyItem.ccbi";
     static constexpr const char* kClassName = "TipsStoreBuyItemLayer";
-    static constexpr int kTouchPriority = 1;
     static constexpr int kMaxCount = 99;
     static constexpr float kHoldDelay = 0.6f;
 
@@ -37,13 +35,8 @@ public:
     static int attireBuyType(const FashionConfig& outfit, bool superTab);
 
     static TipsStoreBuyItemLayer* create();
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void update(float dt) override;
 
     void UpdateInfo(const std::string& shownName, int moneyType, int unitPrice);
@@ -62,13 +55,11 @@ public:
     engine::ControlButton* getReduceButton() const { return m_reduce.get(); }
     engine::ControlButton* getAddButton() const { return m_add.get(); }
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     void setCount(int n);
-    void close();
 
     engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StoreItemName"
     engine::RefPtr<engine::LabelTTF> m_count;         // "lab_BuyNumber"
@@ -76,8 +67,6 @@ private:
     engine::RefPtr<engine::LabelTTF> m_total;         // "lab_MoneyCount"
     engine::RefPtr<engine::ControlButton> m_reduce;   // "btn_NumberReduce"
     engine::RefPtr<engine::ControlButton> m_add;      // "btn_NumberAdd"
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class TipsStoreBuyItemLayerLoader

@@ -7,8 +7,6 @@
 #include "data/ItemConfig.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -26,12 +24,6 @@
 
 TipsStoreItemLayer* TipsStoreItemLayer::create() { return engine::createAutoreleased<TipsStoreItemLayer>(); }
 
-bool TipsStoreItemLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void TipsStoreItemLayer::onEnter() {
     engine::Layer::onEnter();
     if (StoreLayer* store = StoreLayer::curStoreLayer()) store->SetScrollViewEnabled(false);
@@ -40,29 +32,6 @@ void TipsStoreItemLayer::onEnter() {
 void TipsStoreItemLayer::onExit() {
     if (StoreLayer* store = StoreLayer::curStoreLayer()) store->SetScrollViewEnabled(true);
     engine::Layer::onExit();
-}
-
-void TipsStoreItemLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool TipsStoreItemLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touch && !GlobalDrawing::touchInNode(this, touch->getLocation())) m_closing = true;
-    return true;
-}
-
-void TipsStoreItemLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipsStoreItemLayer::ccTouchCancelled(engine::Touch*, engine::Event*) {
-    if (m_closing) close();
-}
-
-void TipsStoreItemLayer::close() {
-    if (m_closed) return;
-    m_closed = true;
-    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
 void TipsStoreItemLayer::UpdateInfo(const std::string& shownName, const std::string& desc, int type,
@@ -83,7 +52,7 @@ void TipsStoreItemLayer::SetSexForBuy() {
 }
 
 void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
-    if (m_closed) return;
+    if (isClosed()) return;
     StoreLayer* store = StoreLayer::curStoreLayer();
     if (!store) return;
     auto* tip = dynamic_cast<TipsStoreBuyItemLayer*>(
@@ -101,7 +70,7 @@ void TipsStoreItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
 }
 
 void TipsStoreItemLayer::on_btn_GiveItem(engine::Ref*, engine::ControlEvent) {
-    if (m_closed) return;
+    if (isClosed()) return;
     StoreLayer* store = StoreLayer::curStoreLayer();
     if (!store || !store->getParent()) return;
     auto* gift = dynamic_cast<StoreSendToFriendLayer*>(

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,22 +19,16 @@ class CellStoreItemLayer;
 // "tips_StoreClothing.ccbi" ("TipsStoreClothingLayer"). Its user object is the goods row. A targeted
 // handler at priority 1 swallows every touch; one that begins outside closes the tip when it ends, so
 // nothing beneath sees it. Main thread only.
-class TipsStoreItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class TipsStoreItemLayer : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_StoreItem.ccbi";
     static constexpr const char* kClassName = "TipsStoreItemLayer";
     static constexpr const char* kClothingLayoutFile = "tips_StoreClothing.ccbi";
     static constexpr const char* kClothingClassName = "TipsStoreClothingLayer";
-    static constexpr int kTouchPriority = 1;
 
     static TipsStoreItemLayer* create();
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     void UpdateInfo(const std::string& shownName, const std::string& desc, int type, const std::string& priceText);
     // An outfit of the other sex, or one owned, cannot be bought; item rows keep the layout's state.
@@ -62,15 +55,11 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    void close();
-
     engine::RefPtr<engine::ControlButton> m_buy;  // "btn_BuyItem"
     engine::RefPtr<engine::LabelTTF> m_name;      // "lab_StoreItemName"
     engine::RefPtr<engine::Sprite> m_money;       // "img_MoneyType"
     engine::RefPtr<engine::LabelTTF> m_price;     // "lab_MoneyCount"
     engine::RefPtr<engine::LabelTTF> m_info;      // "lab_StoreItemInfo"
-    bool m_closing = false;
-    bool m_closed = false;
 };
 
 class TipsStoreItemLayerLoader

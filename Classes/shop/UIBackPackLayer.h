@@ -3,10 +3,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/RefreshItem.h"
 
 namespace engine {
@@ -17,10 +16,7 @@ class ScrollView;
 // Read from "beibao.ccbi" (class "UIBackPackLayer", a name of our choosing: nothing in the game opens the
 // window). Two cells a row, three rows to a view: props cells ("daoju.ccbi") on tab 0, material cells
 // ("cailiao.ccbi") on tabs 1 and 2. While it is on stage it is the item service's listener. Main thread only.
-class UIBackPackLayer : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public RefreshItem {
+class UIBackPackLayer : public BaseWin, public RefreshItem {
 public:
     static constexpr const char* kLayoutFile = "beibao.ccbi";
     static constexpr const char* kClassName = "UIBackPackLayer";

@@ -5,10 +5,9 @@
 
 #include "data/ItemObj.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,9 +16,7 @@ class Sprite;
 
 // Read from "beibao_maichu_tishikuang.ccbi" (class "UIBackPackSellBoxLayer") onto the club scene. Main
 // thread only.
-class UIBackPackSellBoxLayer : public engine::Layer,
-                               public engine::SelectorResolver,
-                               public engine::MemberVariableAssigner {
+class UIBackPackSellBoxLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "beibao_maichu_tishikuang.ccbi";
     static constexpr const char* kClassName = "UIBackPackSellBoxLayer";

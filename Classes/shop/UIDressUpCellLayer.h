@@ -3,10 +3,9 @@
 
 #include "data/FashionConfig.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,7 +16,7 @@ class Sprite;
 class UIDressUpLayer;
 
 // Read from "zbwuping.ccbi" (class "UIDressUpCellLayer") into the dress-up window's list. Main thread only.
-class UIDressUpCellLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIDressUpCellLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "zbwuping.ccbi";
     static constexpr const char* kClassName = "UIDressUpCellLayer";

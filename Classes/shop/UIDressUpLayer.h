@@ -6,10 +6,9 @@
 
 #include "data/FashionConfig.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/RefreshAttire.h"
 
 namespace engine {
@@ -25,10 +24,7 @@ class UIDressUpCellLayer;
 // window; the new-player guide reaches it through the hub's dress-up pointer). The own sex's outfits as
 // cells ("zbwuping.ccbi"), four a row and two rows to a view; "nplayer02"'s cell is tagged 101. Main
 // thread only.
-class UIDressUpLayer : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public RefreshAttire {
+class UIDressUpLayer : public BaseWin, public RefreshAttire {
 public:
     static constexpr const char* kLayoutFile = "huanzhuang.ccbi";
     static constexpr const char* kClassName = "UIDressUpLayer";

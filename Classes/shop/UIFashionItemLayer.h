@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/RefreshAttire.h"
 
 class FashionConfig;
@@ -22,10 +21,7 @@ class Sprite;
 // and opens the purchase box; a confirmed purchase of its outfit turns the cell owned. A cell going
 // clears the listener only while it holds this cell. Touch is on, but the cell registers no handler of
 // its own: only its buttons take taps. Main thread only.
-class UIFashionItemLayer : public engine::Layer,
-                           public engine::MemberVariableAssigner,
-                           public engine::SelectorResolver,
-                           public RefreshAttire {
+class UIFashionItemLayer : public BaseWin, public RefreshAttire {
 public:
     static constexpr const char* kLayoutFile = "mallFashion.ccbi";
     static constexpr const char* kClassName = "UIFashionItemLayer";

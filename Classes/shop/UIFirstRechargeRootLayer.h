@@ -1,17 +1,14 @@
 // The first-recharge offer; opened from the second main screen's first-recharge button, which the live road never shows.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "huodong2_chongzhi.ccbi" (class "UIFirstRechargeRootLayer"). Its one action opens the amount
 // picker inside it; an amount chosen there closes both. It swallows every touch that reaches it. Main
 // thread only.
-class UIFirstRechargeRootLayer : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner {
+class UIFirstRechargeRootLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_chongzhi.ccbi";
     static constexpr const char* kClassName = "UIFirstRechargeRootLayer";

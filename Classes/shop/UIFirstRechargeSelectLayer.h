@@ -1,18 +1,15 @@
 // The first-recharge offer's amount picker; opened inside the offer by its action button.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "huodong2_chongzhi_xuanze.ccbi" (class "UIFirstRechargeSelectLayer") into the offer. Eight
 // amounts by handler (the names are not the amounts); choosing one orders it and closes the offer with the
 // picker, while the picker's close button closes the picker only. It swallows every touch that reaches it.
 // Main thread only.
-class UIFirstRechargeSelectLayer : public engine::Layer,
-                                   public engine::SelectorResolver,
-                                   public engine::MemberVariableAssigner {
+class UIFirstRechargeSelectLayer : public BaseWin {
 public:
     static constexpr int kTouchPriority = 1;
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class Sprite;
 // is found when it is tapped: mode 0 the decoration buy bar that holds it, modes 1 and 2 the hub's current
 // mall goods page. A tap hands the owner's current button back (enabled, unflagged), takes its place
 // (disabled, flagged: a chosen category cannot be tapped again) and shows its category. Main thread only.
-class UIItemButtonNode : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIItemButtonNode : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "zhuangxiu_anniu.ccbi";
     static constexpr const char* kClassName = "UIItemButtonNode";

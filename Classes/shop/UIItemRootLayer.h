@@ -3,7 +3,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/ItemButtonOwner.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class UIShopItemCellLayer;
 // goods-page pointer) and a grid of goods cells (UIShopItemCellLayer, "shop_item_cell.ccbi"), two columns
 // with three rows in view. A derived page lists the goods of a category (createItemCell) and fills each
 // cell (fillCell); the grid below is the same on both pages. Main thread only.
-class UIItemRootLayer : public engine::Layer, public ItemButtonOwner {
+class UIItemRootLayer : public BaseWin, public ItemButtonOwner {
 public:
     static constexpr int kRowsPerStep = 3;
     static constexpr int kColumns = 2;

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class ConfigRecord;
 namespace engine {
@@ -21,7 +20,7 @@ class Sprite;
 // and the place of the tick (a node tagged 2). Goods kinds: 2 decoration (a BuildConfig), 3 outfit (a
 // FashionConfig). Modal: one targeted handler at priority 1 swallows every touch; a touch on an offered
 // option moves the tick there. OK buys with the ticked option and closes without waiting for the reply.
-class UIMallBuyLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallBuyLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "sctishi.ccbi";
     static constexpr const char* kClassName = "UIMallBuyLayer";

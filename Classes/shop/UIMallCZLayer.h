@@ -1,11 +1,10 @@
 // A newer recharge picker: three fixed amounts or a typed one, paid without an order; nothing in the game opens it.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
@@ -14,10 +13,7 @@ class Sprite;
 // Four options ("select1" .. "select4", the fourth a numeric box of at most 5 characters over its tag-5 node)
 // and a marker ("selectIcon"). Pay sends "dreskpay" with the amount alone; an amount of 0 or less sends
 // nothing. It swallows every touch that reaches it. Main thread only.
-class UIMallCZLayer : public engine::Layer,
-                      public engine::MemberVariableAssigner,
-                      public engine::SelectorResolver,
-                      public engine::EditBoxDelegate {
+class UIMallCZLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr int kEditBoxTag = 100;

@@ -3,9 +3,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/ShownRows.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ class ScrollView;
 // other kind shows an empty page. Item cells are UIMallItemLayer, outfit cells UIFashionItemLayer, 5 to
 // the right in the same grid; only the cells near the view are built, the others as they scroll in. Takes
 // no touches of its own. Main thread only.
-class UIMallDJLayer : public engine::Layer, public engine::MemberVariableAssigner {
+class UIMallDJLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng_dj.ccbi";
     static constexpr const char* kClassName = "UIMallDJLayer";

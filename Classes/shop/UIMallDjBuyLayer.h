@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class ItemConfig;
 namespace engine {
@@ -18,7 +17,7 @@ class Sprite;
 // "msgbox_BuyItem.ccbi" (class "MsgboxBuyItemLayer", tag 1002) by the hub's missing-item, stamina and
 // hire-card prompts. Modal: one targeted handler at priority 1 swallows every touch it gets. OK buys
 // and closes at once; the purchase goes on in the item logic. Main thread only.
-class UIMallDjBuyLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallDjBuyLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "djtishi.ccbi";
     static constexpr const char* kClassName = "UIMallDjBuyLayer";

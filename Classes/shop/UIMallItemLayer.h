@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class ItemConfig;
 namespace engine {
@@ -17,7 +16,7 @@ class Sprite;
 // "sprite" holds the price label (tag 1), the VIP price label (tag 2) and a control (tag 12) turned off on
 // entering. A press counts only while the pressed button shows in the scroll view; buying needs the
 // row's VIP level. Registers no touch handler. Main thread only.
-class UIMallItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallItemLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangchengdaoju.ccbi";
     static constexpr const char* kClassName = "UIMallItemLayer";

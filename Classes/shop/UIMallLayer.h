@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -18,7 +17,7 @@ class Sprite;
 // hot goods, 2 and 5 items of item type 1 and 0, 3 decorations, 4 outfits, 6 party-point goods, 7 the
 // recharge amounts. The recharge button is hidden exactly while the recharge page shows. The balances
 // follow the player every 0.3 s. Swallows every touch at priority 1. Main thread only.
-class UIMallLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng.ccbi";
     static constexpr const char* kClassName = "UIMallLayer";

@@ -1,17 +1,16 @@
 // The mall's recharge tab: eight amounts of gold to order through the channel platform; read by the mall when it shows its recharge tab.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // The mall tab's amounts by button tag 1 to 8; the eighth is 3000 here, 2000 in the older window.
 extern const int m_charge[8];
 
 // Read from "shangcheng_cz.ccbi" (class "UIMallCZLayer") as the mall's page tagged 31. The eight amount
 // buttons carry the tags 1 to 8 and share one handler; the page stays after an order. Main thread only.
-class UIMallPayLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallPayLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng_cz.ccbi";
     static constexpr const char* kClassName = "UIMallCZLayer";

@@ -6,10 +6,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ScrollView;
@@ -20,7 +19,7 @@ class ScrollView;
 // rows "giftSpring" and "giftEgypt" without the VIP test. Swallows every touch it receives, asked after
 // the controls: at the controls' own priority the page, registered after the mall's tabs and close
 // button, would take their touches and hold the player on this tab.
-class UIMallRMLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallRMLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng_rm.ccbi";
     static constexpr const char* kClassName = "UIMallRMLayer";

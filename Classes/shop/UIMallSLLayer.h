@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class ConfigRecord;
 class ItemConfig;
@@ -27,7 +26,7 @@ class Sprite;
 // the give (or ask) button be pressed. The gift and ask letters carry items (type 1) and outfits (type 0)
 // only, so for a decoration both stay off. Observes "select" and "MESSAGE_GIVE_GIFT" from construction to
 // destruction. Modal: one targeted handler at priority 1 swallows every touch. Main thread only.
-class UIMallSLLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallSLLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng_sl.ccbi";
     static constexpr const char* kClassName = "UIMallSLLayer";

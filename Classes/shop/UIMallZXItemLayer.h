@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class BuildConfig;
 namespace engine {
@@ -18,7 +17,7 @@ class Sprite;
 // sprites "money" and "lvtag" hold their labels as children tagged 1. Buy opens the purchase box, give
 // the gift picker (its button is off from entering the scene), each only while the pressed button shows
 // in the scroll view. Registers no touch handler. Main thread only.
-class UIMallZXItemLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMallZXItemLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shangchengbuild.ccbi";
     static constexpr const char* kClassName = "UIMallZXItemLayer";

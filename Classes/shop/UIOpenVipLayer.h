@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,7 +14,7 @@ class ControlButton;
 // Read from "huodong2_openvip.ccbi" (class "UIOpenVipLayer") into the activity window. A pack's button is on
 // while the own VIP level reaches it and the taken-pack list does not name it; a claim turns it off at
 // once. The tip buttons (tags 1 to 14) explain the rewards in the one tip bubble. Main thread only.
-class UIOpenVipLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIOpenVipLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "huodong2_openvip.ccbi";
     static constexpr const char* kClassName = "UIOpenVipLayer";

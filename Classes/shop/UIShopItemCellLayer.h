@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class BuildConfig;
 class ConfigRecord;
@@ -25,7 +24,7 @@ class Sprite;
 // discount, "vipIcon" VIP goods, "yongyou" an owned outfit. Buy opens the count box for an item and the
 // purchase box otherwise, both with the party-point flag; give opens the gift picker; each only while the
 // pressed button shows in the grid. Claims every touch at priority 1 without swallowing it.
-class UIShopItemCellLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIShopItemCellLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "shop_item_cell.ccbi";
     static constexpr const char* kClassName = "UIShopItemCellLayer";

@@ -13,7 +13,7 @@
 // the hub as the current goods page from construction until it is destroyed. The category column holds
 // eight buttons (mode 1); the first category shows when the page opens. Each category lists the on-sale
 // decorations of its furniture type bought with coins, in the order the configuration gives them.
-class UIShopItemRootLayer : public UIItemRootLayer, public engine::MemberVariableAssigner {
+class UIShopItemRootLayer : public UIItemRootLayer {
 public:
     static constexpr const char* kLayoutFile = "shop_item_root.ccbi";
     static constexpr const char* kClassName = "UIShopItemRootLayer";

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class Building;
 class ItemObject;
@@ -22,7 +21,7 @@ class Sprite;
 // shows in the view. Use takes the first stored piece of the code out (a covering replaces the club's; a
 // piece of furniture comes to the door), sell sells it where it lies; either way the piece leaves the
 // decoration tracker's stored list and the holder hears of it (the luxury of a used piece with it).
-class UIStorageItemIconLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIStorageItemIconLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "stroge_item_icon.ccbi";
     static constexpr const char* kClassName = "UIStorageItemIconLayer";

@@ -6,10 +6,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class UIStorageItemIconLayer;
 namespace engine {
@@ -22,7 +21,7 @@ class ScrollView;
 // two to a row with three rows in view. Using a piece books its luxury in the decoration bar and closes the
 // window; selling one counts its code down, the last piece taking its icon away and moving the later ones
 // up. Claims and swallows every touch at priority 1. Main thread only.
-class UIStorageLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIStorageLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cangku.ccbi";
     static constexpr const char* kClassName = "UIStorageLayer";

@@ -11,7 +11,7 @@
 // until it is destroyed, and loads the outfit pictures ("PersonClothing.plist"). Three categories
 // (mode 2 buttons): 0 the items of item type 1, 1 those of item type 0, 2 the outfits of both sexes, each
 // keeping only the goods whose party-point price ("card") is above 0.
-class UITamselItemRootLayer : public UIItemRootLayer, public engine::MemberVariableAssigner {
+class UITamselItemRootLayer : public UIItemRootLayer {
 public:
     static constexpr const char* kClassName = "UIShopItemRootLayer";
     static constexpr int kCategories = 3;

@@ -1,10 +1,9 @@
 // The newer VIP window: ten level buttons, the chosen level's privileges, the own level's progress; opened from the VIP packs page (the activity window's VIP tab), the second main screen and the player-info window.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shop/VipLevelChooser.h"
 
 namespace engine {
@@ -18,10 +17,7 @@ class Sprite;
 // Read from "vip.ccbi" (class "UIVipInfoLayer"). Filled on entry from the own player as it is then; the
 // level buttons choose which level's privileges the text view shows. It swallows every touch that reaches
 // it. Main thread only.
-class UIVipInfoLayer : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public VipLevelChooser {
+class UIVipInfoLayer : public BaseWin, public VipLevelChooser {
 public:
     static constexpr const char* kLayoutFile = "vip.ccbi";
     static constexpr const char* kClassName = "UIVipInfoLayer";

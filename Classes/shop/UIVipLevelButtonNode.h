@@ -1,16 +1,15 @@
 // One level button of the newer VIP window; a press shows that level's privileges.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 class VipLevelChooser;
 
 // Read from "vip_level_button.ccbi" (class "UIVipLevelButtonNode") into the VIP window's button list; its
 // control button carries the tag 1. Main thread only.
-class UIVipLevelButtonNode : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIVipLevelButtonNode : public BaseWin {
 public:
     static constexpr int kButtonTag = 1;
 

@@ -1,15 +1,14 @@
 // The older recharge window: eight amounts of gold to order through the channel platform; opened by Global::showRecharge (the main screen's recharge button, the frame's, the older VIP window's, "MsgCommand_TOCASH").
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 // Read from "frm_Recharge.ccbi" (class "RecharseLayer") onto the club. The eight amount buttons carry the
 // tags 1 to 8 and share one handler; the window stays after an order. It swallows every touch that reaches
 // it. Main thread only.
-class ViewRecharge : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewRecharge : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "frm_Recharge.ccbi";
     static constexpr const char* kClassName = "RecharseLayer";

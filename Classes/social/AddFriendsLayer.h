@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/NamedEditBoxes.h"
 
 namespace engine {
@@ -16,9 +15,7 @@ class LabelTTF;
 
 // Read from "addFriends.ccbi" (layout class "addFriends"). "nameLabel" holds the typed name between edits;
 // a copy of its layout text is the hint shown while no name is held. Modal at priority 1.
-class AddFriendsLayer : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
+class AddFriendsLayer : public BaseWin,
                         public engine::NodeLoaderListener,
                         public engine::EditBoxDelegate,
                         public NamedEditBoxes {

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -20,9 +19,7 @@ public:
     virtual void rowChosen(int rowTag, const std::string& name) = 0;
 };
 
-class CellCitySelectLayer : public engine::Layer,
-                            public engine::MemberVariableAssigner,
-                            public engine::SelectorResolver {
+class CellCitySelectLayer : public BaseWin {
 public:
     static CellCitySelectLayer* create();
 

@@ -1,10 +1,9 @@
 // One friend cell of the outfit ask-friends window; a tap makes it the window's one choice.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -15,7 +14,7 @@ class Neighbor;
 
 // Read from "cell_ClothingNeedFromFriend.ccbi" (class "CellClothingNeedFromFriendLayer"); it holds its
 // friend and finds its window among its ancestors. Main thread only.
-class CellNeedFromFriend : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class CellNeedFromFriend : public BaseWin {
 public:
     static CellNeedFromFriend* create();
 

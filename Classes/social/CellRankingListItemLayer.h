@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/RowLook.h"
 
 namespace engine {
@@ -18,9 +17,7 @@ class Sprite;
 class Rank;
 
 // Read from "cell_RankingListItem.ccbi" (layout class "CellRankingListItemLayer"); its user data is its Rank.
-class CellRankingListItemLayer : public engine::Layer,
-                                 public engine::MemberVariableAssigner,
-                                 public engine::SelectorResolver {
+class CellRankingListItemLayer : public BaseWin {
 public:
     static constexpr const char* kClassName = "CellRankingListItemLayer";
     ~CellRankingListItemLayer() override;

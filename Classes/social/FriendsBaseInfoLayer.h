@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -17,10 +16,7 @@ class Sprite;
 // Read from "jibenxinxi.ccbi" (layout class "FriendsBaseInfoLayer"); tag 996, by which the new-player
 // guide finds it. Modal: it claims every touch at priority 1. The opener, a node its opener hid, is shown
 // again when the card closes.
-class FriendsBaseInfoLayer : public engine::Layer,
-                             public engine::SelectorResolver,
-                             public engine::MemberVariableAssigner,
-                             public engine::NodeLoaderListener {
+class FriendsBaseInfoLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kTag = 996;
     static constexpr const char* kLayoutFile = "jibenxinxi.ccbi";

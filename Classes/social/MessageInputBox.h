@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/NamedEditBoxes.h"
 #include "social/Neighbor.h"
 
@@ -17,11 +16,7 @@ class Sprite;
 }  // namespace engine
 
 // Modal: it claims every touch at priority 1. Each layout names its members and handlers itself.
-class MessageInputBox : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public engine::EditBoxDelegate,
-                        public NamedEditBoxes {
+class MessageInputBox : public BaseWin, public engine::EditBoxDelegate, public NamedEditBoxes {
 public:
     // The layout's names of the box's members and handlers.
     struct Names {

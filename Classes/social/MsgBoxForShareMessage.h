@@ -4,9 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -14,10 +13,7 @@ class ControlButton;
 class LabelTTF;
 }  // namespace engine
 
-class MsgBoxForShareMessage : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner,
-                              public engine::NodeLoaderListener {
+class MsgBoxForShareMessage : public BaseWin, public engine::NodeLoaderListener {
 public:
     // Above every other handler while the box is shown: only its buttons react.
     static constexpr int kTouchPriority = INT_MIN + 1;

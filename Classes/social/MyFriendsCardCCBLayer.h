@@ -5,10 +5,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -18,9 +17,7 @@ class Sprite;
 
 // Read from "haoyouxinxi.ccbi" (layout class "MyFriendsCardCCBLayer"). Takes no touches itself. Keeps its
 // friend record alive.
-class MyFriendsCardCCBLayer : public engine::Layer,
-                              public engine::SelectorResolver,
-                              public engine::MemberVariableAssigner {
+class MyFriendsCardCCBLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "haoyouxinxi.ccbi";
     static constexpr const char* kClassName = "MyFriendsCardCCBLayer";

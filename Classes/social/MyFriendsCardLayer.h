@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
 }
 
-class MyFriendsCardLayer : public engine::Layer {
+class MyFriendsCardLayer : public BaseWin {
 public:
     // One card per Neighbor of the array, in a layer of that size; null when the grid cannot be made.
     static MyFriendsCardLayer* createWith(engine::Array* friends, const engine::Size& size);

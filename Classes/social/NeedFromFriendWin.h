@@ -1,11 +1,10 @@
 // The ask-friends window of an outfit: the outfit above a grid of friends, one of whom is asked for it; opened from the wardrobe.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "social/NeedFromFriendChooser.h"
 
 namespace engine {
@@ -20,11 +19,7 @@ class FashionConfig;
 // Read from "frm_ClothingNeedFromFriend.ccbi" (class "ClothingNeedFromFriendLayer") as a page of the shared
 // frame. The friends other than the built-in ones, four to a row; one chosen at a time, asked with a
 // letter of type 2. Main thread only.
-class NeedFromFriendWin : public engine::Layer,
-                          public engine::MemberVariableAssigner,
-                          public engine::SelectorResolver,
-                          public engine::EditBoxDelegate,
-                          public NeedFromFriendChooser {
+class NeedFromFriendWin : public BaseWin, public engine::EditBoxDelegate, public NeedFromFriendChooser {
 public:
     static constexpr const char* kCellLayoutFile = "cell_ClothingNeedFromFriend.ccbi";
     static constexpr const char* kCellClassName = "CellClothingNeedFromFriendLayer";

@@ -5,10 +5,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -19,9 +18,7 @@ class Sprite;
 
 // Read from "fujinren.ccbi" (layout class "NeighboringPopleCCBLayer"). Keeps its player alive. Takes touches
 // at priority 1 without swallowing or acting on them.
-class NeighboringPopleCCBLayer : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner {
+class NeighboringPopleCCBLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "fujinren.ccbi";
     static constexpr const char* kClassName = "NeighboringPopleCCBLayer";

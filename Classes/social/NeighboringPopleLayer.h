@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
 }
 
-class NeighboringPopleLayer : public engine::Layer {
+class NeighboringPopleLayer : public BaseWin {
 public:
     // One card per Neighbor of the array, in a layer of that size; null when the grid cannot be made.
     static NeighboringPopleLayer* createWith(engine::Array* players, const engine::Size& size);

@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/CFScrollLayerDelegate.h"
 
 namespace engine {
@@ -17,11 +16,7 @@ class NearbyScrollLayer;
 // Tag 995, on the club scene, opened by the add-friends hub. Asks for nearby players as it opens; the
 // answer ("SearchFriend_Neighboring") shows vip highest first, five cards to a row. "UI_CLOSE" and the close
 // button lead back to the hub. Modal at priority 1.
-class NeighboringSearchLayer : public engine::Layer,
-                               public engine::MemberVariableAssigner,
-                               public engine::SelectorResolver,
-                               public engine::NodeLoaderListener,
-                               public CFScrollLayerDelegate {
+class NeighboringSearchLayer : public BaseWin, public engine::NodeLoaderListener, public CFScrollLayerDelegate {
 public:
     static constexpr int kTag = 995;
     static constexpr int kIndicatorTag = 301;

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/ShownRows.h"
 #include "social/RankingChooser.h"
 
@@ -23,10 +22,7 @@ class Sprite;
 // Read from "frm_Ranking.ccbi" (layout class "RankingLayer"). Types: 0 luxury, 1 level, 3 popularity, 4 charm.
 // An answer for another type than the tab now chosen is left alone. The own place outside 1 to 1000 is drawn
 // ".1000" by the number map, whose first glyph stands for '.'.
-class RankingLayer : public engine::Layer,
-                     public engine::MemberVariableAssigner,
-                     public engine::SelectorResolver,
-                     public RankingChooser {
+class RankingLayer : public BaseWin, public RankingChooser {
 public:
     static constexpr int kHelpPage = 7;
     static constexpr int kRowsPerView = 10;

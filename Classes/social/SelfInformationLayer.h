@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/ui/EditBox.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/CellCitySelectLayer.h"
 
@@ -19,11 +18,7 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
-class SelfInformationLayer : public engine::Layer,
-                             public engine::MemberVariableAssigner,
-                             public engine::SelectorResolver,
-                             public engine::EditBoxDelegate,
-                             public CityRowChooser {
+class SelfInformationLayer : public BaseWin, public engine::EditBoxDelegate, public CityRowChooser {
 public:
     // The signature box's input modes while a list is open and otherwise (handed to the platform's dialog).
     static constexpr int kSignModeListOpen = 7;

@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,10 +19,7 @@ class NearbyScrollLayer;
 // men, vip highest first) and enables the filters; an empty or refused one brings picture and button back.
 // A shake is recognised when, from the reading after the first strong one, a 1.5 s window counts at least
 // five components above 1.5 g in all. Modal at priority 1.
-class ShakeFriendsLayer : public engine::Layer,
-                          public engine::MemberVariableAssigner,
-                          public engine::SelectorResolver,
-                          public engine::NodeLoaderListener {
+class ShakeFriendsLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kIndicatorTag = 301;
     static constexpr int kPictureTag = 302;

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -15,10 +14,7 @@ class Neighbor;
 
 // Layout class "haoyoutj". A tap hides the hub (three levels up: card, strip, hub) and opens the player
 // information card with its add-friend button; the card shows the hub again when it closes.
-class SysRecommenNode : public engine::Layer,
-                        public engine::SelectorResolver,
-                        public engine::MemberVariableAssigner,
-                        public engine::NodeLoaderListener {
+class SysRecommenNode : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "haoyou_tj.ccbi";
     static constexpr const char* kClassName = "haoyoutj";

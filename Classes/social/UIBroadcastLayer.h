@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/NamedEditBoxes.h"
 
 namespace engine {
@@ -19,11 +18,7 @@ class LabelTTF;
 
 // Read from "hint_HornWordSay.ccbi" (layout class "HintHornWorldSayLayer"), modal at priority 1. Kinds: 0 normal,
 // 1 love, 2 birthday, 4 king. The edit box hides while a notice box ("TipOnEnter" to "TipOnExit") is shown.
-class UIBroadcastLayer : public engine::Layer,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::EditBoxDelegate,
-                         public NamedEditBoxes {
+class UIBroadcastLayer : public BaseWin, public engine::EditBoxDelegate, public NamedEditBoxes {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr int kMaxLength = 40;

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
@@ -16,7 +15,7 @@ class Neighbor;
 // tag: 1 the level label, 2 the head picture, 3 the nickname, 4 the selection mark. In mode 0 (a picker
 // row) a tap shows the mark and posts "select" with the row's own tag as an engine::Integer; in mode 1
 // (a visiting row) a tap visits the friend's club. Main thread only.
-class UIFriendCellLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIFriendCellLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "friendCell.ccbi";
     static constexpr const char* kClassName = "UIFriendCellLayer";

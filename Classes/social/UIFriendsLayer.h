@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -15,10 +14,7 @@ class Sprite;
 // Tag 997, opened by its OpenUILayer. The recommended players of "Recommend_Friend_Message" become cards
 // (tag 1000 + i) on the strip "tjSprite", four to its width and further ones past its right edge. "UI_CLOSE"
 // closes it. Modal at priority 1.
-class UIFriendsLayer : public engine::Layer,
-                       public engine::MemberVariableAssigner,
-                       public engine::SelectorResolver,
-                       public engine::NodeLoaderListener {
+class UIFriendsLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kTag = 997;
     static constexpr int kIndicatorTag = 301;

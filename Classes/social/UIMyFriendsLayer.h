@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/widgets/CFScrollLayerDelegate.h"
 
 namespace engine {
@@ -18,11 +17,7 @@ class FriendsScrollLayer;
 // Tag 998. The friends (level lowest first, then vip highest first; only the vip order holds) as two cards
 // to a row in a list at "scrollNode", and "hysLabel" as "好友数:%d/%d" (friends / the own level's limit);
 // rebuilt on every "FRIENDS_LIST_REST". Modal at priority 1.
-class UIMyFriendsLayer : public engine::Layer,
-                         public engine::MemberVariableAssigner,
-                         public engine::SelectorResolver,
-                         public engine::NodeLoaderListener,
-                         public CFScrollLayerDelegate {
+class UIMyFriendsLayer : public BaseWin, public engine::NodeLoaderListener, public CFScrollLayerDelegate {
 public:
     static constexpr int kTag = 998;
     static constexpr const char* kLayoutFile = "wodehaoyou.ccbi";

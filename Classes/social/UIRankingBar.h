@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -17,7 +16,7 @@ class Rank;
 
 // Read from "rankingbar.ccbi" (layout class "rankingbar"); its tag is its 1-based row number. Children by
 // tag: 1 the position, 2 the name, 3 the value text.
-class UIRankingBar : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UIRankingBar : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "rankingbar.ccbi";
     static constexpr const char* kClassName = "rankingbar";

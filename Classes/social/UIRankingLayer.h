@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/RankingBarHolder.h"
 
 namespace engine {
@@ -22,10 +21,7 @@ class Rank;
 // Read from "ranking.ccbi" (layout class "UIRankingLayer") on the club scene; modal at priority 1. Tabs 1 to 5
 // ask for the types 0 luxury, 1 level, 2 coins, 3 popularity, 4 charm; an answer asked for another tab than
 // the one now chosen is left alone. Tags: 301 the wait indicator, 1 the figure beside "posNode".
-class UIRankingLayer : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public RankingBarHolder {
+class UIRankingLayer : public BaseWin, public RankingBarHolder {
 public:
     static constexpr const char* kLayoutFile = "ranking.ccbi";
     static constexpr const char* kClassName = "UIRankingLayer";

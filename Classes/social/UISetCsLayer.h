@@ -2,15 +2,14 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
 }
 
-class UISetCsLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class UISetCsLayer : public BaseWin {
 public:
     static UISetCsLayer* create();
 

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace engine {
@@ -22,10 +21,7 @@ class FromPicker;
 
 // Read from "set_player_info.ccbi" (layout class "UISetPlayerInfoLayer"). The phone and introduction boxes
 // lie over their labels, which hold the texts between edits; saving sends the labels' texts.
-class UISetPlayerInfoLayer : public engine::Layer,
-                             public engine::SelectorResolver,
-                             public engine::MemberVariableAssigner,
-                             public engine::EditBoxDelegate {
+class UISetPlayerInfoLayer : public BaseWin, public engine::EditBoxDelegate {
 public:
     static constexpr int kPhoneLength = 11;
     static constexpr int kIntroLength = 40;

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,10 +15,7 @@ class UISetPlayerInfoLayer;
 // Read from "set_player_info_root.ccbi" (layout class "UISetPlayerInfoRootLayer"). Either tab shows the
 // profile page "set_player_info.ccbi" inside the frame; the pressed tab stays disabled until the other is
 // pressed. The frame created last is current() while it lives.
-class UISetPlayerInfoRootLayer : public engine::Layer,
-                                 public engine::SelectorResolver,
-                                 public engine::MemberVariableAssigner,
-                                 public engine::NodeLoaderListener {
+class UISetPlayerInfoRootLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "set_player_info_root.ccbi";
     static constexpr const char* kClassName = "UISetPlayerInfoRootLayer";

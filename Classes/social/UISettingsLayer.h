@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -19,7 +18,7 @@ void setSwitch(engine::Sprite* sprite, bool on);
 // Acts on a touched switch: a stored one flips and is stored at once; the slider (3) moves its knob to x.
 void setSwitchState(engine::Sprite* sprite, const engine::Point& touch, int tag);
 
-class UISettingsLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UISettingsLayer : public BaseWin {
 public:
     UISettingsLayer();
     ~UISettingsLayer() override;

@@ -1,10 +1,9 @@
 // The visiting overlay over a friend's club; opened by the club scene whenever a friend's club is shown.
 #pragma once
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -15,7 +14,7 @@ class PagedScrollLayer;
 // Read from "frm_FriendVisitHome.ccbi" under "FriendVisitHomeLayer"; tag 911. The visited player's card,
 // the four buttons (home, drop garbage, break a decoration, like) and a paged strip of the player's
 // friends, seven heads to a page, each of which visits that friend.
-class ViewFriendHome : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewFriendHome : public BaseWin {
 public:
     static constexpr int kTag = 911;
     static constexpr int kHeadsPerPage = 7;

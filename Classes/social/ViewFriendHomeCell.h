@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ class Sprite;
 }  // namespace engine
 
 // Read from "cell_FriendHomeHead.ccbi" (layout class "CellFriendHomeHeadLayer"). Holds the friend it shows.
-class ViewFriendHomeCell : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class ViewFriendHomeCell : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_FriendHomeHead.ccbi";
     static constexpr const char* kClassName = "CellFriendHomeHeadLayer";

@@ -3,15 +3,14 @@
 
 #include <string>
 
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Sprite;
 }
 
-class ViewPhoto : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class ViewPhoto : public BaseWin {
 public:
     static constexpr int kSlots = 8;
     // Children of a slot node.

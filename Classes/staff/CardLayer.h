@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,7 +16,7 @@ class StarCard;
 // Read from "StarCard_mCard.ccbi" (layout class "CardLayer") into the strip of StarCardMain. A tap on the
 // card goes to that window unless it ends a drag of the strip. Targeted at priority 1, it claims every
 // touch it is offered without swallowing it.
-class CardLayer : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class CardLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "StarCard_mCard.ccbi";
     static constexpr const char* kClassName = "CardLayer";

@@ -3,6 +3,4 @@
 
 CardTips* CardTips::create() { return engine::createAutoreleased<CardTips>(); }
 
-void CardTips::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
-
 bool CardTips::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }

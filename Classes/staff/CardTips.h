@@ -2,15 +2,12 @@
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
-#include "shell/hub/TemplateWin.h"
+#include "shell/boxes/TipWin.h"
 
-// Binds no member and no handler; one targeted handler at priority 1 claims and swallows every touch.
-class CardTips : public TemplateWin {
+// Binds no member and no handler; modal as every tip, but it claims every touch and no touch closes it.
+class CardTips : public TipWin {
 public:
-    static constexpr int kTouchPriority = 1;
-
     static CardTips* create();
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };
 

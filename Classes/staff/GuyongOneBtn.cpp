@@ -14,10 +14,6 @@ GuyongOneBtn* GuyongOneBtn::create() { return engine::createAutoreleased<GuyongO
 
 GuyongOneBtn::~GuyongOneBtn() = default;
 
-engine::SEL_MenuHandler GuyongOneBtn::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler GuyongOneBtn::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"onAnfu", cccontrol_selector(GuyongOneBtn::onAnfu)},

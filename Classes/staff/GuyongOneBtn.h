@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 namespace engine {
@@ -16,10 +15,7 @@ class ControlButton;
 // (RoleControllLayer::addHdBtn), which the controller removes again (closeHdBtn).
 // Soothing and punishing hide its panel (tag 444), switch its buttons off and open the gesture popup as
 // its child; dismissing asks first and then sends "fire" for the popup's post.
-class GuyongOneBtn : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public engine::NodeLoaderListener {
+class GuyongOneBtn : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "guyong_777.ccbi";
     static constexpr const char* kClassName = "GuyongOneBtn";
@@ -30,7 +26,6 @@ public:
     static GuyongOneBtn* create();
     ~GuyongOneBtn() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

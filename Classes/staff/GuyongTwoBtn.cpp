@@ -25,10 +25,6 @@ const GuyongTwoBtn::Gesture GuyongTwoBtn::kGestures[8] = {
 
 GuyongTwoBtn* GuyongTwoBtn::create() { return engine::createAutoreleased<GuyongTwoBtn>(); }
 
-engine::SEL_MenuHandler GuyongTwoBtn::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler GuyongTwoBtn::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
                                                         {{"onXC", cccontrol_selector(GuyongTwoBtn::onXC)},

@@ -2,19 +2,15 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
 // Read from "guyong_999.ccbi" (layout class "GuyongJL", soothing) or "guyong_888.ccbi" ("GuyongCF",
 // punishing); each layout holds its own four of the eight gestures. A gesture goes to the friend as
 // "pushMsg" and the popup removes itself; the slap and the kiss need a card first.
-class GuyongTwoBtn : public engine::Layer,
-                     public engine::SelectorResolver,
-                     public engine::MemberVariableAssigner,
-                     public engine::NodeLoaderListener {
+class GuyongTwoBtn : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kSootheFile = "guyong_999.ccbi";
     static constexpr const char* kSootheClass = "GuyongJL";
@@ -34,7 +30,6 @@ public:
 
     static GuyongTwoBtn* create();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 #include "staff/StaffNotifications.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ class CardLayer;
 // tip over the game scene and freezes the strip until "STARCARD_TIP_CLOSE"; "STARCARD_UPGRADE" redraws
 // the card of the tip. A draw button (tag 101 free, any other paid) closes the window and opens the
 // older five-card draw. Modal: one targeted handler at priority 1 claims every touch.
-class StarCardMain : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class StarCardMain : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "StarCard_Main.ccbi";
     static constexpr const char* kClassName = "StarCardMain";

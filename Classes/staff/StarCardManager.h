@@ -5,8 +5,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,7 +19,7 @@ class CardSprite;
 // ("STARCARD_DRAW") turns the picked card to the first drawn item and, a second later, the others one
 // by one every 0.1 s. A draw that brings no result (StarCardLogic::kDrawFailed) lets the player pick
 // again. Modal: one targeted handler at priority 1 claims every touch.
-class StarCardManager : public engine::Layer {
+class StarCardManager : public BaseWin {
 public:
     static constexpr int kCardCount = 5;
     static constexpr int kTextTag = 9;

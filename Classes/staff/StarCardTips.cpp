@@ -122,11 +122,9 @@ StarCardTips::~StarCardTips() { engine::NotificationCenter::getInstance()->remov
 StarCardTips* StarCardTips::create() { return engine::createAutoreleased<StarCardTips>(); }
 
 void StarCardTips::onEnter() {
-    TemplateWin::onEnter();
+    TipWin::onEnter();
     CreateBlackLayer();
 }
-
-void StarCardTips::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 bool StarCardTips::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
@@ -332,11 +330,13 @@ void StarCardTips::setCardAttribute() {
 // ---- buttons and confirmations ----
 
 void StarCardTips::btn_btn_Close(engine::Ref*, engine::ControlEvent) {
+    close();  // may release this; nothing of it is touched after
+}
+
+void StarCardTips::closing() {
     if (m_dim) m_dim->removeFromParentAndCleanup(true);
     // The older collection window freezes its strip while a tip is open.
     engine::NotificationCenter::getInstance()->postNotification(StaffNotifications::kStarcardTipClose, nullptr);
-    // May release this; nothing of it is touched after.
-    removeFromParentAndCleanup(true);
 }
 
 void StarCardTips::on_btn_LevelUp(engine::Ref*, engine::ControlEvent) {

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/TemplateWin.h"
+#include "shell/boxes/TipWin.h"
 
 namespace engine {
 class Array;
@@ -26,11 +26,10 @@ class StarCard;
 // star-card window hears the outcome from the logic's notifications. Modal: one targeted handler at
 // priority 1 claims every touch, and a tap ending outside the background closes the tip once it shows
 // a card.
-class StarCardTips : public TemplateWin {
+class StarCardTips : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_StarCard.ccbi";
     static constexpr const char* kClassName = "TipsStarCardLayer";
-    static constexpr int kTouchPriority = 1;
     static constexpr const char* kLevelUpOk = "msgcommand_starcard_levelup_callback";
     static constexpr const char* kTypeUpOk = "msgcommand_starcard_typeup_callback";
     static constexpr const char* kCoinsTypeUpOk = "msgcommand_starcard_coinstypeup_callback";
@@ -42,7 +41,6 @@ public:
     static StarCardTips* create();
 
     void onEnter() override;  // lays the dim layer under the tip
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
@@ -55,7 +53,7 @@ public:
     // Shows page 1, 2 or 3, then the attribute table.
     void setType(int page);
 
-    // Removes the dim layer and the tip. May release this.
+    // Closes the tip. May release this.
     void btn_btn_Close(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_LevelUp(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_LevelupOK(engine::Ref* sender, engine::ControlEvent event);
@@ -88,6 +86,10 @@ public:
     engine::ControlButton* getTypeUpOkButton() const { return m_typeUpOk.get(); }
     engine::ControlButton* getCoinsTypeUpOkButton() const { return m_coinsTypeUpOk.get(); }
     engine::Sprite* getBackground() const { return m_background.get(); }
+
+protected:
+    // Removes the dim layer and tells the collection window the tip goes.
+    void closing() override;
 
 private:
     void setCardBaseInfo();

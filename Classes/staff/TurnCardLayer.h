@@ -3,7 +3,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
 class StarCardTurnOverEffect;
 class TurnCard;
@@ -13,7 +13,7 @@ class TurnCard;
 // it to the first drawn item and the listed cards to the rest, then the draw window's result layout
 // comes up over them and "UpdataPlayerCard" is posted. "ExtractAgain" turns every card down again.
 // Targeted at priority 1, it claims every touch it is offered without swallowing it.
-class TurnCardLayer : public engine::Layer {
+class TurnCardLayer : public BaseWin {
 public:
     static constexpr int kCardCount = 5;
     static constexpr int kTouchPriority = 1;

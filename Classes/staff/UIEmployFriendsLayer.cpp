@@ -91,10 +91,6 @@ void UIEmployFriendsLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
     engine::log(engine::LogLevel::Info, "employ picker: touch ended");
 }
 
-engine::SEL_MenuHandler UIEmployFriendsLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler UIEmployFriendsLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                  const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(

@@ -3,10 +3,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/input/Touch.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -20,9 +19,7 @@ class Neighbor;
 // window. "friendsLayer" holds eight cells tagged 1 to 8, each with child 1 level label, 2 head sprite,
 // 3 name label, 4 selection mark. Closing or hiring posts "EMPLOY_FRIEND_CANCEL", which shows the staff
 // window again. Swallows touches at priority 1.
-class UIEmployFriendsLayer : public engine::Layer,
-                             public engine::MemberVariableAssigner,
-                             public engine::SelectorResolver {
+class UIEmployFriendsLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "guyong_two.ccbi";
     static constexpr const char* kClassName = "UIEmployFriendsLayer";
@@ -49,7 +46,6 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

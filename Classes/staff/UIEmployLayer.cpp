@@ -98,10 +98,6 @@ void UIEmployLayer::registerWithTouchDispatcher() {
 // Modal: every touch is claimed (the picker, registered later at the same priority, is asked first).
 bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::SEL_MenuHandler UIEmployLayer::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
-}
-
 engine::SEL_CCControlHandler UIEmployLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName,

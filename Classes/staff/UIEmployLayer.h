@@ -6,10 +6,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/input/Touch.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +21,7 @@ class EmployItem;
 // the built-in assistants; a post held by a star card shows the star and cannot be dismissed here. An
 // empty post's hire button opens the friend picker ("guyong_two.ccbi") and hides this window until the
 // picker posts "EMPLOY_FRIEND_CANCEL". Swallows touches at priority 1.
-class UIEmployLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIEmployLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "guyong_one.ccbi";
     static constexpr const char* kClassName = "UIEmployLayer";
@@ -44,7 +43,6 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 

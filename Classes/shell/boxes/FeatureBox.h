@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/input/TouchDispatcher.h"
+#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class LabelTTF;
 class Sprite;
 }  // namespace engine
 
-class FeatureBox : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class FeatureBox : public BaseWin {
 public:
     // More urgent than every other handler of the game, the general boxes (-1) included.
     static constexpr int kBoxPriority = engine::kTouchPriorityTopmost + 1;  // -2147483646

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -19,7 +18,7 @@ class Sprite;
 // after itself at the same priority, so they are asked first. An answer posts the chosen name (an
 // empty one posts nothing) with its object and removes the box; a box answers at most once, and the
 // objects it was given stay alive until the box is destroyed.
-class MsgBoxWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class MsgBoxWin : public BaseWin {
 public:
     static constexpr int kTouchPriority = -1;
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "engine/scene/Layer.h"
+#include "shell/hub/BaseWin.h"
 
-class TextNoticeLayer : public engine::Layer {
+class TextNoticeLayer : public BaseWin {
 public:
     static constexpr float kShowTime = 5.0f;
 

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class ControlButton;
@@ -21,7 +20,7 @@ class CommonMessage;
 // chosen name with its object (an empty name posts nothing) and removes the box; it answers at most
 // once and keeps the objects alive until it is destroyed. The current box is the hub's
 // messageBoxLayer from its construction to its destruction.
-class UIMessageBoxLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIMessageBoxLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "msgbox_NewOKCancel.ccbi";
     static constexpr const char* kClassName = "UIMessageBoxLayer";

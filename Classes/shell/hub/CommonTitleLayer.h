@@ -1,16 +1,15 @@
 // The plain title bar over the older shop; opened from the second main screen's shop button, off the live road.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
 }
 
-class CommonTitleLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class CommonTitleLayer : public BaseWin {
 public:
     static CommonTitleLayer* create();
     bool init() override;

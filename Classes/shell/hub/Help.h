@@ -1,17 +1,16 @@
 // The help pages: a title and the page's paragraphs in a scroll view; opened from the shared frame's help button.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class LabelTTF;
 class ScrollView;
 }  // namespace engine
 
-class Help : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
+class Help : public BaseWin {
 public:
     static constexpr const char* kPagesFile = "help.plist";
 

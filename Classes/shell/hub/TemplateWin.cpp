@@ -1,9 +1,6 @@
 // Newer window base.
 #include "shell/hub/TemplateWin.h"
 
-#include "engine/scene/Director.h"
-#include "engine/input/TouchDispatcher.h"
-
 TemplateWin* TemplateWin::create() { return engine::createAutoreleased<TemplateWin>(); }
 
 bool TemplateWin::init() {
@@ -13,9 +10,3 @@ bool TemplateWin::init() {
 }
 
 bool TemplateWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
-void TemplateWin::registerAsModal(int priority) { registerTargeted(priority, true); }
-
-void TemplateWin::registerTargeted(int priority, bool swallows) {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority, swallows);
-}

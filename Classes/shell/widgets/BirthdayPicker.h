@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "shell/hub/BaseWin.h"
 
 class CityPickerLayer;
 
@@ -19,10 +18,7 @@ protected:
     ~BirthdayPickerOwner() = default;
 };
 
-class BirthdayPicker : public engine::Layer,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner,
-                       public engine::NodeLoaderListener {
+class BirthdayPicker : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kFrameTag = 101;
     static constexpr int kBarTag = 102;

@@ -1,17 +1,13 @@
 // The home-town window "frompickerfull.ccbi" (province and city); opened from the older role info form, off the road.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Sprite.h"
+#include "shell/hub/BaseWin.h"
 
 class CityPickerLayer;
 
-class FromPicker : public engine::Layer,
-                   public engine::SelectorResolver,
-                   public engine::MemberVariableAssigner,
-                   public engine::NodeLoaderListener {
+class FromPicker : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kProvinceTag = 301;
     static constexpr int kCityTag = 302;

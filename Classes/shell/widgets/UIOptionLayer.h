@@ -2,14 +2,13 @@
 // Four tabs (settings, help, about, customer service) over one page at a time, and the platform's account centre.
 #pragma once
 
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/Layer.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/hub/BaseWin.h"
 
-class UIOptionLayer : public engine::Layer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+class UIOptionLayer : public BaseWin {
 public:
     enum Page { kSettingsPage = 0, kHelpPage = 1, kAboutPage = 2, kServicePage = 3 };
 

@@ -1,0 +1,11 @@
+// Every window's base.
+#include "shell/hub/BaseWin.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+
+void BaseWin::registerAsModal(int priority) { registerTargeted(priority, true); }
+
+void BaseWin::registerTargeted(int priority, bool swallows) {
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority, swallows);
+}
