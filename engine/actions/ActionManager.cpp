@@ -246,7 +246,9 @@ void ActionManager::update(float dt) {
             Slot& slot = m_order[t].actions[i];
             Action* action = slot.action;
             if (!action) continue;
-            // Most steps end nothing and are done from the record, calling no action at all.
+            // Most steps end nothing and are done from the record, calling no action at all (only the
+            // target's setters; a removal they make releases the action at once, as nothing of it or of
+            // the slot is touched after).
             if (slot.inPlace.kept() && slot.inPlace.step(dt)) continue;
             slot.inPlace.release(action);
             // No reference is taken per step: while it is the stepping action, a removal (by its own

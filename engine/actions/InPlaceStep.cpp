@@ -79,7 +79,7 @@ bool InPlaceStep::captureTween(ActionInterval* tween, ActionManager* keeper, con
         auto* rotate = static_cast<RotateTo*>(leaf);
         m_leaf = Leaf::Rotate;
         m_from[0] = rotate->m_start, m_by[0] = rotate->m_delta;
-    } else if (is<RotateBy>(leaf)) {
+    } else if (is<RotateBy>(leaf)) {  // a class of its own, with the same fields
         auto* rotate = static_cast<RotateBy*>(leaf);
         m_leaf = Leaf::Rotate;
         m_from[0] = rotate->m_start, m_by[0] = rotate->m_delta;
@@ -132,12 +132,8 @@ bool InPlaceStep::capture(Action* top, ActionManager* keeper) {
         if (!(m_childDuration > 0)) return false;
         m_begin = sequence->m_begin;
         m_end = sequence->m_end;
-        if (!captureTween(child, keeper, top)) {
-            m_leaf = Leaf::None;
-            return false;
-        }
+        if (!captureTween(child, keeper, top)) return false;
     } else if (!captureTween(stepped, keeper, top)) {
-        m_leaf = Leaf::None;
         return false;
     }
     m_elapsed = stepped->m_elapsed;
@@ -196,10 +192,14 @@ void InPlaceStep::apply(float t) const {
         case Leaf::None:
         case Leaf::Idle: break;
         case Leaf::Move: m_target->setPosition(Point(m_from[0], m_from[1]) + Point(m_by[0], m_by[1]) * t); break;
-        case Leaf::Scale:
-            m_target->setScaleX(m_from[0] + m_by[0] * t);
-            m_target->setScaleY(m_from[1] + m_by[1] * t);
+        case Leaf::Scale: {
+            // Both read before the first call: a node's setter may start actions and move this record.
+            Node* target = m_target;
+            const float y = m_from[1] + m_by[1] * t;
+            target->setScaleX(m_from[0] + m_by[0] * t);
+            target->setScaleY(y);
             break;
+        }
         case Leaf::Rotate: m_target->setRotation(m_from[0] + m_by[0] * t); break;
         case Leaf::Fade: m_target->setOpacity(byteAt(m_from[0] + m_by[0] * t)); break;
     }
