@@ -77,7 +77,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_targets.emplace(target, at);
     }
     Element& e = m_order[at];
-    if (e.actions.find(action)) return;
+    // An action running on this target was started on it; only then is the list searched, so a target
+    // given thousands of fresh actions is not walked once per action.
+    if (action->getOriginalTarget() == target && e.actions.find(action)) return;
     action->retain();
     e.actions.push_back(action);
     action->startWithTarget(target);
