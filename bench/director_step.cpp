@@ -2,8 +2,8 @@
 // beside a bare loop stepping the same actions. A frame walks the action list only: the node tree is
 // never walked by a step (there is no drawing), so its nodes cost nothing but the actions' targets.
 // The limit printed beside them is a flat loop of the same tweens over plain records.
-// Also the teardown of the scene with 10,000 and 100,000 running actions (the director's reset) beside
-// building the same scene and starting the same actions.
+// Also the teardown of the scene with 10,000, 100,000 and 1,000,000 running actions (the director's reset)
+// beside building the same scene and starting the same actions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -204,8 +204,8 @@ void BM_TeardownSceneWithActions(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CreateSceneWithActions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeardownSceneWithActions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSceneWithActions)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownSceneWithActions)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectorStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareActionLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlatTweenLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

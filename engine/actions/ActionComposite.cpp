@@ -114,6 +114,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
+    leaveKeeper();
     const double now = timeAt(t, m_duration);
     const unsigned int starts = startCount();
     while (m_child) {
@@ -336,6 +337,7 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
+    leaveKeeper();
     m_firstTick = false;
     m_elapsed += dt;
     const unsigned int starts = startCount();

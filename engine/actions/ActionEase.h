@@ -28,6 +28,7 @@ float bounceInOut(float t);
 // null for a null inner action, reverse() null when the inner action has no reverse.
 class ActionEase : public ActionInterval {
 public:
+    friend class InPlaceStep;
     ~ActionEase() override;
     bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
@@ -44,9 +45,13 @@ protected:
 
 class EaseRateAction : public ActionEase {
 public:
+    friend class InPlaceStep;
     bool init(ActionInterval* inner, float rate);
     float getRate() const { return m_rate; }
-    void setRate(float rate) { m_rate = rate; }
+    void setRate(float rate) {
+        leaveKeeper();
+        m_rate = rate;
+    }
 
 protected:
     float m_rate = 2;
@@ -102,10 +107,14 @@ public:
 
 class EaseElastic : public ActionEase {
 public:
+    friend class InPlaceStep;
     static constexpr float kDefaultPeriod = 0.3f;
     bool init(ActionInterval* inner, float period);
     float getPeriod() const { return m_period; }
-    void setPeriod(float period) { m_period = period; }
+    void setPeriod(float period) {
+        leaveKeeper();
+        m_period = period;
+    }
 
 protected:
     float m_period = kDefaultPeriod;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/InPlaceStep.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressTarget.h"
@@ -17,13 +18,11 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
 unsigned char lerpByte(unsigned char from, unsigned char to, float t) {
-    float v = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
-    return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+    return byteAt(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t);
 }
 
 unsigned char addByte(unsigned char from, short delta, float t) {
-    float v = static_cast<float>(from) + static_cast<float>(delta) * t;
-    return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+    return byteAt(static_cast<float>(from) + static_cast<float>(delta) * t);
 }
 
 }  // namespace
@@ -31,15 +30,24 @@ unsigned char addByte(unsigned char from, short delta, float t) {
 // ---- ActionInterval
 
 bool ActionInterval::initWithDuration(float duration) {
+    leaveKeeper();
     m_duration = std::max(0.0f, duration);
     m_elapsed = 0;
     m_firstTick = true;
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
+bool ActionInterval::isDone() const {
+    refreshFromKeeper();
+    return m_elapsed + kTimeEpsilon >= m_duration;
+}
+
+void ActionInterval::refreshKept() const { m_keeper->refreshKept(m_keptIn); }
+
+void ActionInterval::leaveKept() { m_keeper->releaseKept(m_keptIn); }
 
 void ActionInterval::startWithTarget(Node* target) {
+    leaveKeeper();
     FiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
     m_firstTick = true;
@@ -55,7 +63,13 @@ float ActionInterval::progress() const {
     return static_cast<float>(std::max(0.0, m_elapsed / m_duration));
 }
 
+void ActionInterval::stop() {
+    leaveKeeper();
+    FiniteTimeAction::stop();
+}
+
 void ActionInterval::step(float dt) {
+    leaveKeeper();
     m_firstTick = false;
     m_elapsed += dt;
     update(progress());

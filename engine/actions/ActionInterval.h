@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ActionManager;
 class Array;
 
 namespace detail {
@@ -45,11 +46,18 @@ public:
     bool initWithDuration(float duration);
     bool init(float duration) { return initWithDuration(duration); }
 
-    float getElapsed() const { return static_cast<float>(m_elapsed); }
+    float getElapsed() const {
+        refreshFromKeeper();
+        return static_cast<float>(m_elapsed);
+    }
     // True until the first step after startWithTarget has run.
-    bool isFirstTick() const { return m_firstTick; }
+    bool isFirstTick() const {
+        refreshFromKeeper();
+        return m_firstTick;
+    }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
+    void stop() override;
     void step(float dt) override;
 
     ActionInterval* clone() const override = 0;
@@ -65,14 +73,32 @@ protected:
     // manager; a combinator then leaves the rest of the step alone.
     bool interrupted(unsigned int startsBefore) const;
 
+    // While the action manager steps this action from its own record (InPlaceStep), the elapsed time
+    // and first tick are read from there; a restart, a stop or a new parameter makes it let go first.
+    void refreshFromKeeper() const {
+        if (m_keeper) refreshKept();
+    }
+    void leaveKeeper() {
+        if (m_keeper) leaveKept();
+    }
+
     double m_elapsed = 0;  // summed in double so many small frames add up to the duration
     bool m_firstTick = true;
     unsigned int m_starts = 0;
+
+private:
+    friend class InPlaceStep;
+    void refreshKept() const;
+    void leaveKept();
+
+    ActionManager* m_keeper = nullptr;  // the manager whose record steps this action
+    const Action* m_keptIn = nullptr;   // the action it runs, of which this is a part
 };
 
 // Moves the target by a delta from wherever it is when the action starts.
 class MoveBy : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static MoveBy* create(float duration, const Point& delta);
     bool init(float duration, const Point& delta);
     void startWithTarget(Node* target) override;
@@ -128,6 +154,7 @@ private:
 
 class ScaleTo : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool init(float duration, float scaleX, float scaleY);
@@ -155,6 +182,7 @@ public:
 // Turns the short way round to an absolute angle in degrees.
 class RotateTo : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static RotateTo* create(float duration, float degrees);
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -169,6 +197,7 @@ private:
 
 class RotateBy : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static RotateBy* create(float duration, float degrees);
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -184,6 +213,7 @@ private:
 // Opacity from its value at start to a goal.
 class FadeTo : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static FadeTo* create(float duration, unsigned char opacity);
     bool init(float duration, unsigned char opacity);
     void startWithTarget(Node* target) override;
@@ -316,6 +346,7 @@ private:
 // (eased progress that swings back only moves within the current child).
 class Sequence : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
     // Null when a child is null.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -401,6 +432,7 @@ private:
 // Restarts its action every time it ends, carrying the excess time into the next loop. Never done.
 class RepeatForever : public ActionInterval {
 public:
+    friend class InPlaceStep;
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;
     bool init(ActionInterval* action);

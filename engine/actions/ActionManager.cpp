@@ -23,7 +23,7 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::Slots::grow() {
     const std::uint32_t capacity = m_capacity * 2;
-    auto* data = new Action*[capacity];
+    auto* data = new Slot[capacity];
     std::copy(m_data, m_data + m_size, data);
     freeHeap();
     m_data = data;
@@ -45,7 +45,14 @@ void ActionManager::Slots::take(Slots& other) {
 }
 
 void ActionManager::Slots::eraseRemoved() {
-    m_size = static_cast<std::uint32_t>(std::remove(begin(), end(), nullptr) - begin());
+    m_size =
+        static_cast<std::uint32_t>(std::remove_if(begin(), end(), [](const Slot& s) { return !s.action; }) - begin());
+}
+
+ActionManager::Slot* ActionManager::Slots::find(const Action* action) {
+    for (Slot& s : *this)
+        if (s.action == action) return &s;
+    return nullptr;
 }
 
 std::size_t ActionManager::positionOf(const Node* target) const {
@@ -70,16 +77,21 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_targets.emplace(target, at);
     }
     Element& e = m_order[at];
-    if (std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end()) return;
+    // An action running on this target was started on it; only then is the list searched, so a target
+    // given thousands of fresh actions is not walked once per action.
+    if (action->getOriginalTarget() == target && e.actions.find(action)) return;
     action->retain();
     e.actions.push_back(action);
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(Element& element, std::size_t index) {
-    Action* action = element.actions[index];
-    element.actions[index] = nullptr;
+    Slot& slot = element.actions[index];
+    Action* action = slot.action;
     if (!action) return;
+    // The action leaves with its current values, and runs itself if it is run again.
+    slot.inPlace.release(action);
+    slot.action = nullptr;
     m_removed = true;
     if (action == m_stepping) {
         // Removed during its own step: the step lets go of it once the action has returned.
@@ -131,9 +143,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    auto holds = [action](const Element& e) {
-        return std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end();
-    };
+    auto holds = [action](Element& e) { return e.actions.find(action) != nullptr; };
     std::size_t at = action->getOriginalTarget() ? positionOf(action->getOriginalTarget()) : kNone;
     if (at == kNone || !holds(m_order[at])) {
         at = kNone;
@@ -146,8 +156,7 @@ void ActionManager::removeAction(Action* action) {
     if (at == kNone) return;
     Element& owner = m_order[at];
     ++m_walking;
-    removeAt(owner, static_cast<std::size_t>(std::find(owner.actions.begin(), owner.actions.end(), action) -
-                                             owner.actions.begin()));
+    removeAt(owner, static_cast<std::size_t>(owner.actions.find(action) - owner.actions.begin()));
     --m_walking;
     if (!m_updating) settle(at);
 }
@@ -158,7 +167,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     Element& e = m_order[at];
     ++m_walking;
     for (std::size_t i = 0; i < e.actions.size(); ++i) {
-        if (e.actions[i] && e.actions[i]->getTag() == tag) {
+        if (e.actions[i].action && e.actions[i].action->getTag() == tag) {
             removeAt(e, i);
             break;
         }
@@ -170,15 +179,16 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Element* e = find(target);
     if (!e) return nullptr;
-    for (Action* a : e->actions)
-        if (a && a->getTag() == tag) return a;
+    for (const Slot& s : e->actions)
+        if (s.action && s.action->getTag() == tag) return s.action;
     return nullptr;
 }
 
 unsigned int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     const Element* e = find(target);
     if (!e) return 0;
-    return static_cast<unsigned int>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    return static_cast<unsigned int>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return s.action; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -208,6 +218,23 @@ void ActionManager::compact() {
     for (Node* t : released) t->release();
 }
 
+ActionManager::Slot* ActionManager::slotOf(const Action* action) {
+    if (const std::size_t at = action->getOriginalTarget() ? positionOf(action->getOriginalTarget()) : kNone;
+        at != kNone)
+        if (Slot* slot = m_order[at].actions.find(action)) return slot;
+    for (Element& e : m_order)
+        if (Slot* slot = e.target ? e.actions.find(action) : nullptr) return slot;
+    return nullptr;
+}
+
+void ActionManager::refreshKept(const Action* action) {
+    if (Slot* slot = slotOf(action)) slot->inPlace.refresh(slot->action);
+}
+
+void ActionManager::releaseKept(const Action* action) {
+    if (Slot* slot = slotOf(action)) slot->inPlace.release(slot->action);
+}
+
 void ActionManager::update(float dt) {
     m_updating = true;
     // Targets first given an action during the step are appended and wait for the next step. Nothing
@@ -218,8 +245,14 @@ void ActionManager::update(float dt) {
         // Only the actions present at the start of the step run in it.
         const std::size_t count = m_order[t].actions.size();
         for (std::size_t i = 0; i < count && !m_order[t].paused; ++i) {
-            Action* action = m_order[t].actions[i];
+            Slot& slot = m_order[t].actions[i];
+            Action* action = slot.action;
             if (!action) continue;
+            // Most steps end nothing and are done from the record, calling no action at all (only the
+            // target's setters; a removal they make releases the action at once, as nothing of it or of
+            // the slot is touched after).
+            if (slot.inPlace.kept() && slot.inPlace.step(dt)) continue;
+            slot.inPlace.release(action);
             // No reference is taken per step: while it is the stepping action, a removal (by its own
             // callbacks or its target's cleanup) only empties its slot and leaves the release to here.
             m_stepping = action;
@@ -233,6 +266,8 @@ void ActionManager::update(float dt) {
             if (m_steppingCancelled) {
                 m_steppingCancelled = false;
                 action->release();  // may destroy the action; nothing of it is touched after
+            } else if (Slot& after = m_order[t].actions[i]; after.action == action) {
+                after.inPlace.capture(action, this);
             }
         }
     }

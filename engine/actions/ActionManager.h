@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/InPlaceStep.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ActionRunner.h"
 
@@ -40,7 +41,18 @@ public:
     // cleaned up, or it was stopped by one of its callbacks); combinators then run nothing more of it.
     bool isSteppingActionCancelled() const override { return m_steppingCancelled; }
 
+    // For the objects of an action this manager steps from its record (see InPlaceStep): writes the
+    // record's values back into them, or also lets go of them, so they run themselves from then on.
+    void refreshKept(const Action* action);
+    void releaseKept(const Action* action);
+
 private:
+    // A running action and what a step needs of it, kept in the manager's list in the order of the
+    // step, so that most steps read this and the target only.
+    struct Slot {
+        Action* action = nullptr;  // null marks a removed slot
+        InPlaceStep inPlace;
+    };
     // A target's actions: most targets run one or two, which stay inside the element, so a step reads
     // them without another allocation's cache line; more move to the heap.
     class Slots {
@@ -59,15 +71,17 @@ private:
         ~Slots() { freeHeap(); }
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        Action*& operator[](std::size_t i) { return m_data[i]; }
-        Action* operator[](std::size_t i) const { return m_data[i]; }
-        Action** begin() { return m_data; }
-        Action** end() { return m_data + m_size; }
-        Action* const* begin() const { return m_data; }
-        Action* const* end() const { return m_data + m_size; }
+        Slot& operator[](std::size_t i) { return m_data[i]; }
+        const Slot& operator[](std::size_t i) const { return m_data[i]; }
+        Slot* begin() { return m_data; }
+        Slot* end() { return m_data + m_size; }
+        const Slot* begin() const { return m_data; }
+        const Slot* end() const { return m_data + m_size; }
+        // The slot of the action, or null.
+        Slot* find(const Action* action);
         void push_back(Action* action) {
             if (m_size == m_capacity) grow();
-            m_data[m_size++] = action;
+            m_data[m_size++] = Slot{action, {}};
         }
         // Closes the removed (null) slots, keeping the order of the rest.
         void eraseRemoved();
@@ -79,21 +93,23 @@ private:
         void freeHeap() {
             if (m_data != m_inline) delete[] m_data;
         }
-        Action* m_inline[kInline] = {};
-        Action** m_data = m_inline;
+        Slot m_inline[kInline] = {};
+        Slot* m_data = m_inline;
         std::uint32_t m_size = 0;
         std::uint32_t m_capacity = kInline;
     };
     struct Element {
         Node* target = nullptr;  // null once the element was dropped (it waits for the compaction)
         bool paused = false;
-        Slots actions;           // null marks a removed slot
+        Slots actions;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     // The target's position in m_order, or kNone.
     std::size_t positionOf(const Node* target) const;
     const Element* find(const Node* target) const;
     void removeAt(Element& element, std::size_t index);
+    // The slot running the action, or null.
+    Slot* slotOf(const Action* action);
     // Outside a step: closes the element's emptied slots and, when none is left, drops the element and
     // releases its target. Costs only this target; the list itself is compacted later.
     void settle(std::size_t position);

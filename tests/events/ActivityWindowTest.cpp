@@ -156,10 +156,11 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
 
     // The seasonal claims' refresh makes the shown panel afresh.
     choose(w, 1);
-    engine::Node* spending = w->getCurrentNode();
+    // Held, so the new panel cannot be made at the old one's freed address.
+    engine::RefPtr<engine::Node> spending(w->getCurrentNode());
     engine::NotificationCenter::getInstance()->postNotification("UPDATE_ACTIVE_UI");
     ASSERT_NE(panelOf<UIGoldCostActiveLayer>(w), nullptr);
-    EXPECT_NE(w->getCurrentNode(), spending);
+    EXPECT_NE(w->getCurrentNode(), spending.get());
     EXPECT_EQ(childrenOf<UIGoldCostActiveLayer>(w).size(), 1u);
 
     // The spending panel's own close takes it off the window; the next tab still opens its panel.
