@@ -7,7 +7,7 @@
 
 #include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
-#include "data/Lang.h"
+#include "drinks/DrinkRowParts.h"
 #include "drinks/TipDrinkWin.h"
 #include "engine/core/NotificationCenter.h"
 #include "net/ReplyValues.h"
@@ -57,34 +57,22 @@ void DrinkItemWin::setDrink(Drink* drink, bool allowed) {
     setDrinkAmount();
     setDrinkState();
     // The bar takes the place of its picture and fills upward; made once, whatever drink comes later.
-    if (!m_bar && m_expandNowTime && m_expandNowTime->getParent()) {
-        m_bar = engine::ProgressTimer::create(m_expandNowTime.get());
-        m_bar->setType(engine::ProgressTimerType::Bar);
-        m_bar->setAnchorPoint(engine::Point(0, 0));
-        m_bar->setMidpoint(engine::Point(0, 0));
-        m_bar->setBarChangeRate(engine::Point(0, 1));
-        m_bar->setScale(1);
-        m_bar->setPosition(m_expandNowTime->getPosition());
-        m_expandNowTime->getParent()->addChild(m_bar.get());
-        m_expandNowTime->setVisible(false);
-    }
+    if (!m_bar) m_bar = DrinkRowParts::barInPlaceOf(m_expandNowTime.get(), engine::Point(0, 1));
     setExtend(allowed);
     extendDrinkProgress();
     schedule(schedule_selector(DrinkItemWin::extendDrinkProgress), 1.0f);
 }
 
 void DrinkItemWin::setDrinkMoney() {
-    if (!m_drink) return;
-    setText(m_sellPrice.get(), std::to_string(m_drink->drinkCf.sellPrice));
-    setText(m_buyCost.get(), std::to_string(m_drink->drinkCf.buyPrice));
+    if (m_drink) DrinkRowParts::showPrices(*m_drink, m_sellPrice.get(), m_buyCost.get());
 }
 
 void DrinkItemWin::setDrinkIcon() {
-    if (m_drink) Global::changeSpriteWithPlist(m_drink->drinkCf.icon + ".png", m_icon.get());
+    if (m_drink) DrinkRowParts::showIcon(*m_drink, m_icon.get());
 }
 
 void DrinkItemWin::setDrinkName() {
-    if (m_drink) setText(m_name.get(), ConfigLogic::create()->getLangByCode(m_drink->code)->name);
+    if (m_drink) setText(m_name.get(), DrinkRowParts::name(*m_drink));
 }
 
 void DrinkItemWin::setDrinkAmount() {

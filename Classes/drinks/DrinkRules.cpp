@@ -47,6 +47,13 @@ int DrinkRules::addGold(int sum, std::int64_t more) {
     return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 
+int DrinkRules::tallyMaterial(const ItemObj& material, int* gold, bool* allHeld) {
+    const int held = heldCount(material.code);
+    *gold = addGold(*gold, missingGold(&material, held));
+    if (held < material.num) *allHeld = false;
+    return held;
+}
+
 int DrinkRules::levelUpRequirement(const Drink* drink, bool* vip) {
     if (vip) *vip = false;
     if (!drink) return 0;

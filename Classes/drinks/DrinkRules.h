@@ -26,6 +26,9 @@ public:
     static std::int64_t missingGold(const ItemObj* material, int held);
     // A gold sum with more added, kept within 0..INT_MAX whatever the tables say.
     static int addGold(int sum, std::int64_t more);
+    // Counts a level-up material: its held units, returned; the gold for the pieces lacking goes onto *gold
+    // and *allHeld is cleared when they are fewer than needed.
+    static int tallyMaterial(const ItemObj& material, int* gold, bool* allHeld);
     // The requirement of the drink's next level that the player has not met: its "unlock" (a VIP level for a
     // VIP drink, *vip set, else a player level); 0 when met or when there is no next level row.
     static int levelUpRequirement(const Drink* drink, bool* vip);

@@ -74,10 +74,8 @@ void TipDrinkLevelUpWin::setMeterial(const ItemObj* material, int slot) {
         if (layer) layer->setVisible(false);
         return;
     }
-    const int held = DrinkRules::heldCount(material->code);
+    const int held = DrinkRules::tallyMaterial(*material, &m_goldPrice, &m_allMaterials);
     const bool shortOf = held < material->num;
-    if (shortOf) m_allMaterials = false;
-    m_goldPrice = DrinkRules::addGold(m_goldPrice, DrinkRules::missingGold(material, held));
     if (!layer) return;
     if (auto* count = dynamic_cast<engine::LabelTTF*>(layer->getChildByTag(kCountTag))) {
         count->setString("（" + std::to_string(held) + " / " + std::to_string(material->num) + "）");

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "club/ItemAnimationLayer.h"
-#include "data/ConfigLogic.h"
 #include "data/DrinkCf.h"
-#include "data/Lang.h"
 #include "drinks/DrinkLogic.h"
+#include "drinks/DrinkRowParts.h"
 #include "drinks/DrinkRules.h"
+#include "drinks/DrinksNotifications.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
@@ -18,7 +18,6 @@
 #include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "drinks/DrinksNotifications.h"
 
 namespace {
 
@@ -55,17 +54,9 @@ void UIDrinkItemBar::setDrink(Drink* drink, bool allowed) {
     setDrinkName();
     setDrinkState();
     // The stock bar takes the place of the bar picture; made once, whatever drink comes later.
-    if (!m_stockBar && m_amountBar && m_amountBar->getParent()) {
-        m_stockBar = engine::ProgressTimer::create(m_amountBar.get());
-        m_stockBar->setType(engine::ProgressTimerType::Bar);
-        m_stockBar->setAnchorPoint(engine::Point(0, 0));
-        m_stockBar->setMidpoint(engine::Point(0, 0));
-        m_stockBar->setBarChangeRate(engine::Point(1, 0));
-        m_stockBar->setScale(1);
-        m_stockBar->setPosition(m_amountBar->getPosition());
-        m_amountBar->getParent()->addChild(m_stockBar.get());
-        m_amountBar->setVisible(false);
-        if (m_amount && m_amount->getParent()) m_amount->getParent()->reorderChild(m_amount.get(), 10);
+    if (!m_stockBar) {
+        m_stockBar = DrinkRowParts::barInPlaceOf(m_amountBar.get(), engine::Point(1, 0));
+        if (m_stockBar && m_amount && m_amount->getParent()) m_amount->getParent()->reorderChild(m_amount.get(), 10);
     }
     setDrinkStar();
     updateDrinkExtend();
@@ -77,19 +68,16 @@ void UIDrinkItemBar::setDrink(Drink* drink, bool allowed) {
 // ---- text and pictures ----
 
 void UIDrinkItemBar::setDrinkMoney() {
-    if (!m_drink) return;
-    setText(m_saleMoney.get(), std::to_string(m_drink->drinkCf.sellPrice));
-    setText(m_buyMoney.get(), std::to_string(m_drink->drinkCf.buyPrice));
+    if (m_drink) DrinkRowParts::showPrices(*m_drink, m_saleMoney.get(), m_buyMoney.get());
 }
 
 void UIDrinkItemBar::setDrinkIcon() {
-    if (!m_drink) return;
-    Global::changeSpriteWithPlist(m_drink->drinkCf.icon + ".png", m_drinkIcon.get());
+    if (m_drink) DrinkRowParts::showIcon(*m_drink, m_drinkIcon.get());
 }
 
 void UIDrinkItemBar::setDrinkName() {
     if (!m_drink) return;
-    m_drinkName = ConfigLogic::create()->getLangByCode(m_drink->code)->name;
+    m_drinkName = DrinkRowParts::name(*m_drink);
     setText(m_drinkNameLabel.get(), m_drinkName);
 }
 

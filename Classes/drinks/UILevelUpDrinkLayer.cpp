@@ -88,19 +88,12 @@ void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool sh
         if (auto* ask = dynamic_cast<engine::ControlButton*>(sprite->getChildByTag(kAskTag))) ask->setEnabled(false);
         return;
     }
-    const int held = DrinkRules::heldCount(material->code);
+    const int held = DrinkRules::tallyMaterial(*material, &m_cashPrice, &m_allMaterials);
     const int needed = material->num;
-    m_cashPrice = DrinkRules::addGold(m_cashPrice, DrinkRules::missingGold(material, held));
-    if (!sprite) {
-        if (held < needed) m_allMaterials = false;
-        return;
-    }
+    if (!sprite) return;
     auto* count = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kCountTag));
     if (count) count->setString(std::to_string(held) + "/" + std::to_string(needed));
-    if (held < needed) {
-        if (count) count->setColor(kShortColour);
-        m_allMaterials = false;
-    }
+    if (count && held < needed) count->setColor(kShortColour);
     if (auto* name = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kNameTag)))
         name->setString(ConfigLogic::create()->getLangByCode(material->code)->name);
     GlobalDrawing::changeSpriteWithPlist(material->config.icon + ".png",

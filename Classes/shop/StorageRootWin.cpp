@@ -19,7 +19,7 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
-#include "shell/util/EngineUtility.h"
+#include "shop/ItemWindowSlots.h"
 #include "shop/StorageCellWin.h"
 
 namespace {
@@ -48,13 +48,7 @@ StorageRootWin::StorageRootWin() {
 
 StorageRootWin::~StorageRootWin() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    // Only the slot this window still holds: a newer depot or backpack may have taken it since.
-    if (ItemLogic* items = ItemLogic::existing(); items && items->getRefreshItems() == this)
-        items->setRefreshItems(nullptr);
-    if (PlayerLogic* player = PlayerLogic::existing(); player && player->getRefreshItem() == this)
-        player->setRefreshItem(nullptr);
-    EngineUtility::removeCacheForPng("ck_001");
-    EngineUtility::removeCacheForPlist("ckbutton");
+    ItemWindowSlots::leave(this);
 }
 
 StorageRootWin* StorageRootWin::create() { return engine::createAutoreleased<StorageRootWin>(); }

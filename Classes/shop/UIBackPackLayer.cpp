@@ -13,7 +13,7 @@
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/EngineUtility.h"
+#include "shop/ItemWindowSlots.h"
 #include "shop/UIBackPackCellLayer.h"
 #include "shop/UIBackPackItemCellLayer.h"
 
@@ -22,14 +22,7 @@ constexpr int kPropsType = 1;     // item type of the props tab
 constexpr int kMaterialType = 0;  // item type of the rewards and materials tabs
 }  // namespace
 
-UIBackPackLayer::~UIBackPackLayer() {
-    // A window that came later took the slots over; only this one's own registrations go.
-    if (ItemLogic* items = ItemLogic::existing(); items && items->getRefreshItems() == this) items->setRefreshItems(nullptr);
-    if (PlayerLogic* player = PlayerLogic::existing(); player && player->getRefreshItem() == this)
-        player->setRefreshItem(nullptr);
-    EngineUtility::removeCacheForPng("ck_001");
-    EngineUtility::removeCacheForPlist("ckbutton");
-}
+UIBackPackLayer::~UIBackPackLayer() { ItemWindowSlots::leave(this); }
 
 UIBackPackLayer* UIBackPackLayer::create() { return engine::createAutoreleased<UIBackPackLayer>(); }
 
