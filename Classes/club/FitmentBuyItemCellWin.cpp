@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "club/DecorationDesk.h"
-#include "club/Door.h"
 #include "club/FitmentBuyTip.h"
-#include "club/GameMap.h"
+#include "club/FitmentCellParts.h"
 #include "club/ItemAnimationLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
@@ -45,16 +44,9 @@ void sayNo(const char* text) {
 
 }  // namespace
 
-std::string FitmentBuyItemCellWin::priceText(int price) {
-    char text[32];
-    if (price >= 10000) std::snprintf(text, sizeof text, "%d万", price / 10000);
-    else std::snprintf(text, sizeof text, "%d", price);
-    return text;
-}
+std::string FitmentBuyItemCellWin::priceText(int price) { return fitmentPriceText(price); }
 
-const char* FitmentBuyItemCellWin::moneyPicture(int buyType) {
-    return buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png";
-}
+const char* FitmentBuyItemCellWin::moneyPicture(int buyType) { return fitmentMoneyPicture(buyType); }
 
 FitmentBuyItemCellWin* FitmentBuyItemCellWin::create() { return engine::createAutoreleased<FitmentBuyItemCellWin>(); }
 
@@ -96,19 +88,11 @@ bool FitmentBuyItemCellWin::isCreate() {
         engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough, nullptr);
         return false;
     }
-    const std::string& type = m_row.type;
-    const std::string& skin = m_row.skincode;
-    if (type == BuildConfig::TYPE_WALL && hub->gameMap && skin == hub->gameMap->getWallLayerName()) {
-        sayNo(kWallInUse);
-        return false;
-    }
-    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && skin == hub->gameMap->getFloorLayerName()) {
-        sayNo(kFloorInUse);
-        return false;
-    }
-    if (type == BuildConfig::TYPE_DOOR && hub->door && skin == hub->door->getSkin()) {
-        sayNo(kDoorInUse);
-        return false;
+    switch (coveringInUse(m_row)) {
+        case CoveringInUse::Wall: sayNo(kWallInUse); return false;
+        case CoveringInUse::Floor: sayNo(kFloorInUse); return false;
+        case CoveringInUse::Door: sayNo(kDoorInUse); return false;
+        case CoveringInUse::None: return true;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "club/Building.h"
 #include "club/DecorationBar.h"
 #include "club/Door.h"
+#include "club/FitmentCellParts.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObject.h"
@@ -18,21 +19,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "net/NetNotifications.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "net/NetNotifications.h"
-
-namespace {
-
-std::string priceText(int value) {
-    char text[32];
-    if (value >= 10000) std::snprintf(text, sizeof text, "%d万", value / 10000);
-    else std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-}  // namespace
 
 UIItemIconCellLayer* UIItemIconCellLayer::create() { return engine::createAutoreleased<UIItemIconCellLayer>(); }
 
@@ -48,9 +38,9 @@ void UIItemIconCellLayer::setInfo(BuildConfig* row) {
     price = row->currentPrice();
     luxury = row->degree;
     buyType = row->buytype;
-    Global::changeSpriteWithPlist(buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png", m_priceSprite.get());
+    Global::changeSpriteWithPlist(fitmentMoneyPicture(buyType), m_priceSprite.get());
     Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    if (m_priceLabel) m_priceLabel->setString(priceText(price));
+    if (m_priceLabel) m_priceLabel->setString(fitmentPriceText(price));
 
     Global* hub = Global::instance();
     const int level = hub->ownPlayer.res.level;
@@ -103,13 +93,7 @@ bool UIItemIconCellLayer::isCreate() {
         return false;
     }
     if (!m_config) return false;
-    const std::string& type = m_config->type;
-    if (type == BuildConfig::TYPE_WALL && hub->gameMap && m_config->skincode == hub->gameMap->getWallLayerName())
-        return false;
-    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && m_config->skincode == hub->gameMap->getFloorLayerName())
-        return false;
-    if (type == BuildConfig::TYPE_DOOR && hub->door && m_config->skincode == hub->door->getSkin()) return false;
-    return true;
+    return coveringInUse(*m_config) == CoveringInUse::None;
 }
 
 void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent) {
