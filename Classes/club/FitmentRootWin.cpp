@@ -4,6 +4,7 @@
 #include <string>
 
 #include "club/ClubStage.h"
+#include "club/DecorationSession.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentStorageWin.h"
 #include "club/ItemObject.h"
@@ -119,17 +120,14 @@ void FitmentRootWin::okLogic() {
     // The completion box is the tracker's to show: only once the server took the whole save.
     if (tracker && anyPending()) tracker->showCompletionWhenSaved(pendingLuxury, pendingCoins, pendingGold);
     closeDecoration();
-    if (tracker) tracker->changeItemObjectLogic();
-    hub->clubMode = 1;
+    endDecorationSession(true, 1);
 }
 
 void FitmentRootWin::cancelLogic() {
     engine::RefPtr<FitmentRootWin> keep(this);
-    Global* hub = Global::instance();
     DecorationItemMenu::forgetMisplaced();
     closeDecoration();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
-    hub->clubMode = 1;
+    endDecorationSession(false, 1);
 }
 
 // ---- shop and depot ----

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "club/ClubStage.h"
+#include "club/DecorationSession.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectManager.h"
 #include "club/MapRootLayer.h"
 #include "club/UIFitmentBuyLayer.h"
 #include "club/UIItemIconCellLayer.h"
@@ -142,17 +142,14 @@ void UIFitmentRootLayer::okLogic() {
     if (hub->itemMenuShown) removeItemMenu();
     if (anyPending()) Global::showMsgBoxByFitment(pendingLuxury, pendingCoins, pendingGold);
     leave();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->changeItemObjectLogic();
-    hub->clubMode = 0;
+    endDecorationSession(true, 0);
 }
 
 void UIFitmentRootLayer::cancelLogic() {
     engine::RefPtr<UIFitmentRootLayer> keep(this);
-    Global* hub = Global::instance();
     DecorationItemMenu::forgetMisplaced();
     leave();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
-    hub->clubMode = 0;
+    endDecorationSession(false, 0);
 }
 
 // ---- item menu ----
