@@ -55,14 +55,12 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
     if (!row) return;
     m_row = *row;
     const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
-    setText(m_nameLabel.get(), lang ? lang->name : row->code);
+    setText(m_face.name.get(), lang ? lang->name : row->code);
     // The price the row asks now (gold rows are halved while the discount runs).
     m_price = row->currentPrice();
     m_luxury = row->degree;
     m_buyType = row->buytype;
-    GlobalDrawing::changeSpriteWithPlist(moneyPicture(m_buyType), m_money.get());
-    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    setText(m_priceLabel.get(), priceText(m_price));
+    m_face.showPrice(*row, m_price);
     show(m_vipMark.get(), row->vip >= 1);
     const Player& own = GlobalPlayers::get()->ownPlayer;
     const bool levelShort = own.res.level < row->unlock;
@@ -72,7 +70,7 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
     char text[64] = "";
     if (levelShort) std::snprintf(text, sizeof text, "%d级解锁", row->unlock);
     if (vipShort) std::snprintf(text, sizeof text, "vip%d级解锁", row->vip);
-    setText(m_lockLabel.get(), text);
+    setText(m_face.lock.get(), text);
 }
 
 bool FitmentBuyItemCellWin::isCreate() {
@@ -132,14 +130,10 @@ engine::SEL_CCControlHandler FitmentBuyItemCellWin::onResolveCCBCCControlSelecto
 
 bool FitmentBuyItemCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_ItemPrice", m_priceLabel)
-                            .add("img_ItemIcon", m_icon)
-                            .add("img_MoneyType", m_money)
-                            .add("img_ItemChoose", m_choose)
-                            .add("img_VIPIndetify", m_vipMark)
-                            .add("lab_LockLevel", m_lockLabel)
-                            .add("lay_LockBlack", m_lockShade)
-                            .add("lab_ItemName", m_nameLabel),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_face.bindings({"lab_ItemPrice", "img_ItemIcon", "img_MoneyType", "lab_LockLevel", "lab_ItemName"})
+            .add("img_ItemChoose", m_choose)
+            .add("img_VIPIndetify", m_vipMark)
+            .add("lay_LockBlack", m_lockShade),
+        memberName, node);
 }

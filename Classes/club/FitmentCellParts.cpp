@@ -6,7 +6,26 @@
 #include "club/Door.h"
 #include "club/GameMap.h"
 #include "data/BuildConfig.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalRegistry.h"
+
+MemberBindings FitmentCellFace::bindings(const Names& names) {
+    MemberBindings table;
+    table.add(names.price, price)
+        .add(names.icon, icon)
+        .add(names.money, money)
+        .add(names.lock, lock)
+        .add(names.name, name);
+    return table;
+}
+
+void FitmentCellFace::showPrice(const BuildConfig& row, int amount) {
+    GlobalDrawing::changeSpriteWithPlist(fitmentMoneyPicture(row.buytype), money.get());
+    GlobalDrawing::changeSpriteWithPlist(row.icon + ".png", icon.get());
+    if (price) price->setString(fitmentPriceText(amount));
+}
 
 std::string fitmentPriceText(int price) {
     char text[32];
