@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "club/DecorationDesk.h"
-#include "club/Door.h"
 #include "club/FitmentBuyTip.h"
-#include "club/GameMap.h"
+#include "club/FitmentCellParts.h"
 #include "club/ItemAnimationLayer.h"
 #include "data/ConfigLogic.h"
 #include "data/Lang.h"
@@ -45,16 +44,9 @@ void sayNo(const char* text) {
 
 }  // namespace
 
-std::string FitmentBuyItemCellWin::priceText(int price) {
-    char text[32];
-    if (price >= 10000) std::snprintf(text, sizeof text, "%d万", price / 10000);
-    else std::snprintf(text, sizeof text, "%d", price);
-    return text;
-}
+std::string FitmentBuyItemCellWin::priceText(int price) { return fitmentPriceText(price); }
 
-const char* FitmentBuyItemCellWin::moneyPicture(int buyType) {
-    return buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png";
-}
+const char* FitmentBuyItemCellWin::moneyPicture(int buyType) { return fitmentMoneyPicture(buyType); }
 
 FitmentBuyItemCellWin* FitmentBuyItemCellWin::create() { return engine::createAutoreleased<FitmentBuyItemCellWin>(); }
 
@@ -63,14 +55,12 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
     if (!row) return;
     m_row = *row;
     const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
-    setText(m_nameLabel.get(), lang ? lang->name : row->code);
+    setText(m_face.name.get(), lang ? lang->name : row->code);
     // The price the row asks now (gold rows are halved while the discount runs).
     m_price = row->currentPrice();
     m_luxury = row->degree;
     m_buyType = row->buytype;
-    GlobalDrawing::changeSpriteWithPlist(moneyPicture(m_buyType), m_money.get());
-    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    setText(m_priceLabel.get(), priceText(m_price));
+    m_face.showPrice(*row, m_price);
     show(m_vipMark.get(), row->vip >= 1);
     const Player& own = GlobalPlayers::get()->ownPlayer;
     const bool levelShort = own.res.level < row->unlock;
@@ -80,7 +70,7 @@ void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
     char text[64] = "";
     if (levelShort) std::snprintf(text, sizeof text, "%d级解锁", row->unlock);
     if (vipShort) std::snprintf(text, sizeof text, "vip%d级解锁", row->vip);
-    setText(m_lockLabel.get(), text);
+    setText(m_face.lock.get(), text);
 }
 
 bool FitmentBuyItemCellWin::isCreate() {
@@ -96,19 +86,11 @@ bool FitmentBuyItemCellWin::isCreate() {
         engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough, nullptr);
         return false;
     }
-    const std::string& type = m_row.type;
-    const std::string& skin = m_row.skincode;
-    if (type == BuildConfig::TYPE_WALL && hub->gameMap && skin == hub->gameMap->getWallLayerName()) {
-        sayNo(kWallInUse);
-        return false;
-    }
-    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && skin == hub->gameMap->getFloorLayerName()) {
-        sayNo(kFloorInUse);
-        return false;
-    }
-    if (type == BuildConfig::TYPE_DOOR && hub->door && skin == hub->door->getSkin()) {
-        sayNo(kDoorInUse);
-        return false;
+    switch (coveringInUse(m_row)) {
+        case CoveringInUse::Wall: sayNo(kWallInUse); return false;
+        case CoveringInUse::Floor: sayNo(kFloorInUse); return false;
+        case CoveringInUse::Door: sayNo(kDoorInUse); return false;
+        case CoveringInUse::None: return true;
     }
     return true;
 }
@@ -148,14 +130,10 @@ engine::SEL_CCControlHandler FitmentBuyItemCellWin::onResolveCCBCCControlSelecto
 
 bool FitmentBuyItemCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_ItemPrice", m_priceLabel)
-                            .add("img_ItemIcon", m_icon)
-                            .add("img_MoneyType", m_money)
-                            .add("img_ItemChoose", m_choose)
-                            .add("img_VIPIndetify", m_vipMark)
-                            .add("lab_LockLevel", m_lockLabel)
-                            .add("lay_LockBlack", m_lockShade)
-                            .add("lab_ItemName", m_nameLabel),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_face.bindings({"lab_ItemPrice", "img_ItemIcon", "img_MoneyType", "lab_LockLevel", "lab_ItemName"})
+            .add("img_ItemChoose", m_choose)
+            .add("img_VIPIndetify", m_vipMark)
+            .add("lay_LockBlack", m_lockShade),
+        memberName, node);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "club/FitmentCellParts.h"
 #include "data/BuildConfig.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
@@ -51,14 +52,14 @@ public:
     bool isHandShown() const { return m_handShown; }
     int tipToRight = 0;
 
-    engine::LabelTTF* getPriceLabel() const { return m_priceLabel.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_nameLabel.get(); }
-    engine::LabelTTF* getLockLabel() const { return m_lockLabel.get(); }
+    engine::LabelTTF* getPriceLabel() const { return m_face.price.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_face.name.get(); }
+    engine::LabelTTF* getLockLabel() const { return m_face.lock.get(); }
     engine::LayerColor* getLockShade() const { return m_lockShade.get(); }
     engine::Sprite* getVipMark() const { return m_vipMark.get(); }
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
-    engine::Sprite* getMoneyPicture() const { return m_money.get(); }
-    engine::Sprite* getIcon() const { return m_icon.get(); }
+    engine::Sprite* getMoneyPicture() const { return m_face.money.get(); }
+    engine::Sprite* getIcon() const { return m_face.icon.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -67,14 +68,10 @@ private:
     int m_price = 0;
     int m_luxury = 0;
     int m_buyType = 0;
-    engine::RefPtr<engine::LabelTTF> m_priceLabel;   // "lab_ItemPrice"
-    engine::RefPtr<engine::Sprite> m_icon;           // "img_ItemIcon"
-    engine::RefPtr<engine::Sprite> m_money;          // "img_MoneyType"
+    FitmentCellFace m_face;
     engine::RefPtr<engine::Sprite> m_choose;         // "img_ItemChoose"
     engine::RefPtr<engine::Sprite> m_vipMark;        // "img_VIPIndetify"
-    engine::RefPtr<engine::LabelTTF> m_lockLabel;    // "lab_LockLevel"
     engine::RefPtr<engine::LayerColor> m_lockShade;  // "lay_LockBlack"
-    engine::RefPtr<engine::LabelTTF> m_nameLabel;    // "lab_ItemName"
     BuildConfig m_row;
     bool m_canBuy = false;
     bool m_handShown = false;

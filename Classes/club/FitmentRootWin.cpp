@@ -4,6 +4,7 @@
 #include <string>
 
 #include "club/ClubStage.h"
+#include "club/DecorationSession.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentStorageWin.h"
 #include "club/ItemObject.h"
@@ -70,18 +71,16 @@ void FitmentRootWin::initData() {
     startGold = availableGold = res.cash;
     startLuxury = res.degree;
     pendingCoins = pendingGold = pendingLuxury = 0;
-    if (m_coins) m_coins->setString(RootWin::formatAmount(startCoins));
-    if (m_cash) m_cash->setString(RootWin::formatAmount(startGold));
-    if (m_luxury) m_luxury->setString(std::to_string(startLuxury));
-    for (engine::LabelTTF* label : {m_luxuryChange.get(), m_coinsChange.get(), m_cashChange.get()})
+    m_totals.showHeld(RootWin::formatAmount(startCoins), RootWin::formatAmount(startGold), startLuxury);
+    for (engine::LabelTTF* label : {m_totals.luxuryChange.get(), m_totals.coinsChange.get(), m_totals.cashChange.get()})
         if (label) label->setString("");
 }
 
-void FitmentRootWin::setTempMoney(int amount) { bookCoins(amount, m_coinsChange.get()); }
+void FitmentRootWin::setTempMoney(int amount) { bookCoins(amount, m_totals.coinsChange.get()); }
 
-void FitmentRootWin::setTempGold(int amount) { bookGold(amount, m_cashChange.get()); }
+void FitmentRootWin::setTempGold(int amount) { bookGold(amount, m_totals.cashChange.get()); }
 
-void FitmentRootWin::setTempCostlyDegree(int amount) { bookLuxury(amount, m_luxuryChange.get()); }
+void FitmentRootWin::setTempCostlyDegree(int amount) { bookLuxury(amount, m_totals.luxuryChange.get()); }
 
 // ---- ending decoration ----
 
@@ -121,17 +120,14 @@ void FitmentRootWin::okLogic() {
     // The completion box is the tracker's to show: only once the server took the whole save.
     if (tracker && anyPending()) tracker->showCompletionWhenSaved(pendingLuxury, pendingCoins, pendingGold);
     closeDecoration();
-    if (tracker) tracker->changeItemObjectLogic();
-    hub->clubMode = 1;
+    endDecorationSession(true, 1);
 }
 
 void FitmentRootWin::cancelLogic() {
     engine::RefPtr<FitmentRootWin> keep(this);
-    Global* hub = Global::instance();
     DecorationItemMenu::forgetMisplaced();
     closeDecoration();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
-    hub->clubMode = 1;
+    endDecorationSession(false, 1);
 }
 
 // ---- shop and depot ----
@@ -227,12 +223,7 @@ engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engin
 
 bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_Luxrious", m_luxury)
-                            .add("lab_CashHas", m_coins)
-                            .add("lab_CoinsHas", m_cash)
-                            .add("lab_LuxriousReduce", m_luxuryChange)
-                            .add("lab_CashReduce", m_coinsChange)
-                            .add("lab_CoinsReduce", m_cashChange),
+    return BIND_MEMBERS(m_totals.bindings({"lab_Luxrious", "lab_CashHas", "lab_CoinsHas", "lab_LuxriousReduce",
+                                           "lab_CashReduce", "lab_CoinsReduce"}),
                         memberName, node);
 }

@@ -3,6 +3,7 @@
 
 #include "club/DecorationDesk.h"
 #include "club/DecorationItemMenu.h"
+#include "club/DecorationTotals.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -71,12 +72,12 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
-    engine::LabelTTF* luxuryLabel() const { return m_luxury.get(); }
-    engine::LabelTTF* coinsLabel() const { return m_coins.get(); }
-    engine::LabelTTF* cashLabel() const { return m_cash.get(); }
-    engine::LabelTTF* luxuryChangeLabel() const { return m_luxuryChange.get(); }
-    engine::LabelTTF* coinsChangeLabel() const { return m_coinsChange.get(); }
-    engine::LabelTTF* cashChangeLabel() const { return m_cashChange.get(); }
+    engine::LabelTTF* luxuryLabel() const { return m_totals.luxury.get(); }
+    engine::LabelTTF* coinsLabel() const { return m_totals.coins.get(); }
+    engine::LabelTTF* cashLabel() const { return m_totals.cash.get(); }
+    engine::LabelTTF* luxuryChangeLabel() const { return m_totals.luxuryChange.get(); }
+    engine::LabelTTF* coinsChangeLabel() const { return m_totals.coinsChange.get(); }
+    engine::LabelTTF* cashChangeLabel() const { return m_totals.cashChange.get(); }
 
 private:
     // Asks the secretary box (mode) when a figure changed and the guide is not running; else acts now.
@@ -84,12 +85,8 @@ private:
     // Leaves decoration: the window goes, the map buttons and the main screen come back.
     void closeDecoration();
 
-    engine::RefPtr<engine::LabelTTF> m_luxury;        // "lab_Luxrious"
-    engine::RefPtr<engine::LabelTTF> m_coins;         // "lab_CashHas" shows coins
-    engine::RefPtr<engine::LabelTTF> m_cash;          // "lab_CoinsHas" shows cash
-    engine::RefPtr<engine::LabelTTF> m_luxuryChange;  // "lab_LuxriousReduce"
-    engine::RefPtr<engine::LabelTTF> m_coinsChange;   // "lab_CashReduce" shows the pending coins
-    engine::RefPtr<engine::LabelTTF> m_cashChange;    // "lab_CoinsReduce" shows the pending cash
+    // "lab_CashHas" shows the coins and "lab_CoinsHas" the cash, likewise their "Reduce" labels.
+    DecorationTotals m_totals;
     DecorationItemMenu m_itemMenu;
     bool m_sellEnabled = true;
 };

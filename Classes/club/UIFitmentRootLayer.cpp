@@ -4,8 +4,8 @@
 #include <string>
 
 #include "club/ClubStage.h"
+#include "club/DecorationSession.h"
 #include "club/ItemObject.h"
-#include "club/ItemObjectManager.h"
 #include "club/MapRootLayer.h"
 #include "club/UIFitmentBuyLayer.h"
 #include "club/UIItemIconCellLayer.h"
@@ -60,16 +60,14 @@ void UIFitmentRootLayer::initData() {
     const PlayerRes& own = Global::instance()->ownPlayer.res;
     availableCoins = own.coins;
     availableGold = own.cash;
-    if (m_coins) m_coins->setString(std::to_string(own.coins));
-    if (m_cash) m_cash->setString(std::to_string(own.cash));
-    if (m_luxury) m_luxury->setString(std::to_string(own.degree));
+    m_totals.showHeld(std::to_string(own.coins), std::to_string(own.cash), own.degree);
 }
 
-void UIFitmentRootLayer::setTempMoney(int amount) { bookCoins(amount, m_changeCoins.get()); }
+void UIFitmentRootLayer::setTempMoney(int amount) { bookCoins(amount, m_totals.coinsChange.get()); }
 
-void UIFitmentRootLayer::setTempGold(int amount) { bookGold(amount, m_changeCash.get()); }
+void UIFitmentRootLayer::setTempGold(int amount) { bookGold(amount, m_totals.cashChange.get()); }
 
-void UIFitmentRootLayer::setTempCostlyDegree(int amount) { bookLuxury(amount, m_changeLuxury.get()); }
+void UIFitmentRootLayer::setTempCostlyDegree(int amount) { bookLuxury(amount, m_totals.luxuryChange.get()); }
 
 // ---- buttons ----
 
@@ -144,17 +142,14 @@ void UIFitmentRootLayer::okLogic() {
     if (hub->itemMenuShown) removeItemMenu();
     if (anyPending()) Global::showMsgBoxByFitment(pendingLuxury, pendingCoins, pendingGold);
     leave();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->changeItemObjectLogic();
-    hub->clubMode = 0;
+    endDecorationSession(true, 0);
 }
 
 void UIFitmentRootLayer::cancelLogic() {
     engine::RefPtr<UIFitmentRootLayer> keep(this);
-    Global* hub = Global::instance();
     DecorationItemMenu::forgetMisplaced();
     leave();
-    if (ItemObjectManager* tracker = hub->itemObjectManager) tracker->cancelItemObjectLogic();
-    hub->clubMode = 0;
+    endDecorationSession(false, 0);
 }
 
 // ---- item menu ----
@@ -205,12 +200,7 @@ engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(e
 
 bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_costlyDegreeLabel", m_luxury)
-                            .add("m_coinsLabel", m_coins)
-                            .add("m_cashLabel", m_cash)
-                            .add("m_changeCostlyDegreeLabel", m_changeLuxury)
-                            .add("m_changeCoinsLabel", m_changeCoins)
-                            .add("m_changeCashLabel", m_changeCash),
+    return BIND_MEMBERS(m_totals.bindings({"m_costlyDegreeLabel", "m_coinsLabel", "m_cashLabel",
+                                           "m_changeCostlyDegreeLabel", "m_changeCoinsLabel", "m_changeCashLabel"}),
                         memberName, node);
 }

@@ -3,6 +3,7 @@
 
 #include "club/DecorationBar.h"
 #include "club/DecorationItemMenu.h"
+#include "club/DecorationTotals.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
@@ -58,10 +59,10 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
-    engine::LabelTTF* coinsChangeLabel() const { return m_changeCoins.get(); }
-    engine::LabelTTF* cashChangeLabel() const { return m_changeCash.get(); }
-    engine::LabelTTF* luxuryChangeLabel() const { return m_changeLuxury.get(); }
-    engine::LabelTTF* coinsLabel() const { return m_coins.get(); }
+    engine::LabelTTF* coinsChangeLabel() const { return m_totals.coinsChange.get(); }
+    engine::LabelTTF* cashChangeLabel() const { return m_totals.cashChange.get(); }
+    engine::LabelTTF* luxuryChangeLabel() const { return m_totals.luxuryChange.get(); }
+    engine::LabelTTF* coinsLabel() const { return m_totals.coins.get(); }
     engine::Sprite* getItemMenuNode() const { return m_itemMenu.node(); }
     ItemObject* getMenuItem() const { return m_itemMenu.item(); }
 
@@ -69,12 +70,7 @@ private:
     // Leaves decorate mode: shop and bar go, the map's buttons and the newer main menu come.
     void leave();
 
-    engine::RefPtr<engine::LabelTTF> m_luxury;        // "m_costlyDegreeLabel"
-    engine::RefPtr<engine::LabelTTF> m_coins;         // "m_coinsLabel"
-    engine::RefPtr<engine::LabelTTF> m_cash;          // "m_cashLabel"
-    engine::RefPtr<engine::LabelTTF> m_changeLuxury;  // "m_changeCostlyDegreeLabel"
-    engine::RefPtr<engine::LabelTTF> m_changeCoins;   // "m_changeCoinsLabel"
-    engine::RefPtr<engine::LabelTTF> m_changeCash;    // "m_changeCashLabel"
+    DecorationTotals m_totals;
     DecorationItemMenu m_itemMenu;
 };
 

@@ -7,6 +7,7 @@
 #include "club/Building.h"
 #include "club/DecorationBar.h"
 #include "club/Door.h"
+#include "club/FitmentCellParts.h"
 #include "club/GameMap.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObject.h"
@@ -18,21 +19,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "net/NetNotifications.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "net/NetNotifications.h"
-
-namespace {
-
-std::string priceText(int value) {
-    char text[32];
-    if (value >= 10000) std::snprintf(text, sizeof text, "%d万", value / 10000);
-    else std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-}  // namespace
 
 UIItemIconCellLayer* UIItemIconCellLayer::create() { return engine::createAutoreleased<UIItemIconCellLayer>(); }
 
@@ -42,15 +32,13 @@ void UIItemIconCellLayer::setInfo(BuildConfig* row) {
     if (!row) return;
     m_config = row;
     if (const Lang* lang = ConfigLogic::create()->getLangByCode(row->code)) {
-        if (m_name) m_name->setString(lang->name);
+        if (m_face.name) m_face.name->setString(lang->name);
         if (m_text) m_text->setString(lang->desc);
     }
     price = row->currentPrice();
     luxury = row->degree;
     buyType = row->buytype;
-    Global::changeSpriteWithPlist(buyType == 0 ? "img_Common_Cash.png" : "img_Common_Coins.png", m_priceSprite.get());
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    if (m_priceLabel) m_priceLabel->setString(priceText(price));
+    m_face.showPrice(*row, price);
 
     Global* hub = Global::instance();
     const int level = hub->ownPlayer.res.level;
@@ -61,22 +49,22 @@ void UIItemIconCellLayer::setInfo(BuildConfig* row) {
         if (m_lockBg) m_lockBg->setVisible(true);
         if (m_buyButton) m_buyButton->setEnabled(false);
         char text[32];
-        if (levelShort && m_lockLabel) {
+        if (levelShort && m_face.lock) {
             std::snprintf(text, sizeof text, "%d", row->unlock);
-            m_lockLabel->setString(text);
+            m_face.lock->setString(text);
         }
-        if (vipShort && m_lockLabel) {
+        if (vipShort && m_face.lock) {
             std::snprintf(text, sizeof text, "vip%d", row->vip);
-            m_lockLabel->setString(text);
+            m_face.lock->setString(text);
         }
     } else {
         if (m_lockBg) m_lockBg->setVisible(false);
-        if (m_lockLabel) m_lockLabel->setString("");
+        if (m_face.lock) m_face.lock->setString("");
         if (m_buyButton) m_buyButton->setEnabled(true);
     }
     if (vip != 0 && buyType == 1) {
-        if (m_priceSprite && m_position1) m_priceSprite->setPosition(m_position1->getPosition());
-        if (m_priceLabel && m_position2) m_priceLabel->setPosition(m_position2->getPosition());
+        if (m_face.money && m_position1) m_face.money->setPosition(m_position1->getPosition());
+        if (m_face.price && m_position2) m_face.price->setPosition(m_position2->getPosition());
         if (m_vipSprite) m_vipSprite->setVisible(true);
         if (m_vipPrice) {
             m_vipPrice->setVisible(true);
@@ -103,13 +91,7 @@ bool UIItemIconCellLayer::isCreate() {
         return false;
     }
     if (!m_config) return false;
-    const std::string& type = m_config->type;
-    if (type == BuildConfig::TYPE_WALL && hub->gameMap && m_config->skincode == hub->gameMap->getWallLayerName())
-        return false;
-    if (type == BuildConfig::TYPE_FLOOR && hub->gameMap && m_config->skincode == hub->gameMap->getFloorLayerName())
-        return false;
-    if (type == BuildConfig::TYPE_DOOR && hub->door && m_config->skincode == hub->door->getSkin()) return false;
-    return true;
+    return coveringInUse(*m_config) == CoveringInUse::None;
 }
 
 void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent) {
@@ -170,20 +152,16 @@ engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(
 
 bool UIItemIconCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_priceLabel", m_priceLabel)
-                            .add("m_pTextLabel", m_text)
-                            .add("m_iconSprite", m_icon)
-                            .add("m_priceSprite", m_priceSprite)
-                            .add("m_buyButton", m_buyButton)
-                            .add("m_lockLabel", m_lockLabel)
-                            .add("m_lockBgSprite", m_lockBg)
-                            .add("m_pNameLabel", m_name)
-                            .add("m_pPosition1", m_position1)
-                            .add("m_pPosition2", m_position2)
-                            .add("m_pVipSprite", m_vipSprite)
-                            .add("m_pVipPriceLabel", m_vipPrice)
-                            .add("sale", m_sale)
-                            .add("vipIcon", m_vipIcon),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_face.bindings({"m_priceLabel", "m_iconSprite", "m_priceSprite", "m_lockLabel", "m_pNameLabel"})
+            .add("m_pTextLabel", m_text)
+            .add("m_buyButton", m_buyButton)
+            .add("m_lockBgSprite", m_lockBg)
+            .add("m_pPosition1", m_position1)
+            .add("m_pPosition2", m_position2)
+            .add("m_pVipSprite", m_vipSprite)
+            .add("m_pVipPriceLabel", m_vipPrice)
+            .add("sale", m_sale)
+            .add("vipIcon", m_vipIcon),
+        memberName, node);
 }

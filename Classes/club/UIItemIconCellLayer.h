@@ -1,6 +1,7 @@
 // One cell of the second-generation decoration shop: a furniture kind, price, lock and buy; off the live road.
 #pragma once
 
+#include "club/FitmentCellParts.h"
 #include "data/BuildConfig.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
@@ -41,12 +42,12 @@ public:
     BuildConfig* getConfig() const { return m_config.get(); }
     bool isHandShown() const { return m_handShown; }
 
-    engine::LabelTTF* priceLabel() const { return m_priceLabel.get(); }
-    engine::LabelTTF* nameLabel() const { return m_name.get(); }
+    engine::LabelTTF* priceLabel() const { return m_face.price.get(); }
+    engine::LabelTTF* nameLabel() const { return m_face.name.get(); }
     engine::LabelTTF* textLabel() const { return m_text.get(); }
-    engine::LabelTTF* lockLabel() const { return m_lockLabel.get(); }
+    engine::LabelTTF* lockLabel() const { return m_face.lock.get(); }
     engine::LabelTTF* vipPriceLabel() const { return m_vipPrice.get(); }
-    engine::Sprite* priceSprite() const { return m_priceSprite.get(); }
+    engine::Sprite* priceSprite() const { return m_face.money.get(); }
     engine::Sprite* lockCover() const { return m_lockBg.get(); }
     engine::Sprite* vipSprite() const { return m_vipSprite.get(); }
     engine::Sprite* saleBadge() const { return m_sale.get(); }
@@ -56,14 +57,10 @@ public:
     engine::ControlButton* buyButton() const { return m_buyButton.get(); }
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_priceLabel;  // "m_priceLabel"
-    engine::RefPtr<engine::LabelTTF> m_text;        // "m_pTextLabel"
-    engine::RefPtr<engine::Sprite> m_icon;          // "m_iconSprite"
-    engine::RefPtr<engine::Sprite> m_priceSprite;   // "m_priceSprite"
+    FitmentCellFace m_face;
+    engine::RefPtr<engine::LabelTTF> m_text;  // "m_pTextLabel"
     engine::RefPtr<engine::ControlButton> m_buyButton;
-    engine::RefPtr<engine::LabelTTF> m_lockLabel;
     engine::RefPtr<engine::Sprite> m_lockBg;        // "m_lockBgSprite"
-    engine::RefPtr<engine::LabelTTF> m_name;        // "m_pNameLabel"
     engine::RefPtr<engine::Sprite> m_position1;     // "m_pPosition1"
     engine::RefPtr<engine::LabelTTF> m_position2;   // "m_pPosition2"
     engine::RefPtr<engine::Sprite> m_vipSprite;     // "m_pVipSprite"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "data/StarCardConfig.h"
@@ -21,18 +20,13 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
+#include "staff/StarCardFace.h"
 
 namespace {
 
 const engine::Color3B kShown(255, 255, 255);
 const engine::Color3B kHidden(0, 0, 0);
 constexpr const char* kUnknown = "???";
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 int secondsUntil(std::int64_t end) {
     const std::int64_t left = ReplyValues::difference64(end, Global::instance()->serverTime);
@@ -45,7 +39,7 @@ HireStarCell* HireStarCell::create() { return engine::createAutoreleased<HireSta
 
 void HireStarCell::onEnter() {
     TemplateWin::onEnter();
-    if (m_choose) m_choose->setVisible(false);
+    if (m_face.choose) m_face.choose->setVisible(false);
 }
 
 void HireStarCell::registerWithTouchDispatcher() {
@@ -59,18 +53,9 @@ engine::SEL_CCControlHandler HireStarCell::onResolveCCBCCControlSelector(engine:
 
 bool HireStarCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lay_Item", m_stars)
-                            .add("img_ItemChoose", m_choose)
-                            .add("img_StarCardFront", m_front)
-                            .add("btn_StarCardBack", m_back)
-                            .add("lab_StarName", m_name)
-                            .add("lab_StarLuxurious", m_luxury)
-                            .add("img_StarPerson", m_picture)
-                            .add("img_HasNoCardMask", m_mask)
-                            .add("lab_CDTitle", m_restTitle)
-                            .add("lab_CD", m_restLabel),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_face.bind().add("img_HasNoCardMask", m_mask).add("lab_CDTitle", m_restTitle).add("lab_CD", m_restLabel),
+        memberName, node);
 }
 
 void HireStarCell::createStarCardItem(StarCard* card) {
@@ -80,38 +65,34 @@ void HireStarCell::createStarCardItem(StarCard* card) {
     const StarCardConfig* row = card->config;
     if (card->owned) {
         if (m_mask) m_mask->setVisible(false);
-        if (m_name) m_name->setString(row ? row->name : std::string());
-        if (m_luxury) m_luxury->setString(row ? row->attributeText(1) : std::string());
+        if (m_face.name) m_face.name->setString(row ? row->name : std::string());
+        if (m_face.luxury) m_face.luxury->setString(row ? row->attributeText(1) : std::string());
     } else {
         if (m_mask) m_mask->setVisible(true);
-        if (m_picture) m_picture->setColor(kHidden);
-        if (m_name) m_name->setString(kUnknown);
-        if (m_luxury) m_luxury->setString(kUnknown);
+        if (m_face.picture) m_face.picture->setColor(kHidden);
+        if (m_face.name) m_face.name->setString(kUnknown);
+        if (m_face.luxury) m_face.luxury->setString(kUnknown);
     }
     for (int i = 1; i <= kStarCount; ++i) {
-        auto* star = m_stars ? dynamic_cast<engine::Sprite*>(m_stars->getChildByTag(i)) : nullptr;
+        auto* star = m_face.stars ? dynamic_cast<engine::Sprite*>(m_face.stars->getChildByTag(i)) : nullptr;
         if (!star) continue;
         star->setVisible(card->owned);
         if (card->owned)
             Global::changeSpriteWithPlist(card->level < i ? "img_Star_Dark.png" : "img_Star_Highlight.png", star);
     }
-    if (row) Global::changeSpriteWithPlist(row->skin, m_picture.get());
-    Global::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", card->rank), m_front.get());
-    const std::string back = numbered("img_Card_Back_%d.png", card->rank);
-    for (engine::ControlState state :
-         {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
-        Global::changeButtonWithPlist(back, m_back.get(), static_cast<int>(state));
+    if (row) Global::changeSpriteWithPlist(row->skin, m_face.picture.get());
+    m_face.showSides(card->rank);
 }
 
 void HireStarCell::isShowCard(bool show) {
     const StarCardConfig* row = m_source ? m_source->config : nullptr;
-    if (m_picture) m_picture->setColor(show ? kShown : kHidden);
+    if (m_face.picture) m_face.picture->setColor(show ? kShown : kHidden);
     if (m_mask) m_mask->setVisible(!show);
     if (show) {
-        if (m_name) m_name->setString(row ? row->name : std::string());
-        if (m_luxury) m_luxury->setString(row ? row->attributeText(1) : std::string());
-    } else if (m_luxury) {
-        m_luxury->setString(kUnknown);
+        if (m_face.name) m_face.name->setString(row ? row->name : std::string());
+        if (m_face.luxury) m_face.luxury->setString(row ? row->attributeText(1) : std::string());
+    } else if (m_face.luxury) {
+        m_face.luxury->setString(kUnknown);
     }
 }
 
@@ -119,7 +100,7 @@ void HireStarCell::isRest(bool resting, std::int64_t restEnd) {
     m_resting = resting;
     m_restEnd = restEnd;
     const bool shown = resting && secondsUntil(restEnd) > 0;
-    if (m_back) m_back->setEnabled(!shown);
+    if (m_face.back) m_face.back->setEnabled(!shown);
     for (engine::Node* part : {static_cast<engine::Node*>(m_mask.get()), static_cast<engine::Node*>(m_restTitle.get()),
                                static_cast<engine::Node*>(m_restLabel.get())})
         if (part) part->setVisible(shown);
@@ -136,11 +117,11 @@ void HireStarCell::on_btn_StarCardBack(engine::Ref*, engine::ControlEvent event)
     if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
     if (engine::Node* parent = getParent())
         for (engine::Node* sibling : parent->getChildren())
-            if (auto* cell = dynamic_cast<HireStarCell*>(sibling); cell && cell->m_choose)
-                cell->m_choose->setVisible(false);
-    if (m_choose) m_choose->setVisible(true);
+            if (auto* cell = dynamic_cast<HireStarCell*>(sibling); cell && cell->m_face.choose)
+                cell->m_face.choose->setVisible(false);
+    if (m_face.choose) m_face.choose->setVisible(true);
     const RootWin* frame = Global::instance()->rootWin;
-    const std::string name = m_name ? m_name->getString() : std::string();
+    const std::string name = m_face.name ? m_face.name->getString() : std::string();
     const std::string post = frame ? frame->getPostName() : std::string();
     engine::String* text = engine::String::createWithFormat(kHireFormat, name.c_str(), post.c_str());
     Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), kHireNotification, "", m_source.get()));

@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "shell/hub/TemplateWin.h"
 #include "staff/StarCard.h"
+#include "staff/StarCardFace.h"
 
 namespace engine {
 class ControlButton;
@@ -53,25 +54,19 @@ public:
 
     StarCard* getSourceCard() const { return m_source.get(); }
     const StarCard& getCardCopy() const { return m_copy; }
-    engine::Layer* getStarsLayer() const { return m_stars.get(); }
-    engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
-    engine::Sprite* getFront() const { return m_front.get(); }
-    engine::ControlButton* getBackButton() const { return m_back.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
-    engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }
-    engine::Sprite* getPicture() const { return m_picture.get(); }
+    engine::Layer* getStarsLayer() const { return m_face.stars.get(); }
+    engine::Scale9Sprite* getChooseMark() const { return m_face.choose.get(); }
+    engine::Sprite* getFront() const { return m_face.front.get(); }
+    engine::ControlButton* getBackButton() const { return m_face.back.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_face.name.get(); }
+    engine::LabelTTF* getLuxuryLabel() const { return m_face.luxury.get(); }
+    engine::Sprite* getPicture() const { return m_face.picture.get(); }
     engine::Scale9Sprite* getMask() const { return m_mask.get(); }
     engine::LabelTTF* getRestTitle() const { return m_restTitle.get(); }
     engine::LabelTTF* getRestLabel() const { return m_restLabel.get(); }
 
 private:
-    engine::RefPtr<engine::Layer> m_stars;            // "lay_Item": level stars tagged 1 to 5
-    engine::RefPtr<engine::Scale9Sprite> m_choose;    // "img_ItemChoose"
-    engine::RefPtr<engine::Sprite> m_front;           // "img_StarCardFront"
-    engine::RefPtr<engine::ControlButton> m_back;     // "btn_StarCardBack"
-    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StarName"
-    engine::RefPtr<engine::LabelTTF> m_luxury;        // "lab_StarLuxurious"
-    engine::RefPtr<engine::Sprite> m_picture;         // "img_StarPerson"
+    StarCardFace m_face;
     engine::RefPtr<engine::Scale9Sprite> m_mask;      // "img_HasNoCardMask"
     engine::RefPtr<engine::LabelTTF> m_restTitle;     // "lab_CDTitle"
     engine::RefPtr<engine::LabelTTF> m_restLabel;     // "lab_CD"

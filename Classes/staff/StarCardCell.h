@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/TemplateWin.h"
+#include "staff/StarCardFace.h"
 
 namespace engine {
 class ControlButton;
@@ -36,24 +37,18 @@ public:
     void on_btn_StarCardBack(engine::Ref* sender, engine::ControlEvent event);
 
     StarCard* getCard() const { return m_card.get(); }
-    engine::Layer* getStarsLayer() const { return m_stars.get(); }
-    engine::Scale9Sprite* getChooseMark() const { return m_choose.get(); }
-    engine::Sprite* getFront() const { return m_front.get(); }
-    engine::ControlButton* getBackButton() const { return m_back.get(); }
+    engine::Layer* getStarsLayer() const { return m_face.stars.get(); }
+    engine::Scale9Sprite* getChooseMark() const { return m_face.choose.get(); }
+    engine::Sprite* getFront() const { return m_face.front.get(); }
+    engine::ControlButton* getBackButton() const { return m_face.back.get(); }
     engine::Sprite* getTypeBadge() const { return m_type.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
-    engine::LabelTTF* getLuxuryLabel() const { return m_luxury.get(); }
-    engine::Sprite* getPicture() const { return m_picture.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_face.name.get(); }
+    engine::LabelTTF* getLuxuryLabel() const { return m_face.luxury.get(); }
+    engine::Sprite* getPicture() const { return m_face.picture.get(); }
 
 private:
-    engine::RefPtr<engine::Layer> m_stars;           // "lay_Item": stars tagged 1 to 5
-    engine::RefPtr<engine::Scale9Sprite> m_choose;   // "img_ItemChoose"
-    engine::RefPtr<engine::Sprite> m_front;          // "img_StarCardFront"
-    engine::RefPtr<engine::ControlButton> m_back;    // "btn_StarCardBack"
+    StarCardFace m_face;
     engine::RefPtr<engine::Sprite> m_type;           // "img_CardType"
-    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StarName"
-    engine::RefPtr<engine::LabelTTF> m_luxury;       // "lab_StarLuxurious"
-    engine::RefPtr<engine::Sprite> m_picture;        // "img_StarPerson"
     engine::RefPtr<engine::LayerColor> m_black;      // "lay_Black": bound only
     engine::RefPtr<StarCard> m_card;
 };
