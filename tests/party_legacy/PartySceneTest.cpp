@@ -244,8 +244,10 @@ TEST_F(PartySceneTest, EveryEndLeavesForTheOwnClubOnce) {
         EXPECT_EQ(boxesWith(network), c.box ? 1 : 0) << "the loss is told once";
         if (c.box) {
             EXPECT_EQ(server.requestsNamed("getPlayer").size(), loads) << "the box waits for its OK";
+            // Counted before the click: the request may reach the server before the click returns.
+            const std::size_t before = server.requestCount();
             lastBox()->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
-            ASSERT_TRUE(server.waitForRequests(server.requestCount() + 1));
+            ASSERT_TRUE(server.waitForRequests(before + 1));
         }
         ASSERT_TRUE(drainUntil(hub.get(), [&] { return server.requestsNamed("getPlayer").size() > loads; }));
         for (int i = 0; i < 10; ++i) hub->reloadJoinMessage();
