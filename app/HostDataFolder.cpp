@@ -1,14 +1,14 @@
 // The host's writable folder: its marker, its lock and the first-install emptying.
 #include "HostDataFolder.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -98,7 +98,8 @@ HostDataFolder::Result HostDataFolder::open(const std::string& folder, bool fres
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
     // Without the id the lock still holds; a second host then names the process "unknown".
-    const bool named = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+    const bool named =
+        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
     static_cast<void>(named);
     m_lockFd = fd;
 

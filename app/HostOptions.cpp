@@ -35,10 +35,13 @@ const char* hostUsage() {
            "  --server URL            use this game server instead of the bundled test server\n"
            "  --trace-notifications   print every notification posted\n"
            "  --background-at S       send the application to the background at S seconds of host time\n"
-           "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time does not)\n"
-           "  --script FILE           play scripted input (taps, drags, typing, waits); see app/returning-player.script\n"
+           "  --foreground-at S       bring it back at S seconds (host time runs on in the background, director time "
+           "does not)\n"
+           "  --script FILE           play scripted input (taps, drags, typing, waits); see "
+           "app/returning-player.script\n"
            "  --channel N             the channel id the game runs as (default 2; 1 logs in with an own account)\n"
-           "  --new-account           the bundled server answers the first login as a new account (role creation next);\n"
+           "  --new-account           the bundled server answers the first login as a new account (role creation "
+           "next);\n"
            "                          see app/new-player.script\n"
            "  --stop-after-request NAME  stop once the bundled server has seen the game request NAME (e.g. getPlayer)\n"
            "  --exit-after-script     stop once the script has finished and its last step's effect has happened\n"
@@ -93,7 +96,9 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& 
             }
         } else if (arg == "--seconds" || arg == "--background-at" || arg == "--foreground-at") {
             if (!value(v)) return std::nullopt;
-            double& target = arg == "--seconds" ? o.seconds : arg == "--background-at" ? o.backgroundAt : o.foregroundAt;
+            double& target = arg == "--seconds"         ? o.seconds
+                             : arg == "--background-at" ? o.backgroundAt
+                                                        : o.foregroundAt;
             if (!parseSeconds(v, target)) {
                 error = std::string(arg) + " wants a number of seconds, got: " + std::string(v);
                 return std::nullopt;

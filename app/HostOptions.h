@@ -5,11 +5,11 @@
 #include <string>
 
 struct HostOptions {
-    int width = 1280;              // surface size handed to the game, in pixels
+    int width = 1280;  // surface size handed to the game, in pixels
     int height = 720;
-    double seconds = -1;           // stop after this much director time; negative: run until the game ends
-    bool fast = false;             // step as fast as possible (holding for the network) instead of 60 frames a second
-    std::string serverUrl;         // a real game server; empty: start the bundled test server
+    double seconds = -1;    // stop after this much director time; negative: run until the game ends
+    bool fast = false;      // step as fast as possible (holding for the network) instead of 60 frames a second
+    std::string serverUrl;  // a real game server; empty: start the bundled test server
     bool traceNotifications = false;
     double backgroundAt = -1;      // host time at which the application goes to the background; negative: never
     double foregroundAt = -1;      // host time at which it comes back; negative: never

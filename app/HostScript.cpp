@@ -1,24 +1,24 @@
 // Scripted input for the desktop host: taps, holds, drags, keys, typing and waits, played as windows show.
 #include "HostScript.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cxxabi.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
 
 #include "HostTrace.h"
+#include "engine/core/Random.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/InputDriver.h"
-#include "engine/core/Random.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/TableView.h"
 #include "platform/ChannelPlatform.h"
 #include "platform/JavaSide.h"
@@ -154,7 +154,9 @@ std::string describe(const HostScriptStep& s, bool hideText) {
         case Kind::Wait: out << "wait " << s.seconds << " s"; return out.str();
         case Kind::WaitShown: return "wait-shown " + windowOf(s);
         case Kind::WaitClosed: return "wait-closed " + windowOf(s);
-        case Kind::Platform: out << "platform " << s.name << " " << s.text << " after " << s.seconds << " s"; return out.str();
+        case Kind::Platform:
+            out << "platform " << s.name << " " << s.text << " after " << s.seconds << " s";
+            return out.str();
         case Kind::Fault: return "fault " + s.name + " (set on the server at the start)";
         // Session and user ids are credentials: only that they were given.
         case Kind::PlatformSession:
@@ -166,8 +168,8 @@ std::string describe(const HostScriptStep& s, bool hideText) {
 
 // Readings of a shake: back and forth three times, well past what holding the phone gives, so a window that
 // wants five strong readings in a row of them sees one.
-constexpr double kShake[][3] = {{2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0},
-                                {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0}, {-2.5, -0.3, -1.0}};
+constexpr double kShake[][3] = {{2.5, 0.3, -1.0},   {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0},
+                                {-2.5, -0.3, -1.0}, {2.5, 0.3, -1.0},   {-2.5, -0.3, -1.0}};
 
 }  // namespace
 
@@ -227,7 +229,8 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
         const std::string windowHelp = " (WINDOW or WINDOW#K, K from 1)";
         if (word == "tap" || word == "tap-if") {
             step.kind = word == "tap" ? Kind::Tap : Kind::TapIf;
-            if (!readWindow() || !(words >> step.name)) return fail(word + " wants a window and a handler" + windowHelp);
+            if (!readWindow() || !(words >> step.name))
+                return fail(word + " wants a window and a handler" + windowHelp);
         } else if (word == "hold") {
             step.kind = Kind::Hold;
             std::string value;
@@ -238,12 +241,14 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
             std::string value;
             if (!readWindow() || !(words >> value) || !parseWhole(value, step.number) ||
                 (step.kind == Kind::TapCell && step.number < 0))
-                return fail(word + (step.kind == Kind::TapTag ? " wants a window and a tag (a number)"
-                                                              : " wants a window and a cell number (from 0)") +
+                return fail(word +
+                            (step.kind == Kind::TapTag ? " wants a window and a tag (a number)"
+                                                       : " wants a window and a cell number (from 0)") +
                             windowHelp);
         } else if (word == "type") {
             step.kind = Kind::Type;
-            if (!readWindow() || !(words >> step.name)) return fail("type wants a window, a box and a text" + windowHelp);
+            if (!readWindow() || !(words >> step.name))
+                return fail("type wants a window, a box and a text" + windowHelp);
             std::getline(words >> std::ws, step.text);
             while (!step.text.empty() && step.text.back() == ' ') step.text.pop_back();
             if (step.text.empty()) return fail("type wants a text");
@@ -256,7 +261,8 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
             std::string value;
             while (words >> value) {
                 std::uint32_t v = 0;
-                if (!parseWhole(value, v)) return fail("random wants whole numbers from 0 to 4294967295, got: " + value);
+                if (!parseWhole(value, v))
+                    return fail("random wants whole numbers from 0 to 4294967295, got: " + value);
                 step.values.push_back(v);
             }
             if (step.values.empty()) return fail("random wants at least one number");
@@ -309,7 +315,6 @@ std::optional<HostScript> HostScript::load(const std::string& path, int channel,
     }
     return script;
 }
-
 
 const std::vector<std::string>& HostScript::knownFaults() {
     static const std::vector<std::string> names = {"gate-refused", "pack-cut", "load-refused"};
@@ -458,9 +463,7 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
             trace.line("script", where + describe(step, false));
             engine::Random::scriptNext(step.values);
             return true;
-        case Kind::Fault:
-            trace.line("script", where + describe(step, false));
-            return true;
+        case Kind::Fault: trace.line("script", where + describe(step, false)); return true;
         case Kind::Platform:
         case Kind::PlatformSession: {
             trace.line("script", where + describe(step, false));
@@ -473,10 +476,8 @@ bool HostScript::tryStep(const HostScriptStep& step, double now) {
             const Outcome outcome = step.text == "success"   ? Outcome::Success
                                     : step.text == "failure" ? Outcome::Failure
                                                              : Outcome::Cancel;
-            if (step.name == "replace_icon")
-                m_java->queuePictureAnswers({{outcome, step.seconds}});
-            else
-                m_java->channel().queueAnswers(step.name, {{outcome, step.seconds}});
+            if (step.name == "replace_icon") m_java->queuePictureAnswers({{outcome, step.seconds}});
+            else m_java->channel().queueAnswers(step.name, {{outcome, step.seconds}});
             return true;
         }
         default: break;

@@ -50,8 +50,23 @@ class Node;
 // (the host then stops with status 1).
 struct HostScriptStep {
     enum class Kind {
-        Tap, TapIf, Hold, TapTag, TapCell, Touch, Drag, Type, Back, Shake, Random, Wait, WaitShown, WaitClosed,
-        Platform, PlatformSession, Fault,
+        Tap,
+        TapIf,
+        Hold,
+        TapTag,
+        TapCell,
+        Touch,
+        Drag,
+        Type,
+        Back,
+        Shake,
+        Random,
+        Wait,
+        WaitShown,
+        WaitClosed,
+        Platform,
+        PlatformSession,
+        Fault,
     };
     Kind kind = Kind::Wait;
     std::string window;  // the class, without "#K"
@@ -59,7 +74,7 @@ struct HostScriptStep {
     std::string name;    // handler, box, platform message, or fault
     std::string text;
     double seconds = 0;
-    int number = 0;  // tag or cell
+    int number = 0;        // tag or cell
     float dx = 0, dy = 0;  // a drag's way
     std::vector<std::uint32_t> values;
     int line = 0;

@@ -1,11 +1,11 @@
 // One run of the desktop host: the library's entry points driven frame by frame, with the trace of what it does.
 #include "HostSession.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,12 +17,6 @@
 #include "HostDataFolder.h"
 #include "HostTrace.h"
 #include "PartyServer.h"
-#include "party/PartyItemLayer.h"
-#include "party/PartyItemObject.h"
-#include "party/PartyMapLayer.h"
-#include "party/PartyRole.h"
-#include "party/PartySceneLayer.h"
-#include "party/PartyTran.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
@@ -37,12 +31,18 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "net/WorkerThread.h"
+#include "party/PartyItemLayer.h"
+#include "party/PartyItemObject.h"
+#include "party/PartyMapLayer.h"
+#include "party/PartyRole.h"
+#include "party/PartySceneLayer.h"
+#include "party/PartyTran.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
@@ -57,8 +57,7 @@ namespace {
 std::string typeName(const void* object, const std::type_info& type) {
     if (!object) return "none";
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : type.name();
 }
 
@@ -85,14 +84,14 @@ std::string describe(platform::Callback kind, const platform::CallbackArgs& a) {
         case Callback::SurfaceCreated: return std::to_string(a.width) + "x" + std::to_string(a.height);
         case Callback::SystemVersion:
         case Callback::LocationServiceState: return std::to_string(a.number);
-        case Callback::LocationUpdate:
-        {
+        case Callback::LocationUpdate: {
             char buf[64];
             std::snprintf(buf, sizeof buf, "longitude %.6g, latitude %.6g", a.longitude, a.latitude);
             return buf;
         }
         case Callback::DeviceId: return a.text;
-        case Callback::ShareAuthorized: return std::string(a.flag ? "true" : "false") + ", service " + std::to_string(a.number);
+        case Callback::ShareAuthorized:
+            return std::string(a.flag ? "true" : "false") + ", service " + std::to_string(a.number);
         case Callback::ChannelSessionId:
         case Callback::ChannelSessionAndUserId: return "(ids not shown)";
         case Callback::MusicPlaybackFinished:
@@ -118,8 +117,7 @@ std::string rangeOf(const RecordedRequest& r) {
 // One request the bundled server saw. Bodies carry the session and passwords, so only their size is shown.
 std::string describe(const RecordedRequest& r) {
     switch (r.kind) {
-        case RecordedRequest::Kind::Game:
-            return "game " + r.name + " (" + std::to_string(r.body.size()) + " bytes)";
+        case RecordedRequest::Kind::Game: return "game " + r.name + " (" + std::to_string(r.body.size()) + " bytes)";
         case RecordedRequest::Kind::Upload:
             return "upload " + r.path + " (" + std::to_string(r.parts.size()) + " parts)";
         case RecordedRequest::Kind::File:
@@ -222,7 +220,8 @@ bool HostSession::start(std::string& error) {
     const bool defaultFolder = m_options.dataDir.empty();
     const std::string folder = defaultFolder ? files->getWritablePath() : m_options.dataDir;
     m_dataFolder = std::make_unique<HostDataFolder>();
-    if (m_dataFolder->open(folder, m_options.fresh, defaultFolder, error) != HostDataFolder::Result::Ready) return false;
+    if (m_dataFolder->open(folder, m_options.fresh, defaultFolder, error) != HostDataFolder::Result::Ready)
+        return false;
     files->setWritablePath(m_dataFolder->path());
     HostTrace& trace = HostTrace::get();
     std::string serverUrl = m_options.serverUrl;
@@ -252,12 +251,9 @@ bool HostSession::start(std::string& error) {
         // The faults the script plays (a bad day), before the first request.
         if (m_script)
             for (const std::string& fault : m_script->faults()) {
-                if (fault == "gate-refused")
-                    m_server->script("check_version", Reply::raw(503, "busy"));
-                else if (fault == "pack-cut")
-                    m_server->cutPath("/assets/drink_icons/drink_icons.zip", 40);
-                else if (fault == "load-refused")
-                    m_server->script("getPlayer", R"({"ret":"7"})");
+                if (fault == "gate-refused") m_server->script("check_version", Reply::raw(503, "busy"));
+                else if (fault == "pack-cut") m_server->cutPath("/assets/drink_icons/drink_icons.zip", 40);
+                else if (fault == "load-refused") m_server->script("getPlayer", R"({"ret":"7"})");
             }
         // A new account: the first login has no character yet, so role creation comes before the player load.
         if (m_options.newAccount)
@@ -267,27 +263,29 @@ bool HostSession::start(std::string& error) {
     m_started = true;
     m_errorsBefore = trace.errorLines();
     engine::setLogSink([&trace](engine::LogLevel level, std::string_view text) { trace.line(levelName(level), text); });
-    trace.line("host", "writable folder " + files->getWritablePath() + (m_options.fresh ? " (locked, emptied)" : " (locked)"));
+    trace.line("host",
+               "writable folder " + files->getWritablePath() + (m_options.fresh ? " (locked, emptied)" : " (locked)"));
     if (m_server)
         trace.line("server", "bundled test game server at " + serverUrl + " (game endpoint " + m_server->gameUrl() +
                                  "), party server at 127.0.0.1:" + std::to_string(m_partyServer->port()));
-    else
-        trace.line("server", "game server " + serverUrl);
+    else trace.line("server", "game server " + serverUrl);
     if (m_options.traceNotifications)
-        engine::NotificationCenter::getInstance()->setPostObserver([&trace](const std::string& name, engine::Ref* object) {
-            trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
-        });
+        engine::NotificationCenter::getInstance()->setPostObserver(
+            [&trace](const std::string& name, engine::Ref* object) {
+                trace.line("notify", object ? name + " (" + typeName(object, typeid(*object)) + ")" : name);
+            });
     // Replies are shown by their tag, status and size, a failed one with its cause; bodies may hold session
     // values and stay out. The requests the server saw come first, so the trace reads in the order things
     // happened.
-    engine::HttpClient::setDeliveryObserver([this, &trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
-        traceOpenedBoxes();
-        traceRequests();
-        const std::string fault = replyFault(request, r);
-        trace.line("reply", request->getTag() + " " + (fault.empty() ? "ok" : "failed: " + fault) + "; status " +
-                                std::to_string(r->getResponseCode()) + ", " + std::to_string(r->getResponseData().size()) +
-                                " bytes");
-    });
+    engine::HttpClient::setDeliveryObserver(
+        [this, &trace](const engine::HttpRequest* request, const engine::HttpResponse* r) {
+            traceOpenedBoxes();
+            traceRequests();
+            const std::string fault = replyFault(request, r);
+            trace.line("reply", request->getTag() + " " + (fault.empty() ? "ok" : "failed: " + fault) + "; status " +
+                                    std::to_string(r->getResponseCode()) + ", " +
+                                    std::to_string(r->getResponseData().size()) + " bytes");
+        });
     // Windows and scenes are named as they join and leave the stage, wherever they sit.
     engine::Node::setStageObserver([this](engine::Node* node, bool entered) { onStage(node, entered); });
 
@@ -337,10 +335,8 @@ void HostSession::step(double dt) {
     m_hostTime += dt;
     if (m_script && m_script->finished() && !m_script->gaveUp()) {
         if (m_scriptEndedAt < 0) m_scriptEndedAt = m_hostTime;
-        if (effectUnderWay())
-            m_quietSince = -1;
-        else if (m_quietSince < 0)
-            m_quietSince = m_hostTime;
+        if (effectUnderWay()) m_quietSince = -1;
+        else if (m_quietSince < 0) m_quietSince = m_hostTime;
     }
 }
 
@@ -390,9 +386,10 @@ int HostSession::stop(const std::string& why, int status, bool cutShort) {
     engine::Director* director = engine::Director::getInstance();
     HostTrace& trace = HostTrace::get();
     trace.setTime(m_hostTime);
-    std::string text = "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) + " frames, director time " +
-                       seconds(director->getTotalTime()) + ", " + std::to_string(platform::sentMessages().size()) +
-                       " platform messages; status " + std::to_string(status);
+    std::string text = "stopped: " + why + "; " + std::to_string(director->getTotalFrames()) +
+                       " frames, director time " + seconds(director->getTotalTime()) + ", " +
+                       std::to_string(platform::sentMessages().size()) + " platform messages; status " +
+                       std::to_string(status);
     for (std::size_t i = 0; i < failed.size(); ++i) text += (i ? "; " : ", the run failed: ") + failed[i];
     // The last line is read whole: it is not cut as other lines are.
     trace.line("host", text, 1024);
@@ -527,7 +524,8 @@ void HostSession::traceRoom() {
         if (dynamic_cast<PartyItemObject*>(child)) ++furniture;
     std::vector<long long> ids;
     for (const auto& entry : *map->getRoles())
-        if (auto* role = dynamic_cast<PartyRole*>(entry.object); role && !role->isLeaving()) ids.push_back(entry.getIntKey());
+        if (auto* role = dynamic_cast<PartyRole*>(entry.object); role && !role->isLeaving())
+            ids.push_back(entry.getIntKey());
     std::sort(ids.begin(), ids.end());
     std::string text = "PartyItemLayer: " + std::to_string(furniture) + " furniture; avatars";
     for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? ", " : " ") + std::to_string(ids[i]);

@@ -161,7 +161,8 @@ void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
     // Each guest is its node, its layout (root, body, anchor) and its label: five nodes.
     for (int i = 0; i < guests * 5; ++i) {
         engine::Node* still = engine::Node::create();
-        still->setPosition(GameMap::positionOfTile(engine::Point(static_cast<float>(i % 16), static_cast<float>(i / 16 % 16))));
+        still->setPosition(
+            GameMap::positionOfTile(engine::Point(static_cast<float>(i % 16), static_cast<float>(i / 16 % 16))));
         club.items->addChild(still);
     }
     director->step(kTick);
@@ -175,6 +176,12 @@ void BM_FrameStepSameNodesNoGuests(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ClubTick)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameStepSameNodesNoGuests)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStepSameNodesNoGuests)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

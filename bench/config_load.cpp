@@ -5,8 +5,8 @@
 
 #include "AllocationCounter.h"
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +15,8 @@
 
 #include "data/ConfigLogic.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Ref.h"
+#include "engine/io/FileUtils.h"
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
 #include "shell/nav/ShellNavigator.h"
@@ -59,7 +59,8 @@ struct Fixture {
         if (char* made = ::mkdtemp(pattern.data())) folder = std::string(made) + "/";
         if (grown) {
             text = makeBundle(4300 * 1024);
-        } else if (auto shipped = engine::FileUtils::getInstance()->getFileData(LUMIVANE_TOOLS_DATA "/files/json/all.json")) {
+        } else if (auto shipped =
+                       engine::FileUtils::getInstance()->getFileData(LUMIVANE_TOOLS_DATA "/files/json/all.json")) {
             text = *shipped;
         }
         engine::FileUtils::getInstance()->writeFileAtomically(folder + "all.json", text);

@@ -12,8 +12,8 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -48,18 +48,16 @@ void addActions(const std::vector<Node*>& nodes, int count, int* calls) {
     for (int i = 0; i < count; ++i) {
         Node* n = nodes[engine::Random::nextIndex(nodes.size())];
         switch (i % 3) {
-            case 0:
-                n->runAction(MoveBy::create(1e6f, Point(1000, 1000)));
-                break;
+            case 0: n->runAction(MoveBy::create(1e6f, Point(1000, 1000))); break;
             case 1: {
                 auto* go = MoveBy::create(0.5f, Point(10, 0));
                 n->runAction(RepeatForever::create(Sequence::create({go, go->reverse()})));
                 break;
             }
             default:
-                n->runAction(RepeatForever::create(Sequence::create(
-                    {EaseSineOut::create(MoveBy::create(0.3f, Point(0, 5))), DelayTime::create(0.2f),
-                     MoveBy::create(0.3f, Point(0, -5)), CallFunc::create([calls] { ++*calls; })})));
+                n->runAction(RepeatForever::create(
+                    Sequence::create({EaseSineOut::create(MoveBy::create(0.3f, Point(0, 5))), DelayTime::create(0.2f),
+                                      MoveBy::create(0.3f, Point(0, -5)), CallFunc::create([calls] { ++*calls; })})));
                 break;
         }
     }
@@ -126,9 +124,7 @@ void stepFlat(std::vector<FlatTween>& tweens, float dt, int& calls) {
     for (FlatTween& t : tweens) {
         t.elapsed += dt;
         switch (t.kind) {
-            case 0:
-                t.target->setPosition(t.start + Point(1000, 1000) * (t.elapsed / 1e6f));
-                break;
+            case 0: t.target->setPosition(t.start + Point(1000, 1000) * (t.elapsed / 1e6f)); break;
             case 1: {
                 const float phase = std::fmod(t.elapsed, 1.0f);
                 const float x = phase < 0.5f ? phase / 0.5f * 10 : 10 - (phase - 0.5f) / 0.5f * 10;
@@ -141,7 +137,9 @@ void stepFlat(std::vector<FlatTween>& tweens, float dt, int& calls) {
                     ++calls;
                 }
                 const float e = t.elapsed;
-                const float y = e < 0.3f ? std::sin(e / 0.3f * 1.5707964f) * 5 : e < 0.5f ? 5 : 5 - (e - 0.5f) / 0.3f * 5;
+                const float y = e < 0.3f   ? std::sin(e / 0.3f * 1.5707964f) * 5
+                                : e < 0.5f ? 5
+                                           : 5 - (e - 0.5f) / 0.3f * 5;
                 t.target->setPosition(t.start + Point(0, y));
                 break;
             }

@@ -3,8 +3,8 @@
 // table-shaped text.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -28,8 +28,9 @@ void useResources() {
 
 // One goods cell as the mall makes it: read from its layout, then its texts and pictures set.
 CellStoreItemLayer* mallCell(engine::Node* parent, int index) {
-    auto* cell = dynamic_cast<CellStoreItemLayer*>(Global::openSubUI(
-        CellStoreItemLayer::kItemLayoutFile, CellStoreItemLayer::kClassName, CellStoreItemLayerLoader::loader(), parent));
+    auto* cell = dynamic_cast<CellStoreItemLayer*>(Global::openSubUI(CellStoreItemLayer::kItemLayoutFile,
+                                                                     CellStoreItemLayer::kClassName,
+                                                                     CellStoreItemLayerLoader::loader(), parent));
     if (!cell) return nullptr;
     cell->setTag(index);
     cell->moneyType = index % 3;
@@ -52,9 +53,11 @@ public:
             cell = engine::TableViewCell::create();
             if (m_mall) mallCell(cell, static_cast<int>(idx));
         } else if (m_mall) {
-            if (auto* goods = dynamic_cast<CellStoreItemLayer*>(cell->getChildren().empty() ? nullptr : cell->getChildren()[0])) {
+            if (auto* goods =
+                    dynamic_cast<CellStoreItemLayer*>(cell->getChildren().empty() ? nullptr : cell->getChildren()[0])) {
                 goods->setTag(static_cast<int>(idx));
-                goods->UpdateInfo("goods " + std::to_string(idx), "i_0022.png", std::to_string(100 + idx), idx % 7 == 0);
+                goods->UpdateInfo("goods " + std::to_string(idx), "i_0022.png", std::to_string(100 + idx),
+                                  idx % 7 == 0);
             }
         }
         return cell;

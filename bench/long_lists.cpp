@@ -50,7 +50,7 @@ engine::Node* freshStage() {
     files->addSearchPath("ccbi");
     engine::Node* holder = engine::Node::create();
     holder->setContentSize(engine::Director::getInstance()->getWinSize());  // layouts size to their parent
-    holder->retain();  // released by the caller through release()
+    holder->retain();                                                       // released by the caller through release()
     return holder;
 }
 
@@ -131,10 +131,8 @@ void olderRankings(benchmark::State& state, bool fromReply) {
         auto* window = dynamic_cast<RankingLayer*>(
             Global::openSubUI("frm_Ranking.ccbi", "RankingLayer", RankingLayerLoader::loader(), stage));
         const Clock::time_point start = Clock::now();
-        if (fromReply)
-            SocialLogic::create()->getRanksOk(reply.get(), window->getType());
-        else
-            window->GetRanksCallBack(answer.get());
+        if (fromReply) SocialLogic::create()->getRanksOk(reply.get(), window->getType());
+        else window->GetRanksCallBack(answer.get());
         open = std::max(open, msSince(start));
         built = std::max<std::size_t>(built, window->getList()->getContainer()->getChildrenCount());
         keep(frames, scrollDown(window->getList()));
@@ -184,23 +182,22 @@ void BM_MailboxTab(benchmark::State& state) {
             auto* older = dynamic_cast<EmailWin*>(
                 Global::openSubUI(EmailWin::kLayoutFile, EmailWin::kClassName, EmailWinLoader::loader(), stage));
             start = Clock::now();
-            if (tab == 0)
-                older->createBlacklist(items.get());
-            else
-                older->createMessage(items.get());
+            if (tab == 0) older->createBlacklist(items.get());
+            else older->createMessage(items.get());
             window = older;
             view = older->getScrollView();
         } else if (tab == 2) {
-            auto* newer = dynamic_cast<UIEmailSystemBgLayer*>(Global::openSubUI(
-                UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName, UIEmailSystemBgLayerLoader::loader(),
-                stage));
+            auto* newer = dynamic_cast<UIEmailSystemBgLayer*>(
+                Global::openSubUI(UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName,
+                                  UIEmailSystemBgLayerLoader::loader(), stage));
             start = Clock::now();
             newer->createCell(items.get());
             window = newer;
             view = newer->getScrollView();
         } else {
-            auto* newer = dynamic_cast<UIEmailMsgBgLayer*>(Global::openSubUI(
-                UIEmailMsgBgLayer::kLayoutFile, UIEmailMsgBgLayer::kClassName, UIEmailMsgBgLayerLoader::loader(), stage));
+            auto* newer = dynamic_cast<UIEmailMsgBgLayer*>(Global::openSubUI(UIEmailMsgBgLayer::kLayoutFile,
+                                                                             UIEmailMsgBgLayer::kClassName,
+                                                                             UIEmailMsgBgLayerLoader::loader(), stage));
             start = Clock::now();
             newer->createMsgCallback(items.get());
             window = newer;

@@ -7,6 +7,7 @@
 // Beside it, the reference: one drain's share of the same frames (64) parsed by the bare JSON library.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-#include <time.h>
 
 #include "PartyServer.h"
 #include "engine/core/Random.h"
@@ -38,7 +38,8 @@ constexpr int kFloodFrames = 100000;
 // One chat line as every guest of the room hears it.
 std::string chatLine(int i) {
     return PartyServer::serverFrame(
-        152, R"({"uid":"20001","from":"20001","to":"-1","so":"1","t":"1700000000","msg":"第)" + std::to_string(i) + R"(句"})");
+        152, R"({"uid":"20001","from":"20001","to":"-1","so":"1","t":"1700000000","msg":"第)" + std::to_string(i) +
+                 R"(句"})");
 }
 
 // The processor time the calling thread has used, in ms.
@@ -138,7 +139,8 @@ void BM_RoomStepUnderFlood(benchmark::State& state) {
             const double startOwn = threadMilliseconds();
             director->step(0.2f);
             const double own = threadMilliseconds() - startOwn;
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             slowest = std::max(slowest, ms);
             total += ms;
             slowestOwn = std::max(slowestOwn, own);

@@ -65,10 +65,14 @@ struct Room {
         for (int i = 0; i < avatars; ++i) {
             const engine::Point tile = randomTile();
             engine::Dictionary* member = engine::Dictionary::create();
-            const std::pair<const char*, std::string> fields[] = {
-                {"uid", std::to_string(20000 + i)}, {"name", "guest"}, {"attire", i % 2 ? "v005" : "n005"},
-                {"x", std::to_string(static_cast<int>(tile.x))}, {"y", std::to_string(static_cast<int>(tile.y))},
-                {"op", "11"}, {"vip", std::to_string(i % 12)}, {"cl", "0"}};
+            const std::pair<const char*, std::string> fields[] = {{"uid", std::to_string(20000 + i)},
+                                                                  {"name", "guest"},
+                                                                  {"attire", i % 2 ? "v005" : "n005"},
+                                                                  {"x", std::to_string(static_cast<int>(tile.x))},
+                                                                  {"y", std::to_string(static_cast<int>(tile.y))},
+                                                                  {"op", "11"},
+                                                                  {"vip", std::to_string(i % 12)},
+                                                                  {"cl", "0"}};
             for (const auto& [key, value] : fields) member->setObject(engine::String::create(value), key);
             items()->newAddOtherRole(PartyPlayerObject::create(member));
         }

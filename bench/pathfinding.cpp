@@ -26,11 +26,12 @@ int routesFor(int side) { return side <= 36 ? 1000 : side <= 64 ? 500 : side <= 
 struct Grid {
     int side = 0;
     engine::RefPtr<GameMap> map;
-    std::vector<std::uint8_t> blocked;  // flat, x * side + y
+    std::vector<std::uint8_t> blocked;                            // flat, x * side + y
     std::vector<std::pair<engine::Point, engine::Point>> routes;  // start and target, both free
     explicit Grid(int n) : side(n) {
         map = GameMap::create();
-        map->floorGrid.assign(static_cast<std::size_t>(side), std::vector<int>(static_cast<std::size_t>(side), GameMap::kFloorFree));
+        map->floorGrid.assign(static_cast<std::size_t>(side),
+                              std::vector<int>(static_cast<std::size_t>(side), GameMap::kFloorFree));
         engine::Random::seed(20240629 + static_cast<std::uint64_t>(side));
         // About one tile in six holds furniture, in blocks of one to three tiles like chairs and tables.
         for (int placed = 0; placed < side * side / 12;) {
@@ -45,11 +46,13 @@ struct Grid {
         for (int x = 0; x < side; ++x)
             for (int y = 0; y < side; ++y)
                 blocked[static_cast<std::size_t>(x * side + y)] =
-                    map->floorGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == GameMap::kFloorFurniture;
+                    map->floorGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ==
+                    GameMap::kFloorFurniture;
         auto freeTile = [this] {
             for (;;) {
                 const int x = engine::Random::nextInt(0, side - 1), y = engine::Random::nextInt(0, side - 1);
-                if (!blocked[static_cast<std::size_t>(x * side + y)]) return engine::Point(static_cast<float>(x), static_cast<float>(y));
+                if (!blocked[static_cast<std::size_t>(x * side + y)])
+                    return engine::Point(static_cast<float>(x), static_cast<float>(y));
             }
         };
         for (int i = 0; i < routesFor(side); ++i) routes.emplace_back(freeTile(), freeTile());
@@ -129,7 +132,8 @@ struct PlainAStar {
 long expandedNodes(const Grid& g) {
     PlainAStar plain;
     for (const auto& [start, target] : g.routes)
-        plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x), static_cast<int>(target.y));
+        plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x),
+                    static_cast<int>(target.y));
     return plain.expanded;
 }
 
@@ -138,7 +142,8 @@ void report(benchmark::State& state, const Grid& g) {
     state.counters["routes"] = static_cast<double>(g.routes.size());
     state.counters["expanded"] = expanded;
     // Time per expanded node: seconds of one iteration over the nodes it expands.
-    state.counters["s_per_expanded"] = benchmark::Counter(expanded, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_expanded"] =
+        benchmark::Counter(expanded, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_AStarFinder(benchmark::State& state) {
@@ -150,7 +155,8 @@ void BM_AStarFinder(benchmark::State& state) {
     PlainAStar plain;
     for (const auto& [start, target] : g.routes) {
         const int steps = static_cast<int>(finder->getPath(start, target)->count()) - 1;
-        if (steps != plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x), static_cast<int>(target.y)))
+        if (steps != plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x),
+                                 static_cast<int>(target.y)))
             state.SkipWithError("route length differs from the plain A*");
     }
     engine::AutoreleasePool::getInstance()->clear();
@@ -171,7 +177,8 @@ void BM_PlainHeapAStar(benchmark::State& state) {
     long steps = 0;
     for (auto _ : state)
         for (const auto& [start, target] : g.routes)
-            steps += plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x), static_cast<int>(target.y));
+            steps += plain.route(g, static_cast<int>(start.x), static_cast<int>(start.y), static_cast<int>(target.x),
+                                 static_cast<int>(target.y));
     benchmark::DoNotOptimize(steps);
     report(state, g);
 }

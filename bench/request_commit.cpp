@@ -7,9 +7,9 @@
 
 #include "GameServer.h"
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
 #include "engine/core/String.h"
 #include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "net/JsonDictCodec.h"
 #include "net/Request.h"
 #include "net/Transaction.h"

@@ -85,7 +85,8 @@ void BM_BarePugixmlAndZlib(benchmark::State& state) {
             engine::decodeBase64(layer.child("data").child_value(), packed);
             tiles.resize(size);
             uLongf out = size;
-            uncompress(tiles.data(), &out, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()));
+            uncompress(tiles.data(), &out, reinterpret_cast<const Bytef*>(packed.data()),
+                       static_cast<uLong>(packed.size()));
             benchmark::DoNotOptimize(tiles.data());
         }
     }

@@ -41,16 +41,16 @@ struct Pack {
         std::string content;
         while (bytes < 52u * 1024 * 1024) {
             const std::uint32_t kind = next() % 1000;
-            const std::size_t size = kind < 950   ? 1024 + next() % (24 * 1024)                  // small
-                                     : kind < 995 ? 100 * 1024 + next() % (500 * 1024)            // sheets
+            const std::size_t size = kind < 950   ? 1024 + next() % (24 * 1024)                    // small
+                                     : kind < 995 ? 100 * 1024 + next() % (500 * 1024)             // sheets
                                                   : 2 * 1024 * 1024 + next() % (2 * 1024 * 1024);  // atlases
             const bool text = next() % 10 == 0;
             content.resize(size);
             for (std::size_t i = 0; i < size; ++i)
-                content[i] = text ? "<key>frame</key><string>{{0,0},{64,64}}</string>\n"[i % 49]
-                                  : static_cast<char>(next());
-            const std::string name = "res/" + std::to_string(entries % 40) + "/" + std::to_string(entries) +
-                                     (text ? ".plist" : ".png");
+                content[i] =
+                    text ? "<key>frame</key><string>{{0,0},{64,64}}</string>\n"[i % 49] : static_cast<char>(next());
+            const std::string name =
+                "res/" + std::to_string(entries % 40) + "/" + std::to_string(entries) + (text ? ".plist" : ".png");
             zip_fileinfo info{};
             if (zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                       Z_DEFAULT_COMPRESSION, size > 0xFFFFFFFFu) != ZIP_OK ||

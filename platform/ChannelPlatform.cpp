@@ -103,10 +103,8 @@ void ChannelPlatform::answer(const std::string& message, const ChannelAnswer& ho
             session = m_session;
         }
         m_thread.later(how.delay, [session] {
-            if (session.withUserId)
-                onChannelSessionAndUserId(session.sessionId, session.userId);
-            else
-                onChannelSessionId(session.sessionId);
+            if (session.withUserId) onChannelSessionAndUserId(session.sessionId, session.userId);
+            else onChannelSessionId(session.sessionId);
         });
         return;
     }

@@ -89,7 +89,8 @@ void JavaSide::onMessage(const PlatformMessage& m) {
         int code = 0;
         auto [end, ec] = std::from_chars(m.text.data(), m.text.data() + m.text.size(), code);
         if (ec != std::errc() || end != m.text.data() + m.text.size()) {
-            engine::log(engine::LogLevel::Warn, "java side: authorize with a service code that is not a number; no answer");
+            engine::log(engine::LogLevel::Warn,
+                        "java side: authorize with a service code that is not a number; no answer");
             return;
         }
         m_thread.later(kAnswerDelay, [code] { onShareAuthorized(true, code); });
@@ -115,7 +116,8 @@ void JavaSide::onMessage(const PlatformMessage& m) {
         endRecording();
     } else if (name == "netPlay") {
         m_thread.withdraw("song");
-        m_thread.later(kStreamedSongSeconds, [] { onMusicPlaybackFinished(); }, "song");
+        m_thread.later(
+            kStreamedSongSeconds, [] { onMusicPlaybackFinished(); }, "song");
     } else if (name == "netMusicStop") {
         m_thread.withdraw("song");
     }
@@ -132,9 +134,8 @@ void JavaSide::endRecording() {
     }
     if (name.empty()) return;  // a stop without a recording leaves what is there
     // Written before "micStop" returns: the game reads the file right after it stopped the recorder.
-    const std::size_t frames =
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::llround(std::max(0.0, seconds) / kAmrFrameSeconds)), 1,
-                                kAmrMaxFrames);
+    const std::size_t frames = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::llround(std::max(0.0, seconds) / kAmrFrameSeconds)), 1, kAmrMaxFrames);
     std::string bytes(kAmrMagic);
     for (std::size_t i = 0; i < frames; ++i) {
         bytes += static_cast<char>(0x3c);

@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 
 namespace platform {
 namespace {

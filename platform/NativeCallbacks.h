@@ -8,18 +8,18 @@ namespace platform {
 
 // One kind per native callback; the game registers a handler for each kind it acts on.
 enum class Callback {
-    SurfaceCreated,           // the drawing surface was (re)created: width, height
-    SystemVersion,            // the platform's SDK version: number
-    MusicPlaybackFinished,    // a streamed song ended
-    LocationUpdate,           // the position: longitude, latitude
-    LocationServiceState,     // the position service's state: number
-    DeviceId,                 // the device id: text
-    PictureReplaced,          // a "replace_icon" ended: flag = the picture was replaced
-    ShareAuthorized,          // an "authorize" ended: flag = state, number = service code
-    ChannelInitResult,        // channel platform results: flag
+    SurfaceCreated,         // the drawing surface was (re)created: width, height
+    SystemVersion,          // the platform's SDK version: number
+    MusicPlaybackFinished,  // a streamed song ended
+    LocationUpdate,         // the position: longitude, latitude
+    LocationServiceState,   // the position service's state: number
+    DeviceId,               // the device id: text
+    PictureReplaced,        // a "replace_icon" ended: flag = the picture was replaced
+    ShareAuthorized,        // an "authorize" ended: flag = state, number = service code
+    ChannelInitResult,      // channel platform results: flag
     ChannelLoginResult,
     ChannelRegisterResult,
-    ChannelLogoutRequest,     // the platform asks the game to log out
+    ChannelLogoutRequest,  // the platform asks the game to log out
     ChannelLogoutResult,
     ChannelSessionId,         // text = session id
     ChannelSessionAndUserId,  // text = session id, userId = user id

@@ -55,6 +55,4 @@ void setMessageObserver(MessageObserver observer) {
 
 void sendPlatformMessage(const std::string& name) { platform::record({name, std::string(), false}); }
 
-void sendPlatformMessage(const std::string& name, const std::string& text) {
-    platform::record({name, text, true});
-}
+void sendPlatformMessage(const std::string& name, const std::string& text) { platform::record({name, text, true}); }

@@ -4,7 +4,7 @@ set -euo pipefail
 
 required=(cmake ninja-build g++ pkg-config libcurl4-openssl-dev zlib1g-dev libminizip-dev libsimdjson-dev
           nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-          python3)
+          python3 clang-format)
 optional=(clang libclang-rt-14-dev)
 
 with_fuzz=0

@@ -24,8 +24,8 @@ constexpr std::size_t kMaxMarkedCells = std::size_t{1} << 20;
 // What the search knows of one node, wherever the space keeps it.
 struct SearchNode {
     int g, h;
-    int parent;          // the parent's id in its space, -1 for the start
-    std::uint32_t order; // the node number: nodes are numbered in the order they were opened
+    int parent;           // the parent's id in its space, -1 for the start
+    std::uint32_t order;  // the node number: nodes are numbered in the order they were opened
     bool closed;
 };
 
@@ -45,7 +45,8 @@ struct Floor {
     bool freeInside(int x, int y) const {
         if (static_cast<std::size_t>(x) >= columnCount) return false;
         const std::vector<int>& column = columns[x];
-        return static_cast<std::size_t>(y) < column.size() && column[static_cast<std::size_t>(y)] != GameMap::kFloorFurniture;
+        return static_cast<std::size_t>(y) < column.size() &&
+               column[static_cast<std::size_t>(y)] != GameMap::kFloorFurniture;
     }
     bool canEnter(int x, int y) const { return x >= 0 && y >= 0 && x < xExtent && y < yExtent && freeInside(x, y); }
 };

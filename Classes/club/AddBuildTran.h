@@ -15,7 +15,6 @@ public:
         : RequestTo("addBuilds", params, sentByTmpId), m_inShop(inShop) {}
     int inShop() const { return m_inShop; }
 
-
 private:
     int m_inShop;
 };

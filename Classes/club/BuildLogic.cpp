@@ -9,27 +9,27 @@
 #include "club/Building.h"
 #include "club/LoadBuildTran.h"
 #include "club/LoadGuideBuildTran.h"
-#include "club/SaveBuildTran.h"
 #include "club/MapLogic.h"
+#include "club/SaveBuildTran.h"
 
 #include "data/ConfigLogic.h"
+#include "data/Lang.h"
 #include "data/PingLogic.h"
 #include "data/SaveUserInfo.h"
-#include "net/ReplyValues.h"
-#include "data/Lang.h"
+#include "data/SocialServices.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "guide/GuideLogic.h"
 #include "guide/NewGuideLogic.h"
-#include "data/TaskProgress.h"
+#include "net/NetNotifications.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "data/SocialServices.h"
 #include "shell/hub/SharedNotifications.h"
-#include "net/NetNotifications.h"
 
 BuildLogic* BuildLogic::create() { return instance(); }
 
@@ -86,9 +86,7 @@ bool takeCovering(Building* b) {
     return true;
 }
 
-void handToItemLayer(engine::Array* items) {
-    Screens::get().buildsLoaded(items);
-}
+void handToItemLayer(engine::Array* items) { Screens::get().buildsLoaded(items); }
 
 }  // namespace
 
@@ -156,7 +154,8 @@ void BuildLogic::initBuilds(const engine::Dictionary* reply) {
     // A refused read changes nothing; the player waits for the club.
     if (const int ret = ReplyValues::integer(reply, "ret"); ret != 0) return Transaction::showUnknownCode(ret);
     const bool home = hub->isHome();
-    if (home && hub->ownPlayer.res.level == 1) engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
+    if (home && hub->ownPlayer.res.level == 1)
+        engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
     if (!home) hub->guestInterval = kHomeGuestInterval;
     if (home) m_ownBuildings->removeAllObjects();
     m_candidateBuildings->removeAllObjects();
@@ -205,9 +204,7 @@ Building* ownRecordFrom(const Building* sent, int id) {
     return b;
 }
 
-void countPurchase(const std::string& code) {
-    TaskProgress::report(8, engine::String::create(code), 1);
-}
+void countPurchase(const std::string& code) { TaskProgress::report(8, engine::String::create(code), 1); }
 
 }  // namespace
 
@@ -288,7 +285,8 @@ void BuildLogic::addBuildsOver(engine::Dictionary* reply) {
     }
     if (ret == 105 || ret == 106) {
         engine::NotificationCenter::getInstance()->postNotification(
-            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough, nullptr);
+            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough,
+            nullptr);
         return reloadFromServer();
     }
     if (ret != 0) {
@@ -345,7 +343,8 @@ void BuildLogic::saveBuildsOver(engine::Dictionary* reply) {
     const int ret = ReplyValues::integer(reply, "ret");
     if (ret == 105 || ret == 106) {
         engine::NotificationCenter::getInstance()->postNotification(
-            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough, nullptr);
+            ret == 105 ? NetNotifications::kMsgCommandCoinsNotenough : NetNotifications::kMsgCommandCashNotenough,
+            nullptr);
         return reloadFromServer();
     }
     if (ret != 0) {

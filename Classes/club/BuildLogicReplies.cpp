@@ -16,14 +16,11 @@ void BuildLogic::installReplies() {
         // The mall's purchase changed nothing on the map.
         if (request.inShop() == 0) BuildLogic::create()->writeUnanswered();
     });
-    LoadBuildTran::onReply([](engine::Dictionary* reply, const LoadBuildTran&) {
-        BuildLogic::create()->initBuilds(reply);
-    });
-    LoadGuideBuildTran::onReply([](engine::Dictionary* reply, const LoadGuideBuildTran&) {
-        BuildLogic::create()->initBuilds(reply);
-    });
-    SaveBuildTran::onReply([](engine::Dictionary* reply, const SaveBuildTran&) {
-        BuildLogic::create()->saveBuildsOver(reply);
-    });
+    LoadBuildTran::onReply(
+        [](engine::Dictionary* reply, const LoadBuildTran&) { BuildLogic::create()->initBuilds(reply); });
+    LoadGuideBuildTran::onReply(
+        [](engine::Dictionary* reply, const LoadGuideBuildTran&) { BuildLogic::create()->initBuilds(reply); });
+    SaveBuildTran::onReply(
+        [](engine::Dictionary* reply, const SaveBuildTran&) { BuildLogic::create()->saveBuildsOver(reply); });
     SaveBuildTran::onUnanswered([](const SaveBuildTran&) { BuildLogic::create()->writeUnanswered(); });
 }

@@ -7,10 +7,8 @@
 
 void endDecorationSession(bool save, int clubMode) {
     if (ItemObjectManager* tracker = GlobalRegistry::get()->itemObjectManager) {
-        if (save)
-            tracker->changeItemObjectLogic();
-        else
-            tracker->cancelItemObjectLogic();
+        if (save) tracker->changeItemObjectLogic();
+        else tracker->cancelItemObjectLogic();
     }
     GlobalClubState::get()->clubMode = clubMode;
 }

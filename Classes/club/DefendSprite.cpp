@@ -77,15 +77,11 @@ void DefendSprite::startAction(int seconds) {
     const int place = getTag();
     const float stay = 1.0f - static_cast<float>(seconds) / 100.0f;
     engine::FiniteTimeAction* rise = nullptr;
-    if (place == 5)
-        rise = engine::RotateTo::create(kRiseSeconds, 35);
-    else if (place == 7)
-        rise = engine::RotateTo::create(kRiseSeconds, -40);
-    else
-        rise = engine::MoveBy::create(kRiseSeconds, engine::Point(0, riseOf(place)));
-    runAction(engine::Sequence::create(
-        {rise, engine::DelayTime::create(std::max(0.0f, stay)),
-         engine::CallFunc::create(this, callfunc_selector(DefendSprite::backAction))}));
+    if (place == 5) rise = engine::RotateTo::create(kRiseSeconds, 35);
+    else if (place == 7) rise = engine::RotateTo::create(kRiseSeconds, -40);
+    else rise = engine::MoveBy::create(kRiseSeconds, engine::Point(0, riseOf(place)));
+    runAction(engine::Sequence::create({rise, engine::DelayTime::create(std::max(0.0f, stay)),
+                                        engine::CallFunc::create(this, callfunc_selector(DefendSprite::backAction))}));
     PartyDefendLayer::delFormSpriteArr(place);
     m_state = kUp;
 }

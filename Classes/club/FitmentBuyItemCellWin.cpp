@@ -83,7 +83,8 @@ bool FitmentBuyItemCellWin::isCreate() {
             return false;
         }
     } else if (window->availableGold < m_price) {
-        engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough, nullptr);
+        engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough,
+                                                                    nullptr);
         return false;
     }
     switch (coveringInUse(m_row)) {

@@ -75,7 +75,8 @@ void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
         if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kBuyFrameTag))) frame->close();
 }
 
-engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_BuyItem", cccontrol_selector(FitmentBuyTip::onBuyBtnClicked)}});

@@ -43,10 +43,10 @@ protected:
     void closing() override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_name;      // "lab_DecorateItemName"
-    engine::RefPtr<engine::LabelTTF> m_price;     // "lab_CashCount"
-    engine::RefPtr<engine::LabelTTF> m_info;      // "lab_DecorateItemInfo"
-    engine::RefPtr<engine::Sprite> m_money;       // "img_CashIcon"
+    engine::RefPtr<engine::LabelTTF> m_name;   // "lab_DecorateItemName"
+    engine::RefPtr<engine::LabelTTF> m_price;  // "lab_CashCount"
+    engine::RefPtr<engine::LabelTTF> m_info;   // "lab_DecorateItemInfo"
+    engine::RefPtr<engine::Sprite> m_money;    // "img_CashIcon"
     BuildConfig m_row;
     engine::RefPtr<engine::ControlButton> m_buy;  // "btn_BuyItem"
     int m_priceValue = 0, m_luxury = 0, m_buyType = 0;

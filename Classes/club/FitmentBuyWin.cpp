@@ -208,7 +208,8 @@ void FitmentBuyWin::loadItemObject() {
                                   FitmentBuyItemCellWinLoader::loader(), m_itemList.get()));
             if (!cell) continue;
             cell->setPosition(engine::Point(nextCellX, nextCellY));
-            const auto* row = static_cast<BuildConfig*>(rows->objectAtIndex(static_cast<unsigned int>(loadedCount - 1)));
+            const auto* row =
+                static_cast<BuildConfig*>(rows->objectAtIndex(static_cast<unsigned int>(loadedCount - 1)));
             cell->setInfo(row);
             cell->tipToRight = (loadedCount - 1) % 4 < 2 ? 1 : 0;
             if (!targetCode.empty() && row->code == targetCode) {
@@ -304,7 +305,8 @@ void FitmentBuyWin::setButton(int index, int) {
 
 // ---- layout binding ----
 
-engine::SEL_CCControlHandler FitmentBuyWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler FitmentBuyWin::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_NormalDecorate", cccontrol_selector(FitmentBuyWin::on_btn_NormalDecorate)},

@@ -111,14 +111,14 @@ private:
     // The filtered rows of the type.
     engine::Array* filteredRows(const std::string& type) const;
 
-    engine::RefPtr<engine::Sprite> m_downLeft;        // "img_DownTagLeft"
-    engine::RefPtr<engine::Sprite> m_downRight;       // "img_DownTagRight"
-    engine::RefPtr<engine::ControlButton> m_normal;   // "btn_NormalDecorate"
-    engine::RefPtr<engine::ControlButton> m_luxury;   // "btn_AdvancedDecorate"
-    engine::RefPtr<engine::ScrollView> m_itemList;    // "scr_ItemArea"
+    engine::RefPtr<engine::Sprite> m_downLeft;       // "img_DownTagLeft"
+    engine::RefPtr<engine::Sprite> m_downRight;      // "img_DownTagRight"
+    engine::RefPtr<engine::ControlButton> m_normal;  // "btn_NormalDecorate"
+    engine::RefPtr<engine::ControlButton> m_luxury;  // "btn_AdvancedDecorate"
+    engine::RefPtr<engine::ScrollView> m_itemList;   // "scr_ItemArea"
     engine::RefPtr<engine::Node> m_itemContainer;
     engine::RefPtr<engine::ScrollView> m_categoryList;  // "scr_MenuITemArea"
-    FitmentItemButtonWin* m_currentButton = nullptr;  // a child of the category list
+    FitmentItemButtonWin* m_currentButton = nullptr;    // a child of the category list
     bool m_built = false;
 };
 

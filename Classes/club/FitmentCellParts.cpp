@@ -29,10 +29,8 @@ void FitmentCellFace::showPrice(const BuildConfig& row, int amount) {
 
 std::string fitmentPriceText(int price) {
     char text[32];
-    if (price >= 10000)
-        std::snprintf(text, sizeof text, "%d万", price / 10000);
-    else
-        std::snprintf(text, sizeof text, "%d", price);
+    if (price >= 10000) std::snprintf(text, sizeof text, "%d万", price / 10000);
+    else std::snprintf(text, sizeof text, "%d", price);
     return text;
 }
 

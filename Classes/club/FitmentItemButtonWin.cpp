@@ -18,10 +18,10 @@
 #include "shell/hub/MemberBindings.h"
 
 const char* const FitmentItemButtonWin::pNormalSprite1[kPictureCount] = {
-    "btn_Wall.png", "btn_Door.png", "btn_Floor.png", "btn_Dance_Floor.png", "btn_Audio_Device.png",
+    "btn_Wall.png", "btn_Door.png",  "btn_Floor.png",      "btn_Dance_Floor.png", "btn_Audio_Device.png",
     "btn_Bar.png",  "btn_Chair.png", "btn_Decoration.png", "btn_Menu_All.png"};
 const char* const FitmentItemButtonWin::pSelectedSprite1[kPictureCount] = {
-    "btn_Wall.png", "btn_Door.png", "btn_Floor.png", "btn_Dance_Floor.png", "btn_Audio_Device.png",
+    "btn_Wall.png", "btn_Door.png",  "btn_Floor.png",      "btn_Dance_Floor.png", "btn_Audio_Device.png",
     "btn_Bar.png",  "btn_Chair.png", "btn_Decoration.png", "btn_Menu_All.png"};
 const char* const FitmentItemButtonWin::dNormalSprite1[3] = {"sc_0116.png", "sc_0117.png", "sc_0120.png"};
 const char* const FitmentItemButtonWin::dSelectedSprite1[3] = {"sc_0115.png", "sc_0118.png", "sc_0119.png"};

@@ -38,7 +38,8 @@ engine::ControlButton* pictureButton(const char* picture) {
         background = engine::Scale9Sprite::create(picture);
         size = probe->getContentSize();
     }
-    engine::ControlButton* button = background ? engine::ControlButton::create(background) : engine::ControlButton::create();
+    engine::ControlButton* button =
+        background ? engine::ControlButton::create(background) : engine::ControlButton::create();
     if (button) button->setPreferredSize(size);
     return button;
 }
@@ -184,10 +185,21 @@ void FitmentRootWin::createItemMenu(const engine::Point& point, ItemObject* item
         int tag;
     };
     const Entry entries[] = {
-        {"btn_Decorate_Rotation_1.png", {0.5f, 1.0f}, {w / 2, h}, cccontrol_selector(FitmentRootWin::onRotateBtnClicked), -1},
-        {"btn_Decorate_Recovery_1.png", {1.0f, 1.0f}, {1.2f * w, h}, cccontrol_selector(FitmentRootWin::onPackBtnClicked), -1},
-        {bought ? "btn_Decorate_Return_1.png" : "btn_Decorate_Sell_1.png", {0.0f, 1.0f}, {-0.2f * w, h},
-         cccontrol_selector(FitmentRootWin::onDeleteBtnClicked), kSellButtonTag},
+        {"btn_Decorate_Rotation_1.png",
+         {0.5f, 1.0f},
+         {w / 2, h},
+         cccontrol_selector(FitmentRootWin::onRotateBtnClicked),
+         -1},
+        {"btn_Decorate_Recovery_1.png",
+         {1.0f, 1.0f},
+         {1.2f * w, h},
+         cccontrol_selector(FitmentRootWin::onPackBtnClicked),
+         -1},
+        {bought ? "btn_Decorate_Return_1.png" : "btn_Decorate_Sell_1.png",
+         {0.0f, 1.0f},
+         {-0.2f * w, h},
+         cccontrol_selector(FitmentRootWin::onDeleteBtnClicked),
+         kSellButtonTag},
     };
     for (const Entry& e : entries)
         m_itemMenu.addButton(pictureButton(e.picture), e.anchor, e.position, this, e.handler, 0, e.tag);

@@ -12,14 +12,12 @@
 namespace engine {
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 
 class BuildConfig;
 class ItemObject;
 
-class FitmentRootWin : public DecorationDesk,
-                       public engine::SelectorResolver,
-                       public engine::MemberVariableAssigner {
+class FitmentRootWin : public DecorationDesk, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     static constexpr int kSellButtonTag = 1002;
     static constexpr const char* kSaveQuestion = "夜店格局发生改变，是否需要保存？";

@@ -62,7 +62,8 @@ void FitmentStorageItemCellWin::removeIconDateWithCCArray() {
     for (int i = static_cast<int>(tracker->storageList->count()) - 1; i >= 0; --i) {
         auto* b = dynamic_cast<Building*>(tracker->storageList->objectAtIndex(static_cast<unsigned int>(i)));
         if (!b) continue;
-        const bool same = saved ? b->id == m_building->id : b->id == Building::kUnsavedId && b->tmpID == m_building->tmpID;
+        const bool same =
+            saved ? b->id == m_building->id : b->id == Building::kUnsavedId && b->tmpID == m_building->tmpID;
         if (same) {
             tracker->storageList->removeObjectAtIndex(static_cast<unsigned int>(i));
             return;

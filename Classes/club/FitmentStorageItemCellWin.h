@@ -63,7 +63,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_count;  // "lab_ItemCount"
     engine::RefPtr<Building> m_building;
     std::string m_code;
-    engine::RefPtr<engine::Sprite> m_choose;   // "img_ItemChoose"
+    engine::RefPtr<engine::Sprite> m_choose;  // "img_ItemChoose"
 };
 
 class FitmentStorageItemCellWinLoader

@@ -82,7 +82,8 @@ int FitmentStorageWin::countOf(const std::string& code) const {
 void FitmentStorageWin::merge() {
     storageCountByCode->removeAllObjects();
     storageByType->removeAllObjects();
-    for (int i = 0; i < kCategoryCount; ++i) storageByType->setObject(engine::Array::create(), getItemObjectTypeByButtonIndex(i));
+    for (int i = 0; i < kCategoryCount; ++i)
+        storageByType->setObject(engine::Array::create(), getItemObjectTypeByButtonIndex(i));
     ItemObjectManager* tracker = Global::instance()->itemObjectManager;
     if (!tracker) return;
     auto* all = static_cast<engine::Array*>(storageByType->objectForKey("all"));

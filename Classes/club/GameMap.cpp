@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "club/Bar.h"
+#include "club/ClubNotifications.h"
 #include "club/MapLogic.h"
 #include "club/MapRoot.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Texture2D.h"
 #include "shell/hub/Global.h"
 #include "shell/util/EngineUtility.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ const std::string& skinOf(const Building* building) {
 
 GameMap::GameMap() {
     Global::instance()->gameMap = this;
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(GameMap::extensionHouseSuccessCallBack), ClubNotifications::kExtensionHouseSuccess, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this,
+                                                           callfuncO_selector(GameMap::extensionHouseSuccessCallBack),
+                                                           ClubNotifications::kExtensionHouseSuccess, nullptr);
     takeClub(MapLogic::create()->getMyBar());
 }
 
@@ -237,7 +238,7 @@ engine::Point GameMap::tileAtPosition(const engine::Point& position) {
     if (!(tw > 0) || !(th > 0)) return {-1, -1};
     engine::Rect box(0, 0, hub->mapColumns * tw, hub->mapRows * th);
     if (const GameMap* map = hub->gameMap) box = map->nodeToParentTransform().applyToRect(box);
-    return EngineUtility::getTiled(engine::Size(tw, th), engine::Size(static_cast<float>(hub->mapColumns),
-                                                                      static_cast<float>(hub->mapRows)),
+    return EngineUtility::getTiled(engine::Size(tw, th),
+                                   engine::Size(static_cast<float>(hub->mapColumns), static_cast<float>(hub->mapRows)),
                                    box, position);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "club/ClubNotifications.h"
 #include "club/DestroyObject.h"
 #include "club/Garbage.h"
 #include "club/GarbageObject.h"
@@ -13,6 +14,7 @@
 #include "club/ViewMain.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
@@ -23,14 +25,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "guide/GuideManager.h"
-#include "data/TaskProgress.h"
 #include "guide/TaskListener.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/sound/AudioSingle.h"
 #include "social/SocialLogic.h"
 #include "social/ViewFriendHome.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ void clearAll(engine::Array* list) {
 
 }  // namespace
 
-GameScene::GameScene()
-    : m_garbageObjects(engine::Array::create()), m_destroyObjects(engine::Array::create()) {
+GameScene::GameScene() : m_garbageObjects(engine::Array::create()), m_destroyObjects(engine::Array::create()) {
     Global::loadUserInfo();
     Global* hub = Global::instance();
     hub->gameScene = this;
@@ -131,7 +130,8 @@ void GameScene::onEnter() {
     if (hub->isInGuide()) Global::openWaitWin();
     else if (home) TaskProgress::report(-1, nullptr, 0);
     if (home && hub->sceneLevelUpPending && !hub->onceClubSceneEntry) {
-        engine::RefPtr<engine::String> text(engine::String::createWithFormat(kMovedShareFormat, hub->ownPlayer.nickname.c_str()));
+        engine::RefPtr<engine::String> text(
+            engine::String::createWithFormat(kMovedShareFormat, hub->ownPlayer.nickname.c_str()));
         Global::showShareMsgBox(text->getString(), "");
         hub->sceneLevelUpPending = false;
         hub->onceClubSceneEntry = true;
@@ -153,8 +153,8 @@ void GameScene::update(float dt) {
 }
 
 void GameScene::createOwnerMainGameUI() {
-    auto* screen = dynamic_cast<ViewMain*>(
-        Global::openSubUI("frm_MainUI.ccbi", "MainUILayer", ViewMainLoader::loader(), nullptr));
+    auto* screen =
+        dynamic_cast<ViewMain*>(Global::openSubUI("frm_MainUI.ccbi", "MainUILayer", ViewMainLoader::loader(), nullptr));
     if (!screen) {
         engine::log(engine::LogLevel::Error, "club: the main screen could not be read");
         return;
@@ -165,8 +165,8 @@ void GameScene::createOwnerMainGameUI() {
 }
 
 void GameScene::createFriendHomeUI() {
-    if (engine::Node* overlay =
-            Global::openSubUI("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer", ViewFriendHomeLoader::loader(), nullptr))
+    if (engine::Node* overlay = Global::openSubUI("frm_FriendVisitHome.ccbi", "FriendVisitHomeLayer",
+                                                  ViewFriendHomeLoader::loader(), nullptr))
         addChild(overlay);
 }
 
@@ -188,7 +188,8 @@ void GameScene::loadGarbageObject(engine::Array* records) {
 void GameScene::addGarBageObjectAgain() {
     // A reload replaces the markers of the last list instead of laying a second set over them.
     clearAll(m_garbageObjects.get());
-    for (engine::Ref* object : *SocialLogic::create()->getAllGarage()) GarbageObject::make(dynamic_cast<Garbage*>(object));
+    for (engine::Ref* object : *SocialLogic::create()->getAllGarage())
+        GarbageObject::make(dynamic_cast<Garbage*>(object));
 }
 
 void GameScene::clearGarbageObject(const Garbage* garbage) {

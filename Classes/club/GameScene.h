@@ -20,7 +20,8 @@ public:
     static constexpr int kGuideDone = 101;  // stored guide state once the tip guide is over
     static constexpr const char* kExitText = "是否退出Lumivane？";
     static constexpr const char* kMovedShareFormat =
-        "【Lumivane】%s将夜店迁到了人流量更加密集的都市，人气爆棚了，如果你已经落后了？不要停止对夜店的经营，争做全国性的Lumivane吧";
+        "【Lumivane】%"
+        "s将夜店迁到了人流量更加密集的都市，人气爆棚了，如果你已经落后了？不要停止对夜店的经营，争做全国性的Lumivane吧";
 
     GameScene();
     ~GameScene() override;

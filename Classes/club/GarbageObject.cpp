@@ -25,9 +25,10 @@ const char* pictureOfSkin(int skin) {
 
 bool waiterHired() {
     const Global* hub = Global::instance();
-    const auto* post = hub->employeeTable ? dynamic_cast<const engine::Dictionary*>(
-                                                hub->employeeTable->objectForKey(GarbageObject::kWaiterPost))
-                                          : nullptr;
+    const auto* post =
+        hub->employeeTable
+            ? dynamic_cast<const engine::Dictionary*>(hub->employeeTable->objectForKey(GarbageObject::kWaiterPost))
+            : nullptr;
     return post && ReplyValues::integer(post, "id") != -1;
 }
 

@@ -7,7 +7,6 @@
 #include "club/StarButton.h"
 #include "data/ConfigLogic.h"
 #include "data/ItemLogic.h"
-#include "net/ReplyValues.h"
 #include "data/VipConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
 
@@ -84,8 +84,8 @@ bool HoodlumNPC::init(const std::string& layout, bool fixedStart) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist");
     StarButton* button = StarButton::create(engine::Scale9Sprite::createWithSpriteFrameName("sbuttonb.png"));
     if (body && button) {
-        button->setPreferredSize(engine::Size(RetinaTools::RetinaScaleForScale(60, 0.5f),
-                                              RetinaTools::RetinaScaleForScale(120, 0.5f)));
+        button->setPreferredSize(
+            engine::Size(RetinaTools::RetinaScaleForScale(60, 0.5f), RetinaTools::RetinaScaleForScale(120, 0.5f)));
         const engine::Size size = body->getContentSize();
         button->setPosition(engine::Point(size.width / 2, size.height / 2 - 40 * Global::hScale));
         button->addTargetWithActionForControlEvents(this, cccontrol_selector(HoodlumNPC::onClickHoolum),

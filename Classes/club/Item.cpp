@@ -33,9 +33,7 @@ bool Item::initWithRow(const BuildConfig& row) {
     const std::string picture = m_icon + ".png";
     if (auto* image = engine::MenuItemImage::create(picture, picture, this, menu_selector(Item::onClickedCallBack)))
         addChild(image);
-    else
-        engine::log(engine::LogLevel::Warn, "buy bar: no icon picture %s for %s", picture.c_str(),
-                    row.code.c_str());
+    else engine::log(engine::LogLevel::Warn, "buy bar: no icon picture %s for %s", picture.c_str(), row.code.c_str());
     return true;
 }
 

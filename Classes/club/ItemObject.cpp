@@ -6,6 +6,7 @@
 
 #include "club/ClubCrowd.h"
 #include "club/ClubFloor.h"
+#include "club/ClubNotifications.h"
 #include "club/DecorationChanges.h"
 #include "club/DecorationDesk.h"
 #include "club/DestroyObject.h"
@@ -34,7 +35,6 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "club/ClubNotifications.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace {
@@ -346,7 +346,8 @@ void ItemObject::ccTouchEnded(engine::Touch* touch, engine::Event*) {
                 particles->setPositionType(engine::ParticlePositionType::Grouped);
         }
         if (hub->ownPlayer.res.coins <= 99999)
-            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney, engine::String::create("10"));
+            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney,
+                                                                        engine::String::create("10"));
         return;
     }
     // A drag finishes wherever the finger is lifted: the item is put down or goes on the misplaced list,
@@ -560,8 +561,7 @@ void ItemObject::reviseItemPosition(const engine::Point& t) {
     engine::Point p;
     if (hub->gameMap) p = hub->gameMap->getPosition();
     const float tw = hub->mapTileWidth, th = hub->mapTileHeight;
-    if (m_skin)
-        m_skin->setPosition(engine::Point(p.x + tw / 2 * (t.x - t.y), p.y - th / 2 * (t.x + t.y) - th));
+    if (m_skin) m_skin->setPosition(engine::Point(p.x + tw / 2 * (t.x - t.y), p.y - th / 2 * (t.x + t.y) - th));
 }
 
 int ItemObject::resetZorder(const engine::Point& t) {

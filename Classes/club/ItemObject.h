@@ -11,7 +11,7 @@ namespace engine {
 class AnimationManager;
 class Touch;
 class Event;
-}
+}  // namespace engine
 
 class ItemObject final : public engine::Layer {
 public:

@@ -9,6 +9,7 @@
 
 #include "club/BartenderNPC.h"
 #include "club/BodyguardNPC.h"
+#include "club/ClubNotifications.h"
 #include "club/DancerNPC.h"
 #include "club/DjRole.h"
 #include "club/GameMap.h"
@@ -34,7 +35,6 @@
 #include "social/Neighbor.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -390,7 +390,8 @@ void ItemObjectLayer::deleteAllWorker() {
     for (auto& hooligan : hooligans) hooligan->removeFromParentAndCleanup(false);
     for (ItemObject* item : items())
         if (item->skin())
-            if (engine::Node* figure = item->skin()->getChildByTag(kFigureTag)) figure->removeFromParentAndCleanup(true);
+            if (engine::Node* figure = item->skin()->getChildByTag(kFigureTag))
+                figure->removeFromParentAndCleanup(true);
 }
 
 void ItemObjectLayer::addRole() {
@@ -474,7 +475,8 @@ void ItemObjectLayer::reorderItemVec() {
     for (engine::Node* child : getChildren()) {
         if (auto* item = dynamic_cast<ItemObject*>(child)) proxies.emplace_back(TmpNode::createWithItem(item));
         else if (auto* role = dynamic_cast<NewRoleNode*>(child)) proxies.emplace_back(TmpNode::createWithRole(role));
-        else if (auto* waiter = dynamic_cast<WaiterNPC*>(child)) proxies.emplace_back(TmpNode::createWithWaiter(waiter));
+        else if (auto* waiter = dynamic_cast<WaiterNPC*>(child))
+            proxies.emplace_back(TmpNode::createWithWaiter(waiter));
     }
     std::vector<TmpNode*> list;
     for (auto& p : proxies) list.push_back(p.get());
@@ -507,15 +509,18 @@ void ItemObjectLayer::setNormalAnimationFlag() {
 }
 
 void ItemObjectLayer::tick(float) {
-    m_lights.tick(lightGrid(), [this] { setNormalAnimationFlag(); }, [this](const LightShow& show) {
-        for (ItemObject* item : items()) {
-            if (item->state != 1 || item->type != BuildConfig::TYPE_DANCE || !startsWith(item->code, "wc")) continue;
-            if (show.state() == LightShow::kPause) item->update(0);
-            else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
-                item->updateAnimations(show.band());
-            else item->updateAnimationsWithY(show.cells());
-        }
-    });
+    m_lights.tick(
+        lightGrid(), [this] { setNormalAnimationFlag(); },
+        [this](const LightShow& show) {
+            for (ItemObject* item : items()) {
+                if (item->state != 1 || item->type != BuildConfig::TYPE_DANCE || !startsWith(item->code, "wc"))
+                    continue;
+                if (show.state() == LightShow::kPause) item->update(0);
+                else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
+                    item->updateAnimations(show.band());
+                else item->updateAnimationsWithY(show.cells());
+            }
+        });
 }
 
 int ItemObjectLayer::getItemObjectCountByType(const std::string& type) const {

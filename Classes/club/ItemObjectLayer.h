@@ -21,15 +21,15 @@ class String;
 struct StaffFigure {
     enum class Kind { Bartender, Dancer, Dj, Waiter, Bodyguard };
     Kind kind = Kind::Bartender;
-    int post = 0;                  // the staff post it stands for; 0 for a default figure
-    ItemObject* item = nullptr;    // the item whose skin holds it; null for the layer's own figures
-    std::string look;              // the animation layout's name
-    int tag = 0;                   // 301 on a skin, 30001 the waiter, 30002 the bodyguard
+    int post = 0;                // the staff post it stands for; 0 for a default figure
+    ItemObject* item = nullptr;  // the item whose skin holds it; null for the layer's own figures
+    std::string look;            // the animation layout's name
+    int tag = 0;                 // 301 on a skin, 30001 the waiter, 30002 the bodyguard
     int z = 0;
     engine::Point position;
-    float scaleX = 1;              // -1 for a mirrored figure (items facing 0)
-    std::string label;             // the name label; empty for a default figure
-    bool hired = false;            // carries the hired mark
+    float scaleX = 1;                   // -1 for a mirrored figure (items facing 0)
+    std::string label;                  // the name label; empty for a default figure
+    bool hired = false;                 // carries the hired mark
     engine::RefPtr<Neighbor> neighbor;  // the hired friend, who gets the figure's reward timer
 };
 

@@ -25,7 +25,8 @@ public:
 
     // One tick: the state change (restart runs on every change into the band back, the wave or the pause,
     // for the pieces to replay their idle effect), the patterns of the new state, then draw.
-    void tick(const Grid& grid, const std::function<void()>& restart, const std::function<void(const LightShow&)>& draw);
+    void tick(const Grid& grid, const std::function<void()>& restart,
+              const std::function<void(const LightShow&)>& draw);
 
     // Sizes the wave's cells to the grid (zeros) when they differ; the wave also does it each tick.
     void fitCells(const Grid& grid);

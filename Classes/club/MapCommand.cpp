@@ -15,9 +15,12 @@ MapCommand* MapCommand::create() { return instance(); }
 
 MapCommand::MapCommand() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(MapCommand::loadBuildOver), ClubNotifications::kMapCommandLoadbuildOver, nullptr);
-    center->addObserver(this, callfuncO_selector(MapCommand::landLevelUpOK), ClubNotifications::kMapCommandLandlevelupOk, nullptr);
-    center->addObserver(this, callfuncO_selector(MapCommand::clickStar), ClubNotifications::kMapCommandPlayerStar, nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::loadBuildOver),
+                        ClubNotifications::kMapCommandLoadbuildOver, nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::landLevelUpOK),
+                        ClubNotifications::kMapCommandLandlevelupOk, nullptr);
+    center->addObserver(this, callfuncO_selector(MapCommand::clickStar), ClubNotifications::kMapCommandPlayerStar,
+                        nullptr);
 }
 
 MapCommand::~MapCommand() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -70,7 +70,8 @@ engine::Point MapControlLayer::clampPosition(const engine::Point& p, float s) co
     const engine::Size picture = pictureSize(), win = winSize();
     const float w = picture.width * s, h = picture.height * s;
     const float vx = w / 2 - win.width * s / 2, vy = h / 2 - win.height * s / 2;
-    return engine::Point(std::min(std::max(p.x, vx - w + win.width), vx), std::min(std::max(p.y, vy - h + win.height), vy));
+    return engine::Point(std::min(std::max(p.x, vx - w + win.width), vx),
+                         std::min(std::max(p.y, vy - h + win.height), vy));
 }
 
 void MapControlLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
@@ -95,7 +96,8 @@ void MapControlLayer::updateMapRootLayerPosition(engine::Touch* touch, engine::E
     const Global* hub = Global::instance();
     // The visiting overlay's strip of friends lies in the bottom fifth.
     if (!hub->isHome() && touch->getLocation().y < winSize().height / 5) return;
-    if (MapRoot* root = hub->mapRoot) root->setPosition(clampPosition(root->getPosition() + touch->getDelta(), m_scale));
+    if (MapRoot* root = hub->mapRoot)
+        root->setPosition(clampPosition(root->getPosition() + touch->getDelta(), m_scale));
     resetTouches();
 }
 
@@ -110,8 +112,8 @@ void MapControlLayer::pinch(const engine::TouchSet& touches) {
     }
     MapRoot* root = Global::instance()->mapRoot;
     if (!root) return;
-    const engine::Point middle = root->convertToNodeSpace(
-        engine::Point((m_first.x + m_second.x) / 2, (m_first.y + m_second.y) / 2));
+    const engine::Point middle =
+        root->convertToNodeSpace(engine::Point((m_first.x + m_second.x) / 2, (m_first.y + m_second.y) / 2));
     m_startScale = root->getScale();
     const float s1 = pinchScale(m_startScale, d, m_lastDistance, m_minScale, m_maxScale);
     const engine::Point moved = root->getPosition() + pinchOffset(middle, m_startScale, s1);

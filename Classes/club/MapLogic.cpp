@@ -1,11 +1,14 @@
 // The shown club's record and the confirmations and replies of enlarging and moving.
 #include "club/MapLogic.h"
 
+#include "club/ClubNotifications.h"
+#include "club/ExtendTran.h"
+#include "club/SceneTran.h"
 #include "data/BuildConfig.h"
 #include "data/ConfigLogic.h"
 #include "data/LandConfig.h"
-#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
@@ -13,13 +16,10 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
-#include "data/TaskProgress.h"
-#include "club/ExtendTran.h"
-#include "club/SceneTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "club/ClubNotifications.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace {
@@ -29,7 +29,6 @@ constexpr int kClubSizeTask = 4;
 void setText(engine::Dictionary* d, int value, const char* key) {
     d->setObject(engine::String::createWithFormat("%d", value), key);
 }
-
 
 bool isCovering(const std::string& type) {
     return type == BuildConfig::TYPE_DOOR || type == BuildConfig::TYPE_WALL || type == BuildConfig::TYPE_FLOOR;
@@ -61,7 +60,8 @@ Bar* MapLogic::getPartyBar(const engine::Dictionary* reply) const {
         const std::string& code = ReplyValues::text(item, "code");
         const BuildConfig* row = config->getBuildConfigByCode(code);
         if (!row) {
-            engine::log(engine::LogLevel::Warn, "party room item without a furniture row left out: \"%s\"", code.c_str());
+            engine::log(engine::LogLevel::Warn, "party room item without a furniture row left out: \"%s\"",
+                        code.c_str());
             continue;
         }
         engine::RefPtr<Building> building = engine::adopt(new Building());
@@ -88,8 +88,10 @@ void MapLogic::landLevelUp(int columns, int rows) {
     size->addObject(engine::Integer::create(columns));
     size->addObject(engine::Integer::create(rows));
     if (const LandConfig* land = ConfigLogic::create()->getLandConfig(columns, rows)) {
-        engine::RefPtr<engine::String> text(engine::String::createWithFormat(kEnlargeConfirmFormat, land->coins, rows, columns));
-        Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), ClubNotifications::kMapCommandLandlevelupOk, "", size));
+        engine::RefPtr<engine::String> text(
+            engine::String::createWithFormat(kEnlargeConfirmFormat, land->coins, rows, columns));
+        Global::showMessageBox(
+            CommonMessage::createWithMessage(text->getString(), ClubNotifications::kMapCommandLandlevelupOk, "", size));
     } else {
         Global::showMessageBox(CommonMessage::createWithMessage(kLandAtMaximumText, "", ""));
     }

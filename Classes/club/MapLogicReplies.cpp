@@ -5,10 +5,8 @@
 #include "club/SceneTran.h"
 
 void MapLogic::installReplies() {
-    ExtendTran::onReply([](engine::Dictionary* reply, const ExtendTran&) {
-        MapLogic::create()->landLevelUpOver(reply);
-    });
-    SceneTran::onReply([](engine::Dictionary* reply, const SceneTran&) {
-        MapLogic::create()->sceneLevelUpOver(reply);
-    });
+    ExtendTran::onReply(
+        [](engine::Dictionary* reply, const ExtendTran&) { MapLogic::create()->landLevelUpOver(reply); });
+    SceneTran::onReply(
+        [](engine::Dictionary* reply, const SceneTran&) { MapLogic::create()->sceneLevelUpOver(reply); });
 }

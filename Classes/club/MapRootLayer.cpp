@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "club/Bar.h"
+#include "club/ClubNotifications.h"
 #include "club/ClubStage.h"
 #include "club/Door.h"
-#include "club/MapBackground.h"
 #include "club/GameMap.h"
 #include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
+#include "club/MapBackground.h"
 #include "club/MapControlLayer.h"
 #include "club/MapLogic.h"
 #include "club/ViewMovingHouse.h"
@@ -25,7 +26,6 @@
 #include "shell/hub/Global.h"
 #include "shell/sound/SoundEffects.h"
 #include "shell/util/EngineUtility.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ MapRootLayer::MapRootLayer()
     hub->mapRootLayer = this;
     hub->mapRoot = this;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(MapRootLayer::replaceHouseSuccessCallBack), ClubNotifications::kReplaceHouseSuccess, nullptr);
+        this, callfuncO_selector(MapRootLayer::replaceHouseSuccessCallBack), ClubNotifications::kReplaceHouseSuccess,
+        nullptr);
 }
 
 MapRootLayer::~MapRootLayer() {
@@ -70,7 +71,8 @@ bool MapRootLayer::init() {
 
     m_map = GameMap::gameMapWithTMXFile("scene.tmx");
     const SceneConfig* scene = ConfigLogic::create()->getSceneConfigByLevel(level);
-    if (!scene) engine::log(engine::LogLevel::Error, "club map: no premises row for level %d, placed at the centre", level);
+    if (!scene)
+        engine::log(engine::LogLevel::Error, "club map: no premises row for level %d, placed at the centre", level);
     const int x = scene ? scene->x : 0, y = scene ? scene->y : 0;
     const engine::Size win = winSize();
     m_door = Door::create();
@@ -135,7 +137,8 @@ void MapRootLayer::initGameBackGround(int sceneLevel) {
     }
     if (m_background[0] && m_background[1] && m_background[2]) {
         m_backgroundWidth = (m_background[0]->getContentSize().width + m_background[1]->getContentSize().width) * scale;
-        m_backgroundHeight = (m_background[0]->getContentSize().height + m_background[2]->getContentSize().height) * scale;
+        m_backgroundHeight =
+            (m_background[0]->getContentSize().height + m_background[2]->getContentSize().height) * scale;
     } else {
         // Without the picture the window is the area the map may show.
         engine::log(engine::LogLevel::Error, "club map: premises picture of level %d missing", sceneLevel);

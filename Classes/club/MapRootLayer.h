@@ -97,9 +97,9 @@ private:
     bool m_buttonOnLeft = true;
     engine::ControlButton* m_extensionButton = nullptr;  // own club only; children
     engine::ControlButton* m_replaceButton = nullptr;
-    std::vector<engine::Sprite*> m_background;  // children, index 0 to 3
-    engine::Sprite* m_leftWallRim = nullptr;   // "k5.png"
-    engine::Sprite* m_rightWallRim = nullptr;  // "k6.png"
+    std::vector<engine::Sprite*> m_background;       // children, index 0 to 3
+    engine::Sprite* m_leftWallRim = nullptr;         // "k5.png"
+    engine::Sprite* m_rightWallRim = nullptr;        // "k6.png"
     engine::RefPtr<engine::Array> m_leftFloorRim;    // "k3.png" along the left front edge
     engine::RefPtr<engine::Array> m_rightFloorRim;   // "k4.png" along the right front edge
     engine::RefPtr<engine::Array> m_leftWallUpRim;   // "k4.png" along the left wall

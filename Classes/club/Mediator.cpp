@@ -14,9 +14,12 @@ Mediator* Mediator::create() { return instance(); }
 
 Mediator::Mediator() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(Mediator::clearGarbageObject), SocialNotifications::kClearGarbageSuccess1, nullptr);
-    center->addObserver(this, callfuncO_selector(Mediator::loadGarbageObject), ClubNotifications::kLoadGarbageSuccess, nullptr);
-    center->addObserver(this, callfuncO_selector(Mediator::repairBuilding), SocialNotifications::kRepairBuildSuccess, nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::clearGarbageObject),
+                        SocialNotifications::kClearGarbageSuccess1, nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::loadGarbageObject), ClubNotifications::kLoadGarbageSuccess,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(Mediator::repairBuilding), SocialNotifications::kRepairBuildSuccess,
+                        nullptr);
 }
 
 Mediator::~Mediator() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -23,9 +23,9 @@ public:
     static const std::string& songServerBase();
     static void setSongServerBase(std::string base);
 
-    int number = 0;         // no producer sets it
-    std::string code;       // the song's key: local file "%s.mp3", picture "%s.jpg"
-    std::string name;       // display name
+    int number = 0;    // no producer sets it
+    std::string code;  // the song's key: local file "%s.mp3", picture "%s.jpg"
+    std::string name;  // display name
     std::string author;
     std::string source;     // stream address
     std::string extraText;  // no producer sets it

@@ -6,6 +6,7 @@
 
 #include "club/AStarFinder.h"
 #include "club/ClubFloor.h"
+#include "club/ClubNotifications.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/MapRoot.h"
@@ -37,7 +38,6 @@
 #include "shell/hub/RetinaTools.h"
 #include "shell/util/EngineUtility.h"
 #include "social/Neighbor.h"
-#include "club/ClubNotifications.h"
 
 const engine::Point NewRoleNode::kEntranceTile(0, 1);
 const engine::Point NewRoleNode::kDoorTile(0, 2);
@@ -110,9 +110,8 @@ NewRoleNode* NewRoleNode::createWithForSuperRole(const std::string& name) {
 
 NewRoleNode* NewRoleNode::createWithAnimition(const std::string& layout, const std::string& animation, RoleType type,
                                               const std::string& friendName, int vipLevel) {
-    return made(new NewRoleNode(), [&](NewRoleNode* g) {
-        return g->initWithAnimition(layout, animation, type, friendName, vipLevel);
-    });
+    return made(new NewRoleNode(),
+                [&](NewRoleNode* g) { return g->initWithAnimition(layout, animation, type, friendName, vipLevel); });
 }
 
 NewRoleNode::~NewRoleNode() {
@@ -331,9 +330,9 @@ void NewRoleNode::popStepAndAnimate() {
         }
         if (name != m_animationName) play(name);
         m_steps->removeObjectAtIndex(0);
-        engine::Action* walk = engine::Sequence::create(
-            engine::MoveTo::create(kStepSeconds, to),
-            engine::CallFunc::create(this, callfunc_selector(NewRoleNode::popStepAndAnimate)));
+        engine::Action* walk =
+            engine::Sequence::create(engine::MoveTo::create(kStepSeconds, to),
+                                     engine::CallFunc::create(this, callfunc_selector(NewRoleNode::popStepAndAnimate)));
         walk->setTag(kStepActionTag);
         runAction(walk);
         return;
@@ -649,7 +648,8 @@ void NewRoleNode::toThinkSitDown() {
         engine::Dictionary* seat = recordAt(seats, i);
         if (!seat || intOf(seat, "k") != 0) continue;
         setText(seat, "k", "1");
-        addSitDownRole(dynamic_cast<ItemObject*>(seat->objectForKey("o")), dynamic_cast<ActConfig*>(seat->objectForKey("a")));
+        addSitDownRole(dynamic_cast<ItemObject*>(seat->objectForKey("o")),
+                       dynamic_cast<ActConfig*>(seat->objectForKey("a")));
         const engine::Point at = tileOf(seat);
         engine::Point approach;
         if (isCanMove(engine::Point(at.x + 1, at.y))) approach = engine::Point(at.x + 1, at.y);

@@ -52,8 +52,8 @@ int PartyDefendLayer::s_gameSeconds = PartyDefendLayer::kGameSeconds;
 
 namespace {
 
-const char* const kObserved[] = {GuideNotifications::kGuideDefendGamestart, SharedNotifications::kQuickHitRogue, "DEFEND_CALLBACK_OK",
-                                 "DEFEND_SUBMITSCORE"};
+const char* const kObserved[] = {GuideNotifications::kGuideDefendGamestart, SharedNotifications::kQuickHitRogue,
+                                 "DEFEND_CALLBACK_OK", "DEFEND_SUBMITSCORE"};
 
 }  // namespace
 
@@ -115,7 +115,8 @@ void PartyDefendLayer::addToSpriteArr(int place) {
 void PartyDefendLayer::delFormSpriteArr(int place) {
     if (!animSpriteArr) return;
     for (unsigned int i = animSpriteArr->count(); i-- > 0;)
-        if (auto* entry = dynamic_cast<engine::Integer*>(animSpriteArr->objectAtIndex(i)); entry && entry->getValue() == place) {
+        if (auto* entry = dynamic_cast<engine::Integer*>(animSpriteArr->objectAtIndex(i));
+            entry && entry->getValue() == place) {
             animSpriteArr->removeObjectAtIndex(i);
             return;
         }
@@ -219,9 +220,7 @@ void PartyDefendLayer::run(float) {
     }
 }
 
-float PartyDefendLayer::getIntervalTime() const {
-    return static_cast<float>(160 - 3 * (m_elapsed / 1000)) / 100.0f;
-}
+float PartyDefendLayer::getIntervalTime() const { return static_cast<float>(160 - 3 * (m_elapsed / 1000)) / 100.0f; }
 
 void PartyDefendLayer::pushSprite() {
     m_lastPop = m_elapsed;
@@ -345,11 +344,10 @@ void PartyDefendLayer::playAnimation(engine::Ref* object) {
     if (record->won)
         GlobalWindows::openSubUI("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", CommonCCBILoader::loader(),
                                  this);
-    else
-        GlobalWindows::openSubUI("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", CommonCCBILoader::loader(), this);
+    else GlobalWindows::openSubUI("hint_MiniGameFail.ccbi", "HintMiniGameFailLayer", CommonCCBILoader::loader(), this);
     engine::RefPtr<DefendMessage> kept(record);
-    runAction(engine::Sequence::create({engine::DelayTime::create(kResultDelay),
-                                        engine::CallFunc::create([this, kept] { showMsgBox(kept.get()); })}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kResultDelay), engine::CallFunc::create([this, kept] { showMsgBox(kept.get()); })}));
 }
 
 void PartyDefendLayer::showMsgBox(DefendMessage* record) {

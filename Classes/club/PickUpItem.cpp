@@ -49,7 +49,8 @@ void PickUpItem::actionMoveTo(const engine::Point& p) {
     const int height = GlobalFormat::random(60, 120);
     runAction(engine::Sequence::create(
         engine::JumpTo::create(kJumpSeconds, engine::Point(p.x + dx, p.y), static_cast<float>(height), 1),
-        engine::DelayTime::create(kWaitSeconds), engine::CallFunc::create(this, callfunc_selector(PickUpItem::actionDone))));
+        engine::DelayTime::create(kWaitSeconds),
+        engine::CallFunc::create(this, callfunc_selector(PickUpItem::actionDone))));
     setScale(0.5f);
     runAction(engine::ScaleTo::create(kJumpSeconds, 1.0f));
 }

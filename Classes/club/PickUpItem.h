@@ -8,7 +8,7 @@
 namespace engine {
 class Event;
 class Touch;
-}
+}  // namespace engine
 
 // It decides and credits nothing: the server replies that caused it booked the amounts. It jumps out of a
 // spot, waits for a tap (its owner hands it each touch) or 10 s, then flies to where its kind of gain is
@@ -16,11 +16,11 @@ class Touch;
 class PickUpItem : public engine::Sprite {
 public:
     // Kinds and where they fly (window points, taken into the parent's space):
-    static constexpr int kStarCoins = 0;        // (width - 230, height - 50); "小费收入 +%d" with its amount
-    static constexpr int kStarExperience = 1;   // (0, height); also items of the party rooms and bowls
-    static constexpr int kStarItem = 2;         // (width / 2, 0)
-    static constexpr int kDrinkIncome = 99;     // flown by its creator; "饮品收入 +%d" with 10 + r mod 20
-    static constexpr int kCoinShower = 100;     // (width / 2, height)
+    static constexpr int kStarCoins = 0;       // (width - 230, height - 50); "小费收入 +%d" with its amount
+    static constexpr int kStarExperience = 1;  // (0, height); also items of the party rooms and bowls
+    static constexpr int kStarItem = 2;        // (width / 2, 0)
+    static constexpr int kDrinkIncome = 99;    // flown by its creator; "饮品收入 +%d" with 10 + r mod 20
+    static constexpr int kCoinShower = 100;    // (width / 2, height)
     // Any other kind flies to the parent's (0, 0).
     static constexpr int kIncomeTextTag = 999999999;
     static constexpr const char* kStarCoinsText = "小费收入 +%d";

@@ -33,8 +33,8 @@
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/EffectCCBLayer.h"
-#include "staff/GuyongOneBtn.h"
 #include "social/SocialNotifications.h"
+#include "staff/GuyongOneBtn.h"
 
 RoleControllLayer::~RoleControllLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -162,7 +162,8 @@ void RoleControllLayer::cleanup() {
     RoleValue* registry = RoleValue::myValue();
     std::vector<engine::RefPtr<NewRoleNode>> leaving;
     for (engine::Ref* role : *registry->getRoleAray())
-        if (auto* guest = dynamic_cast<NewRoleNode*>(role); guest && (!guest->getParent() || guest->getParent() == club))
+        if (auto* guest = dynamic_cast<NewRoleNode*>(role);
+            guest && (!guest->getParent() || guest->getParent() == club))
             leaving.emplace_back(guest);
     for (const engine::RefPtr<NewRoleNode>& guest : leaving) {
         guest->removeFromParentAndCleanup(true);
@@ -332,8 +333,8 @@ void RoleControllLayer::reorderItemVec() {
         for (std::size_t k = 0; k < proxies.size() && !overlaps; ++k) {
             const TmpNode& other = *proxies[k];
             if (k == cursor || (at.kind != TmpNode::kFurniture && other.kind != TmpNode::kFurniture)) continue;
-            overlaps = Global::rectColl(reach, engine::Rect(other.tile.x, other.tile.y, other.footprint.width,
-                                                            other.footprint.height));
+            overlaps = Global::rectColl(
+                reach, engine::Rect(other.tile.x, other.tile.y, other.footprint.width, other.footprint.height));
         }
         // When every one left overlaps another, the one at the cursor goes next rather than cycling for ever.
         if (overlaps && ++passed < proxies.size()) {
@@ -346,5 +347,6 @@ void RoleControllLayer::reorderItemVec() {
     }
     if (!proxies.empty()) ordered.push_back(proxies.front());
     for (std::size_t i = 0; i < ordered.size(); ++i)
-        if (engine::Node* node = ordered[i]->getMNode()) items->reorderChild(node, static_cast<int>(i) + TmpNode::kFirstZ);
+        if (engine::Node* node = ordered[i]->getMNode())
+            items->reorderChild(node, static_cast<int>(i) + TmpNode::kFirstZ);
 }

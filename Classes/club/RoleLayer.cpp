@@ -150,8 +150,7 @@ void RoleLayer::moveEnd(engine::Ref*) {
     }
     if (piece->type == BuildConfig::TYPE_CHAIR) {
         if (!m_copy) {
-            engine::Dictionary* claim =
-                RoleValue::myValue()->checkSitdown(piece->code, std::to_string(piece->id));
+            engine::Dictionary* claim = RoleValue::myValue()->checkSitdown(piece->code, std::to_string(piece->id));
             m_seatKey = claim->valueForKey("key")->getString();
             auto* slot = dynamic_cast<ActConfig*>(claim->objectForKey("value"));
             if (!slot) {
@@ -188,18 +187,15 @@ void RoleLayer::moveEnd(engine::Ref*) {
 void RoleLayer::actionDrinks() {
     RoleNode* walker = getWalker();
     if (!walker) return;
-    if (m_left)
-        walker->actionDrinkSL();
-    else
-        walker->actionDrinkSR();
+    if (m_left) walker->actionDrinkSL();
+    else walker->actionDrinkSR();
     int next = static_cast<int>(engine::Random::next() % 2);
     m_inStock = false;
     if (GlobalPlayers::get()->isHome()) {
         engine::Array* open = DrinkLogic::create()->getAllOpenDrinks();
         // A club with no drink open has nothing to pour: the guest finds it sold out.
-        const Drink* drink = open && !open->empty()
-                                 ? dynamic_cast<const Drink*>(open->objectAtIndex(pick(open->count())))
-                                 : nullptr;
+        const Drink* drink =
+            open && !open->empty() ? dynamic_cast<const Drink*>(open->objectAtIndex(pick(open->count()))) : nullptr;
         m_inStock = drink && drink->num > 0;
         walker->removeChildByTag(kBubbleTag, true);
         if (drink)
@@ -219,12 +215,8 @@ void RoleLayer::actionDrinks() {
     m_nextStep = next;
     runAction(engine::Sequence::create(engine::DelayTime::create(kDrinkSeconds), engine::CallFunc::create([this] {
                                            switch (m_nextStep) {
-                                               case 1:
-                                                   m_activity = ActivityDancing;
-                                                   return actionDance();
-                                               case 0:
-                                                   m_activity = ActivitySeated;
-                                                   return actionSitDown();
+                                               case 1: m_activity = ActivityDancing; return actionDance();
+                                               case 0: m_activity = ActivitySeated; return actionSitDown();
                                                default: return noDrinkGoHome();
                                            }
                                        })));
@@ -309,8 +301,8 @@ void RoleLayer::actionDance() {
     ItemObject* floor = floors[pick(floors.size())];
     const engine::Point t = tileOf(floor);
     RoleValue* registry = RoleValue::myValue();
-    for (const engine::Point& p : {t, engine::Point(t.x - 1, t.y), engine::Point(t.x - 1, t.y - 1),
-                                   engine::Point(t.x, t.y - 1)}) {
+    for (const engine::Point& p :
+         {t, engine::Point(t.x - 1, t.y), engine::Point(t.x - 1, t.y - 1), engine::Point(t.x, t.y - 1)}) {
         if (!registry->checkDancePoint(p)) continue;
         if (walker->moveAction(p)) {
             m_targetId = floor->id;

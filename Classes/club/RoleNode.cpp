@@ -128,8 +128,8 @@ bool RoleNode::isValidTileCoord(const engine::Point& tile) const {
 engine::Array* RoleNode::walkableAdjacentTilesCoordForTileCoord(const engine::Point& tile) const {
     engine::Array* tiles = engine::Array::create();
     const float x = tile.x, y = tile.y;
-    for (const engine::Point& p : {engine::Point(x, y - 1), engine::Point(x - 1, y), engine::Point(x, y + 1),
-                                   engine::Point(x + 1, y)})
+    for (const engine::Point& p :
+         {engine::Point(x, y - 1), engine::Point(x - 1, y), engine::Point(x, y + 1), engine::Point(x + 1, y)})
         if (isValidTileCoord(p) && !isWallAtTileCoord(p)) tiles->addObject(EngineUtility::pointToObject(p));
     return tiles;
 }
@@ -175,9 +175,9 @@ void RoleNode::popStepAndAnimate() {
         if (m_root) m_root->setScaleX(facing);
         if (name != m_animationName) play(name);
         m_steps->removeObjectAtIndex(0);
-        engine::Action* walk = engine::Sequence::create(
-            engine::MoveTo::create(kStepSeconds, to),
-            engine::CallFunc::create(this, callfunc_selector(RoleNode::popStepAndAnimate)));
+        engine::Action* walk =
+            engine::Sequence::create(engine::MoveTo::create(kStepSeconds, to),
+                                     engine::CallFunc::create(this, callfunc_selector(RoleNode::popStepAndAnimate)));
         walk->setTag(kStepActionTag);
         runAction(walk);
         return;

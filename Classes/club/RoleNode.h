@@ -97,7 +97,7 @@ private:
 
     engine::Node* m_owner = nullptr;  // not retained
     bool m_idle = true;
-    engine::Node* m_root = nullptr;   // a child
+    engine::Node* m_root = nullptr;  // a child
     engine::RefPtr<engine::AnimationManager> m_manager;
     engine::RefPtr<engine::Array> m_openSteps;
     engine::RefPtr<engine::Array> m_closedSteps;

@@ -95,8 +95,8 @@ void RoleValue::loadDance() {
     forEachFurniture([points](ItemObject* item) {
         if (item->type != BuildConfig::TYPE_DANCE || std::strcmp(item->code.c_str(), "wc") <= 0) return;
         const float x = item->tile.x, y = item->tile.y;
-        for (const engine::Point& p : {engine::Point(x, y), engine::Point(x, y - 1), engine::Point(x - 1, y - 1),
-                                       engine::Point(x - 1, y)}) {
+        for (const engine::Point& p :
+             {engine::Point(x, y), engine::Point(x, y - 1), engine::Point(x - 1, y - 1), engine::Point(x - 1, y)}) {
             engine::Dictionary* point = engine::Dictionary::create();
             point->setObject(EngineUtility::pointToObject(p), "p");
             point->setObject(text(0), "k");

@@ -16,14 +16,14 @@ class LabelTTF;
 
 // The constants in which the staff figures differ.
 struct StaffNPCRow {
-    int post;                    // 1 DJ, 2 bartender, 3 waiter, 4 guard, 5 dancer
-    const char* notification;    // posted when the post's reward was collected
-    const char* idleSequence;    // run when the figure is made
-    const char* rewardPicture;   // the glowing reward button
+    int post;                   // 1 DJ, 2 bartender, 3 waiter, 4 guard, 5 dancer
+    const char* notification;   // posted when the post's reward was collected
+    const char* idleSequence;   // run when the figure is made
+    const char* rewardPicture;  // the glowing reward button
     int rewardTag;
-    float labelShare;            // the name label's height as a share of the body's height; 0: at the head
-    bool rewardWaitsForMiniGame; // a reward tap is ignored while the mini-game runs
-    bool tapWaitsForMiniGame;    // a tap on the tap area is ignored while the mini-game runs
+    float labelShare;             // the name label's height as a share of the body's height; 0: at the head
+    bool rewardWaitsForMiniGame;  // a reward tap is ignored while the mini-game runs
+    bool tapWaitsForMiniGame;     // a tap on the tap area is ignored while the mini-game runs
 };
 
 // A figure played from an animation layout ("RoleAnimations" root, tag 10001, the head marked by tag

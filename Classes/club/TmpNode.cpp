@@ -40,8 +40,7 @@ bool TmpNode::initWithBuilding(const Building* record, engine::Node* item) {
     const int w = record->config.width, h = record->config.height;
     const bool along = record->dire == 1;
     return initWith(engine::Point(static_cast<float>(record->x), static_cast<float>(record->y)),
-                    engine::Size(static_cast<float>(along ? w : h), static_cast<float>(along ? h : w)), kWalker,
-                    item);
+                    engine::Size(static_cast<float>(along ? w : h), static_cast<float>(along ? h : w)), kWalker, item);
 }
 
 namespace {

@@ -82,8 +82,8 @@ public:
     // Each record's node gets z order kFirstZ + its place in the order.
     static void applyOrder(const std::vector<TmpNode*>& ordered);
 
-    engine::Point tile;       // tile position
-    engine::Size footprint;   // tiles covered: width along x, height along y
+    engine::Point tile;      // tile position
+    engine::Size footprint;  // tiles covered: width along x, height along y
     int kind = kWalker;
 
 private:

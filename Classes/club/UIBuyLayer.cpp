@@ -60,7 +60,6 @@ std::string textOf(const engine::Node* label) {
     return {};
 }
 
-
 }  // namespace
 
 UIBuyLayer::UIBuyLayer() {
@@ -216,9 +215,10 @@ void UIBuyLayer::buildIcons(int count) {
     const float W = win.width, H = win.height;
     for (int i = 0; i < count; ++i) {
         const int at = (m_page - 1) * kPerPage + i;
-        const auto* row = m_categoryRows && at < m_itemCount
-                              ? dynamic_cast<const BuildConfig*>(m_categoryRows->objectAtIndex(static_cast<unsigned>(at)))
-                              : nullptr;
+        const auto* row =
+            m_categoryRows && at < m_itemCount
+                ? dynamic_cast<const BuildConfig*>(m_categoryRows->objectAtIndex(static_cast<unsigned>(at)))
+                : nullptr;
         if (!row) continue;
         engine::Sprite* background = picture("xb_00114.png");
         background->setPosition(engine::Point(0.13f * W + 0.14f * W * static_cast<float>(i), 0.08f * H));

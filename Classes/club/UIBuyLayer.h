@@ -91,7 +91,7 @@ private:
     engine::RefPtr<engine::Sprite> m_panel;
     int m_itemCount = 0, m_pageCount = 0, m_page = 1;
     int m_categoryIndex = 0, m_lastCategoryIndex = 0;
-    engine::MenuItemSprite* m_categoryItem = nullptr;      // children of the panel's menu
+    engine::MenuItemSprite* m_categoryItem = nullptr;  // children of the panel's menu
     engine::MenuItemSprite* m_lastCategoryItem = nullptr;
     std::array<engine::MenuItemSprite*, kCategories> m_categoryItems{};
     std::string m_categoryType;

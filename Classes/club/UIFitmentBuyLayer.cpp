@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall", "door", "floor",
-                                                                  "dance", "sound", "bar", "chair", "ornament"};
+constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall",  "door", "floor", "dance",
+                                                                "sound", "bar",  "chair", "ornament"};
 
 DecorationBar* bar() { return GlobalRegistry::get()->decorationBar; }
 
@@ -128,7 +128,8 @@ void UIFitmentBuyLayer::buildList(const std::string& type) {
     if (m_scrollView) {
         m_scrollView->setContentSize(engine::Size(view.width, m_contentHeight));
         const DecorationBar* b = bar();
-        if (!b || b->scrollListToTop) m_scrollView->setContentOffset(engine::Point(0, -(m_contentHeight - view.height)));
+        if (!b || b->scrollListToTop)
+            m_scrollView->setContentOffset(engine::Point(0, -(m_contentHeight - view.height)));
         else m_scrollView->setContentOffset(engine::Point(0, b->listScrollOffset));
     }
     m_rows = rows;
@@ -284,7 +285,6 @@ engine::SEL_CCControlHandler UIFitmentBuyLayer::onResolveCCBCCControlSelector(en
 
 bool UIFitmentBuyLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("m_ScrollView", m_scrollView).add("m_pItemButtonScrollView", m_buttonView), memberName,
-        node);
+    return BIND_MEMBERS(MemberBindings().add("m_ScrollView", m_scrollView).add("m_pItemButtonScrollView", m_buttonView),
+                        memberName, node);
 }

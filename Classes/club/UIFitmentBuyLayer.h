@@ -98,7 +98,7 @@ private:
     float m_columnWidth = 0, m_rowHeight = 0;
     engine::RefPtr<BuildConfig> m_taskRow;
     engine::RefPtr<engine::ScrollView> m_buttonView;  // "m_pItemButtonScrollView"
-    UIItemButtonNode* m_currentButton = nullptr;       // a child of the category view
+    UIItemButtonNode* m_currentButton = nullptr;      // a child of the category view
 };
 
 class UIFitmentBuyLayerLoader

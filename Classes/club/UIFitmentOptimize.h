@@ -19,5 +19,6 @@ public:
     engine::Array* cellsOf(int index) const;
 
 private:
-    std::array<engine::RefPtr<engine::Array>, kCategories> m_cells;  // wall, door, floor, dance, sound, bar, chair, ornament
+    std::array<engine::RefPtr<engine::Array>, kCategories>
+        m_cells;  // wall, door, floor, dance, sound, bar, chair, ornament
 };

@@ -32,8 +32,9 @@ constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
 // A button of the frame's size showing the frame; a plain button when the frame is not loaded.
 engine::ControlButton* frameButton(const char* frameName, const engine::Size& size) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-    engine::ControlButton* button = frame ? engine::ControlButton::create(engine::Scale9Sprite::createWithSpriteFrame(frame))
-                                          : engine::ControlButton::create();
+    engine::ControlButton* button =
+        frame ? engine::ControlButton::create(engine::Scale9Sprite::createWithSpriteFrame(frame))
+              : engine::ControlButton::create();
     if (button) button->setPreferredSize(size);
     return button;
 }
@@ -166,10 +167,17 @@ void UIFitmentRootLayer::createItemMenu(const engine::Point& point, ItemObject* 
         engine::Point anchor, position;
         engine::SEL_CCControlHandler handler;
     } entries[] = {
-        {"zs_000120.png", {0.5f, 1.0f}, {node.width / 2, node.height},
+        {"zs_000120.png",
+         {0.5f, 1.0f},
+         {node.width / 2, node.height},
          cccontrol_selector(UIFitmentRootLayer::onRotateBtnClicked)},
-        {"zs_000121.png", {1.0f, 1.0f}, {node.width, node.height}, cccontrol_selector(UIFitmentRootLayer::onPackBtnClicked)},
-        {bought ? "zs_000131.png" : "zs_000119.png", {0.0f, 1.0f}, {0, node.height},
+        {"zs_000121.png",
+         {1.0f, 1.0f},
+         {node.width, node.height},
+         cccontrol_selector(UIFitmentRootLayer::onPackBtnClicked)},
+        {bought ? "zs_000131.png" : "zs_000119.png",
+         {0.0f, 1.0f},
+         {0, node.height},
          cccontrol_selector(UIFitmentRootLayer::onDeleteBtnClicked)},
     };
     for (const Entry& e : entries)
@@ -188,14 +196,13 @@ void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) 
 
 engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName,
-        {{"onBuyBtnClicked", cccontrol_selector(UIFitmentRootLayer::onBuyBtnClicked)},
-         {"onStorageBtnClicked", cccontrol_selector(UIFitmentRootLayer::onStorageBtnClicked)},
-         {"onAllRecoverBtnClicked", cccontrol_selector(UIFitmentRootLayer::onAllRecoverBtnClicked)},
-         {"onOkBtnClicked", cccontrol_selector(UIFitmentRootLayer::onOkBtnClicked)},
-         {"onCancelBtnClicked", cccontrol_selector(UIFitmentRootLayer::onCancelBtnClicked)},
-         {"onNormalDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onNormalDressUpBtnClicked)},
-         {"onPartyDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onPartyDressUpBtnClicked)}});
+        selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIFitmentRootLayer::onBuyBtnClicked)},
+                       {"onStorageBtnClicked", cccontrol_selector(UIFitmentRootLayer::onStorageBtnClicked)},
+                       {"onAllRecoverBtnClicked", cccontrol_selector(UIFitmentRootLayer::onAllRecoverBtnClicked)},
+                       {"onOkBtnClicked", cccontrol_selector(UIFitmentRootLayer::onOkBtnClicked)},
+                       {"onCancelBtnClicked", cccontrol_selector(UIFitmentRootLayer::onCancelBtnClicked)},
+                       {"onNormalDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onNormalDressUpBtnClicked)},
+                       {"onPartyDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onPartyDressUpBtnClicked)}});
 }
 
 bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -133,7 +133,8 @@ void UIItemIconCellLayer::onBuyBtnClicked(engine::Ref* sender, engine::ControlEv
         m_handShown = false;
         if (getChildByTag(kHandTag)) removeChildByTag(kHandTag, true);
     }
-    if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer) shop->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+    if (UIFitmentBuyLayer* shop = hub->fitmentBuyLayer)
+        shop->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
 }
 
 void UIItemIconCellLayer::showHand() {
@@ -145,7 +146,8 @@ void UIItemIconCellLayer::showHand() {
     hand->setTag(kHandTag);
 }
 
-engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIItemIconCellLayer::onBuyBtnClicked)}});
 }

@@ -60,13 +60,13 @@ private:
     FitmentCellFace m_face;
     engine::RefPtr<engine::LabelTTF> m_text;  // "m_pTextLabel"
     engine::RefPtr<engine::ControlButton> m_buyButton;
-    engine::RefPtr<engine::Sprite> m_lockBg;        // "m_lockBgSprite"
-    engine::RefPtr<engine::Sprite> m_position1;     // "m_pPosition1"
-    engine::RefPtr<engine::LabelTTF> m_position2;   // "m_pPosition2"
-    engine::RefPtr<engine::Sprite> m_vipSprite;     // "m_pVipSprite"
-    engine::RefPtr<engine::LabelTTF> m_vipPrice;    // "m_pVipPriceLabel"
-    engine::RefPtr<engine::Sprite> m_sale;          // "sale"
-    engine::RefPtr<engine::Sprite> m_vipIcon;       // "vipIcon"
+    engine::RefPtr<engine::Sprite> m_lockBg;       // "m_lockBgSprite"
+    engine::RefPtr<engine::Sprite> m_position1;    // "m_pPosition1"
+    engine::RefPtr<engine::LabelTTF> m_position2;  // "m_pPosition2"
+    engine::RefPtr<engine::Sprite> m_vipSprite;    // "m_pVipSprite"
+    engine::RefPtr<engine::LabelTTF> m_vipPrice;   // "m_pVipPriceLabel"
+    engine::RefPtr<engine::Sprite> m_sale;         // "sale"
+    engine::RefPtr<engine::Sprite> m_vipIcon;      // "vipIcon"
     // Held, so that a configuration reload under an open shop leaves no dangling row.
     engine::RefPtr<BuildConfig> m_config;
     bool m_handShown = false;

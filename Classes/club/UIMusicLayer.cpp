@@ -81,16 +81,18 @@ void UIMusicLayer::onControlPlay(engine::Ref*, engine::ControlEvent) { AudioSing
 
 void UIMusicLayer::onControlFoward(engine::Ref*, engine::ControlEvent) {
     if (m_last) m_last->setEnabled(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kButtonPause),
-                                       engine::CallFunc::create(this, callfunc_selector(UIMusicLayer::openLastButton))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kButtonPause),
+                                 engine::CallFunc::create(this, callfunc_selector(UIMusicLayer::openLastButton))));
     AudioSingle::share()->playFoward();
     followCurrentSong();
 }
 
 void UIMusicLayer::onControlNext(engine::Ref*, engine::ControlEvent) {
     if (m_next) m_next->setEnabled(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kButtonPause),
-                                       engine::CallFunc::create(this, callfunc_selector(UIMusicLayer::openNextButton))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kButtonPause),
+                                 engine::CallFunc::create(this, callfunc_selector(UIMusicLayer::openNextButton))));
     AudioSingle::share()->playNext();
     followCurrentSong();
 }

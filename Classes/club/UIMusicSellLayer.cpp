@@ -1,6 +1,7 @@
 // One song card of the club music player.
 #include "club/UIMusicSellLayer.h"
 
+#include "club/ClubNotifications.h"
 #include "club/Music.h"
 #include "club/UIMusicLayer.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/AudioSingle.h"
-#include "club/ClubNotifications.h"
 
 UIMusicSellLayer::UIMusicSellLayer() {
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIMusicSellLayer::selected),

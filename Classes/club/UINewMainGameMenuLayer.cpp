@@ -51,26 +51,46 @@
 
 namespace {
 
-const char* const kButtons[] = {"m_TaskButton",   "m_SetButton",         "m_DrinkButton",        "m_StarButton",
-                                "m_DressUpButton", "m_PartyButton",       "m_EmployButton",       "m_FriendsButton",
-                                "m_FitmentButton", "m_StorageButton",     "m_pPlayerInfoBtn",     "m_MusicButton",
-                                "m_EmailButton",   "m_ShopButton",        "m_pSalesPromotionBtn", "partyBtn",
-                                "m_pMenuControlButton", "m_pFirstRechargeButton", "m_pHeartButton"};
-const char* const kSprites[] = {"m_PlayerIcon", "m_pVipSprite", "m_taskCompleteSprite", "m_pHaveTaskSprite",
-                                "m_pNewTaskSprite", "m_pEmailCountSprite", "m_EXPProgressBar", "m_MPProgressBar",
-                                "m_HOTProgressBar", "m_pParentA", "m_pParentB", "m_pAddMoneyPercentSprite",
-                                "m_pHeartAnimationSprite", "m_pActiveBtnAnimationSprite", "m_pGetRewardHintSprite"};
-const char* const kLabels[] = {"m_Level", "m_Mp", "m_CostlyDegree", "m_Money", "m_Gold", "m_DrinkIncomeOneHour",
-                               "m_PassengerPerHour", "m_DrinkSalingOfHour", "m_DrinkSalingOfMinutes",
-                               "m_pHotValueLabel", "m_pEmailCountLabel", "m_pGoodCountLabel"};
+const char* const kButtons[] = {
+    "m_TaskButton",     "m_SetButton",          "m_DrinkButton",          "m_StarButton",    "m_DressUpButton",
+    "m_PartyButton",    "m_EmployButton",       "m_FriendsButton",        "m_FitmentButton", "m_StorageButton",
+    "m_pPlayerInfoBtn", "m_MusicButton",        "m_EmailButton",          "m_ShopButton",    "m_pSalesPromotionBtn",
+    "partyBtn",         "m_pMenuControlButton", "m_pFirstRechargeButton", "m_pHeartButton"};
+const char* const kSprites[] = {"m_PlayerIcon",
+                                "m_pVipSprite",
+                                "m_taskCompleteSprite",
+                                "m_pHaveTaskSprite",
+                                "m_pNewTaskSprite",
+                                "m_pEmailCountSprite",
+                                "m_EXPProgressBar",
+                                "m_MPProgressBar",
+                                "m_HOTProgressBar",
+                                "m_pParentA",
+                                "m_pParentB",
+                                "m_pAddMoneyPercentSprite",
+                                "m_pHeartAnimationSprite",
+                                "m_pActiveBtnAnimationSprite",
+                                "m_pGetRewardHintSprite"};
+const char* const kLabels[] = {"m_Level",
+                               "m_Mp",
+                               "m_CostlyDegree",
+                               "m_Money",
+                               "m_Gold",
+                               "m_DrinkIncomeOneHour",
+                               "m_PassengerPerHour",
+                               "m_DrinkSalingOfHour",
+                               "m_DrinkSalingOfMinutes",
+                               "m_pHotValueLabel",
+                               "m_pEmailCountLabel",
+                               "m_pGoodCountLabel"};
 // Unlock index to button.
 const char* const kUnlockButtons[] = {"m_SetButton",     "m_StorageButton", "m_TaskButton",
                                       "m_DrinkButton",   "m_FriendsButton", "m_EmployButton",
                                       "m_FitmentButton", "m_PartyButton",   "m_DressUpButton"};
 // Saved position index to node: ten buttons, then the mail badge.
-const char* const kSlidNodes[] = {"m_DrinkButton",  "m_EmployButton",  "m_FitmentButton", "m_DressUpButton",
-                                  "m_PartyButton",  "m_StorageButton", "m_SetButton",     "m_FriendsButton",
-                                  "m_EmailButton",  "m_StarButton",    "m_pEmailCountSprite"};
+const char* const kSlidNodes[] = {"m_DrinkButton", "m_EmployButton",  "m_FitmentButton",    "m_DressUpButton",
+                                  "m_PartyButton", "m_StorageButton", "m_SetButton",        "m_FriendsButton",
+                                  "m_EmailButton", "m_StarButton",    "m_pEmailCountSprite"};
 
 bool guideHolds(engine::Ref* sender) { return Global::instance()->isInGuide() && sender; }
 bool menuLocked() { return !Global::instance()->menuEnabled; }
@@ -218,7 +238,8 @@ void UINewMainGameMenuLayer::initProgressTimer() {
     const struct {
         const char* picture;
         const char* backing;
-    } bars[] = {{"m_EXPProgressBar", "m_pParentA"}, {"m_MPProgressBar", "m_pParentA"}, {"m_HOTProgressBar", "m_pParentB"}};
+    } bars[] = {
+        {"m_EXPProgressBar", "m_pParentA"}, {"m_MPProgressBar", "m_pParentA"}, {"m_HOTProgressBar", "m_pParentB"}};
     for (int i = 0; i < 3; ++i) {
         engine::Sprite* picture = m->sprite(bars[i].picture);
         engine::Sprite* backing = m->sprite(bars[i].backing);
@@ -233,10 +254,8 @@ void UINewMainGameMenuLayer::initState() {
     if (!states) return;
     for (unsigned int i = 0; i < states->count(); ++i) {
         auto* state = dynamic_cast<engine::String*>(states->objectAtIndex(i));
-        if (state && state->getString() == "1")
-            open(static_cast<int>(i));
-        else
-            lock(static_cast<int>(i));
+        if (state && state->getString() == "1") open(static_cast<int>(i));
+        else lock(static_cast<int>(i));
     }
 }
 
@@ -438,10 +457,8 @@ void UINewMainGameMenuLayer::onOpenVipBtnClicked(engine::Ref*, engine::ControlEv
 
 void UINewMainGameMenuLayer::onMenuControlBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (Global::instance()->isInGuide()) return;
-    if (m_buttonsShown)
-        hideButton();
-    else
-        showButton();
+    if (m_buttonsShown) hideButton();
+    else showButton();
     m_buttonsShown = !m_buttonsShown;
 }
 
@@ -529,8 +546,8 @@ void UINewMainGameMenuLayer::onFitmentBtnClicked(engine::Ref* sender, engine::Co
     Global* hub = Global::instance();
     hub->clubStage->removeGarbageObjectAndDestroyObject();
     if (hub->mapRootLayer) hub->mapRootLayer->setButtonVisible(false);
-    if (auto* window = dynamic_cast<FitmentRootWin*>(Global::openSubUI(
-            "frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), sceneNode())))
+    if (auto* window = dynamic_cast<FitmentRootWin*>(Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer",
+                                                                       FitmentRootWinLoader::loader(), sceneNode())))
         window->initData();
     if (hub->itemObjectLayer) hub->itemObjectLayer->stopRole();
     // The decoration window takes over: this layer and the main screen go; this is not touched after.

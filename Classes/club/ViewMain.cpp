@@ -53,14 +53,14 @@
 #include "staff/StarCardView.h"
 
 const char* const ViewMain::menuSkinNormal[kFunctions] = {
-    "btn_QuickMenu_1.png",     "btn_Main_Wine_1.png",  "btn_Main_Decorate_1.png", "btn_Main_Depot_1.png",
-    "btn_Main_Store_1.png",    "btn_Event_1.png",      "btn_Main_Hire_1.png",     "btn_Main_StarCard_1.png",
-    "btn_Main_Rank_1.png",     "btn_Main_Clothing_1.png", "btn_Main_Party_1.png", "btn_QuickFriend_1.png",
+    "btn_QuickMenu_1.png",  "btn_Main_Wine_1.png",     "btn_Main_Decorate_1.png", "btn_Main_Depot_1.png",
+    "btn_Main_Store_1.png", "btn_Event_1.png",         "btn_Main_Hire_1.png",     "btn_Main_StarCard_1.png",
+    "btn_Main_Rank_1.png",  "btn_Main_Clothing_1.png", "btn_Main_Party_1.png",    "btn_QuickFriend_1.png",
     "btn_QuickMail_1.png"};
 const char* const ViewMain::menuSkinSelect[kFunctions] = {
-    "btn_QuickMenu_2.png",     "btn_Main_Wine_2.png",  "btn_Main_Decorate_2.png", "btn_Main_Depot_2.png",
-    "btn_Main_Store_2.png",    "btn_Event_2.png",      "btn_Main_Hire_2.png",     "btn_Main_StarCard_2.png",
-    "btn_Main_Rank_2.png",     "btn_Main_Clothing_2.png", "btn_Main_Party_2.png", "btn_QuickFriend_2.png",
+    "btn_QuickMenu_2.png",  "btn_Main_Wine_2.png",     "btn_Main_Decorate_2.png", "btn_Main_Depot_2.png",
+    "btn_Main_Store_2.png", "btn_Event_2.png",         "btn_Main_Hire_2.png",     "btn_Main_StarCard_2.png",
+    "btn_Main_Rank_2.png",  "btn_Main_Clothing_2.png", "btn_Main_Party_2.png",    "btn_QuickFriend_2.png",
     "btn_QuickMail_2.png"};
 
 namespace {
@@ -68,13 +68,13 @@ namespace {
 // How long a slot has been held; one value for every main screen.
 float s_holdSeconds = 0;
 
-const char* const kButtons[] = {"btn_FirstRecharge", "btn_Quest",        "btn_Menu",  "btn_EveryCheckIn",
+const char* const kButtons[] = {"btn_FirstRecharge", "btn_Quest",         "btn_Menu",        "btn_EveryCheckIn",
                                 "btn_OnlineReward",  "btn_ReturnToParty", "btn_HeartReward", "btn_VipLV"};
-const char* const kLabels[] = {"lab_OnlineTime", "lab_Luxrious", "lab_Coins", "lab_Cash",      "lab_Intergral",
-                               "lab_LV",         "lab_HP",       "lab_Exp",   "lab_Hot",       "lab_MailCount"};
-const char* const kSprites[] = {"img_QuestCanDo",    "img_PersonHeadPic",  "img_NewQuest",      "img_QuestComplete",
-                                "img_MailCount",     "img_ExpProgressBar", "img_HotProgressBar", "img_PersonInfoBack",
-                                "img_HotBack",       "img_SuperHead"};
+const char* const kLabels[] = {"lab_OnlineTime", "lab_Luxrious", "lab_Coins", "lab_Cash", "lab_Intergral",
+                               "lab_LV",         "lab_HP",       "lab_Exp",   "lab_Hot",  "lab_MailCount"};
+const char* const kSprites[] = {"img_QuestCanDo", "img_PersonHeadPic",  "img_NewQuest",       "img_QuestComplete",
+                                "img_MailCount",  "img_ExpProgressBar", "img_HotProgressBar", "img_PersonInfoBack",
+                                "img_HotBack",    "img_SuperHead"};
 const char* const kLayers[] = {"lay_QuickMenu", "lay_GuideArea"};
 const MainMenuPanel::Handlers kSharedHandlers = {"on_btn_FirstRecharge", "on_btn_Quest", "on_btn_HeartReward",
                                                  "on_btn_ReturnToParty", "on_btn_Menu",  "on_btn_VipLV",
@@ -355,10 +355,8 @@ void ViewMain::changeSignInEffect(engine::Ref*) {
     engine::ControlButton* signIn = m->button("btn_EveryCheckIn");
     if (!signIn) return;
     const SigninInfo* info = ActivityLogic::create()->getSigninInfo();
-    if (info && info->signedToday)
-        Global::removeEventEffect(signIn);
-    else
-        Global::addEventEffect(signIn);
+    if (info && info->signedToday) Global::removeEventEffect(signIn);
+    else Global::addEventEffect(signIn);
 }
 
 void ViewMain::activitiesLock() {
@@ -410,8 +408,7 @@ void ViewMain::initOnlineReward(engine::Ref*) {
             if (time) time->setVisible(false);
             Global::removeEventEffect(button);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -547,9 +544,7 @@ void ViewMain::openQuickMenu() {
 void ViewMain::menuLogic(int n) {
     Global* hub = Global::instance();
     switch (n) {
-        case 1:
-            openFramed("frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader());
-            break;
+        case 1: openFramed("frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader()); break;
         case 2: {
             ScrollLabelCommand::create()->reset();
             if (ClubStage* club = hub->clubStage) {
@@ -563,38 +558,17 @@ void ViewMain::menuLogic(int n) {
             if (hub->itemObjectLayer) hub->itemObjectLayer->stopRole();
             break;
         }
-        case 3:
-            openFramed("frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader());
-            break;
-        case 4:
-            openFramed("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader());
-            break;
-        case 5:
-            openFramed("evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader());
-            break;
-        case 6:
-            openFramed(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader());
-            break;
-        case 7:
-            openFramed(StarCardView::kLayoutFile, StarCardView::kClassName, StarCardViewLoader::loader());
-            break;
-        case 8:
-            openFramed("frm_Ranking.ccbi", "RankingLayer", RankingLayerLoader::loader());
-            break;
-        case 9:
-            openFramed("frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader());
-            break;
-        case 10:
-            openFramed("frm_PartyList.ccbi", "PartyListLayer", PartyListWinLoader::loader());
-            break;
-        case 11:
-            openFramed("frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
-            break;
-        case 12:
-            openFramed("frm_MailLetter.ccbi", "MailLayer", EmailWinLoader::loader());
-            break;
-        default:
-            break;
+        case 3: openFramed("frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader()); break;
+        case 4: openFramed("frm_Store.ccbi", "StoreLayer", StoreLayerLoader::loader()); break;
+        case 5: openFramed("evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader()); break;
+        case 6: openFramed(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader()); break;
+        case 7: openFramed(StarCardView::kLayoutFile, StarCardView::kClassName, StarCardViewLoader::loader()); break;
+        case 8: openFramed("frm_Ranking.ccbi", "RankingLayer", RankingLayerLoader::loader()); break;
+        case 9: openFramed("frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader()); break;
+        case 10: openFramed("frm_PartyList.ccbi", "PartyListLayer", PartyListWinLoader::loader()); break;
+        case 11: openFramed("frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()); break;
+        case 12: openFramed("frm_MailLetter.ccbi", "MailLayer", EmailWinLoader::loader()); break;
+        default: break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "club/ClubNotifications.h"
 #include "club/ClubStage.h"
 #include "club/FitmentRootWin.h"
 #include "club/ItemObjectLayer.h"
@@ -37,7 +38,6 @@
 #include "social/UIRankingLayer.h"
 #include "staff/HireWin.h"
 #include "staff/StarCardView.h"
-#include "club/ClubNotifications.h"
 
 namespace {
 
@@ -163,7 +163,8 @@ void ViewMainMenu::onEnter() {
     if (auto* manager = dynamic_cast<engine::AnimationManager*>(getUserObject())) manager->setDelegate(this);
     showSongName();
     if (m->friendCount) {
-        const PlayerConfig* row = ConfigLogic::create()->getPlayerConfigByLevel(Global::instance()->ownPlayer.res.level);
+        const PlayerConfig* row =
+            ConfigLogic::create()->getPlayerConfigByLevel(Global::instance()->ownPlayer.res.level);
         m->friendCount->setString(std::to_string(PlayerLogic::create()->getCurFriendCount()) + "/" +
                                   std::to_string(row ? row->friends : 0));
     }
@@ -174,8 +175,10 @@ void ViewMainMenu::onEnter() {
         m->newMail->setVisible(badge && badge->isVisible());
     }
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ViewMainMenu::initViewButton), ClubNotifications::kOpenMenuButton, nullptr);
-    center->addObserver(this, callfuncO_selector(ViewMainMenu::showNewEmail), ClubNotifications::kShowEmailCount, nullptr);
+    center->addObserver(this, callfuncO_selector(ViewMainMenu::initViewButton), ClubNotifications::kOpenMenuButton,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(ViewMainMenu::showNewEmail), ClubNotifications::kShowEmailCount,
+                        nullptr);
 }
 
 void ViewMainMenu::onExit() {

@@ -48,5 +48,5 @@ private:
     engine::RefPtr<engine::Sprite> m_mapName;  // "img_MapName"
 };
 
-class ViewMovingHouseLoader
-    : public engine::ClassLoader<ViewMovingHouseLoader, ViewMovingHouse, engine::LayerLoader> {};
+class ViewMovingHouseLoader : public engine::ClassLoader<ViewMovingHouseLoader, ViewMovingHouse, engine::LayerLoader> {
+};

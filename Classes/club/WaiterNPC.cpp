@@ -180,9 +180,9 @@ void WaiterNPC::popStepAndAnimate() {
         setRoleDirection(dr > 0 ? 0 : 1);
     }
     m_steps->removeObjectAtIndex(0);
-    engine::Action* walk = engine::Sequence::create(
-        engine::MoveTo::create(kStepSeconds, reviseItemPosition(step->tilePosition)),
-        engine::CallFunc::create(this, callfunc_selector(WaiterNPC::popStepAndAnimate)));
+    engine::Action* walk =
+        engine::Sequence::create(engine::MoveTo::create(kStepSeconds, reviseItemPosition(step->tilePosition)),
+                                 engine::CallFunc::create(this, callfunc_selector(WaiterNPC::popStepAndAnimate)));
     walk->setTag(kWalkActionTag);
     runAction(walk);
 }
@@ -195,8 +195,9 @@ void WaiterNPC::moveEnd(engine::Node*) {
         if (m_manager) m_manager->runAnimationsForSequenceNamed("fwsmmx");
         pause = kPauseSeconds;
     }
-    engine::Action* next = engine::Sequence::create(
-        engine::DelayTime::create(pause), engine::CallFunc::create(this, callfunc_selector(WaiterNPC::moveToNextPoint)));
+    engine::Action* next =
+        engine::Sequence::create(engine::DelayTime::create(pause),
+                                 engine::CallFunc::create(this, callfunc_selector(WaiterNPC::moveToNextPoint)));
     next->setTag(kWalkActionTag);
     runAction(next);
 }

@@ -6,11 +6,11 @@
 #include <cctype>
 #include <tuple>
 
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
 
 struct ConfigDownloader::Shared {
     std::mutex mutex;
@@ -22,9 +22,9 @@ struct ConfigDownloader::Shared {
     int pending = 0;
     ResultListener onResult;
     IdleListener onIdle;
-    Check check;  // set before the worker starts, then only read
-    long deadlineSeconds = kDefaultDeadlineSeconds;    // under the mutex
-    long lowSpeedSeconds = kDefaultLowSpeedSeconds;    // under the mutex
+    Check check;                                     // set before the worker starts, then only read
+    long deadlineSeconds = kDefaultDeadlineSeconds;  // under the mutex
+    long lowSpeedSeconds = kDefaultLowSpeedSeconds;  // under the mutex
 };
 
 namespace {
@@ -158,7 +158,8 @@ ConfigDownloader::Result ConfigDownloader::fetch(Shared& shared, const std::stri
 
     std::string problem;
     if (code != CURLE_OK) {
-        result.error = body.tooLarge ? std::string("file too large") : (errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        result.error =
+            body.tooLarge ? std::string("file too large") : (errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     } else if (status != 200) {
         result.error = "HTTP status " + std::to_string(status);
     } else if (announced >= 0 && static_cast<curl_off_t>(body.data.size()) != announced) {

@@ -24,7 +24,7 @@ public:
         std::string url;
         std::string fileName;  // last path segment of url
         bool ok = false;
-        std::string error;     // why it failed; never the body
+        std::string error;  // why it failed; never the body
     };
     // Both run on the main thread: one call per address, then one when the queue ran empty.
     using ResultListener = std::function<void(const Result&)>;

@@ -247,7 +247,8 @@ std::string ConfigLogic::bundleProblem(std::string_view text) {
     for (const char* section : kRequiredSections) {
         const auto found = kinds->find(section);
         if (found == kinds->end()) return std::string("no \"") + section + "\" section";
-        if (found->second != JsonDictCodec::Kind::Array) return std::string("the \"") + section + "\" section is no list";
+        if (found->second != JsonDictCodec::Kind::Array)
+            return std::string("the \"") + section + "\" section is no list";
     }
     return {};
 }
@@ -296,7 +297,7 @@ bool ConfigLogic::readAllConfig() {
         // below, which judges and reports it as always.
         JsonDictCodec::ObjectMembers members(text);
         const bool required = std::all_of(std::begin(kRequiredSections), std::end(kRequiredSections),
-                                           [&](const char* section) { return members.holdsArray(section); });
+                                          [&](const char* section) { return members.holdsArray(section); });
         if (members.split() && members.count() > 0 && required) {
             ConfigRecord::ReadReport report;
             auto fresh = std::make_unique<Tables>();
@@ -464,10 +465,8 @@ engine::Array* handOut(engine::RefPtr<engine::Array> list) {
 engine::Array* ConfigLogic::getPartyDrinks() const {
     engine::RefPtr<engine::Array> list = ConfigRecord::newList();
     for (const char* code : {"300001", "300002", "300003"}) {
-        if (engine::Ref* drink = ConfigParts::partyDrink(m_tables->parties->objectForKey(code)))
-            list->addObject(drink);
-        else
-            engine::log(engine::LogLevel::Warn, "ConfigLogic: no party row %s", code);
+        if (engine::Ref* drink = ConfigParts::partyDrink(m_tables->parties->objectForKey(code))) list->addObject(drink);
+        else engine::log(engine::LogLevel::Warn, "ConfigLogic: no party row %s", code);
     }
     return handOut(list);
 }
@@ -481,7 +480,8 @@ std::string ConfigLogic::getRandTip() const {
     if (n == 0) return std::string();
     // A non-negative draw, as lrand48 gives.
     const std::uint32_t r = engine::Random::next() & 0x7fffffffu;
-    const auto* tip = dynamic_cast<const engine::String*>(m_tables->tips->objectForKey(static_cast<std::intptr_t>(r % n + 1)));
+    const auto* tip =
+        dynamic_cast<const engine::String*>(m_tables->tips->objectForKey(static_cast<std::intptr_t>(r % n + 1)));
     return tip ? tip->getString() : std::string();
 }
 
@@ -513,20 +513,23 @@ engine::Array* ConfigLogic::getAllLogins() const {
 }
 
 engine::Array* ConfigLogic::getShopItems(int type) const {
-    return handOut(listRows<ItemConfig>(m_tables->items.get(),
-                                [&](ItemConfig* r) { return r->sale == 1 && (type == -1 || r->type == type); }));
+    return handOut(listRows<ItemConfig>(
+        m_tables->items.get(), [&](ItemConfig* r) { return r->sale == 1 && (type == -1 || r->type == type); }));
 }
 
 engine::Array* ConfigLogic::getShopHotItems() const {
-    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->hot == 1; }));
+    return handOut(
+        listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->hot == 1; }));
 }
 
 engine::Array* ConfigLogic::getShopCommendItems() const {
-    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->commend == 1; }));
+    return handOut(
+        listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->commend == 1; }));
 }
 
 engine::Array* ConfigLogic::getShopDiscountItems() const {
-    return handOut(listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->discount > 0; }));
+    return handOut(
+        listRows<ItemConfig>(m_tables->items.get(), [](ItemConfig* r) { return r->sale == 1 && r->discount > 0; }));
 }
 
 void ConfigLogic::followDiscount(bool& discounted) {
@@ -591,7 +594,8 @@ engine::Dictionary* ConfigLogic::getBuildTypeGroups() const { return m_tables->b
 
 std::string ConfigLogic::todayText() const {
     char text[12];
-    if (TimeUtil::timeFormat(text, sizeof text, "%Y-%m-%d", static_cast<std::time_t>(Global::instance()->serverTime)) == 0)
+    if (TimeUtil::timeFormat(text, sizeof text, "%Y-%m-%d", static_cast<std::time_t>(Global::instance()->serverTime)) ==
+        0)
         return std::string();
     return text;
 }

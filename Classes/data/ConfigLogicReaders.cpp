@@ -288,8 +288,8 @@ void ConfigLogic::readStarCardConfig(ConfigSections& bundle, Tables& into) {
     });
     for (const auto& levels : levelsOfCard)
         for (const engine::RefPtr<StarCardConfig>& record : levels)
-            into.starCards->setObject(record.get(), record->code + "_" + std::to_string(record->lv) + "_" +
-                                                        std::to_string(record->rank));
+            into.starCards->setObject(
+                record.get(), record->code + "_" + std::to_string(record->lv) + "_" + std::to_string(record->rank));
 }
 
 void ConfigLogic::readStarCardRankConfig(ConfigSections& bundle, Tables& into) {

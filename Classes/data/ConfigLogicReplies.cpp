@@ -4,7 +4,6 @@
 #include "data/VersionTran.h"
 
 void ConfigLogic::installReplies() {
-    VersionTran::onReply([](engine::Dictionary* reply, const VersionTran&) {
-        ConfigLogic::create()->versionOver(reply);
-    });
+    VersionTran::onReply(
+        [](engine::Dictionary* reply, const VersionTran&) { ConfigLogic::create()->versionOver(reply); });
 }

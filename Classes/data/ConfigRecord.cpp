@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/KeyPool.h"
@@ -12,6 +11,7 @@
 #include "engine/core/String.h"
 #include "engine/io/MessageBox.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ ConfigRecord::ReadReport::~ReadReport() {
     s_report = m_outer;
     if (m_counts.empty()) return;
     for (const auto& [key, rows] : m_counts)
-        engine::log(engine::LogLevel::Error, "configuration field \"%s\" of the wrong kind in %d rows", key.c_str(), rows);
+        engine::log(engine::LogLevel::Error, "configuration field \"%s\" of the wrong kind in %d rows", key.c_str(),
+                    rows);
     char text[512];
     std::snprintf(text, sizeof text, "%s function:%s line:%d", __FILE__, "readAllConfig", __LINE__);
     engine::messageBox(text, "Assert error");
@@ -61,9 +62,7 @@ bool ConfigRecord::noteWrongKind(std::string_view key) {
     return true;
 }
 
-engine::RefPtr<engine::Array> ConfigRecord::newList() {
-    return engine::adopt(new engine::Array());
-}
+engine::RefPtr<engine::Array> ConfigRecord::newList() { return engine::adopt(new engine::Array()); }
 
 std::string_view ConfigRecord::fieldOf(const ConfigRow& row, std::string_view key) {
     const ConfigRow::Value value = row.value(key);
@@ -72,7 +71,9 @@ std::string_view ConfigRecord::fieldOf(const ConfigRow& row, std::string_view ke
     return {};
 }
 
-int ConfigRecord::intOf(const ConfigRow& row, std::string_view key) { return ReplyValues::integerOf(fieldOf(row, key)); }
+int ConfigRecord::intOf(const ConfigRow& row, std::string_view key) {
+    return ReplyValues::integerOf(fieldOf(row, key));
+}
 
 int ConfigRecord::decimalIntOf(const ConfigRow& row, std::string_view key) {
     return ReplyValues::truncated(decimalOf(fieldOf(row, key)));
@@ -140,8 +141,9 @@ engine::RefPtr<engine::Array> ConfigRecord::sharedListOf(const ConfigRow& row, s
     return newList();
 }
 
-engine::RefPtr<engine::Ref> ConfigRecord::sharedFromList(const ConfigRow& row, std::string_view key, std::string_view kind,
-                                                         const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build) {
+engine::RefPtr<engine::Ref> ConfigRecord::sharedFromList(
+    const ConfigRow& row, std::string_view key, std::string_view kind,
+    const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build) {
     const ConfigRow::Value value = row.value(key);
     if (!s_report || value.kind != ConfigRow::Kind::Text || value.text.empty()) return build(*listOf(row, key));
     engine::RefPtr<engine::Ref> made = sharedByText(kind, value.text, [&]() -> engine::RefPtr<engine::Ref> {

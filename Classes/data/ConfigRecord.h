@@ -82,8 +82,9 @@ protected:
     // What build() makes of listOf's list under the key: within a read made once per list text (of
     // this kind of value) and shared, a text that is no list still counted for every row; outside a
     // read, made each time.
-    static engine::RefPtr<engine::Ref> sharedFromList(const ConfigRow& row, std::string_view key, std::string_view kind,
-                                                      const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build);
+    static engine::RefPtr<engine::Ref> sharedFromList(
+        const ConfigRow& row, std::string_view key, std::string_view kind,
+        const std::function<engine::RefPtr<engine::Ref>(const engine::Array&)>& build);
     // Within a read, what make() built the first time this kind of value met this text (make may give
     // null); outside a read, make() each time.
     static engine::RefPtr<engine::Ref> sharedByText(std::string_view kind, std::string_view text,

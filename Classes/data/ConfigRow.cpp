@@ -23,7 +23,8 @@ ConfigRow::Value ConfigRow::value(std::string_view key) const {
     engine::Ref* object = m_dictionary ? m_dictionary->objectForKey(key) : nullptr;
     if (!object) return Value{};
     switch (object->refKind()) {
-        case engine::Ref::Kind::Text: return Value{Kind::Text, static_cast<const engine::String*>(object)->getString(), nullptr};
+        case engine::Ref::Kind::Text:
+            return Value{Kind::Text, static_cast<const engine::String*>(object)->getString(), nullptr};
         case engine::Ref::Kind::List: return Value{Kind::List, {}, object};
         case engine::Ref::Kind::Map: return Value{Kind::Map, {}, object};
         default: return Value{};

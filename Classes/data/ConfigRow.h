@@ -17,7 +17,8 @@ public:
     using Field = JsonDictCodec::ObjectMembers::Field;
 
     // A dictionary's row; null reads as a row without fields. Implicit: the records read either kind.
-    ConfigRow(const engine::Dictionary* dictionary) : m_dictionary(dictionary) {}  // NOLINT(google-explicit-constructor)
+    ConfigRow(const engine::Dictionary* dictionary)
+        : m_dictionary(dictionary) {}  // NOLINT(google-explicit-constructor)
     // A row read in place; the fields (each name once) must outlive this.
     explicit ConfigRow(const std::vector<Field>& fields) : m_fields(&fields) {}
 

@@ -19,8 +19,8 @@ public:
     // fills the items, since each needs the item table's row of its code.
     static DrinkConfig* create(const ConfigRow& row);
 
-    int rank = 0;   // "rank": drink rank
-    int level = 0;  // "level": drink level
-    int coins = 0;  // "coins": coins of the level, a decimal number truncated toward zero
+    int rank = 0;                         // "rank": drink rank
+    int level = 0;                        // "level": drink level
+    int coins = 0;                        // "coins": coins of the level, a decimal number truncated toward zero
     engine::RefPtr<engine::Array> items;  // "item": owned-item records of the level, never null
 };

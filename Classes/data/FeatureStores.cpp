@@ -51,8 +51,7 @@ engine::Ref* FeatureStores::serverEntry(const std::string& name, int id) {
 }
 
 void FeatureStores::pay(const std::string& orderId, int amount, const std::string& productId) {
-    if (stores().pay)
-        stores().pay(orderId, amount, productId);
+    if (stores().pay) stores().pay(orderId, amount, productId);
     else
         engine::log(engine::LogLevel::Warn, "FeatureStores: no payment service; order %s is not paid", orderId.c_str());
 }

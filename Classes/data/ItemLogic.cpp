@@ -71,15 +71,24 @@ struct UseText {
     const char* text;
 };
 constexpr UseText kUseTexts[] = {
-    {"item10", "成功使用咖啡恢复体力"},      {"item11", "成功使用蛋糕恢复体力"},
-    {"item35", "成功使用披萨恢复体力"},      {"item21", "成功使用白银卡获得30万钞票"},
-    {"item22", "成功使用黄金卡获得100万钞票"}, {"item23", "成功使用钻石卡获得888万钞票"},
-    {"item27", "成功使用揽客卡,顾客将大量涌入"}, {"item19", "成功使用畅饮卡,当日喝饮品上限提高10点"},
-    {"item51", "您的派对被成功置顶！"},      {"item52", "您的派对成功延迟1小时！"},
-    {"item28", "成功使用流浪艺人邀请卡"},    {"item29", "成功使用三流艺人邀请卡"},
-    {"item30", "成功使用三流明星邀请卡"},    {"item31", "成功使用一流明星邀请卡"},
-    {"item32", "成功使用超级明星邀请卡"},    {"item15", "日常任务成功刷新"},
-    {"item38", "成功减少饮品扩容时间"},      {"item39", "成功减少饮品扩容时间"},
+    {"item10", "成功使用咖啡恢复体力"},
+    {"item11", "成功使用蛋糕恢复体力"},
+    {"item35", "成功使用披萨恢复体力"},
+    {"item21", "成功使用白银卡获得30万钞票"},
+    {"item22", "成功使用黄金卡获得100万钞票"},
+    {"item23", "成功使用钻石卡获得888万钞票"},
+    {"item27", "成功使用揽客卡,顾客将大量涌入"},
+    {"item19", "成功使用畅饮卡,当日喝饮品上限提高10点"},
+    {"item51", "您的派对被成功置顶！"},
+    {"item52", "您的派对成功延迟1小时！"},
+    {"item28", "成功使用流浪艺人邀请卡"},
+    {"item29", "成功使用三流艺人邀请卡"},
+    {"item30", "成功使用三流明星邀请卡"},
+    {"item31", "成功使用一流明星邀请卡"},
+    {"item32", "成功使用超级明星邀请卡"},
+    {"item15", "日常任务成功刷新"},
+    {"item38", "成功减少饮品扩容时间"},
+    {"item39", "成功减少饮品扩容时间"},
     {"item25", "饮品成功补满"},
 };
 
@@ -107,8 +116,8 @@ std::string ItemLogic::nameOf(const std::string& code) {
 
 void ItemLogic::offerToBuy(const std::string& code) {
     engine::RefPtr<engine::String> object(engine::String::create(code));
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(format1(kNotEnoughFormat, nameOf(code)), "MsgCommand_NO_ITEM", "", object.get()));
+    Global::showMessageBox(CommonMessage::createWithMessage(format1(kNotEnoughFormat, nameOf(code)),
+                                                            "MsgCommand_NO_ITEM", "", object.get()));
 }
 
 // ---- buying ----
@@ -194,8 +203,7 @@ void ItemLogic::useItem(engine::String* codeObject, engine::Dictionary* params) 
         if (params)
             PlayerLogic::create()->hireFriend(ReplyValues::integer(params, "fid"), ReplyValues::integer(params, "job"),
                                               ReplyValues::integer(params, "level"));
-        else
-            Global::showMsgBox(kHireCardText);
+        else Global::showMsgBox(kHireCardText);
         return;
     }
     if (params && isOneOf(code, {"item16", "item41", "item42", "item43", "item44"})) {
@@ -328,8 +336,8 @@ bool ItemLogic::checkHp(int need, bool force) {
             return false;
         }
     }
-    Global::showMessageBox(
-        CommonMessage::createWithMessage("体力不足！是否通过购买道具来补充体力？", "MsgCommand_NO_HP", "MsgCommand_CANCEL"));
+    Global::showMessageBox(CommonMessage::createWithMessage("体力不足！是否通过购买道具来补充体力？",
+                                                            "MsgCommand_NO_HP", "MsgCommand_CANCEL"));
     return false;
 }
 
@@ -380,7 +388,8 @@ engine::String* ItemLogic::takeReward(engine::Dictionary* reward, bool show) {
             FeatureStores::packBuilding(ReplyValues::integer(entry, "id"), code);
             counts.setObject(engine::String::create(std::to_string(++tally[code])), code);
         }
-        for (const auto& slot : counts) piece(nameOf(slot.getStrKey()), static_cast<engine::String*>(slot.object)->getString());
+        for (const auto& slot : counts)
+            piece(nameOf(slot.getStrKey()), static_cast<engine::String*>(slot.object)->getString());
     }
     if (show) Global::showMsgBox(text);
     auto* result = engine::String::create(text);

@@ -7,8 +7,7 @@
 
 void ItemLogic::installReplies() {
     BuyItemTran::onReply([](engine::Dictionary* reply, const BuyItemTran&) { ItemLogic::create()->buyItemOk(reply); });
-    SellItemTran::onReply([](engine::Dictionary* reply, const SellItemTran&) {
-        ItemLogic::create()->sellItemOK(reply);
-    });
+    SellItemTran::onReply(
+        [](engine::Dictionary* reply, const SellItemTran&) { ItemLogic::create()->sellItemOK(reply); });
     UseItemTran::onReply([](engine::Dictionary* reply, const UseItemTran&) { ItemLogic::create()->useItemOK(reply); });
 }

@@ -17,5 +17,7 @@ ItemObj* ItemObj::createForCode(const std::string& code, int ownerId) {
 void ItemObj::addNum(int delta) {
     // Counts come from replies; a huge one must not wrap round.
     const long long next = static_cast<long long>(num) + delta;
-    num = next < 0 ? 0 : next > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(next);
+    num = next < 0                                 ? 0
+          : next > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                   : static_cast<int>(next);
 }

@@ -17,9 +17,9 @@ public:
     // Adds a change to the count, which never goes below 0.
     void addNum(int delta);
 
-    int id = -1;          // "id": the server's id of the item row
-    int ownerId = -1;     // "objIDofPlayer": the owner's player id
-    std::string code;     // "code": the key of the owned-item table
-    int num = 0;          // "num": never below 0
-    ItemConfig config;    // copy of the "item" row of code
+    int id = -1;        // "id": the server's id of the item row
+    int ownerId = -1;   // "objIDofPlayer": the owner's player id
+    std::string code;   // "code": the key of the owned-item table
+    int num = 0;        // "num": never below 0
+    ItemConfig config;  // copy of the "item" row of code
 };

@@ -183,7 +183,8 @@ void PingLogic::pingOver(engine::Dictionary* reply) {
         } else {
             auto* drop = engine::Dictionary::create();
             drop->setObject(engine::String::createWithFormat("%d", own.tbCount), "count");
-            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kItemobjectClickDrop, drop);
+            engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kItemobjectClickDrop,
+                                                                        drop);
         }
     }
     if (notices) showNotices(notices);

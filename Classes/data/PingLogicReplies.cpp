@@ -13,10 +13,8 @@ constexpr int kNotLoggedIn = 99;
 
 void PingLogic::installReplies() {
     PingTran::onReply([](engine::Dictionary* reply, const PingTran&) {
-        if (ReplyValues::integer(reply, "ret") == kNotLoggedIn)
-            PlayerLogic::create()->pingError();
-        else
-            PingLogic::create()->pingOver(reply);
+        if (ReplyValues::integer(reply, "ret") == kNotLoggedIn) PlayerLogic::create()->pingError();
+        else PingLogic::create()->pingOver(reply);
     });
     TipsTran::onReply([](engine::Dictionary* reply, const TipsTran&) { PingLogic::create()->updateTipsOver(reply); });
 }

@@ -12,4 +12,3 @@ engine::Dictionary* withPingMark(engine::Dictionary* params) {
 }  // namespace
 
 PingTran::PingTran(engine::Dictionary* params) : RequestTo("ping", withPingMark(params)) {}
-

@@ -11,9 +11,9 @@ public:
     PlayerConfig(const PlayerConfig& other);
     PlayerConfig& operator=(const PlayerConfig& other);
 
-    int level = 0;    // "level": the table's key
-    int xp = 0;       // "xp": experience that fills this level's bar
-    int cp = 0;       // "cp": stamina capacity at this level
-    int friends = 0;  // "friends": most friends at this level
+    int level = 0;                         // "level": the table's key
+    int xp = 0;                            // "xp": experience that fills this level's bar
+    int cp = 0;                            // "cp": stamina capacity at this level
+    int friends = 0;                       // "friends": most friends at this level
     engine::RefPtr<engine::Array> system;  // "system": the row's JSON array, parsed; null when none
 };

@@ -14,10 +14,8 @@ std::map<std::string, PlayerLoad::Reader>& readers() {
 }  // namespace
 
 void PlayerLoad::onPart(const std::string& name, Reader reader) {
-    if (reader)
-        readers()[name] = std::move(reader);
-    else
-        readers().erase(name);
+    if (reader) readers()[name] = std::move(reader);
+    else readers().erase(name);
 }
 
 void PlayerLoad::hand(const std::string& name, const engine::Dictionary* part) {

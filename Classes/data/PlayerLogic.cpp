@@ -93,10 +93,8 @@ void PlayerLogic::levelUp(int level) {
     Global* hub = Global::instance();
     ConfigLogic* config = ConfigLogic::create();
     TaskProgress::levelRose();
-    if (const PlayerConfig* row = config->getPlayerConfigByLevel(level))
-        hub->ownPlayer.config = *row;
-    else
-        hub->ownPlayer.config = PlayerConfig();
+    if (const PlayerConfig* row = config->getPlayerConfigByLevel(level)) hub->ownPlayer.config = *row;
+    else hub->ownPlayer.config = PlayerConfig();
     Global::showMsgBoxWithLevelUp();
     if (level == 10) {
         post("OPEN_ACTIVE");
@@ -116,9 +114,7 @@ void PlayerLogic::creditLevelReward(int level) {
         if (!entry) continue;
         const int num = ReplyValues::integer(entry, "num");
         switch (ReplyValues::integer(entry, "type")) {
-            case kRewardCoins:
-                own.res.coins = ReplyValues::sum(own.res.coins, num);
-                break;
+            case kRewardCoins: own.res.coins = ReplyValues::sum(own.res.coins, num); break;
             case kRewardItem: {
                 const std::string& code = ReplyValues::text(entry, "code");
                 ItemObj* owned = getItemByCode(code);
@@ -127,14 +123,9 @@ void PlayerLogic::creditLevelReward(int level) {
                 putItem(owned);
                 break;
             }
-            case kRewardPartyPoints:
-                own.res.partyPoint = ReplyValues::sum(own.res.partyPoint, num);
-                break;
-            case kRewardGold:
-                own.res.cash = ReplyValues::sum(own.res.cash, num);
-                break;
-            default:
-                break;
+            case kRewardPartyPoints: own.res.partyPoint = ReplyValues::sum(own.res.partyPoint, num); break;
+            case kRewardGold: own.res.cash = ReplyValues::sum(own.res.cash, num); break;
+            default: break;
         }
     }
     if (entries->count() > 0) Global::showMsgWithLabel(kLevelRewardText);
@@ -159,8 +150,8 @@ void PlayerLogic::putItem(ItemObj* item) {
 
 void PlayerLogic::pingError() {
     PlayerLoad::hand("sessionLost", nullptr);
-    Global::showMessageBox(CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR",
-                                                            "MsgCommand_SYSTEM_ERROR"));
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(kSessionLostText, "MsgCommand_SYSTEM_ERROR", "MsgCommand_SYSTEM_ERROR"));
 }
 
 void PlayerLogic::saveJWD(double longitude, double latitude) {

@@ -38,7 +38,8 @@ public:
         "【Lumivane】%s成功接待了大明星的，你不想看看还有哪些明星在夜店中吗？一起来玩Lumivane吧！！";
     // Refusals of a login, registration or role reply, by "ret"; 103 and 104 share one text.
     static constexpr const char* kFrozenText = "账号已经被冻结，有疑问请联系客服";
-    static constexpr const char* kNotOpenText = "亲爱的小伙伴服务器尚未开启，别戳我了，敬请期待11月1日11：00服务器开吧！";
+    static constexpr const char* kNotOpenText =
+        "亲爱的小伙伴服务器尚未开启，别戳我了，敬请期待11月1日11：00服务器开吧！";
     static constexpr const char* kMaintenanceText = "亲爱的小伙伴，别戳我了，运维大叔正在维护服务器，请稍后尝试登录。";
     static constexpr const char* kNameTakenText = "该用户名已被占用";
     static constexpr const char* kWrongPasswordText = "用户名或密码错误";
@@ -155,11 +156,11 @@ public:
     void saveJWD(double longitude, double latitude);
 
     // ---- tables, in the order the record keeps them ----
-    engine::Dictionary itemTable;          // item code -> ItemObj
-    engine::Dictionary visitEmployeeTable;  // player id -> Neighbor of the shown club's staff
+    engine::Dictionary itemTable;                         // item code -> ItemObj
+    engine::Dictionary visitEmployeeTable;                // player id -> Neighbor of the shown club's staff
     engine::RefPtr<engine::Dictionary> sentRequestTable;  // player ids a letter went to this run
-    engine::Dictionary friendTable;        // player id -> Neighbor, with the assistants -2, -4, -3
-    engine::Dictionary requestTable;       // letter id -> NeighborRequest
+    engine::Dictionary friendTable;                       // player id -> Neighbor, with the assistants -2, -4, -3
+    engine::Dictionary requestTable;                      // letter id -> NeighborRequest
     // From sending a login, registration or role request until its outcome.
     bool loginPending = false;
 
@@ -168,11 +169,11 @@ public:
     Neighbor* getNeighborByID(int id) const;
     // New autoreleased arrays of friendTable's records, in table order. An ended hire (hiredTime not
     // after the server time) clears employerID on the records a list visits, where noted.
-    engine::Array* getNeighbors();                // ids 0 and up; clears ended hires
-    engine::Array* getNeighborsNotSystem() const; // ids above 100
-    engine::Array* getNeighborsNotHire() const;   // ids 1 and up whose hire has ended
-    engine::Array* getCanHireNeighbors();         // assistants, and others not working for us; clears ended hires
-    engine::Array* getAllNeighbors();             // every record; assistants take the own level
+    engine::Array* getNeighbors();                 // ids 0 and up; clears ended hires
+    engine::Array* getNeighborsNotSystem() const;  // ids above 100
+    engine::Array* getNeighborsNotHire() const;    // ids 1 and up whose hire has ended
+    engine::Array* getCanHireNeighbors();          // assistants, and others not working for us; clears ended hires
+    engine::Array* getAllNeighbors();              // every record; assistants take the own level
     // friendTable's entries without the three assistants, never below 0.
     int getCurFriendCount() const;
 

@@ -160,7 +160,8 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
     engine::Dictionary* session = ReplyValues::dictAt(reply, "p");
-    if (!ReplyValues::succeeded(reply) || ReplyValues::text(session, "id").empty() || ReplyValues::text(session, "s").empty()) {
+    if (!ReplyValues::succeeded(reply) || ReplyValues::text(session, "id").empty() ||
+        ReplyValues::text(session, "s").empty()) {
         // A refusal leaves the login window in place; its box posts the name with no object.
         loginPending = false;
         refuseLogin(ReplyValues::succeeded(reply) ? nullptr : loginRefusalText(ret), ret);
@@ -200,10 +201,8 @@ void PlayerLogic::loginOver(engine::Dictionary* reply, const std::string& /*acco
 
 engine::Array* PlayerLogic::getServerList() const {
     auto* list = engine::Array::create();
-    if (engine::Ref* server = FeatureStores::serverEntry("测试服务器", 1))
-        list->addObject(server);
-    else
-        engine::log(engine::LogLevel::Warn, "PlayerLogic: no server entries are installed");
+    if (engine::Ref* server = FeatureStores::serverEntry("测试服务器", 1)) list->addObject(server);
+    else engine::log(engine::LogLevel::Warn, "PlayerLogic: no server entries are installed");
     return list;
 }
 
@@ -226,11 +225,11 @@ void PlayerLogic::readEmployees(const std::string& employeeInfo, Player& player)
     engine::Array* entries = JsonDictCodec::deserializeAsStrForArray(text.get());
     if (!entries) return;
     std::int64_t* rewardTimes[kLastJob + 1] = {nullptr,
-                                      &player.djRewardTime,
-                                      &player.bartenderRewardTime,
-                                      &player.waiterRewardTime,
-                                      &player.bodyguardRewardTime,
-                                      &player.dancerRewardTime};
+                                               &player.djRewardTime,
+                                               &player.bartenderRewardTime,
+                                               &player.waiterRewardTime,
+                                               &player.bodyguardRewardTime,
+                                               &player.dancerRewardTime};
     for (engine::Ref* object : *entries) {
         auto* entry = dynamic_cast<engine::Dictionary*>(object);
         if (!entry || ReplyValues::integer(entry, "id") == -1) continue;
@@ -302,7 +301,8 @@ void PlayerLogic::loadOver(engine::Dictionary* reply) {
         if (!superInfo.empty()) {
             engine::RefPtr<engine::String> text(engine::String::create(superInfo));
             if (const engine::Dictionary* levels = JsonDictCodec::deserializeAsStr(text.get()))
-                for (const auto& entry : *levels) hub->superCustomerTable->setObject(entry.getObject(), entry.getStrKey());
+                for (const auto& entry : *levels)
+                    hub->superCustomerTable->setObject(entry.getObject(), entry.getStrKey());
         }
 
         // Only the own outfits are marked in the wardrobe; a visit leaves the marks alone.

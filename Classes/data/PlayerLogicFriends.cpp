@@ -52,12 +52,8 @@ engine::RefPtr<Neighbor> builtInStaff(int id, const char* nickName, const char* 
 // ---- friends and the shown club's staff ----
 
 engine::RefPtr<Neighbor> PlayerLogic::createWork() const { return builtInStaff(-2, "助理", "head101.png", "-1"); }
-engine::RefPtr<Neighbor> PlayerLogic::createWork1() const {
-    return builtInStaff(-4, "中级助理", "head103.png", "-1");
-}
-engine::RefPtr<Neighbor> PlayerLogic::createWork2() const {
-    return builtInStaff(-3, "高级助理", "head102.png", "-2");
-}
+engine::RefPtr<Neighbor> PlayerLogic::createWork1() const { return builtInStaff(-4, "中级助理", "head103.png", "-1"); }
+engine::RefPtr<Neighbor> PlayerLogic::createWork2() const { return builtInStaff(-3, "高级助理", "head102.png", "-2"); }
 engine::RefPtr<Neighbor> PlayerLogic::createGuideWork() const {
     return builtInStaff(1, "Lumivane", "head101.png", "nplayer15");
 }
@@ -159,9 +155,7 @@ engine::Array* PlayerLogic::getAllNeighbors() {
     });
 }
 
-int PlayerLogic::getCurFriendCount() const {
-    return std::max(0, static_cast<int>(friendTable.count()) - 3);
-}
+int PlayerLogic::getCurFriendCount() const { return std::max(0, static_cast<int>(friendTable.count()) - 3); }
 
 // ---- letters and friend searches ----
 

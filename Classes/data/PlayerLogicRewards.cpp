@@ -245,7 +245,8 @@ void PlayerLogic::takeLoginRewardOK(engine::Dictionary* reply) {
                 case 3:
                     if (const engine::Array* ids = ReplyValues::arrayIn(entry, "wos"))
                         for (engine::Ref* id : *ids)
-                            if (auto* value = dynamic_cast<engine::String*>(id)) creditBuilding(text, code, ReplyValues::integerOf(value->getString()));
+                            if (auto* value = dynamic_cast<engine::String*>(id))
+                                creditBuilding(text, code, ReplyValues::integerOf(value->getString()));
                     break;
                 case 7: creditAttire(text, ReplyValues::text(entry, "attire"), false); break;
                 default: break;
@@ -266,8 +267,10 @@ void PlayerLogic::exchange(const std::string& code) {
 void PlayerLogic::exchangeOK(engine::Dictionary* reply) {
     Global::closeWaitWin();
     const int ret = ReplyValues::integer(reply, "ret");
-    const std::pair<int, const char*> refusals[] = {
-        {300, "激活码不存在！"}, {301, "激活码已经失效！"}, {302, "激活码已经过期！"}, {303, "您已经使用过同类型的激活码"}};
+    const std::pair<int, const char*> refusals[] = {{300, "激活码不存在！"},
+                                                    {301, "激活码已经失效！"},
+                                                    {302, "激活码已经过期！"},
+                                                    {303, "您已经使用过同类型的激活码"}};
     for (auto [code, text] : refusals)
         if (ret == code) return Global::showMsgBox(text);
     if (ret != 0) return Transaction::showUnknownCode(ret);
@@ -327,7 +330,8 @@ void PlayerLogic::treasureBowlClick() {
         if (ReplyValues::integer(drop.get(), key) > 0) kinds->addObject(engine::String::create(key));
     if (const engine::Array* items = ReplyValues::arrayIn(drop.get(), "items"))
         for (engine::Ref* object : *items)
-            kinds->addObject(engine::String::create(ReplyValues::text(dynamic_cast<const engine::Dictionary*>(object), "code")));
+            kinds->addObject(
+                engine::String::create(ReplyValues::text(dynamic_cast<const engine::Dictionary*>(object), "code")));
     if (kinds->count() > 0) TaskProgress::report(47, nullptr, 1);
     auto* shown = engine::Dictionary::create();
     shown->setObject(engine::String::create(std::to_string(own.tbCount)), "count");
@@ -412,9 +416,18 @@ engine::Array* PlayerLogic::getLogins() {
                 row->name = langName(code);
                 break;
             }
-            case 6: row->icon = "i_0030"; row->name = "钞票"; break;
-            case 4: row->icon = "i_0031"; row->name = "金币"; break;
-            case 5: row->icon = "i_0041"; row->name = "Tamsel币"; break;
+            case 6:
+                row->icon = "i_0030";
+                row->name = "钞票";
+                break;
+            case 4:
+                row->icon = "i_0031";
+                row->name = "金币";
+                break;
+            case 5:
+                row->icon = "i_0041";
+                row->name = "Tamsel币";
+                break;
             default: break;
         }
         days->addObject(row);

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "net/ReplyValues.h"
 
 namespace playerLogic {
 

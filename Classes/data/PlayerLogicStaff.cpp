@@ -280,7 +280,8 @@ void PlayerLogic::hireFriendOver(engine::Dictionary* reply) {
     setText(held.get(), "1", "type");
     employeeTable()->setObject(held.get(), job);
 
-    if (std::int64_t* rewardTime = rewardTimeOfPost(hub->ownPlayer, job)) *rewardTime = ReplyValues::decimalSeconds(p, "tt");
+    if (std::int64_t* rewardTime = rewardTimeOfPost(hub->ownPlayer, job))
+        *rewardTime = ReplyValues::decimalSeconds(p, "tt");
     const std::int64_t end = ReplyValues::decimalSeconds(p, "ht");
     StaffRecords::setHire(getNeighborByID(friendId), {Player::idOfText(hub->ownUserId), end});
     setText(held.get(), std::to_string(end), "time");
@@ -362,7 +363,8 @@ void PlayerLogic::fireFriendOver(engine::Dictionary* reply) {
 void PlayerLogic::fireStar(int job) {
     const std::int64_t now = Global::instance()->serverTime;
     if (auto sent = m_starDismissalsSent.find(job);
-        sent != m_starDismissalsSent.end() && ReplyValues::difference64(now, sent->second) < kStarDismissalPatience && now >= sent->second)
+        sent != m_starDismissalsSent.end() && ReplyValues::difference64(now, sent->second) < kStarDismissalPatience &&
+        now >= sent->second)
         return;
     m_starDismissalsSent[job] = now;
     auto* params = engine::Dictionary::create();

@@ -16,10 +16,10 @@ public:
     // A new row holding one reference for the caller.
     static SecretaryConfig* create(const ConfigRow& row);
 
-    int level = 0;        // "level": the table's key
-    std::string skin;     // "skin"
-    int exp = 0;          // "exp": a decimal number truncated toward zero
-    float degree = 0;     // "degree"
-    float secAdd = 0;     // "secAdd"
-    float secFlow = 0;    // "secFlow"
+    int level = 0;      // "level": the table's key
+    std::string skin;   // "skin"
+    int exp = 0;        // "exp": a decimal number truncated toward zero
+    float degree = 0;   // "degree"
+    float secAdd = 0;   // "secAdd"
+    float secFlow = 0;  // "secFlow"
 };

@@ -3,8 +3,7 @@
 
 #include "data/SaveUserInfo.h"
 
-namespace {
-}
+namespace {}
 
 SettingLogic* SettingLogic::create() { return instance(); }
 

@@ -5,9 +5,7 @@
 
 namespace {
 
-engine::RefPtr<engine::Dictionary> newDictionary() {
-    return engine::adopt(new engine::Dictionary());
-}
+engine::RefPtr<engine::Dictionary> newDictionary() { return engine::adopt(new engine::Dictionary()); }
 
 }  // namespace
 
@@ -30,8 +28,8 @@ void StarCardConfig::completeWithLevel(const ConfigRow& levelRow) {
     rank = intOf(levelRow, "rank");
     // Many levels hold the same texts: within a read each is parsed once, and the records share what
     // was built from it (they only read it).
-    const engine::RefPtr<engine::Ref> built =
-        sharedFromList(levelRow, "attribute", "attribute", [](const engine::Array& entries) -> engine::RefPtr<engine::Ref> {
+    const engine::RefPtr<engine::Ref> built = sharedFromList(
+        levelRow, "attribute", "attribute", [](const engine::Array& entries) -> engine::RefPtr<engine::Ref> {
             auto fresh = newDictionary();
             for (engine::Ref* entry : entries) {
                 const auto* attribute = dynamic_cast<const engine::Dictionary*>(entry);

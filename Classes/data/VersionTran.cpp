@@ -15,4 +15,3 @@ engine::Dictionary* versionParams() {
 VersionTran::VersionTran() : RequestTo("version", versionParams()) {}
 
 std::string VersionTran::url() const { return RequestSession::current().configUrl + "version.json"; }
-

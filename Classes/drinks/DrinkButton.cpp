@@ -34,8 +34,7 @@ engine::SEL_CCControlHandler DrinkButton::onResolveCCBCCControlSelector(engine::
 
 bool DrinkButton::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("btn_WineButton", m_button).add("img_WineIcon", m_icon), memberName,
-                        node);
+    return BIND_MEMBERS(MemberBindings().add("btn_WineButton", m_button).add("img_WineIcon", m_icon), memberName, node);
 }
 
 void DrinkButton::setDrinkName(const std::string& picture, const std::string& code) {
@@ -73,8 +72,9 @@ void DrinkButton::startCoolDown(float seconds) {
     }
     if (m_button) m_button->setEnabled(false);
     if (timer) timer->runAction(engine::ProgressFromTo::create(seconds, 100, 0));
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create(this, callfunc_selector(DrinkButton::coolDownCallBack))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds),
+                                 engine::CallFunc::create(this, callfunc_selector(DrinkButton::coolDownCallBack))));
 }
 
 void DrinkButton::coolDownCallBack() {

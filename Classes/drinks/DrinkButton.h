@@ -20,7 +20,7 @@ class DrinkButton : public engine::Layer,
                     public engine::MemberVariableAssigner,
                     public engine::NodeLoaderListener {
 public:
-    static constexpr int kTimerTag = 5509;       // the timer node, a sibling of the button
+    static constexpr int kTimerTag = 5509;  // the timer node, a sibling of the button
     static constexpr int kTimerZOrder = 999999;
 
     static DrinkButton* create();

@@ -93,8 +93,7 @@ void DrinkItemWin::setDrinkState() {
     const int type = next ? next->type : kNormalType;
     const std::string unlock = next ? std::to_string(next->unlock) : std::string("0");
     std::string text = "未解锁";
-    if (type == kVipType)
-        text = "VIP" + unlock + "解锁";
+    if (type == kVipType) text = "VIP" + unlock + "解锁";
     else if (type != kNormalType)
         text = Global::instance()->ownPlayer.res.level < next->unlock ? unlock + "级解锁" : "配方解锁";
     setText(m_lockLevel.get(), text);
@@ -116,11 +115,13 @@ void DrinkItemWin::extendDrinkProgress(float) {
     // An extension running at the load has no known duration: its bar stays empty.
     float percent = 0;
     if (m_drink->upgradeDuration > 0)
-        percent = std::clamp(100.0f - static_cast<float>(remaining) * 100.0f / static_cast<float>(m_drink->upgradeDuration),
-                             0.0f, 100.0f);
+        percent =
+            std::clamp(100.0f - static_cast<float>(remaining) * 100.0f / static_cast<float>(m_drink->upgradeDuration),
+                       0.0f, 100.0f);
     if (m_bar) m_bar->setPercentage(percent);
     show(m_lockBlack.get(), true);
-    setText(m_lockLevel.get(), "扩容中 " + Global::timeFormat(static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX))));
+    setText(m_lockLevel.get(),
+            "扩容中 " + Global::timeFormat(static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX))));
 }
 
 void DrinkItemWin::beSelect(bool selected) { show(m_choose.get(), selected); }
@@ -128,8 +129,8 @@ void DrinkItemWin::beSelect(bool selected) { show(m_choose.get(), selected); }
 void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent event) {
     if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_drink) return;
     engine::RefPtr<DrinkItemWin> self(this);
-    auto* tip = dynamic_cast<TipDrinkWin*>(
-        Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, TipDrinkWinLoader::loader(), frameOf(this)));
+    auto* tip = dynamic_cast<TipDrinkWin*>(Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName,
+                                                             TipDrinkWinLoader::loader(), frameOf(this)));
     if (tip) {
         TipUtil::setTipPosition(tip, this, 0);
         tip->setDrink(m_drink.get());
@@ -138,7 +139,8 @@ void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent event) {
             Global::addArrow(tip);
             const engine::Size& size = tip->getContentSize();
             const float x = m_taskType == 1 ? 0.84f : m_taskType == 2 ? 0.18f : 0.5f;
-            if (engine::Node* arrow = tip->getChildByTag(kArrowTag)) arrow->setPosition(x * size.width, 0.33f * size.height);
+            if (engine::Node* arrow = tip->getChildByTag(kArrowTag))
+                arrow->setPosition(x * size.width, 0.33f * size.height);
             if (m_taskType == 1) tip->setTaskType(1);
         }
     }

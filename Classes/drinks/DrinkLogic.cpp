@@ -2,8 +2,8 @@
 #include "drinks/DrinkLogic.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -19,25 +19,25 @@
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "net/ReplyValues.h"
 #include "data/SceneConfig.h"
-#include "data/VipConfig.h"
-#include "drinks/Drink.h"
-#include "engine/core/Log.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/String.h"
 #include "data/TaskProgress.h"
+#include "data/VipConfig.h"
 #include "drinks/BuyDrinkTran.h"
+#include "drinks/Drink.h"
 #include "drinks/DrinkUpTran.h"
+#include "drinks/DrinksNotifications.h"
 #include "drinks/LoadDrinkTran.h"
 #include "drinks/TankageOverTran.h"
 #include "drinks/TankageTran.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
-#include "shell/util/TimeUtil.h"
-#include "drinks/DrinksNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/util/TimeUtil.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ const std::string& echoedCode(const engine::Dictionary* reply) {
 }
 
 int clampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // A server id of 0 or below names no drink: the record keeps the one it has.
@@ -107,7 +108,8 @@ bool DrinkLogic::refreshRows(Drink* drink, bool withNextCapacity) {
     if (!row) return false;
     drink->drinkCf = *row;
     refreshCapacity(drink, withNextCapacity);
-    if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *levelUp;
+    if (const DrinkConfig* levelUp = config->getDrinkConfig(row->rank, ReplyValues::sum(drink->level, 1)))
+        drink->nextLevelConfig = *levelUp;
     return true;
 }
 
@@ -154,10 +156,8 @@ void DrinkLogic::loadDrinksOk(const engine::Dictionary* reply) {
             drink->release();  // the handle holds the one reference
             // A drink the table does not know is dropped.
             if (!refreshRows(drink.get(), true)) continue;
-            if (owned.emplace(drink->code, drink).second)
-                ownedOrder.push_back(drink->code);
-            else
-                owned[drink->code] = drink;
+            if (owned.emplace(drink->code, drink).second) ownedOrder.push_back(drink->code);
+            else owned[drink->code] = drink;
             if (drink->upgradeTime != 0) {
                 m_upgradingDrinks->setObject(drink.get(), drink->code);
                 m_extensionRunning = true;
@@ -256,7 +256,8 @@ void DrinkLogic::tankageUp(int drinkId, const std::string& code) {
     if (hub->isInGuide()) {
         if (!drink) return;
         drink->id = drinkId;
-        const DrinkRank* next = ConfigLogic::create()->getDrinkRank(drink->drinkCf.rank, ReplyValues::sum(drink->tankage, 1));
+        const DrinkRank* next =
+            ConfigLogic::create()->getDrinkRank(drink->drinkCf.rank, ReplyValues::sum(drink->tankage, 1));
         drink->upgradeTime = ReplyValues::sum64(hub->serverTime, next ? next->cd : 0);
         putDrink(drink, code);
         m_upgradingDrinks->setObject(drink, code);
@@ -269,7 +270,8 @@ void DrinkLogic::tankageUp(int drinkId, const std::string& code) {
         return;
     }
     if (!drink) return;
-    Transaction::send<TankageTran>(text({{"drinkID", std::to_string(drinkId)}, {"code", code}}), text({{"code", code}}));
+    Transaction::send<TankageTran>(text({{"drinkID", std::to_string(drinkId)}, {"code", code}}),
+                                   text({{"code", code}}));
 }
 
 void DrinkLogic::tankageUpOK(const engine::Dictionary* reply) {
@@ -375,7 +377,8 @@ void DrinkLogic::tankageUpOverOK(const std::string& code) {
 
 void DrinkLogic::drinkUp(int drinkId, const std::string& code) {
     Global::openWaitWin();
-    Transaction::send<DrinkUpTran>(text({{"drinkID", std::to_string(drinkId)}, {"code", code}}), text({{"code", code}}));
+    Transaction::send<DrinkUpTran>(text({{"drinkID", std::to_string(drinkId)}, {"code", code}}),
+                                   text({{"code", code}}));
 }
 
 void DrinkLogic::drinkUpOK(const engine::Dictionary* reply) {
@@ -399,7 +402,8 @@ void DrinkLogic::drinkUpOK(const engine::Dictionary* reply) {
     const DrinkCf* reachedRow = config->getDrinkCf(code, drink->level);
     if (reachedRow) drink->drinkCf = *reachedRow;
     const int rank = drink->drinkCf.rank;
-    if (const DrinkConfig* next = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1))) drink->nextLevelConfig = *next;
+    if (const DrinkConfig* next = config->getDrinkConfig(rank, ReplyValues::sum(drink->level, 1)))
+        drink->nextLevelConfig = *next;
     putDrink(drink, code);
     post(DrinksNotifications::kLevelupDrinkOk, code);
 
@@ -491,7 +495,8 @@ void DrinkLogic::applySales(const engine::Array* sales) {
             putDrink(drink, code);
         }
     }
-    if (refused > 0) engine::log(engine::LogLevel::Warn, "drink sales: %d entries with a negative amount refused", refused);
+    if (refused > 0)
+        engine::log(engine::LogLevel::Warn, "drink sales: %d entries with a negative amount refused", refused);
     if (hub->awaitingFirstReply) {
         hub->firstReplyValue = total;
         hub->awaitingFirstReply = false;
@@ -508,7 +513,8 @@ void DrinkLogic::calDrinkIncome() {
 
     // The bonus percent: premises, VIP level and likes.
     int percent = 0;
-    if (const SceneConfig* scene = bar ? config->getSceneConfigByLevel(bar->sceneLevel) : nullptr) percent += scene->add;
+    if (const SceneConfig* scene = bar ? config->getSceneConfigByLevel(bar->sceneLevel) : nullptr)
+        percent += scene->add;
     if (const VipConfig* vip = config->getVipConfig(own.vip)) percent += vip->addDrink;
     const int likes = own.res.good;
     percent += likes >= 100 ? 30 : likes >= 50 ? 20 : likes >= 20 ? 10 : 0;

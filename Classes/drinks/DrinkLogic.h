@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Array.h"
 #include "drinks/DrinkIncomeListener.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "shell/hub/BaseLogic.h"
 #include "shell/hub/Singleton.h"
@@ -128,7 +128,7 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_drinks;           // code -> Drink, in the drink table's order
     engine::RefPtr<engine::Dictionary> m_upgradingDrinks;  // code -> Drink whose extension was started
-    bool m_extensionRunning = false;  // a capacity extension runs
+    bool m_extensionRunning = false;                       // a capacity extension runs
     DrinkIncomeListener* m_incomeListener = nullptr;
     // Code -> server second before which its end is not reported (on its way, or refused lately).
     std::map<std::string, std::int64_t> m_reportHeld;

@@ -12,13 +12,10 @@ void DrinkLogic::installReplies() {
         DrinkLogic::create()->buyDrinkOK(reply, request.value());
     });
     DrinkUpTran::onReply([](engine::Dictionary* reply, const DrinkUpTran&) { DrinkLogic::create()->drinkUpOK(reply); });
-    LoadDrinkTran::onReply([](engine::Dictionary* reply, const LoadDrinkTran&) {
-        DrinkLogic::create()->loadDrinksOk(reply);
-    });
-    TankageOverTran::onReply([](engine::Dictionary* reply, const TankageOverTran&) {
-        DrinkLogic::create()->tankageUpOverOK(reply);
-    });
-    TankageTran::onReply([](engine::Dictionary* reply, const TankageTran&) {
-        DrinkLogic::create()->tankageUpOK(reply);
-    });
+    LoadDrinkTran::onReply(
+        [](engine::Dictionary* reply, const LoadDrinkTran&) { DrinkLogic::create()->loadDrinksOk(reply); });
+    TankageOverTran::onReply(
+        [](engine::Dictionary* reply, const TankageOverTran&) { DrinkLogic::create()->tankageUpOverOK(reply); });
+    TankageTran::onReply(
+        [](engine::Dictionary* reply, const TankageTran&) { DrinkLogic::create()->tankageUpOK(reply); });
 }

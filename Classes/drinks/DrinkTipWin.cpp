@@ -8,7 +8,8 @@
 namespace {
 
 void postScroll(const char* flag) {
-    engine::NotificationCenter::getInstance()->postNotification(DrinkTipWin::kScrollNotice, engine::String::create(flag));
+    engine::NotificationCenter::getInstance()->postNotification(DrinkTipWin::kScrollNotice,
+                                                                engine::String::create(flag));
 }
 
 }  // namespace

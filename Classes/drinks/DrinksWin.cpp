@@ -32,8 +32,10 @@ namespace {
 // Tab 1..3 and the drink type each shows.
 constexpr int kTabTypes[3] = {0, 2, 1};
 
-const char* const kNotices[] = {SharedNotifications::kAddDrinkOk,      DrinksNotifications::kExtendDrinkOk, DrinksNotifications::kUpdateDrinkExtend, DrinksNotifications::kLevelupDrinkOk,
-                                DrinkItemWin::kSelectNotice, DrinkTipWin::kScrollNotice, DrinksNotifications::kPauseUpdate};
+const char* const kNotices[] = {
+    SharedNotifications::kAddDrinkOk,     DrinksNotifications::kExtendDrinkOk, DrinksNotifications::kUpdateDrinkExtend,
+    DrinksNotifications::kLevelupDrinkOk, DrinkItemWin::kSelectNotice,         DrinkTipWin::kScrollNotice,
+    DrinksNotifications::kPauseUpdate};
 
 std::string codeOf(engine::Ref* object) {
     const auto* text = dynamic_cast<const engine::String*>(object);
@@ -63,9 +65,12 @@ DrinksWin::DrinksWin() {
     drinkType = 0;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(DrinksWin::addDrinkOk), SharedNotifications::kAddDrinkOk, nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOk), DrinksNotifications::kExtendDrinkOk, nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOver), DrinksNotifications::kUpdateDrinkExtend, nullptr);
-    center->addObserver(this, callfuncO_selector(DrinksWin::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk, nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOk), DrinksNotifications::kExtendDrinkOk,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::extendDrinkOver), DrinksNotifications::kUpdateDrinkExtend,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(DrinksWin::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk,
+                        nullptr);
     center->addObserver(this, callfuncO_selector(DrinksWin::selectCell), DrinkItemWin::kSelectNotice, nullptr);
     center->addObserver(this, callfuncO_selector(DrinksWin::scrollEnable), DrinkTipWin::kScrollNotice, nullptr);
     center->addObserver(this, callfuncO_selector(DrinksWin::pauseUpdate), DrinksNotifications::kPauseUpdate, nullptr);
@@ -84,7 +89,9 @@ void DrinksWin::onExit() {
     engine::Layer::onExit();
 }
 
-engine::ControlButton* DrinksWin::getTab(int tab) const { return tab >= 1 && tab <= 3 ? m_tabs[tab - 1].get() : nullptr; }
+engine::ControlButton* DrinksWin::getTab(int tab) const {
+    return tab >= 1 && tab <= 3 ? m_tabs[tab - 1].get() : nullptr;
+}
 
 float DrinksWin::lineHeight() const { return RetinaTools::RetinaScale(kLineHeight); }
 
@@ -140,8 +147,9 @@ void DrinksWin::addDrinks(float) {
                 DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, DrinkItemWinLoader::loader(), m_container.get()));
             if (!cell) continue;
             cell->setDrink(static_cast<Drink*>(m_tabDrinks->objectAtIndex(static_cast<unsigned>(i))), allowed);
-            cell->setPosition(RetinaTools::RetinaScale(kLeftMargin) + static_cast<float>((i % kColumns) * m_columnWidth),
-                              static_cast<float>(m_lineCount - 1 - i / kColumns) * lineHeight());
+            cell->setPosition(
+                RetinaTools::RetinaScale(kLeftMargin) + static_cast<float>((i % kColumns) * m_columnWidth),
+                static_cast<float>(m_lineCount - 1 - i / kColumns) * lineHeight());
             cell->setTag(i);
         }
         m_cellsMade = m_tabCount;
@@ -150,10 +158,8 @@ void DrinksWin::addDrinks(float) {
         const float window = engine::Director::getInstance()->getWinSize().height;
         float y = m_scroll->getViewSize().height -
                   (static_cast<float>(m_contentHeight) - static_cast<float>(m_pointed / kColumns) * lineHeight());
-        if (y > 0)
-            y = 0;
-        else
-            y -= 0.05f * window;
+        if (y > 0) y = 0;
+        else y -= 0.05f * window;
         m_scroll->setContentOffset(engine::Point(0, y), true);
         m_scrollPending = false;
     }

@@ -31,7 +31,8 @@ void TipDrinkPurchaseWin::setDrink(Drink* drink) {
     if (!m_drink) return;
     if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
     m_room = UIAddDrinkLayer::roomFor(m_drink->num, m_drink->capacity);
-    if (m_stock) m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
+    if (m_stock)
+        m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
     if (m_cost) m_cost->setString("0");
     setScrollBannerPercent(0);
 }
@@ -48,7 +49,8 @@ void TipDrinkPurchaseWin::setScrollBannerPercent(float fraction) {
     m_fraction = clampFraction(fraction);
     if (m_knob && m_line) m_knob->setPositionX(m_line->getPositionX() + m_line->getContentSize().width * m_fraction);
     if (!m_drink) return;
-    if (m_stock) m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
+    if (m_stock)
+        m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
     const long long price = static_cast<long long>(m_drink->drinkCf.buyPrice) * m_amount;
     if (m_cost) m_cost->setString(std::to_string(price));
 }

@@ -82,8 +82,8 @@ engine::LabelTTF* TipDrinkWin::getRequirementLabel() const {
 
 void TipDrinkWin::extendDrink(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<TipDrinkWin> self(this);
-    if (auto* tip = dynamic_cast<TipDrinkExtendWin*>(
-            openInPlace(TipDrinkExtendWin::kLayoutFile, TipDrinkExtendWin::kClassName, TipDrinkExtendWinLoader::loader())))
+    if (auto* tip = dynamic_cast<TipDrinkExtendWin*>(openInPlace(
+            TipDrinkExtendWin::kLayoutFile, TipDrinkExtendWin::kClassName, TipDrinkExtendWinLoader::loader())))
         tip->setDrink(m_drink.get());
     close();
 }

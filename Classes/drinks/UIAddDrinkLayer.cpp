@@ -100,7 +100,8 @@ void UIAddDrinkLayer::show() {
     const int room = roomFor(f.stock, f.capacity);
     const float width = m_track ? m_track->getContentSize().width : 0.0f;
     // A full stock leaves the knob at the start of the track.
-    if (m_barIcon) m_barIcon->setPositionX(room > 0 ? static_cast<float>(m_amount) * width / static_cast<float>(room) : 0.0f);
+    if (m_barIcon)
+        m_barIcon->setPositionX(room > 0 ? static_cast<float>(m_amount) * width / static_cast<float>(room) : 0.0f);
     if (m_amountLabel) m_amountLabel->setString(std::to_string(f.stock + m_amount) + "/" + std::to_string(f.capacity));
     const long long price = static_cast<long long>(f.price) * m_amount;
     if (m_drinkMoney) m_drinkMoney->setString(std::to_string(price));

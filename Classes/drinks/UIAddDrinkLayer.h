@@ -82,5 +82,5 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UIAddDrinkLayerLoader
-    : public engine::ClassLoader<UIAddDrinkLayerLoader, UIAddDrinkLayer, engine::LayerLoader> {};
+class UIAddDrinkLayerLoader : public engine::ClassLoader<UIAddDrinkLayerLoader, UIAddDrinkLayer, engine::LayerLoader> {
+};

@@ -131,10 +131,8 @@ void UIDrinkItemBar::setDrinkStar() {
     if (m_levelStar)
         for (int tag = 1; tag <= m_drink->level && tag <= kStarCount; ++tag)
             Global::changeSpriteWithPlist(kStarFrame, dynamic_cast<engine::Sprite*>(m_levelStar->getChildByTag(tag)));
-    if (m_drink->level >= kTopLevel)
-        setEnabled(m_levelUpButton.get(), false);
-    else
-        levelUpLimit();
+    if (m_drink->level >= kTopLevel) setEnabled(m_levelUpButton.get(), false);
+    else levelUpLimit();
 }
 
 void UIDrinkItemBar::levelUpLimit() {
@@ -233,10 +231,8 @@ void UIDrinkItemBar::onControlLevUpClicked(engine::Ref* sender, engine::ControlE
 void UIDrinkItemBar::extendDrink() {
     auto* dialog = dynamic_cast<UIExtendDrinkLayer*>(
         openDialog("kuochong.ccbi", "UIExtendDrinkLayer", UIExtendDrinkLayerLoader::loader()));
-    if (dialog)
-        dialog->init(this);
-    else
-        setExtend(m_extendAllowed);  // the button the click took goes back
+    if (dialog) dialog->init(this);
+    else setExtend(m_extendAllowed);  // the button the click took goes back
 }
 
 void UIDrinkItemBar::levelUpDrink() {

@@ -19,7 +19,8 @@ class ScrollView;
 // pointing at a released record; the new list shows after the next tab change.
 class UIDrinkItemBar : public BaseWin, public engine::NodeLoaderListener {
 public:
-    static constexpr const char* kRareDrinkText = "稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁";
+    static constexpr const char* kRareDrinkText =
+        "稀有饮品需要在达到解锁等级的条件下，在仓库中使用对应的饮品配方进行解锁";
     static constexpr const char* kStarFrame = "js_050.png";
     static constexpr int kHandTag = 111222333;
     static constexpr int kStarCount = 5;
@@ -75,7 +76,9 @@ public:
     engine::Sprite* getLevelLimit() const { return m_levelLimit.get(); }
     engine::Sprite* getLock() const { return m_lock.get(); }
     // 1 the VIP drink's icon background, 2 the rare drink's.
-    engine::Sprite* getIconBack(int which) const { return which == 1 ? m_iconBack1.get() : which == 2 ? m_iconBack2.get() : nullptr; }
+    engine::Sprite* getIconBack(int which) const {
+        return which == 1 ? m_iconBack1.get() : which == 2 ? m_iconBack2.get() : nullptr;
+    }
     engine::Sprite* getExtendNoButton() const { return m_extendNoButton.get(); }
     engine::LabelTTF* getAmountLabel() const { return m_amount.get(); }
     engine::LabelTTF* getVipLockLabel() const { return m_vipLock.get(); }

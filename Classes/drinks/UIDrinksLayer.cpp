@@ -28,11 +28,12 @@ int UIDrinksLayer::drinkType = 0;
 namespace {
 
 // Shared by the drinks windows of the process.
-int itemNum = 0;                    // drinks of the shown tab
-int extendNum = 0;                  // running capacity extensions, as the window counts them
+int itemNum = 0;                       // drinks of the shown tab
+int extendNum = 0;                     // running capacity extensions, as the window counts them
 const int extendLimit[3] = {1, 1, 1};  // extensions that may run at once while that tab is shown
 
-const char* const kDrinkNotices[] = {SharedNotifications::kAddDrinkOk, DrinksNotifications::kExtendDrinkOk, DrinksNotifications::kUpdateDrinkExtend, DrinksNotifications::kLevelupDrinkOk,
+const char* const kDrinkNotices[] = {SharedNotifications::kAddDrinkOk, DrinksNotifications::kExtendDrinkOk,
+                                     DrinksNotifications::kUpdateDrinkExtend, DrinksNotifications::kLevelupDrinkOk,
                                      DrinksNotifications::kPauseUpdate};
 
 std::string codeOf(engine::Ref* object) {
@@ -61,10 +62,14 @@ UIDrinksLayer::UIDrinksLayer() {
     extendNum = 0;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(UIDrinksLayer::addDrinkOk), SharedNotifications::kAddDrinkOk, nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOk), DrinksNotifications::kExtendDrinkOk, nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOver), DrinksNotifications::kUpdateDrinkExtend, nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk, nullptr);
-    center->addObserver(this, callfuncO_selector(UIDrinksLayer::pauseUpdate), DrinksNotifications::kPauseUpdate, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOk), DrinksNotifications::kExtendDrinkOk,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::extendDrinkOver),
+                        DrinksNotifications::kUpdateDrinkExtend, nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::levelUpDrinkOk), DrinksNotifications::kLevelupDrinkOk,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(UIDrinksLayer::pauseUpdate), DrinksNotifications::kPauseUpdate,
+                        nullptr);
 }
 
 UIDrinksLayer::~UIDrinksLayer() {
@@ -90,7 +95,8 @@ engine::Node* UIDrinksLayer::uiRoot() {
 }
 
 void UIDrinksLayer::resumeScrolling() {
-    engine::NotificationCenter::getInstance()->postNotification(DrinksNotifications::kPauseUpdate, engine::String::create("1"));
+    engine::NotificationCenter::getInstance()->postNotification(DrinksNotifications::kPauseUpdate,
+                                                                engine::String::create("1"));
 }
 
 void UIDrinksLayer::registerWithTouchDispatcher() {
@@ -167,8 +173,7 @@ void UIDrinksLayer::addDrinks(float) {
     if (taskMode && m_handRow != 0)
         m_scrollView->setContentOffset(engine::Point(0, viewHeight - static_cast<float>((itemNum - m_handRow + 1) * h)),
                                        false);
-    else
-        m_scrollView->setContentOffset(engine::Point(0, -(contentHeight - viewHeight)), false);
+    else m_scrollView->setContentOffset(engine::Point(0, -(contentHeight - viewHeight)), false);
     m_rowsBuilt += batch;
     if (m_rowsBuilt >= itemNum) unschedule(schedule_selector(UIDrinksLayer::addDrinks));
 }
@@ -208,7 +213,9 @@ void UIDrinksLayer::pauseUpdate(engine::Ref* flag) {
 
 void UIDrinksLayer::onControlButtonClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
-void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) { DrinkRules::offerAutoRestockCard(); }
+void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent) {
+    DrinkRules::offerAutoRestockCard();
+}
 
 void UIDrinksLayer::removeTouchDispatcher() {
     engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();

@@ -46,7 +46,9 @@ public:
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }
     engine::Node* getVipIcon() const { return m_vipIcon.get(); }
     // 1 the money requirement, 2 the card requirement.
-    engine::Sprite* getRequire(int which) const { return which == 1 ? m_require1.get() : which == 2 ? m_require2.get() : nullptr; }
+    engine::Sprite* getRequire(int which) const {
+        return which == 1 ? m_require1.get() : which == 2 ? m_require2.get() : nullptr;
+    }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -72,4 +74,5 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UIExtendDrinkLayerLoader : public engine::ClassLoader<UIExtendDrinkLayerLoader, UIExtendDrinkLayer, engine::LayerLoader> {};
+class UIExtendDrinkLayerLoader
+    : public engine::ClassLoader<UIExtendDrinkLayerLoader, UIExtendDrinkLayer, engine::LayerLoader> {};

@@ -83,4 +83,5 @@ private:
     bool m_scrollRestored = false;
 };
 
-class UILevelUpDrinkLayerLoader : public engine::ClassLoader<UILevelUpDrinkLayerLoader, UILevelUpDrinkLayer, engine::LayerLoader> {};
+class UILevelUpDrinkLayerLoader
+    : public engine::ClassLoader<UILevelUpDrinkLayerLoader, UILevelUpDrinkLayer, engine::LayerLoader> {};

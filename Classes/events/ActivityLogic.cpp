@@ -175,8 +175,8 @@ void ActivityLogic::updateFillNum() {
     SigninInfo* info = m_signin.get();
     if (!info) return;
     info->coinsFillLeft = std::max(0, info->coinsFillTotal - info->fillNum);
-    info->cashFillLeft = info->coinsFillLeft >= 1 ? info->cashFillTotal
-                                                  : info->cashFillTotal + info->coinsFillTotal - info->fillNum;
+    info->cashFillLeft =
+        info->coinsFillLeft >= 1 ? info->cashFillTotal : info->cashFillTotal + info->coinsFillTotal - info->fillNum;
 }
 
 void ActivityLogic::updateFillCost() {
@@ -201,7 +201,8 @@ void ActivityLogic::updateSigninReward(TotalSigninReward* reward) {
 
 void ActivityLogic::updateSigninReward() {
     if (!m_signin) return;
-    for (const engine::RefPtr<TotalSigninReward>& reward : m_signin->cumulativeRewards) updateSigninReward(reward.get());
+    for (const engine::RefPtr<TotalSigninReward>& reward : m_signin->cumulativeRewards)
+        updateSigninReward(reward.get());
 }
 
 bool ActivityLogic::markSigned(int day) {

@@ -6,13 +6,11 @@
 #include "events/SigninTran.h"
 
 void ActivityLogic::installReplies() {
-    FillCheckTran::onReply([](engine::Dictionary* reply, const FillCheckTran&) {
-        ActivityLogic::create()->fillCheckCallBack(reply);
-    });
+    FillCheckTran::onReply(
+        [](engine::Dictionary* reply, const FillCheckTran&) { ActivityLogic::create()->fillCheckCallBack(reply); });
     GetSigninRewardTran::onReply([](engine::Dictionary* reply, const GetSigninRewardTran&) {
         ActivityLogic::create()->getCumulativeRewardCallBack(reply);
     });
-    SigninTran::onReply([](engine::Dictionary* reply, const SigninTran&) {
-        ActivityLogic::create()->signinCallBack(reply);
-    });
+    SigninTran::onReply(
+        [](engine::Dictionary* reply, const SigninTran&) { ActivityLogic::create()->signinCallBack(reply); });
 }

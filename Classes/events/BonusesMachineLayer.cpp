@@ -169,8 +169,8 @@ void BonusesMachineLayer::receiveDataForInit(engine::Ref* object) {
         }
         if (engine::LabelTTF* label = countLabel("X" + std::to_string(num), factor)) {
             const engine::Size& own = shown->getContentSize();
-            label->setPosition(engine::Point(own.width - label->getContentSize().width * 0.5f,
-                                             label->getContentSize().height * 0.3f));
+            label->setPosition(
+                engine::Point(own.width - label->getContentSize().width * 0.5f, label->getContentSize().height * 0.3f));
             shown->addChild(label);
         }
         machine->addChild(shown, 0);
@@ -233,8 +233,7 @@ void BonusesMachineLayer::updateSpeed() {
                 endRoll();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -303,8 +302,9 @@ void BonusesMachineLayer::addHint(const std::string& picture, const std::string&
     box->setAutoClose(true);
     if (engine::Node* panel = content->getChildByTag(kPrizePanelTag)) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kPrizeButtonTag)))
-            button->addTargetWithActionForControlEvents(
-                this, cccontrol_selector(BonusesMachineLayer::onMenuButtonClicked2), engine::kControlEventTouchUpInside);
+            button->addTargetWithActionForControlEvents(this,
+                                                        cccontrol_selector(BonusesMachineLayer::onMenuButtonClicked2),
+                                                        engine::kControlEventTouchUpInside);
         if (auto* label = dynamic_cast<engine::LabelTTF*>(panel->getChildByTag(kPrizeNameTag))) label->setString(name);
         engine::Sprite* shown = engine::Sprite::createWithSpriteFrameName(picture);
         if (!shown) shown = engine::Sprite::create();
@@ -338,11 +338,8 @@ void BonusesMachineLayer::onMenuButtonClicked(engine::Ref* sender, engine::Contr
             sendServerStartRoll();
             if (engine::ControlButton* start = getStartButton()) start->setEnabled(false);
             break;
-        case kCloseTag:
-            removeFromParentAndCleanup(true);
-            break;
-        default:
-            break;
+        case kCloseTag: removeFromParentAndCleanup(true); break;
+        default: break;
     }
 }
 

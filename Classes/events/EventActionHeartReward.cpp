@@ -21,7 +21,8 @@ constexpr int kPoints[] = {10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10};
 constexpr int kRewardButtonTag = 3;
 
 int valueOf(const Active& a, int activity) {
-    const int values[] = {a.k1, a.k2, a.k3, a.k4, a.k5, a.k6, a.k7, a.k8, a.k9, a.k10, a.k11, a.k12, a.k13, a.k14, a.k15};
+    const int values[] = {a.k1, a.k2,  a.k3,  a.k4,  a.k5,  a.k6,  a.k7, a.k8,
+                          a.k9, a.k10, a.k11, a.k12, a.k13, a.k14, a.k15};
     return values[activity - 1];
 }
 
@@ -32,7 +33,9 @@ int stateOf(const Active& a, int reward) {
 
 }  // namespace
 
-EventActionHeartReward* EventActionHeartReward::create() { return engine::createAutoreleased<EventActionHeartReward>(); }
+EventActionHeartReward* EventActionHeartReward::create() {
+    return engine::createAutoreleased<EventActionHeartReward>();
+}
 
 int EventActionHeartReward::pointsOf(int activity) {
     return activity >= 1 && activity <= 15 ? kPoints[activity - 1] : 0;
@@ -63,8 +66,7 @@ void EventActionHeartReward::setActive(const Active* record) {
         button->setEnabled(true);
         if (m_heart >= 20 * j && state != 1)
             ClaimButtonLook::claimable(button, this, cccontrol_selector(EventActionHeartReward::on_button_click));
-        else if (state == 1)
-            ClaimButtonLook::claimed(button);
+        else if (state == 1) ClaimButtonLook::claimed(button);
         else
             ClaimButtonLook::pending(button, engine::kControlStateNormal, true, this,
                                      cccontrol_selector(EventActionHeartReward::on_button_click));

@@ -38,8 +38,7 @@ void EventActionLuxuryReward::initInfo() {
         const bool taken = events->checkEvent8Take(threshold);
         if (luxury() >= threshold && !taken)
             ClaimButtonLook::claimable(button, this, cccontrol_selector(EventActionLuxuryReward::on_button_click));
-        else if (taken)
-            ClaimButtonLook::claimed(button);
+        else if (taken) ClaimButtonLook::claimed(button);
         else
             ClaimButtonLook::pending(button, engine::kControlStateNormal, true, this,
                                      cccontrol_selector(EventActionLuxuryReward::on_button_click));
@@ -60,6 +59,4 @@ void EventActionLuxuryReward::on_button_click(engine::Ref* sender, engine::Contr
     GlobalWindows::showMsgBox("还需要" + std::to_string(threshold - luxury()) + "点心动值可以领取该奖励");
 }
 
-MemberBindings& EventActionLuxuryReward::bindings(MemberBindings& table) {
-    return table.add("lab_Luxirous", m_luxury);
-}
+MemberBindings& EventActionLuxuryReward::bindings(MemberBindings& table) { return table.add("lab_Luxirous", m_luxury); }

@@ -34,15 +34,31 @@ EventPage* readPage(int number, engine::Node* parent) {
         return dynamic_cast<EventPage*>(GlobalWindows::openSubUI(file, cls, loader, parent));
     };
     switch (number) {
-        case 0: return read(EventActionHeartReward::kLayoutFile, EventActionHeartReward::kClassName, EventActionHeartRewardLoader::loader());
-        case 1: return read(EventActionLuxuryReward::kLayoutFile, EventActionLuxuryReward::kClassName, EventActionLuxuryRewardLoader::loader());
-        case 2: return read(EventActionCarnival::kLayoutFile, EventActionCarnival::kClassName, EventActionCarnivalLoader::loader());
+        case 0:
+            return read(EventActionHeartReward::kLayoutFile, EventActionHeartReward::kClassName,
+                        EventActionHeartRewardLoader::loader());
+        case 1:
+            return read(EventActionLuxuryReward::kLayoutFile, EventActionLuxuryReward::kClassName,
+                        EventActionLuxuryRewardLoader::loader());
+        case 2:
+            return read(EventActionCarnival::kLayoutFile, EventActionCarnival::kClassName,
+                        EventActionCarnivalLoader::loader());
         case 3: return read(EventActionStar::kLayoutFile, EventActionStar::kClassName, EventActionStarLoader::loader());
-        case 4: return read(EventActionSuperBag::kLayoutFile, EventActionSuperBag::kClassName, EventActionSuperBagLoader::loader());
-        case 5: return read(EventActionSuperCollect::kLayoutFile, EventActionSuperCollect::kClassName, EventActionSuperCollectLoader::loader());
-        case 6: return read(EventActionTheThanksFromTovi::kLayoutFile, EventActionTheThanksFromTovi::kClassName, EventActionTheThanksFromToviLoader::loader());
-        case 7: return read(EventContentHighInviteLayer::kLayoutFile, EventContentHighInviteLayer::kClassName, EventContentHighInviteLayerLoader::loader());
-        case 8: return read(EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName, EventContentReturnToGameLoader::loader());
+        case 4:
+            return read(EventActionSuperBag::kLayoutFile, EventActionSuperBag::kClassName,
+                        EventActionSuperBagLoader::loader());
+        case 5:
+            return read(EventActionSuperCollect::kLayoutFile, EventActionSuperCollect::kClassName,
+                        EventActionSuperCollectLoader::loader());
+        case 6:
+            return read(EventActionTheThanksFromTovi::kLayoutFile, EventActionTheThanksFromTovi::kClassName,
+                        EventActionTheThanksFromToviLoader::loader());
+        case 7:
+            return read(EventContentHighInviteLayer::kLayoutFile, EventContentHighInviteLayer::kClassName,
+                        EventContentHighInviteLayerLoader::loader());
+        case 8:
+            return read(EventContentReturnToGame::kLayoutFile, EventContentReturnToGame::kClassName,
+                        EventContentReturnToGameLoader::loader());
         default: return nullptr;
     }
 }
@@ -53,8 +69,9 @@ EventActionMainWin::EventActionMainWin() {
     RootWin::selectHelpPage(11);
     if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sceneui.plist");
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, EventLogic::kEventPage, [this](engine::Ref* object) { event_select_callback(dynamic_cast<EventTitle*>(object)); });
+    engine::NotificationCenter::getInstance()->addObserver(this, EventLogic::kEventPage, [this](engine::Ref* object) {
+        event_select_callback(dynamic_cast<EventTitle*>(object));
+    });
 }
 
 EventActionMainWin::~EventActionMainWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -29,7 +29,8 @@ void EventActionMenuCell::on_btn_EventButton(engine::Ref*, engine::ControlEvent 
     if (m_title) EventLogic::create()->takeEventInfo(m_title->countValue);
 }
 
-engine::SEL_CCControlHandler EventActionMenuCell::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler EventActionMenuCell::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_EventButton", cccontrol_selector(EventActionMenuCell::on_btn_EventButton)}});
 }

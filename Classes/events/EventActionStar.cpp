@@ -30,8 +30,9 @@ void EventActionStar::initInfo() {
     EventStarCards::show(m_place2.get(), info->card2.get(), kCardScale);
     // The reward row shows the first line; a record without one hides it.
     const ActivityReward* line = info->reward.empty() ? nullptr : info->reward.front().get();
-    for (engine::Node* part : {static_cast<engine::Node*>(m_itemIcon.get()), static_cast<engine::Node*>(m_itemName.get()),
-                               static_cast<engine::Node*>(m_itemCount.get())})
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(m_itemIcon.get()), static_cast<engine::Node*>(m_itemName.get()),
+          static_cast<engine::Node*>(m_itemCount.get())})
         if (part) part->setVisible(line != nullptr);
     if (line) {
         GlobalDrawing::changeSpriteWithPlist(line->picture + ".png", m_itemIcon.get());

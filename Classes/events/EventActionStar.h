@@ -52,4 +52,5 @@ private:
     int m_id = 0;
 };
 
-class EventActionStarLoader : public engine::ClassLoader<EventActionStarLoader, EventActionStar, engine::LayerLoader> {};
+class EventActionStarLoader : public engine::ClassLoader<EventActionStarLoader, EventActionStar, engine::LayerLoader> {
+};

@@ -90,7 +90,7 @@ void EventActionSuperBag::on_btn_Buy_CallBack() {
 }
 
 engine::SEL_CCControlHandler EventActionSuperBag::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                 const char* selectorName) {
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Buy", cccontrol_selector(EventActionSuperBag::on_btn_Buy)}});
 }

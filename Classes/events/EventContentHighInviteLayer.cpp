@@ -33,9 +33,8 @@ EventContentHighInviteLayer* EventContentHighInviteLayer::create() {
 
 void EventContentHighInviteLayer::onEnter() {
     EventPage::onEnter();
-    engine::NotificationCenter::getInstance()->addObserver(this, EventLogic::kHighInviteUpdate, [this](engine::Ref* o) {
-        updataButton(dynamic_cast<engine::Array*>(o));
-    });
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, EventLogic::kHighInviteUpdate, [this](engine::Ref* o) { updataButton(dynamic_cast<engine::Array*>(o)); });
 }
 
 void EventContentHighInviteLayer::onExit() {
@@ -61,7 +60,8 @@ void EventContentHighInviteLayer::initInfo(EventTitle* title) {
         const ContentHighInvite* entry = entryAt(m_records.get(), k - 1);
         row->setVisible(entry != nullptr);  // a shorter list hides the rows left over
         if (!entry) continue;
-        if (auto* text = dynamic_cast<engine::LabelTTF*>(row->getChildByTag(kTextTag))) text->setString(entry->describe);
+        if (auto* text = dynamic_cast<engine::LabelTTF*>(row->getChildByTag(kTextTag)))
+            text->setString(entry->describe);
         engine::ControlButton* button = buttonOf(row);
         if (!button) continue;
         button->removeTargetWithActionForControlEvents(this, handlers[k - 1], engine::kControlEventTouchUpInside);
@@ -80,7 +80,8 @@ void EventContentHighInviteLayer::updataButton(engine::Array* states) {
 }
 
 void EventContentHighInviteLayer::claim(int k) {
-    if (const ContentHighInvite* entry = entryAt(m_records.get(), k - 1)) EventLogic::create()->getActivityReward(entry->id);
+    if (const ContentHighInvite* entry = entryAt(m_records.get(), k - 1))
+        EventLogic::create()->getActivityReward(entry->id);
 }
 
 void EventContentHighInviteLayer::on_btn_GetReward_1_Click(engine::Ref*, engine::ControlEvent) { claim(1); }

@@ -45,4 +45,5 @@ private:
 };
 
 class EventContentHighInviteLayerLoader
-    : public engine::ClassLoader<EventContentHighInviteLayerLoader, EventContentHighInviteLayer, engine::LayerLoader> {};
+    : public engine::ClassLoader<EventContentHighInviteLayerLoader, EventContentHighInviteLayer, engine::LayerLoader> {
+};

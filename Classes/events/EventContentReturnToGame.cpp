@@ -52,7 +52,7 @@ void EventContentReturnToGame::on_btn_GetReward(engine::Ref*, engine::ControlEve
 }
 
 engine::SEL_CCControlHandler EventContentReturnToGame::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                      const char* selectorName) {
+                                                                                     const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_GetReward", cccontrol_selector(EventContentReturnToGame::on_btn_GetReward)}});
 }

@@ -275,10 +275,8 @@ void EventLogic::takeBackCashOver(engine::Dictionary* reply) {
 void EventLogic::getEvent7Over(engine::Dictionary* reply) {
     if (!accepted(reply, {})) return;
     engine::RefPtr<EventTitle> page(pageFrom(2, 2));
-    if (engine::Dictionary* p = ReplyValues::dictAt(reply, "p"))
-        page->info = p;
-    else
-        page->info = engine::Dictionary::create();
+    if (engine::Dictionary* p = ReplyValues::dictAt(reply, "p")) page->info = p;
+    else page->info = engine::Dictionary::create();
     post(kEventPage, page.get());
     // The activity window's carnival tab waits for the states themselves.
     post(kCarnivalStates, page->info.get());
@@ -297,7 +295,7 @@ void EventLogic::getActivityRewardOver(engine::Dictionary* reply, int) {
                 auto* text = dynamic_cast<engine::String*>(object);
                 engine::RefPtr<ContentHighInvite> invite = engine::adopt(new ContentHighInvite());
                 invite->status = text && std::string(text->getCString()) == "0" ? ContentHighInvite::kClaimed
-                                                                               : ContentHighInvite::kOpen;
+                                                                                : ContentHighInvite::kOpen;
                 states->addObject(invite.get());
             }
         post(kHighInviteUpdate, states.get());

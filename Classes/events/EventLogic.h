@@ -7,9 +7,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "events/ActivityReward.h"
-#include "shell/hub/Singleton.h"
 #include "events/EventsNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/hub/Singleton.h"
 
 namespace engine {
 class Dictionary;

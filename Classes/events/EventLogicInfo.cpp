@@ -111,8 +111,7 @@ bool fullLine(int type, const std::string& code, bool decorations, ActivityRewar
                 line.name = langName(code);
             }
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -256,8 +255,7 @@ engine::RefPtr<engine::Ref> recordOf(int number, const engine::Dictionary* p) {
             }
             return info;
         }
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -39,6 +39,7 @@ engine::Ref* EventRewardRows::entryOf(engine::Ref* button, const engine::Array* 
     auto* node = dynamic_cast<engine::Node*>(button);
     if (!node || !node->getParent() || !entries) return nullptr;
     const int tag = node->getParent()->getTag();
-    return tag >= 1 && static_cast<unsigned>(tag) <= entries->count() ? entries->objectAtIndex(static_cast<unsigned>(tag - 1))
-                                                                       : nullptr;
+    return tag >= 1 && static_cast<unsigned>(tag) <= entries->count()
+               ? entries->objectAtIndex(static_cast<unsigned>(tag - 1))
+               : nullptr;
 }

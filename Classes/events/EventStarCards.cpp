@@ -25,7 +25,7 @@ engine::Node* EventStarCards::show(engine::Layer* place, StarCard* card, float s
 
 void EventStarCards::placeUnderTitle(engine::Node* rewardArea, const engine::Node* titleArea) {
     if (!rewardArea || !titleArea) return;
-    rewardArea->setPosition(engine::Point(rewardArea->getPosition().x,
-                                          titleArea->getPosition().y - titleArea->getContentSize().height -
-                                              rewardArea->getContentSize().height / 2));
+    rewardArea->setPosition(engine::Point(
+        rewardArea->getPosition().x,
+        titleArea->getPosition().y - titleArea->getContentSize().height - rewardArea->getContentSize().height / 2));
 }

@@ -16,7 +16,6 @@ EventTitle* EventTitle::create(const engine::Dictionary* entry) {
     t->describe = ReplyValues::text(entry, "describe");
     if (ReplyValues::has(entry, "closeTimeStr"))
         t->period = ReplyValues::text(entry, "openTimeStr") + "至" + ReplyValues::text(entry, "closeTimeStr");
-    else
-        t->period = "永久";
+    else t->period = "永久";
     return t;
 }

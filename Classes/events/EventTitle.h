@@ -19,9 +19,9 @@ public:
     // "openTimeStr", then "至" and "closeTimeStr" when a close time is present, else "永久" alone.
     static EventTitle* create(const engine::Dictionary* entry);
 
-    int countValue = 0;                 // the event number, which selects the page
+    int countValue = 0;  // the event number, which selects the page
     std::string name;
-    engine::RefPtr<engine::Ref> info;   // the page's data; null in the title list
+    engine::RefPtr<engine::Ref> info;  // the page's data; null in the title list
     std::string period;
     std::string describe;
 };

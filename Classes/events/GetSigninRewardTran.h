@@ -7,5 +7,6 @@
 // "code". ActivityLogic::getCumulativeRewardCallBack reads "ret" (423, 424), "p" (the reward) and "code".
 class GetSigninRewardTran : public RequestTo<GetSigninRewardTran> {
 public:
-    GetSigninRewardTran(engine::Dictionary* params, engine::Ref* day) : RequestTo("getSigninReward", params, day, "code") {}
+    GetSigninRewardTran(engine::Dictionary* params, engine::Ref* day)
+        : RequestTo("getSigninReward", params, day, "code") {}
 };

@@ -26,7 +26,8 @@ LoginRewardTodayWin::~LoginRewardTodayWin() {
 
 LoginRewardTodayWin* LoginRewardTodayWin::create() { return engine::createAutoreleased<LoginRewardTodayWin>(); }
 
-engine::SEL_CCControlHandler LoginRewardTodayWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler LoginRewardTodayWin::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_VisitLater", cccontrol_selector(LoginRewardTodayWin::on_btn_VisitLater)}});
 }
@@ -45,8 +46,7 @@ void LoginRewardTodayWin::setTodayInfo(SigninInfo* info) {
             m_chances->setString("剩余补签次数: " + std::to_string(info->coinsFillLeft) + "次");
         else if (info->cashFillLeft >= 1)
             m_chances->setString("剩余金币补签次数: " + std::to_string(info->cashFillLeft) + "次");
-        else
-            m_chances->setString("本月所有补签机会已用完!");
+        else m_chances->setString("本月所有补签机会已用完!");
     }
     for (int i = 1; m_days && i <= kCells; ++i) {
         engine::Node* cell = m_days->getChildByTag(i);
@@ -74,8 +74,8 @@ void LoginRewardTodayWin::setTodayInfo(SigninInfo* info) {
         }
         cell->removeChildByTag(kBackTag, true);
         const bool today = static_cast<int>(index) == info->todayIndex;
-        engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(today ? "img_Day_Back_Light.png"
-                                                                               : "img_Day_Back_Black.png");
+        engine::Sprite* back =
+            engine::Sprite::createWithSpriteFrameName(today ? "img_Day_Back_Light.png" : "img_Day_Back_Black.png");
         if (!back) back = engine::Sprite::create();
         back->setAnchorPoint(engine::Point(0, 0));
         cell->addChild(back, -10, kBackTag);

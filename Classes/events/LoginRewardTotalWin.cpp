@@ -46,8 +46,8 @@ void LoginRewardTotalWin::setTotalInfo(SigninInfo* info) {
             case TotalSigninReward::kClaimable:
                 button->setEnabled(true);
                 GlobalDrawing::changeButtonWithPlist("btn_Get_Reward_1.png", button, engine::kControlStateNormal);
-                button->removeTargetWithActionForControlEvents(this, cccontrol_selector(LoginRewardTotalWin::on_btn_GetIt),
-                                                               engine::kControlEventTouchUpInside);
+                button->removeTargetWithActionForControlEvents(
+                    this, cccontrol_selector(LoginRewardTotalWin::on_btn_GetIt), engine::kControlEventTouchUpInside);
                 button->addTargetWithActionForControlEvents(this, cccontrol_selector(LoginRewardTotalWin::on_btn_GetIt),
                                                             engine::kControlEventTouchUpInside);
                 break;

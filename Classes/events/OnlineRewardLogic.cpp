@@ -2,17 +2,17 @@
 #include "events/OnlineRewardLogic.h"
 
 #include "data/ConfigLogic.h"
-#include "data/LineRewardConfig.h"
-#include "net/ReplyValues.h"
-#include "engine/core/Log.h"
 #include "data/ItemLogic.h"
 #include "data/Lang.h"
+#include "data/LineRewardConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "events/GetRewardTran.h"
 #include "events/UpdateRewardStatusTran.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 
@@ -110,10 +110,8 @@ void OnlineRewardLogic::getRewardOver(engine::Dictionary* reply) {
         ItemLogic::create()->takeReward(reward, true)->release();
     OnlineReward* current = getOnlineRewardInfo();
     const int next = current && current->row ? ReplyValues::sum(current->row->index, 1) : -1;
-    if (next >= 0 && ConfigLogic::create()->getLineRewardByIndex(next))
-        updateOnlineReward(next, 0);
-    else
-        updateOnlineReward(-1, 0);
+    if (next >= 0 && ConfigLogic::create()->getLineRewardByIndex(next)) updateOnlineReward(next, 0);
+    else updateOnlineReward(-1, 0);
     engine::NotificationCenter::getInstance()->postNotification(kClaimedPost);
 }
 

@@ -5,9 +5,8 @@
 #include "events/UpdateRewardStatusTran.h"
 
 void OnlineRewardLogic::installReplies() {
-    GetRewardTran::onReply([](engine::Dictionary* reply, const GetRewardTran&) {
-        OnlineRewardLogic::create()->getRewardOver(reply);
-    });
+    GetRewardTran::onReply(
+        [](engine::Dictionary* reply, const GetRewardTran&) { OnlineRewardLogic::create()->getRewardOver(reply); });
     UpdateRewardStatusTran::onReply([](engine::Dictionary* reply, const UpdateRewardStatusTran&) {
         OnlineRewardLogic::create()->updateStatusOver(reply);
     });

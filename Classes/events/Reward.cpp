@@ -23,8 +23,7 @@ std::string iconOf(int type, const std::string& code) {
         case Reward::kFurniture:
             if (const BuildConfig* row = config->getBuildConfigByCode(code)) return row->icon;
             break;
-        default:
-            break;
+        default: break;
     }
     return std::string();
 }

@@ -18,12 +18,12 @@ public:
 
     SigninInfo() = default;
 
-    int fillNum = 0;           // fill-ins used this month
-    int fillStatus = 0;        // kept as the server sent it
-    bool signedToday = false;  // today's sign-in is done
+    int fillNum = 0;                                                   // fill-ins used this month
+    int fillStatus = 0;                                                // kept as the server sent it
+    bool signedToday = false;                                          // today's sign-in is done
     std::vector<engine::RefPtr<ActivityReward>> dayRewards;            // one per day of the month, day - 1
     std::vector<engine::RefPtr<TotalSigninReward>> cumulativeRewards;  // in configuration order
-    int todayIndex = 0;  // currDay - 1
+    int todayIndex = 0;                                                // currDay - 1
     int currDay = 0;
     int currMonth = 0;  // 1 to 12
     int currYear = 0;

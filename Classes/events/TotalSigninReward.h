@@ -16,7 +16,7 @@ public:
     TotalSigninReward() = default;
 
     std::vector<engine::RefPtr<ActivityReward>> rewards;  // up to three lines of picture and amount
-    int state = kLocked;                                 // only rises: 0, 1, 2
+    int state = kLocked;                                  // only rises: 0, 1, 2
     std::string dayCode;  // the day text as configured ("0" for the month's end); sent when claiming
     std::string day;      // the threshold in days: dayCode, with "0" replaced by the month's length
 };

@@ -30,7 +30,8 @@ constexpr int kMarkerHolderTag = 123;
 int threshold(int index) { return 20 * (index + 1); }
 
 int valueOf(const Active& a, int item) {
-    const int values[] = {a.k1, a.k2, a.k3, a.k4, a.k5, a.k6, a.k7, a.k8, a.k9, a.k10, a.k11, a.k12, a.k13, a.k14, a.k15};
+    const int values[] = {a.k1, a.k2,  a.k3,  a.k4,  a.k5,  a.k6,  a.k7, a.k8,
+                          a.k9, a.k10, a.k11, a.k12, a.k13, a.k14, a.k15};
     return values[item - 1];
 }
 
@@ -165,7 +166,8 @@ void UIActiveDegreeLayer::onCBtnClicked(engine::Ref*, engine::ControlEvent) { se
 void UIActiveDegreeLayer::onDBtnClicked(engine::Ref*, engine::ControlEvent) { select(3); }
 void UIActiveDegreeLayer::onEBtnClicked(engine::Ref*, engine::ControlEvent) { select(4); }
 
-engine::SEL_CCControlHandler UIActiveDegreeLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler UIActiveDegreeLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     using L = UIActiveDegreeLayer;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onClosedBtnClicked", cccontrol_selector(L::onClosedBtnClicked)},

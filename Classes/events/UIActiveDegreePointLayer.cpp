@@ -47,7 +47,7 @@ void UIActiveDegreePointLayer::onClosedBtnClicked(engine::Ref*, engine::ControlE
 }
 
 engine::SEL_CCControlHandler UIActiveDegreePointLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                      const char* selectorName) {
+                                                                                     const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onClosedBtnClicked", cccontrol_selector(UIActiveDegreePointLayer::onClosedBtnClicked)}});
 }
@@ -56,7 +56,7 @@ bool UIActiveDegreePointLayer::onAssignCCBMemberVariable(engine::Ref* target, co
                                                          engine::Node* node) {
     if (target != this) return false;
     MemberBindings table;
-    static const char* kNames[kItems] = {"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8",
+    static const char* kNames[kItems] = {"k1", "k2",  "k3",  "k4",  "k5",  "k6",  "k7", "k8",
                                          "k9", "k10", "k11", "k12", "k13", "k14", "k15"};
     for (int i = 0; i < kItems; ++i) table.add(kNames[i], m_marks[i]);
     table.add("m_pActivePointLabel", m_totalLabel);

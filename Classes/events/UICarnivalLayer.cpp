@@ -91,9 +91,7 @@ void UICarnivalLayer::onBRewardBtnClicked(engine::Ref* sender, engine::ControlEv
 void UICarnivalLayer::onCRewardBtnClicked(engine::Ref* sender, engine::ControlEvent) { claim(3, sender); }
 void UICarnivalLayer::onFinalRewardBtnClicked(engine::Ref* sender, engine::ControlEvent) { claim(4, sender); }
 
-void UICarnivalLayer::tip(int n) {
-    showTips(ConfigLogic::create()->getLangByCode(m_codes[n - 1])->desc, n);
-}
+void UICarnivalLayer::tip(int n) { showTips(ConfigLogic::create()->getLangByCode(m_codes[n - 1])->desc, n); }
 
 void UICarnivalLayer::onTipsBtn1Clicked(engine::Ref*, engine::ControlEvent) { tip(1); }
 void UICarnivalLayer::onTipsBtn2Clicked(engine::Ref*, engine::ControlEvent) { tip(2); }
@@ -107,8 +105,7 @@ void UICarnivalLayer::showTips(const std::string& text, int index) {
     TipsCCNode* bubble = TipsCCNode::create(holder);
     if (!bubble) return;
     if (engine::Node* point = holder->getChildByTag(index)) bubble->setPosition(point->getPosition());
-    engine::LabelTTF* label =
-        engine::LabelTTF::create(text, "Helvetica", m_tasks[0] ? m_tasks[0]->getFontSize() : 18);
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Helvetica", m_tasks[0] ? m_tasks[0]->getFontSize() : 18);
     bubble->setContentAndSize(label);
 }
 

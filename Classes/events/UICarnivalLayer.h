@@ -69,5 +69,5 @@ private:
     std::array<std::string, 5> m_codes;
 };
 
-class UICarnivalLayerLoader
-    : public engine::ClassLoader<UICarnivalLayerLoader, UICarnivalLayer, engine::LayerLoader> {};
+class UICarnivalLayerLoader : public engine::ClassLoader<UICarnivalLayerLoader, UICarnivalLayer, engine::LayerLoader> {
+};

@@ -50,4 +50,5 @@ private:
     Event3Config* m_row = nullptr;  // a stored table row
 };
 
-class UIFlashSaleLayerLoader : public engine::ClassLoader<UIFlashSaleLayerLoader, UIFlashSaleLayer, engine::LayerLoader> {};
+class UIFlashSaleLayerLoader
+    : public engine::ClassLoader<UIFlashSaleLayerLoader, UIFlashSaleLayer, engine::LayerLoader> {};

@@ -48,10 +48,11 @@ void UIFoolsDayLayer::step(float) {
     }
 }
 
-engine::SEL_CCControlHandler UIFoolsDayLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIFoolsDayLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onClicked", cccontrol_selector(UIFoolsDayLayer::onClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClicked", cccontrol_selector(UIFoolsDayLayer::onClicked)}});
 }
 
 bool UIFoolsDayLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -49,4 +49,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_button;  // "m_pButton"
 };
 
-class UIFoolsDayLayerLoader : public engine::ClassLoader<UIFoolsDayLayerLoader, UIFoolsDayLayer, engine::LayerLoader> {};
+class UIFoolsDayLayerLoader : public engine::ClassLoader<UIFoolsDayLayerLoader, UIFoolsDayLayer, engine::LayerLoader> {
+};

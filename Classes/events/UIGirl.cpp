@@ -8,7 +8,7 @@
 UIGirl* UIGirl::create() { return engine::createAutoreleased<UIGirl>(); }
 
 bool UIGirl::knownTag(int tag) {
-    for (int known : {101,102,103,201,202,203})
+    for (int known : {101, 102, 103, 201, 202, 203})
         if (tag == known) return true;
     return false;
 }

@@ -56,13 +56,12 @@ void UIGoldCostActiveLayer::createCell() {
 void UIGoldCostActiveLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 
 engine::SEL_CCControlHandler UIGoldCostActiveLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                   const char* selectorName) {
+                                                                                  const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIGoldCostActiveLayer::onCloseBtnClicked)}});
 }
 
-bool UIGoldCostActiveLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                      engine::Node* node) {
+bool UIGoldCostActiveLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("m_pGoldLabel", m_gold).add("m_pScrollView", m_scrollView), memberName,
                         node);

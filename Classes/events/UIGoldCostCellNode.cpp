@@ -93,8 +93,8 @@ void UIGoldCostCellNode::onTipsBtnClicked(engine::Ref* sender, engine::ControlEv
     if (!tip) return;
     tip->setPosition(tip->getParent() ? tip->getParent()->convertToNodeSpace(at) : at);
     const auto* font = dynamic_cast<const engine::LabelTTF*>(getChildByTag(kFontTag));
-    engine::LabelTTF* label = engine::LabelTTF::create(text, font ? font->getFontName() : "Helvetica",
-                                                       font ? font->getFontSize() : 18);
+    engine::LabelTTF* label =
+        engine::LabelTTF::create(text, font ? font->getFontName() : "Helvetica", font ? font->getFontSize() : 18);
     tip->setContentAndSize(label);
 }
 

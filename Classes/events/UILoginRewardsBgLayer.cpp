@@ -73,10 +73,9 @@ void UILoginRewardsBgLayer::createCell() {
         for (int k = 0; k < kCellsPerPage && page * kCellsPerPage + k < kCells; ++k) {
             const LoginRewardConfig* row = rowAt(page * kCellsPerPage + k);
             if (!row) continue;  // a short table: no cell rather than one of another day
-            auto* cell = dynamic_cast<UILoginRewardCellNode*>(Global::openSubUI(UILoginRewardCellNode::kLayoutFile,
-                                                                                UILoginRewardCellNode::kClassName,
-                                                                                UILoginRewardCellNodeLoader::loader(),
-                                                                                nullptr));
+            auto* cell = dynamic_cast<UILoginRewardCellNode*>(
+                Global::openSubUI(UILoginRewardCellNode::kLayoutFile, UILoginRewardCellNode::kClassName,
+                                  UILoginRewardCellNodeLoader::loader(), nullptr));
             if (!cell) continue;
             cell->setPosition(engine::Point(size.width * 0.16113f + k * size.width * 0.135f, size.height * 0.41f));
             cell->initInfo(row);
@@ -100,7 +99,11 @@ void UILoginRewardsBgLayer::setFlag(const LoginRewardConfig* row) {
     m_icon->setScale(0.5f);
     switch (row->type) {
         case 3: Global::changeSpriteWithImage(row->icon, m_icon.get()); break;
-        case 2: case 4: case 5: case 6: case 7: Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get()); break;
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 7: Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get()); break;
         default: break;
     }
 }
@@ -117,7 +120,7 @@ void UILoginRewardsBgLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent
 }
 
 engine::SEL_CCControlHandler UILoginRewardsBgLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                   const char* selectorName) {
+                                                                                  const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName,
         {{"onReceiveRewardsBtnClicked", cccontrol_selector(UILoginRewardsBgLayer::onReceiveRewardsBtnClicked)},

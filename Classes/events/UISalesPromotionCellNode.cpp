@@ -27,9 +27,7 @@ void UISalesPromotionCellNode::initInfo(const EventCf* row) {
 bool UISalesPromotionCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                          engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_pIconSprite", m_icon)
-                            .add("m_pNameLabel", m_name)
-                            .add("m_pContentLabel", m_content),
-                        memberName, node);
+    return BIND_MEMBERS(
+        MemberBindings().add("m_pIconSprite", m_icon).add("m_pNameLabel", m_name).add("m_pContentLabel", m_content),
+        memberName, node);
 }

@@ -90,7 +90,7 @@ void UISalesPromotionRootLayer::onCloseBtnClicked(engine::Ref*, engine::ControlE
 }
 
 engine::SEL_CCControlHandler UISalesPromotionRootLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                       const char* selectorName) {
+                                                                                      const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UISalesPromotionRootLayer::onCloseBtnClicked)}});
 }

@@ -13,8 +13,8 @@
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UICarnivalLayer.h"
 #include "events/UIFlashSaleLayer.h"
-#include "events/UIGoldCostActiveLayer.h"
 #include "events/UIFoolsDayLayer.h"
+#include "events/UIGoldCostActiveLayer.h"
 #include "events/UIRankActiveLayer.h"
 #include "events/UISecondActiveRootLayer.h"
 #include "events/UISendIntegralLayer.h"
@@ -38,7 +38,9 @@ UISecondActiveRootLayer* window() { return Global::instance()->secondActiveRootL
 
 }  // namespace
 
-UISecondActiveButtonNode::~UISecondActiveButtonNode() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+UISecondActiveButtonNode::~UISecondActiveButtonNode() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 UISecondActiveButtonNode* UISecondActiveButtonNode::create() {
     return engine::createAutoreleased<UISecondActiveButtonNode>();
@@ -111,7 +113,8 @@ engine::Node* UISecondActiveButtonNode::openPanel(const char* file, const char* 
 }
 
 void UISecondActiveButtonNode::createGoldCostUI() {
-    openPanel(UIGoldCostActiveLayer::kLayoutFile, UIGoldCostActiveLayer::kClassName, UIGoldCostActiveLayerLoader::loader());
+    openPanel(UIGoldCostActiveLayer::kLayoutFile, UIGoldCostActiveLayer::kClassName,
+              UIGoldCostActiveLayerLoader::loader());
 }
 
 void UISecondActiveButtonNode::createFlashSaleUI() {
@@ -127,8 +130,8 @@ void UISecondActiveButtonNode::createHeartbeatValue(Active* record) {
     // Only the selected tab shows its panel; a record that comes after another tab was chosen is dropped.
     UISecondActiveRootLayer* w = window();
     if (!w || w->getCurrentActiveButtonNode() != this || w->getCurrentNode()) return;
-    auto* panel = dynamic_cast<UIActiveDegreeLayer*>(
-        openPanel(UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, UIActiveDegreeLayerLoader::loader()));
+    auto* panel = dynamic_cast<UIActiveDegreeLayer*>(openPanel(
+        UIActiveDegreeLayer::kLayoutFile, UIActiveDegreeLayer::kClassName, UIActiveDegreeLayerLoader::loader()));
     if (panel) panel->setInfo(record);
 }
 
@@ -182,7 +185,7 @@ void UISecondActiveButtonNode::createFoolsDay() {
 }
 
 engine::SEL_CCControlHandler UISecondActiveButtonNode::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                      const char* selectorName) {
+                                                                                     const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onClicked", cccontrol_selector(UISecondActiveButtonNode::onClicked)}});
 }

@@ -115,7 +115,7 @@ void UISecondActiveRootLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEve
 }
 
 engine::SEL_CCControlHandler UISecondActiveRootLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                     const char* selectorName) {
+                                                                                    const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UISecondActiveRootLayer::onCloseBtnClicked)}});
 }

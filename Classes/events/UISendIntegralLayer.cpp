@@ -23,8 +23,8 @@ constexpr const char* kTips[9] = {"使用后增加当日派对购买饮品上限
 }  // namespace
 
 UISendIntegralLayer::UISendIntegralLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UISendIntegralLayer::refresh), EventsNotifications::kActive2ChangeIntegral, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UISendIntegralLayer::refresh),
+                                                           EventsNotifications::kActive2ChangeIntegral, nullptr);
 }
 
 UISendIntegralLayer::~UISendIntegralLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -76,7 +76,7 @@ void UISendIntegralLayer::onTipsBtnClicked(engine::Ref* sender, engine::ControlE
 }
 
 engine::SEL_CCControlHandler UISendIntegralLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                               const char* selectorName) {
+                                                                                const char* selectorName) {
     if (target != this) return nullptr;
     using L = UISendIntegralLayer;
     return resolveHandler<engine::SEL_CCControlHandler>(

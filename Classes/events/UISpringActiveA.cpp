@@ -40,7 +40,8 @@ void UISpringActiveA::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (getParent()) removeFromParentAndCleanup(true);
 }
 
-engine::SEL_CCControlHandler UISpringActiveA::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UISpringActiveA::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UISpringActiveA::onCloseBtnClicked)}});

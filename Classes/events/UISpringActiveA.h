@@ -36,4 +36,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_gold;    // "m_pGoldLabel"
 };
 
-class UISpringActiveALoader : public engine::ClassLoader<UISpringActiveALoader, UISpringActiveA, engine::LayerLoader> {};
+class UISpringActiveALoader : public engine::ClassLoader<UISpringActiveALoader, UISpringActiveA, engine::LayerLoader> {
+};

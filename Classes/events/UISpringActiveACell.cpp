@@ -36,10 +36,8 @@ void UISpringActiveACell::initInfo(int index) {
     if (m_show) GlobalDrawing::changeSpriteWithPlist(m_pResoure[index], m_show.get());
     const Player& own = GlobalPlayers::get()->ownPlayer;
     const int milestone = kMilestones[index];
-    if (own.event8.find("," + std::to_string(milestone) + ",") != std::string::npos)
-        m_state = 2;
-    else
-        m_state = own.res.degree >= milestone ? 1 : 0;
+    if (own.event8.find("," + std::to_string(milestone) + ",") != std::string::npos) m_state = 2;
+    else m_state = own.res.degree >= milestone ? 1 : 0;
     if (m_button) m_button->setEnabled(m_state == 1);
     if (m_flag) m_flag->setVisible(m_state == 2);
 }
@@ -56,7 +54,7 @@ void UISpringActiveACell::onTipsBtnClicked(engine::Ref* sender, engine::ControlE
 }
 
 engine::SEL_CCControlHandler UISpringActiveACell::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                               const char* selectorName) {
+                                                                                const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onClicked", cccontrol_selector(UISpringActiveACell::onClicked)},

@@ -30,10 +30,11 @@ void UISpringActiveB::onClicked(engine::Ref*, engine::ControlEvent) {
     if (window != this && window->getParent()) window->removeFromParentAndCleanup(true);
 }
 
-engine::SEL_CCControlHandler UISpringActiveB::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UISpringActiveB::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onClicked", cccontrol_selector(UISpringActiveB::onClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClicked", cccontrol_selector(UISpringActiveB::onClicked)}});
 }
 
 bool UISpringActiveB::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -38,4 +38,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_button;  // "m_pButton"
 };
 
-class UISpringActiveBLoader : public engine::ClassLoader<UISpringActiveBLoader, UISpringActiveB, engine::LayerLoader> {};
+class UISpringActiveBLoader : public engine::ClassLoader<UISpringActiveBLoader, UISpringActiveB, engine::LayerLoader> {
+};

@@ -33,10 +33,10 @@ void UISpringFinancial::onClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 engine::SEL_CCControlHandler UISpringFinancial::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                             const char* selectorName) {
+                                                                              const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onClicked", cccontrol_selector(UISpringFinancial::onClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClicked", cccontrol_selector(UISpringFinancial::onClicked)}});
 }
 
 bool UISpringFinancial::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -9,7 +9,7 @@
 #include "shell/hub/MemberBindings.h"
 
 namespace {
-constexpr const char* love_code[8] = {"item16",  "item41",      "item14",       "zyloving",
+constexpr const char* love_code[8] = {"item16",   "item41",      "item14",       "zyloving",
                                       "yxloving", "zs_loving_p", "zs_loving_q1", "zs_loving_s"};
 }
 
@@ -31,8 +31,10 @@ void UISpringLove::initInfo() {
     const ItemObj* roses = PlayerLogic::create()->getItemByCode("item20");
     const int count = roses ? roses->num : 0;
     if (m_count) m_count->setString(std::to_string(count));
-    const std::pair<engine::ControlButton*, bool> buttons[] = {
-        {m_rose1.get(), count > 0}, {m_rose9.get(), count > 8}, {m_rose99.get(), count > 98}, {m_rose214.get(), count >= 214}};
+    const std::pair<engine::ControlButton*, bool> buttons[] = {{m_rose1.get(), count > 0},
+                                                               {m_rose9.get(), count > 8},
+                                                               {m_rose99.get(), count > 98},
+                                                               {m_rose214.get(), count >= 214}};
     for (const auto& [button, open] : buttons)
         if (button) button->setEnabled(open);
 }
@@ -52,7 +54,8 @@ void UISpringLove::onTipsBtnClicked(engine::Ref* sender, engine::ControlEvent) {
     if (button) showTip(button, tipOfCode(tipCode(button->getTag())), getChildByTag(kFontTag));
 }
 
-engine::SEL_CCControlHandler UISpringLove::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UISpringLove::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onRose1Clicked", cccontrol_selector(UISpringLove::onRose1Clicked)},

@@ -40,11 +40,11 @@ public:
 private:
     void claim(int roses);
 
-    engine::RefPtr<engine::LabelTTF> m_count;             // "m_pFlowerCountLabel"
-    engine::RefPtr<engine::ControlButton> m_rose1;        // "m_pRose1Button"
-    engine::RefPtr<engine::ControlButton> m_rose9;        // "m_pRose9Button"
-    engine::RefPtr<engine::ControlButton> m_rose99;       // "m_pRose99Button"
-    engine::RefPtr<engine::ControlButton> m_rose214;      // "m_pRose214Button"
+    engine::RefPtr<engine::LabelTTF> m_count;         // "m_pFlowerCountLabel"
+    engine::RefPtr<engine::ControlButton> m_rose1;    // "m_pRose1Button"
+    engine::RefPtr<engine::ControlButton> m_rose9;    // "m_pRose9Button"
+    engine::RefPtr<engine::ControlButton> m_rose99;   // "m_pRose99Button"
+    engine::RefPtr<engine::ControlButton> m_rose214;  // "m_pRose214Button"
 };
 
 class UISpringLoveLoader : public engine::ClassLoader<UISpringLoveLoader, UISpringLove, engine::LayerLoader> {};

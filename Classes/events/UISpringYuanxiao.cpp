@@ -33,7 +33,8 @@ void UISpringYuanxiao::onTipsBtnClicked(engine::Ref* sender, engine::ControlEven
     if (button) showTip(button, tipOfCode(tipCode(button->getTag())), getChildByTag(kFontTag));
 }
 
-engine::SEL_CCControlHandler UISpringYuanxiao::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UISpringYuanxiao::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onClicked", cccontrol_selector(UISpringYuanxiao::onClicked)},

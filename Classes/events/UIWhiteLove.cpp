@@ -8,7 +8,7 @@
 UIWhiteLove* UIWhiteLove::create() { return engine::createAutoreleased<UIWhiteLove>(); }
 
 bool UIWhiteLove::knownTag(int tag) {
-    for (int known : {101,102,103,104})
+    for (int known : {101, 102, 103, 104})
         if (tag == known) return true;
     return false;
 }

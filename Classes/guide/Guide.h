@@ -49,10 +49,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_text;             // "lab_Msg"
-    engine::RefPtr<engine::Sprite> m_background;         // "img_Background"
-    engine::RefPtr<engine::ControlButton> m_jump;        // "btn_Jump"
-    engine::LayerColor* m_bands[4] = {};                  // children: top, bottom, left, right
+    engine::RefPtr<engine::LabelTTF> m_text;       // "lab_Msg"
+    engine::RefPtr<engine::Sprite> m_background;   // "img_Background"
+    engine::RefPtr<engine::ControlButton> m_jump;  // "btn_Jump"
+    engine::LayerColor* m_bands[4] = {};           // children: top, bottom, left, right
 };
 
 class GuideLoader : public engine::ClassLoader<GuideLoader, Guide, engine::LayerLoader> {};

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kTextsFile = "guide.plist";
     static constexpr const char* kLayoutFile = "frm_NewPlayerGuide.ccbi";
     static constexpr const char* kClassName = "NewPlayerGuideLayer";
-    static constexpr int kTips = 10;  // tips 0 to 9; step 10 is the last picture
+    static constexpr int kTips = 10;   // tips 0 to 9; step 10 is the last picture
     static constexpr int kDone = 101;  // the stored tip-guide state once the tour is over
 
     // The shared manager, made when there is none.

@@ -10,4 +10,6 @@ std::unique_ptr<GuideStage>& installed() {
 
 GuideStage& GuideStage::get() { return *installed(); }
 
-void GuideStage::install(std::unique_ptr<GuideStage> stage) { installed() = stage ? std::move(stage) : std::make_unique<GuideStage>(); }
+void GuideStage::install(std::unique_ptr<GuideStage> stage) {
+    installed() = stage ? std::move(stage) : std::make_unique<GuideStage>();
+}

@@ -64,7 +64,8 @@ LocalPartyItemLayer* LocalPartyItemLayer::create(engine::Array* builds) {
 bool LocalPartyItemLayer::init(engine::Array* builds) {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(LocalPartyItemLayer::messageRecvSellDrinkOk), SharedNotifications::kMessagePartyDrinkSellOk, nullptr);
+        this, callfuncO_selector(LocalPartyItemLayer::messageRecvSellDrinkOk),
+        SharedNotifications::kMessagePartyDrinkSellOk, nullptr);
     setTouchEnabled(true);
     m_tiles = engine::Dictionary::create();
     initAnimationInfo();
@@ -248,7 +249,9 @@ void LocalPartyItemLayer::addDrink(engine::Array* drinks) {
     }
 }
 
-void LocalPartyItemLayer::setPickUpItemArr(engine::Array* codes) { m_pickUps = codes ? codes : engine::Array::create(); }
+void LocalPartyItemLayer::setPickUpItemArr(engine::Array* codes) {
+    m_pickUps = codes ? codes : engine::Array::create();
+}
 
 void LocalPartyItemLayer::messageRecvSellDrinkOk(engine::Ref*) { pickUpItem(m_pickUps.get()); }
 
@@ -301,21 +304,24 @@ void LocalPartyItemLayer::initAnimationInfo() { m_lights.fitCells(lightGrid()); 
 void LocalPartyItemLayer::setNormalAnimationFlag() {
     for (engine::Node* child : getChildren())
         if (auto* item = dynamic_cast<LocalPartyItemObject*>(child))
-            if (item->getItemBuild() && item->getItemBuild()->config.type == BuildConfig::TYPE_DANCE) item->setEffectPending();
+            if (item->getItemBuild() && item->getItemBuild()->config.type == BuildConfig::TYPE_DANCE)
+                item->setEffectPending();
 }
 
 void LocalPartyItemLayer::update(float) {
-    m_lights.tick(lightGrid(), [this] { setNormalAnimationFlag(); }, [this](const LightShow& show) {
-        for (engine::Node* child : getChildren()) {
-            auto* piece = dynamic_cast<LocalPartyItemObject*>(child);
-            const Building* build = piece ? piece->getItemBuild() : nullptr;
-            if (!build || build->config.type != BuildConfig::TYPE_DANCE) continue;
-            // A dance piece of another kind ends the visit for the pieces after it.
-            if (!isDanceFloor(build)) return;
-            if (show.state() == LightShow::kPause) piece->update(0);
-            else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
-                piece->updateAnimations(show.band());
-            else piece->updateAnimationsWithY(show.cells());
-        }
-    });
+    m_lights.tick(
+        lightGrid(), [this] { setNormalAnimationFlag(); },
+        [this](const LightShow& show) {
+            for (engine::Node* child : getChildren()) {
+                auto* piece = dynamic_cast<LocalPartyItemObject*>(child);
+                const Building* build = piece ? piece->getItemBuild() : nullptr;
+                if (!build || build->config.type != BuildConfig::TYPE_DANCE) continue;
+                // A dance piece of another kind ends the visit for the pieces after it.
+                if (!isDanceFloor(build)) return;
+                if (show.state() == LightShow::kPause) piece->update(0);
+                else if (show.state() == LightShow::kBandForward || show.state() == LightShow::kBandBack)
+                    piece->updateAnimations(show.band());
+                else piece->updateAnimationsWithY(show.cells());
+            }
+        });
 }

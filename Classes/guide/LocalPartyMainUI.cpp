@@ -20,8 +20,8 @@ LocalPartyMainUI::~LocalPartyMainUI() {
 LocalPartyMainUI* LocalPartyMainUI::create() { return engine::createAutoreleased<LocalPartyMainUI>(); }
 
 engine::SEL_CCControlHandler LocalPartyMainUI::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onGoHomeClicked", cccontrol_selector(LocalPartyMainUI::onGoHome)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onGoHomeClicked", cccontrol_selector(LocalPartyMainUI::onGoHome)}});
 }
 
 bool LocalPartyMainUI::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -41,4 +41,5 @@ private:
     engine::RefPtr<engine::Sprite> m_icon;           // "icon"
 };
 
-class LocalPartyMainUILoader : public engine::ClassLoader<LocalPartyMainUILoader, LocalPartyMainUI, engine::LayerLoader> {};
+class LocalPartyMainUILoader
+    : public engine::ClassLoader<LocalPartyMainUILoader, LocalPartyMainUI, engine::LayerLoader> {};

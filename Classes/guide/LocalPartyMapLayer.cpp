@@ -71,7 +71,8 @@ bool LocalPartyMapLayer::initWith(Bar* bar) {
         const SceneConfig* row = ConfigLogic::create()->getSceneConfigByLevel(level);
         const float x = row ? RetinaTools::RetinaScale(static_cast<float>(row->x)) : 0;
         const float y = row ? RetinaTools::RetinaScale(static_cast<float>(row->y)) : 0;
-        map->setPosition(engine::Point(static_cast<float>(m_mapWidth / 2) + x, static_cast<float>(m_mapHeight / 2) + y));
+        map->setPosition(
+            engine::Point(static_cast<float>(m_mapWidth / 2) + x, static_cast<float>(m_mapHeight / 2) + y));
         map->setAnchorPoint(engine::Point(0.5f, 1.0f));
         addChild(map, 0, kGameMapTag);
     }

@@ -57,7 +57,9 @@ void LocalPartyRoleNode::setRoleNodePoint(const engine::Point& tile) {
     setPosition(RoleSettingValue::shareValue()->reviseRolePosition(tile));
 }
 
-engine::Point LocalPartyRoleNode::getRoleNodePoint() const { return RoleSettingValue::shareValue()->getTiled(getPosition()); }
+engine::Point LocalPartyRoleNode::getRoleNodePoint() const {
+    return RoleSettingValue::shareValue()->getTiled(getPosition());
+}
 
 void LocalPartyRoleNode::setRoleDirection(int facing) {
     engine::Node* root = getChildByTag(kFigureTag);
@@ -172,7 +174,8 @@ void LocalPartyRoleNode::actionSitDownNode(engine::Node* node) {
         x = -x;
         d = -d;
     }
-    copy->setPosition(engine::Point(RetinaTools::RetinaScale(x), RetinaTools::RetinaScale(static_cast<float>(seat->y))));
+    copy->setPosition(
+        engine::Point(RetinaTools::RetinaScale(x), RetinaTools::RetinaScale(static_cast<float>(seat->y))));
     copy->setRoleDirection(d > 0 ? 1 : 0);
     engine::Node* root = chair->getChildByTag(LocalPartyItemObject::kPictureTag);
     (root ? root : chair)->addChild(copy.get());

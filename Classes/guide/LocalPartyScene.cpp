@@ -174,8 +174,8 @@ void LocalPartyScene::loadMapScene() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const GameMap* tiles = map->getGameMap();
     const engine::Point at = tiles ? tiles->getPosition() : engine::Point();
-    map->setPosition(engine::Point(window.width / 2 - at.x,
-                                   static_cast<float>(0.8 * static_cast<double>(window.height)) - at.y));
+    map->setPosition(
+        engine::Point(window.width / 2 - at.x, static_cast<float>(0.8 * static_cast<double>(window.height)) - at.y));
     map->setTag(kMapTag);
     map->setAnchorPoint(engine::Point(0, 0));
     addChild(map, 0, kMapTag);

@@ -30,9 +30,10 @@
 namespace {
 
 // The last sub-step of each step that shows a dialog page.
-constexpr int kLastPage[NewGuideLogic::kSteps + 1] = {0, 107, 210, 305, 410, 502, 602, 706, 808, 905, 1002, 1103, 1205, 1303};
-constexpr int kGuestMode = 3;         // the club's guest mode while a page shows
-constexpr int kStarGuestMode = 2;     // step 5's: every new guest leaves a star
+constexpr int kLastPage[NewGuideLogic::kSteps + 1] = {0,   107, 210, 305,  410,  502,  602,
+                                                      706, 808, 905, 1002, 1103, 1205, 1303};
+constexpr int kGuestMode = 3;      // the club's guest mode while a page shows
+constexpr int kStarGuestMode = 2;  // step 5's: every new guest leaves a star
 constexpr int kFullOpacity = 255;
 
 GuideStage& stage() { return GuideStage::get(); }
@@ -53,10 +54,12 @@ NewGuideLogic::~NewGuideLogic() { engine::NotificationCenter::getInstance()->rem
 void NewGuideLogic::onInstanceReady() {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "GUIDE_NEXT", [](engine::Ref*) { NewGuideLogic::create()->stepNext(); });
-    center->addObserver(this, ClubNotifications::kGuideSmallGameover, [](engine::Ref*) { NewGuideLogic::create()->defendGameOver(); });
-    center->addObserver(this, ClubNotifications::kGuideChairPutok, [](engine::Ref*) { NewGuideLogic::create()->putChairOK(); });
-    engine::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(NewGuideLogic::updateStep), this,
-                                                                      kTick, false);
+    center->addObserver(this, ClubNotifications::kGuideSmallGameover,
+                        [](engine::Ref*) { NewGuideLogic::create()->defendGameOver(); });
+    center->addObserver(this, ClubNotifications::kGuideChairPutok,
+                        [](engine::Ref*) { NewGuideLogic::create()->putChairOK(); });
+    engine::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(NewGuideLogic::updateStep),
+                                                                      this, kTick, false);
 }
 
 // ---- choosing sub-steps ----
@@ -147,10 +150,8 @@ void NewGuideLogic::page() {
     if (m_step < 1 || m_step > kSteps || m_subStep > kLastPage[m_step]) return;
     openGuideBox();
     stage().showPage(m_subStep);
-    if (m_step != 5)
-        GlobalClubState::get()->setCustomerState(kGuestMode);
-    else if (m_subStep == 502)
-        GlobalClubState::get()->setCustomerState(kStarGuestMode);
+    if (m_step != 5) GlobalClubState::get()->setCustomerState(kGuestMode);
+    else if (m_subStep == 502) GlobalClubState::get()->setCustomerState(kStarGuestMode);
 }
 
 void NewGuideLogic::act() {

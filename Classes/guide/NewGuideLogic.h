@@ -13,8 +13,8 @@
 class NewGuideLogic : public engine::Ref, public Singleton<NewGuideLogic> {
 public:
     static constexpr float kTick = 0.05f;
-    static constexpr int kOver = 100;       // the stored index once the guide is over
-    static constexpr int kFadeStep = 3;     // opacity added per tick while the invasion darkens
+    static constexpr int kOver = 100;    // the stored index once the guide is over
+    static constexpr int kFadeStep = 3;  // opacity added per tick while the invasion darkens
     static constexpr int kHooliganTag = 900;
     static constexpr int kSteps = 13;
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "club/AStarFinder.h"
-#include "shell/util/TileGeometry.h"
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/Singleton.h"
+#include "shell/util/TileGeometry.h"
 
 namespace engine {
 class Node;

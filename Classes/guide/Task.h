@@ -22,9 +22,9 @@ public:
     std::string goalcode;    // what the goal refers to; empty matches any code
     int type = 0;            // goal kind
     engine::RefPtr<engine::Array> rewards{engine::Array::create()};  // Reward lines of the row, in order
-    int xp = 0;              // experience reward
-    int coins = 0;           // coin reward
-    int daily = 0;           // 1 daily task, 0 main task
+    int xp = 0;                                                      // experience reward
+    int coins = 0;                                                   // coin reward
+    int daily = 0;                                                   // 1 daily task, 0 main task
     bool completed = false;  // set when the goal is reached; never cleared on the record
     int index = 0;           // position of the row in the main-task table
 };

@@ -25,6 +25,7 @@
 #include "guide/AddNumTran.h"
 #include "guide/FinishTaskTran.h"
 #include "guide/GetDailyTaskTran.h"
+#include "guide/GuideNotifications.h"
 #include "guide/LoadTaskTran.h"
 #include "guide/RefreshTask.h"
 #include "guide/RefreshTaskTran.h"
@@ -37,9 +38,8 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "staff/StarCardLogic.h"
-#include "guide/GuideNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "staff/StarCardLogic.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ Task* taskFromRow(const TaskConfig* row, int daily) {
         engine::RefPtr<engine::String> text(engine::String::create(row->reward));
         if (engine::Array* lines = JsonDictCodec::deserializeAsStrForArray(text.get()))
             for (engine::Ref* line : *lines)
-                if (auto* entry = dynamic_cast<engine::Dictionary*>(line)) task->rewards->addObject(Reward::create(entry));
+                if (auto* entry = dynamic_cast<engine::Dictionary*>(line))
+                    task->rewards->addObject(Reward::create(entry));
     }
     return task;
 }
@@ -165,8 +166,9 @@ bool anyCompleted(engine::Array* tasks) {
 TaskLogic* TaskLogic::create() { return instance(); }
 
 TaskLogic::TaskLogic() : m_running(engine::Dictionary::create()), m_daily(engine::Dictionary::create()) {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "FINISH_TASK_BY_CASH", [this](engine::Ref* object) { finishTaskByCashStart(dynamic_cast<Task*>(object)); });
+    engine::NotificationCenter::getInstance()->addObserver(this, "FINISH_TASK_BY_CASH", [this](engine::Ref* object) {
+        finishTaskByCashStart(dynamic_cast<Task*>(object));
+    });
 }
 
 TaskLogic::~TaskLogic() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -258,15 +260,9 @@ bool TaskLogic::evaluateState(Task* task) {
                 task->completed = true;
             }
             return true;
-        case kKindDegree:
-            task->num = res.degree;
-            break;
-        case kKindHot:
-            task->num = res.hot;
-            break;
-        case kKindFriends:
-            task->num = PlayerLogic::create()->getNeighborNum();
-            break;
+        case kKindDegree: task->num = res.degree; break;
+        case kKindHot: task->num = res.hot; break;
+        case kKindFriends: task->num = PlayerLogic::create()->getNeighborNum(); break;
         case kKindSecretaryLevel:
             if (const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo()) task->num = secretary->level;
             break;
@@ -280,11 +276,8 @@ bool TaskLogic::evaluateState(Task* task) {
         case kKindCardsOfRank:
             task->num = StarCardLogic::create()->getCardNumByRank(std::atoi(task->goalcode.c_str()));
             break;
-        case kKindCardsAtLevel5:
-            task->num = StarCardLogic::create()->getLevelCount(5);
-            break;
-        default:
-            return false;
+        case kKindCardsAtLevel5: task->num = StarCardLogic::create()->getLevelCount(5); break;
+        default: return false;
     }
     if (task->num >= task->goal) task->completed = true;
     return true;
@@ -373,7 +366,8 @@ void TaskLogic::tellGoalReached(Task* task) {
 }
 
 void TaskLogic::addTaskNum(const std::string& code, int num, int daily) {
-    auto fields = {std::pair<const char*, std::string>{"code", code}, {"num", std::to_string(num)},
+    auto fields = {std::pair<const char*, std::string>{"code", code},
+                   {"num", std::to_string(num)},
                    {"daily", std::to_string(daily)}};
     Transaction::send<AddNumTran>(textParams(fields), textParams(fields));
 }
@@ -403,7 +397,8 @@ engine::Array* TaskLogic::findNewTask() {
         engine::RefPtr<Task> task = engine::adopt(taskFromRow(row, 0));
         found->addObject(task.get());
     }
-    if (found->count() > 0) engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
+    if (found->count() > 0)
+        engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kShowNewTask);
     return found;
 }
 
@@ -434,7 +429,8 @@ void TaskLogic::finishTaskByCash(Task* task) {
     const int gold = Global::instance()->ownPlayer.res.cash;
     if (gold < price) {
         Global::showMessageBox(CommonMessage::createWithMessage(
-            withNumber(kCashShortFormat, ReplyValues::sum(price, -static_cast<long long>(gold))), "MsgCommand_TOCASH", ""));
+            withNumber(kCashShortFormat, ReplyValues::sum(price, -static_cast<long long>(gold))), "MsgCommand_TOCASH",
+            ""));
         return;
     }
     Global::showMessageBox(
@@ -489,7 +485,8 @@ void TaskLogic::finishTaskOK(const engine::Dictionary* reply, const std::string&
     if (task && hub->isInGuide()) centre->postNotification(GuideNotifications::kGuideTaskComplet, task.get());
     engine::RefPtr<engine::Array> running(getRuningTask());
     engine::RefPtr<engine::Array> daily(getDailyTasks());
-    if (!anyCompleted(running.get()) && !anyCompleted(daily.get())) centre->postNotification(GuideNotifications::kCompleteTask);
+    if (!anyCompleted(running.get()) && !anyCompleted(daily.get()))
+        centre->postNotification(GuideNotifications::kCompleteTask);
     if (m_refreshTask) m_refreshTask->refresh();
 }
 
@@ -535,8 +532,7 @@ void TaskLogic::applyReward(const Reward* reward, const engine::Dictionary* repl
             }
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 

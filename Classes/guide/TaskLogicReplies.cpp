@@ -13,13 +13,10 @@ void TaskLogic::installReplies() {
         TaskLogic::create()->finishTaskOK(reply, request.value());
     });
     FinishTaskTran::onUnanswered([](const FinishTaskTran&) { TaskLogic::create()->finishTaskFailed(); });
-    GetDailyTaskTran::onReply([](engine::Dictionary* reply, const GetDailyTaskTran&) {
-        TaskLogic::create()->loadDailyTasksOk(reply);
-    });
-    LoadTaskTran::onReply([](engine::Dictionary* reply, const LoadTaskTran&) {
-        TaskLogic::create()->loadTasksOk(reply);
-    });
-    RefreshTaskTran::onReply([](engine::Dictionary* reply, const RefreshTaskTran&) {
-        TaskLogic::create()->refreshTaskVipOk(reply);
-    });
+    GetDailyTaskTran::onReply(
+        [](engine::Dictionary* reply, const GetDailyTaskTran&) { TaskLogic::create()->loadDailyTasksOk(reply); });
+    LoadTaskTran::onReply(
+        [](engine::Dictionary* reply, const LoadTaskTran&) { TaskLogic::create()->loadTasksOk(reply); });
+    RefreshTaskTran::onReply(
+        [](engine::Dictionary* reply, const RefreshTaskTran&) { TaskLogic::create()->refreshTaskVipOk(reply); });
 }

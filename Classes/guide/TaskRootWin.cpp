@@ -55,7 +55,8 @@ TaskRootWin::~TaskRootWin() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     GlobalRegistry::clearEntry(GlobalRegistry::get()->taskRootWin, this);
     // A newer book took the listener over when it was built; only this one's own registration goes.
-    if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this) logic->setRefreshTask(nullptr);
+    if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this)
+        logic->setRefreshTask(nullptr);
     EngineUtility::removeCacheForPlist(kSheet);
     EngineUtility::removeCacheForPng(kPicture);
 }

@@ -77,13 +77,13 @@ private:
     void showRefresh(bool shown);
 
     int m_tab = kTabMain;
-    engine::ControlButton* m_current = nullptr;  // one of the bound tab buttons
-    engine::RefPtr<TaskWin> m_content;           // a child of the content area, or null
-    engine::RefPtr<engine::ControlButton> m_daily;      // "btn_DailyQuest"
-    engine::RefPtr<engine::ControlButton> m_main;       // "btn_MainQuest"
-    engine::RefPtr<engine::ControlButton> m_refresh;    // "btn_FreeRefresh"
-    engine::RefPtr<engine::LabelTTF> m_leftChance;      // "lab_LeftChance"
-    engine::RefPtr<engine::Layer> m_contentArea;        // "lay_Content"
+    engine::ControlButton* m_current = nullptr;       // one of the bound tab buttons
+    engine::RefPtr<TaskWin> m_content;                // a child of the content area, or null
+    engine::RefPtr<engine::ControlButton> m_daily;    // "btn_DailyQuest"
+    engine::RefPtr<engine::ControlButton> m_main;     // "btn_MainQuest"
+    engine::RefPtr<engine::ControlButton> m_refresh;  // "btn_FreeRefresh"
+    engine::RefPtr<engine::LabelTTF> m_leftChance;    // "lab_LeftChance"
+    engine::RefPtr<engine::Layer> m_contentArea;      // "lay_Content"
 };
 
 class TaskRootWinLoader : public engine::ClassLoader<TaskRootWinLoader, TaskRootWin, engine::LayerLoader> {};

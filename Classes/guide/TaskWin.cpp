@@ -296,8 +296,7 @@ void TaskWin::setQucikButton() {
     const int kind = m_selected ? m_selected->type : 0;
     if (const QuickPictures* pictures = quickPicturesOf(kQuickPictures, kind))
         changeQuickButton(pictures->normal, pictures->highlighted, pictures->highlighted);
-    else
-        hideQuickJump(m_quick.get(), arrow(kQuickArrowTag));
+    else hideQuickJump(m_quick.get(), arrow(kQuickArrowTag));
     engine::Node* area = getParent();
     if (!area) return;
     if (kind == kKindClaimDaily) {
@@ -329,23 +328,23 @@ void TaskWin::doByTaskType() {
         case 2:
         case 3:
             if (auto* drinks = intoFrame<DrinksWin>(frame, "frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader()))
-                if (const DrinkCf* row = ConfigLogic::create()->getDrinkCf(goal, 1)) drinks->pointToDrink(row->code, kind);
+                if (const DrinkCf* row = ConfigLogic::create()->getDrinkCf(goal, 1))
+                    drinks->pointToDrink(row->code, kind);
             break;
         case 5:
         case 39:
-            if (auto* hire = intoFrame<HireWin>(frame, HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader()))
+            if (auto* hire =
+                    intoFrame<HireWin>(frame, HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader()))
                 hire->setSelect(goal);
             break;
         case 33:
-        case 34:
-            intoFrame<HireWin>(frame, HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader());
-            break;
+        case 34: intoFrame<HireWin>(frame, HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader()); break;
         case 8: {
             engine::RefPtr<TaskWin> keep(this);  // removing the main screen below frees the frame and this
             ScrollLabelCommand::create()->reset();
             Screens::get().clearClubMarkers();
-            auto* decoration = ontoClub<FitmentRootWin>("frm_DecorateMain.ccbi", "DecorateMainLayer",
-                                                        FitmentRootWinLoader::loader());
+            auto* decoration =
+                ontoClub<FitmentRootWin>("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader());
             engine::RefPtr<FitmentRootWin> keepDecoration(decoration);
             if (decoration) decoration->initData();
             removeFromParentAndCleanup(true);
@@ -358,16 +357,15 @@ void TaskWin::doByTaskType() {
             break;
         }
         case 16:
-            if (auto* friends = intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()))
+            if (auto* friends =
+                    intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()))
                 friends->setTask(true);
             break;
         case 17:
         case 20:
         case 23:
         case 26:
-        case 29:
-            intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader());
-            break;
+        case 29: intoFrame<FriendsWin>(frame, "frm_Friends.ccbi", "FriendsLayer", FriendsWinLoader::loader()); break;
         case 27:
             if (auto* store = intoFrame<StoreLayer>(frame, StoreLayer::kLayoutFile, StoreLayer::kClassName,
                                                     StoreLayerLoader::loader()))
@@ -395,13 +393,13 @@ void TaskWin::doByTaskType() {
             break;
         }
         case 42:
-            if (auto* depot = intoFrame<StorageRootWin>(frame, "frm_Depot.ccbi", "DepotLayer",
-                                                        StorageRootWinLoader::loader()))
+            if (auto* depot =
+                    intoFrame<StorageRootWin>(frame, "frm_Depot.ccbi", "DepotLayer", StorageRootWinLoader::loader()))
                 depot->tasktToUseItem(goal);
             break;
         case 43:
-            if (auto* wardrobe = intoFrame<ClothingWin>(frame, "frm_Clothing.ccbi", "ClothingLayer",
-                                                        ClothingWinLoader::loader()))
+            if (auto* wardrobe =
+                    intoFrame<ClothingWin>(frame, "frm_Clothing.ccbi", "ClothingLayer", ClothingWinLoader::loader()))
                 wardrobe->tasktToBuyCloth(goal);
             break;
         case 44: {

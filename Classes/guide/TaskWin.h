@@ -26,7 +26,7 @@ public:
     static constexpr int kRows = 5;
     static constexpr int kQuickArrowTag = 111222333;  // children of "img_RewardBackground"
     static constexpr int kClaimArrowTag = 333222111;
-    static constexpr int kMarkupTag = 123;            // the coloured description beside the plain label
+    static constexpr int kMarkupTag = 123;  // the coloured description beside the plain label
     static constexpr int kKindClaimDaily = 41;
 
     TaskWin();
@@ -66,8 +66,8 @@ public:
     int getTab() const { return m_tab; }
     engine::Array* getTasks() const { return m_tasks.get(); }
     Task* getSelected() const { return m_selected.get(); }
-    engine::ControlButton* getRow(int row) const;          // 1 to 5
-    engine::Sprite* getCompleteMark(int row) const;        // 1 to 5
+    engine::ControlButton* getRow(int row) const;    // 1 to 5
+    engine::Sprite* getCompleteMark(int row) const;  // 1 to 5
     engine::ControlButton* getClaimButton() const { return m_claim.get(); }
     engine::ControlButton* getCashButton() const { return m_cash.get(); }
     engine::ControlButton* getQuickButton() const { return m_quick.get(); }
@@ -87,21 +87,21 @@ private:
     bool m_entered = false;
     engine::RefPtr<engine::Array> m_tasks;
     engine::RefPtr<Task> m_selected;
-    engine::ControlButton* m_current = nullptr;  // one of the bound row buttons
-    engine::RefPtr<engine::ControlButton> m_rows[kRows];          // "btn_Quest_1" .. "btn_Quest_5"
-    engine::RefPtr<engine::Sprite> m_marks[kRows];                // "img_QuestCompleteHint_1" .. "_5"
-    engine::RefPtr<engine::ControlButton> m_claim;                // "btn_CompleteQuest"
-    engine::RefPtr<engine::ControlButton> m_cash;                 // "btn_UseCoinCompleteQuest"
-    engine::RefPtr<engine::ControlButton> m_quick;                // "btn_Qucikto"
-    engine::RefPtr<engine::LabelTTF> m_target;                    // "lab_QuestTarget"
-    engine::RefPtr<engine::LabelTTF> m_information;               // "lab_QuestInformation"
-    engine::RefPtr<engine::LabelTTF> m_rewardCash;                // "lab_QuestRewardCash"
-    engine::RefPtr<engine::LabelTTF> m_rewardExp;                 // "lab_QuestRewardExp"
-    engine::RefPtr<engine::LabelTTF> m_rewardText;                // "lab_OtherRewardInformation"
-    engine::RefPtr<engine::LabelTTF> m_progress;                  // "lab_QuestProgress"
-    engine::RefPtr<engine::Sprite> m_rewardIcon;                  // "img_OtherRewardIcon"
-    engine::RefPtr<engine::Scale9Sprite> m_rewardBack;            // "img_RewardBackground"
-    engine::RefPtr<engine::Sprite> m_selectionBar;                // "img_MenuChooseLong"
+    engine::ControlButton* m_current = nullptr;           // one of the bound row buttons
+    engine::RefPtr<engine::ControlButton> m_rows[kRows];  // "btn_Quest_1" .. "btn_Quest_5"
+    engine::RefPtr<engine::Sprite> m_marks[kRows];        // "img_QuestCompleteHint_1" .. "_5"
+    engine::RefPtr<engine::ControlButton> m_claim;        // "btn_CompleteQuest"
+    engine::RefPtr<engine::ControlButton> m_cash;         // "btn_UseCoinCompleteQuest"
+    engine::RefPtr<engine::ControlButton> m_quick;        // "btn_Qucikto"
+    engine::RefPtr<engine::LabelTTF> m_target;            // "lab_QuestTarget"
+    engine::RefPtr<engine::LabelTTF> m_information;       // "lab_QuestInformation"
+    engine::RefPtr<engine::LabelTTF> m_rewardCash;        // "lab_QuestRewardCash"
+    engine::RefPtr<engine::LabelTTF> m_rewardExp;         // "lab_QuestRewardExp"
+    engine::RefPtr<engine::LabelTTF> m_rewardText;        // "lab_OtherRewardInformation"
+    engine::RefPtr<engine::LabelTTF> m_progress;          // "lab_QuestProgress"
+    engine::RefPtr<engine::Sprite> m_rewardIcon;          // "img_OtherRewardIcon"
+    engine::RefPtr<engine::Scale9Sprite> m_rewardBack;    // "img_RewardBackground"
+    engine::RefPtr<engine::Sprite> m_selectionBar;        // "img_MenuChooseLong"
 };
 
 class TaskWinLoader : public engine::ClassLoader<TaskWinLoader, TaskWin, engine::LayerLoader> {};

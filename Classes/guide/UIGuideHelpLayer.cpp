@@ -45,8 +45,9 @@ void UIGuideHelpLayer::onOkClicked(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-engine::SEL_CCControlHandler UIGuideHelpLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIGuideHelpLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onOkClicked", cccontrol_selector(UIGuideHelpLayer::onOkClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onOkClicked", cccontrol_selector(UIGuideHelpLayer::onOkClicked)}});
 }

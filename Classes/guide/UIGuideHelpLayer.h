@@ -34,4 +34,5 @@ private:
     std::vector<engine::RefPtr<engine::ControlButton>> m_buttons;
 };
 
-class UIGuideHelpLayerLoader : public engine::ClassLoader<UIGuideHelpLayerLoader, UIGuideHelpLayer, engine::LayerLoader> {};
+class UIGuideHelpLayerLoader
+    : public engine::ClassLoader<UIGuideHelpLayerLoader, UIGuideHelpLayer, engine::LayerLoader> {};

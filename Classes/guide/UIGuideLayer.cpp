@@ -40,7 +40,8 @@ bool UIGuideLayer::init() {
     // The button and the hand the pointing moves: made with the overlay, shown at the first target.
     engine::Scale9Sprite* background = engine::Scale9Sprite::create("btn_common.png");
     if (background) background->setOpacity(0);  // the target shows through its button
-    m_button = engine::RefPtr<GuideButton>(GuideButton::create(background ? background : engine::Scale9Sprite::create()));
+    m_button =
+        engine::RefPtr<GuideButton>(GuideButton::create(background ? background : engine::Scale9Sprite::create()));
     if (m_button) {
         m_button->setTouchPriority(kButtonPriority);
         m_button->addTargetWithActionForControlEvents(this, cccontrol_selector(UIGuideLayer::onGuideButtonClicked),

@@ -53,6 +53,6 @@ private:
 
     engine::RefPtr<GuideButton> m_button;  // a child, laid over the target
     engine::RefPtr<engine::Node> m_hand;   // on the running scene while the overlay is on stage
-    engine::LayerColor* m_bands[4] = {};    // children: top, bottom, left, right
+    engine::LayerColor* m_bands[4] = {};   // children: top, bottom, left, right
     bool m_armed = false;
 };

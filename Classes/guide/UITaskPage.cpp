@@ -185,7 +185,8 @@ bool UITaskPage::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
         const auto k = static_cast<std::size_t>(i);
         table.add(kButtons[i], m_buttons[k]).add(kLabels[i], m_labels[k]).add(kMarks[i], m_marks[k]);
     }
-    for (int i = 0; i < 3; ++i) table.add(kRewardSprites[i], m_rewardSprites[i]).add(kRewardLabels[i], m_rewardLabels[i]);
+    for (int i = 0; i < 3; ++i)
+        table.add(kRewardSprites[i], m_rewardSprites[i]).add(kRewardLabels[i], m_rewardLabels[i]);
     table.add("m_labelTitle", m_title)
         .add("m_labelContent", m_content)
         .add("m_countLabel", m_count)

@@ -76,10 +76,10 @@ private:
     std::vector<engine::RefPtr<engine::ControlButton>> m_buttons;
     std::vector<engine::RefPtr<engine::LabelTTF>> m_labels;
     std::vector<engine::RefPtr<engine::Sprite>> m_marks;
-    engine::RefPtr<engine::LabelTTF> m_title;             // "m_labelTitle"
-    engine::RefPtr<engine::Sprite> m_rewardSprites[3];    // "m_spriteRewardA" .. "C"
-    engine::RefPtr<engine::LabelTTF> m_rewardLabels[3];   // "m_labelRewardA" .. "C"
-    engine::RefPtr<engine::LabelTTF> m_count;             // "m_countLabel"
-    engine::RefPtr<engine::ControlButton> m_complete;     // "m_completeBtn"
-    engine::RefPtr<engine::ControlButton> m_gold;         // "m_pCompleteBtnWithGold"
+    engine::RefPtr<engine::LabelTTF> m_title;            // "m_labelTitle"
+    engine::RefPtr<engine::Sprite> m_rewardSprites[3];   // "m_spriteRewardA" .. "C"
+    engine::RefPtr<engine::LabelTTF> m_rewardLabels[3];  // "m_labelRewardA" .. "C"
+    engine::RefPtr<engine::LabelTTF> m_count;            // "m_countLabel"
+    engine::RefPtr<engine::ControlButton> m_complete;    // "m_completeBtn"
+    engine::RefPtr<engine::ControlButton> m_gold;        // "m_pCompleteBtnWithGold"
 };

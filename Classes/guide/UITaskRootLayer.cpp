@@ -42,7 +42,8 @@ UITaskRootLayer::UITaskRootLayer() {
 UITaskRootLayer::~UITaskRootLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     GlobalRegistry::clearEntry(GlobalRegistry::get()->uiTaskRootLayer, this);
-    if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this) logic->setRefreshTask(nullptr);
+    if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this)
+        logic->setRefreshTask(nullptr);
     EngineUtility::removeCacheForPlist("ckbutton");
     EngineUtility::removeCacheForPng("ck_001");
 }
@@ -151,7 +152,8 @@ void UITaskRootLayer::refreshTaskCallback() {
 
 void UITaskRootLayer::setVip() { showFreeRefreshes(m_refresh.get(), m_refreshCount.get(), "(%d次)"); }
 
-engine::SEL_CCControlHandler UITaskRootLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UITaskRootLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onNormalBtnClicked", cccontrol_selector(UITaskRootLayer::onNormalBtnClicked)},

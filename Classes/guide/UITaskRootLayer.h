@@ -75,4 +75,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_refreshCount;  // "m_pRefreshCountLabel"
 };
 
-class UITaskRootLayerLoader : public engine::ClassLoader<UITaskRootLayerLoader, UITaskRootLayer, engine::LayerLoader> {};
+class UITaskRootLayerLoader : public engine::ClassLoader<UITaskRootLayerLoader, UITaskRootLayer, engine::LayerLoader> {
+};

@@ -52,7 +52,9 @@ UITaskSpecialLayer::~UITaskSpecialLayer() {
 
 UITaskSpecialLayer* UITaskSpecialLayer::create() { return engine::createAutoreleased<UITaskSpecialLayer>(); }
 
-engine::Node* UITaskSpecialLayer::hand(int tag) const { return m_background ? m_background->getChildByTag(tag) : nullptr; }
+engine::Node* UITaskSpecialLayer::hand(int tag) const {
+    return m_background ? m_background->getChildByTag(tag) : nullptr;
+}
 
 ColorTTF* UITaskSpecialLayer::getMarkup() const { return markupOver(m_content.get(), kMarkupTag); }
 
@@ -95,8 +97,7 @@ void UITaskSpecialLayer::detailsDone() {
 void UITaskSpecialLayer::setQucikButton() {
     if (const QuickPictures* pictures = quickPicturesOf(kQuickPictures, m_shown ? m_shown->type : 0))
         changeQuickButton(pictures->normal, pictures->highlighted, pictures->highlighted);
-    else
-        hideQuickJump(m_quick.get(), hand(kQuickHandTag));
+    else hideQuickJump(m_quick.get(), hand(kQuickHandTag));
 }
 
 void UITaskSpecialLayer::changeQuickButton(const char* normal, const char* highlighted, const char* disabled) {
@@ -139,14 +140,10 @@ void UITaskSpecialLayer::doByTaskType() {
             break;
         }
         case 16:
-        case 17:
-            openFriendsWindows(OpenUILayerTypeFriends);
-            break;
+        case 17: openFriendsWindows(OpenUILayerTypeFriends); break;
         case 20:
         case 23:
-        case 26:
-            openFriendsWindows(OpenUILayerTypeMyFriends);
-            break;
+        case 26: openFriendsWindows(OpenUILayerTypeMyFriends); break;
         case 27:
             if (menu) menu->onShopBtnClicked(nullptr);
             break;
@@ -166,7 +163,7 @@ void UITaskSpecialLayer::onCompleteBtnClicked(engine::Ref* sender, engine::Contr
 void UITaskSpecialLayer::onQuickBtnClicked(engine::Ref*, engine::ControlEvent) { doByTaskType(); }
 
 engine::SEL_CCControlHandler UITaskSpecialLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                             const char* selectorName) {
+                                                                               const char* selectorName) {
     if (target != this) return nullptr;
     if (auto quick = resolveHandler<engine::SEL_CCControlHandler>(
             selectorName, {{"onQuickBtnClicked", cccontrol_selector(UITaskSpecialLayer::onQuickBtnClicked)}}))

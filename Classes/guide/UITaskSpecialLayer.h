@@ -47,8 +47,8 @@ private:
     engine::Node* hand(int tag) const;
     void addHandsAndMarkup();
 
-    engine::RefPtr<engine::ControlButton> m_quick;   // "m_pQuickBtn"
-    engine::RefPtr<engine::Sprite> m_background;     // "m_pBgSprite"
+    engine::RefPtr<engine::ControlButton> m_quick;  // "m_pQuickBtn"
+    engine::RefPtr<engine::Sprite> m_background;    // "m_pBgSprite"
 };
 
 class UITaskSpecialLayerLoader

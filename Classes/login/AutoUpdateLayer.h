@@ -66,19 +66,19 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_oldVersion;       // "oldversionLabel"
-    engine::RefPtr<engine::LabelTTF> m_newVersion;       // "updateversionLabel"
-    engine::RefPtr<engine::LabelTTF> m_size;             // "sizeLabel"
-    engine::RefPtr<engine::Sprite> m_progressSprite;     // "progressSprite"
+    engine::RefPtr<engine::LabelTTF> m_oldVersion;          // "oldversionLabel"
+    engine::RefPtr<engine::LabelTTF> m_newVersion;          // "updateversionLabel"
+    engine::RefPtr<engine::LabelTTF> m_size;                // "sizeLabel"
+    engine::RefPtr<engine::Sprite> m_progressSprite;        // "progressSprite"
     engine::RefPtr<engine::ControlButton> m_contentButton;  // "updateContentBtn"
     engine::RefPtr<engine::ControlButton> m_gameButton;     // "tipgameBtn"
     engine::RefPtr<engine::ControlButton> m_updateButton;   // "updateversionBtn"
-    engine::RefPtr<engine::LabelTTF> m_downState;        // "downstateLabel"
-    engine::RefPtr<engine::LabelTTF> m_speed;            // "dspeedLabel"
-    engine::RefPtr<engine::Sprite> m_enter;              // "jryxSprite"
+    engine::RefPtr<engine::LabelTTF> m_downState;           // "downstateLabel"
+    engine::RefPtr<engine::LabelTTF> m_speed;               // "dspeedLabel"
+    engine::RefPtr<engine::Sprite> m_enter;                 // "jryxSprite"
     bool m_finished = false;
     MemberBindings m_bindings;
 };
 
-class AutoUpdateLayerLoader
-    : public engine::ClassLoader<AutoUpdateLayerLoader, AutoUpdateLayer, engine::LayerLoader> {};
+class AutoUpdateLayerLoader : public engine::ClassLoader<AutoUpdateLayerLoader, AutoUpdateLayer, engine::LayerLoader> {
+};

@@ -36,7 +36,8 @@ void CellServerItemLayer::setChoise(bool chosen) {
 
 void CellServerItemLayer::on_btn_ServerItem(engine::Ref*, engine::ControlEvent) { setChoise(true); }
 
-engine::SEL_CCControlHandler CellServerItemLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler CellServerItemLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_ServerItem", cccontrol_selector(CellServerItemLayer::on_btn_ServerItem)}});
 }

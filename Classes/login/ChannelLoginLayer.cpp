@@ -26,13 +26,14 @@ ChannelLoginLayer* g_running = nullptr;
 
 ChannelLoginLayer::ChannelLoginLayer() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnInit), LoginNotifications::kServiceInit, nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnLoginFin), LoginNotifications::kServiceLoginFin,
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnSID), LoginNotifications::kServiceLoginSid,
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageOK), LoginNotifications::kCommonmessageOk,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnInit),
+                        LoginNotifications::kServiceInit, nullptr);
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnLoginFin),
+                        LoginNotifications::kServiceLoginFin, nullptr);
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationReturnSID),
+                        LoginNotifications::kServiceLoginSid, nullptr);
+    center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageOK),
+                        LoginNotifications::kCommonmessageOk, nullptr);
     center->addObserver(this, callfuncO_selector(ChannelLoginLayer::notificationMessageCancel),
                         LoginNotifications::kCommonmessageCancal, nullptr);
     center->addObserver(this, callfuncO_selector(ChannelLoginLayer::loginCompleteCallBack),

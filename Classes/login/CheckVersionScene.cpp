@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/ConfigLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -17,16 +16,17 @@
 #include "login/BarMsg.h"
 #include "login/FileUtils.h"
 #include "login/LoadingByScene.h"
+#include "login/LoginNotifications.h"
 #include "login/UIVersionUpdate.h"
 #include "login/ZipUtils.h"
 #include "login/download_manager.h"
 #include "net/FileUtil.h"
 #include "net/JsonDictCodec.h"
 #include "net/LogTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
 
 bool CheckVersionScene::over = false;
 
@@ -127,8 +127,8 @@ bool CheckVersionScene::check(engine::Dictionary* file, const std::string& insta
             FileUtils::pushDownloads(hub->configUrl + version + "/" + pack + version + ".zip");
             m_archives->addObject(engine::String::create(pack + version + ".zip"));
         }
-    m_window = dynamic_cast<UIVersionUpdate*>(
-        Global::openSubUI(UIVersionUpdate::kLayoutFile, UIVersionUpdate::kClassName, UIVersionUpdateLoader::loader(), this));
+    m_window = dynamic_cast<UIVersionUpdate*>(Global::openSubUI(
+        UIVersionUpdate::kLayoutFile, UIVersionUpdate::kClassName, UIVersionUpdateLoader::loader(), this));
     if (m_window) {
         m_window->setNotes(ReplyValues::arrayAt(lastRes, "desc"));
         m_window->setVersions(installed, target);
@@ -212,7 +212,8 @@ void CheckVersionScene::tologin(engine::Ref*) {
         engine::log(engine::LogLevel::Info, "版本保存完成================================");
     }
     for (engine::Ref* object : *m_archives)
-        if (auto* name = dynamic_cast<engine::String*>(object)) std::remove((hub->writablePath + name->getString()).c_str());
+        if (auto* name = dynamic_cast<engine::String*>(object))
+            std::remove((hub->writablePath + name->getString()).c_str());
     engine::log(engine::LogLevel::Info, "删除压缩文件完成================================");
     m_archives = nullptr;
     runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(5.0f),

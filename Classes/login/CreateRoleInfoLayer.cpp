@@ -37,8 +37,8 @@ CreateRoleInfoLayer::CreateRoleInfoLayer() {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(CreateRoleInfoLayer::onCityChosen), FromPicker::kChosenNotification,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(CreateRoleInfoLayer::onCityCancelled),
-                        FromPicker::kCancelNotification, nullptr);
+    center->addObserver(this, callfuncO_selector(CreateRoleInfoLayer::onCityCancelled), FromPicker::kCancelNotification,
+                        nullptr);
 }
 
 CreateRoleInfoLayer::~CreateRoleInfoLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -86,14 +86,14 @@ void CreateRoleInfoLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         const char* text;
         int tag;
     };
-    for (const Field& f : {Field{m_nickName.get(), "呢称", kNicknameLabel}, Field{m_tel.get(), "电话", kPhoneLabel},
-                           Field{m_from.get(), "选择所在地", kRegionLabel},
-                           Field{m_birthday.get(), "1985-1-1", kBirthdayLabel}}) {
+    for (const Field& f :
+         {Field{m_nickName.get(), "呢称", kNicknameLabel}, Field{m_tel.get(), "电话", kPhoneLabel},
+          Field{m_from.get(), "选择所在地", kRegionLabel}, Field{m_birthday.get(), "1985-1-1", kBirthdayLabel}}) {
         if (!f.field || getChildByTag(f.tag)) continue;
         engine::LabelTTF* label = engine::LabelTTF::create(f.text, "Helvetica", 24);
         label->setAnchorPoint(engine::Point(0, 0.5f));
-        label->setPosition(engine::Point(f.field->getPositionX() - f.field->getContentSize().width * 0.4f,
-                                         f.field->getPositionY()));
+        label->setPosition(
+            engine::Point(f.field->getPositionX() - f.field->getContentSize().width * 0.4f, f.field->getPositionY()));
         label->setTag(f.tag);
         addChild(label);
     }
@@ -222,7 +222,8 @@ void CreateRoleInfoLayer::onDone(engine::Ref*, engine::ControlEvent) {
     engine::messageBox("资料填写错误", "系统提示");
 }
 
-engine::SEL_CCControlHandler CreateRoleInfoLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler CreateRoleInfoLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onDone", cccontrol_selector(CreateRoleInfoLayer::onDone)},
                        {"onSelectFrom", cccontrol_selector(CreateRoleInfoLayer::onSelectFrom)},

@@ -86,8 +86,8 @@ void CreateRoleSexLayer::loadingHeadIcon(bool female) {
     for (int j = 0; j < kHeadsPerSex; ++j) {
         std::snprintf(name, sizeof name, "head%d.png", base + j);
         engine::SpriteFrame* frame = frames->spriteFrameByName(name);
-        engine::Scale9Sprite* background = frame ? engine::Scale9Sprite::createWithSpriteFrame(frame)
-                                                 : engine::Scale9Sprite::create();
+        engine::Scale9Sprite* background =
+            frame ? engine::Scale9Sprite::createWithSpriteFrame(frame) : engine::Scale9Sprite::create();
         engine::ControlButton* button = engine::ControlButton::create(background);
         if (!button) continue;
         if (frame) {
@@ -115,8 +115,7 @@ void CreateRoleSexLayer::onSelectIcon(engine::Ref* sender, engine::ControlEvent)
     if (!button || !m_marker) return;
     m_marker->stopActionByTag(kMarkerMoveTag);
     m_marker->setTag(button->getTag() + kMarkerTagOffset);
-    const float duration =
-        EngineUtility::MoveSpeedForStartPoint(m_marker->getPosition(), button->getPosition(), 0.5f);
+    const float duration = EngineUtility::MoveSpeedForStartPoint(m_marker->getPosition(), button->getPosition(), 0.5f);
     engine::Action* move = engine::MoveTo::create(duration, button->getPosition());
     move->setTag(kMarkerMoveTag);
     m_marker->runAction(move);

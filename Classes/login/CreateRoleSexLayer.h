@@ -58,7 +58,7 @@ private:
     engine::RefPtr<engine::Node> m_selectBG;                // "selectBGSprite"
     engine::RefPtr<engine::LabelTTF> m_nameLabel;           // "nameLabel"
     engine::RefPtr<engine::Sprite> m_marker;
-    engine::RefPtr<engine::Sprite> m_nameSprite;            // "nameSprite"
+    engine::RefPtr<engine::Sprite> m_nameSprite;  // "nameSprite"
     int m_sex = 1;
 };
 

@@ -19,9 +19,9 @@
 #include "engine/scene/Director.h"
 #include "login/BarMsg.h"
 #include "login/CheckVersionScene.h"
+#include "login/LoginNotifications.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
 
 engine::Array* FileUtils::downloads = new engine::Array();
 engine::Array* FileUtils::speeds = new engine::Array();
@@ -287,9 +287,10 @@ bool FileUtils::uploadFile() {
     curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, 15L);
     curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_READFUNCTION, +[](char* data, size_t size, size_t count, void* source) {
-        return std::fread(data, size, count, static_cast<std::FILE*>(source));
-    });
+    curl_easy_setopt(
+        curl.get(), CURLOPT_READFUNCTION, +[](char* data, size_t size, size_t count, void* source) {
+            return std::fread(data, size, count, static_cast<std::FILE*>(source));
+        });
     curl_easy_setopt(curl.get(), CURLOPT_READDATA, file.get());
     curl_easy_setopt(curl.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(length));
     return curl_easy_perform(curl.get()) == CURLE_OK;

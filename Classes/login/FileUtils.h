@@ -27,10 +27,10 @@ public:
     static std::string cur_fileName;
     static double startSize;  // length of the local file when its transfer began
     static double totalSize;
-    static double perTime;    // milliseconds of the previous progress call
-    static double oldSize;    // received bytes at the previous progress call
-    static int addTime;       // milliseconds gathered since the last speed value
-    static int addSize;       // bytes gathered since the last speed value
+    static double perTime;  // milliseconds of the previous progress call
+    static double oldSize;  // received bytes at the previous progress call
+    static int addTime;     // milliseconds gathered since the last speed value
+    static int addSize;     // bytes gathered since the last speed value
     static int fiveCount;
     // The scene that hears progress and the end; main thread only. The scene clears it when it goes.
     static CheckVersionScene* checkScene;

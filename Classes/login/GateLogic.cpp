@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "data/ConfigLogic.h"
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -20,18 +19,19 @@
 #include "login/FileInfo.h"
 #include "login/GateInfo.h"
 #include "login/GateNet.h"
+#include "login/GateTran.h"
+#include "login/LoginNotifications.h"
 #include "login/ServerInfo.h"
+#include "login/TakeServersTran.h"
 #include "login/ZipUtils.h"
 #include "net/FileUtil.h"
-#include "login/GateTran.h"
 #include "net/MainThreadEventPump.h"
-#include "login/TakeServersTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "net/WorkerThread.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -116,10 +116,8 @@ void GateLogic::takeGateInfoOver(engine::Dictionary* reply) {
             if (!packs || packs->count() == 0) return goOn();
             return offerPacks(net, packs);
         }
-        case kPackageUpdate:
-            return handOverPackage(net);
-        default:
-            return goOn();
+        case kPackageUpdate: return handOverPackage(net);
+        default: return goOn();
     }
 }
 
@@ -143,10 +141,8 @@ void GateLogic::downloadConfig() {
     config->downAllConfig();
     config->afterDownload([](bool ok) {
         ConfigLogic* loaded = ConfigLogic::create();
-        if (ok)
-            loaded->readAllConfig();
-        else
-            loaded->show_retry_message_box(ConfigLogic::kDefaultRetryText);
+        if (ok) loaded->readAllConfig();
+        else loaded->show_retry_message_box(ConfigLogic::kDefaultRetryText);
     });
 }
 
@@ -219,7 +215,8 @@ void GateLogic::packsSized(std::uint64_t offer, const std::vector<long long>& si
             return showNetworkError();
         }
         total = ReplyValues::sum64(total, sizes[i]);
-        const std::string name = static_cast<engine::String*>(info->packs->objectAtIndex(static_cast<unsigned>(i)))->getString();
+        const std::string name =
+            static_cast<engine::String*>(info->packs->objectAtIndex(static_cast<unsigned>(i)))->getString();
         m_files.push_back({packUrl(assetUrl, name), "", true});
     }
     info->megabytes = std::max(1, clampToInt(total / kBytesPerMegabyte));
@@ -278,7 +275,8 @@ void GateLogic::unpack(const UnpackJob& job) {
             // A pack that arrived whole and does not unpack would be taken as fetched on every later
             // start: it goes, so the next offer downloads it again. Only a cut download stays, to resume.
             if (!path.empty() && pack + ".zip" != job.cutArchive && std::remove(path.c_str()) == 0)
-                engine::log(engine::LogLevel::Warn, "gate: removed resource pack %s; it is fetched again", pack.c_str());
+                engine::log(engine::LogLevel::Warn, "gate: removed resource pack %s; it is fetched again",
+                            pack.c_str());
             // The version stays, so the next gate request offers the packs again.
             onMainThread([] {
                 engine::NotificationCenter::getInstance()->postNotification(kDownloadFailed);
@@ -318,12 +316,9 @@ void GateLogic::takeServersOver(engine::Dictionary* reply) {
 std::string GateLogic::configAddressOf(const std::string& serverUrl) {
     std::string url = serverUrl.substr(0, serverUrl.find_first_of("?#"));
     std::size_t host;
-    if (url.starts_with("http://"))
-        host = 7;
-    else if (url.starts_with("https://"))
-        host = 8;
-    else
-        return {};
+    if (url.starts_with("http://")) host = 7;
+    else if (url.starts_with("https://")) host = 8;
+    else return {};
     if (url.size() <= host) return {};
     const std::size_t slash = url.rfind('/');
     if (slash < host) return url + "/json/";

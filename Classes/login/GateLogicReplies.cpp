@@ -6,7 +6,6 @@
 
 void GateLogic::installReplies() {
     GateTran::onReply([](engine::Dictionary* reply, const GateTran&) { GateLogic::create()->takeGateInfoOver(reply); });
-    TakeServersTran::onReply([](engine::Dictionary* reply, const TakeServersTran&) {
-        GateLogic::create()->takeServersOver(reply);
-    });
+    TakeServersTran::onReply(
+        [](engine::Dictionary* reply, const TakeServersTran&) { GateLogic::create()->takeServersOver(reply); });
 }

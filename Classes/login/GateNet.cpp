@@ -1,8 +1,8 @@
 // Reading a gate reply.
 #include "login/GateNet.h"
 
-#include "net/ReplyValues.h"
 #include "engine/core/Dictionary.h"
+#include "net/ReplyValues.h"
 
 GateNet* GateNet::create(const engine::Dictionary* reply) {
     auto* net = new GateNet();

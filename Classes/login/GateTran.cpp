@@ -4,4 +4,3 @@
 #include "net/RequestSession.h"
 
 std::string GateTran::url() const { return RequestSession::current().gateUrl + kEndpoint; }
-

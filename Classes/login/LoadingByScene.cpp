@@ -26,9 +26,9 @@ constexpr float kSheetInterval = 0.1f;
 
 const char* listKey(int mode) {
     switch (mode) {
-    case LoadingByScene::kLogin: return "Login";
-    case LoadingByScene::kClub: return "GameScene";
-    default: return "PartyScene";
+        case LoadingByScene::kLogin: return "Login";
+        case LoadingByScene::kClub: return "GameScene";
+        default: return "PartyScene";
     }
 }
 
@@ -43,17 +43,16 @@ engine::Array* sheetsFor(int mode) {
     }
     auto* listed = dynamic_cast<engine::Array*>(lists->objectForKey(listKey(mode)));
     if (!listed) {
-        engine::log(engine::LogLevel::Error, "%s has no list \"%s\": no sheets are loaded", LoadingByScene::kResourceList,
-                    listKey(mode));
+        engine::log(engine::LogLevel::Error, "%s has no list \"%s\": no sheets are loaded",
+                    LoadingByScene::kResourceList, listKey(mode));
         return sheets;
     }
     for (unsigned int i = 0; i < listed->count(); ++i) {
         auto* name = dynamic_cast<engine::String*>(listed->objectAtIndex(i));
-        if (name && !name->getString().empty())
-            sheets->addObject(name);
+        if (name && !name->getString().empty()) sheets->addObject(name);
         else
-            engine::log(engine::LogLevel::Error, "%s: entry %u of \"%s\" is not a file name", LoadingByScene::kResourceList,
-                        i, listKey(mode));
+            engine::log(engine::LogLevel::Error, "%s: entry %u of \"%s\" is not a file name",
+                        LoadingByScene::kResourceList, i, listKey(mode));
     }
     return sheets;
 }
@@ -140,14 +139,15 @@ void LoadingByScene::loadingResource(float) {
 
 engine::Scene* LoadingByScene::loginScene() const {
     switch (Global::instance()->channelId) {
-    case 2: return DreskLoginLyaer::scene();
-    case 1: return LoginCCBLayer::scene();
-    case 3:
-    case 7: return SDKPalvoLoginLayer::scene();
-    case 5: return VantiroLoginLayer::scene();
-    default: break;
+        case 2: return DreskLoginLyaer::scene();
+        case 1: return LoginCCBLayer::scene();
+        case 3:
+        case 7: return SDKPalvoLoginLayer::scene();
+        case 5: return VantiroLoginLayer::scene();
+        default: break;
     }
-    engine::Node* root = Global::openSubUI("frm_LoginMain.ccbi", "LoginMainLayer", LoginMainWinLoader::loader(), nullptr);
+    engine::Node* root =
+        Global::openSubUI("frm_LoginMain.ccbi", "LoginMainLayer", LoginMainWinLoader::loader(), nullptr);
     auto* login = dynamic_cast<LoginMainWin*>(root);
     if (!login) return nullptr;
     // Also makes the window the manager's delegate.
@@ -160,10 +160,10 @@ engine::Scene* LoadingByScene::loginScene() const {
 void LoadingByScene::transitionToScene() {
     engine::Scene* next = nullptr;
     switch (m_mode) {
-    case kParty: next = PartySceneLayer::getPartyScene(m_address, m_port, m_partyId); break;
-    case kGuideParty: next = LocalPartyScene::scene(); break;
-    case kClub: next = GameScene::playNewGame(); break;
-    default: next = loginScene(); break;
+        case kParty: next = PartySceneLayer::getPartyScene(m_address, m_port, m_partyId); break;
+        case kGuideParty: next = LocalPartyScene::scene(); break;
+        case kClub: next = GameScene::playNewGame(); break;
+        default: next = loginScene(); break;
     }
     if (!next) next = LoginCCBLayer::scene();
 

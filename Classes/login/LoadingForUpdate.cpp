@@ -14,22 +14,24 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "login/GateLogic.h"
+#include "login/LoginNotifications.h"
 #include "login/download_manager.h"
 #include "net/JsonDictCodec.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 LoadingForUpdate::LoadingForUpdate() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::updateDownloadInfo), LoginNotifications::kDownloadFileUdpate,
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::updateDownloadInfo),
+                        LoginNotifications::kDownloadFileUdpate, nullptr);
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::loadingOver), LoginNotifications::kDownloadFileOver,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::loadingOver), LoginNotifications::kDownloadFileOver, nullptr);
-    center->addObserver(this, callfuncO_selector(LoadingForUpdate::unzip), LoginNotifications::kDownloadFileUnzip, nullptr);
+    center->addObserver(this, callfuncO_selector(LoadingForUpdate::unzip), LoginNotifications::kDownloadFileUnzip,
+                        nullptr);
     center->addObserver(this, callfuncO_selector(LoadingForUpdate::downloadFailed), GateLogic::kDownloadFailed,
                         nullptr);
-    engine::Director::getInstance()->getScheduler()->scheduleSelector(
-        schedule_selector(LoadingForUpdate::updateTest), this, 1.0f, false);
+    engine::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(LoadingForUpdate::updateTest),
+                                                                      this, 1.0f, false);
 }
 
 LoadingForUpdate::~LoadingForUpdate() {
@@ -90,9 +92,9 @@ void LoadingForUpdate::setUpdateInfo() {
     for (unsigned int i = 0; lines && i < lines->count(); ++i) {
         auto* line = dynamic_cast<engine::String*>(lines->objectAtIndex(i));
         if (!line) continue;
-        engine::LabelTTF* label = engine::LabelTTF::create(line->getString(), "Helvetica", 16 * Global::wScale,
-                                                           engine::Size(view.width - 2 * margin, 0),
-                                                           engine::TextHAlignment::Left);
+        engine::LabelTTF* label =
+            engine::LabelTTF::create(line->getString(), "Helvetica", 16 * Global::wScale,
+                                     engine::Size(view.width - 2 * margin, 0), engine::TextHAlignment::Left);
         label->setColor(engine::Color3B(0, 255, 255));
         label->setAnchorPoint(engine::Point(0, 1));
         label->setTag(static_cast<int>(i));

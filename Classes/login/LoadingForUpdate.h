@@ -64,18 +64,18 @@ public:
     engine::ScrollView* getNotesArea() const { return m_notes.get(); }
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_version;       // "lab_VersionInfo_ver"
-    engine::RefPtr<engine::LabelTTF> m_size;          // "lab_VersionInfo_size"
-    engine::RefPtr<engine::LabelTTF> m_time;          // "lab_VersionInfo_time"
-    engine::RefPtr<engine::ControlButton> m_update;   // "btn_Update"
-    engine::RefPtr<engine::LabelTTF> m_percent;       // "lab_ProgressPercent"
-    engine::RefPtr<engine::LabelTTF> m_speed;         // "lab_UpdateSpeed"
-    engine::RefPtr<engine::LabelTTF> m_timeLeft;      // "lab_TimeLeft"
-    engine::RefPtr<engine::LabelTTF> m_complete;      // "lab_UpdateComplete", the timelines' own
-    engine::RefPtr<engine::Sprite> m_barPicture;      // "img_UpdateProgressbar"
+    engine::RefPtr<engine::LabelTTF> m_version;      // "lab_VersionInfo_ver"
+    engine::RefPtr<engine::LabelTTF> m_size;         // "lab_VersionInfo_size"
+    engine::RefPtr<engine::LabelTTF> m_time;         // "lab_VersionInfo_time"
+    engine::RefPtr<engine::ControlButton> m_update;  // "btn_Update"
+    engine::RefPtr<engine::LabelTTF> m_percent;      // "lab_ProgressPercent"
+    engine::RefPtr<engine::LabelTTF> m_speed;        // "lab_UpdateSpeed"
+    engine::RefPtr<engine::LabelTTF> m_timeLeft;     // "lab_TimeLeft"
+    engine::RefPtr<engine::LabelTTF> m_complete;     // "lab_UpdateComplete", the timelines' own
+    engine::RefPtr<engine::Sprite> m_barPicture;     // "img_UpdateProgressbar"
     engine::RefPtr<engine::ProgressTimer> m_bar;
-    engine::RefPtr<engine::Layer> m_textLayer;        // "lay_Text"
-    engine::RefPtr<engine::ScrollView> m_notes;       // "scr_UpdateArea"
+    engine::RefPtr<engine::Layer> m_textLayer;   // "lay_Text"
+    engine::RefPtr<engine::ScrollView> m_notes;  // "scr_UpdateArea"
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     GateInfo* m_gateInfo = nullptr;  // the login window's, not owned
     engine::RefPtr<FileInfo> m_record;

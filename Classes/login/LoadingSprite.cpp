@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Animate.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/SpriteFrame.h"

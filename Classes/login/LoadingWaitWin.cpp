@@ -12,4 +12,3 @@ void LoadingWaitWin::setLabText(const std::string& text) {
 bool LoadingWaitWin::onAssignCCBMemberVariable(engine::Ref*, const char* memberName, engine::Node* node) {
     return BIND_MEMBERS(m_bindings, memberName, node);
 }
-

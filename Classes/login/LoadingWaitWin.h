@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/scene/LabelTTF.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/LabelTTF.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "data/ConfigLogic.h"
-#include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "login/LoginNotifications.h"
 
@@ -53,4 +53,3 @@ void LoadingWin::onExit() {
     // The manager lives on with the layout's root; it must not call a window that left.
     setAnimationManager(nullptr);
 }
-

@@ -21,16 +21,18 @@
 #include "login/LoginAccountRegisterLayer.h"
 #include "login/LoginCreateRoleWin.h"
 #include "login/LoginLayout.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginWndManager.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 bool LoginAccountInputLayer::bReg = false;
 
 LoginAccountInputLayer::LoginAccountInputLayer() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
-    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginError), LoginNotifications::kLoginError,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountInputLayer::onLoginOk),
+                        LoginNotifications::kPlayerlogicLoginOk, nullptr);
 }
 
 LoginAccountInputLayer::~LoginAccountInputLayer() {
@@ -90,10 +92,8 @@ void LoginAccountInputLayer::completedAnimationSequenceNamed(const char* name) {
     if (timeline == "Default Timeline") {
         if (!m_accountBox) m_accountBox = LoginLayout::olderBoxOver(m_nameInput.get(), false, this, this);
         if (!m_passwordBox) m_passwordBox = LoginLayout::olderBoxOver(m_passwordInput.get(), true, this, this);
-        if (!m_pendingAccount.empty())
-            quickreg(m_pendingAccount, m_pendingPassword, true);
-        else
-            quickreg(SaveUserInfo::loadUser(), SaveUserInfo::loadPassword(), true);
+        if (!m_pendingAccount.empty()) quickreg(m_pendingAccount, m_pendingPassword, true);
+        else quickreg(SaveUserInfo::loadUser(), SaveUserInfo::loadPassword(), true);
         return;
     }
     if (timeline == "Quit Timeline" && getTag() == kToRegister) openRegistration();

@@ -15,15 +15,16 @@
 #include "engine/ui/ControlButton.h"
 #include "login/LoginAccountInputLayer.h"
 #include "login/LoginLayout.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginWndManager.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 LoginAccountRegisterLayer::LoginAccountRegisterLayer() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
-    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginError),
+                        LoginNotifications::kLoginError, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginAccountRegisterLayer::onLoginOk),
+                        LoginNotifications::kPlayerlogicLoginOk, nullptr);
 }
 
 LoginAccountRegisterLayer::~LoginAccountRegisterLayer() {

@@ -34,8 +34,8 @@ bool LoginCCBLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginError), LoginNotifications::kLoginError, nullptr);
-    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginCompleteCallBack), LoginNotifications::kStcLoginLoginComplete,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(LoginCCBLayer::loginCompleteCallBack),
+                        LoginNotifications::kStcLoginLoginComplete, nullptr);
     SoundEffects::create()->loadResoure();
     AudioSingle::share()->stopMusic();
     return true;

@@ -114,8 +114,8 @@ void LoginCreateRoleWin::initRoleView(Gender sex) {
         const LoginChooseRoleCell* previous = cellAt(m_cells->count() - 1);
         m_cells->addObject(cell);
         m_headLayer->addChild(cell);
-        cell->setPosition(x, previous ? previous->getPositionY() - static_cast<float>(m_spacing)
-                                      : static_cast<float>(m_centreY));
+        cell->setPosition(
+            x, previous ? previous->getPositionY() - static_cast<float>(m_spacing) : static_cast<float>(m_centreY));
         set_Cell_Scale_Depth(cell, kHeadCount);
     }
 }

@@ -82,9 +82,9 @@ private:
     int m_spacing = 0;
     int m_index = 0;
     int m_centreY = 0, m_lowerY = 0, m_upperY = 0;
-    engine::RefPtr<engine::Node> m_headLayer;    // "lay_HeadPicChoose"
-    engine::RefPtr<engine::Sprite> m_manBack;    // "img_ManBack"
-    engine::RefPtr<engine::Sprite> m_womanBack;  // "img_WomanBack"
+    engine::RefPtr<engine::Node> m_headLayer;      // "lay_HeadPicChoose"
+    engine::RefPtr<engine::Sprite> m_manBack;      // "img_ManBack"
+    engine::RefPtr<engine::Sprite> m_womanBack;    // "img_WomanBack"
     engine::RefPtr<engine::LabelTTF> m_nameLabel;  // "lab_NameInput"
 };
 

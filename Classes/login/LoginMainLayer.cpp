@@ -17,12 +17,12 @@
 #include "login/LoadingForUpdate.h"
 #include "login/LoginAccountInputLayer.h"
 #include "login/LoginLayout.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginRegisterWin.h"
 #include "login/LoginServerChooseLayer.h"
 #include "login/LoginWndManager.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 LoginMainLayer::LoginMainLayer() {
     LoginWndManager::InitRoot(this);
@@ -38,9 +38,12 @@ LoginMainLayer* LoginMainLayer::create() { return engine::createAutoreleased<Log
 
 void LoginMainLayer::observe() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginError), LoginNotifications::kLoginError, nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk, nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainLayer::openServerListView), LoginNotifications::kLoginTakeServers, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginError), LoginNotifications::kLoginError,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::onLoginOk), LoginNotifications::kPlayerlogicLoginOk,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainLayer::openServerListView),
+                        LoginNotifications::kLoginTakeServers, nullptr);
 }
 
 void LoginMainLayer::clear() {

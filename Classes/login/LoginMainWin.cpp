@@ -15,6 +15,7 @@
 #include "login/DreskLoginLyaer.h"
 #include "login/LoadingForUpdate.h"
 #include "login/LoginLayout.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginRegisterWin.h"
 #include "login/LoginSelectServersWin.h"
 #include "login/LoginWin.h"
@@ -22,7 +23,6 @@
 #include "login/VantiroLoginLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -36,11 +36,12 @@ LoginMainWin::LoginMainWin() {
     audio->stopBackgroundMusic();
     audio->playBackgroundMusic("bg_Main.mp3", true);
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(LoginMainWin::gotoLoginMainCallBack), LoginNotifications::kCtcLoginGotoLoginmain,
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainWin::loginCompleteCallBack), LoginNotifications::kStcLoginLoginComplete,
-                        nullptr);
-    center->addObserver(this, callfuncO_selector(LoginMainWin::selectServersCallBack), LoginNotifications::kLoginTakeServers, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainWin::gotoLoginMainCallBack),
+                        LoginNotifications::kCtcLoginGotoLoginmain, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainWin::loginCompleteCallBack),
+                        LoginNotifications::kStcLoginLoginComplete, nullptr);
+    center->addObserver(this, callfuncO_selector(LoginMainWin::selectServersCallBack),
+                        LoginNotifications::kLoginTakeServers, nullptr);
 }
 
 LoginMainWin::~LoginMainWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -60,9 +61,8 @@ void LoginMainWin::playTimeline(const char* name) {
 void LoginMainWin::setGateInfo(GateInfo* info) {
     m_gateInfo = info;
     if (info && info->packs && info->packs->count() > 0) {
-        LoadingForUpdate* panel =
-            LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(LoadingForUpdate::kLayoutFile,
-                                                                       LoadingForUpdate::kClassName, this);
+        LoadingForUpdate* panel = LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(
+            LoadingForUpdate::kLayoutFile, LoadingForUpdate::kClassName, this);
         if (panel) panel->initUpdateInfo(info);
     }
     if (m_serverName) m_serverName->setString(Global::instance()->serverName);
@@ -159,7 +159,7 @@ void LoginMainWin::completedAnimationSequenceNamed(const char* name) {
             break;
         case kRegister:
             LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
-                                                                         LoginRegisterWin::kClassName);
+                                                                        LoginRegisterWin::kClassName);
             break;
         case kSwitchAccount: gotoLogin(); break;
         case kChooseServer:

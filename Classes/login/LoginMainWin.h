@@ -65,10 +65,10 @@ private:
     int m_pending = kNone;
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     engine::RefPtr<engine::Array> m_servers;
-    engine::RefPtr<engine::LabelTTF> m_serverName;  // "lab_ServerName"
-    engine::RefPtr<engine::LabelTTF> m_account;     // "lab_CurrectAccount"
-    engine::RefPtr<engine::LabelTTF> m_version;     // "lab_Version", the layout's own text
-    engine::RefPtr<engine::ControlButton> m_logout; // "btn_Logout"
+    engine::RefPtr<engine::LabelTTF> m_serverName;     // "lab_ServerName"
+    engine::RefPtr<engine::LabelTTF> m_account;        // "lab_CurrectAccount"
+    engine::RefPtr<engine::LabelTTF> m_version;        // "lab_Version", the layout's own text
+    engine::RefPtr<engine::ControlButton> m_logout;    // "btn_Logout"
     engine::RefPtr<engine::ControlButton> m_register;  // "btn_Register"
     engine::RefPtr<GateInfo> m_gateInfo;
 };

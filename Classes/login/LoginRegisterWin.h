@@ -12,9 +12,9 @@
 
 // Built from "frm_LoginAccountRegister.ccbi" (layout class "LoginAccountRegisterLayer").
 class LoginRegisterWin : public TemplateWin,
-                 public engine::AnimationManagerDelegate,
-                 public engine::EditBoxDelegate,
-                 public NamedEditBoxes {
+                         public engine::AnimationManagerDelegate,
+                         public engine::EditBoxDelegate,
+                         public NamedEditBoxes {
 public:
     static constexpr const char* kLayoutFile = "frm_LoginAccountRegister.ccbi";
     static constexpr const char* kClassName = "LoginAccountRegisterLayer";

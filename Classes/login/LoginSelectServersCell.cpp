@@ -1,7 +1,9 @@
 // One game server of the server choice grid, with its selection highlight.
 #include "login/LoginSelectServersCell.h"
 
-LoginSelectServersCell* LoginSelectServersCell::create() { return engine::createAutoreleased<LoginSelectServersCell>(); }
+LoginSelectServersCell* LoginSelectServersCell::create() {
+    return engine::createAutoreleased<LoginSelectServersCell>();
+}
 
 void LoginSelectServersCell::setServerInfo(ServerInfo* info) {
     m_info = info;

@@ -7,11 +7,11 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "login/LoginNotifications.h"
 #include "login/LoginSelectServersCell.h"
 #include "login/ServerInfo.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "login/LoginNotifications.h"
 
 LoginSelectServersWin* LoginSelectServersWin::create() { return engine::createAutoreleased<LoginSelectServersWin>(); }
 
@@ -49,9 +49,9 @@ void LoginSelectServersWin::initSelectServersInfo(engine::Array* servers) {
     for (unsigned int i = 0; servers && i < servers->count(); ++i) {
         auto* info = dynamic_cast<ServerInfo*>(servers->objectAtIndex(i));
         if (!info) continue;
-        auto* cell = dynamic_cast<LoginSelectServersCell*>(Global::openSubUI(
-            LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName,
-            LoginSelectServersCellLoader::loader(), nullptr));
+        auto* cell = dynamic_cast<LoginSelectServersCell*>(
+            Global::openSubUI(LoginSelectServersCell::kLayoutFile, LoginSelectServersCell::kClassName,
+                              LoginSelectServersCellLoader::loader(), nullptr));
         if (!cell) continue;
         cell->setServerInfo(info);
         cell->setSelected(info->id == rememberedId);
@@ -132,9 +132,8 @@ engine::SEL_CCControlHandler LoginSelectServersWin::onResolveCCBCCControlSelecto
                        {"on_btn_ServerItem", cccontrol_selector(LoginSelectServersWin::on_btn_ServerItem)}});
 }
 
-bool LoginSelectServersWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                      engine::Node* node) {
+bool LoginSelectServersWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("scr_ServerItemArea", m_area).add("btn_ServerItem", m_current),
-                        memberName, node);
+    return BIND_MEMBERS(MemberBindings().add("scr_ServerItemArea", m_area).add("btn_ServerItem", m_current), memberName,
+                        node);
 }

@@ -1,7 +1,6 @@
 // The older server chooser: the game servers as a grid of cells, three to a row; OK makes one the server.
 #include "login/LoginServerChooseLayer.h"
 
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/LabelTTF.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "login/CellServerItemLayer.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -83,9 +83,9 @@ void LoginServerChooseLayer::setServers(engine::Array* servers) {
     m_area->setContentOffset(engine::Point(0, -(content - view.height)));
     const int remembered = SaveUserInfo::loadServerID();
     for (int i = 0; i < n; ++i) {
-        auto* cell = dynamic_cast<CellServerItemLayer*>(Global::openSubUI(
-            CellServerItemLayer::kLayoutFile, CellServerItemLayer::kClassName, CellServerItemLayerLoader::loader(),
-            m_area->getContainer()));
+        auto* cell = dynamic_cast<CellServerItemLayer*>(
+            Global::openSubUI(CellServerItemLayer::kLayoutFile, CellServerItemLayer::kClassName,
+                              CellServerItemLayerLoader::loader(), m_area->getContainer()));
         if (!cell) continue;
         cell->setAnchorPoint(engine::Point(0, 0));
         cell->setPosition(engine::Point((i % kColumns) * columnWidth, content - (i / kColumns + 1) * rowHeight));

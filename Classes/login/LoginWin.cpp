@@ -83,9 +83,11 @@ void LoginWin::completedAnimationSequenceNamed(const char* name) {
     switch (m_pending) {
         case kToRegister:
             LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
-                                                                         LoginRegisterWin::kClassName);
+                                                                        LoginRegisterWin::kClassName);
             break;
-        case kBack: engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain); break;
+        case kBack:
+            engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain);
+            break;
         case kLoginSent: PlayerLogic::create()->load(GlobalPlayers::get()->ownUserId); break;
         default: break;
     }
@@ -93,10 +95,10 @@ void LoginWin::completedAnimationSequenceNamed(const char* name) {
 }
 
 engine::SEL_CCControlHandler LoginWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_OK", cccontrol_selector(LoginWin::on_btn_OK)},
-                                                         {"on_btn_Register", cccontrol_selector(LoginWin::on_btn_Register)},
-                                                         {"on_btn_Back", cccontrol_selector(LoginWin::on_btn_Back)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_OK", cccontrol_selector(LoginWin::on_btn_OK)},
+                       {"on_btn_Register", cccontrol_selector(LoginWin::on_btn_Register)},
+                       {"on_btn_Back", cccontrol_selector(LoginWin::on_btn_Back)}});
 }
 
 bool LoginWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -29,8 +29,7 @@ void LoginWndManager::PopLayer() {
     engine::RefPtr<engine::Node> top(dropTop());
     top->removeFromParentAndCleanup(true);
     // A window put off the stage by a push comes back; one still running needs no second entry.
-    if (!wndArray.empty() && !wndArray.back()->isRunning() && wndArray.back()->getParent())
-        wndArray.back()->onEnter();
+    if (!wndArray.empty() && !wndArray.back()->isRunning() && wndArray.back()->getParent()) wndArray.back()->onEnter();
 }
 
 void LoginWndManager::EraseBackLayer() {

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "data/ConfigLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -22,14 +21,15 @@
 #include "login/GateLogic.h"
 #include "login/LoadOnLayer.h"
 #include "login/LoadingByScene.h"
+#include "login/LoginNotifications.h"
 #include "net/FileUtil.h"
 #include "net/JsonDictCodec.h"
 #include "net/LogTran.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ bool NewCheckVersionScene::init() {
     setKeypadEnabled(true);
     // The update window and its game draw from this sheet.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(AutoUpdateLayer::kSheet);
-    m_loading = dynamic_cast<LoadOnLayer*>(
-        Global::openSubUI(kLoadingLayout, kLoadingClass, LoadOnLayerLoader::loader(), this));
+    m_loading =
+        dynamic_cast<LoadOnLayer*>(Global::openSubUI(kLoadingLayout, kLoadingClass, LoadOnLayerLoader::loader(), this));
     if (m_loading) m_loading->setLoadText("开始连接网关服务器");
     return true;
 }
@@ -123,8 +123,7 @@ void NewCheckVersionScene::onEnter() {
     engine::Layer::onEnter();
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(NewCheckVersionScene::on_retry_confirm_ok), kRetryOk, nullptr);
-    center->addObserver(this, callfuncO_selector(NewCheckVersionScene::on_retry_confirm_cancel), kRetryCancel,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(NewCheckVersionScene::on_retry_confirm_cancel), kRetryCancel, nullptr);
     center->addObserver(this, callfuncO_selector(NewCheckVersionScene::begin_download_res), kUpdateStart, nullptr);
     // Asked for here rather than at construction, so a scene made and dropped unseen starts no job.
     begin_job();
@@ -158,9 +157,8 @@ void NewCheckVersionScene::begin_job() {
 
 void NewCheckVersionScene::check_version() {
     const Global* hub = Global::instance();
-    if (!m_downloads.start_download_remote_file_asynchronous(kVersionJob, hub->versionCheckUrl,
-                                                             hub->writablePath + kVersionFile, kVersionTries,
-                                                             kVersionPauseSeconds))
+    if (!m_downloads.start_download_remote_file_asynchronous(
+            kVersionJob, hub->versionCheckUrl, hub->writablePath + kVersionFile, kVersionTries, kVersionPauseSeconds))
         show_retry_message_box("");
 }
 
@@ -175,31 +173,18 @@ void NewCheckVersionScene::ProcessEventObject(SimpleEventObject* event) {
             if (!recordOf(event, result)) return;
             if (result.id == kPacksJob) on_download_files_finished(result.success != 0);
             return;
-        case unzip_manager::kEventUnzipOver:
-            on_unzip_complete(event->get_int_value() == 1);
-            return;
-        case kEventNetworkFailed:
-            on_network_failed(event->get_int_value());
-            return;
-        case download_manager::kEventProgress:
-            on_download_progress_info(event);
-            return;
-        case download_manager::kEventFileStart:
-            on_start_download_new_file(event);
-            return;
+        case unzip_manager::kEventUnzipOver: on_unzip_complete(event->get_int_value() == 1); return;
+        case kEventNetworkFailed: on_network_failed(event->get_int_value()); return;
+        case download_manager::kEventProgress: on_download_progress_info(event); return;
+        case download_manager::kEventFileStart: on_start_download_new_file(event); return;
         case download_manager::kEventRemoteFileOver:
             m_downloads.progress_over();
             if (!recordOf(event, result)) return;
-            if (result.id == kVersionJob)
-                on_version_file_download_finished(result.success != 0);
-            else if (result.id == kConfigJob)
-                on_config_file_download_finished(result.success != 0);
+            if (result.id == kVersionJob) on_version_file_download_finished(result.success != 0);
+            else if (result.id == kConfigJob) on_config_file_download_finished(result.success != 0);
             return;
-        case kEventRetrying:
-            on_retry_text(event);
-            return;
-        default:
-            return;
+        case kEventRetrying: on_retry_text(event); return;
+        default: return;
     }
 }
 
@@ -233,20 +218,17 @@ void NewCheckVersionScene::on_version_file_download_finished(bool ok) {
 
     engine::Array* resources = ReplyValues::arrayAt(file.get(), "res");
     if (!resources) return show_retry_message_box("版本文件中没有资源版本信息,请检查网络后重新进入游戏");
-    if (resources->count() == 0)
-        return show_retry_message_box("版本文件中资源版本信息为空,请检查网络后重新进入游戏");
+    if (resources->count() == 0) return show_retry_message_box("版本文件中资源版本信息为空,请检查网络后重新进入游戏");
 
     engine::Array* codes = ReplyValues::arrayAt(file.get(), "code");
     if (!codes) return show_retry_message_box("版本文件中没有程序版本资源信息,请检查网络后重新进入游戏");
-    if (codes->count() == 0)
-        return show_retry_message_box("版本文件中程序版本资源信息为空,请检查网络后重新进入游戏");
+    if (codes->count() == 0) return show_retry_message_box("版本文件中程序版本资源信息为空,请检查网络后重新进入游戏");
     m_codeVersion =
         ReplyValues::integer(dynamic_cast<engine::Dictionary*>(codes->objectAtIndex(codes->count() - 1)), "version");
 
     engine::Array* servers = ReplyValues::arrayAt(file.get(), "server_address");
     if (!servers) return show_retry_message_box("版本文件中没有服务器地址信息,请检查网络后重新进入游戏");
-    if (servers->count() == 0)
-        return show_retry_message_box("版本文件中服务器地址信息为空,请检查网络后重新进入游戏");
+    if (servers->count() == 0) return show_retry_message_box("版本文件中服务器地址信息为空,请检查网络后重新进入游戏");
 
     auto* first = dynamic_cast<engine::Dictionary*>(servers->objectAtIndex(0));
     Global* hub = Global::instance();
@@ -454,10 +436,8 @@ void NewCheckVersionScene::on_unzip_complete(bool ok) {
 
 void NewCheckVersionScene::on_config_file_download_finished(bool ok) {
     if (!ok) return show_retry_message_box("");
-    if (m_window)
-        m_window->setDownloadState("资源配置更新完成,请点击进入游戏");
-    else if (m_loading)
-        m_loading->setLoadText("资源配置更新完成,马上进入游戏");
+    if (m_window) m_window->setDownloadState("资源配置更新完成,请点击进入游戏");
+    else if (m_loading) m_loading->setLoadText("资源配置更新完成,马上进入游戏");
     update_config_file();
 }
 

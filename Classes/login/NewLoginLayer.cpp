@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "data/LoginTran.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
 #include "engine/actions/Actions.h"
@@ -17,24 +18,26 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "login/CreateRoleSexLayer.h"
-#include "data/LoginTran.h"
+#include "login/LoginNotifications.h"
 #include "net/Transaction.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/sound/SoundEffects.h"
-#include "login/LoginNotifications.h"
 
 namespace {
 
-constexpr const char* kSheets[] = {
-    "wineicon.plist",  "sceneui.plist",  "PersonHeadImage.plist", "xvgk2_2.plist",       "xvgk3_2.plist",
-    "xvgk4_2.plist",   "xvgk5_2.plist",  "xvgk4.plist",           "xvgk5.plist",         "nx5x.plist",
-    "nx4x.plist",      "nx3x.plist",     "nx2x.plist",            "nx1x.plist",          "nx5s.plist",
-    "nx4s.plist",      "nx3s.plist",     "nx2s.plist",            "nx1s.plist",          "js.plist",
-    "PersonClothing.plist", "jiupuicon.plist", "wujianicon.plist", "11.plist", "14.plist",
-    "15.plist",        "bt.plist",       "zhuangxiu.plist",       "loading.plist"};
+constexpr const char* kSheets[] = {"wineicon.plist",  "sceneui.plist",    "PersonHeadImage.plist",
+                                   "xvgk2_2.plist",   "xvgk3_2.plist",    "xvgk4_2.plist",
+                                   "xvgk5_2.plist",   "xvgk4.plist",      "xvgk5.plist",
+                                   "nx5x.plist",      "nx4x.plist",       "nx3x.plist",
+                                   "nx2x.plist",      "nx1x.plist",       "nx5s.plist",
+                                   "nx4s.plist",      "nx3s.plist",       "nx2s.plist",
+                                   "nx1s.plist",      "js.plist",         "PersonClothing.plist",
+                                   "jiupuicon.plist", "wujianicon.plist", "11.plist",
+                                   "14.plist",        "15.plist",         "bt.plist",
+                                   "zhuangxiu.plist", "loading.plist"};
 
 // One mask per character of the text.
 std::string masked(std::string_view text) {
@@ -79,7 +82,8 @@ bool NewLoginLayer::init() {
     m_agreement = false;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(NewLoginLayer::notSetInfo), LoginNotifications::kNotSetInfo, nullptr);
-    center->addObserver(this, callfuncO_selector(NewLoginLayer::loginComplete), LoginNotifications::kStcLoginLoginComplete, nullptr);
+    center->addObserver(this, callfuncO_selector(NewLoginLayer::loginComplete),
+                        LoginNotifications::kStcLoginLoginComplete, nullptr);
     // On the main thread, where the frame cache lives.
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kSheets) frames->addSpriteFramesWithFile(sheet);
@@ -254,12 +258,12 @@ void NewLoginLayer::toLogin(engine::Ref*, engine::ControlEvent) {
     enable(m_toRegisterButton.get(), true);
     const engine::Size size = engine::Director::getInstance()->getWinSize();
     engine::RefPtr<NewLoginLayer> self(this);
-    runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.5f, engine::Point(size.width, 0)), engine::CallFunc::create([this, size] {
-            loginMode();
-            setPosition(engine::Point(-size.width, 0));
-        }),
-        engine::MoveTo::create(0.5f, engine::Point(0, 0))));
+    runAction(engine::Sequence::create(engine::MoveTo::create(0.5f, engine::Point(size.width, 0)),
+                                       engine::CallFunc::create([this, size] {
+                                           loginMode();
+                                           setPosition(engine::Point(-size.width, 0));
+                                       }),
+                                       engine::MoveTo::create(0.5f, engine::Point(0, 0))));
 }
 
 void NewLoginLayer::toRegister(engine::Ref*, engine::ControlEvent) {

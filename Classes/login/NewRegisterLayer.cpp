@@ -19,11 +19,11 @@
 
 NewRegisterLayer::NewRegisterLayer() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), LoginNotifications::kDengluRegisterOnekeyFin,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished),
+                        LoginNotifications::kDengluRegisterOnekeyFin, nullptr);
     // The one-tap reply posts its account under this name; nothing posts the one above.
-    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished), LoginNotifications::kStcLoginOnekeyComplete,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(NewRegisterLayer::oneKeyFinished),
+                        LoginNotifications::kStcLoginOnekeyComplete, nullptr);
 }
 
 NewRegisterLayer::~NewRegisterLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -18,8 +18,10 @@ ProgressBarScene::ProgressBarScene() : m_bar(ProgressBar::create()) {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(ProgressBarScene::run), LoginNotifications::kTesttest, nullptr);
     center->addObserver(this, callfuncO_selector(ProgressBarScene::tologin), LoginNotifications::kTologin, nullptr);
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::pushFile), LoginNotifications::kAddDownloadFile, nullptr);
-    center->addObserver(this, callfuncO_selector(ProgressBarScene::start), SharedNotifications::kStartProgress, nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::pushFile), LoginNotifications::kAddDownloadFile,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(ProgressBarScene::start), SharedNotifications::kStartProgress,
+                        nullptr);
 }
 
 ProgressBarScene::~ProgressBarScene() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

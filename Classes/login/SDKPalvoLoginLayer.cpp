@@ -1,9 +1,9 @@
 // The Palvo channel platform's login scene (channels 3 and 7).
 #include "login/SDKPalvoLoginLayer.h"
 
-#include "net/ReplyValues.h"
 #include "engine/scene/Scene.h"
 #include "login/ServiceSDK.h"
+#include "net/ReplyValues.h"
 
 SDKPalvoLoginLayer* SDKPalvoLoginLayer::create() { return engine::createAutoreleased<SDKPalvoLoginLayer>(); }
 

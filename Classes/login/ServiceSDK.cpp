@@ -3,10 +3,10 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "login/LoginNotifications.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
-#include "login/LoginNotifications.h"
 #include "social/SocialNotifications.h"
 
 namespace {

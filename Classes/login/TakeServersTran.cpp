@@ -4,4 +4,3 @@
 #include "net/RequestSession.h"
 
 std::string TakeServersTran::url() const { return RequestSession::current().gateUrl + kEndpoint; }
-

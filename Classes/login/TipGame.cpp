@@ -85,8 +85,8 @@ bool TipGame::init() {
     m_board->addChild(m_timeBar);
 
     m_board->runAction(engine::Sequence::createWithTwoActions(
-        engine::EaseElasticOut::create(
-            engine::MoveTo::create(2, engine::Point(window.width / 2, window.height * 0.6f)), 0.3f),
+        engine::EaseElasticOut::create(engine::MoveTo::create(2, engine::Point(window.width / 2, window.height * 0.6f)),
+                                       0.3f),
         engine::CallFunc::create([this] { loadGameUI(); })));
 
     engine::ControlButton* closeButton = frameButton("zdgx_022.png");
@@ -231,12 +231,13 @@ bool TipGame::loadLevel() {
     auto* listed = file ? dynamic_cast<engine::Array*>(file->objectForKey(key)) : nullptr;
     engine::RefPtr<engine::Array> candidates(engine::Array::create());
     for (unsigned int i = 0; listed && i < listed->count(); ++i)
-        if (dynamic_cast<engine::Dictionary*>(listed->objectAtIndex(i))) candidates->addObject(listed->objectAtIndex(i));
+        if (dynamic_cast<engine::Dictionary*>(listed->objectAtIndex(i)))
+            candidates->addObject(listed->objectAtIndex(i));
     while (static_cast<int>(m_blocks->count()) < kDifferences && candidates->count() >= 4) {
         const auto pick = static_cast<unsigned int>(engine::Random::nextIndex(candidates->count()));
         auto* candidate = static_cast<engine::Dictionary*>(candidates->objectAtIndex(pick));
-        const engine::Point point = EngineUtility::objectToPoint(
-            dynamic_cast<engine::Dictionary*>(candidate->objectForKey("p")));
+        const engine::Point point =
+            EngineUtility::objectToPoint(dynamic_cast<engine::Dictionary*>(candidate->objectForKey("p")));
         const engine::Point place(scaled(point.x), fontScaled(kPictureHeight) - scaled(point.y));
         engine::Sprite* difference = engine::Sprite::create(candidate->valueForKey("n")->getString());
         if (!difference) difference = engine::Sprite::create();
@@ -331,8 +332,8 @@ void TipGame::gameWin() {
     win->runAction(engine::EaseBackInOut::create(engine::ScaleTo::create(2, 1)));
     m_timeBar->runAction(engine::ProgressTo::create(2, 100));
     for (engine::ProgressTimer* cover : {m_leftCover, m_rightCover})
-        cover->runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(3),
-                                                                engine::ProgressTo::create(1, 100)));
+        cover->runAction(
+            engine::Sequence::createWithTwoActions(engine::DelayTime::create(3), engine::ProgressTo::create(1, 100)));
     runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(4),
                                                      engine::CallFunc::create([this] { nextLevel(); })));
 }

@@ -40,8 +40,8 @@ void UIVersionUpdate::onEnter() {
     if (m_updateLabel) m_updateLabel->setVisible(false);
     if (m_scrollView && m_scrollView->getContainer()) m_noteContainer = m_scrollView->getContainer();
     if (m_progressSprite && m_progressParent && !m_progressBar) {
-        engine::Sprite* picture = engine::Sprite::createWithTexture(m_progressSprite->getTexture(),
-                                                                    m_progressSprite->getTextureRect());
+        engine::Sprite* picture =
+            engine::Sprite::createWithTexture(m_progressSprite->getTexture(), m_progressSprite->getTextureRect());
         if (!picture) picture = engine::Sprite::create();
         m_progressBar = engine::ProgressTimer::create(picture);
         if (m_progressBar) {
@@ -156,9 +156,9 @@ void UIVersionUpdate::createText(engine::Array* notes) {
         auto* note = dynamic_cast<engine::String*>(object);
         if (!note) continue;
         const float height = h * static_cast<float>(linesOf(note->getString(), font, w));
-        engine::LabelTTF* line =
-            engine::LabelTTF::create(note->getString(), font.name, font.size, engine::Size(static_cast<float>(w), height),
-                                     engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+        engine::LabelTTF* line = engine::LabelTTF::create(note->getString(), font.name, font.size,
+                                                          engine::Size(static_cast<float>(w), height),
+                                                          engine::TextHAlignment::Left, engine::TextVAlignment::Top);
         line->setAnchorPoint(engine::Point(0, 1));
         line->setPosition(engine::Point(0, content - above));
         m_noteContainer->addChild(line);

@@ -90,4 +90,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_updateLabel;
 };
 
-class UIVersionUpdateLoader : public engine::ClassLoader<UIVersionUpdateLoader, UIVersionUpdate, engine::LayerLoader> {};
+class UIVersionUpdateLoader : public engine::ClassLoader<UIVersionUpdateLoader, UIVersionUpdate, engine::LayerLoader> {
+};

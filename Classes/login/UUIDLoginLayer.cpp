@@ -68,7 +68,8 @@ bool UUIDLoginLayer::init() {
 }
 
 void UUIDLoginLayer::deviceIdReturn(const std::string& deviceId) {
-    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kGetUuid, engine::String::create(deviceId));
+    engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kGetUuid,
+                                                                engine::String::create(deviceId));
 }
 
 void UUIDLoginLayer::onLogin(engine::Ref* object) {

@@ -15,7 +15,8 @@
 
 VantiroLoginLayer::VantiroLoginLayer() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(VantiroLoginLayer::notificationReturnRegisterFin), LoginNotifications::kServiceRegisterFin, nullptr);
+        this, callfuncO_selector(VantiroLoginLayer::notificationReturnRegisterFin),
+        LoginNotifications::kServiceRegisterFin, nullptr);
 }
 
 VantiroLoginLayer* VantiroLoginLayer::create() { return engine::createAutoreleased<VantiroLoginLayer>(); }

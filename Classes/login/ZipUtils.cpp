@@ -185,8 +185,9 @@ bool listEntries(unzFile zip, const std::string& zipPath, const DirectoryEnd& di
             return false;
         }
         if (!ZipUtils::isSafeEntryName(name)) {
-            engine::log(engine::LogLevel::Warn, "ZipUtils::unzip refused an entry name outside the folder, zip: %s, index: %d",
-                        zipPath.c_str(), static_cast<int>(index));
+            engine::log(engine::LogLevel::Warn,
+                        "ZipUtils::unzip refused an entry name outside the folder, zip: %s, index: %d", zipPath.c_str(),
+                        static_cast<int>(index));
             return false;
         }
         Entry entry;
@@ -210,8 +211,8 @@ bool listEntries(unzFile zip, const std::string& zipPath, const DirectoryEnd& di
     const bool agrees = found == dir.declared ||
                         (!dir.zip64 && found > 0xFFFF && (dir.declared == 0xFFFF || found % 0x10000 == dir.declared));
     if (!agrees) {
-        refuse(zipPath, "its directory declares %llu entries but holds %llu", static_cast<unsigned long long>(dir.declared),
-               static_cast<unsigned long long>(found));
+        refuse(zipPath, "its directory declares %llu entries but holds %llu",
+               static_cast<unsigned long long>(dir.declared), static_cast<unsigned long long>(found));
         return false;
     }
     return true;
@@ -230,7 +231,8 @@ bool planEntries(const std::vector<Entry>& entries, const std::string& zipPath, 
             return false;
         }
         if (entry.folder) folders.insert(entry.name);
-        for (std::size_t slash = entry.name.find('/'); slash != std::string::npos; slash = entry.name.find('/', slash + 1))
+        for (std::size_t slash = entry.name.find('/'); slash != std::string::npos;
+             slash = entry.name.find('/', slash + 1))
             folders.insert(entry.name.substr(0, slash));
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -364,8 +366,8 @@ bool copyEntry(std::FILE* archive, std::uint64_t dataAt, const Entry& entry, con
 
 // Unpacks every file to be written under staging. minizip finds and checks each entry's local header;
 // the data is read through archive.
-bool stageEntries(unzFile zip, std::FILE* archive, const std::vector<Entry>& entries, const std::vector<std::size_t>& files,
-                  const fs::path& staging, const std::string& zipPath) {
+bool stageEntries(unzFile zip, std::FILE* archive, const std::vector<Entry>& entries,
+                  const std::vector<std::size_t>& files, const fs::path& staging, const std::string& zipPath) {
     CopyBuffers buffers;
     for (std::size_t index : files) {
         const Entry& entry = entries[index];

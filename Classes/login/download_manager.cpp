@@ -13,18 +13,18 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "login/FileInfo.h"
+#include "login/LoginNotifications.h"
 #include "net/FileUtil.h"
 #include "net/SimpleAsyncEventPump.h"
 #include "net/SimpleEventObject.h"
 #include "net/WorkerThread.h"
 #include "shell/hub/Global.h"
-#include "login/LoginNotifications.h"
 
 namespace {
 
@@ -87,9 +87,7 @@ void postFileInfo(int done, int total, int speed) {
     });
 }
 
-int clampToInt(double value) {
-    return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
-}
+int clampToInt(double value) { return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0)); }
 
 int progress_callback(void* user, curl_off_t to_receive, curl_off_t received, curl_off_t, curl_off_t) {
     auto* context = static_cast<progress_context*>(user);
@@ -101,8 +99,8 @@ int progress_callback(void* user, curl_off_t to_receive, curl_off_t received, cu
     const double got = static_cast<double>(received);
     const int speed = clampToInt(static_cast<double>(clampToInt(got - context->old_size)) / elapsed);
     context->old_size = got;
-    postFileInfo(clampToInt(context->start_size + got), clampToInt(context->start_size + static_cast<double>(to_receive)),
-                 speed);
+    postFileInfo(clampToInt(context->start_size + got),
+                 clampToInt(context->start_size + static_cast<double>(to_receive)), speed);
     if (context->job->owner.progress) context->job->owner.progress({now, got, static_cast<double>(to_receive)});
     return 0;  // never aborts the transfer
 }
@@ -266,8 +264,8 @@ download_job_owner download_manager::pump_owner(SimpleAsyncEventPump* pump, int 
         const std::size_t length = std::min(name.size(), ST_START_DOWNLOAD_INFO::kNameBytes);
         std::memcpy(record.file_name, name.data(), length);
         record.file_name[length] = '\0';
-        pump->PushEvent(kEventFileStart, &record, static_cast<int>(offsetof(ST_START_DOWNLOAD_INFO, file_name) + length + 1),
-                        0, 0);
+        pump->PushEvent(kEventFileStart, &record,
+                        static_cast<int>(offsetof(ST_START_DOWNLOAD_INFO, file_name) + length + 1), 0, 0);
     };
     owner.progress = [pump](const ST_DOWNLOAD_PROGRESS_INFO& progress) {
         pump->PushEvent(kEventProgress, &progress, sizeof progress, 0, 0);
@@ -303,10 +301,8 @@ bool download_manager::download_one_file(const file_info& file, const ST_DOWNLOA
         if (local > 0) {
             const long long remote = get_remote_file_size(file.url);
             if (remote == local) return true;  // already fetched
-            if (local < remote)
-                offset = local;
-            else
-                std::remove(path.c_str());  // longer than the server's, or unknown: start again
+            if (local < remote) offset = local;
+            else std::remove(path.c_str());  // longer than the server's, or unknown: start again
         }
         FileHandle out(std::fopen(path.c_str(), offset > 0 ? "ab" : "wb"));
         if (!out) {
@@ -336,11 +332,13 @@ bool download_manager::start_download_remote_file_asynchronous(int id, const std
                                                                const std::string& local_path, int tries,
                                                                int pause_seconds) {
     if (m_in_progress) {
-        engine::log(engine::LogLevel::Warn, "download_manager::start_download_remote_file_asynchronous already in progress");
+        engine::log(engine::LogLevel::Warn,
+                    "download_manager::start_download_remote_file_asynchronous already in progress");
         return false;
     }
     if (!m_pump) {
-        engine::log(engine::LogLevel::Error, "download_manager::start_download_remote_file_asynchronous without a pump");
+        engine::log(engine::LogLevel::Error,
+                    "download_manager::start_download_remote_file_asynchronous without a pump");
         return false;
     }
     engine::initCurl();
@@ -412,14 +410,10 @@ void download_manager::auto_format_eta_string(int seconds, std::string& out) {
 void download_manager::auto_format_byte_size_string(double bytes, std::string& out) {
     const long long n = static_cast<long long>(std::clamp(bytes, -9.0e18, 9.0e18));
     constexpr long long kb = 1024, mb = kb * 1024, gb = mb * 1024;
-    if (n > gb)
-        out = std::to_string(n / gb) + "gb";
-    else if (n > mb)
-        out = std::to_string(n / mb) + "mb";
-    else if (n > kb)
-        out = std::to_string(n / kb) + "kb";
-    else
-        out = std::to_string(n) + "b";
+    if (n > gb) out = std::to_string(n / gb) + "gb";
+    else if (n > mb) out = std::to_string(n / mb) + "mb";
+    else if (n > kb) out = std::to_string(n / kb) + "kb";
+    else out = std::to_string(n) + "b";
 }
 
 // Job records ----------------------------------------------------------------------------------------

@@ -14,8 +14,8 @@ class SimpleEventObject;
 
 // Result of a job as a pump event carries it: the single-file job's type 6, a pack job's type 1.
 struct ST_DOWNLOAD_RESULT_INFO {
-    std::int32_t id;            // the caller's id
-    std::uint8_t success;       // 1 or 0
+    std::int32_t id;       // the caller's id
+    std::uint8_t success;  // 1 or 0
     std::uint8_t padding[3];
     std::int32_t failed_tries;  // meaningful when success is 0
 };
@@ -31,9 +31,9 @@ struct ST_DOWNLOAD_PROGRESS_INFO {
 // A pack file starts (pump event type 5).
 struct ST_START_DOWNLOAD_INFO {
     static constexpr std::size_t kNameBytes = 255;
-    double resume_offset;              // bytes already on disk
-    double start_time;                 // milliseconds
-    char file_name[kNameBytes + 1];    // zero-terminated, cut to 255 bytes
+    double resume_offset;            // bytes already on disk
+    double start_time;               // milliseconds
+    char file_name[kNameBytes + 1];  // zero-terminated, cut to 255 bytes
 
     // Reads an event's data: a name longer than 255 bytes, or one the data does not terminate, is cut
     // to what fits. False when the data is too short to hold the two numbers.

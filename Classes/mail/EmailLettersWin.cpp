@@ -43,7 +43,6 @@ bool EmailLettersWin::init() {
     return true;
 }
 
-
 engine::SEL_CCControlHandler EmailLettersWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_OnStepDelete", cccontrol_selector(EmailLettersWin::onAllIgnoreBtnClicked)}});
@@ -82,6 +81,8 @@ void EmailLettersWin::createCell() {
     OlderMailRows::letters(m_list.rows, m_list.scroll.get());
 }
 
-void EmailLettersWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(0); }
+void EmailLettersWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) {
+    SocialLogic::create()->delRequests(0);
+}
 
 void EmailLettersWin::deleteAllEmailSuccessCallback(engine::Ref*) { m_list.clearDeleted(); }

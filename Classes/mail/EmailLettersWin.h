@@ -43,4 +43,5 @@ private:
     engine::RefPtr<engine::Layer> m_content;
 };
 
-class EmailLettersWinLoader : public engine::ClassLoader<EmailLettersWinLoader, EmailLettersWin, engine::LayerLoader> {};
+class EmailLettersWinLoader : public engine::ClassLoader<EmailLettersWinLoader, EmailLettersWin, engine::LayerLoader> {
+};

@@ -29,4 +29,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_ignore;
 };
 
-class EmailMsgCellWinLoader : public engine::ClassLoader<EmailMsgCellWinLoader, EmailMsgCellWin, engine::LayerLoader> {};
+class EmailMsgCellWinLoader : public engine::ClassLoader<EmailMsgCellWinLoader, EmailMsgCellWin, engine::LayerLoader> {
+};

@@ -33,8 +33,6 @@ void EmailMsgContentWin::initInfo(const engine::Dictionary* message, const Neigh
         text->setString(ReplyValues::text(message, "msg"));
     auto* head = dynamic_cast<engine::Sprite*>(shown->getChildByTag(kHeadTag));
     if (!head) return;
-    if (own)
-        GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
-    else if (person)
-        GlobalDrawing::setHead(head, person->icon, head->getScale());
+    if (own) GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+    else if (person) GlobalDrawing::setHead(head, person->icon, head->getScale());
 }

@@ -22,4 +22,5 @@ private:
     engine::Node* bubble(MailRows& shown, engine::Dictionary* message) override;
 };
 
-class EmailMsgTextWinLoader : public engine::ClassLoader<EmailMsgTextWinLoader, EmailMsgTextWin, engine::LayerLoader> {};
+class EmailMsgTextWinLoader : public engine::ClassLoader<EmailMsgTextWinLoader, EmailMsgTextWin, engine::LayerLoader> {
+};

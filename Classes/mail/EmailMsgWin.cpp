@@ -14,7 +14,9 @@ EmailMsgWin::EmailMsgWin() {
                                                            MailNotifications::kOpenMsgNeighbor, nullptr);
 }
 
-EmailMsgWin::~EmailMsgWin() { engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor); }
+EmailMsgWin::~EmailMsgWin() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor);
+}
 
 EmailMsgWin* EmailMsgWin::create() { return engine::createAutoreleased<EmailMsgWin>(); }
 

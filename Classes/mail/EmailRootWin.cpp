@@ -40,7 +40,6 @@ void EmailRootWin::onExit() {
     engine::Layer::onExit();
 }
 
-
 engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Mail", cccontrol_selector(EmailRootWin::on_btn_Mail)},
@@ -50,8 +49,9 @@ engine::SEL_CCControlHandler EmailRootWin::onResolveCCBCCControlSelector(engine:
 
 bool EmailRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("btn_Mail", m_mail).add("btn_Message", m_message).add("btn_System", m_system),
-                        memberName, node);
+    return BIND_MEMBERS(
+        MemberBindings().add("btn_Mail", m_mail).add("btn_Message", m_message).add("btn_System", m_system), memberName,
+        node);
 }
 
 void EmailRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -1,7 +1,8 @@
 // One row of the older mailboxes' system mail: a system mail with an attachment.
 #include "mail/EmailSystemCellWin.h"
 
-EmailSystemCellWin::EmailSystemCellWin() : SystemMailRow({"on_btn_Operation", "lab_LettleIndex", "lab_SenderMessage", "img_HeadPic"}) {}
+EmailSystemCellWin::EmailSystemCellWin()
+    : SystemMailRow({"on_btn_Operation", "lab_LettleIndex", "lab_SenderMessage", "img_HeadPic"}) {}
 
 EmailSystemCellWin* EmailSystemCellWin::create() { return engine::createAutoreleased<EmailSystemCellWin>(); }
 

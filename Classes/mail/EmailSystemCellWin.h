@@ -24,4 +24,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_ignore;
 };
 
-class EmailSystemCellWinLoader : public engine::ClassLoader<EmailSystemCellWinLoader, EmailSystemCellWin, engine::LayerLoader> {};
+class EmailSystemCellWinLoader
+    : public engine::ClassLoader<EmailSystemCellWinLoader, EmailSystemCellWin, engine::LayerLoader> {};

@@ -16,4 +16,5 @@ public:
     void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event) { answerMail(sender, event); }
 };
 
-class EmailSystemTextCellWinLoader : public engine::ClassLoader<EmailSystemTextCellWinLoader, EmailSystemTextCellWin, engine::LayerLoader> {};
+class EmailSystemTextCellWinLoader
+    : public engine::ClassLoader<EmailSystemTextCellWinLoader, EmailSystemTextCellWin, engine::LayerLoader> {};

@@ -11,8 +11,10 @@
 
 EmailSystemWin::EmailSystemWin() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(EmailSystemWin::createCellCallback), MailNotifications::kOpenSystemMsg, nullptr);
-    center->addObserver(this, callfuncO_selector(EmailSystemWin::delCellCallback), MailNotifications::kDeleteAllEmailSuccess, nullptr);
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::createCellCallback), MailNotifications::kOpenSystemMsg,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(EmailSystemWin::delCellCallback),
+                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
 }
 
 EmailSystemWin::~EmailSystemWin() {
@@ -33,7 +35,6 @@ bool EmailSystemWin::init() {
     return true;
 }
 
-
 engine::SEL_CCControlHandler EmailSystemWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_OnStepDelete", cccontrol_selector(EmailSystemWin::onAllIgnoreBtnClicked)}});
@@ -52,7 +53,9 @@ void EmailSystemWin::onEnter() {
             node->setPositionY(node->getPositionY() - GlobalDrawing::adapterPixelWithY(50));
 }
 
-void EmailSystemWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) { SocialLogic::create()->delRequests(1); }
+void EmailSystemWin::onAllIgnoreBtnClicked(engine::Ref*, engine::ControlEvent) {
+    SocialLogic::create()->delRequests(1);
+}
 
 void EmailSystemWin::createCellCallback(engine::Ref* mails) {
     OlderMailRows::systemMail(m_mailRows, m_scroll.get(), dynamic_cast<engine::Array*>(mails));

@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", MailNotifications::kOpenMsgNeighbor, MailNotifications::kOpenSystemMsg,
-                                 MailNotifications::kDeleteAllEmailSuccess};
+const char* const kObserved[] = {"EMAIL_LETTERS_ACCEPT", MailNotifications::kOpenMsgNeighbor,
+                                 MailNotifications::kOpenSystemMsg, MailNotifications::kDeleteAllEmailSuccess};
 
 }  // namespace
 
@@ -41,10 +41,12 @@ void EmailWin::onEnter() {
     m_observing = true;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "EMAIL_LETTERS_ACCEPT", [this](engine::Ref*) { createNode(); });
-    center->addObserver(this, callfuncO_selector(EmailWin::createMessage), MailNotifications::kOpenMsgNeighbor, nullptr);
-    center->addObserver(this, callfuncO_selector(EmailWin::createBlacklist), MailNotifications::kOpenSystemMsg, nullptr);
-    center->addObserver(this, callfuncO_selector(EmailWin::deleteAllEmailSuccessCallback), MailNotifications::kDeleteAllEmailSuccess,
+    center->addObserver(this, callfuncO_selector(EmailWin::createMessage), MailNotifications::kOpenMsgNeighbor,
                         nullptr);
+    center->addObserver(this, callfuncO_selector(EmailWin::createBlacklist), MailNotifications::kOpenSystemMsg,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(EmailWin::deleteAllEmailSuccessCallback),
+                        MailNotifications::kDeleteAllEmailSuccess, nullptr);
 }
 
 void EmailWin::onExit() {
@@ -86,14 +88,9 @@ void EmailWin::createNode() {
             PlayerLogic::create()->setEmail_letters_accept(this);
             createLetters();
             break;
-        case 1:
-            SocialLogic::create()->getBoradNei();
-            break;
-        case 2:
-            SocialLogic::create()->loadSystemMsgs();
-            break;
-        default:
-            break;
+        case 1: SocialLogic::create()->getBoradNei(); break;
+        case 2: SocialLogic::create()->loadSystemMsgs(); break;
+        default: break;
     }
 }
 
@@ -137,7 +134,9 @@ void EmailWin::createMessage(engine::Ref* object) {
     createMsgCell(dynamic_cast<engine::Array*>(object));
 }
 
-void EmailWin::createMsgCell(engine::Array* friends) { layOut(OlderMailRows::friends(m_mailRows, m_scroll.get(), friends)); }
+void EmailWin::createMsgCell(engine::Array* friends) {
+    layOut(OlderMailRows::friends(m_mailRows, m_scroll.get(), friends));
+}
 
 void EmailWin::createBlacklist(engine::Ref* object) {
     auto* mails = dynamic_cast<engine::Array*>(object);
@@ -145,7 +144,9 @@ void EmailWin::createBlacklist(engine::Ref* object) {
     createSystemCell(mails);
 }
 
-void EmailWin::createSystemCell(engine::Array* mails) { layOut(OlderMailRows::systemMail(m_mailRows, m_scroll.get(), mails)); }
+void EmailWin::createSystemCell(engine::Array* mails) {
+    layOut(OlderMailRows::systemMail(m_mailRows, m_scroll.get(), mails));
+}
 
 void EmailWin::deleteAllEmailSuccessCallback(engine::Ref*) {
     removeNode();

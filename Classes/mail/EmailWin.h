@@ -7,9 +7,9 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/Email_letters_accept.h"
+#include "mail/MailRows.h"
 #include "mail/SystemMailList.h"
 #include "shell/hub/TemplateWin.h"
-#include "mail/MailRows.h"
 
 namespace engine {
 class Array;

@@ -1,9 +1,9 @@
 // The action button of a letter row: which answer it offers and the pictures of each answer.
 #include "mail/LetterButtonState.h"
 
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "net/ReplyValues.h"
 #include "social/NeighborRequest.h"
 
 int LetterButtonState::itemKindOf(const NeighborRequest& letter) {
@@ -15,8 +15,7 @@ int LetterButtonState::itemKindOf(const NeighborRequest& letter) {
 
 int LetterButtonState::of(int letterType, int itemKind, int giftReturn, int previous) {
     switch (letterType) {
-        case 0:
-            return itemKind == kNoItem ? kAgree : previous;
+        case 0: return itemKind == kNoItem ? kAgree : previous;
         case 1:
             if (itemKind == 0) return giftReturn == 0 ? kReceive : kSendBack;
             if (itemKind == 1) {
@@ -24,12 +23,9 @@ int LetterButtonState::of(int letterType, int itemKind, int giftReturn, int prev
                 if (giftReturn == 1) return kSendBack;
             }
             return previous;
-        case 2:
-            return itemKind == 0 || itemKind == 1 ? kGive : previous;
-        case 3:
-            return itemKind == kNoItem ? kReceive : previous;
-        default:
-            return previous;
+        case 2: return itemKind == 0 || itemKind == 1 ? kGive : previous;
+        case 3: return itemKind == kNoItem ? kReceive : previous;
+        default: return previous;
     }
 }
 

@@ -15,14 +15,15 @@ int MailRows::show(engine::ScrollView* view, engine::Array* items, int rowsPerVi
     if (limit >= 0) count = std::min(count, limit);
     m_layout = MailListLayout::of(view, count, rowsPerView);
     m_layout.applyTo(view);
-    m_rows.show(view, count, m_layout.rowHeight, [this](int i) { return m_layout.placeOf(i); },
-                [this, fill = std::move(fill)](int i) -> engine::Node* {
-                    // The list may have shrunk since it was shown.
-                    if (static_cast<unsigned>(i) >= m_items->count()) return nullptr;
-                    engine::Node* row = fill(*this, i, m_items->objectAtIndex(static_cast<unsigned>(i)));
-                    if (row) row->setPosition(m_layout.placeOf(i));
-                    return row;
-                });
+    m_rows.show(
+        view, count, m_layout.rowHeight, [this](int i) { return m_layout.placeOf(i); },
+        [this, fill = std::move(fill)](int i) -> engine::Node* {
+            // The list may have shrunk since it was shown.
+            if (static_cast<unsigned>(i) >= m_items->count()) return nullptr;
+            engine::Node* row = fill(*this, i, m_items->objectAtIndex(static_cast<unsigned>(i)));
+            if (row) row->setPosition(m_layout.placeOf(i));
+            return row;
+        });
     return count;
 }
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "club/ClubStage.h"
 #include "data/SecWorkConfig.h"
@@ -201,8 +201,8 @@ void SecPanelWin::countdown(float) {
 
 void SecPanelWin::chooseWork(int index) {
     if (m_ready != 1) return;
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(kConfirmTexts[index], kDoWorkOk, "", engine::String::create(std::to_string(index))));
+    Global::showMessageBox(CommonMessage::createWithMessage(kConfirmTexts[index], kDoWorkOk, "",
+                                                            engine::String::create(std::to_string(index))));
 }
 
 void SecPanelWin::on_btn_WorkSweep(engine::Ref*, engine::ControlEvent) { chooseWork(0); }
@@ -253,7 +253,6 @@ void SecPanelWin::finishAtOnce(engine::Ref*) {
 }
 
 void SecPanelWin::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
-
 
 engine::SEL_CCControlHandler SecPanelWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;

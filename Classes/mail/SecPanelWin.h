@@ -27,7 +27,7 @@ public:
     static constexpr const char* kLayoutFile = "frm_Secertary.ccbi";
     static constexpr const char* kClassName = "SecertaryLayer";
     static constexpr int kWorks = 4;
-    static constexpr int kMarkTag = 100;      // + the work's number: its "working" mark
+    static constexpr int kMarkTag = 100;  // + the work's number: its "working" mark
     static constexpr int kTimeLeftTag = 41;
     static constexpr int kLevelTag = 42;
     static constexpr int kExpTag = 46;
@@ -85,13 +85,13 @@ private:
     void showMark(int work, bool visible);
     void setLabel(int tag, const std::string& text);
 
-    engine::RefPtr<engine::Sprite> m_container;  // "Container"
+    engine::RefPtr<engine::Sprite> m_container;   // "Container"
     engine::RefPtr<engine::Sprite> m_expPicture;  // "img_Exp", replaced by the bar
     engine::RefPtr<engine::ProgressTimer> m_bar;
     engine::RefPtr<engine::Sprite> m_headPicture;  // "img_HeadPic"
     engine::RefPtr<engine::ControlButton> m_quickComplete;
     engine::RefPtr<engine::ControlButton> m_works[kWorks];  // sweep, event, depot, market
-    int m_ready = 1;  // 0 while a start waits for its reply
+    int m_ready = 1;                                        // 0 while a start waits for its reply
 };
 
 class SecPanelWinLoader : public engine::ClassLoader<SecPanelWinLoader, SecPanelWin, engine::LayerLoader> {};

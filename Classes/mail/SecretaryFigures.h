@@ -16,8 +16,8 @@ class Secretary;
 
 // Where a panel shows each figure, by its labels' tags.
 struct SecretaryLabelTags {
-    int now[3];   // the level's luxury, add and flow bonus
-    int next[3];  // the same of the next level; empty at the highest level
+    int now[3];      // the level's luxury, add and flow bonus
+    int next[3];     // the same of the next level; empty at the highest level
     int profile[3];  // name, age and height from "secInfo.plist"
     int coins;       // the first work's coins; the next works follow by step
     int time;        // the first work's time

@@ -174,10 +174,8 @@ void SecretaryLogic::finishWorkAtOnceBackCall(const engine::Dictionary* reply) {
     const engine::Dictionary* p = ReplyValues::dictAt(reply, "p");
     if (!ReplyValues::succeeded(reply)) {
         const int ret = ReplyValues::integer(reply, "ret");
-        if (ret == kBusyCode)
-            GlobalWindows::showMsgBox(kBusyText);
-        else
-            failed("finishSecWorkAtOnce", ret, true);
+        if (ret == kBusyCode) GlobalWindows::showMsgBox(kBusyText);
+        else failed("finishSecWorkAtOnce", ret, true);
         return;
     }
     if (!p) {

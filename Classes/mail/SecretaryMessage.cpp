@@ -91,7 +91,8 @@ void SecretaryMessage::setIndex(int index, const std::string& text) {
         engine::log(engine::LogLevel::Warn, "Error::SecretaryMessage::setIndex%d", index);
         return;
     }
-    const auto* entry = dynamic_cast<const engine::Dictionary*>(m_hints->objectAtIndex(static_cast<std::size_t>(index)));
+    const auto* entry =
+        dynamic_cast<const engine::Dictionary*>(m_hints->objectAtIndex(static_cast<std::size_t>(index)));
     const std::string& hint = ReplyValues::text(entry, "text");
     const int type = ReplyValues::integer(entry, "type");
     if (engine::Node* node = flashNodeOf(ReplyValues::integer(entry, "code"))) {

@@ -50,10 +50,10 @@ public:
 private:
     void stopFlashing();
 
-    engine::RefPtr<engine::Sprite> m_tick;     // "ggSprite"
-    engine::RefPtr<engine::LabelTTF> m_text;   // "textLabel"
-    engine::RefPtr<engine::Array> m_hints;     // "secretary.plist"
-    engine::RefPtr<engine::Node> m_flashing;   // the main-screen node that flashes, or null
+    engine::RefPtr<engine::Sprite> m_tick;    // "ggSprite"
+    engine::RefPtr<engine::LabelTTF> m_text;  // "textLabel"
+    engine::RefPtr<engine::Array> m_hints;    // "secretary.plist"
+    engine::RefPtr<engine::Node> m_flashing;  // the main-screen node that flashes, or null
     bool m_ticked = false;
 };
 

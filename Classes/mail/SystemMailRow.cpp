@@ -6,7 +6,8 @@
 #include "mail/SystemMailList.h"
 
 engine::SEL_CCControlHandler SystemMailRow::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName, {{m_names.answerHandler, cccontrol_selector(SystemMailRow::answerMail)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{m_names.answerHandler, cccontrol_selector(SystemMailRow::answerMail)}});
 }
 
 bool SystemMailRow::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

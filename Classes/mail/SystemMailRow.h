@@ -7,8 +7,8 @@
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/TemplateWin.h"
-#include "social/SystemMsg.h"
 #include "shell/widgets/RowLook.h"
+#include "social/SystemMsg.h"
 
 // A row's layout names differ between the generations; the row binds through them.
 class SystemMailRow : public TemplateWin {

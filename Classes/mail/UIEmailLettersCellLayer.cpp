@@ -26,7 +26,8 @@ UIEmailLettersCellLayer* UIEmailLettersCellLayer::create() {
 
 UIEmailLettersCellLayer::UIEmailLettersCellLayer() : LetterRow("onButtonAClicked", "onButtonBClicked") {}
 
-bool UIEmailLettersCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+bool UIEmailLettersCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                        engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
                             .add("m_idLabel", m_index)

@@ -31,7 +31,8 @@ UIEmailLettersLayer::~UIEmailLettersLayer() { LetterList::unlisten(this, this); 
 
 UIEmailLettersLayer* UIEmailLettersLayer::create() { return engine::createAutoreleased<UIEmailLettersLayer>(); }
 
-engine::SEL_CCControlHandler UIEmailLettersLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler UIEmailLettersLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onAllIgnoreBtnClicked", cccontrol_selector(UIEmailLettersLayer::onAllIgnoreBtnClicked)}});
 }
@@ -98,5 +99,6 @@ void UIEmailLettersLayer::deleteAllEmailSuccessCallback(engine::Ref*) {
 
 void UIEmailLettersLayer::removeEmailRootLayerCallback(engine::Ref*) {
     for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* root = dynamic_cast<UIEmailRootLayer*>(n)) return root->onCloseBtnClicked(nullptr, engine::ControlEvent{});
+        if (auto* root = dynamic_cast<UIEmailRootLayer*>(n))
+            return root->onCloseBtnClicked(nullptr, engine::ControlEvent{});
 }

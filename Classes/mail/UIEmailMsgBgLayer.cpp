@@ -39,9 +39,10 @@ void UIEmailMsgBgLayer::createMsgCallback(engine::Ref* object) {
     if (!friends || !container) return;
     m_mailRows.clear();
     container->removeAllChildrenWithCleanup(true);
-    m_mailRows.show(m_scroll.get(), friends, kRowsPerView, [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
-        auto* row = shown.reuse<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>();
-        if (row) row->initInfo(i + 1, dynamic_cast<Neighbor*>(item));
-        return row;
-    });
+    m_mailRows.show(m_scroll.get(), friends, kRowsPerView,
+                    [](MailRows& shown, int i, engine::Ref* item) -> engine::Node* {
+                        auto* row = shown.reuse<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>();
+                        if (row) row->initInfo(i + 1, dynamic_cast<Neighbor*>(item));
+                        return row;
+                    });
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/TemplateWin.h"
 #include "mail/MailRows.h"
+#include "shell/hub/TemplateWin.h"
 
 // Read from "email_msg_bg.ccbi" (layout class "UIEmailMsgBgLayer"). Each arrival of the list replaces
 // the rows shown.
@@ -36,4 +36,5 @@ private:
     MailRows m_mailRows;  // the list's rows near the view
 };
 
-class UIEmailMsgBgLayerLoader : public engine::ClassLoader<UIEmailMsgBgLayerLoader, UIEmailMsgBgLayer, engine::LayerLoader> {};
+class UIEmailMsgBgLayerLoader
+    : public engine::ClassLoader<UIEmailMsgBgLayerLoader, UIEmailMsgBgLayer, engine::LayerLoader> {};

@@ -10,7 +10,8 @@
 
 UIEmailMsgCellLayer* UIEmailMsgCellLayer::create() { return engine::createAutoreleased<UIEmailMsgCellLayer>(); }
 
-engine::SEL_CCControlHandler UIEmailMsgCellLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler UIEmailMsgCellLayer::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onLookBtnClicked", cccontrol_selector(UIEmailMsgCellLayer::onLookBtnClicked)}});
 }

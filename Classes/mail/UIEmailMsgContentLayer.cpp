@@ -10,9 +10,12 @@
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
 
-UIEmailMsgContentLayer* UIEmailMsgContentLayer::create() { return engine::createAutoreleased<UIEmailMsgContentLayer>(); }
+UIEmailMsgContentLayer* UIEmailMsgContentLayer::create() {
+    return engine::createAutoreleased<UIEmailMsgContentLayer>();
+}
 
-bool UIEmailMsgContentLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+bool UIEmailMsgContentLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                       engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("m_pOwnerNode", m_owner).add("m_pOtherNode", m_other), memberName, node);
 }
@@ -39,8 +42,6 @@ void UIEmailMsgContentLayer::initInfo(const engine::Dictionary* message, const N
     }
     auto* head = dynamic_cast<engine::Sprite*>(bubble->getChildByTag(kHeadTag));
     if (!head) return;
-    if (own)
-        GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
-    else if (person)
-        GlobalDrawing::changeSpriteWithPlist(person->icon, head);
+    if (own) GlobalDrawing::changeSpriteWithPlist(hub->ownPlayer.icon, head);
+    else if (person) GlobalDrawing::changeSpriteWithPlist(person->icon, head);
 }

@@ -38,4 +38,5 @@ private:
     engine::RefPtr<engine::ControlButton> m_letters, m_message, m_system;
 };
 
-class UIEmailRootLayerLoader : public engine::ClassLoader<UIEmailRootLayerLoader, UIEmailRootLayer, engine::LayerLoader> {};
+class UIEmailRootLayerLoader
+    : public engine::ClassLoader<UIEmailRootLayerLoader, UIEmailRootLayer, engine::LayerLoader> {};

@@ -4,9 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/ScrollView.h"
+#include "mail/MailRows.h"
 #include "mail/SystemMailList.h"
 #include "shell/hub/TemplateWin.h"
-#include "mail/MailRows.h"
 
 namespace engine {
 class Array;

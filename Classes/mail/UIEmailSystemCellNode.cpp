@@ -5,7 +5,8 @@
 
 #include "shell/hub/GlobalDrawing.h"
 
-UIEmailSystemCellNode::UIEmailSystemCellNode() : SystemMailRow({"onButtonClicked", "m_pIndexLabel", "m_pTextLabel", "m_pPlayerIconSprite"}) {}
+UIEmailSystemCellNode::UIEmailSystemCellNode()
+    : SystemMailRow({"onButtonClicked", "m_pIndexLabel", "m_pTextLabel", "m_pPlayerIconSprite"}) {}
 
 UIEmailSystemCellNode* UIEmailSystemCellNode::create() { return engine::createAutoreleased<UIEmailSystemCellNode>(); }
 

@@ -26,4 +26,5 @@ private:
     RowLook m_look;  // the layout's look, back before another entry shows
 };
 
-class UIEmailSystemCellNodeLoader : public engine::ClassLoader<UIEmailSystemCellNodeLoader, UIEmailSystemCellNode, engine::LayerLoader> {};
+class UIEmailSystemCellNodeLoader
+    : public engine::ClassLoader<UIEmailSystemCellNodeLoader, UIEmailSystemCellNode, engine::LayerLoader> {};

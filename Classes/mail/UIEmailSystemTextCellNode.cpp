@@ -1,6 +1,9 @@
 // One row of the newer mailbox's system mail: a plain system notice.
 #include "mail/UIEmailSystemTextCellNode.h"
 
-UIEmailSystemTextCellNode::UIEmailSystemTextCellNode() : SystemMailRow({"onDeleteBtnClicked", "m_pIndexLabel", "m_pTextLabel", "m_pPlayerIconSprite"}) {}
+UIEmailSystemTextCellNode::UIEmailSystemTextCellNode()
+    : SystemMailRow({"onDeleteBtnClicked", "m_pIndexLabel", "m_pTextLabel", "m_pPlayerIconSprite"}) {}
 
-UIEmailSystemTextCellNode* UIEmailSystemTextCellNode::create() { return engine::createAutoreleased<UIEmailSystemTextCellNode>(); }
+UIEmailSystemTextCellNode* UIEmailSystemTextCellNode::create() {
+    return engine::createAutoreleased<UIEmailSystemTextCellNode>();
+}

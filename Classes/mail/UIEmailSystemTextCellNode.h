@@ -16,4 +16,5 @@ public:
     void onDeleteBtnClicked(engine::Ref* sender, engine::ControlEvent event) { answerMail(sender, event); }
 };
 
-class UIEmailSystemTextCellNodeLoader : public engine::ClassLoader<UIEmailSystemTextCellNodeLoader, UIEmailSystemTextCellNode, engine::LayerLoader> {};
+class UIEmailSystemTextCellNodeLoader
+    : public engine::ClassLoader<UIEmailSystemTextCellNodeLoader, UIEmailSystemTextCellNode, engine::LayerLoader> {};

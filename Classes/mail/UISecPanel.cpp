@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "net/ReplyValues.h"
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
 #include "engine/core/Dictionary.h"
@@ -20,6 +19,7 @@
 #include "mail/Secretary.h"
 #include "mail/SecretaryFigures.h"
 #include "mail/SecretaryLogic.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -97,7 +97,8 @@ void UISecPanel::countdown(float) {
 void UISecPanel::onDoWorkClicked(engine::Ref* sender, engine::ControlEvent) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    if (const SecWorkConfig* row = secretaryWorkRow(SecretaryLogic::create()->getSecretaryInfo(), node->getTag() - kFirstWorkTag))
+    if (const SecWorkConfig* row =
+            secretaryWorkRow(SecretaryLogic::create()->getSecretaryInfo(), node->getTag() - kFirstWorkTag))
         SecretaryLogic::create()->startWork(row->work);
 }
 
@@ -111,7 +112,6 @@ void UISecPanel::workOver(engine::Ref* object) {
     showMark(ReplyValues::integerOf(secretaryNoticeText(object)), false);
     fill();
 }
-
 
 engine::SEL_CCControlHandler UISecPanel::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;

@@ -10,8 +10,8 @@ UISecTip* UISecTip::create() { return engine::createAutoreleased<UISecTip>(); }
 bool UISecTip::init() { return engine::Layer::init(); }
 
 engine::SEL_CCControlHandler UISecTip::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_HeadPic", cccontrol_selector(UISecTip::on_btn_HeadPic)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_HeadPic", cccontrol_selector(UISecTip::on_btn_HeadPic)}});
 }
 
 bool UISecTip::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -19,6 +19,4 @@ bool UISecTip::onAssignCCBMemberVariable(engine::Ref* target, const char* member
     return BIND_MEMBERS(MemberBindings().add("btn_HeadPic", m_headButton), memberName, node);
 }
 
-void UISecTip::on_btn_HeadPic(engine::Ref*, engine::ControlEvent) {
-    SecPanelWin::open();
-}
+void UISecTip::on_btn_HeadPic(engine::Ref*, engine::ControlEvent) { SecPanelWin::open(); }

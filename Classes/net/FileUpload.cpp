@@ -5,17 +5,17 @@
 
 #include <atomic>
 #include <cctype>
-#include <string_view>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "net/FileUtil.h"
 #include "net/RequestBoxes.h"
 #include "net/RequestSession.h"
@@ -70,8 +70,7 @@ void FileUpload::startUpload(const std::string& fileName, Completion done) {
             RequestSession::current().uploadUrl, g_connectTimeoutMs.load(), g_totalTimeoutMs.load()};
     if (job.path.empty() || !isWebAddress(job.url)) {
         if (job.path.empty()) engine::log(engine::LogLevel::Warn, "upload refused: not a plain file name");
-        if (job.url.empty())
-            engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
+        if (job.url.empty()) engine::log(engine::LogLevel::Warn, "upload refused: no upload address");
         else if (!isWebAddress(job.url))
             engine::log(engine::LogLevel::Warn, "upload refused: not an http or https address");
         completeLater(fileName, Result::Refused, std::move(done));

@@ -18,8 +18,8 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/DocumentArena.h"
 #include "engine/core/Log.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/String.h"
+#include "engine/io/MessageBox.h"
 
 namespace ondemand = simdjson::ondemand;
 
@@ -75,17 +75,10 @@ bool isJsonNumber(std::string_view s) {
 // The text a scalar token stands for; false when the token is not a valid scalar of that type.
 bool scalarText(ondemand::json_type type, std::string_view token, std::string_view& text) {
     switch (type) {
-        case ondemand::json_type::number:
-            text = token;
-            return isJsonNumber(token);
-        case ondemand::json_type::boolean:
-            text = token;
-            return token == "true" || token == "false";
-        case ondemand::json_type::null:
-            text = {};
-            return token == "null";
-        default:
-            return false;
+        case ondemand::json_type::number: text = token; return isJsonNumber(token);
+        case ondemand::json_type::boolean: text = token; return token == "true" || token == "false";
+        case ondemand::json_type::null: text = {}; return token == "null";
+        default: return false;
     }
 }
 
@@ -309,8 +302,8 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
             ok = readContainer<engine::Dictionary>(
                 &result, [&](engine::Dictionary* d) { return readMembers(object, 2, budget, d); });
         else
-            ok = readContainer<engine::Array>(
-                &result, [&](engine::Array* a) { return readMemberValues(object, 2, budget, a); });
+            ok = readContainer<engine::Array>(&result,
+                                              [&](engine::Array* a) { return readMemberValues(object, 2, budget, a); });
     } else if (type == ondemand::json_type::array) {
         ondemand::array array;
         if (doc.get_array().get(array) != simdjson::SUCCESS) return nullptr;
@@ -329,13 +322,10 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
         token = trim(token);
         if (token != trim(text)) return nullptr;
         std::string_view scalar;
-        if (type == ondemand::json_type::string)
-            ok = doc.get_string().get(scalar) == simdjson::SUCCESS;
-        else
-            ok = scalarText(type, token, scalar);
+        if (type == ondemand::json_type::string) ok = doc.get_string().get(scalar) == simdjson::SUCCESS;
+        else ok = scalarText(type, token, scalar);
         if (!ok) return nullptr;
-        if (want == Want::Dictionary)
-            return new engine::Dictionary();
+        if (want == Want::Dictionary) return new engine::Dictionary();
         return new engine::Array();
     }
     // Anything after the top container (a second value, a stray bracket) makes the text unparsable.
@@ -348,7 +338,7 @@ engine::Ref* readDocument(std::string_view text, Want want, const JsonDictCodec:
 }
 
 std::optional<std::map<std::string, JsonDictCodec::Kind>> readKinds(std::string_view text,
-                                                                     const JsonDictCodec::Limits& limits) {
+                                                                    const JsonDictCodec::Limits& limits) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const ParserTrim trimAfter;
     ondemand::parser& parser = threadParser();
@@ -550,10 +540,8 @@ public:
         for (const auto& element : *dictionary) {
             if (!writable(element.getObject())) continue;
             separate(any, level + 1);
-            if (intKeys)
-                string(std::to_string(element.getIntKey()));
-            else
-                string(element.getStrKey());
+            if (intKeys) string(std::to_string(element.getIntKey()));
+            else string(element.getStrKey());
             m_out += ": ";
             value(element.getObject(), level + 1);
         }
@@ -578,10 +566,10 @@ private:
     // Whether value() would write the value: a text, or a container that may be entered.
     bool writable(const engine::Ref* value) {
         if (dynamic_cast<const engine::String*>(value)) return true;
-        if (!dynamic_cast<const engine::Array*>(value) && !dynamic_cast<const engine::Dictionary*>(value))
-            return false;
+        if (!dynamic_cast<const engine::Array*>(value) && !dynamic_cast<const engine::Dictionary*>(value)) return false;
         if (m_path.size() >= static_cast<std::size_t>(JsonDictCodec::kMaxDepth)) {
-            engine::log(engine::LogLevel::Error, "JSON writer: nesting deeper than %d left out", JsonDictCodec::kMaxDepth);
+            engine::log(engine::LogLevel::Error, "JSON writer: nesting deeper than %d left out",
+                        JsonDictCodec::kMaxDepth);
             return false;
         }
         if (std::find(m_path.begin(), m_path.end(), value) != m_path.end()) {
@@ -720,7 +708,7 @@ engine::Array* JsonDictCodec::deserializeAsStrForArray(const engine::String* tex
 }
 
 std::optional<std::map<std::string, JsonDictCodec::Kind>> JsonDictCodec::memberKinds(std::string_view text,
-                                                                                       const Limits& limits) {
+                                                                                     const Limits& limits) {
     return readKinds(text, limits);
 }
 
@@ -729,7 +717,9 @@ engine::Array* JsonDictCodec::deserializeArray(std::string_view text) {
     return read ? finish<engine::Array>(read) : nullptr;
 }
 
-engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) { return deserializeObject(text, Limits{}); }
+engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text) {
+    return deserializeObject(text, Limits{});
+}
 
 engine::Dictionary* JsonDictCodec::deserializeObject(std::string_view text, const Limits& limits) {
     engine::Ref* read = readDocument(text, Want::ObjectOnly, limits);
@@ -831,7 +821,8 @@ bool readMemberText(std::string_view value, std::size_t readable, Budget& budget
     engine::DocumentArena::Scope arena(value.size() * kObjectBytesPerTextByte);
     if (type == ondemand::json_type::object || type == ondemand::json_type::array) {
         ondemand::value root;
-        if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made)) return false;
+        if (doc.get_value().get(root) != simdjson::SUCCESS || !readValue(root, kMemberDepth, budget, made))
+            return false;
         if (doc.current_location().error() == simdjson::OUT_OF_BOUNDS) return true;
         if (made && *made) (*made)->release();
         if (made) *made = nullptr;
@@ -930,7 +921,8 @@ constexpr int kFieldDepth = 4;
 // bit per name shape spares the search for almost every field.
 void addField(std::vector<Field>& fields, std::uint64_t& shapes, const Field& field) {
     const std::string_view name = field.name;
-    const std::uint64_t bit = 1ULL << ((name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) & 63);
+    const std::uint64_t bit =
+        1ULL << ((name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name.back()))) & 63);
     if (shapes & bit) std::erase_if(fields, [&](const Field& f) { return f.name == name; });
     shapes |= bit;
     fields.push_back(field);
@@ -1046,10 +1038,9 @@ void JsonDictCodec::releaseThreadBuffers() {
 bool JsonDictCodec::ObjectMembers::read(std::string_view value, engine::Dictionary* into, std::string_view name) {
     Budget budget{m_maxDepth, m_valuesLeft};
     engine::Ref* made = nullptr;
-    const bool ok = isLongList(value)
-                        ? readLongList(value, budget, into ? &made : nullptr)
-                        : readMemberText(value, static_cast<std::size_t>(m_textEnd - value.data()), budget,
-                                         into ? &made : nullptr);
+    const bool ok = isLongList(value) ? readLongList(value, budget, into ? &made : nullptr)
+                                      : readMemberText(value, static_cast<std::size_t>(m_textEnd - value.data()),
+                                                       budget, into ? &made : nullptr);
     m_valuesLeft = budget.valuesLeft;
     if (!ok) return false;
     if (into) {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/scene/Director.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/MessageBox.h"
+#include "engine/scene/Director.h"
 
 namespace {
 // The thread of the first call, the main thread at launch: only it touches the scheduler.

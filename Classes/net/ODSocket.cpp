@@ -2,12 +2,12 @@
 #include "net/ODSocket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <chrono>
 
@@ -33,7 +33,8 @@ ODSocket& ODSocket::operator=(int fd) {
     return *this;
 }
 
-ODSocket::ODSocket(const ODSocket& other) : m_descriptor(other.current()), m_readTimeoutMs(other.m_readTimeoutMs.load()) {}
+ODSocket::ODSocket(const ODSocket& other)
+    : m_descriptor(other.current()), m_readTimeoutMs(other.m_readTimeoutMs.load()) {}
 
 ODSocket& ODSocket::operator=(const ODSocket& other) {
     if (this == &other) return *this;
@@ -82,9 +83,9 @@ bool ODSocket::Connect(const std::string& ip, unsigned short port, int timeoutMs
     } else if (errno == EINPROGRESS) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - std::chrono::steady_clock::now())
-                                  .count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0) break;
             pollfd p{fd, POLLOUT, 0};
             rc = ::poll(&p, 1, static_cast<int>(left));
@@ -154,7 +155,8 @@ int waitReadable(int fd, bool hasDeadline, std::chrono::steady_clock::time_point
         int wait = -1;
         if (hasDeadline) {
             const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0) return 0;
             wait = left > 1000000 ? 1000000 : static_cast<int>(left);
         }

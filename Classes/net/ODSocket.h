@@ -23,7 +23,7 @@ class ODSocket {
 public:
     static constexpr int kNoSocket = -1;
     // Caps on what a frame may carry; a peer announcing more is ending the conversation, not sending data.
-    static constexpr std::int32_t kMaxHeaderLength = 64 * 1024;     // JSON of a message frame or a voice header sent
+    static constexpr std::int32_t kMaxHeaderLength = 64 * 1024;  // JSON of a message frame or a voice header sent
     // JSON of a received header: the enter reply lists every guest and every piece of furniture of the
     // room (some 180 bytes a guest), so a full room of a thousand guests still fits with room to spare.
     static constexpr std::int32_t kMaxReceivedHeaderLength = 1024 * 1024;

@@ -60,7 +60,8 @@ void PartyInbox::receive(ODSocket& socket, const std::function<bool()>& closedHe
         }
         socket.Close();
         if (!closedHere())
-            pushEvent(Entry::Kind::Lost, "the party server sent more than the room could take; the connection was ended");
+            pushEvent(Entry::Kind::Lost,
+                      "the party server sent more than the room could take; the connection was ended");
         return;
     }
 }
@@ -95,7 +96,8 @@ void PartyInbox::drain(const std::function<void(Entry&)>& handle, const std::fun
 
 void PartyInbox::continueWithList(engine::Array* list, std::function<void(engine::Array* part)> handTo) {
     if (!list) return;
-    continueWith([held = engine::RefPtr<engine::Array>(list), handTo = std::move(handTo), next = std::size_t{0}](int& budget) mutable {
+    continueWith([held = engine::RefPtr<engine::Array>(list), handTo = std::move(handTo),
+                  next = std::size_t{0}](int& budget) mutable {
         const std::size_t count = held->count();
         // An empty list is still handed on once, as the frame said it.
         engine::Array* part = engine::Array::create();

@@ -69,7 +69,7 @@ private:
     std::optional<Entry> take();
 
     mutable std::mutex m_mutex;
-    std::deque<Entry> m_queue;  // guarded by m_mutex
-    std::size_t m_bytes = 0;    // guarded by m_mutex
+    std::deque<Entry> m_queue;         // guarded by m_mutex
+    std::size_t m_bytes = 0;           // guarded by m_mutex
     std::function<bool(int&)> m_rest;  // main thread only
 };

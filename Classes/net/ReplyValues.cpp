@@ -75,8 +75,7 @@ int ReplyValues::integerIn(const engine::Dictionary* dict, std::string_view key,
     return v < min ? min : v > max ? max : v;
 }
 
-int ReplyValues::integerWithin(const engine::Dictionary* dict, std::string_view key, int min, int max,
-                               int fallback) {
+int ReplyValues::integerWithin(const engine::Dictionary* dict, std::string_view key, int min, int max, int fallback) {
     const std::int64_t v = integer64Of(valueOf(dict, key)->getString());
     if (v >= min && v <= max) return static_cast<int>(v);
     if (!has(dict, key)) return fallback;

@@ -10,7 +10,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 // Integers take the leading decimal integer of the text; a missing key, a key that holds no text and a
 // null dictionary all read as the empty text and 0. Every reader keeps its result inside the range of

@@ -28,5 +28,6 @@ void Request::callBack(engine::Ref* data) {
 }
 
 void Request::noHandler() const {
-    engine::log(engine::LogLevel::Error, "request \"%s\": no reply handler installed; the reply is dropped", m_name.c_str());
+    engine::log(engine::LogLevel::Error, "request \"%s\": no reply handler installed; the reply is dropped",
+                m_name.c_str());
 }

@@ -29,8 +29,9 @@ SimpleAsyncEventPump::~SimpleAsyncEventPump() {
 
 int SimpleAsyncEventPump::PushEvent(int type, const void* data, int dataSize, int intValue, float floatValue) {
     if (dataSize < 0 || dataSize > SIMPLE_EVENT_OBJECT_DATA_LENGTH || (dataSize > 0 && !data)) {
-        engine::log(engine::LogLevel::Error, "SimpleAsyncEventPump::PushEvent refused event type %d: %d data bytes (0 to %d)",
-                    type, dataSize, SIMPLE_EVENT_OBJECT_DATA_LENGTH);
+        engine::log(engine::LogLevel::Error,
+                    "SimpleAsyncEventPump::PushEvent refused event type %d: %d data bytes (0 to %d)", type, dataSize,
+                    SIMPLE_EVENT_OBJECT_DATA_LENGTH);
         return 0;
     }
     if (!m_mutexReady) return 0;

@@ -5,18 +5,18 @@
 #include <optional>
 #include <vector>
 
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/io/HttpClient.h"
 #include "net/HttpRequset.h"
 #include "net/JsonDictCodec.h"
+#include "net/NetNotifications.h"
+#include "net/ReplyValues.h"
 #include "net/RequestBoxes.h"
 #include "net/RequestSession.h"
-#include "net/NetNotifications.h"
 
 namespace {
 
@@ -52,8 +52,10 @@ Registry<std::function<void()>>& lostReactions() {
 }
 
 std::string paramsJson(engine::Ref* params) {
-    if (const auto* dict = dynamic_cast<const engine::Dictionary*>(params)) return JsonDictCodec::serializeDictionary(dict);
-    if (const auto* array = dynamic_cast<const engine::Array*>(params)) return JsonDictCodec::serializeDictionary(array);
+    if (const auto* dict = dynamic_cast<const engine::Dictionary*>(params))
+        return JsonDictCodec::serializeDictionary(dict);
+    if (const auto* array = dynamic_cast<const engine::Array*>(params))
+        return JsonDictCodec::serializeDictionary(array);
     return {};
 }
 
@@ -178,9 +180,7 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
     const int ret = *code;
     switch (ret) {
         case -1:
-        case -2:
-            sessionRefused(name, ret);
-            return onNoAnswer();
+        case -2: sessionRefused(name, ret); return onNoAnswer();
         case 105:
             engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCoinsNotenough);
             return onNoAnswer();
@@ -188,10 +188,10 @@ void Transaction::onCompleted(engine::Ref* /*sender*/, engine::HttpResponse* res
             engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
             return onNoAnswer();
         case 121:
-            engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandPartypointNotenough);
+            engine::NotificationCenter::getInstance()->postNotification(
+                NetNotifications::kMsgCommandPartypointNotenough);
             return onNoAnswer();
-        default:
-            break;
+        default: break;
     }
     applySharedFields(reply);
     callBack(parseResponse(reply));

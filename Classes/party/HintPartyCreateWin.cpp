@@ -103,7 +103,7 @@ void HintPartyCreateWin::editBoxEditingDidEnd(engine::EditBox* box) {
 }
 
 engine::SEL_CCControlHandler HintPartyCreateWin::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                             const char* selectorName) {
+                                                                               const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_CreateParty", cccontrol_selector(HintPartyCreateWin::on_btn_CreateParty)},

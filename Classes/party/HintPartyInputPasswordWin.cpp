@@ -47,7 +47,7 @@ void HintPartyInputPasswordWin::editBoxEditingDidEnd(engine::EditBox* box) {
 }
 
 engine::SEL_CCControlHandler HintPartyInputPasswordWin::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                    const char* selectorName) {
+                                                                                      const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_OK", cccontrol_selector(HintPartyInputPasswordWin::on_btn_OK)},
@@ -55,7 +55,7 @@ engine::SEL_CCControlHandler HintPartyInputPasswordWin::onResolveCCBCCControlSel
 }
 
 bool HintPartyInputPasswordWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                        engine::Node* node) {
+                                                          engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("lab_Message", m_message), memberName, node);
 }

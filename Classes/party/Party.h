@@ -21,28 +21,28 @@ public:
     // A new dictionary the caller owns.
     engine::Dictionary* toSaveJson() const;
 
-    int objID = 0;                 // "objID": the party number used to join
-    std::string name;              // "name"
-    int createTime = 0;            // "createTime": server seconds
-    std::string password;          // "password": empty for an open party
-    std::string city;              // "city"
-    int theme = 0;                 // "theme"
-    int style = 0;                 // "style"
-    std::string playerName;        // "playerName": the host's nickname
-    int durationBySeconds = 0;     // "durationBySeconds"
-    int objIDByPlayer = 0;         // "objIDByPlayer": the host's player id
-    int maxPlayerNumber = 0;       // "maxPlayerNumber"
-    int curNum = 0;                // "curNum": guests in the room now
-    std::string serverIP;          // "serverIP"
-    int serverPort = 0;            // "serverPort"
-    int col = 0;                   // "col": the host's club map
-    int row = 0;                   // "row"
-    int sceneLevel = 0;            // "sceneLevel"
-    int isFree = 0;                // "isFree": 1 needs no password
-    bool system = true;            // "system", read as a boolean text
-    int lhj = 0;                   // "lhj": non-zero has a slot machine
-    int dcj = 0;                   // "dcj": non-zero has a song desk
-    std::string drinks;            // "drinks" as display lines: "1、<name>(<level>星)", joined by "\n"
-    std::string icon;              // "icon": the host's head picture
-    int vip = 0;                   // "vip": the host's VIP level
+    int objID = 0;              // "objID": the party number used to join
+    std::string name;           // "name"
+    int createTime = 0;         // "createTime": server seconds
+    std::string password;       // "password": empty for an open party
+    std::string city;           // "city"
+    int theme = 0;              // "theme"
+    int style = 0;              // "style"
+    std::string playerName;     // "playerName": the host's nickname
+    int durationBySeconds = 0;  // "durationBySeconds"
+    int objIDByPlayer = 0;      // "objIDByPlayer": the host's player id
+    int maxPlayerNumber = 0;    // "maxPlayerNumber"
+    int curNum = 0;             // "curNum": guests in the room now
+    std::string serverIP;       // "serverIP"
+    int serverPort = 0;         // "serverPort"
+    int col = 0;                // "col": the host's club map
+    int row = 0;                // "row"
+    int sceneLevel = 0;         // "sceneLevel"
+    int isFree = 0;             // "isFree": 1 needs no password
+    bool system = true;         // "system", read as a boolean text
+    int lhj = 0;                // "lhj": non-zero has a slot machine
+    int dcj = 0;                // "dcj": non-zero has a song desk
+    std::string drinks;         // "drinks" as display lines: "1、<name>(<level>星)", joined by "\n"
+    std::string icon;           // "icon": the host's head picture
+    int vip = 0;                // "vip": the host's VIP level
 };

@@ -56,15 +56,15 @@ private:
     void buy(const char* pack);
 
     std::string m_code;
-    engine::RefPtr<engine::LabelTTF> m_name;       // "lab_WineName"
-    engine::RefPtr<engine::LabelTTF> m_costOnce;   // "lab_CostOnce"
-    engine::RefPtr<engine::LabelTTF> m_costTen;    // "lab_CostTen"
-    engine::RefPtr<engine::LabelTTF> m_recipe;     // "lab_DropItem"
-    engine::RefPtr<engine::LabelTTF> m_count;      // "lab_DrinkCount"
-    engine::RefPtr<engine::ControlButton> m_ten;   // "btn_PartyDrink10"
-    engine::RefPtr<engine::ControlButton> m_once;  // "btn_PartyDrink1"
-    engine::RefPtr<engine::ControlButton> m_close; // "btn_Close"
-    engine::RefPtr<engine::Sprite> m_secretary;    // "img_Secretary"
+    engine::RefPtr<engine::LabelTTF> m_name;        // "lab_WineName"
+    engine::RefPtr<engine::LabelTTF> m_costOnce;    // "lab_CostOnce"
+    engine::RefPtr<engine::LabelTTF> m_costTen;     // "lab_CostTen"
+    engine::RefPtr<engine::LabelTTF> m_recipe;      // "lab_DropItem"
+    engine::RefPtr<engine::LabelTTF> m_count;       // "lab_DrinkCount"
+    engine::RefPtr<engine::ControlButton> m_ten;    // "btn_PartyDrink10"
+    engine::RefPtr<engine::ControlButton> m_once;   // "btn_PartyDrink1"
+    engine::RefPtr<engine::ControlButton> m_close;  // "btn_Close"
+    engine::RefPtr<engine::Sprite> m_secretary;     // "img_Secretary"
 };
 
 class PartyBuyWineLoader : public engine::ClassLoader<PartyBuyWineLoader, PartyBuyWine, engine::LayerLoader> {};

@@ -41,8 +41,8 @@ void PartyChatTargetButton::setSelectInfo(int id, const std::string& name, bool 
     m_button = background ? engine::ControlButton::create(background) : engine::ControlButton::create();
     if (!m_button) return;
     if (frame)
-        for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
-                                           engine::kControlStateDisabled})
+        for (engine::ControlState state :
+             {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
             if (engine::Scale9Sprite* back = engine::Scale9Sprite::createWithSpriteFrame(frame))
                 m_button->setBackgroundSpriteForState(back, state);
     m_button->setZoomOnTouchDown(false);

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "party/PartyConfig.h"
 
 PartyDrink* PartyDrink::create(const PartyConfig* row) {

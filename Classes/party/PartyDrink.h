@@ -16,9 +16,9 @@ public:
     // its pay list; the name is left for the caller.
     static PartyDrink* create(const PartyConfig* row);
 
-    int id = 0;          // the row's code read as an integer
-    std::string code;    // "code" of the first entry of the row's pay list
-    std::string name;    // the language-table name of code, set by the configuration service
-    int price = 0;       // "num" of the first entry of the row's pay list
-    std::string icon;    // the row's icon
+    int id = 0;        // the row's code read as an integer
+    std::string code;  // "code" of the first entry of the row's pay list
+    std::string name;  // the language-table name of code, set by the configuration service
+    int price = 0;     // "num" of the first entry of the row's pay list
+    std::string icon;  // the row's icon
 };

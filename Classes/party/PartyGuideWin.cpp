@@ -24,8 +24,8 @@ bool PartyGuideWin::onAssignCCBMemberVariable(engine::Ref* target, const char* m
 }
 
 engine::SEL_CCControlHandler PartyGuideWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_Jump", cccontrol_selector(PartyGuideWin::on_btn_Jump)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_Jump", cccontrol_selector(PartyGuideWin::on_btn_Jump)}});
 }
 
 std::string PartyGuideWin::doneKey() {

@@ -55,7 +55,7 @@ engine::SEL_MenuHandler PartyInviteFriendWin::onResolveCCBCCMenuItemSelector(eng
 }
 
 engine::SEL_CCControlHandler PartyInviteFriendWin::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                const char* selectorName) {
+                                                                                 const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Invite", cccontrol_selector(PartyInviteFriendWin::on_btn_Invite)},
                        {"on_btn_MoveBack", cccontrol_selector(PartyInviteFriendWin::on_btn_MoveBack)}});

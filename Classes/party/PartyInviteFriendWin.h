@@ -61,8 +61,8 @@ private:
     engine::RefPtr<engine::Array> m_friends;
     engine::RefPtr<engine::AnimationManager> m_animationManager;
     engine::RefPtr<engine::EditBox> m_box;
-    engine::RefPtr<engine::ScrollView> m_list;     // "scr_PartyMemberList"
-    engine::RefPtr<engine::LabelTTF> m_message;    // "lab_InviteMsg"
+    engine::RefPtr<engine::ScrollView> m_list;   // "scr_PartyMemberList"
+    engine::RefPtr<engine::LabelTTF> m_message;  // "lab_InviteMsg"
 };
 
 class PartyInviteFriendWinLoader

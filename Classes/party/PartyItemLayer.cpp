@@ -72,7 +72,9 @@ bool isDanceTile(const Building* build) { return build->code.compare(0, 2, "wc")
 }  // namespace
 
 PartyItemLayer::PartyItemLayer()
-    : m_tiles(engine::Dictionary::create()), m_builds(engine::Array::create()), m_barCounters(engine::Dictionary::create()) {}
+    : m_tiles(engine::Dictionary::create()),
+      m_builds(engine::Array::create()),
+      m_barCounters(engine::Dictionary::create()) {}
 
 PartyItemLayer::~PartyItemLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
@@ -81,10 +83,12 @@ PartyItemLayer* PartyItemLayer::create() { return engine::createAutoreleased<Par
 bool PartyItemLayer::init() {
     if (!engine::Layer::init()) return false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::select_target), PartyNotifications::kPartySelectTarget, nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvSellDrinkOk), SharedNotifications::kMessagePartyDrinkSellOk,
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::select_target), PartyNotifications::kPartySelectTarget,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvCancel), PartyNotifications::kMessagPartyDrinkCancel, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvSellDrinkOk),
+                        SharedNotifications::kMessagePartyDrinkSellOk, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemLayer::messageRecvCancel),
+                        PartyNotifications::kMessagPartyDrinkCancel, nullptr);
     setTouchEnabled(true);
     schedule(schedule_selector(PartyItemLayer::update), kTickSeconds);
     m_roleMenuOpen = false;
@@ -109,7 +113,13 @@ void PartyItemLayer::update(float) {
         }
     };
     m_lights.tick(
-        grid, [&] { danceFloor([](PartyItemObject* piece) { piece->setPlayEffect(); return true; }); },
+        grid,
+        [&] {
+            danceFloor([](PartyItemObject* piece) {
+                piece->setPlayEffect();
+                return true;
+            });
+        },
         [&](const LightShow& show) {
             danceFloor([&show](PartyItemObject* piece) {
                 if (show.state() == LightShow::kPause) piece->update(0);
@@ -135,14 +145,16 @@ void PartyItemLayer::initBuilding(engine::Array* builds) {
         auto* build = dynamic_cast<Building*>(object);
         if (!build) continue;
         if (!bar || build->x < 0 || build->y < 0 || build->x >= bar->row || build->y >= bar->col) {
-            engine::log(engine::LogLevel::Warn, "party room: furniture %d (%s) at %d,%d lies outside the room, left out",
-                        build->id, build->code.c_str(), build->x, build->y);
+            engine::log(engine::LogLevel::Warn,
+                        "party room: furniture %d (%s) at %d,%d lies outside the room, left out", build->id,
+                        build->code.c_str(), build->x, build->y);
             continue;
         }
         PartyItemObject* item = PartyItemObject::create(build);
         if (!item) continue;
         updateMapInfo(build);
-        item->setPosition(reviseItemPosition(engine::Point(static_cast<float>(build->x), static_cast<float>(build->y))));
+        item->setPosition(
+            reviseItemPosition(engine::Point(static_cast<float>(build->x), static_cast<float>(build->y))));
         if (counters < 3 && build->config.type == BuildConfig::TYPE_BAR) m_barCounters->setObject(item, counters++);
         addChild(item, depthOf(build), build->id);
     }
@@ -206,8 +218,8 @@ PartyRole* PartyItemLayer::getRoleById(int uid) const {
 
 PartyItemObject* PartyItemLayer::getItemById(int furnitureId) const {
     for (engine::Node* child : getChildren())
-        if (auto* item = dynamic_cast<PartyItemObject*>(child); item && item->getItemBuild() &&
-                                                                item->getItemBuild()->id == furnitureId)
+        if (auto* item = dynamic_cast<PartyItemObject*>(child);
+            item && item->getItemBuild() && item->getItemBuild()->id == furnitureId)
             return item;
     return nullptr;
 }
@@ -216,7 +228,8 @@ void PartyItemLayer::addOtherRole(engine::Array* members) {
     if (!members) return;
     const int own = GlobalPlayers::get()->ownPlayer.id;
     for (engine::Ref* object : *members)
-        if (auto* member = dynamic_cast<PartyPlayerObject*>(object); member && member->uid != own) newAddOtherRole(member);
+        if (auto* member = dynamic_cast<PartyPlayerObject*>(object); member && member->uid != own)
+            newAddOtherRole(member);
 }
 
 void PartyItemLayer::newAddOtherRole(PartyPlayerObject* m) {
@@ -425,7 +438,8 @@ void PartyItemLayer::ccTouchesEnded(const engine::TouchSet& touches, engine::Eve
 void PartyItemLayer::reorderItemVec() {
     std::vector<engine::RefPtr<TmpNode>> proxies;
     for (engine::Node* child : getChildren())
-        if (auto* item = dynamic_cast<PartyItemObject*>(child)) proxies.emplace_back(TmpNode::createWithPartyItem(item));
+        if (auto* item = dynamic_cast<PartyItemObject*>(child))
+            proxies.emplace_back(TmpNode::createWithPartyItem(item));
     std::vector<TmpNode*> list;
     for (auto& p : proxies)
         if (p) list.push_back(p.get());

@@ -25,10 +25,10 @@
 #include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "party/PartyMainWin.h"
+#include "party/PartyNotifications.h"
 #include "party/PartySceneLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RetinaTools.h"
-#include "party/PartyNotifications.h"
 #include "shell/hub/SharedNotifications.h"
 
 namespace {
@@ -157,8 +157,8 @@ void PartyItemObject::addDrinkButton(const std::string& code, int level) {
     engine::Node* bartender = picture ? picture->getChildByTag(kBartenderTag) : nullptr;
     if (!bartender) return;
     const DrinkCf* row = ConfigLogic::create()->getDrinkCf(code, level);
-    engine::Node* node = Global::openSubUI("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", DrinkButtonLoader::loader(),
-                                           nullptr);
+    engine::Node* node =
+        Global::openSubUI("hint_PartyWineButton.ccbi", "HintPartyButtonLayer", DrinkButtonLoader::loader(), nullptr);
     auto* button = dynamic_cast<DrinkButton*>(node);
     if (!button) return;
     button->setLevel(level);
@@ -194,10 +194,12 @@ PartyMainWin* roomHud() {
 
 void PartyItemObject::addBowl() {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartyItemObject::clickPartyBowlCallback), PartyNotifications::kPartyItemobjectClickDrop,
+    center->addObserver(this, callfuncO_selector(PartyItemObject::clickPartyBowlCallback),
+                        PartyNotifications::kPartyItemobjectClickDrop, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemObject::upDataBowlCallBack),
+                        PartyNotifications::kPartyBowlCallback, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyItemObject::closeBowlBtn), PartyNotifications::kClosePartyBowl,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemObject::upDataBowlCallBack), PartyNotifications::kPartyBowlCallback, nullptr);
-    center->addObserver(this, callfuncO_selector(PartyItemObject::closeBowlBtn), PartyNotifications::kClosePartyBowl, nullptr);
     engine::ControlButton* button = engine::ControlButton::create(engine::Scale9Sprite::create("empty.png"));
     button->setPreferredSize(engine::Size(114 * Global::wScale, 128 * Global::wScale));
     button->setPosition(engine::Point(-10 * Global::wScale, 70 * Global::hScale));
@@ -242,7 +244,8 @@ void PartyItemObject::BowlClick(engine::Ref*, engine::ControlEvent) {
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(effect->getChildByTag(5)))
             particles->setPositionType(engine::ParticlePositionType::Grouped);
     }
-    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney, engine::String::create("10"));
+    engine::NotificationCenter::getInstance()->postNotification(SharedNotifications::kClickAddMoney,
+                                                                engine::String::create("10"));
 }
 
 void PartyItemObject::clickPartyBowlCallback(engine::Ref* object) {

@@ -32,7 +32,8 @@ bool PartyListItemWin::admits(const Party* party) { return party && GlobalPlayer
 void PartyListItemWin::setParty(Party* party) {
     m_party = engine::RefPtr<Party>(party);
     if (!party) return;
-    if (m_count) m_count->setString("人数：" + std::to_string(party->curNum) + "/" + std::to_string(party->maxPlayerNumber));
+    if (m_count)
+        m_count->setString("人数：" + std::to_string(party->curNum) + "/" + std::to_string(party->maxPlayerNumber));
     if (m_name) m_name->setString(party->name);
     if (m_owner) m_owner->setString(party->playerName);
     if (m_index) m_index->setString("No." + std::to_string(party->objID));
@@ -92,7 +93,7 @@ engine::LabelTTF* PartyListItemWin::getLabel(const char* member) const {
 }
 
 engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_PartyItemBack", cccontrol_selector(PartyListItemWin::on_btn_PartyItemBack)},

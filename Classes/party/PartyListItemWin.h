@@ -48,15 +48,15 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_head;              // "img_HeadPic"
-    engine::RefPtr<engine::LabelTTF> m_index;           // "lab_MessageIndex"
-    engine::RefPtr<engine::LabelTTF> m_count;           // "lab_PartyMemberCount"
-    engine::RefPtr<engine::LabelTTF> m_name;            // "lab_PartyName"
-    engine::RefPtr<engine::LabelTTF> m_owner;           // "lab_PartyOwner"
-    engine::RefPtr<engine::Sprite> m_lock;              // "img_LockTag"
-    engine::RefPtr<engine::Node> m_choose;              // "img_ItemChoose"
-    engine::RefPtr<engine::Sprite> m_vip;               // "img_VipLevel"
-    engine::RefPtr<engine::ControlButton> m_join;       // "btn_JoinParty"
+    engine::RefPtr<engine::Sprite> m_head;         // "img_HeadPic"
+    engine::RefPtr<engine::LabelTTF> m_index;      // "lab_MessageIndex"
+    engine::RefPtr<engine::LabelTTF> m_count;      // "lab_PartyMemberCount"
+    engine::RefPtr<engine::LabelTTF> m_name;       // "lab_PartyName"
+    engine::RefPtr<engine::LabelTTF> m_owner;      // "lab_PartyOwner"
+    engine::RefPtr<engine::Sprite> m_lock;         // "img_LockTag"
+    engine::RefPtr<engine::Node> m_choose;         // "img_ItemChoose"
+    engine::RefPtr<engine::Sprite> m_vip;          // "img_VipLevel"
+    engine::RefPtr<engine::ControlButton> m_join;  // "btn_JoinParty"
     engine::RefPtr<Party> m_party;
     float m_headScale = 1;
 };

@@ -26,7 +26,8 @@ PartyListWin::PartyListWin() {
 
 PartyListWin::~PartyListWin() {
     // A late reply must find no closed window.
-    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this) logic->setLoadParty(nullptr);
+    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this)
+        logic->setLoadParty(nullptr);
 }
 
 PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
@@ -34,8 +35,8 @@ PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyLi
 void PartyListWin::onEnter() {
     engine::Layer::onEnter();
     if (!m_search && m_searchLabel) {
-        m_search = engine::RefPtr<engine::EditBox>(
-            ExtUtil::createEditBox(m_searchLabel.get(), engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done));
+        m_search = engine::RefPtr<engine::EditBox>(ExtUtil::createEditBox(
+            m_searchLabel.get(), engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done));
         if (m_search) {
             m_search->setDelegate(this);
             m_search->setPosition(convertToNodeSpace(m_search->getPosition()));
@@ -98,7 +99,8 @@ void PartyListWin::editBoxEditingDidEnd(engine::EditBox* box) {
     if (box && box->getText().empty() && m_searchLabel) m_searchLabel->setVisible(true);
 }
 
-engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_All", cccontrol_selector(PartyListWin::on_btn_All)},

@@ -68,10 +68,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_tabMark;      // "img_MenuChoose"
+    engine::RefPtr<engine::Sprite> m_tabMark;        // "img_MenuChoose"
     engine::RefPtr<engine::LabelTTF> m_searchLabel;  // "lab_InputText"
-    engine::RefPtr<engine::ScrollView> m_list;     // "scr_PartyListArea"
-    engine::RefPtr<engine::Sprite> m_moreMark;     // "img_DownTagLeft"
+    engine::RefPtr<engine::ScrollView> m_list;       // "scr_PartyListArea"
+    engine::RefPtr<engine::Sprite> m_moreMark;       // "img_DownTagLeft"
     engine::RefPtr<engine::EditBox> m_search;
 };
 

@@ -50,12 +50,8 @@ struct CodeText {
 
 // The refusals of "searchIdleServer", each with its box.
 constexpr CodeText kCreateRefusals[] = {
-    {162, kLevelTooLowText},
-    {104, "密码必须由3-10位的字母和数字组成"},
-    {139, "一天之内只能创建一个派对"},
-    {103, kEmptyNameText},
-    {203, "您已经创建过派对，无法重新创建"},
-    {94, "派对名必须为6-12位英文、数字、中文组成"},
+    {162, kLevelTooLowText}, {104, "密码必须由3-10位的字母和数字组成"}, {139, "一天之内只能创建一个派对"},
+    {103, kEmptyNameText},   {203, "您已经创建过派对，无法重新创建"},   {94, "派对名必须为6-12位英文、数字、中文组成"},
 };
 
 // The refusals of "partyCheck" and "fastJoin" shown in the notice box; 201 has its confirm box.
@@ -104,8 +100,10 @@ void brokenReply() { Transaction::showUnknownCode(Transaction::kProtocolErrorCod
 }  // namespace
 
 void PartyLogic::installReplies() {
-    SearchPartyTran::onReply([](engine::Dictionary* reply, const SearchPartyTran&) { create()->loadPartysOver(reply); });
-    CreatePartyTran::onReply([](engine::Dictionary* reply, const CreatePartyTran&) { create()->createPartyOver(reply); });
+    SearchPartyTran::onReply(
+        [](engine::Dictionary* reply, const SearchPartyTran&) { create()->loadPartysOver(reply); });
+    CreatePartyTran::onReply(
+        [](engine::Dictionary* reply, const CreatePartyTran&) { create()->createPartyOver(reply); });
     CheckPartyTran::onReply([](engine::Dictionary* reply, const CheckPartyTran&) { create()->joinPartyOK(reply); });
     FastJoinTran::onReply([](engine::Dictionary* reply, const FastJoinTran&) { create()->joinPartyOK(reply); });
 }
@@ -236,7 +234,8 @@ void PartyLogic::joinPartyOK(engine::Dictionary* reply) {
 
 bool PartyLogic::enterParty(const std::string& address, int port, int partyId) {
     if (!isPartyAddress(address, port)) {
-        engine::log(engine::LogLevel::Warn, "a party room at port %d cannot be entered: no address to connect to", port);
+        engine::log(engine::LogLevel::Warn, "a party room at port %d cannot be entered: no address to connect to",
+                    port);
         brokenReply();
         return false;
     }

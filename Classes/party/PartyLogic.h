@@ -8,7 +8,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 class LoadParty;
 class Party;

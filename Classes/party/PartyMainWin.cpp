@@ -27,12 +27,12 @@
 #include "party/PartyLogic.h"
 #include "party/PartyMemberListWin.h"
 #include "party/PartyMsgHistoryWin.h"
+#include "party/PartyNotifications.h"
 #include "party/PartyVoiceCell.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/sound/AudioSingle.h"
-#include "party/PartyNotifications.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/sound/AudioSingle.h"
 
 namespace {
 
@@ -54,9 +54,12 @@ PartyMainWin::PartyMainWin() : m_history(engine::Array::create()) {
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(PartyMainWin::selectPrivateChatTargetCallback),
                         PartyNotifications::kPartySelectPrivateChatTarget, nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::checkGuide), PartyNotifications::kPartyGuideGotoNext, nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::addMoneyView), SharedNotifications::kClickAddMoney, nullptr);
-    center->addObserver(this, callfuncO_selector(PartyMainWin::upDataMoney), PartyNotifications::kPartyUpdataMoney, nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::checkGuide), PartyNotifications::kPartyGuideGotoNext,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::addMoneyView), SharedNotifications::kClickAddMoney,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(PartyMainWin::upDataMoney), PartyNotifications::kPartyUpdataMoney,
+                        nullptr);
 }
 
 PartyMainWin::~PartyMainWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -113,11 +116,16 @@ bool PartyMainWin::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 
 engine::LabelTTF* PartyMainWin::label(const std::string& member) const {
     const std::pair<const char*, engine::LabelTTF*> labels[] = {
-        {"lab_Cash", m_cash.get()},         {"lab_Coins", m_coins.get()},
-        {"lab_PartyID", m_partyId.get()},   {"lab_PartyName", m_partyName.get()},
-        {"lab_PartyCreater", m_creator.get()}, {"lab_PartyLeftTime", m_partyLeftTime.get()},
-        {"lab_Integer", m_points.get()},    {"lab_HP", m_hp.get()},
-        {"lab_MessageCount", m_badgeCount.get()}, {"lab_LeftTime", m_bowlText.get()},
+        {"lab_Cash", m_cash.get()},
+        {"lab_Coins", m_coins.get()},
+        {"lab_PartyID", m_partyId.get()},
+        {"lab_PartyName", m_partyName.get()},
+        {"lab_PartyCreater", m_creator.get()},
+        {"lab_PartyLeftTime", m_partyLeftTime.get()},
+        {"lab_Integer", m_points.get()},
+        {"lab_HP", m_hp.get()},
+        {"lab_MessageCount", m_badgeCount.get()},
+        {"lab_LeftTime", m_bowlText.get()},
         {"lab_PrizeCount", m_prize.get()},
     };
     for (const auto& [name, node] : labels)
@@ -190,8 +198,12 @@ bool PartyMainWin::ccTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }
 
-void PartyMainWin::editBoxEditingDidBegin(engine::EditBox*) { engine::log(engine::LogLevel::Info, "editBoxEditingDidBegin"); }
-void PartyMainWin::editBoxEditingDidEnd(engine::EditBox*) { engine::log(engine::LogLevel::Info, "editBoxEditingDidEnd"); }
+void PartyMainWin::editBoxEditingDidBegin(engine::EditBox*) {
+    engine::log(engine::LogLevel::Info, "editBoxEditingDidBegin");
+}
+void PartyMainWin::editBoxEditingDidEnd(engine::EditBox*) {
+    engine::log(engine::LogLevel::Info, "editBoxEditingDidEnd");
+}
 void PartyMainWin::editBoxTextChanged(engine::EditBox*, const std::string&) {
     engine::log(engine::LogLevel::Info, "editBoxTextChanged");
 }
@@ -204,7 +216,8 @@ void PartyMainWin::setChatStatus(bool open) {
     if (m_inputRow) m_inputRow->setVisible(open);
     if (m_targetButton) m_targetButton->setTouchEnabled(open);
     if (m_sendButton) m_sendButton->setTouchEnabled(open);
-    if (m_menu) m_menu->setPosition(open ? engine::Point(m_menuPosition.x, m_menuPosition.y - kMenuDrop) : m_menuPosition);
+    if (m_menu)
+        m_menu->setPosition(open ? engine::Point(m_menuPosition.x, m_menuPosition.y - kMenuDrop) : m_menuPosition);
     if (m_box) {
         m_box->setVisible(open);
         m_box->setEnabled(open);
@@ -263,11 +276,14 @@ void PartyMainWin::setTargetName() {
         const char* everyone[2];
         const char* personal[2];
     } looks[] = {
-        {m_targetButton.get(), {"img_MsgTarget_1.png", "img_MsgTarget_2.png"},
+        {m_targetButton.get(),
+         {"img_MsgTarget_1.png", "img_MsgTarget_2.png"},
          {"img_MsgPrivaterTarget_1.png", "img_MsgPrivaterTarget_2.png"}},
-        {m_sendButton.get(), {"btn_Send_Chat_Message_1.png", "btn_Send_Chat_Message_2.png"},
+        {m_sendButton.get(),
+         {"btn_Send_Chat_Message_1.png", "btn_Send_Chat_Message_2.png"},
          {"btn_Send_Private_Chat_Message_1.png", "btn_Send_Private_Chat_Message_2.png"}},
-        {m_voiceButton.get(), {"btn_Party_Voice_1.png", "btn_Party_Voice_2.png"},
+        {m_voiceButton.get(),
+         {"btn_Party_Voice_1.png", "btn_Party_Voice_2.png"},
          {"btn_Party_Private_Voice_1.png", "btn_Party_Private_Voice_2.png"}},
     };
     for (const auto& look : looks) {
@@ -399,7 +415,9 @@ void PartyMainWin::showMoney() {
     setText(m_hp.get(), number(own.res.hp) + "/" + number(own.config.cp));
 }
 
-void PartyMainWin::upDataMoney(engine::Ref*) { setText(m_coins.get(), number(Global::instance()->ownPlayer.res.coins)); }
+void PartyMainWin::upDataMoney(engine::Ref*) {
+    setText(m_coins.get(), number(Global::instance()->ownPlayer.res.coins));
+}
 
 void PartyMainWin::addMoneyView(engine::Ref* amount) {
     const auto* added = dynamic_cast<engine::String*>(amount);
@@ -451,8 +469,7 @@ void PartyMainWin::upDataClickCount() {
         char text[128];
         if (bowl->bowlClickCount() < bowl->bowlRewardCount() - 100)
             std::snprintf(text, sizeof text, "点击第%d次中奖", bowl->bowlRewardCount());
-        else
-            std::snprintf(text, sizeof text, "即将开奖");
+        else std::snprintf(text, sizeof text, "即将开奖");
         setText(m_bowlText.get(), text);
         if (m_bowlText) m_bowlText->setVisible(true);
     } else if (m_bowlStatus == 0) {

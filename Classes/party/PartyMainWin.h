@@ -124,7 +124,8 @@ private:
     void subWindowOpened();
 
     PartyRoomCalls m_calls;
-    engine::RefPtr<engine::LabelTTF> m_cash, m_coins, m_partyId, m_partyName, m_creator, m_partyLeftTime, m_points, m_hp;
+    engine::RefPtr<engine::LabelTTF> m_cash, m_coins, m_partyId, m_partyName, m_creator, m_partyLeftTime, m_points,
+        m_hp;
     engine::RefPtr<engine::Layer> m_menu, m_contentDown, m_inputRow, m_guideArea, m_bowlPanel;
     engine::RefPtr<engine::Sprite> m_badge, m_indicator, m_bowlPicture;
     engine::RefPtr<engine::LabelTTF> m_badgeCount, m_placeholder, m_bowlText, m_prize;

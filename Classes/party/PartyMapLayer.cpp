@@ -182,7 +182,9 @@ engine::Point PartyMapLayer::clamp(const engine::Point& p, float s) const {
     return engine::Point(std::min(std::max(p.x, win.width - w), 0.0f), std::min(std::max(p.y, win.height - h), 0.0f));
 }
 
-void PartyMapLayer::updateMapLayerPoint(const engine::Point& delta) { setPosition(clamp(getPosition() + delta, m_scale)); }
+void PartyMapLayer::updateMapLayerPoint(const engine::Point& delta) {
+    setPosition(clamp(getPosition() + delta, m_scale));
+}
 
 void PartyMapLayer::ccTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
     sendPlatformMessage("mapTouches", "1");

@@ -26,7 +26,8 @@ engine::SEL_MenuHandler PartyMemberItemCell::onResolveCCBCCMenuItemSelector(engi
     return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
 }
 
-engine::SEL_CCControlHandler PartyMemberItemCell::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler PartyMemberItemCell::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_HeadBack", cccontrol_selector(PartyMemberItemCell::on_btn_HeadBack)}});
 }
@@ -70,8 +71,8 @@ void PartyMemberItemCell::on_btn_HeadBack(engine::Ref*, engine::ControlEvent) {
             for (engine::Node* sibling : parent->getChildren())
                 if (auto* cell = dynamic_cast<PartyMemberItemCell*>(sibling)) cell->setMarked(false);
         setMarked(true);
-        engine::NotificationCenter::getInstance()->postNotification(
-            PartyNotifications::kPartySelectTarget, engine::String::createWithFormat("%d", m_playerId));
+        engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartySelectTarget,
+                                                                    engine::String::createWithFormat("%d", m_playerId));
     } else if (m_mode == kInvitation) {
         m_chosen = !m_chosen;
         setMarked(m_chosen);
@@ -94,6 +95,8 @@ void PartyMemberItemCell::layoutStrip(engine::ScrollView* list, const std::vecto
         list->getContainer()->addChild(cell, 0, cell->getTag());
     }
     if (count < slots) list->setContentSize(view);
-    else list->setContentSize(engine::Size(static_cast<float>(count + 1) * gap + static_cast<float>(count) * c, view.height));
+    else
+        list->setContentSize(
+            engine::Size(static_cast<float>(count + 1) * gap + static_cast<float>(count) * c, view.height));
     list->setTouchEnabled(count >= slots);
 }

@@ -15,8 +15,8 @@
 #include "shell/hub/MemberBindings.h"
 
 PartyMsgHistoryVoiceCell::PartyMsgHistoryVoiceCell() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PartyMsgHistoryVoiceCell::stopVoice),
-                                                           PartyNotifications::kPartyStopVoice, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(PartyMsgHistoryVoiceCell::stopVoice), PartyNotifications::kPartyStopVoice, nullptr);
 }
 
 PartyMsgHistoryVoiceCell::~PartyMsgHistoryVoiceCell() {
@@ -47,12 +47,13 @@ void PartyMsgHistoryVoiceCell::setAnimationManager(engine::AnimationManager* man
     if (manager) manager->setDelegate(this);
 }
 
-engine::SEL_MenuHandler PartyMsgHistoryVoiceCell::onResolveCCBCCMenuItemSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_MenuHandler PartyMsgHistoryVoiceCell::onResolveCCBCCMenuItemSelector(engine::Ref*,
+                                                                                 const char* selectorName) {
     return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
 }
 
 engine::SEL_CCControlHandler PartyMsgHistoryVoiceCell::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                    const char* selectorName) {
+                                                                                     const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_VoiceChat", cccontrol_selector(PartyMsgHistoryVoiceCell::on_btn_VoiceChat)}});
 }

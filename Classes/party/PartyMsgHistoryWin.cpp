@@ -43,7 +43,8 @@ std::string field(engine::Dictionary* record, const char* key) { return record->
 
 PartyMsgHistoryWin::PartyMsgHistoryWin() {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(PartyMsgHistoryWin::selectChatTargetCallback), PartyNotifications::kPartySelectChatTarget, nullptr);
+        this, callfuncO_selector(PartyMsgHistoryWin::selectChatTargetCallback),
+        PartyNotifications::kPartySelectChatTarget, nullptr);
 }
 
 PartyMsgHistoryWin::~PartyMsgHistoryWin() {
@@ -126,7 +127,8 @@ void PartyMsgHistoryWin::createEditBox() {
     if (!m_box) return;
     engine::Node* parent = m_placeholder->getParent();
     m_box->setAnchorPoint(m_placeholder->getAnchorPoint());
-    m_box->setPosition(parent ? parent->convertToWorldSpace(m_placeholder->getPosition()) : m_placeholder->getPosition());
+    m_box->setPosition(parent ? parent->convertToWorldSpace(m_placeholder->getPosition())
+                              : m_placeholder->getPosition());
     m_box->setText("");
     m_box->setMaxLength(kMaxLength);
     m_box->setInputMode(engine::EditBoxInputMode::Any);
@@ -172,8 +174,8 @@ void PartyMsgHistoryWin::setTargetName() {
             everyone ? "btn_Send_Chat_Message_2.png" : "btn_Send_Private_Chat_Message_2.png", m_sendButton.get(),
             engine::kControlStateHighlighted);
     }
-    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
-                                       engine::kControlStateDisabled})
+    for (engine::ControlState state :
+         {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
         m_targetButton->setTitleForState(title, state);
 }
 
@@ -192,7 +194,8 @@ engine::Color3B PartyMsgHistoryWin::nameColour(int fromId, int toId, bool& colou
     }
     if (engine::Array* members = m_calls.members ? m_calls.members() : nullptr)
         for (unsigned int k = 0; k < members->count(); ++k)
-            if (auto* member = dynamic_cast<PartyPlayerObject*>(members->objectAtIndex(k)); member && member->uid == fromId)
+            if (auto* member = dynamic_cast<PartyPlayerObject*>(members->objectAtIndex(k));
+                member && member->uid == fromId)
                 return member->vip > 0 ? kVipColour : kGuestColour;
     coloured = false;  // a sender who has left keeps the default colours
     return {};
@@ -223,7 +226,8 @@ void PartyMsgHistoryWin::setChatHistory(engine::Array* records) {
     std::vector<Row> rows;
     const int count = records ? static_cast<int>(records->count()) : 0;
     for (int i = 0; i < count; ++i) {
-        auto* record = dynamic_cast<engine::Dictionary*>(records->objectAtIndex(static_cast<unsigned int>(count - 1 - i)));
+        auto* record =
+            dynamic_cast<engine::Dictionary*>(records->objectAtIndex(static_cast<unsigned int>(count - 1 - i)));
         if (!record) continue;
         const int fromId = record->valueForKey("fromID")->intValue();
         const int toId = record->valueForKey("toID")->intValue();
@@ -239,7 +243,8 @@ void PartyMsgHistoryWin::setChatHistory(engine::Array* records) {
         engine::LabelTTF* colon = rowLabel(" : ");
         row.pieces = {time, sender, to, receiver, colon};
         const int rowIndex = static_cast<int>(rows.size());
-        for (int k = 0; k < 5; ++k) container->addChild(row.pieces[static_cast<std::size_t>(k)], 0, (k + 1) * 10000 + rowIndex);
+        for (int k = 0; k < 5; ++k)
+            container->addChild(row.pieces[static_cast<std::size_t>(k)], 0, (k + 1) * 10000 + rowIndex);
 
         bool coloured = false;
         const engine::Color3B colour = nameColour(fromId, toId, coloured);

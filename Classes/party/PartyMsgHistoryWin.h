@@ -24,9 +24,7 @@ class ScrollView;
 // 160 and rebuilds it with setChatHistory after every new record. Row i carries the tags 10000 + i (time),
 // 20000 + i (sender), 30000 + i (" 对 "), 40000 + i (receiver), 50000 + i (" : ") and 60000 + i (the text
 // or voice cell). Modal: priority 1, every touch swallowed.
-class PartyMsgHistoryWin : public TemplateWin,
-                           public engine::AnimationManagerDelegate,
-                           public engine::EditBoxDelegate {
+class PartyMsgHistoryWin : public TemplateWin, public engine::AnimationManagerDelegate, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "frm_PartyMsgHistory.ccbi";
     static constexpr const char* kClassName = "PartyMsgHistoryLayer";
@@ -80,11 +78,11 @@ private:
     bool m_toEveryone = true;
     bool m_toldNoNameFrame = false;  // the name buttons' missing frame was logged
     engine::RefPtr<engine::Dictionary> m_target;
-    engine::RefPtr<engine::ScrollView> m_list;            // "scr_PartyMsgList"
-    engine::RefPtr<engine::LabelTTF> m_placeholder;       // "lab_HistoryMessageText"
+    engine::RefPtr<engine::ScrollView> m_list;       // "scr_PartyMsgList"
+    engine::RefPtr<engine::LabelTTF> m_placeholder;  // "lab_HistoryMessageText"
     engine::RefPtr<engine::EditBox> m_box;
-    engine::RefPtr<engine::ControlButton> m_targetButton; // "btn_HistoryTarget"
-    engine::RefPtr<engine::ControlButton> m_sendButton;   // "btn_HistorySend"
+    engine::RefPtr<engine::ControlButton> m_targetButton;  // "btn_HistoryTarget"
+    engine::RefPtr<engine::ControlButton> m_sendButton;    // "btn_HistorySend"
 };
 
 class PartyMsgHistoryWinLoader

@@ -5,9 +5,9 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/ui/ControlButton.h"
+#include "party/PartyNotifications.h"
 #include "party/PartySceneLayer.h"
 #include "shell/hub/MemberBindings.h"
-#include "party/PartyNotifications.h"
 
 PartyPersonMenuCell* PartyPersonMenuCell::create() { return engine::createAutoreleased<PartyPersonMenuCell>(); }
 
@@ -20,7 +20,8 @@ bool PartyPersonMenuCell::onAssignCCBMemberVariable(engine::Ref* target, const c
                         memberName, node);
 }
 
-engine::SEL_CCControlHandler PartyPersonMenuCell::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler PartyPersonMenuCell::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_PrivateChat", cccontrol_selector(PartyPersonMenuCell::on_btn_PrivateChat)},
                        {"on_btn_ViewPerson", cccontrol_selector(PartyPersonMenuCell::on_btn_ViewPerson)},
@@ -36,7 +37,8 @@ void PartyPersonMenuCell::on_btn_PrivateChat(engine::Ref*, engine::ControlEvent)
     engine::RefPtr<engine::Dictionary> target(engine::Dictionary::create());
     target->setObject(engine::String::create(m_nickname), "name");
     target->setObject(engine::String::create(std::to_string(m_uid)), "id");
-    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartySelectPrivateChatTarget, target.get());
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartySelectPrivateChatTarget,
+                                                                target.get());
     close();
 }
 

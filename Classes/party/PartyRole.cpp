@@ -243,7 +243,8 @@ void PartyRole::moveEnd() {
     }
     if (m_state == kWalkingToSeat || m_state == kSeated) return;
     const GameMap* map = liveMap();
-    if (map && map->floorValue(static_cast<int>(m_tile.x), static_cast<int>(m_tile.y)) == GameMap::kFloorWalkableFurniture) {
+    if (map &&
+        map->floorValue(static_cast<int>(m_tile.x), static_cast<int>(m_tile.y)) == GameMap::kFloorWalkableFurniture) {
         setAnimationName("tw2x");
         m_state = kDancing;
         m_danceCountdown = kDanceLoops;
@@ -340,9 +341,9 @@ void PartyRole::showBubble(engine::Node* bubble, int tag, int actionTag) {
 void PartyRole::popBubble(engine::Node* bubble, int actionTag) {
     bubble->stopActionByTag(actionTag);
     bubble->setScale(0);
-    engine::Action* show = engine::Sequence::create(
-        engine::EaseElasticInOut::create(engine::ScaleTo::create(1.0f, 1.0f)), engine::DelayTime::create(10.0f),
-        engine::RemoveSelf::create());
+    engine::Action* show =
+        engine::Sequence::create(engine::EaseElasticInOut::create(engine::ScaleTo::create(1.0f, 1.0f)),
+                                 engine::DelayTime::create(10.0f), engine::RemoveSelf::create());
     show->setTag(actionTag);
     bubble->runAction(show);
 }
@@ -367,10 +368,8 @@ void PartyRole::addMessage(const std::string& text, int kind) {
     const engine::Point head = headPoint();
     bubble->setPosition(engine::Point(head.x + 40 * GlobalDrawing::wScale,
                                       head.y + nameHeight / 2 + bubble->getContentSize().height / 2));
-    if (refill)
-        popBubble(bubble, kChatActionTag);
-    else
-        showBubble(bubble, kChatTag, kChatActionTag);
+    if (refill) popBubble(bubble, kChatActionTag);
+    else showBubble(bubble, kChatTag, kChatActionTag);
 }
 
 void PartyRole::addVoice(const std::string& file, float seconds, bool isPublic) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "club/GameMap.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -16,21 +17,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "net/ReplyValues.h"
-#include "party/PartyLogic.h"
-#include "club/GameMap.h"
 #include "party/JoinPartyObject.h"
 #include "party/PartyItemLayer.h"
+#include "party/PartyLogic.h"
 #include "party/PartyMainWin.h"
 #include "party/PartyMapLayer.h"
+#include "party/PartyNotifications.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartyTran.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
-#include "shell/util/CFData.h"
 #include "shell/sound/AudioSingle.h"
+#include "shell/util/CFData.h"
 #include "social/Neighbor.h"
 #include "social/SystemNocie.h"
-#include "party/PartyNotifications.h"
 
 namespace {
 
@@ -49,11 +49,12 @@ PartySceneLayer* PartySceneLayer::s_layer = nullptr;
 PartySceneLayer::PartySceneLayer() : m_members(engine::Array::create()) {
     setKeypadEnabled(true);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::sendBuyDrink), PartyNotifications::kPartyBuyDrink, nullptr);
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgYesCallback), PartyNotifications::kPartyMsgAddFriendYes,
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::sendBuyDrink), PartyNotifications::kPartyBuyDrink,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgNoCallback), PartyNotifications::kPartyMsgAddFriendNo,
-                        nullptr);
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgYesCallback),
+                        PartyNotifications::kPartyMsgAddFriendYes, nullptr);
+    center->addObserver(this, callfuncO_selector(PartySceneLayer::addFriendMsgNoCallback),
+                        PartyNotifications::kPartyMsgAddFriendNo, nullptr);
 }
 
 PartySceneLayer::~PartySceneLayer() {
@@ -180,7 +181,8 @@ void PartySceneLayer::sendMove(const engine::Point& tile) {
 }
 
 void PartySceneLayer::sendSit(int furnitureId, int seat) {
-    if (m_client) m_client->sMove(dict({{"op", "12"}, {"it", std::to_string(furnitureId)}, {"pl", std::to_string(seat)}}));
+    if (m_client)
+        m_client->sMove(dict({{"op", "12"}, {"it", std::to_string(furnitureId)}, {"pl", std::to_string(seat)}}));
 }
 
 void PartySceneLayer::sendChatMessage(int uid, const std::string& message) {
@@ -197,8 +199,8 @@ void PartySceneLayer::waitSendVoiceChat(float) {
     if (!m_client) return;
     char vt[64];
     std::snprintf(vt, sizeof vt, "%f", static_cast<double>(m_voiceSeconds));
-    m_client->sVoiceChat(
-        dict({{"from", std::to_string(Global::instance()->ownPlayer.id)}, {"to", std::to_string(m_voiceTo)}, {"vt", vt}}));
+    m_client->sVoiceChat(dict(
+        {{"from", std::to_string(Global::instance()->ownPlayer.id)}, {"to", std::to_string(m_voiceTo)}, {"vt", vt}}));
 }
 
 void PartySceneLayer::sendBuyDrink(engine::Ref* purchase) {
@@ -234,8 +236,8 @@ void PartySceneLayer::keyBackClicked() {
 
 void PartySceneLayer::openHud() {
     if (m_hud) return;
-    m_hud = dynamic_cast<PartyMainWin*>(Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName,
-                                                          PartyMainWinLoader::loader(), nullptr));
+    m_hud = dynamic_cast<PartyMainWin*>(
+        Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName, PartyMainWinLoader::loader(), nullptr));
     if (!m_hud) {
         engine::log(engine::LogLevel::Error, "party: the HUD %s cannot be read", PartyMainWin::kLayoutFile);
         return;
@@ -335,7 +337,8 @@ void PartySceneLayer::pingOver(engine::Dictionary* p) {
     }
     hub->ownPlayer.res.coins += ReplyValues::integer(p, "clickReward");
     engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyUpdataMoney);
-    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyItemobjectClickDrop, drop.get());
+    engine::NotificationCenter::getInstance()->postNotification(PartyNotifications::kPartyItemobjectClickDrop,
+                                                                drop.get());
 }
 
 void PartySceneLayer::setPartyInfo(engine::Dictionary* message) {
@@ -438,8 +441,8 @@ void PartySceneLayer::addFriendHandle(int uid) {
     if (!member) return;
     char question[512];
     std::snprintf(question, sizeof question, kFriendRequestFormat, member->name.c_str());
-    Global::showMessageBox(
-        CommonMessage::createWithMessage(question, PartyNotifications::kPartyMsgAddFriendYes, PartyNotifications::kPartyMsgAddFriendNo));
+    Global::showMessageBox(CommonMessage::createWithMessage(question, PartyNotifications::kPartyMsgAddFriendYes,
+                                                            PartyNotifications::kPartyMsgAddFriendNo));
 }
 
 void PartySceneLayer::addFriendRevertHandle(engine::Dictionary* message) {

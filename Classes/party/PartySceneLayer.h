@@ -12,7 +12,7 @@
 namespace engine {
 class Dictionary;
 class Scene;
-}
+}  // namespace engine
 
 class PartyItemLayer;
 class PartyMainWin;
@@ -145,7 +145,7 @@ private:
     std::string m_address;
     int m_port = 0;
     int m_partyId = 0;
-    PartyMainWin* m_hud = nullptr;  // a child
+    PartyMainWin* m_hud = nullptr;   // a child
     PartyMapLayer* m_map = nullptr;  // a child
     engine::RefPtr<engine::Array> m_members;
     int m_newChatCount = -1;

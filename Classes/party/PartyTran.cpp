@@ -84,7 +84,8 @@ void PartyTran::connectLoop() {
         ~Done() { --s_connecting; }
     } done;
     const std::string ip = lookUp(m_address);
-    if (ip.empty()) return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server's address has no IPv4 address");
+    if (ip.empty())
+        return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server's address has no IPv4 address");
     if (m_port < 1 || m_port > 65535 || !m_socket.Connect(ip, static_cast<unsigned short>(m_port)))
         return m_inbox.pushEvent(Entry::Kind::ConnectFailed, "the party server could not be reached");
     m_connected = true;
@@ -119,8 +120,8 @@ void PartyTran::handle(Entry& entry) {
         case Entry::Kind::Connected:
             if (m_receiveThread.joinable()) return;  // one receive thread per connection
             m_receiveThread = std::thread([this] {
-                m_inbox.receive(m_socket, [this] { return m_closed.load(); },
-                                [](std::size_t bytes) { s_bytesRead += bytes; });
+                m_inbox.receive(
+                    m_socket, [this] { return m_closed.load(); }, [](std::size_t bytes) { s_bytesRead += bytes; });
                 countOpen(false);
             });
             engine::log(engine::LogLevel::Info, "party: connected to %s:%d", m_address.c_str(), m_port);
@@ -223,10 +224,10 @@ void PartyTran::dispatch(Entry& entry) {
             return receiver->buyDrink(ReplyValues::integer(p, "t"));
         }
         case kPartyVoiceChat: {
-            p->setObject(CFData::createWithData(entry.header.data(), static_cast<unsigned int>(entry.header.size()),
-                                                reinterpret_cast<const unsigned char*>(entry.body.data()),
-                                                entry.body.size()),
-                         "d");
+            p->setObject(
+                CFData::createWithData(entry.header.data(), static_cast<unsigned int>(entry.header.size()),
+                                       reinterpret_cast<const unsigned char*>(entry.body.data()), entry.body.size()),
+                "d");
             return receiver->voiceChatHandle(p);
         }
         case kPartyDianGe: return receiver->setPartyDianGeGDT(p);
@@ -294,7 +295,8 @@ void PartyTran::sVoiceChat(engine::Dictionary* voice) {
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "speech.amr";
     const std::optional<std::string> recording = engine::FileUtils::getInstance()->getFileData(path);
     if (!recording) {
-        engine::log(engine::LogLevel::Warn, "party: the recording %s cannot be read: no voice message sent", path.c_str());
+        engine::log(engine::LogLevel::Warn, "party: the recording %s cannot be read: no voice message sent",
+                    path.c_str());
         return;
     }
     if (recording->size() > static_cast<std::size_t>(ODSocket::kMaxBodyLength)) {

@@ -56,7 +56,7 @@ public:
     // 178 {"from", "to", "vt"} with the recording "speech.amr" of the writable folder as its body; nothing
     // when the recording cannot be read.
     void sVoiceChat(engine::Dictionary* voice);
-    void sInvite(engine::Dictionary* invite);       // 304 {"ids", "msg"}
+    void sInvite(engine::Dictionary* invite);  // 304 {"ids", "msg"}
 
     ODSocket getSocket() const { return m_socket; }
     // Entries read and not yet handed on (the next drains take them).

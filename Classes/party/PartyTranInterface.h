@@ -4,7 +4,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 class Bar;
 

@@ -45,7 +45,8 @@ engine::SEL_MenuHandler PartyVoiceChatFrame::onResolveCCBCCMenuItemSelector(engi
     return resolveHandler<engine::SEL_MenuHandler>(selectorName, {});
 }
 
-engine::SEL_CCControlHandler PartyVoiceChatFrame::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler PartyVoiceChatFrame::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_VoiceButton", cccontrol_selector(PartyVoiceChatFrame::on_btn_VoiceButton)}});
 }
@@ -69,8 +70,8 @@ void PartyVoiceChatFrame::setVoice(const std::string& name, float seconds, bool 
     if (!m_button) return;
     char title[32];
     std::snprintf(title, sizeof title, "%d 秒", static_cast<int>(seconds));
-    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
-                                       engine::kControlStateDisabled})
+    for (engine::ControlState state :
+         {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
         m_button->setTitleForState(title, state);
     GlobalDrawing::changeButtonWithPlist(isPublic ? "btn_VoiceChat_Frame_1.png" : "btn_Private_VoiceChat_Frame_1.png",
                                          m_button.get(), engine::kControlStateNormal);

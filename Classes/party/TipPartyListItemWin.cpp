@@ -37,7 +37,7 @@ void TipPartyListItemWin::on_btn_JoinParty(engine::Ref*, engine::ControlEvent) {
 }
 
 engine::SEL_CCControlHandler TipPartyListItemWin::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                              const char* selectorName) {
+                                                                                const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_JoinParty", cccontrol_selector(TipPartyListItemWin::on_btn_JoinParty)}});

@@ -36,14 +36,14 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_song;          // "img_SendSong"
-    engine::RefPtr<engine::Sprite> m_slots;         // "img_TigerMachine"
-    engine::RefPtr<engine::LabelTTF> m_name;        // "lab_PartyName"
-    engine::RefPtr<engine::LabelTTF> m_owner;       // "lab_PartyOwner"
-    engine::RefPtr<engine::LabelTTF> m_count;       // "lab_PartyMemberCount"
-    engine::RefPtr<engine::LabelTTF> m_city;        // "lab_PartyCity"
-    engine::RefPtr<engine::LabelTTF> m_wine;        // "lab_PartyWine"
-    engine::RefPtr<engine::ControlButton> m_join;   // "btn_JoinParty"
+    engine::RefPtr<engine::Sprite> m_song;         // "img_SendSong"
+    engine::RefPtr<engine::Sprite> m_slots;        // "img_TigerMachine"
+    engine::RefPtr<engine::LabelTTF> m_name;       // "lab_PartyName"
+    engine::RefPtr<engine::LabelTTF> m_owner;      // "lab_PartyOwner"
+    engine::RefPtr<engine::LabelTTF> m_count;      // "lab_PartyMemberCount"
+    engine::RefPtr<engine::LabelTTF> m_city;       // "lab_PartyCity"
+    engine::RefPtr<engine::LabelTTF> m_wine;       // "lab_PartyWine"
+    engine::RefPtr<engine::ControlButton> m_join;  // "btn_JoinParty"
     engine::RefPtr<PartyListItemWin> m_row;
 };
 

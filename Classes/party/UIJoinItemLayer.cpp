@@ -65,7 +65,7 @@ engine::LabelTTF* UIJoinItemLayer::getLabel(const char* member) const {
 }
 
 engine::SEL_CCControlHandler UIJoinItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const char* selectorName) {
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onJoinPartyClicked", cccontrol_selector(UIJoinItemLayer::onJoinPartyClicked)}});

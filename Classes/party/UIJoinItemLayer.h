@@ -40,17 +40,18 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_hot;       // "hotTTF"
-    engine::RefPtr<engine::LabelTTF> m_name;      // "partyTTF"
-    engine::RefPtr<engine::LabelTTF> m_player;    // "playerTTF"
-    engine::RefPtr<engine::LabelTTF> m_num;       // "numTTF"
-    engine::RefPtr<engine::LabelTTF> m_city;      // "cityTTF"
+    engine::RefPtr<engine::LabelTTF> m_hot;        // "hotTTF"
+    engine::RefPtr<engine::LabelTTF> m_name;       // "partyTTF"
+    engine::RefPtr<engine::LabelTTF> m_player;     // "playerTTF"
+    engine::RefPtr<engine::LabelTTF> m_num;        // "numTTF"
+    engine::RefPtr<engine::LabelTTF> m_city;       // "cityTTF"
     engine::RefPtr<engine::ControlButton> m_join;  // "joinBtn"
-    engine::RefPtr<engine::Sprite> m_icon;        // "icon"
-    engine::RefPtr<engine::Sprite> m_lhj;         // "m_pLhjSprite"
-    engine::RefPtr<engine::Sprite> m_dcj;         // "m_pDcjSprite"
-    engine::RefPtr<engine::Sprite> m_lock;        // "lock"
+    engine::RefPtr<engine::Sprite> m_icon;         // "icon"
+    engine::RefPtr<engine::Sprite> m_lhj;          // "m_pLhjSprite"
+    engine::RefPtr<engine::Sprite> m_dcj;          // "m_pDcjSprite"
+    engine::RefPtr<engine::Sprite> m_lock;         // "lock"
     engine::RefPtr<Party> m_party;
 };
 
-class UIJoinItemLayerLoader : public engine::ClassLoader<UIJoinItemLayerLoader, UIJoinItemLayer, engine::LayerLoader> {};
+class UIJoinItemLayerLoader : public engine::ClassLoader<UIJoinItemLayerLoader, UIJoinItemLayer, engine::LayerLoader> {
+};

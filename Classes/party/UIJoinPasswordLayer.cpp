@@ -78,7 +78,7 @@ void UIJoinPasswordLayer::onBackClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 engine::SEL_CCControlHandler UIJoinPasswordLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                              const char* selectorName) {
+                                                                                const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onOkClicked", cccontrol_selector(UIJoinPasswordLayer::onOkClicked)},

@@ -149,9 +149,7 @@ void UIPartyCreateLayer::removeWidget() {
     removeChildByTag(kPasswordTag, true);
 }
 
-engine::EditBox* UIPartyCreateLayer::field(int tag) const {
-    return dynamic_cast<engine::EditBox*>(getChildByTag(tag));
-}
+engine::EditBox* UIPartyCreateLayer::field(int tag) const { return dynamic_cast<engine::EditBox*>(getChildByTag(tag)); }
 
 void UIPartyCreateLayer::editBoxEditingDidBegin(engine::EditBox* box) {
     if (!box) return;
@@ -178,8 +176,8 @@ void UIPartyCreateLayer::editBoxEditingDidEnd(engine::EditBox* box) {
 
 void UIPartyCreateLayer::editBoxReturn(engine::EditBox*) { engine::logText(engine::LogLevel::Debug, ""); }
 
-bool UIPartyCreateLayer::togglePicker(const char* file, const char* className, engine::NodeLoader* loader,
-                                      int markTag, int tag) {
+bool UIPartyCreateLayer::togglePicker(const char* file, const char* className, engine::NodeLoader* loader, int markTag,
+                                      int tag) {
     if (engine::Node* open = getChildByTag(tag)) {
         open->removeFromParentAndCleanup(true);
         return false;
@@ -201,8 +199,7 @@ void UIPartyCreateLayer::onPartyStyleClicked(engine::Ref*, engine::ControlEvent)
     if (togglePicker("styleList.ccbi", UIStyleListLayer::kClassName, UIStyleListLayerLoader::loader(), kStyleMark,
                      kStyleTag))
         removeWidget();
-    else
-        addExtendWidget();
+    else addExtendWidget();
 }
 
 void UIPartyCreateLayer::onThemeClicked(engine::Ref*, engine::ControlEvent) {
@@ -210,8 +207,7 @@ void UIPartyCreateLayer::onThemeClicked(engine::Ref*, engine::ControlEvent) {
     if (togglePicker("themeList.ccbi", UIThemeListLayer::kClassName, UIThemeListLayerLoader::loader(), kThemeMark,
                      kThemeTag))
         removeWidget();
-    else
-        addExtendWidget();
+    else addExtendWidget();
 }
 
 void UIPartyCreateLayer::onPartyTimeClicked(engine::Ref*, engine::ControlEvent) {
@@ -252,7 +248,7 @@ void UIPartyCreateLayer::onBackBtnClicked(engine::Ref*, engine::ControlEvent) {
 engine::LabelTTF* UIPartyCreateLayer::getLabel(const char* member) const {
     const std::string name = member;
     const std::pair<const char*, engine::LabelTTF*> labels[] = {
-        {"styleTTF", m_style.get()},   {"themeTTF", m_theme.get()},       {"partyTime", m_time.get()},
+        {"styleTTF", m_style.get()},          {"themeTTF", m_theme.get()},   {"partyTime", m_time.get()},
         {"partyPeople", m_peopleLabel.get()}, {"partyFunds", m_funds.get()}, {"city", m_city.get()}};
     for (const auto& [key, label] : labels)
         if (name == key) return label;
@@ -260,7 +256,7 @@ engine::LabelTTF* UIPartyCreateLayer::getLabel(const char* member) const {
 }
 
 engine::SEL_CCControlHandler UIPartyCreateLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                             const char* selectorName) {
+                                                                               const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onPartyStyleClicked", cccontrol_selector(UIPartyCreateLayer::onPartyStyleClicked)},

@@ -103,7 +103,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_city;             // "city"
     engine::RefPtr<engine::LabelTTF> m_nameTTF;          // "nameTTF"
     engine::RefPtr<engine::LabelTTF> m_pswTTF;           // "pswTTF"
-    std::string m_password;  // what was typed; the button's title shows it masked
+    std::string m_password;                              // what was typed; the button's title shows it masked
     int m_styleType = 1;
     int m_themeType = 1;
     int m_seconds = 3600;

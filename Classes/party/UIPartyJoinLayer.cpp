@@ -42,7 +42,8 @@ UIPartyJoinLayer::UIPartyJoinLayer() {
 }
 
 UIPartyJoinLayer::~UIPartyJoinLayer() {
-    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this) logic->setLoadParty(nullptr);
+    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this)
+        logic->setLoadParty(nullptr);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
@@ -70,7 +71,8 @@ void UIPartyJoinLayer::addExtendWidget() {
     m_room->setMaxLength(kRoomNameLength);
     m_room->setAnchorPoint(m_roomLabel->getAnchorPoint());
     engine::Node* parent = m_roomLabel->getParent();
-    const engine::Point world = parent ? parent->convertToWorldSpace(m_roomLabel->getPosition()) : m_roomLabel->getPosition();
+    const engine::Point world =
+        parent ? parent->convertToWorldSpace(m_roomLabel->getPosition()) : m_roomLabel->getPosition();
     m_room->setPosition(convertToNodeSpace(world));
     addChild(m_room.get());
 }
@@ -149,7 +151,7 @@ void UIPartyJoinLayer::onRoomSearchClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 engine::SEL_CCControlHandler UIPartyJoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onPartyOfAllClicked", cccontrol_selector(UIPartyJoinLayer::onPartyOfAllClicked)},

@@ -64,11 +64,11 @@ public:
 private:
     void select(engine::ControlButton* tab);
 
-    engine::RefPtr<engine::ScrollView> m_list;     // "scrollView"
-    engine::RefPtr<engine::LabelTTF> m_city;       // "cityTTF"
-    engine::RefPtr<engine::LabelTTF> m_roomLabel;  // "roomTTF"
-    engine::RefPtr<engine::Sprite> m_menuBar;      // "menuBar"
-    engine::RefPtr<engine::Sprite> m_citySearch;   // "citySearch"
+    engine::RefPtr<engine::ScrollView> m_list;        // "scrollView"
+    engine::RefPtr<engine::LabelTTF> m_city;          // "cityTTF"
+    engine::RefPtr<engine::LabelTTF> m_roomLabel;     // "roomTTF"
+    engine::RefPtr<engine::Sprite> m_menuBar;         // "menuBar"
+    engine::RefPtr<engine::Sprite> m_citySearch;      // "citySearch"
     engine::RefPtr<engine::ControlButton> m_tabs[4];  // "selectParty1" to "selectParty4"
     engine::RefPtr<engine::ControlButton> m_selected;
     engine::RefPtr<CursorTextField> m_room;

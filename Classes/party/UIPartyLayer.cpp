@@ -71,7 +71,8 @@ void UIPartyLayer::onCloseButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (getParent()) removeFromParentAndCleanup(true);  // may release this
 }
 
-engine::SEL_CCControlHandler UIPartyLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIPartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onMenu2Clicked", cccontrol_selector(UIPartyLayer::onMenu2ButtonClicked)},

@@ -20,7 +20,7 @@ void UIStyleListLayer::onStyle1Clicked(engine::Ref*, engine::ControlEvent) { cho
 void UIStyleListLayer::onStyle2Clicked(engine::Ref*, engine::ControlEvent) { choose(2); }
 
 engine::SEL_CCControlHandler UIStyleListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onStyle1Clicked", cccontrol_selector(UIStyleListLayer::onStyle1Clicked)},

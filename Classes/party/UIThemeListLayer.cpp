@@ -21,7 +21,7 @@ void UIThemeListLayer::onTheme2Clicked(engine::Ref*, engine::ControlEvent) { cho
 void UIThemeListLayer::onTheme3Clicked(engine::Ref*, engine::ControlEvent) { choose(3); }
 
 engine::SEL_CCControlHandler UIThemeListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onTheme1Clicked", cccontrol_selector(UIThemeListLayer::onTheme1Clicked)},

@@ -17,7 +17,7 @@ void UITimeListLayer::onTime2Clicked(engine::Ref*, engine::ControlEvent) { choos
 void UITimeListLayer::onTime3Clicked(engine::Ref*, engine::ControlEvent) { choose(7200); }
 
 engine::SEL_CCControlHandler UITimeListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const char* selectorName) {
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onTime1Clicked", cccontrol_selector(UITimeListLayer::onTime1Clicked)},

@@ -21,4 +21,5 @@ private:
     void choose(int seconds);
 };
 
-class UITimeListLayerLoader : public engine::ClassLoader<UITimeListLayerLoader, UITimeListLayer, engine::LayerLoader> {};
+class UITimeListLayerLoader : public engine::ClassLoader<UITimeListLayerLoader, UITimeListLayer, engine::LayerLoader> {
+};

@@ -49,8 +49,9 @@ bool DoujiuJPLayer::init() {
 
 engine::SEL_CCControlHandler DoujiuJPLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onSend", cccontrol_selector(DoujiuJPLayer::onPass)},
-                                                               {"onOpen", cccontrol_selector(DoujiuJPLayer::onOverGame)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(name,
+                                                        {{"onSend", cccontrol_selector(DoujiuJPLayer::onPass)},
+                                                         {"onOpen", cccontrol_selector(DoujiuJPLayer::onOverGame)}});
 }
 
 bool DoujiuJPLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -68,8 +69,7 @@ void DoujiuJPLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     const engine::Rect area = m_area->boundingBox();
     const engine::Rect frame = m_frame->boundingBox();
     const engine::Size size = m_frame->getContentSize();
-    const engine::Point at(area.getMinX() + frame.getMinX(),
-                           (area.getMinY() + frame.getMinY()) + 0.025f * size.height);
+    const engine::Point at(area.getMinX() + frame.getMinX(), (area.getMinY() + frame.getMinY()) + 0.025f * size.height);
     const float font = RetinaTools::RetinaScaleForScale(22, 0.5f);
     struct Wheel {
         engine::Array* items;
@@ -80,7 +80,8 @@ void DoujiuJPLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     const Wheel wheels[] = {{rows("%.2d个", 12), "03个", kCountTag, 0},
                             {rows("%d点", 6), "3点", kPointsTag, size.width / 2}};
     for (const Wheel& w : wheels) {
-        CFPickerLayer* wheel = CFPickerLayer::createWithDataAndFontPoint(w.items, size.width / 2, size.height / 3, font);
+        CFPickerLayer* wheel =
+            CFPickerLayer::createWithDataAndFontPoint(w.items, size.width / 2, size.height / 3, font);
         if (!wheel) continue;
         wheel->setRow(w.start);
         wheel->setScrollViewPosition(engine::Point(at.x + w.dx, at.y));

@@ -11,7 +11,7 @@ namespace engine {
 class ControlButton;
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 
 class CFPickerLayer;
 class DoujiuDelegate;

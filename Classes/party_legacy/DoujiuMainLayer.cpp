@@ -149,8 +149,7 @@ void DoujiuMainLayer::onRest() {
     // This window goes below: keep it while the hub takes it away.
     engine::RefPtr<DoujiuMainLayer> self(this);
     LegacyPartyHub* hub = LegacyPartyHub::current();
-    if (hub && m_opponent)
-        hub->sendFaQiDoujiu(texts({{"uid", std::to_string(m_opponent->uid)}, {"c", kStake}}));
+    if (hub && m_opponent) hub->sendFaQiDoujiu(texts({{"uid", std::to_string(m_opponent->uid)}, {"c", kStake}}));
     removeFromParentAndCleanup(true);
 }
 

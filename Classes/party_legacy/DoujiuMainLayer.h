@@ -15,7 +15,7 @@ class Array;
 class Dictionary;
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 
 class PartyPlayerObject;
 class DoujiuJPLayer;
@@ -74,4 +74,5 @@ private:
     bool m_bidsFirst = false;
 };
 
-class DoujiuMainLayerLoader : public engine::ClassLoader<DoujiuMainLayerLoader, DoujiuMainLayer, engine::LayerLoader> {};
+class DoujiuMainLayerLoader : public engine::ClassLoader<DoujiuMainLayerLoader, DoujiuMainLayer, engine::LayerLoader> {
+};

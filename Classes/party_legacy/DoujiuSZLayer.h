@@ -10,7 +10,7 @@
 namespace engine {
 class Array;
 class Sprite;
-}
+}  // namespace engine
 
 class DoujiuDelegate;
 

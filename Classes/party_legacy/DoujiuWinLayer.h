@@ -14,7 +14,7 @@ class Array;
 class Dictionary;
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 
 class DoujiuDelegate;
 

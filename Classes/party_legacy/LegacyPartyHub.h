@@ -7,7 +7,7 @@ namespace engine {
 class Array;
 class Dictionary;
 class Node;
-}
+}  // namespace engine
 
 class LegacyPartyHub {
 public:

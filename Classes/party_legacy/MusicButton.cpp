@@ -8,8 +8,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/hub/MemberBindings.h"
 #include "party_legacy/PartyLegacyNotifications.h"
+#include "shell/hub/MemberBindings.h"
 
 MusicButton* MusicButton::create() { return engine::createAutoreleased<MusicButton>(); }
 
@@ -17,7 +17,8 @@ MusicButton::MusicButton() { setTouchEnabled(true); }
 
 engine::SEL_CCControlHandler MusicButton::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onSelectMusic", cccontrol_selector(MusicButton::onSelectClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onSelectMusic", cccontrol_selector(MusicButton::onSelectClicked)}});
 }
 
 bool MusicButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

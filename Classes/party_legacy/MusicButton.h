@@ -12,7 +12,7 @@ namespace engine {
 class ControlButton;
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 class Music;
 
 // Read from "MusicButton.ccbi"; a tap posts "MusicButtonSelect" with the button.

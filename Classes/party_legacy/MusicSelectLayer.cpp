@@ -29,7 +29,8 @@ bool MusicSelectLayer::init() {
     setTouchSwallow(true);
     setTouchEnabled(true);
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, PartyLegacyNotifications::kMusicButtonSelect, [this](engine::Ref* button) { recvMusicButton(button); });
+    centre->addObserver(this, PartyLegacyNotifications::kMusicButtonSelect,
+                        [this](engine::Ref* button) { recvMusicButton(button); });
     centre->addObserver(this, "MUSIC_DONE", [this](engine::Ref*) { sendMusicToService(); });
     return true;
 }
@@ -65,7 +66,8 @@ void MusicSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_strip->setDirection(engine::ScrollViewDirection::Horizontal);
     if (m_back) {
         const engine::Rect box = m_back->boundingBox();
-        m_strip->setPosition(engine::Point(m_back->getPosition().x - view.width / 2, box.getMinY() + m_select->getPosition().y));
+        m_strip->setPosition(
+            engine::Point(m_back->getPosition().x - view.width / 2, box.getMinY() + m_select->getPosition().y));
     }
     loadMusicList();
 }
@@ -93,7 +95,8 @@ void MusicSelectLayer::loadMusicList() {
         m_marker = engine::Sprite::createWithSpriteFrameName("dgt_005.png");
         if (!m_marker) m_marker = engine::Sprite::create();
         const engine::Size size = first->getButtonSize();
-        m_marker->setPosition(engine::Point(first->getPosition().x + size.width / 2, first->getPosition().y + size.height / 2));
+        m_marker->setPosition(
+            engine::Point(first->getPosition().x + size.width / 2, first->getPosition().y + size.height / 2));
         m_holder->addChild(m_marker, 0);
     }
     m_strip->setContentSize(engine::Size(width / 2 + kGap + (kGap + width) * count, view.height));
@@ -116,7 +119,8 @@ void MusicSelectLayer::recvMusicButton(engine::Ref* object) {
     selectMusic(m_chosen);
     if (m_marker) {
         const engine::Size size = button->getButtonSize();
-        m_marker->setPosition(engine::Point(button->getPosition().x + size.width / 2, button->getPosition().y + size.height / 2));
+        m_marker->setPosition(
+            engine::Point(button->getPosition().x + size.width / 2, button->getPosition().y + size.height / 2));
     }
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 
 // Read from "diange.ccbi" (layout class "MusicSelectorLayer"). Buttons are tagged 100 + index; the OK of
 // the payment box posts "MUSIC_DONE". Without songs it shows none and Done does nothing.
@@ -54,4 +54,5 @@ private:
     int m_chosen = 0;
 };
 
-class MusicSelectLayerLoader : public engine::ClassLoader<MusicSelectLayerLoader, MusicSelectLayer, engine::LayerLoader> {};
+class MusicSelectLayerLoader
+    : public engine::ClassLoader<MusicSelectLayerLoader, MusicSelectLayer, engine::LayerLoader> {};

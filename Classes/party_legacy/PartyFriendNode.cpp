@@ -17,7 +17,8 @@ PartyFriendNode* PartyFriendNode::create() { return engine::createAutoreleased<P
 
 engine::SEL_CCControlHandler PartyFriendNode::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onGGAction", cccontrol_selector(PartyFriendNode::onClickBtn)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onGGAction", cccontrol_selector(PartyFriendNode::onClickBtn)}});
 }
 
 bool PartyFriendNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -56,7 +57,8 @@ void PartyFriendNode::setNeighbor(Neighbor* friendRecord) {
 void PartyFriendNode::onClickBtn(engine::Ref* sender, engine::ControlEvent) {
     // A card scrolled mostly out of view takes no tap.
     engine::ScrollView* view = nullptr;
-    for (engine::Node* up = getParent(); up && !view; up = up->getParent()) view = dynamic_cast<engine::ScrollView*>(up);
+    for (engine::Node* up = getParent(); up && !view; up = up->getParent())
+        view = dynamic_cast<engine::ScrollView*>(up);
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (view && button && !GlobalDrawing::inScrollRange(view, button)) return;
     m_chosen = !m_chosen;

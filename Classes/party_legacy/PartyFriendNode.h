@@ -10,7 +10,7 @@
 namespace engine {
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 class Neighbor;
 
 // A tap toggles the card and posts "INVITE_FRIEND_ADD" or "INVITE_FRIEND_REMOVE" with the friend.
@@ -41,4 +41,5 @@ private:
     engine::RefPtr<Neighbor> m_friend;
 };
 
-class PartyFriendNodeLoader : public engine::ClassLoader<PartyFriendNodeLoader, PartyFriendNode, engine::LayerLoader> {};
+class PartyFriendNodeLoader : public engine::ClassLoader<PartyFriendNodeLoader, PartyFriendNode, engine::LayerLoader> {
+};

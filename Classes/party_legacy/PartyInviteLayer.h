@@ -49,4 +49,5 @@ private:
     UIDelegate* m_delegate = nullptr;  // not owned
 };
 
-class PartyInviteLayerLoader : public engine::ClassLoader<PartyInviteLayerLoader, PartyInviteLayer, engine::LayerLoader> {};
+class PartyInviteLayerLoader
+    : public engine::ClassLoader<PartyInviteLayerLoader, PartyInviteLayer, engine::LayerLoader> {};

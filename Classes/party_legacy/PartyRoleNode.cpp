@@ -113,7 +113,9 @@ bool PartyRoleNode::initWith(const std::string& roleLayout) {
 
 engine::Point PartyRoleNode::getTiled(const engine::Point& point) { return PartyItemLayer::getTiled(point); }
 
-engine::Point PartyRoleNode::reviseItemPosition(const engine::Point& tile) { return PartyItemLayer::reviseItemPosition(tile); }
+engine::Point PartyRoleNode::reviseItemPosition(const engine::Point& tile) {
+    return PartyItemLayer::reviseItemPosition(tile);
+}
 
 void PartyRoleNode::setRoleNodePoint(const engine::Point& tile) {
     if (engine::Node* parent = getParent()) parent->reorderChild(this, depthOf(tile));
@@ -410,9 +412,10 @@ void PartyRoleNode::showBubble(engine::Node* bubble, int tag, int actionTag, eng
     bubble->setScale(0);
     addChild(bubble, 9998, tag);
     const bool chat = tag == kChatTag;
-    engine::Action* life = engine::Sequence::create(
-        engine::EaseElasticInOut::create(engine::ScaleTo::create(kGrowSeconds, 1)), engine::DelayTime::create(kStaySeconds),
-        engine::CallFunc::create([this, chat] { chat ? deleteMessage() : deleteVoice(); }));
+    engine::Action* life =
+        engine::Sequence::create(engine::EaseElasticInOut::create(engine::ScaleTo::create(kGrowSeconds, 1)),
+                                 engine::DelayTime::create(kStaySeconds),
+                                 engine::CallFunc::create([this, chat] { chat ? deleteMessage() : deleteVoice(); }));
     life->setTag(actionTag);
     bubble->runAction(life);
 }

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 
+#include "club/GameMap.h"
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -20,13 +22,11 @@
 #include "net/ODSocket.h"
 #include "net/ReplyValues.h"
 #include "party/JoinPartyObject.h"
-#include "party/PartyPlayerObject.h"
-#include "party_legacy/MusicSelectLayer.h"
-#include "club/GameMap.h"
-#include "data/TaskProgress.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
+#include "party/PartyPlayerObject.h"
 #include "party_legacy/DoujiuMainLayer.h"
+#include "party_legacy/MusicSelectLayer.h"
 #include "party_legacy/PartyInfoObject.h"
 #include "party_legacy/PartyTransaction.h"
 #include "party_legacy/RecordLayer.h"
@@ -247,7 +247,8 @@ void PartyScene::sendMovePoint(const engine::Point& tile) {
 
 void PartyScene::sendChairCount(int furnitureId, int seat) {
     if (m_client)
-        m_client->sendMessageForMove(dict({{"op", "12"}, {"it", std::to_string(furnitureId)}, {"pl", std::to_string(seat)}}));
+        m_client->sendMessageForMove(
+            dict({{"op", "12"}, {"it", std::to_string(furnitureId)}, {"pl", std::to_string(seat)}}));
 }
 
 void PartyScene::sendDancePoint(const engine::Point& own, const engine::Point& target) {
@@ -350,8 +351,8 @@ void PartyScene::openLaohuji() {
 
 void PartyScene::openDrinkUI(int uid) {
     if (m_drinkOpen) return;
-    auto* window = dynamic_cast<UIPartySelectorDrinkLayer*>(
-        Global::openSubUI("party_selector_drink.ccbi", "UIPartySelectorDrinkLayer", UIPartySelectorDrinkLayerLoader::loader(), this));
+    auto* window = dynamic_cast<UIPartySelectorDrinkLayer*>(Global::openSubUI(
+        "party_selector_drink.ccbi", "UIPartySelectorDrinkLayer", UIPartySelectorDrinkLayerLoader::loader(), this));
     if (!window) return;
     window->setTarget(uid);
     m_drinkOpen = true;
@@ -444,12 +445,8 @@ void PartyScene::connectState(int state) {
             engine::log(engine::LogLevel::Info, "-1");
             if (Global::instance()->kickedOutOfParty) return replaceToScene();
             return Global::showMsgForHelp(kNetworkText, "Message_Error_Ok", nullptr);
-        case kLegacyPartyGone:
-            engine::log(engine::LogLevel::Info, "-2");
-            return replaceToScene();
-        case kLegacyPartyConnectFailed:
-            Global::instance()->legacyPartyConnectFailed = true;
-            return replaceToScene();
+        case kLegacyPartyGone: engine::log(engine::LogLevel::Info, "-2"); return replaceToScene();
+        case kLegacyPartyConnectFailed: Global::instance()->legacyPartyConnectFailed = true; return replaceToScene();
         default: return;
     }
 }
@@ -562,7 +559,8 @@ void PartyScene::recvRemoveOtherRole(int uid) {
 
 void PartyScene::recvChairCount(engine::Dictionary* p) {
     if (PartyItemLayer* items = itemLayer())
-        items->sitdownToChair(ReplyValues::integer(p, "it"), ReplyValues::integer(p, "uid"), ReplyValues::integer(p, "pl"));
+        items->sitdownToChair(ReplyValues::integer(p, "it"), ReplyValues::integer(p, "uid"),
+                              ReplyValues::integer(p, "pl"));
 }
 
 void PartyScene::recvParyInfo(engine::Dictionary* p) {
@@ -598,7 +596,7 @@ std::string PartyScene::chatTitle(int from, int to, int* kind) const {
     const int own = Global::instance()->ownPlayer.id;
     const std::string& nickname = Global::instance()->ownPlayer.nickname;
     std::string sender = from == own ? "我" : getPartyPlayerObjectForId(from) ? nameOf(from) : nickname;
-    std::string target = to == own ? "对【我】"
+    std::string target = to == own                       ? "对【我】"
                          : getPartyPlayerObjectForId(to) ? filled("对【%s】", nameOf(to))
                                                          : nickname;
     if (to < 0) {
@@ -643,14 +641,15 @@ void PartyScene::recvPartyMessageYaoqingDoujiu(engine::Dictionary* p) {
     if (getChildByTag(kDiceTag)) removeChildByTag(kDiceTag, true);
     const int uid = ReplyValues::integer(p, "uid");
     if (getPartyPlayerObjectForId(uid))
-        box(filled("%s 想要和你斗酒，接受吗？", nameOf(uid)), "Message_YaoqingDoujiu_Ok", "Message_YaoqingDoujiu_Cancel");
+        box(filled("%s 想要和你斗酒，接受吗？", nameOf(uid)), "Message_YaoqingDoujiu_Ok",
+            "Message_YaoqingDoujiu_Cancel");
 }
 
 void PartyScene::recvPartyOpenDoujiuMain(engine::Dictionary* p) {
     if (ReplyValues::integer(p, "re") != 1) return box("对方拒绝与你对酒");
     if (getChildByTag(kDiceTag)) removeChildByTag(kDiceTag, true);
-    auto* dice = dynamic_cast<DoujiuMainLayer*>(
-        Global::openSubUI(DoujiuMainLayer::kLayoutFile, DoujiuMainLayer::kClassName, DoujiuMainLayerLoader::loader(), this));
+    auto* dice = dynamic_cast<DoujiuMainLayer*>(Global::openSubUI(
+        DoujiuMainLayer::kLayoutFile, DoujiuMainLayer::kClassName, DoujiuMainLayerLoader::loader(), this));
     if (!dice) return;
     dice->setTag(kDiceTag);
     reorderChild(dice, DoujiuMainLayer::kZ);
@@ -673,11 +672,10 @@ void PartyScene::recvPartyDoujiuSendMessage(engine::Dictionary* p) {
 }
 
 void PartyScene::recvPartyDianGeGDT(engine::Dictionary* p) {
-    engine::Dictionary* fields =
-        dict({{"msg", ReplyValues::text(p, "msg")},
-              {"time", std::to_string(static_cast<long>(Global::instance()->serverTime + 10))},
-              {"diff", "10"},
-              {"color", "0xFFDF00s"}});
+    engine::Dictionary* fields = dict({{"msg", ReplyValues::text(p, "msg")},
+                                       {"time", std::to_string(static_cast<long>(Global::instance()->serverTime + 10))},
+                                       {"diff", "10"},
+                                       {"color", "0xFFDF00s"}});
     engine::RefPtr<SystemNocie> notice = engine::adopt(SystemNocie::create(fields));
     engine::Array* queue = engine::Array::create();
     queue->addObject(notice.get());
@@ -720,7 +718,8 @@ void PartyScene::recvPartyHotUP(engine::Dictionary*) {
 }
 
 std::string PartyScene::speechName(int speaker) {
-    const std::string base = std::to_string(speaker) + std::to_string(static_cast<long>(Global::instance()->serverTime));
+    const std::string base =
+        std::to_string(speaker) + std::to_string(static_cast<long>(Global::instance()->serverTime));
     // Two messages of one speaker within a second would share a file: the later ones get a number.
     int& used = m_speechNames[base];
     const std::string name = used == 0 ? base : base + "_" + std::to_string(used);
@@ -745,6 +744,7 @@ void PartyScene::recvPartySpeech(engine::Dictionary* p) {
 }
 
 void PartyScene::recvPartyUpdateHot(engine::Dictionary* p) {
-    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay)) overlay->updateHotValue(ReplyValues::integer(p, "hot"));
+    if (auto* overlay = dynamic_cast<UIPartyMainLayer*>(m_overlay))
+        overlay->updateHotValue(ReplyValues::integer(p, "hot"));
     m_pool = ReplyValues::integer(p, "pool");
 }

@@ -15,7 +15,7 @@
 namespace engine {
 class Dictionary;
 class Scene;
-}
+}  // namespace engine
 
 class DoujiuMainLayer;
 class Music;

@@ -59,8 +59,7 @@ PartyTransaction* PartyTransaction::createWithForIp(const std::string& address, 
     ODSocket::Init();
     if (!client->m_socket.Create(AF_INET, SOCK_STREAM, 0))
         client->m_inbox.pushEvent(Entry::Kind::ConnectFailed, "no socket could be made");
-    else
-        client->m_connectThread = std::thread([client] { client->connectLoop(); });
+    else client->m_connectThread = std::thread([client] { client->connectLoop(); });
     client->autorelease();
     return client;
 }
@@ -135,7 +134,8 @@ void PartyTransaction::handleFrame(const Entry& entry) {
     }
     engine::Dictionary* reply = JsonDictCodec::deserializeObject(entry.header);
     if (!reply) {
-        engine::log(engine::LogLevel::Warn, "legacy party: a frame whose header is no JSON object was dropped (%zu bytes)",
+        engine::log(engine::LogLevel::Warn,
+                    "legacy party: a frame whose header is no JSON object was dropped (%zu bytes)",
                     entry.header.size());
         return;
     }
@@ -205,10 +205,10 @@ void PartyTransaction::handleFrame(const Entry& entry) {
                 default: return;
             }
         case 178:
-            p->setObject(CFData::createWithData(entry.header.data(), static_cast<unsigned int>(entry.header.size()),
-                                                reinterpret_cast<const unsigned char*>(entry.body.data()),
-                                                entry.body.size()),
-                         "d");
+            p->setObject(
+                CFData::createWithData(entry.header.data(), static_cast<unsigned int>(entry.header.size()),
+                                       reinterpret_cast<const unsigned char*>(entry.body.data()), entry.body.size()),
+                "d");
             if (d) d->recvPartySpeech(p);
             return;
         default: break;
@@ -245,7 +245,8 @@ void PartyTransaction::handleFrame(const Entry& entry) {
             // Once: a peer repeating an unknown id must not write a line per frame.
             if (m_unhandledLogged) return;
             m_unhandledLogged = true;
-            engine::log(engine::LogLevel::Info, "legacy party: message %d has no handler (later ones are not logged)", id);
+            engine::log(engine::LogLevel::Info, "legacy party: message %d has no handler (later ones are not logged)",
+                        id);
             return;
     }
 }
@@ -351,8 +352,8 @@ bool PartyTransaction::sendMessageSpeech(engine::Dictionary* parameters) {
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "speech.amr";
     const std::optional<std::string> recording = engine::FileUtils::getInstance()->getFileData(path);
     if (!recording || recording->size() > static_cast<std::size_t>(ODSocket::kMaxBodyLength)) {
-        engine::log(engine::LogLevel::Warn, "legacy party: the recording %s is missing or too long: no voice message sent",
-                    path.c_str());
+        engine::log(engine::LogLevel::Warn,
+                    "legacy party: the recording %s is missing or too long: no voice message sent", path.c_str());
         return false;
     }
     engine::RefPtr<engine::Dictionary> header = engine::adopt(new engine::Dictionary());

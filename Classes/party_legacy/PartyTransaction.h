@@ -12,7 +12,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 class JoinPartyObject;
 class PartyTransactionDelegate;
@@ -60,30 +60,30 @@ public:
     // {"m": "<id>", "p": parameters} ("p" left out for none), only while connected.
     bool SendMessageForMethod(engine::Dictionary* parameters, int id);
 
-    void sendPing();                                              // -1, while not closed, connected or not
-    void sendMessageForJoin(JoinPartyObject* join);               // 103 {"pid", "uid", "uname"}
-    void SendMessageForToLoading(JoinPartyObject* join);          // 105, as 103
-    void sendMessageOutParty();                                   // 104, while not closed; then not connected
-    void sendMessageForMove(engine::Dictionary* parameters);      // 151 {"op" "11", "x", "y"} or {"op" "12", "it", "pl"}
-    void sendMessageForSitdown(engine::Dictionary* parameters);   // 151
-    void sendMessageForActivity(engine::Dictionary* parameters);  // 153, or 154 when "uid" is negative
-    void sendMessageSellDrink(engine::Dictionary* parameters);    // 155
-    void sendMessageDance(engine::Dictionary* parameters);        // 156 {"uid"}
-    void sendMessageAgreementDance(engine::Dictionary* parameters);  // 158 {"re"}
-    void sendMessageDancePoint(engine::Dictionary* parameters);   // 160 {"my": {"x", "y"}, "to": {"x", "y"}}
-    void sendMessageForMessage(engine::Dictionary* parameters);   // 152 {"msg", "uid"}
-    void sendMessageAddFriends(engine::Dictionary* parameters);   // 161 {"uid"}
-    void sendMessageAddFriendsRE(engine::Dictionary* parameters);  // 162 {"re"}
-    void sendMessageFaQiDoujiu(engine::Dictionary* parameters);   // 157
-    void sendMessageJiesouDoujiu(engine::Dictionary* parameters);  // 159 {"re"}
-    void sendMessageInitDice(engine::Dictionary* parameters);     // 202
-    void sendMessageCloseDoujiu();                                // 203
-    void sendMessageLottery(engine::Dictionary* parameters);      // 301
+    void sendPing();                                             // -1, while not closed, connected or not
+    void sendMessageForJoin(JoinPartyObject* join);              // 103 {"pid", "uid", "uname"}
+    void SendMessageForToLoading(JoinPartyObject* join);         // 105, as 103
+    void sendMessageOutParty();                                  // 104, while not closed; then not connected
+    void sendMessageForMove(engine::Dictionary* parameters);     // 151 {"op" "11", "x", "y"} or {"op" "12", "it", "pl"}
+    void sendMessageForSitdown(engine::Dictionary* parameters);  // 151
+    void sendMessageForActivity(engine::Dictionary* parameters);           // 153, or 154 when "uid" is negative
+    void sendMessageSellDrink(engine::Dictionary* parameters);             // 155
+    void sendMessageDance(engine::Dictionary* parameters);                 // 156 {"uid"}
+    void sendMessageAgreementDance(engine::Dictionary* parameters);        // 158 {"re"}
+    void sendMessageDancePoint(engine::Dictionary* parameters);            // 160 {"my": {"x", "y"}, "to": {"x", "y"}}
+    void sendMessageForMessage(engine::Dictionary* parameters);            // 152 {"msg", "uid"}
+    void sendMessageAddFriends(engine::Dictionary* parameters);            // 161 {"uid"}
+    void sendMessageAddFriendsRE(engine::Dictionary* parameters);          // 162 {"re"}
+    void sendMessageFaQiDoujiu(engine::Dictionary* parameters);            // 157
+    void sendMessageJiesouDoujiu(engine::Dictionary* parameters);          // 159 {"re"}
+    void sendMessageInitDice(engine::Dictionary* parameters);              // 202
+    void sendMessageCloseDoujiu();                                         // 203
+    void sendMessageLottery(engine::Dictionary* parameters);               // 301
     void sendMessagePlayerOutToParty(engine::Dictionary* parameters);      // 302 {"id"}
     void sendMessagePlayerOutToPartyOver(engine::Dictionary* parameters);  // 303 {"id"}
-    void sendMessageInvite(engine::Array* ids);                   // 304 {"ids": [...]}
-    void sendMessageGive(engine::Dictionary* parameters);         // 170 {"to", "code"}
-    bool sendMessageMusic(engine::Dictionary* parameters);        // 999; always true
+    void sendMessageInvite(engine::Array* ids);                            // 304 {"ids": [...]}
+    void sendMessageGive(engine::Dictionary* parameters);                  // 170 {"to", "code"}
+    bool sendMessageMusic(engine::Dictionary* parameters);                 // 999; always true
     // 178 with the recording "speech.amr" of the writable folder as its body; only while connected, and
     // nothing when the recording cannot be read or is over the socket's cap.
     bool sendMessageSpeech(engine::Dictionary* parameters);

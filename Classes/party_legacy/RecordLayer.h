@@ -10,7 +10,7 @@
 namespace engine {
 class ControlButton;
 class Sprite;
-}
+}  // namespace engine
 class Music;
 
 // Read from "diange2.ccbi" (layout class "Record"). A recording stops 5 s after its own start; a new start

@@ -24,7 +24,8 @@ engine::Node* SlotMachineLayer::symbolCell(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "%s0%d.png", "lhj_", number);
     // A missing picture still leaves a cell to move, so the reel keeps its geometry.
-    if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) return engine::Sprite::createWithSpriteFrameName(name);
+    if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name))
+        return engine::Sprite::createWithSpriteFrameName(name);
     engine::Sprite* blank = engine::Sprite::create();
     const float side = RetinaTools::RetinaScaleForScale(58, 0.5f);
     blank->setContentSize(engine::Size(side, side));

@@ -64,8 +64,8 @@ void SlotMachineRootLayer::startRoll(int a, int b, int c) {
             if (SlotMachineLayer* one = reel(index)) one->startRoll_aout_stop(m_targets[index]);
         });
     };
-    runAction(engine::Sequence::create({engine::DelayTime::create(kStartGap), startReel(1),
-                                        engine::DelayTime::create(kStartGap), startReel(2)}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kStartGap), startReel(1), engine::DelayTime::create(kStartGap), startReel(2)}));
 }
 
 void SlotMachineRootLayer::stopAimRoll(int a, int b, int c) {

@@ -21,12 +21,12 @@
 #include "engine/ui/ControlButton.h"
 #include "net/ReplyValues.h"
 #include "party_legacy/LegacyPartyHub.h"
+#include "party_legacy/PartyLegacyNotifications.h"
 #include "party_legacy/SlotMachineRootLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/SharedNotifications.h"
-#include "party_legacy/PartyLegacyNotifications.h"
 
 namespace {
 

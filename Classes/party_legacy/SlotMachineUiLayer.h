@@ -14,7 +14,7 @@ class LabelAtlas;
 class LabelTTF;
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace engine
 
 class SlotMachineRootLayer;
 

@@ -9,7 +9,7 @@
 namespace engine {
 class LabelTTF;
 class Sprite;
-}
+}  // namespace engine
 class PartyPlayerObject;
 
 class UIMemberItemLayer : public BaseWin {
@@ -34,4 +34,5 @@ private:
     engine::RefPtr<PartyPlayerObject> m_player;
 };
 
-class UIMemberItemLayerLoader : public engine::ClassLoader<UIMemberItemLayerLoader, UIMemberItemLayer, engine::LayerLoader> {};
+class UIMemberItemLayerLoader
+    : public engine::ClassLoader<UIMemberItemLayerLoader, UIMemberItemLayer, engine::LayerLoader> {};

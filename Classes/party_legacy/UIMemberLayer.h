@@ -10,7 +10,7 @@ namespace engine {
 class Array;
 class ScrollView;
 class Sprite;
-}
+}  // namespace engine
 class UIDelegate;
 
 class UIMemberLayer : public BaseWin {

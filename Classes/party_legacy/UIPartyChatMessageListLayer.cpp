@@ -93,8 +93,7 @@ void UIPartyChatMessageListLayer::append(engine::Node* entry, float height) {
     if (total >= m_size.height) container->setContentSize(engine::Size(container->getContentSize().width, total));
     if (container->getContentSize().height < m_size.height)
         m_view->setContentOffset(m_view->minContainerOffset(), false);
-    else
-        m_view->setContentOffset(engine::Point(0, 0), false);
+    else m_view->setContentOffset(engine::Point(0, 0), false);
 }
 
 void UIPartyChatMessageListLayer::rebase() {

@@ -7,8 +7,11 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/input/Touch.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "net/ReplyValues.h"
 #include "party/PartyLogic.h"
 #include "party/PartyPlayerObject.h"
@@ -26,16 +30,12 @@
 #include "party_legacy/UIMemberLayer.h"
 #include "party_legacy/UIPartyChatMessageListLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
-#include "engine/core/Dictionary.h"
-#include "engine/input/Touch.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/scene/Director.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
+#include "shell/hub/SharedNotifications.h"
 #include "shell/sound/AudioSingle.h"
 #include "shell/widgets/CFLabelTTF.h"
-#include "shell/hub/SharedNotifications.h"
 #include "social/ScrollLabelCommand.h"
 
 namespace {
@@ -155,10 +155,8 @@ void UIPartyMainLayer::onEnter() {
 
 std::string UIPartyMainLayer::resourceText(int value) {
     char text[32];
-    if (value < 100000)
-        std::snprintf(text, sizeof text, "%d", value);
-    else
-        std::snprintf(text, sizeof text, "%d万", value / 10000);
+    if (value < 100000) std::snprintf(text, sizeof text, "%d", value);
+    else std::snprintf(text, sizeof text, "%d万", value / 10000);
     return text;
 }
 
@@ -198,8 +196,8 @@ void UIPartyMainLayer::setPlayerData() {
 
 void UIPartyMainLayer::updateTime(float) {
     if (!m_info) return;
-    const std::int64_t remaining = ReplyValues::difference64(static_cast<std::int64_t>(m_info->ct) + m_info->ds,
-                                                             Global::instance()->serverTime);
+    const std::int64_t remaining =
+        ReplyValues::difference64(static_cast<std::int64_t>(m_info->ct) + m_info->ds, Global::instance()->serverTime);
     const std::string text = remainingText(remaining);
     if (!text.empty() && m_time) m_time->setString(text);
 }
@@ -494,7 +492,9 @@ void UIPartyMainLayer::chanageSayBtnState() {
     m_say->setTitleForState(m_toOne ? checkPlayerNameForID(m_toSayUID) : "对所有人", engine::kControlStateNormal);
 }
 
-void UIPartyMainLayer::onChanageSayObject(engine::Ref*, engine::ControlEvent) { setToSayUID(m_toOne ? -1 : m_toSayUID); }
+void UIPartyMainLayer::onChanageSayObject(engine::Ref*, engine::ControlEvent) {
+    setToSayUID(m_toOne ? -1 : m_toSayUID);
+}
 
 void UIPartyMainLayer::onSendMessageClicked(engine::Ref*, engine::ControlEvent) {
     if (m_typed.empty()) return;

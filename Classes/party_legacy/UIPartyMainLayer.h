@@ -19,7 +19,7 @@ class Touch;
 class LabelTTF;
 class ProgressTimer;
 class Sprite;
-}
+}  // namespace engine
 
 class CFLabelTTF;
 class PartyInfoObject;
@@ -130,7 +130,8 @@ private:
     // The edit box at its resting place and the typed line over the input area.
     void makeChatInput();
 
-    engine::RefPtr<engine::LabelTTF> m_hp, m_ml, m_coin, m_cash, m_owner, m_name, m_time, m_hotText, m_partyNo, m_hotLevel;
+    engine::RefPtr<engine::LabelTTF> m_hp, m_ml, m_coin, m_cash, m_owner, m_name, m_time, m_hotText, m_partyNo,
+        m_hotLevel;
     engine::RefPtr<engine::Sprite> m_editBack, m_icon, m_chatBG, m_chatSprite, m_sendBar, m_speech;
     engine::RefPtr<engine::Node> m_input, m_hotNode;
     engine::RefPtr<engine::ControlButton> m_goHome, m_slot, m_song, m_say, m_record;
@@ -156,4 +157,5 @@ private:
     engine::Point m_editRest;
 };
 
-class UIPartyMainLayerLoader : public engine::ClassLoader<UIPartyMainLayerLoader, UIPartyMainLayer, engine::LayerLoader> {};
+class UIPartyMainLayerLoader
+    : public engine::ClassLoader<UIPartyMainLayerLoader, UIPartyMainLayer, engine::LayerLoader> {};

@@ -49,7 +49,7 @@ UIPartySelectorDrinkLayer::~UIPartySelectorDrinkLayer() {
 }
 
 engine::SEL_CCControlHandler UIPartySelectorDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                     const char* name) {
+                                                                                      const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         name, {{"onDrink1", cccontrol_selector(UIPartySelectorDrinkLayer::onDrink1ButtonClicked)},

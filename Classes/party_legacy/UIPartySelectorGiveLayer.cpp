@@ -9,7 +9,7 @@ UIPartySelectorGiveLayer* UIPartySelectorGiveLayer::create() {
 }
 
 engine::SEL_CCControlHandler UIPartySelectorGiveLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                    const char* name) {
+                                                                                     const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         name, {{"onGive1", cccontrol_selector(UIPartySelectorGiveLayer::onGive1)},

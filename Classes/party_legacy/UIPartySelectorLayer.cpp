@@ -41,7 +41,8 @@ UIPartySelectorLayer::~UIPartySelectorLayer() {
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }
 
-engine::SEL_CCControlHandler UIPartySelectorLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler UIPartySelectorLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         name, {{"onDouWineClicked", cccontrol_selector(UIPartySelectorLayer::onDouWineButtonClicked)},
@@ -58,7 +59,8 @@ void UIPartySelectorLayer::completedAnimationSequenceNamed(const char* name) {
     if (std::string(name ? name : "") == "close") removeFromParent();
 }
 
-engine::Node* UIPartySelectorLayer::openFor(const char* file, const char* className, engine::NodeLoader* loader, int tag) {
+engine::Node* UIPartySelectorLayer::openFor(const char* file, const char* className, engine::NodeLoader* loader,
+                                            int tag) {
     engine::Node* parent = getParent();
     if (!parent) return nullptr;
     engine::Node* window = GlobalWindows::openSubUI(file, className, loader, nullptr);
@@ -110,8 +112,7 @@ void UIPartySelectorLayer::onGiveClicked(engine::Ref*, engine::ControlEvent) {
 
 void UIPartySelectorLayer::onAddFriendButtonClicked(engine::Ref*, engine::ControlEvent) {
     engine::Dictionary* agreed = GlobalPartyState::get()->partyFriendRequests.get();
-    if (PlayerLogic::create()->getNeighborByID(m_guest) ||
-        (agreed && agreed->objectForKey(std::to_string(m_guest)))) {
+    if (PlayerLogic::create()->getNeighborByID(m_guest) || (agreed && agreed->objectForKey(std::to_string(m_guest)))) {
         GlobalWindows::showMsgBox("对方已经是您的好友");
     } else if (LegacyPartyHub* hub = LegacyPartyHub::current()) {
         hub->sendAddFriends(guestDict("uid", m_guest));

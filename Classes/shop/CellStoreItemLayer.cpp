@@ -43,7 +43,8 @@ CellStoreItemLayer* CellStoreItemLayer::curCellStoreItemLayer() { return s_lastC
 
 void CellStoreItemLayer::applyMoneyType(engine::Sprite* icon, int type) {
     if (!icon || type < 0 || type > 2) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(kMoneyLooks[type].frame))
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->spriteFrameByName(kMoneyLooks[type].frame))
         icon->setDisplayFrame(frame);
     icon->setColor(kMoneyLooks[type].tint);
 }
@@ -113,8 +114,7 @@ void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent eve
             GlobalWindows::addArrow(buy);
             if (engine::Node* arrow = buy->getChildByTag(kArrowTag)) {
                 const engine::Size size = buy->getContentSize();
-                arrow->setPosition(
-                    engine::Point(size.width / 2, size.height + arrow->getContentSize().width / 2));
+                arrow->setPosition(engine::Point(size.width / 2, size.height + arrow->getContentSize().width / 2));
             }
         }
     }

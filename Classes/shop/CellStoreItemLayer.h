@@ -53,13 +53,13 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_choose;         // "img_ItemChoose"
-    engine::RefPtr<engine::LabelTTF> m_nameLabel;    // "lab_ItemName"
-    engine::RefPtr<engine::LabelTTF> m_priceLabel;   // "lab_ItemPrice"
-    engine::RefPtr<engine::Sprite> m_icon;           // "img_ItemIcon"
-    engine::RefPtr<engine::Sprite> m_hasAlready;     // "img_HasAlready"
-    engine::RefPtr<engine::Sprite> m_moneyType;      // "img_MoneyType"
-    engine::RefPtr<engine::Sprite> m_vip;            // "img_VIPIndetify"
+    engine::RefPtr<engine::Sprite> m_choose;        // "img_ItemChoose"
+    engine::RefPtr<engine::LabelTTF> m_nameLabel;   // "lab_ItemName"
+    engine::RefPtr<engine::LabelTTF> m_priceLabel;  // "lab_ItemPrice"
+    engine::RefPtr<engine::Sprite> m_icon;          // "img_ItemIcon"
+    engine::RefPtr<engine::Sprite> m_hasAlready;    // "img_HasAlready"
+    engine::RefPtr<engine::Sprite> m_moneyType;     // "img_MoneyType"
+    engine::RefPtr<engine::Sprite> m_vip;           // "img_VIPIndetify"
 };
 
 class CellStoreItemLayerLoader

@@ -80,13 +80,13 @@ public:
 private:
     void showCharm();
 
-    engine::RefPtr<engine::Sprite> m_view;          // "img_ClothingView"
-    engine::RefPtr<engine::ControlButton> m_save;   // "btn_SaveClothing"
-    engine::RefPtr<engine::ControlButton> m_need;   // "btn_NeedFromFriend"
-    engine::RefPtr<engine::ScrollView> m_grid;      // "scr_ClothingItem"
-    engine::RefPtr<engine::LabelTTF> m_charm;       // "lab_Charm"
-    engine::RefPtr<engine::Sprite> m_downTag;       // "img_DownTag"
-    CellClothing* m_selected = nullptr;             // a cell of the grid, which holds it
+    engine::RefPtr<engine::Sprite> m_view;         // "img_ClothingView"
+    engine::RefPtr<engine::ControlButton> m_save;  // "btn_SaveClothing"
+    engine::RefPtr<engine::ControlButton> m_need;  // "btn_NeedFromFriend"
+    engine::RefPtr<engine::ScrollView> m_grid;     // "scr_ClothingItem"
+    engine::RefPtr<engine::LabelTTF> m_charm;      // "lab_Charm"
+    engine::RefPtr<engine::Sprite> m_downTag;      // "img_DownTag"
+    CellClothing* m_selected = nullptr;            // a cell of the grid, which holds it
     int m_count = 0;
     int m_columns = kColumns;
     int m_contentHeight = 0;

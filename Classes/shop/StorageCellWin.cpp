@@ -62,10 +62,8 @@ void StorageCellWin::onClicked(engine::Ref*, engine::ControlEvent event) {
     setChosen(true);
     if (m_kind == 0 || m_kind == 3) {
         const int used = m_item ? m_item->config.used : -1;
-        if (used == 1)
-            createItemTip(hadArrow);
-        else if (used == 0)
-            createMaterialTip();
+        if (used == 1) createItemTip(hadArrow);
+        else if (used == 0) createMaterialTip();
     } else if (m_kind == 1) {
         createItemTip(hadArrow);
     }

@@ -81,15 +81,15 @@ bool StorageRootWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true;
 StorageRootWin::Listed StorageRootWin::itemsOfTab(int tab) {
     Listed listed;
     switch (tab) {
-    case kTabMaterial: appendOwned(listed, 0, 0); break;
-    case kTabFunction: appendOwned(listed, 1, 1); break;
-    case kTabWineMaterial: appendOwned(listed, 2, 3); break;
-    case kTabAll:
-        appendOwned(listed, 1, 1);
-        appendOwned(listed, 0, 0);
-        appendOwned(listed, 2, 3);
-        break;
-    default: break;
+        case kTabMaterial: appendOwned(listed, 0, 0); break;
+        case kTabFunction: appendOwned(listed, 1, 1); break;
+        case kTabWineMaterial: appendOwned(listed, 2, 3); break;
+        case kTabAll:
+            appendOwned(listed, 1, 1);
+            appendOwned(listed, 0, 0);
+            appendOwned(listed, 2, 3);
+            break;
+        default: break;
     }
     return listed;
 }
@@ -170,11 +170,11 @@ std::vector<StorageCellWin*> StorageRootWin::cells() const {
 
 engine::ControlButton* StorageRootWin::getTabButton(int tab) const {
     switch (tab) {
-    case kTabMaterial: return m_material.get();
-    case kTabFunction: return m_function.get();
-    case kTabAll: return m_all.get();
-    case kTabWineMaterial: return m_wineMaterial.get();
-    default: return nullptr;
+        case kTabMaterial: return m_material.get();
+        case kTabFunction: return m_function.get();
+        case kTabAll: return m_all.get();
+        case kTabWineMaterial: return m_wineMaterial.get();
+        default: return nullptr;
     }
 }
 
@@ -217,10 +217,8 @@ void StorageRootWin::tasktToUseItem(const std::string& code) {
             const float row = RetinaTools::RetinaScale(225);
             const int total = static_cast<int>(static_cast<float>(rowsOf(m_count)) * row);
             float y = m_area->getViewSize().height - (static_cast<float>(total) - static_cast<float>(i / 4) * row);
-            if (y > 0)
-                y = 0;
-            else
-                y -= engine::Director::getInstance()->getWinSize().height * 0.05f;
+            if (y > 0) y = 0;
+            else y -= engine::Director::getInstance()->getWinSize().height * 0.05f;
             m_area->setContentOffset(engine::Point(0, y), true);
         }
         return;

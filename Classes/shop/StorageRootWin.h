@@ -82,15 +82,15 @@ public:
 private:
     void chooseTab(int tab, engine::ControlButton* button);
 
-    engine::RefPtr<engine::ScrollView> m_area;            // "scr_ItemArea"
-    engine::RefPtr<engine::ControlButton> m_all;          // "btn_All"
-    engine::RefPtr<engine::ControlButton> m_function;     // "btn_Function"
-    engine::RefPtr<engine::ControlButton> m_material;     // "btn_Material"
-    engine::RefPtr<engine::ControlButton> m_wineMaterial; // "btn_WineMaterial"
-    engine::RefPtr<engine::Sprite> m_menuChoose;          // "img_MenuChoose"
-    engine::RefPtr<engine::Sprite> m_downTag;             // "img_DownTagLeft"
-    engine::ControlButton* m_chosenTab = nullptr;         // one of the bound buttons
-    engine::Node* m_container = nullptr;                  // the grid's content node, held by m_area
+    engine::RefPtr<engine::ScrollView> m_area;             // "scr_ItemArea"
+    engine::RefPtr<engine::ControlButton> m_all;           // "btn_All"
+    engine::RefPtr<engine::ControlButton> m_function;      // "btn_Function"
+    engine::RefPtr<engine::ControlButton> m_material;      // "btn_Material"
+    engine::RefPtr<engine::ControlButton> m_wineMaterial;  // "btn_WineMaterial"
+    engine::RefPtr<engine::Sprite> m_menuChoose;           // "img_MenuChoose"
+    engine::RefPtr<engine::Sprite> m_downTag;              // "img_DownTagLeft"
+    engine::ControlButton* m_chosenTab = nullptr;          // one of the bound buttons
+    engine::Node* m_container = nullptr;                   // the grid's content node, held by m_area
     int m_tab = kTabAll;
     int m_count = 0;
     int m_columns = 0;

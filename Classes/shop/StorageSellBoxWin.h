@@ -53,11 +53,11 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StoreItemName"
-    engine::RefPtr<engine::LabelTTF> m_countLabel;    // "lab_BuyNumber"
-    engine::RefPtr<engine::LabelTTF> m_money;         // "lab_MoneyCount"
-    engine::RefPtr<engine::ControlButton> m_add;      // "btn_NumberAdd"
-    engine::RefPtr<engine::ControlButton> m_reduce;   // "btn_NumberReduce"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StoreItemName"
+    engine::RefPtr<engine::LabelTTF> m_countLabel;   // "lab_BuyNumber"
+    engine::RefPtr<engine::LabelTTF> m_money;        // "lab_MoneyCount"
+    engine::RefPtr<engine::ControlButton> m_add;     // "btn_NumberAdd"
+    engine::RefPtr<engine::ControlButton> m_reduce;  // "btn_NumberReduce"
     std::string m_code;
     int m_maximum = 0;
     int m_chosen = 1;

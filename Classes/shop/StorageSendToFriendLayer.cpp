@@ -27,9 +27,9 @@ StorageSendToFriendLayer* s_lastStorageSendToFriendLayer = nullptr;
 
 StorageSendToFriendLayer::StorageSendToFriendLayer() {
     s_lastStorageSendToFriendLayer = this;
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(StorageSendToFriendLayer::friendSelected),
-        CellStoreSendToFriendLayer::kSelectNotification, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this,
+                                                           callfuncO_selector(StorageSendToFriendLayer::friendSelected),
+                                                           CellStoreSendToFriendLayer::kSelectNotification, nullptr);
 }
 
 StorageSendToFriendLayer::~StorageSendToFriendLayer() {

@@ -42,10 +42,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_icon;          // "img_ItemIcon"
-    engine::RefPtr<engine::LabelTTF> m_name;        // "lab_MaterialName"
-    engine::RefPtr<engine::ScrollView> m_friends;   // "scr_FriendArea"
-    engine::RefPtr<engine::ControlButton> m_send;   // "btn_SendToFriend"
+    engine::RefPtr<engine::Sprite> m_icon;         // "img_ItemIcon"
+    engine::RefPtr<engine::LabelTTF> m_name;       // "lab_MaterialName"
+    engine::RefPtr<engine::ScrollView> m_friends;  // "scr_FriendArea"
+    engine::RefPtr<engine::ControlButton> m_send;  // "btn_SendToFriend"
 };
 
 class StorageSendToFriendLayerLoader

@@ -109,8 +109,8 @@ const std::vector<CellStoreMenuItemLayer*>& StoreLayer::menuItems() const { retu
 
 void StoreLayer::onEnter() {
     engine::Layer::onEnter();
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(StoreLayer::UpdataCloth), kAttireOver,
-                                                           nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(StoreLayer::UpdataCloth),
+                                                           kAttireOver, nullptr);
     schedule(schedule_selector(StoreLayer::updataDownTag));
 }
 
@@ -133,40 +133,41 @@ engine::Array* StoreLayer::goodsOf(int tab, int subMenu) {
     ConfigLogic* config = ConfigLogic::create();
     engine::Array* list = nullptr;
     switch (tab) {
-    case kTabHot:
-        if (subMenu == 0) {
-            list = copyOf(config->getShopHotItems());
-            append(list, config->getShopCommendItems());
-            append(list, config->getShopDiscountItems());
-        } else if (subMenu == 1) {
-            list = copyOf(config->getShopHotItems());
-        } else if (subMenu == 2) {
-            list = copyOf(config->getShopCommendItems());
-        } else {
-            list = copyOf(config->getShopDiscountItems());
-        }
-        break;
-    case kTabItem:
-        list = shopItems();
-        // Entries 1, 2 and 3 are the item types 2, 1 and 0.
-        if (subMenu > 0) filter<ItemConfig>(list, [subMenu](const ItemConfig& r) { return r.type == 3 - subMenu; });
-        break;
-    case kTabClothing:
-        list = copyOf(config->getFashions());
-        if (subMenu > 0) filter<FashionConfig>(list, [subMenu](const FashionConfig& r) { return r.sex == 2 - subMenu; });
-        break;
-    default:
-        if (subMenu == 0) {
-            list = ownSexPointOutfits();
-            engine::Array* items = shopItems();
-            filter<ItemConfig>(items, [](const ItemConfig& r) { return r.card > 0; });
-            append(list, items);
-        } else if (subMenu == 1) {
-            list = ownSexPointOutfits();
-        } else {
-            list = pointItemsOfType(4 - subMenu);
-        }
-        break;
+        case kTabHot:
+            if (subMenu == 0) {
+                list = copyOf(config->getShopHotItems());
+                append(list, config->getShopCommendItems());
+                append(list, config->getShopDiscountItems());
+            } else if (subMenu == 1) {
+                list = copyOf(config->getShopHotItems());
+            } else if (subMenu == 2) {
+                list = copyOf(config->getShopCommendItems());
+            } else {
+                list = copyOf(config->getShopDiscountItems());
+            }
+            break;
+        case kTabItem:
+            list = shopItems();
+            // Entries 1, 2 and 3 are the item types 2, 1 and 0.
+            if (subMenu > 0) filter<ItemConfig>(list, [subMenu](const ItemConfig& r) { return r.type == 3 - subMenu; });
+            break;
+        case kTabClothing:
+            list = copyOf(config->getFashions());
+            if (subMenu > 0)
+                filter<FashionConfig>(list, [subMenu](const FashionConfig& r) { return r.sex == 2 - subMenu; });
+            break;
+        default:
+            if (subMenu == 0) {
+                list = ownSexPointOutfits();
+                engine::Array* items = shopItems();
+                filter<ItemConfig>(items, [](const ItemConfig& r) { return r.card > 0; });
+                append(list, items);
+            } else if (subMenu == 1) {
+                list = ownSexPointOutfits();
+            } else {
+                list = pointItemsOfType(4 - subMenu);
+            }
+            break;
     }
     return list;
 }
@@ -184,8 +185,7 @@ StoreLayer::Price StoreLayer::priceOf(const ConfigRecord* row, int tab) {
         }
         if (item->discount > 0 && tab != kTabSuper)
             std::snprintf(text, sizeof text, "%d(原价%d)", item->discount, item->price);
-        else
-            std::snprintf(text, sizeof text, "%d", p.price);
+        else std::snprintf(text, sizeof text, "%d", p.price);
     } else if (const auto* outfit = dynamic_cast<const FashionConfig*>(row)) {
         // The price of the money it is bought with: coins, or gold when it has no coins price.
         if (tab == kTabSuper) {
@@ -355,7 +355,8 @@ void StoreLayer::tasktToBuyItem(const std::string& code) {
             const int rows = (static_cast<int>(cells.size()) + 3) / 4;
             const float rowHeight = RetinaTools::RetinaScale(215);
             const int total = static_cast<int>(static_cast<float>(rows) * rowHeight);
-            float y = m_grid->getViewSize().height - (static_cast<float>(total) - static_cast<float>(i / 4) * rowHeight);
+            float y =
+                m_grid->getViewSize().height - (static_cast<float>(total) - static_cast<float>(i / 4) * rowHeight);
             if (y > 0) y = 0;
             else y -= engine::Director::getInstance()->getWinSize().height * 0.05f;
             m_grid->setContentOffset(engine::Point(0, y), true);
@@ -365,7 +366,6 @@ void StoreLayer::tasktToBuyItem(const std::string& code) {
 }
 
 // ---- layout binding ----
-
 
 engine::SEL_CCControlHandler StoreLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;

@@ -83,12 +83,12 @@ private:
 
     int m_subMenu = -1;
     int m_tab = -1;
-    engine::RefPtr<engine::ControlButton> m_hot;      // "btn_Hot"
-    engine::RefPtr<engine::ControlButton> m_super;    // "btn_Super"
-    engine::RefPtr<engine::ScrollView> m_menuList;    // "scr_Menu"
-    engine::RefPtr<engine::ScrollView> m_grid;        // "scr_ItemCell"
-    engine::RefPtr<engine::Sprite> m_gridMarker;      // "img_DownTagRight"
-    engine::RefPtr<engine::Sprite> m_menuMarker;      // "img_DownTagLeft"
+    engine::RefPtr<engine::ControlButton> m_hot;    // "btn_Hot"
+    engine::RefPtr<engine::ControlButton> m_super;  // "btn_Super"
+    engine::RefPtr<engine::ScrollView> m_menuList;  // "scr_Menu"
+    engine::RefPtr<engine::ScrollView> m_grid;      // "scr_ItemCell"
+    engine::RefPtr<engine::Sprite> m_gridMarker;    // "img_DownTagRight"
+    engine::RefPtr<engine::Sprite> m_menuMarker;    // "img_DownTagLeft"
 };
 
 class StoreLayerLoader : public engine::ClassLoader<StoreLayerLoader, StoreLayer, engine::LayerLoader> {};

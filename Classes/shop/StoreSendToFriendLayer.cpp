@@ -27,9 +27,9 @@ StoreSendToFriendLayer* s_lastStoreSendToFriendLayer = nullptr;
 
 StoreSendToFriendLayer::StoreSendToFriendLayer() {
     s_lastStoreSendToFriendLayer = this;
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(StoreSendToFriendLayer::friendSelected), CellStoreSendToFriendLayer::kSelectNotification,
-        nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this,
+                                                           callfuncO_selector(StoreSendToFriendLayer::friendSelected),
+                                                           CellStoreSendToFriendLayer::kSelectNotification, nullptr);
 }
 
 StoreSendToFriendLayer::~StoreSendToFriendLayer() {
@@ -37,7 +37,9 @@ StoreSendToFriendLayer::~StoreSendToFriendLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
-StoreSendToFriendLayer* StoreSendToFriendLayer::create() { return engine::createAutoreleased<StoreSendToFriendLayer>(); }
+StoreSendToFriendLayer* StoreSendToFriendLayer::create() {
+    return engine::createAutoreleased<StoreSendToFriendLayer>();
+}
 
 StoreSendToFriendLayer* StoreSendToFriendLayer::curStoreSendToFriendLayer() { return s_lastStoreSendToFriendLayer; }
 

@@ -48,10 +48,10 @@ private:
     // Back to the previous content of the frame, and this window gone.
     void leave();
 
-    engine::RefPtr<engine::Sprite> m_icon;           // "img_ItemIcon"
-    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_ItemName"
-    engine::RefPtr<engine::ScrollView> m_friends;    // "scr_FriendArea"
-    engine::RefPtr<engine::ControlButton> m_send;    // "btn_SendToFriend"
+    engine::RefPtr<engine::Sprite> m_icon;         // "img_ItemIcon"
+    engine::RefPtr<engine::LabelTTF> m_name;       // "lab_ItemName"
+    engine::RefPtr<engine::ScrollView> m_friends;  // "scr_FriendArea"
+    engine::RefPtr<engine::ControlButton> m_send;  // "btn_SendToFriend"
 };
 
 class StoreSendToFriendLayerLoader

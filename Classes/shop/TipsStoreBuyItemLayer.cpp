@@ -125,8 +125,7 @@ engine::SEL_CCControlHandler TipsStoreBuyItemLayer::onResolveCCBCCControlSelecto
                        {"on_btn_NumberAdd", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_NumberAdd)}});
 }
 
-bool TipsStoreBuyItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                      engine::Node* node) {
+bool TipsStoreBuyItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
                             .add("lab_StoreItemName", m_name)

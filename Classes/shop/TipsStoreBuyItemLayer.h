@@ -61,12 +61,12 @@ public:
 private:
     void setCount(int n);
 
-    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StoreItemName"
-    engine::RefPtr<engine::LabelTTF> m_count;         // "lab_BuyNumber"
-    engine::RefPtr<engine::Sprite> m_money;           // "img_NeedPay"
-    engine::RefPtr<engine::LabelTTF> m_total;         // "lab_MoneyCount"
-    engine::RefPtr<engine::ControlButton> m_reduce;   // "btn_NumberReduce"
-    engine::RefPtr<engine::ControlButton> m_add;      // "btn_NumberAdd"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StoreItemName"
+    engine::RefPtr<engine::LabelTTF> m_count;        // "lab_BuyNumber"
+    engine::RefPtr<engine::Sprite> m_money;          // "img_NeedPay"
+    engine::RefPtr<engine::LabelTTF> m_total;        // "lab_MoneyCount"
+    engine::RefPtr<engine::ControlButton> m_reduce;  // "btn_NumberReduce"
+    engine::RefPtr<engine::ControlButton> m_add;     // "btn_NumberAdd"
 };
 
 class TipsStoreBuyItemLayerLoader

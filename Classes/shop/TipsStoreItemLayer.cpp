@@ -87,7 +87,6 @@ void TipsStoreItemLayer::on_btn_GiveItem(engine::Ref*, engine::ControlEvent) {
     close();
 }
 
-
 engine::SEL_CCControlHandler TipsStoreItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* selectorName) {
     if (target != this) return nullptr;

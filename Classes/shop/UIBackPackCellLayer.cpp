@@ -36,7 +36,8 @@ void UIBackPackCellLayer::onGiveButtonClicked(engine::Ref* sender, engine::Contr
         picker->init(row, kGoodsItem, kGive);
 }
 
-engine::SEL_CCControlHandler UIBackPackCellLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIBackPackCellLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onSellButtonClicked", cccontrol_selector(UIBackPackCellLayer::onSellButtonClicked)},

@@ -5,7 +5,9 @@
 #include "engine/core/String.h"
 #include "engine/ui/ControlButton.h"
 
-UIBackPackItemCellLayer* UIBackPackItemCellLayer::create() { return engine::createAutoreleased<UIBackPackItemCellLayer>(); }
+UIBackPackItemCellLayer* UIBackPackItemCellLayer::create() {
+    return engine::createAutoreleased<UIBackPackItemCellLayer>();
+}
 
 void UIBackPackItemCellLayer::setIconInfo(ItemObj* item) {
     BackPackCell::setIconInfo(item);
@@ -21,14 +23,15 @@ void UIBackPackItemCellLayer::onSellBtnClicked(engine::Ref* sender, engine::Cont
 }
 
 engine::SEL_CCControlHandler UIBackPackItemCellLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* selectorName) {
+                                                                                    const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onButtonClicked", cccontrol_selector(UIBackPackItemCellLayer::onButtonClicked)},
                        {"onSellBtnClicked", cccontrol_selector(UIBackPackItemCellLayer::onSellBtnClicked)}});
 }
 
-bool UIBackPackItemCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+bool UIBackPackItemCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                        engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(cellMembers().add("m_pUseBtn", m_use), memberName, node);
 }

@@ -139,7 +139,8 @@ void UIBackPackLayer::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
 
 // ---- layout binding ----
 
-engine::SEL_CCControlHandler UIBackPackLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIBackPackLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onPropsBtnClicked", cccontrol_selector(UIBackPackLayer::onPropsBtnClicked)},
@@ -150,11 +151,7 @@ engine::SEL_CCControlHandler UIBackPackLayer::onResolveCCBCCControlSelector(engi
 
 bool UIBackPackLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("v", m_grid)
-                            .add("p", m_props)
-                            .add("r", m_rewards)
-                            .add("m", m_materials)
-                            .add("c", m_close),
-                        memberName, node);
+    return BIND_MEMBERS(
+        MemberBindings().add("v", m_grid).add("p", m_props).add("r", m_rewards).add("m", m_materials).add("c", m_close),
+        memberName, node);
 }

@@ -59,13 +59,13 @@ private:
     int m_count = 0;
     float m_cellWidth = 0, m_cellHeight = 0, m_contentHeight = 0;
     engine::Point m_savedOffset;
-    engine::Node* m_container = nullptr;  // the grid's container, held by the grid
-    engine::RefPtr<engine::ScrollView> m_grid;        // "v"
-    engine::RefPtr<engine::ControlButton> m_props;    // "p"
-    engine::RefPtr<engine::ControlButton> m_rewards;  // "r"
+    engine::Node* m_container = nullptr;                // the grid's container, held by the grid
+    engine::RefPtr<engine::ScrollView> m_grid;          // "v"
+    engine::RefPtr<engine::ControlButton> m_props;      // "p"
+    engine::RefPtr<engine::ControlButton> m_rewards;    // "r"
     engine::RefPtr<engine::ControlButton> m_materials;  // "m"
-    engine::RefPtr<engine::ControlButton> m_close;    // "c"
+    engine::RefPtr<engine::ControlButton> m_close;      // "c"
 };
 
-class UIBackPackLayerLoader
-    : public engine::ClassLoader<UIBackPackLayerLoader, UIBackPackLayer, engine::LayerLoader> {};
+class UIBackPackLayerLoader : public engine::ClassLoader<UIBackPackLayerLoader, UIBackPackLayer, engine::LayerLoader> {
+};

@@ -14,7 +14,9 @@
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
-UIBackPackSellBoxLayer* UIBackPackSellBoxLayer::create() { return engine::createAutoreleased<UIBackPackSellBoxLayer>(); }
+UIBackPackSellBoxLayer* UIBackPackSellBoxLayer::create() {
+    return engine::createAutoreleased<UIBackPackSellBoxLayer>();
+}
 
 bool UIBackPackSellBoxLayer::init() {
     if (!engine::Layer::init()) return false;
@@ -83,7 +85,7 @@ void UIBackPackSellBoxLayer::close() {
 }
 
 engine::SEL_CCControlHandler UIBackPackSellBoxLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                 const char* selectorName) {
+                                                                                   const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onAddBtnClicked", cccontrol_selector(UIBackPackSellBoxLayer::onAddBtnClicked)},
@@ -94,7 +96,8 @@ engine::SEL_CCControlHandler UIBackPackSellBoxLayer::onResolveCCBCCControlSelect
                        {"onClosedBtnClicked", cccontrol_selector(UIBackPackSellBoxLayer::onClosedBtnClicked)}});
 }
 
-bool UIBackPackSellBoxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+bool UIBackPackSellBoxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                       engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
                             .add("m_countLabel", m_countLabel)

@@ -40,7 +40,8 @@ void UIDressUpCellLayer::onButtonClicked(engine::Ref*, engine::ControlEvent) {
     m_window->setInfo(m_row.get());
 }
 
-engine::SEL_CCControlHandler UIDressUpCellLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIDressUpCellLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onButtonClicked", cccontrol_selector(UIDressUpCellLayer::onButtonClicked)}});

@@ -44,10 +44,10 @@ public:
 private:
     engine::RefPtr<FashionConfig> m_row;
     UIDressUpLayer* m_window = nullptr;
-    engine::RefPtr<engine::LabelTTF> m_name;        // "m_nameLabel"
-    engine::RefPtr<engine::Sprite> m_icon;          // "m_iconSprite"
-    engine::RefPtr<engine::Sprite> m_selected;      // "m_selectedSprite"
-    engine::RefPtr<engine::Sprite> m_lock;          // "m_lockSprite"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "m_nameLabel"
+    engine::RefPtr<engine::Sprite> m_icon;           // "m_iconSprite"
+    engine::RefPtr<engine::Sprite> m_selected;       // "m_selectedSprite"
+    engine::RefPtr<engine::Sprite> m_lock;           // "m_lockSprite"
     engine::RefPtr<engine::ControlButton> m_button;  // "m_pButton"
 };
 

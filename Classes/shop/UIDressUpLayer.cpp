@@ -106,7 +106,8 @@ void UIDressUpLayer::createDressUpCell() {
     for (int row = 0; row < rows; ++row) {
         y -= m_rowHeight;
         for (int j = 0; j < kColumns && kColumns * row + j < m_count; ++j) {
-            auto* outfit = dynamic_cast<FashionConfig*>(outfits->objectAtIndex(static_cast<unsigned int>(kColumns * row + j)));
+            auto* outfit =
+                dynamic_cast<FashionConfig*>(outfits->objectAtIndex(static_cast<unsigned int>(kColumns * row + j)));
             if (!outfit) continue;
             auto* cell = dynamic_cast<UIDressUpCellLayer*>(
                 GlobalWindows::openSubUI(UIDressUpCellLayer::kLayoutFile, UIDressUpCellLayer::kClassName,
@@ -125,7 +126,8 @@ void UIDressUpLayer::createDressUpCell() {
 
 void UIDressUpLayer::setSelectedDressUpCell(const std::string& code) {
     for (UIDressUpCellLayer* cell : cells())
-        if (cell->getSelectedMark()) cell->getSelectedMark()->setVisible(cell->getRow() && cell->getRow()->code == code);
+        if (cell->getSelectedMark())
+            cell->getSelectedMark()->setVisible(cell->getRow() && cell->getRow()->code == code);
 }
 
 void UIDressUpLayer::setLockWithDressUpCell() {
@@ -166,7 +168,8 @@ void UIDressUpLayer::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
 }
 
-engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onReplaceBtnClicked", cccontrol_selector(UIDressUpLayer::onReplaceBtnClicked)},

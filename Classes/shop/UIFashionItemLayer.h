@@ -64,8 +64,8 @@ private:
     engine::ScrollView* holdingView() const;
     bool shown(engine::Ref* sender) const;
 
-    engine::RefPtr<FashionConfig> m_outfit;  // held, should the tables be read again meanwhile
-    engine::ScrollView* m_view = nullptr;    // the grid holding the cell, found on entering; an ancestor
+    engine::RefPtr<FashionConfig> m_outfit;        // held, should the tables be read again meanwhile
+    engine::ScrollView* m_view = nullptr;          // the grid holding the cell, found on entering; an ancestor
     engine::RefPtr<engine::Sprite> m_icon;         // "icon"
     engine::RefPtr<engine::Sprite> m_money;        // "money"
     engine::RefPtr<engine::Sprite> m_other;        // "other"

@@ -97,8 +97,8 @@ void UIItemButtonNode::onClicked(engine::Ref*, engine::ControlEvent) {
 engine::SEL_CCControlHandler UIItemButtonNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onClicked", cccontrol_selector(UIItemButtonNode::onClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClicked", cccontrol_selector(UIItemButtonNode::onClicked)}});
 }
 
 bool UIItemButtonNode::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

@@ -78,11 +78,11 @@ private:
     int m_marked = 1;
     std::vector<engine::RefPtr<engine::Node>> m_offered;
     bool m_closed = false;
-    engine::RefPtr<engine::Sprite> m_tick;          // "tick"
-    engine::RefPtr<engine::Sprite> m_board;         // "board"
-    engine::RefPtr<engine::LabelTTF> m_name;        // "name"
-    engine::RefPtr<engine::ControlButton> m_ok;     // "okButton"
-    engine::RefPtr<engine::LabelTTF> m_vipPrice;    // "m_pVipPriceLabel"
+    engine::RefPtr<engine::Sprite> m_tick;        // "tick"
+    engine::RefPtr<engine::Sprite> m_board;       // "board"
+    engine::RefPtr<engine::LabelTTF> m_name;      // "name"
+    engine::RefPtr<engine::ControlButton> m_ok;   // "okButton"
+    engine::RefPtr<engine::LabelTTF> m_vipPrice;  // "m_pVipPriceLabel"
 };
 
 class UIMallBuyLayerLoader : public engine::ClassLoader<UIMallBuyLayerLoader, UIMallBuyLayer, engine::LayerLoader> {};

@@ -45,7 +45,9 @@ void UIMallCZLayer::select(int option) {
     if (m_marker && chosen) m_marker->setPosition(chosen->getPosition());
 }
 
-engine::EditBox* UIMallCZLayer::getEditBox() const { return dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag)); }
+engine::EditBox* UIMallCZLayer::getEditBox() const {
+    return dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag));
+}
 
 void UIMallCZLayer::addEditBox() {
     engine::Node* place = m_options[3] ? m_options[3]->getChildByTag(kSizeNodeTag) : nullptr;
@@ -100,7 +102,8 @@ void UIMallCZLayer::editBoxTextChanged(engine::EditBox* editBox, const std::stri
     if (editBox) editBox->setText(std::to_string(m_typed));
 }
 
-engine::SEL_CCControlHandler UIMallCZLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIMallCZLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCharge1Clicked", cccontrol_selector(UIMallCZLayer::onCharge1Click)},

@@ -35,8 +35,8 @@ void UIMallDJLayer::init(int kind) {
 }
 
 bool UIMallDJLayer::isFilling() const {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(
-        schedule_selector(UIMallDJLayer::fillStep), this);
+    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(UIMallDJLayer::fillStep),
+                                                                        this);
 }
 
 void UIMallDJLayer::fillStep(float) { addScrollItems(); }
@@ -57,7 +57,8 @@ void UIMallDJLayer::addScrollItems() {
     m_view->setContentOffset(engine::Point(0, view.height - contentHeight));
     if (m_next == 0) {
         const auto place = [rows, cellWidth, cellHeight](int i) {
-            return engine::Point(static_cast<float>(i % 2) * cellWidth, static_cast<float>(rows - i / 2 - 1) * cellHeight);
+            return engine::Point(static_cast<float>(i % 2) * cellWidth,
+                                 static_cast<float>(rows - i / 2 - 1) * cellHeight);
         };
         m_cells.show(m_view.get(), 0, cellHeight, place, [this, place](int i) { return makeCell(i, place(i)); });
     }

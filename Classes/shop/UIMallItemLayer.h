@@ -45,7 +45,7 @@ public:
 private:
     bool shown(engine::Ref* sender) const;
 
-    engine::RefPtr<ItemConfig> m_row;  // held, should the tables be read again meanwhile
+    engine::RefPtr<ItemConfig> m_row;          // held, should the tables be read again meanwhile
     engine::RefPtr<engine::Sprite> m_icon;     // "icon"
     engine::RefPtr<engine::Sprite> m_vip;      // "vip"
     engine::RefPtr<engine::Sprite> m_cash;     // "cash"
@@ -55,4 +55,5 @@ private:
     engine::RefPtr<engine::Sprite> m_vipIcon;  // "vipIcon"
 };
 
-class UIMallItemLayerLoader : public engine::ClassLoader<UIMallItemLayerLoader, UIMallItemLayer, engine::LayerLoader> {};
+class UIMallItemLayerLoader : public engine::ClassLoader<UIMallItemLayerLoader, UIMallItemLayer, engine::LayerLoader> {
+};

@@ -39,7 +39,9 @@ int listKind(int tab) { return tab == 2 ? 2 : tab == 4 ? 4 : 5; }
 
 }  // namespace
 
-const char* UIMallLayer::normalFrame(int tab) { return tab >= 1 && tab <= kTabs ? kTabFrames[tab - 1].normal : nullptr; }
+const char* UIMallLayer::normalFrame(int tab) {
+    return tab >= 1 && tab <= kTabs ? kTabFrames[tab - 1].normal : nullptr;
+}
 
 const char* UIMallLayer::selectedFrame(int tab) {
     return tab >= 1 && tab <= kTabs ? kTabFrames[tab - 1].selected : nullptr;
@@ -130,8 +132,7 @@ engine::Node* UIMallLayer::readPage(int tab) {
         case kRechargeTab:
             return GlobalWindows::openSubUI(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
                                             UIMallPayLayerLoader::loader(), this);
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -53,11 +53,11 @@ bool UIOpenVipLayer::taken(const std::string& list, int level) {
 
 engine::ControlButton* UIOpenVipLayer::getRewardButton(int level) const {
     switch (level) {
-    case 3: return m_reward3.get();
-    case 5: return m_reward5.get();
-    case 7: return m_reward7.get();
-    case 10: return m_reward10.get();
-    default: return nullptr;
+        case 3: return m_reward3.get();
+        case 5: return m_reward5.get();
+        case 7: return m_reward7.get();
+        case 10: return m_reward10.get();
+        default: return nullptr;
     }
 }
 
@@ -93,12 +93,13 @@ void UIOpenVipLayer::onTipsBtnClicked(engine::Ref* sender, engine::ControlEvent)
     if (!tip) return;
     tip->setPosition(engine::Point(button->getPositionX(), button->getPositionY() + button->getContentSize().height));
     const auto* font = dynamic_cast<const engine::LabelTTF*>(getChildByTag(kFontLabelTag));
-    engine::LabelTTF* text = engine::LabelTTF::create(tipText(button->getTag()), font ? font->getFontName() : "Helvetica",
-                                                      font ? font->getFontSize() : 15);
+    engine::LabelTTF* text = engine::LabelTTF::create(
+        tipText(button->getTag()), font ? font->getFontName() : "Helvetica", font ? font->getFontSize() : 15);
     tip->setContentAndSize(text);
 }
 
-engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIOpenVipLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
     if (target != this) return nullptr;
     using L = UIOpenVipLayer;
     return resolveHandler<engine::SEL_CCControlHandler>(

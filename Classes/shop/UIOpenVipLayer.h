@@ -48,11 +48,11 @@ private:
     void claim(int level);
     void openVipInfo();
 
-    engine::RefPtr<engine::ControlButton> m_open;       // "m_pOpenButton"
-    engine::RefPtr<engine::ControlButton> m_reward3;    // "m_pReward3Button"
-    engine::RefPtr<engine::ControlButton> m_reward5;    // "m_pReward5Button"
-    engine::RefPtr<engine::ControlButton> m_reward7;    // "m_pReward7Button"
-    engine::RefPtr<engine::ControlButton> m_reward10;   // "m_pReward10Button"
+    engine::RefPtr<engine::ControlButton> m_open;      // "m_pOpenButton"
+    engine::RefPtr<engine::ControlButton> m_reward3;   // "m_pReward3Button"
+    engine::RefPtr<engine::ControlButton> m_reward5;   // "m_pReward5Button"
+    engine::RefPtr<engine::ControlButton> m_reward7;   // "m_pReward7Button"
+    engine::RefPtr<engine::ControlButton> m_reward10;  // "m_pReward10Button"
 };
 
 class UIOpenVipLayerLoader : public engine::ClassLoader<UIOpenVipLayerLoader, UIOpenVipLayer, engine::LayerLoader> {};

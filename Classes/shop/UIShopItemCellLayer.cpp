@@ -53,7 +53,7 @@ bool UIShopItemCellLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return 
 
 engine::Sprite* UIShopItemCellLayer::getPlate(const char* member) const {
     const std::pair<const char*, engine::Sprite*> plates[] = {
-        {"money", m_money.get()}, {"card", m_card.get()},         {"vip", m_vip.get()},  {"vipIcon", m_vipIcon.get()},
+        {"money", m_money.get()},  {"card", m_card.get()},  {"vip", m_vip.get()},       {"vipIcon", m_vipIcon.get()},
         {"zhe", m_discount.get()}, {"lvtag", m_lock.get()}, {"yongyou", m_owned.get()}, {"icon", m_icon.get()}};
     for (const auto& [name, sprite] : plates)
         if (std::strcmp(name, member) == 0) return sprite;

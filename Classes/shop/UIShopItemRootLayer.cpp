@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kTypes[UIShopItemRootLayer::kCategories] = {"wall", "door",  "floor", "dance",
-                                                                    "sound", "bar", "chair", "ornament"};
+constexpr const char* kTypes[UIShopItemRootLayer::kCategories] = {"wall",  "door", "floor", "dance",
+                                                                  "sound", "bar",  "chair", "ornament"};
 
 }  // namespace
 
@@ -142,7 +142,6 @@ void UIShopItemRootLayer::createTamselButtonNode() {
 
 bool UIShopItemRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("m_ScrollView", m_gridView).add("m_pItemButtonScrollView", m_buttonView), memberName,
-        node);
+    return BIND_MEMBERS(MemberBindings().add("m_ScrollView", m_gridView).add("m_pItemButtonScrollView", m_buttonView),
+                        memberName, node);
 }

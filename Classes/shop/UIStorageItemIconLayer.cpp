@@ -19,7 +19,9 @@
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/MemberBindings.h"
 
-UIStorageItemIconLayer* UIStorageItemIconLayer::create() { return engine::createAutoreleased<UIStorageItemIconLayer>(); }
+UIStorageItemIconLayer* UIStorageItemIconLayer::create() {
+    return engine::createAutoreleased<UIStorageItemIconLayer>();
+}
 
 bool UIStorageItemIconLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -72,16 +72,12 @@ void UITamselItemRootLayer::createItemCell(int category) {
 }
 
 void UITamselItemRootLayer::fillCell(UIShopItemCellLayer* cell, engine::Ref* goods) {
-    if (auto* outfit = dynamic_cast<FashionConfig*>(goods); outfit && m_goodsType == 2)
-        cell->setFashion(outfit);
-    else if (auto* item = dynamic_cast<ItemConfig*>(goods))
-        cell->setItem(item);
+    if (auto* outfit = dynamic_cast<FashionConfig*>(goods); outfit && m_goodsType == 2) cell->setFashion(outfit);
+    else if (auto* item = dynamic_cast<ItemConfig*>(goods)) cell->setItem(item);
 }
 
-bool UITamselItemRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                      engine::Node* node) {
+bool UITamselItemRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("m_ScrollView", m_gridView).add("m_pItemButtonScrollView", m_buttonView), memberName,
-        node);
+    return BIND_MEMBERS(MemberBindings().add("m_ScrollView", m_gridView).add("m_pItemButtonScrollView", m_buttonView),
+                        memberName, node);
 }

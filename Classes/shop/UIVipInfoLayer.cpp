@@ -104,7 +104,8 @@ void UIVipInfoLayer::initProgressTimer() {
     holder->addChild(m_bar);
     m_progressPosition->setVisible(false);
     m_bar->setPercentage(static_cast<float>(VipRules::wholePercent(p)));
-    if (m_progressLabel && m_progressLabel->getParent() == holder) holder->reorderChild(m_progressLabel.get(), kProgressLabelZ);
+    if (m_progressLabel && m_progressLabel->getParent() == holder)
+        holder->reorderChild(m_progressLabel.get(), kProgressLabelZ);
 }
 
 void UIVipInfoLayer::createLevelButton() {
@@ -141,9 +142,9 @@ void UIVipInfoLayer::createText(int level) {
     m_text->setContentSize(engine::Size(static_cast<float>(static_cast<int>(view.width)), height));
     m_text->setContentOffset(engine::Point(0, -(height - view.height)), false);
     const VipConfig* row = ConfigLogic::create()->getVipConfig(level);
-    engine::LabelTTF* label = engine::LabelTTF::create(row ? row->desc : std::string(), font, size,
-                                                       engine::Size(view.width, 0), engine::TextHAlignment::Left,
-                                                       engine::TextVAlignment::Top);
+    engine::LabelTTF* label =
+        engine::LabelTTF::create(row ? row->desc : std::string(), font, size, engine::Size(view.width, 0),
+                                 engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     label->setAnchorPoint(engine::Point(0, 1));
     label->setPosition(engine::Point(0, height));
     m_textContent->addChild(label);
@@ -171,7 +172,8 @@ void UIVipInfoLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_CCControlHandler UIVipInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIVipInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIVipInfoLayer::onCloseBtnClicked)},

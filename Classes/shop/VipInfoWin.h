@@ -58,21 +58,21 @@ private:
     // What the window shows at the top level: no next part, the full-level mark.
     void showTopLevel();
 
-    engine::RefPtr<engine::Layer> m_maxContent;          // "lay_MaxContent"
-    engine::RefPtr<engine::Sprite> m_nowLevel;           // "img_NowVipLV"
-    engine::RefPtr<engine::Sprite> m_nextLevel;          // "img_NextVipLV"
-    engine::RefPtr<engine::LabelTTF> m_needToRecharge;   // "lab_NeedToRecharge"
-    engine::RefPtr<engine::Sprite> m_progressPicture;    // "img_VipProgressbar"
-    engine::RefPtr<engine::LabelTTF> m_exp;              // "lab_Exp"
-    engine::RefPtr<engine::LabelTTF> m_nowLevelLabel;    // "lab_NowRightLevel"
-    engine::RefPtr<engine::LabelTTF> m_nextLevelLabel;   // "lab_NextRightLevel"
-    engine::RefPtr<engine::ScrollView> m_nowList;        // "scr_NowRightArea"
-    engine::RefPtr<engine::ScrollView> m_nextList;       // "scr_NextRightArea"
-    engine::RefPtr<engine::Sprite> m_downTagNow;         // "img_DownTagNow"
-    engine::RefPtr<engine::Sprite> m_downTagNext;        // "img_DownTagNext"
-    engine::RefPtr<engine::Sprite> m_nullRight;          // "img_NullRight"
-    engine::RefPtr<engine::Sprite> m_fullLevel;          // "img_FullLevel"
-    engine::ProgressTimer* m_bar = nullptr;              // beside the bar picture, which its parent holds
+    engine::RefPtr<engine::Layer> m_maxContent;         // "lay_MaxContent"
+    engine::RefPtr<engine::Sprite> m_nowLevel;          // "img_NowVipLV"
+    engine::RefPtr<engine::Sprite> m_nextLevel;         // "img_NextVipLV"
+    engine::RefPtr<engine::LabelTTF> m_needToRecharge;  // "lab_NeedToRecharge"
+    engine::RefPtr<engine::Sprite> m_progressPicture;   // "img_VipProgressbar"
+    engine::RefPtr<engine::LabelTTF> m_exp;             // "lab_Exp"
+    engine::RefPtr<engine::LabelTTF> m_nowLevelLabel;   // "lab_NowRightLevel"
+    engine::RefPtr<engine::LabelTTF> m_nextLevelLabel;  // "lab_NextRightLevel"
+    engine::RefPtr<engine::ScrollView> m_nowList;       // "scr_NowRightArea"
+    engine::RefPtr<engine::ScrollView> m_nextList;      // "scr_NextRightArea"
+    engine::RefPtr<engine::Sprite> m_downTagNow;        // "img_DownTagNow"
+    engine::RefPtr<engine::Sprite> m_downTagNext;       // "img_DownTagNext"
+    engine::RefPtr<engine::Sprite> m_nullRight;         // "img_NullRight"
+    engine::RefPtr<engine::Sprite> m_fullLevel;         // "img_FullLevel"
+    engine::ProgressTimer* m_bar = nullptr;             // beside the bar picture, which its parent holds
 };
 
 class VipInfoWinLoader : public engine::ClassLoader<VipInfoWinLoader, VipInfoWin, engine::LayerLoader> {};

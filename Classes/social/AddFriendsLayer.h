@@ -55,4 +55,5 @@ private:
     engine::RefPtr<engine::EditBox> m_box;
 };
 
-class AddFriendsLayerLoader : public engine::ClassLoader<AddFriendsLayerLoader, AddFriendsLayer, engine::LayerLoader> {};
+class AddFriendsLayerLoader : public engine::ClassLoader<AddFriendsLayerLoader, AddFriendsLayer, engine::LayerLoader> {
+};

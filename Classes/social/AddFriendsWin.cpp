@@ -26,8 +26,10 @@ AddFriendsWin* AddFriendsWin::create() { return engine::createAutoreleased<AddFr
 bool AddFriendsWin::init() {
     if (!engine::Layer::init()) return false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadFriendsOk), SocialNotifications::kRecommendFriendMessage, nullptr);
-    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadNearFriendsOk), SocialNotifications::kSearchFriendNeighboring, nullptr);
+    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadFriendsOk),
+                        SocialNotifications::kRecommendFriendMessage, nullptr);
+    center->addObserver(this, callfuncO_selector(AddFriendsWin::loadNearFriendsOk),
+                        SocialNotifications::kSearchFriendNeighboring, nullptr);
     return true;
 }
 
@@ -173,7 +175,8 @@ engine::Node* AddFriendsWin::makeCell(int i) {
     return cell;
 }
 
-engine::SEL_CCControlHandler AddFriendsWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler AddFriendsWin::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_All", cccontrol_selector(AddFriendsWin::on_btn_All)},

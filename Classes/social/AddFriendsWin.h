@@ -89,8 +89,8 @@ private:
     void markFilter(engine::Node* button);
     void takeAnswer(int tab, engine::Ref* players);
 
-    engine::RefPtr<engine::ScrollView> m_list;   // "scr_FriendAddArea"
-    engine::RefPtr<engine::Sprite> m_filterMark;  // "img_MenuChoose"
+    engine::RefPtr<engine::ScrollView> m_list;          // "scr_FriendAddArea"
+    engine::RefPtr<engine::Sprite> m_filterMark;        // "img_MenuChoose"
     engine::RefPtr<engine::ControlButton> m_recommend;  // "btn_Recommend"
     engine::RefPtr<engine::ControlButton> m_nearby;     // "btn_SearchNear"
     engine::RefPtr<engine::ControlButton> m_phone;      // "btn_ImportFromPhone"

@@ -30,8 +30,8 @@ void CellFriendListItemWin::onEnter() {
 }
 
 void CellFriendListItemWin::setNeighbor(Neighbor* player, bool mine) {
-    m_look.restore({m_level.get(), m_distance.get(), m_name.get(), m_head.get(), m_deleted.get(), m_choose.get(),
-                    m_button.get()});
+    m_look.restore(
+        {m_level.get(), m_distance.get(), m_name.get(), m_head.get(), m_deleted.get(), m_choose.get(), m_button.get()});
     m_neighbor = player;
     m_mine = mine;
     m_task = false;

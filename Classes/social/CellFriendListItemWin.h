@@ -57,12 +57,12 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_level;     // "lab_FriendLV"
-    engine::RefPtr<engine::LabelTTF> m_distance;  // "lab_FriendDistance"
-    engine::RefPtr<engine::LabelTTF> m_name;      // "lab_FriendName"
-    engine::RefPtr<engine::Sprite> m_head;        // "img_FriendHeadPic"
-    engine::RefPtr<engine::Sprite> m_deleted;     // "img_Deleted"
-    engine::RefPtr<engine::Sprite> m_choose;      // "img_ItemChoose"
+    engine::RefPtr<engine::LabelTTF> m_level;        // "lab_FriendLV"
+    engine::RefPtr<engine::LabelTTF> m_distance;     // "lab_FriendDistance"
+    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_FriendName"
+    engine::RefPtr<engine::Sprite> m_head;           // "img_FriendHeadPic"
+    engine::RefPtr<engine::Sprite> m_deleted;        // "img_Deleted"
+    engine::RefPtr<engine::Sprite> m_choose;         // "img_ItemChoose"
     engine::RefPtr<engine::ControlButton> m_button;  // "btn_FriendCell"
     bool m_mine = false;
     engine::RefPtr<Neighbor> m_neighbor;

@@ -21,7 +21,8 @@ void CellNeedFromFriendWin::onEnter() {
     auto* center = engine::NotificationCenter::getInstance();
     // Entering again does not add a second observer.
     center->removeObserver(this, SocialNotifications::kDiscardSelect);
-    center->addObserver(this, callfuncO_selector(CellNeedFromFriendWin::discardSelect), SocialNotifications::kDiscardSelect, nullptr);
+    center->addObserver(this, callfuncO_selector(CellNeedFromFriendWin::discardSelect),
+                        SocialNotifications::kDiscardSelect, nullptr);
     if (m_choose) m_choose->setVisible(false);
 }
 
@@ -46,7 +47,8 @@ void CellNeedFromFriendWin::on_btn_FriendCell(engine::Ref*, engine::ControlEvent
 
 void CellNeedFromFriendWin::select() {
     if (m_choose) m_choose->setVisible(true);
-    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kCellFriendSelect, m_neighbor.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kCellFriendSelect,
+                                                                m_neighbor.get());
 }
 
 void CellNeedFromFriendWin::discardSelect(engine::Ref* idText) {

@@ -57,7 +57,7 @@ void CellRankingListItemLayer::on_btn_RankingListItem(engine::Ref* sender, engin
 }
 
 engine::SEL_CCControlHandler CellRankingListItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                   const char* selectorName) {
+                                                                                     const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName,

@@ -27,7 +27,8 @@ int FriendGrid::batchEnd(int next, int total) { return next + std::clamp(total -
 
 void FriendGrid::start(engine::ScrollView* view, ShownRows::Build build) {
     next = 0;
-    cells.show(view, 0, rowHeight, [this](int i) { return cellPosition(i); }, std::move(build));
+    cells.show(
+        view, 0, rowHeight, [this](int i) { return cellPosition(i); }, std::move(build));
 }
 
 void FriendGrid::grow(int total) {

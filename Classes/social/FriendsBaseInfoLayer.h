@@ -67,7 +67,7 @@ private:
     void close();
 
     engine::RefPtr<engine::Node> m_opener;
-    engine::RefPtr<engine::LabelTTF> m_name;     // "nameLabel"
+    engine::RefPtr<engine::LabelTTF> m_name;      // "nameLabel"
     engine::RefPtr<engine::ControlButton> m_add;  // "addFriendsBtn"
     engine::RefPtr<engine::Sprite> m_icon;        // "iconSprite": holds the outfit picture
     engine::RefPtr<engine::LabelTTF> m_nick;      // "nickLabel": the title

@@ -41,14 +41,15 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_name;   // "lab_FriendName"
-    engine::RefPtr<engine::LabelTTF> m_level;  // "lab_FriendLV"
-    engine::RefPtr<engine::LabelTTF> m_place;  // "lab_FriendPlace"
-    engine::RefPtr<engine::Sprite> m_vip;      // "img_FriendVip"
-    engine::RefPtr<engine::LabelTTF> m_sign;   // "lab_FriendSignText"
+    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_FriendName"
+    engine::RefPtr<engine::LabelTTF> m_level;         // "lab_FriendLV"
+    engine::RefPtr<engine::LabelTTF> m_place;         // "lab_FriendPlace"
+    engine::RefPtr<engine::Sprite> m_vip;             // "img_FriendVip"
+    engine::RefPtr<engine::LabelTTF> m_sign;          // "lab_FriendSignText"
     engine::RefPtr<engine::ControlButton> m_delete;   // "btn_DelFriend"
     engine::RefPtr<engine::ControlButton> m_message;  // "btn_SendMsg"
     engine::RefPtr<engine::ControlButton> m_visit;    // "btn_VisitFriend"
 };
 
-class FriendsOfMineTipLoader : public engine::ClassLoader<FriendsOfMineTipLoader, FriendsOfMineTip, engine::LayerLoader> {};
+class FriendsOfMineTipLoader
+    : public engine::ClassLoader<FriendsOfMineTipLoader, FriendsOfMineTip, engine::LayerLoader> {};

@@ -145,17 +145,17 @@ void FriendsWin::setTask(bool task) {
     GlobalWindows::addArrow(content);
     if (engine::Node* arrow = CellFriendListItemWin::guideArrowIn(content)) {
         const engine::Size size = add->getContentSize();
-        arrow->setPosition(engine::Point(add->getPositionX() + size.width / 2 * 1.03f,
-                                         add->getPositionY() + size.height / 2 * 1.5f));
+        arrow->setPosition(
+            engine::Point(add->getPositionX() + size.width / 2 * 1.03f, add->getPositionY() + size.height / 2 * 1.5f));
     }
 }
 
 engine::SEL_CCControlHandler FriendsWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"on_btn_All", cccontrol_selector(FriendsWin::on_btn_All)},
-                                                         {"on_btn_Man", cccontrol_selector(FriendsWin::on_btn_Man)},
-                                                         {"on_btn_Woman", cccontrol_selector(FriendsWin::on_btn_Woman)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"on_btn_All", cccontrol_selector(FriendsWin::on_btn_All)},
+                       {"on_btn_Man", cccontrol_selector(FriendsWin::on_btn_Man)},
+                       {"on_btn_Woman", cccontrol_selector(FriendsWin::on_btn_Woman)}});
 }
 
 bool FriendsWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

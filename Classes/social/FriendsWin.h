@@ -68,7 +68,7 @@ private:
     void markFilter(engine::Ref* button);
     engine::Node* makeCell(int i);
 
-    engine::RefPtr<engine::ScrollView> m_list;   // "scr_ItemArea"
+    engine::RefPtr<engine::ScrollView> m_list;    // "scr_ItemArea"
     engine::RefPtr<engine::Sprite> m_filterMark;  // "img_MenuChoose"
     engine::RefPtr<engine::Array> m_shown;
     FriendGrid m_grid;

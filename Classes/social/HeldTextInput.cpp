@@ -8,7 +8,8 @@
 engine::EditBox* HeldTextInput::make(engine::LabelTTF* label, engine::Node* window, engine::EditBoxDelegate* delegate) {
     if (!label || !window) return nullptr;
     label->setString("");
-    engine::EditBox* box = ExtUtil::createEditBox(label, engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done);
+    engine::EditBox* box =
+        ExtUtil::createEditBox(label, engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done);
     if (!box) return nullptr;
     // An emptied label keeps its text area only through its dimensions.
     const engine::Size area = label->getDimensions();

@@ -50,4 +50,5 @@ private:
     engine::RefPtr<engine::EditBox> m_box;
 };
 
-class HintAddFriendWinLoader : public engine::ClassLoader<HintAddFriendWinLoader, HintAddFriendWin, engine::LayerLoader> {};
+class HintAddFriendWinLoader
+    : public engine::ClassLoader<HintAddFriendWinLoader, HintAddFriendWin, engine::LayerLoader> {};

@@ -58,8 +58,7 @@ void MessageInputBox::onSendBtnClicked(engine::Ref*, engine::ControlEvent) {
             if (text.empty()) return GlobalWindows::showMsgBox(HeldTextInput::kEmptyHornText);
             SocialLogic::create()->sendBroad(text, kPartyHornKind, std::to_string(m_partyId), false);
             break;
-        default:
-            break;
+        default: break;
     }
     close();
 }

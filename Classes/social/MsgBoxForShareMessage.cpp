@@ -37,7 +37,8 @@ void showFrame(engine::ControlButton* button, const char* frame) {
 MsgBoxForShareMessage::MsgBoxForShareMessage() {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ProfileUI.plist");
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(MsgBoxForShareMessage::notificationReturn), SharedNotifications::kShareAuthMessage, nullptr);
+        this, callfuncO_selector(MsgBoxForShareMessage::notificationReturn), SharedNotifications::kShareAuthMessage,
+        nullptr);
 }
 
 MsgBoxForShareMessage::~MsgBoxForShareMessage() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -63,8 +64,8 @@ void MsgBoxForShareMessage::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     }
     if (m_content) m_content->setString("");
     // The buttons enter after the box and so come before it at the same priority.
-    for (engine::ControlButton* button : {m_sinaWB.get(), m_txWB.get(), m_qqSpace.get(), m_wx.get(), m_send.get(),
-                                          m_close.get()})
+    for (engine::ControlButton* button :
+         {m_sinaWB.get(), m_txWB.get(), m_qqSpace.get(), m_wx.get(), m_send.get(), m_close.get()})
         if (button) button->setTouchPriority(kTouchPriority);
 }
 

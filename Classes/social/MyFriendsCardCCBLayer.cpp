@@ -66,7 +66,8 @@ void MyFriendsCardCCBLayer::setNeighor(Neighbor* neighbor) {
     if (m_head)
         if (engine::SpriteFrame* head = frames->spriteFrameByName(neighbor->headIcon)) m_head->setDisplayFrame(head);
     if (m_background && neighbor->gender == 0)
-        if (engine::SpriteFrame* women = frames->spriteFrameByName(kWomanBackground)) m_background->setDisplayFrame(women);
+        if (engine::SpriteFrame* women = frames->spriteFrameByName(kWomanBackground))
+            m_background->setDisplayFrame(women);
     if (m_background && neighbor->vip > 0) {
         char badge[24];
         std::snprintf(badge, sizeof badge, "vip_%d.png", neighbor->vip);
@@ -99,7 +100,8 @@ void MyFriendsCardCCBLayer::onSendMsg(engine::Ref*, engine::ControlEvent) {
 void MyFriendsCardCCBLayer::onDel(engine::Ref*, engine::ControlEvent) {
     if (!m_neighbor) return;
     engine::RefPtr<engine::String> text(engine::String::createWithFormat(kDeleteFormat, m_neighbor->nickName.c_str()));
-    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), SocialNotifications::kFirendsDeleteOk, "",
+    Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), SocialNotifications::kFirendsDeleteOk,
+                                                            "",
                                                             engine::String::create(std::to_string(m_neighbor->id))));
 }
 

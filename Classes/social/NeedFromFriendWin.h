@@ -51,7 +51,7 @@ private:
     engine::RefPtr<engine::ScrollView> m_friends;  // "scr_FriendArea"
     int m_kind = 1;
     engine::RefPtr<FashionConfig> m_item;
-    CellNeedFromFriend* m_selected = nullptr;      // a cell of the grid, which holds it
+    CellNeedFromFriend* m_selected = nullptr;  // a cell of the grid, which holds it
 };
 
 class NeedFromFriendWinLoader

@@ -7,8 +7,23 @@
 namespace {
 
 enum Field {
-    kId, kLevel, kDegree, kNickName, kIcon, kCoins, kEmployerID, kHiredTime, kGender,
-    kCity, kProvince, kAttire, kLoginTime, kDis, kVip, kVisited, kSignText
+    kId,
+    kLevel,
+    kDegree,
+    kNickName,
+    kIcon,
+    kCoins,
+    kEmployerID,
+    kHiredTime,
+    kGender,
+    kCity,
+    kProvince,
+    kAttire,
+    kLoginTime,
+    kDis,
+    kVip,
+    kVisited,
+    kSignText
 };
 
 const RowKeys& fields() {

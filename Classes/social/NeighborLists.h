@@ -12,7 +12,8 @@ namespace neighbor_lists {
 
 // A new array of the Neighbor records of the arrays in order (anything else left out), sorted by the order
 // with an unstable sort.
-inline engine::Array* sorted(std::initializer_list<const engine::Array*> parts, bool (*order)(engine::Ref*, engine::Ref*)) {
+inline engine::Array* sorted(std::initializer_list<const engine::Array*> parts,
+                             bool (*order)(engine::Ref*, engine::Ref*)) {
     std::vector<engine::Ref*> items;
     for (const engine::Array* part : parts)
         if (part)

@@ -28,17 +28,17 @@ public:
     // record's origin; null without a record.
     static NeighborRequest* friendRequestTo(const Neighbor* player);
 
-    int id = -1;              // "id": letter id
-    int sender = -1;          // "sender": sender's player id
-    std::string senderName;   // "senderName"
-    std::string senderHead;   // "senderHead": sender's head picture name
-    int receiver = -1;        // "receiver"
-    int type = 0;             // "type": 0 friend request, 1 gift, 2 request for an item
-    std::string msg;          // "msg"
-    std::int64_t createTime = 0;  // "createTime": server seconds
+    int id = -1;                          // "id": letter id
+    int sender = -1;                      // "sender": sender's player id
+    std::string senderName;               // "senderName"
+    std::string senderHead;               // "senderHead": sender's head picture name
+    int receiver = -1;                    // "receiver"
+    int type = 0;                         // "type": 0 friend request, 1 gift, 2 request for an item
+    std::string msg;                      // "msg"
+    std::int64_t createTime = 0;          // "createTime": server seconds
     engine::RefPtr<engine::Array> items;  // at most one dictionary {"code", "type"}
-    std::string itemsText;    // "items" as JSON text
-    int giftReturn = 0;       // "giftReturn": sent back unchanged
-    int del = 0;              // delete flag sent with the letter
-    int origin = 0;           // copied from the Neighbor the request was made for; not sent
+    std::string itemsText;                // "items" as JSON text
+    int giftReturn = 0;                   // "giftReturn": sent back unchanged
+    int del = 0;                          // delete flag sent with the letter
+    int origin = 0;                       // copied from the Neighbor the request was made for; not sent
 };

@@ -34,8 +34,9 @@ bool NeighboringPopleLayer::initWith(engine::Array* players, const engine::Size&
         const engine::Size cardSize = card->getNeighorCradSize();
         const int column = static_cast<int>(i) % kPerRow;
         const int row = static_cast<int>(i) / kPerRow + 1;
-        card->setPosition(engine::Point((cardSize.width + cardSize.width * 0.35f) * static_cast<float>(column),
-                                        size.height - (cardSize.height + size.height * 0.05f) * static_cast<float>(row)));
+        card->setPosition(
+            engine::Point((cardSize.width + cardSize.width * 0.35f) * static_cast<float>(column),
+                          size.height - (cardSize.height + size.height * 0.05f) * static_cast<float>(row)));
     }
     return true;
 }

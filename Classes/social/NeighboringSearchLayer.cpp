@@ -16,16 +16,21 @@
 #include "social/NeighborLists.h"
 #include "social/SocialNotifications.h"
 
-NeighboringSearchLayer* NeighboringSearchLayer::create() { return engine::createAutoreleased<NeighboringSearchLayer>(); }
+NeighboringSearchLayer* NeighboringSearchLayer::create() {
+    return engine::createAutoreleased<NeighboringSearchLayer>();
+}
 
-NeighboringSearchLayer::~NeighboringSearchLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+NeighboringSearchLayer::~NeighboringSearchLayer() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool NeighboringSearchLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::startNeighboringFriends),
                         SocialNotifications::kSearchFriendNeighboring, nullptr);
-    center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::closeOnUiClose), SocialNotifications::kUiClose, nullptr);
+    center->addObserver(this, callfuncO_selector(NeighboringSearchLayer::closeOnUiClose), SocialNotifications::kUiClose,
+                        nullptr);
     setTouchEnabled(true);
     setTag(kTag);
     return true;
@@ -133,7 +138,8 @@ engine::SEL_CCControlHandler NeighboringSearchLayer::onResolveCCBCCControlSelect
                        {"onNvButton", cccontrol_selector(NeighboringSearchLayer::onNvButton)}});
 }
 
-bool NeighboringSearchLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
+bool NeighboringSearchLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
+                                                       engine::Node* node) {
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings().add("scrollNode", m_scrollNode).add("bgSprite", m_background), memberName,
                         node);

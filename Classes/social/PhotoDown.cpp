@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "data/SaveUserInfo.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
-#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 #include "net/FileUtil.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"

@@ -18,11 +18,11 @@ public:
     // autoreleased). A line without "nei" still holds a player record, an empty one (id -1).
     static Rank* create(const engine::Dictionary* dict);
 
-    int id = 0;                   // "id"
-    std::string nickName;         // "nickName"
-    std::string head;             // "head": head picture name
-    std::string attire;           // "attire"
-    int num = 0;                  // "num": the ranked value, a decimal text whose fraction is dropped
-    int no = 0;                   // "no": position in the ranking
-    engine::RefPtr<Neighbor> nei; // "nei": the ranked player as a full record
+    int id = 0;                    // "id"
+    std::string nickName;          // "nickName"
+    std::string head;              // "head": head picture name
+    std::string attire;            // "attire"
+    int num = 0;                   // "num": the ranked value, a decimal text whose fraction is dropped
+    int no = 0;                    // "no": position in the ranking
+    engine::RefPtr<Neighbor> nei;  // "nei": the ranked player as a full record
 };

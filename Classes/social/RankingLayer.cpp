@@ -149,7 +149,8 @@ void RankingLayer::UpdateInfo(const std::string* head, const std::string* positi
         removeChildByTag(kPositionTag, true);
         const auto width = static_cast<unsigned>(RetinaTools::RetinaScaleForScale(44, 0.5f));
         const auto height = static_cast<unsigned>(RetinaTools::RetinaScaleForScale(52, 0.5f));
-        if (engine::LabelAtlas* number = engine::LabelAtlas::create(*position, "img_NumberMap_1.png", width, height, '.')) {
+        if (engine::LabelAtlas* number =
+                engine::LabelAtlas::create(*position, "img_NumberMap_1.png", width, height, '.')) {
             engine::Node* parent = m_position->getParent();
             number->setPosition(convertToNodeSpace(parent ? parent->convertToWorldSpace(m_position->getPosition())
                                                           : m_position->getPosition()));
@@ -197,7 +198,8 @@ void RankingLayer::on_btn_ViewRanker(engine::Ref*, engine::ControlEvent) {
     tip->setNeighbor(m_selected->nei.get(), false);
 }
 
-engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler RankingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* selectorName) {
     if (target != this) return nullptr;
     using R = RankingLayer;
     return RankerActions::resolve<R>(selectorName, {"on_btn_VisitRanker", "on_btn_AddRanker", "on_btn_ViewRanker"},

@@ -64,18 +64,18 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    Rank* m_selected = nullptr;  // an entry of the shown list
+    Rank* m_selected = nullptr;                   // an entry of the shown list
     std::vector<engine::RefPtr<Rank>> m_entries;  // the shown list
     ShownRows m_rows;
-    engine::RefPtr<engine::Sprite> m_head;              // "img_HeadPic"
-    engine::RefPtr<engine::LabelTTF> m_position;        // "lab_RankPosition"
-    engine::RefPtr<engine::Sprite> m_title;             // "img_RankOptionTitle"
-    engine::RefPtr<engine::ScrollView> m_list;          // "scr_EventContentArea"
-    engine::RefPtr<engine::ControlButton> m_tabs[4];    // "btn_Luxurious", "btn_Level", "btn_Popularity", "btn_Charm"
-    engine::RefPtr<engine::ControlButton> m_visit;      // "btn_VisitRanker"
-    engine::RefPtr<engine::ControlButton> m_add;        // "btn_AddRanker"
-    engine::RefPtr<engine::ControlButton> m_view;       // "btn_ViewRanker"
-    engine::RefPtr<engine::Sprite> m_more;              // "img_DownTagLeft"
+    engine::RefPtr<engine::Sprite> m_head;            // "img_HeadPic"
+    engine::RefPtr<engine::LabelTTF> m_position;      // "lab_RankPosition"
+    engine::RefPtr<engine::Sprite> m_title;           // "img_RankOptionTitle"
+    engine::RefPtr<engine::ScrollView> m_list;        // "scr_EventContentArea"
+    engine::RefPtr<engine::ControlButton> m_tabs[4];  // "btn_Luxurious", "btn_Level", "btn_Popularity", "btn_Charm"
+    engine::RefPtr<engine::ControlButton> m_visit;    // "btn_VisitRanker"
+    engine::RefPtr<engine::ControlButton> m_add;      // "btn_AddRanker"
+    engine::RefPtr<engine::ControlButton> m_view;     // "btn_ViewRanker"
+    engine::RefPtr<engine::Sprite> m_more;            // "img_DownTagLeft"
     float m_headScale = 1;
     int m_type = -1;
 };

@@ -27,10 +27,8 @@ struct Look {
 };
 
 const Look kLooks[] = {
-    {"img_Horn_Normal.png", {255, 255, 255}},
-    {"img_Horn_Love.png", {245, 181, 194}},
-    {"img_Horn_Birthday.png", {202, 161, 255}},
-    {"img_Horn_Party.png", {227, 242, 115}},
+    {"img_Horn_Normal.png", {255, 255, 255}},   {"img_Horn_Love.png", {245, 181, 194}},
+    {"img_Horn_Birthday.png", {202, 161, 255}}, {"img_Horn_Party.png", {227, 242, 115}},
     {"img_Horn_GoldKing.png", {240, 240, 240}},
 };
 
@@ -142,7 +140,9 @@ void ScrollLabelTTF::labelScroll(float) {
     }
 }
 
-void ScrollLabelTTF::finish() { engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kScrollLabelFinish); }
+void ScrollLabelTTF::finish() {
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kScrollLabelFinish);
+}
 
 void ScrollLabelTTF::gotoParty(engine::Ref*, engine::ControlEvent) {
     PartyLogic::create()->joinParty("", ReplyValues::integerOf(m_description->partyId));

@@ -54,8 +54,8 @@ public:
 
 private:
     engine::RefPtr<CommonLabel> m_description;
-    engine::LabelTTF* m_label = nullptr;                // child
-    engine::ControlButton* m_partyButton = nullptr;     // child, party horns of others only
+    engine::LabelTTF* m_label = nullptr;             // child
+    engine::ControlButton* m_partyButton = nullptr;  // child, party horns of others only
     float m_textWidth = 0;
     float m_textHeight = 0;
     float m_windowWidth = 0;

@@ -204,10 +204,8 @@ void SelfInformationLayer::hideList(engine::ScrollView* list) {
 }
 
 void SelfInformationLayer::rowChosen(int rowTag, const std::string& name) {
-    if (rowTag == kProvinceRow)
-        UpdateScr1(name);
-    else if (rowTag == kCityRow)
-        UpdateScr2(name);
+    if (rowTag == kProvinceRow) UpdateScr1(name);
+    else if (rowTag == kCityRow) UpdateScr2(name);
 }
 
 void SelfInformationLayer::UpdateScr1(const std::string& province) {
@@ -232,10 +230,8 @@ void SelfInformationLayer::UpdateScr2(const std::string& city) {
 void SelfInformationLayer::on_btn_ProvinceCombo(engine::Ref*, engine::ControlEvent) {
     if (s_bReplaceIcon) return;
     if (m_provinceArea) {
-        if (m_provinceArea->isVisible())
-            hideList(m_provinceArea.get());
-        else
-            InitScr1();
+        if (m_provinceArea->isVisible()) hideList(m_provinceArea.get());
+        else InitScr1();
     }
     UpdateEnitBoxState();
 }
@@ -243,10 +239,8 @@ void SelfInformationLayer::on_btn_ProvinceCombo(engine::Ref*, engine::ControlEve
 void SelfInformationLayer::on_btn_CityCombo(engine::Ref*, engine::ControlEvent) {
     if (s_bReplaceIcon) return;
     if (m_cityArea) {
-        if (m_cityArea->isVisible())
-            hideList(m_cityArea.get());
-        else
-            InitScr2();
+        if (m_cityArea->isVisible()) hideList(m_cityArea.get());
+        else InitScr2();
     }
     UpdateEnitBoxState();
 }

@@ -88,8 +88,8 @@ private:
     void UpdateEnitBoxState();
     void showEditBoxes(bool visible);
 
-    engine::RefPtr<engine::LabelTTF> m_name, m_sex, m_phone, m_praise, m_province, m_city, m_winePurchase,
-        m_passenger, m_wineLast, m_selfSign;
+    engine::RefPtr<engine::LabelTTF> m_name, m_sex, m_phone, m_praise, m_province, m_city, m_winePurchase, m_passenger,
+        m_wineLast, m_selfSign;
     engine::RefPtr<engine::ScrollView> m_provinceArea, m_cityArea;
     engine::RefPtr<engine::ControlButton> m_cityCombo, m_changeHead;
     engine::RefPtr<engine::Sprite> m_head, m_vipTag;

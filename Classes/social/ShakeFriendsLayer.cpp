@@ -32,7 +32,8 @@ ShakeFriendsLayer::~ShakeFriendsLayer() { engine::NotificationCenter::getInstanc
 bool ShakeFriendsLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(ShakeFriendsLayer::startNeighboringFriends), SocialNotifications::kSearchFriendNeighboring, nullptr);
+        this, callfuncO_selector(ShakeFriendsLayer::startNeighboringFriends),
+        SocialNotifications::kSearchFriendNeighboring, nullptr);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shake.plist");
     setTouchEnabled(true);
     setAccelerometerEnabled(true);

@@ -80,4 +80,5 @@ private:
     bool m_answered = false;
 };
 
-class ShakeFriendsLayerLoader : public engine::ClassLoader<ShakeFriendsLayerLoader, ShakeFriendsLayer, engine::LayerLoader> {};
+class ShakeFriendsLayerLoader
+    : public engine::ClassLoader<ShakeFriendsLayerLoader, ShakeFriendsLayer, engine::LayerLoader> {};

@@ -8,9 +8,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
-#include "shell/util/EngineUtility.h"
 #include "shell/boxes/NoticeManager.h"
 #include "shell/hub/RetinaTools.h"
+#include "shell/util/EngineUtility.h"
 
 namespace {
 // The text crosses one window width in this many seconds.

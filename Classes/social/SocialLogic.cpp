@@ -13,19 +13,19 @@
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PingLogic.h"
+#include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
+#include "data/TaskProgress.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
-#include "party/PartyLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
 #include "net/LogTran.h"
+#include "net/ReplyValues.h"
+#include "party/PartyLogic.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Screens.h"
@@ -60,8 +60,6 @@ constexpr const char* kWaiterFormat = "老板！在服务员的辛勤劳动下�
 constexpr const char* kGuardFormat = "老板！保安友情赞助体力恢复饮品，您恢复了%d点体力";
 constexpr const char* kDancerText = "老板！领舞者在辛苦的工作下，获得了意外收获！";
 
-
-
 void setText(engine::Dictionary* dict, const std::string& text, const char* key) {
     dict->setObject(engine::String::create(text), key);
 }
@@ -82,14 +80,21 @@ SocialLogic* SocialLogic::create() { return instance(); }
 
 SocialLogic::SocialLogic() : m_garbage(engine::Dictionary::create()) {
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), SocialNotifications::kStartFixBuild, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDestoryBuild), SocialNotifications::kStartDestoryBuild, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDropGarage), SocialNotifications::kStartDropLaji, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startFixBuild), SocialNotifications::kStartFixBuild,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDestoryBuild),
+                        SocialNotifications::kStartDestoryBuild, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDropGarage), SocialNotifications::kStartDropLaji,
+                        nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::partyInvite), SocialNotifications::kPartyinvite, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite), SocialNotifications::kPartyinviteCancel, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), SocialNotifications::kFirendsDeleteOk, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::useQiangduo), SocialNotifications::kUseQiangduoCard, nullptr);
-    center->addObserver(this, callfuncO_selector(SocialLogic::startDelRequests), SocialNotifications::kDelAllRequest, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::partyCancelInvite),
+                        SocialNotifications::kPartyinviteCancel, nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::delFriend), SocialNotifications::kFirendsDeleteOk,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::useQiangduo), SocialNotifications::kUseQiangduoCard,
+                        nullptr);
+    center->addObserver(this, callfuncO_selector(SocialLogic::startDelRequests), SocialNotifications::kDelAllRequest,
+                        nullptr);
     center->addObserver(this, callfuncO_selector(SocialLogic::share), SocialNotifications::kShareSendMessage, nullptr);
 }
 
@@ -310,7 +315,8 @@ void SocialLogic::clearGarageOver(const engine::Dictionary* reply, int id) {
     m_garbage->removeObjectForKey(cleared);
     TaskProgress::report(kClearGarbageTask, nullptr, 1);
     // The record lives on in the handle until every observer has seen it.
-    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kClearGarbageSuccess1, garbage.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kClearGarbageSuccess1,
+                                                                garbage.get());
     SoundEffects::create()->play(kClearGarbageSound);
 }
 
@@ -322,7 +328,8 @@ void SocialLogic::fixBuild(int id) {
     const Building* broken = BuildLogic::create()->getFrientBuildByID(id);
     if (broken && broken->destroyerId == ownId()) return Global::showMsgBox(kOwnDamageText);
     Global::showMessageBox(CommonMessage::createWithMessage(hub->isHome() ? kRepairOwnText : kRepairFriendText,
-                                                            SocialNotifications::kStartFixBuild, "", engine::String::create(std::to_string(id))));
+                                                            SocialNotifications::kStartFixBuild, "",
+                                                            engine::String::create(std::to_string(id))));
 }
 
 void SocialLogic::startFixBuild(engine::Ref* idText) {
@@ -358,7 +365,8 @@ void SocialLogic::fixBuildOver(const engine::Dictionary* reply, int id) {
         repaired->id = id;
     }
     TaskProgress::report(kRepairTask, nullptr, 1);
-    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kRepairBuildSuccess, repaired.get());
+    engine::NotificationCenter::getInstance()->postNotification(SocialNotifications::kRepairBuildSuccess,
+                                                                repaired.get());
     SoundEffects::create()->play(kRepairSound);
 }
 
@@ -397,8 +405,8 @@ void SocialLogic::pushMsgOk(const engine::Dictionary* reply, int gesture) {
         const Lang* lang = ConfigLogic::create()->getLangByCode(card);
         const std::string name = lang ? lang->name : std::string(card);
         engine::RefPtr<engine::String> text(engine::String::createWithFormat(kGestureCardShortFormat, name.c_str()));
-        return Global::showMessageBox(
-            CommonMessage::createWithMessage(text->getString(), "MsgCommand_NO_ITEM", "", engine::String::create(card)));
+        return Global::showMessageBox(CommonMessage::createWithMessage(text->getString(), "MsgCommand_NO_ITEM", "",
+                                                                       engine::String::create(card)));
     }
     if (card) {
         PlayerLogic* logic = PlayerLogic::create();

@@ -10,7 +10,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 class Garbage;
 class SystemMsg;
 
@@ -41,8 +41,8 @@ public:
     static const char* rewardNotificationOf(int post);
 
     // ---- visiting a friend's club, the bonus machine and horn broadcasts (SocialLogicVisits.cpp) ----
-    static constexpr int kGarbageRecordLimit = 5;   // pieces in a club before a drop is refused
-    static constexpr int kBrokenLimit = 4;          // broken decorations beyond which a break is refused
+    static constexpr int kGarbageRecordLimit = 5;  // pieces in a club before a drop is refused
+    static constexpr int kBrokenLimit = 4;         // broken decorations beyond which a break is refused
     static constexpr int kLastSystemFriendId = 100;
     static constexpr int kSpinCashNeeded = 50;
     static constexpr const char* kWishingCard = "item24";
@@ -121,9 +121,9 @@ public:
     engine::Array* getAllMusic() const;
 
     // ---- garbage and broken decorations of the club on screen ----
-    static constexpr int kGarbageLimitCode = 128;    // "clearGarbage": the day's cleanings are used up
-    static constexpr int kRepairLimitCode = 130;     // "fixBuild": the day's repairs are used up
-    static constexpr int kRepairedAlreadyCode = 136; // "fixBuild": someone repaired it first
+    static constexpr int kGarbageLimitCode = 128;     // "clearGarbage": the day's cleanings are used up
+    static constexpr int kRepairLimitCode = 130;      // "fixBuild": the day's repairs are used up
+    static constexpr int kRepairedAlreadyCode = 136;  // "fixBuild": someone repaired it first
     static constexpr int kRepairCoinsNeeded = 1000;
     static constexpr const char* kNotFriendClearText = "不是自己的好友，不能清理垃圾";
     static constexpr const char* kClearLimitText = "一天最多可以帮自己清扫30次";

@@ -114,9 +114,7 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
     }
     GlobalPlayers* hub = GlobalPlayers::get();
     switch (a.type) {
-        case kAttachItem:
-            SocialLogic::addOwnedItem(a.code, a.num);
-            break;
+        case kAttachItem: SocialLogic::addOwnedItem(a.code, a.num); break;
         case kAttachOutfit: {
             const std::string code = outfitCode(a.code);
             hub->ownPlayer.attire = code;
@@ -124,11 +122,8 @@ bool grant(const Attachment& a, const engine::Dictionary* reply) {
             if (FashionConfig* row = ConfigLogic::create()->getFashionConfigByCode(code)) row->owned = true;
             break;
         }
-        case kAttachDecoration:
-            SocialLogic::storeDecorations(a.code, a.num, ReplyValues::arrayIn(reply, "p"));
-            break;
-        default:
-            break;
+        case kAttachDecoration: SocialLogic::storeDecorations(a.code, a.num, ReplyValues::arrayIn(reply, "p")); break;
+        default: break;
     }
     return true;
 }
@@ -159,7 +154,8 @@ void SocialLogic::storeDecorations(const std::string& code, int num, const engin
         if (row) piece->config = *row;
         builds->putBuild(piece.get());
     }
-    if (given < wanted) engine::log(engine::LogLevel::Warn, "%d decorations of %s, %zu ids given", num, code.c_str(), given);
+    if (given < wanted)
+        engine::log(engine::LogLevel::Warn, "%d decorations of %s, %zu ids given", num, code.c_str(), given);
 }
 
 // ---- friends ----

@@ -151,8 +151,8 @@ void SocialLogic::destoryBuild() {
         engine::log(engine::LogLevel::Warn, "visit: the club on screen has no decoration to break");
         return;
     }
-    const auto* id = dynamic_cast<const engine::Integer*>(ids->objectAtIndex(
-        static_cast<unsigned>(engine::Random::nextIndex(ids->count()))));
+    const auto* id = dynamic_cast<const engine::Integer*>(
+        ids->objectAtIndex(static_cast<unsigned>(engine::Random::nextIndex(ids->count()))));
     if (!id) return;
     auto* params = engine::Dictionary::create();
     put(params, std::to_string(hub->shownOwnerId), "uid");
@@ -266,7 +266,8 @@ void SocialLogic::getAppleIndexOver(const engine::Dictionary* reply, int kind) {
                     : nullptr;
     if (!won) {
         // A prize the machine does not hold cannot be shown nor taken.
-        engine::log(engine::LogLevel::Warn, "appleWinIndex: position %d outside the machine's %d entries", position, count);
+        engine::log(engine::LogLevel::Warn, "appleWinIndex: position %d outside the machine's %d entries", position,
+                    count);
         return Transaction::showUnknownCode(Transaction::kProtocolErrorCode);
     }
     auto* shown = engine::Dictionary::create();
@@ -293,11 +294,8 @@ void SocialLogic::takeAppleWinOver(const engine::Dictionary* reply, const engine
             addOwnedItem(code, num);
             ItemLogic::create()->replaceItemCallBack();
             break;
-        case kPrizeDecoration:
-            storeDecorations(code, num, ReplyValues::arrayIn(reply, "p"));
-            break;
-        default:
-            break;
+        case kPrizeDecoration: storeDecorations(code, num, ReplyValues::arrayIn(reply, "p")); break;
+        default: break;
     }
 }
 

@@ -36,8 +36,8 @@ void SysRecommenNode::onClickButton(engine::Ref*, engine::ControlEvent) {
 engine::SEL_CCControlHandler SysRecommenNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onClickButton", cccontrol_selector(SysRecommenNode::onClickButton)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClickButton", cccontrol_selector(SysRecommenNode::onClickButton)}});
 }
 
 bool SysRecommenNode::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

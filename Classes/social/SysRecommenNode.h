@@ -38,4 +38,5 @@ private:
     engine::RefPtr<Neighbor> m_player;
 };
 
-class SysRecommenNodeLoader : public engine::ClassLoader<SysRecommenNodeLoader, SysRecommenNode, engine::LayerLoader> {};
+class SysRecommenNodeLoader : public engine::ClassLoader<SysRecommenNodeLoader, SysRecommenNode, engine::LayerLoader> {
+};

@@ -25,8 +25,10 @@ void setButtonState(engine::ControlButton* button) {
 
 UIBroadcastLayer::UIBroadcastLayer() {
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnEnter), SharedNotifications::kTipOnEnter, nullptr);
-    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnExit), SharedNotifications::kTipOnExit, nullptr);
+    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnEnter), SharedNotifications::kTipOnEnter,
+                        nullptr);
+    centre->addObserver(this, callfuncO_selector(UIBroadcastLayer::tipOnExit), SharedNotifications::kTipOnExit,
+                        nullptr);
 }
 
 UIBroadcastLayer::~UIBroadcastLayer() {
@@ -126,7 +128,7 @@ void UIBroadcastLayer::tipOnExit(engine::Ref*) {
 }
 
 engine::SEL_CCControlHandler UIBroadcastLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
+                                                                             const char* selectorName) {
     if (target != this) return nullptr;
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Send", cccontrol_selector(UIBroadcastLayer::onSendBtnClicked)},

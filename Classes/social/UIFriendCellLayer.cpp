@@ -22,17 +22,16 @@ void UIFriendCellLayer::init(Neighbor* neighbor, int mode) {
     m_neighbor = neighbor;
     m_mode = mode;
     if (!neighbor) return;
-    if (auto* level = dynamic_cast<engine::LabelTTF*>(part(kLevelTag))) level->setString(std::to_string(neighbor->level));
+    if (auto* level = dynamic_cast<engine::LabelTTF*>(part(kLevelTag)))
+        level->setString(std::to_string(neighbor->level));
     if (auto* name = dynamic_cast<engine::LabelTTF*>(part(kNameTag))) {
         name->setString(neighbor->nickName);
         if (neighbor->vip > 0) name->setColor(engine::Color3B(255, 0, 0));
     }
     // An uploaded head ("head_<id>_<stamp>.png") is a downloaded file, not a frame of the head sheet.
     auto* head = dynamic_cast<engine::Sprite*>(part(kHeadTag));
-    if (neighbor->icon.rfind("head_", 0) == 0)
-        GlobalDrawing::setHead(head, neighbor->icon, -1);
-    else
-        GlobalDrawing::changeSpriteWithPlist(neighbor->icon, head);
+    if (neighbor->icon.rfind("head_", 0) == 0) GlobalDrawing::setHead(head, neighbor->icon, -1);
+    else GlobalDrawing::changeSpriteWithPlist(neighbor->icon, head);
     if (m_flag) m_flag->setVisible(neighbor->visited == 1 && mode == 1);
 }
 

@@ -30,8 +30,10 @@ bool UIFriendsLayer::init() {
     if (!engine::Layer::init()) return false;
     setTag(kTag);
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UIFriendsLayer::startRecommend), SocialNotifications::kRecommendFriendMessage, nullptr);
-    center->addObserver(this, callfuncO_selector(UIFriendsLayer::closeOnUiClose), SocialNotifications::kUiClose, nullptr);
+    center->addObserver(this, callfuncO_selector(UIFriendsLayer::startRecommend),
+                        SocialNotifications::kRecommendFriendMessage, nullptr);
+    center->addObserver(this, callfuncO_selector(UIFriendsLayer::closeOnUiClose), SocialNotifications::kUiClose,
+                        nullptr);
     setTouchEnabled(true);
     return true;
 }

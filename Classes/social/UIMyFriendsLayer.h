@@ -54,4 +54,5 @@ private:
     engine::RefPtr<engine::LabelTTF> m_count;     // "hysLabel"
 };
 
-class UIMyfriendsLayerLoader : public engine::ClassLoader<UIMyfriendsLayerLoader, UIMyFriendsLayer, engine::LayerLoader> {};
+class UIMyfriendsLayerLoader
+    : public engine::ClassLoader<UIMyfriendsLayerLoader, UIMyFriendsLayer, engine::LayerLoader> {};

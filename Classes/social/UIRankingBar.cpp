@@ -43,10 +43,11 @@ void UIRankingBar::onCellClicked(engine::Ref*, engine::ControlEvent) {
         if (auto* holder = dynamic_cast<RankingBarHolder*>(up)) return holder->selectRank(getTag());
 }
 
-engine::SEL_CCControlHandler UIRankingBar::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIRankingBar::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onCellClicked", cccontrol_selector(UIRankingBar::onCellClicked)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onCellClicked", cccontrol_selector(UIRankingBar::onCellClicked)}});
 }
 
 bool UIRankingBar::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

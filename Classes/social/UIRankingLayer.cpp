@@ -41,8 +41,8 @@ constexpr const char* kTabFrames[5][2] = {{"phb_075.png", "phb_052.png"},
 }  // namespace
 
 UIRankingLayer::UIRankingLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIRankingLayer::loadRankingDataOk), SocialNotifications::kRankingDataOk, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIRankingLayer::loadRankingDataOk),
+                                                           SocialNotifications::kRankingDataOk, nullptr);
 }
 
 UIRankingLayer::~UIRankingLayer() {
@@ -84,7 +84,7 @@ engine::ControlButton* UIRankingLayer::getButton(const char* member) const {
 
 std::string UIRankingLayer::textOf(const char* member) const {
     const std::string name = member;
-    engine::LabelTTF* label = name == "rankTTF" ? m_rankText.get()
+    engine::LabelTTF* label = name == "rankTTF"   ? m_rankText.get()
                               : name == "nameTTF" ? m_nameText.get()
                               : name == "needTTF" ? m_needText.get()
                                                   : nullptr;
@@ -237,7 +237,8 @@ void UIRankingLayer::onVisitButtonClicked(engine::Ref*, engine::ControlEvent) {
     if (m_selected) RankerActions::visit(*m_selected, this);
 }
 
-engine::SEL_CCControlHandler UIRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
+engine::SEL_CCControlHandler UIRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* selectorName) {
     if (target != this) return nullptr;
     using L = UIRankingLayer;
     return RankerActions::resolve<L>(selectorName,

@@ -78,21 +78,21 @@ private:
     int count() const;
     void pressTab(engine::Ref* sender, int tab);
 
-    engine::RefPtr<engine::ScrollView> m_list;                      // "scrollview"
-    engine::RefPtr<engine::ControlButton> m_menus[5];               // "menu1" to "menu5"
-    engine::RefPtr<engine::ControlButton> m_info;                   // "infoBtn"
-    engine::RefPtr<engine::ControlButton> m_visit;                  // "visitBtn"
-    engine::RefPtr<engine::ControlButton> m_add;                    // "addBtn"
-    engine::RefPtr<engine::Sprite> m_head;                          // "icon1"
-    engine::RefPtr<engine::Sprite> m_ownHead;                       // "icon2"
-    engine::RefPtr<engine::Sprite> m_rankIcon;                      // "rankIcon"
-    engine::RefPtr<engine::Sprite> m_needIcon;                      // "needIcon"
-    engine::RefPtr<engine::Sprite> m_needImg;                       // "needImg"
-    engine::RefPtr<engine::Node> m_posNode;                         // "posNode"
-    engine::RefPtr<engine::LabelTTF> m_rankText;                    // "rankTTF"
-    engine::RefPtr<engine::LabelTTF> m_nameText;                    // "nameTTF"
-    engine::RefPtr<engine::LabelTTF> m_needText;                    // "needTTF"
-    engine::RefPtr<engine::Sprite> m_rankBar;                       // "rankBar"
+    engine::RefPtr<engine::ScrollView> m_list;         // "scrollview"
+    engine::RefPtr<engine::ControlButton> m_menus[5];  // "menu1" to "menu5"
+    engine::RefPtr<engine::ControlButton> m_info;      // "infoBtn"
+    engine::RefPtr<engine::ControlButton> m_visit;     // "visitBtn"
+    engine::RefPtr<engine::ControlButton> m_add;       // "addBtn"
+    engine::RefPtr<engine::Sprite> m_head;             // "icon1"
+    engine::RefPtr<engine::Sprite> m_ownHead;          // "icon2"
+    engine::RefPtr<engine::Sprite> m_rankIcon;         // "rankIcon"
+    engine::RefPtr<engine::Sprite> m_needIcon;         // "needIcon"
+    engine::RefPtr<engine::Sprite> m_needImg;          // "needImg"
+    engine::RefPtr<engine::Node> m_posNode;            // "posNode"
+    engine::RefPtr<engine::LabelTTF> m_rankText;       // "rankTTF"
+    engine::RefPtr<engine::LabelTTF> m_nameText;       // "nameTTF"
+    engine::RefPtr<engine::LabelTTF> m_needText;       // "needTTF"
+    engine::RefPtr<engine::Sprite> m_rankBar;          // "rankBar"
     int m_selection = 1;
     engine::RefPtr<engine::Array> m_ranks;
     std::string m_position;

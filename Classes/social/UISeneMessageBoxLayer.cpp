@@ -6,8 +6,8 @@
 #include "social/HeldTextInput.h"
 
 namespace {
-const MessageInputBox::Names kNames{"m_pCancelBtn",     "m_pSendBtn",       "m_pTextPositionLabel",
-                                    "m_pIconSprite",    "onSendBtnClicked", "onCancelBtnClicked"};
+const MessageInputBox::Names kNames{"m_pCancelBtn",  "m_pSendBtn",       "m_pTextPositionLabel",
+                                    "m_pIconSprite", "onSendBtnClicked", "onCancelBtnClicked"};
 }
 
 UISeneMessageBoxLayer* UISeneMessageBoxLayer::create() { return engine::createAutoreleased<UISeneMessageBoxLayer>(); }
@@ -17,9 +17,7 @@ UISeneMessageBoxLayer::UISeneMessageBoxLayer() : MessageInputBox(kNames) {}
 void UISeneMessageBoxLayer::setType(int type) {
     m_type = type;
     switch (type) {
-        case 1:
-            Global::changeSpriteWithPlist("xlb_007.png", m_title.get());
-            break;
+        case 1: Global::changeSpriteWithPlist("xlb_007.png", m_title.get()); break;
         case 2:
             if (m_box) m_box->setPlaceHolder(HeldTextInput::kCodePlaceholder);
             Global::changeSpriteWithPlist("xlb_013.png", m_title.get());
@@ -27,11 +25,8 @@ void UISeneMessageBoxLayer::setType(int type) {
             Global::changeButtonWithPlist("xlb_012.png", m_send.get(), engine::kControlStateHighlighted);
             Global::changeButtonWithPlist("xlb_012.png", m_send.get(), engine::kControlStateDisabled);
             break;
-        case 3:
-            Global::changeSpriteWithPlist("xlb_033.png", m_title.get());
-            break;
-        default:
-            break;
+        case 3: Global::changeSpriteWithPlist("xlb_033.png", m_title.get()); break;
+        default: break;
     }
 }
 

@@ -143,6 +143,6 @@ engine::SEL_CCControlHandler UISettingsLayer::onResolveCCBCCControlSelector(engi
 
 bool UISettingsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("m_pCancelBtn", m_cancelBtn).add("switchLayer", m_switchLayer),
-                        memberName, node);
+    return BIND_MEMBERS(MemberBindings().add("m_pCancelBtn", m_cancelBtn).add("switchLayer", m_switchLayer), memberName,
+                        node);
 }

@@ -45,5 +45,5 @@ private:
     engine::RefPtr<engine::Array> m_switches;           // those found at entry, in tag order
 };
 
-class UISettingsLayerLoader
-    : public engine::ClassLoader<UISettingsLayerLoader, UISettingsLayer, engine::LayerLoader> {};
+class UISettingsLayerLoader : public engine::ClassLoader<UISettingsLayerLoader, UISettingsLayer, engine::LayerLoader> {
+};

@@ -21,15 +21,12 @@ void ViewExchange::setType(int type) {
     m_type = type;
     switch (type) {
         case 1:
-        case 3:
-            Global::changeSpriteWithPlist("img_Message.png", m_title.get());
-            break;
+        case 3: Global::changeSpriteWithPlist("img_Message.png", m_title.get()); break;
         case 2:
             if (m_box) m_box->setPlaceHolder(HeldTextInput::kCodePlaceholder);
             Global::changeSpriteWithPlist("img_Exchange.png", m_title.get());
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

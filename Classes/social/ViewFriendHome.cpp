@@ -42,10 +42,12 @@ constexpr int kDropMargin = 3;
 ViewFriendHome::ViewFriendHome() {
     setTag(kTag);
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::destoryBuildSuccessedCallBack), SocialNotifications::kDestroyBuildSuccess,
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::destoryBuildSuccessedCallBack),
+                        SocialNotifications::kDestroyBuildSuccess, nullptr);
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::dropGarbage), SocialNotifications::kDropGarbageSuccess,
                         nullptr);
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::dropGarbage), SocialNotifications::kDropGarbageSuccess, nullptr);
-    center->addObserver(this, callfuncO_selector(ViewFriendHome::setGoodCountCallback), SocialNotifications::kUpdateGoodCount, nullptr);
+    center->addObserver(this, callfuncO_selector(ViewFriendHome::setGoodCountCallback),
+                        SocialNotifications::kUpdateGoodCount, nullptr);
 }
 
 ViewFriendHome::~ViewFriendHome() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -121,7 +121,8 @@ void ViewPhoto::on_btn_AddPhoto(engine::Ref* sender, engine::ControlEvent) {
 
 void ViewPhoto::on_btn_DeletePhoto(engine::Ref* sender, engine::ControlEvent) {
     if (m_busy) return;
-    Global::showMessageBox(CommonMessage::createWithMessage(kDeleteQuestion, SocialNotifications::kPhotoDelete, "", sender));
+    Global::showMessageBox(
+        CommonMessage::createWithMessage(kDeleteQuestion, SocialNotifications::kPhotoDelete, "", sender));
 }
 
 void ViewPhoto::on_btn_DeletePhotoOver(engine::Ref* object) {

@@ -38,7 +38,8 @@ void WineNeedFromFriendWin::onEnter() {
     engine::Layer::onEnter();
     auto* center = engine::NotificationCenter::getInstance();
     center->removeObserver(this, SocialNotifications::kCellFriendSelect);
-    center->addObserver(this, callfuncO_selector(WineNeedFromFriendWin::setNeighbor), SocialNotifications::kCellFriendSelect, nullptr);
+    center->addObserver(this, callfuncO_selector(WineNeedFromFriendWin::setNeighbor),
+                        SocialNotifications::kCellFriendSelect, nullptr);
     preLoadFriends();
     schedule(schedule_selector(WineNeedFromFriendWin::loadFriends), kBatchInterval);
 }
@@ -96,8 +97,9 @@ void WineNeedFromFriendWin::loadFriends(float) {
         cell->setNeighbor(dynamic_cast<Neighbor*>(m_friends->objectAtIndex(static_cast<unsigned>(i))));
         cell->ignoreAnchorPointForPosition(false);
         cell->setAnchorPoint(engine::Point(0, 0));
-        cell->setPosition(engine::Point(static_cast<float>((i % kColumns) * m_columnWidth),
-                                        static_cast<float>(m_contentHeight - (i / kColumns) * m_rowHeight - m_rowHeight)));
+        cell->setPosition(
+            engine::Point(static_cast<float>((i % kColumns) * m_columnWidth),
+                          static_cast<float>(m_contentHeight - (i / kColumns) * m_rowHeight - m_rowHeight)));
     }
     m_next = end;
 }

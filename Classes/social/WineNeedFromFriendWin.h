@@ -1,12 +1,12 @@
 // The ask-friends-for-a-drink-material window; opened from the older level-up tip's help buttons.
 #pragma once
 
+#include "data/ItemObj.h"
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
-#include "data/ItemObj.h"
 #include "shell/hub/BaseWin.h"
 #include "social/Neighbor.h"
 
@@ -54,7 +54,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_name;      // "lab_ItemName"
     engine::RefPtr<engine::Sprite> m_icon;        // "img_ItemIcon"
     engine::RefPtr<engine::ControlButton> m_ask;  // "btn_NeedFromFriend"
-    engine::RefPtr<ItemObj> m_item;  // held for its code only
+    engine::RefPtr<ItemObj> m_item;               // held for its code only
     engine::RefPtr<Neighbor> m_chosen;
     engine::RefPtr<engine::Array> m_friends;
     int m_columnWidth = 0;

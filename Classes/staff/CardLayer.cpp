@@ -43,8 +43,8 @@ void CardLayer::registerWithTouchDispatcher() {
 bool CardLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 engine::SEL_CCControlHandler CardLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(selectorName,
-                                                        {{"onCardTouched", cccontrol_selector(CardLayer::onCardTouched)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onCardTouched", cccontrol_selector(CardLayer::onCardTouched)}});
 }
 
 bool CardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -69,7 +69,8 @@ void CardLayer::setCardInfo(StarCard* card) {
     if (m_name) m_name->setString(row ? row->name : std::string());
     if (m_num) m_num->setString(row ? row->attributeText(1) : std::string());
     for (int i = 1; i <= kStarCount; ++i) {
-        auto* star = m_content ? dynamic_cast<engine::Sprite*>(m_content->getChildByTag(kFirstStarTag - 1 + i)) : nullptr;
+        auto* star =
+            m_content ? dynamic_cast<engine::Sprite*>(m_content->getChildByTag(kFirstStarTag - 1 + i)) : nullptr;
         GlobalDrawing::changeSpriteWithPlist(i <= card->level ? "kp_0014.png" : "kp_0013.png", star);
     }
     for (engine::Sprite* part : {m_bg.get(), m_icon.get()})
@@ -81,7 +82,8 @@ float CardLayer::getWidth() const { return m_bg ? m_bg->getTextureRect().size.wi
 void CardLayer::onCardTouched(engine::Ref*, engine::ControlEvent) {
     // The strip holds the layer in its container; a tap ending a drag of the strip is no tap.
     engine::ScrollView* strip = nullptr;
-    for (engine::Node* up = getParent(); up && !strip; up = up->getParent()) strip = dynamic_cast<engine::ScrollView*>(up);
+    for (engine::Node* up = getParent(); up && !strip; up = up->getParent())
+        strip = dynamic_cast<engine::ScrollView*>(up);
     if (strip && strip->isDragging()) return;
     for (engine::Node* up = getParent(); up; up = up->getParent())
         if (auto* window = dynamic_cast<StarCardMain*>(up)) return window->onCardTouched(this);

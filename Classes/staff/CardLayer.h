@@ -25,7 +25,7 @@ public:
     static constexpr int kFirstStarTag = 101;  // the stars in "mCard_ContentLayer", 101 to 105
 
     static CardLayer* create();
-    bool init() override;  // enables touch
+    bool init() override;     // enables touch
     void onEnter() override;  // the face shows the card back until a card is set
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -48,11 +48,11 @@ public:
 
 private:
     engine::RefPtr<StarCard> m_card;
-    engine::RefPtr<engine::Sprite> m_bg;          // "mCard_Bg"
-    engine::RefPtr<engine::Layer> m_content;      // "mCard_ContentLayer"
-    engine::RefPtr<engine::Sprite> m_icon;        // "mCard_Icon"
-    engine::RefPtr<engine::LabelTTF> m_name;      // "mCard_Name"
-    engine::RefPtr<engine::LabelTTF> m_num;       // "mCard_Num"
+    engine::RefPtr<engine::Sprite> m_bg;      // "mCard_Bg"
+    engine::RefPtr<engine::Layer> m_content;  // "mCard_ContentLayer"
+    engine::RefPtr<engine::Sprite> m_icon;    // "mCard_Icon"
+    engine::RefPtr<engine::LabelTTF> m_name;  // "mCard_Name"
+    engine::RefPtr<engine::LabelTTF> m_num;   // "mCard_Num"
 };
 
 class CardLayerLoader : public engine::ClassLoader<CardLayerLoader, CardLayer, engine::LayerLoader> {};

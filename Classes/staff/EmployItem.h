@@ -37,8 +37,8 @@ public:
 
     engine::Sprite* card = nullptr;  // not retained
     engine::RefPtr<Neighbor> employee;
-    int friendId = -1;           // -1 for a card that took no record
-    std::int64_t hireEnd = 0;    // server seconds
+    int friendId = -1;         // -1 for a card that took no record
+    std::int64_t hireEnd = 0;  // server seconds
     bool filled = false;
     int level = 0;
     int luxury = 0;

@@ -23,9 +23,8 @@ engine::SEL_CCControlHandler GuyongOneBtn::onResolveCCBCCControlSelector(engine:
 
 bool GuyongOneBtn::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("chengfaBtn", m_punish).add("anfuBtn", m_soothe).add("jieguBtn", m_fire), memberName,
-        node);
+    return BIND_MEMBERS(MemberBindings().add("chengfaBtn", m_punish).add("anfuBtn", m_soothe).add("jieguBtn", m_fire),
+                        memberName, node);
 }
 
 engine::ControlButton* GuyongOneBtn::getButton(const char* member) const {

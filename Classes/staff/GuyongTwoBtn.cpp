@@ -13,14 +13,10 @@
 #include "social/SocialLogic.h"
 
 const GuyongTwoBtn::Gesture GuyongTwoBtn::kGestures[8] = {
-    {"onXC", 1, 7, nullptr, nullptr},
-    {"onPJ", 2, 4, nullptr, nullptr},
-    {"onBZ", 3, 0, "item33", "巴掌卡数量不足"},
-    {"onFZ", 4, 1, nullptr, nullptr},
-    {"onJJ", 5, 5, nullptr, nullptr},
-    {"onLW", 6, 3, nullptr, nullptr},
-    {"onJT", 7, 2, nullptr, nullptr},
-    {"onQW", 8, 6, "item34", "亲吻卡数量不足"},
+    {"onXC", 1, 7, nullptr, nullptr},           {"onPJ", 2, 4, nullptr, nullptr},
+    {"onBZ", 3, 0, "item33", "巴掌卡数量不足"}, {"onFZ", 4, 1, nullptr, nullptr},
+    {"onJJ", 5, 5, nullptr, nullptr},           {"onLW", 6, 3, nullptr, nullptr},
+    {"onJT", 7, 2, nullptr, nullptr},           {"onQW", 8, 6, "item34", "亲吻卡数量不足"},
 };
 
 GuyongTwoBtn* GuyongTwoBtn::create() { return engine::createAutoreleased<GuyongTwoBtn>(); }

@@ -48,5 +48,4 @@ private:
     engine::RefPtr<Neighbor> m_friend;
 };
 
-class HireFriendCellLoader
-    : public engine::ClassLoader<HireFriendCellLoader, HireFriendCell, engine::LayerLoader> {};
+class HireFriendCellLoader : public engine::ClassLoader<HireFriendCellLoader, HireFriendCell, engine::LayerLoader> {};

@@ -50,7 +50,8 @@ void HireFriendOrStarWin::onExit() {
     TemplateWin::onExit();
 }
 
-engine::SEL_CCControlHandler HireFriendOrStarWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
+engine::SEL_CCControlHandler HireFriendOrStarWin::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
         selectorName, {{"on_btn_Friend", cccontrol_selector(HireFriendOrStarWin::on_btn_Friend)},
                        {"on_btn_Star", cccontrol_selector(HireFriendOrStarWin::on_btn_Star)}});
@@ -91,10 +92,8 @@ void HireFriendOrStarWin::setItem() {
     if (!m_list || !m_list->getContainer()) return;
     engine::Node* container = m_list->getContainer();
     const engine::Size& view = m_list->getViewSize();
-    if (m_tab == kStarTab)
-        setStarItems(container, view.width, view.height);
-    else
-        setFriendItems(container, view.width, view.height);
+    if (m_tab == kStarTab) setStarItems(container, view.width, view.height);
+    else setFriendItems(container, view.width, view.height);
 }
 
 void HireFriendOrStarWin::setFriendItems(engine::Node* container, float width, float height) {
@@ -105,9 +104,8 @@ void HireFriendOrStarWin::setFriendItems(engine::Node* container, float width, f
     const float contentHeight = m_list->getContentSize().height;
     const float column = width / kColumns;
     for (int j = 0; j < n; ++j) {
-        auto* cell = dynamic_cast<HireFriendCell*>(Global::openSubUI(HireFriendCell::kLayoutFile,
-                                                                     HireFriendCell::kClassName,
-                                                                     HireFriendCellLoader::loader(), nullptr));
+        auto* cell = dynamic_cast<HireFriendCell*>(Global::openSubUI(
+            HireFriendCell::kLayoutFile, HireFriendCell::kClassName, HireFriendCellLoader::loader(), nullptr));
         if (!cell) break;  // the read logged why; no cell can be shown
         cell->createFriendItem(dynamic_cast<Neighbor*>(people->objectAtIndex(static_cast<unsigned int>(j))));
         const engine::Size& size = cell->getContentSize();
@@ -128,8 +126,8 @@ void HireFriendOrStarWin::setStarItems(engine::Node* container, float width, flo
     const float column = width / kColumns;
     const std::int64_t now = Global::instance()->serverTime;
     for (int i = 0; i < n; ++i) {
-        auto* cell = dynamic_cast<HireStarCell*>(Global::openSubUI(
-            HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), nullptr));
+        auto* cell = dynamic_cast<HireStarCell*>(Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName,
+                                                                   HireStarCellLoader::loader(), nullptr));
         if (!cell) break;
         auto* card = static_cast<StarCard*>(cards->objectAtIndex(static_cast<unsigned int>(i)));
         cell->createStarCardItem(card);
@@ -138,10 +136,8 @@ void HireFriendOrStarWin::setStarItems(engine::Node* container, float width, flo
         cell->setPosition((i % kColumns) * column + (column - size.width) / 2,
                           contentHeight - (i / kColumns) * rowHeight - 0.82f * size.height);
         container->addChild(cell, 0, i);
-        if (card->restEnd > now)
-            cell->isRest(true, card->restEnd);
-        else
-            cell->isRest(false, 0);
+        if (card->restEnd > now) cell->isRest(true, card->restEnd);
+        else cell->isRest(false, 0);
         m_count = i + 1;
     }
 }

@@ -69,11 +69,11 @@ private:
     // Sizes the container for n entries in rows of that height and shows the top of the list.
     void layOut(int n, float rowHeight, int scrollAbove);
 
-    engine::RefPtr<engine::Sprite> m_marker;         // "img_MenuChoose"
+    engine::RefPtr<engine::Sprite> m_marker;               // "img_MenuChoose"
     engine::RefPtr<engine::ControlButton> m_friendButton;  // "btn_Friend"
     engine::RefPtr<engine::ControlButton> m_starButton;    // "btn_Star"
-    engine::RefPtr<engine::ScrollView> m_list;      // "scr_FriendArea"
-    engine::RefPtr<engine::Sprite> m_moreBelow;      // "img_DownTag"
+    engine::RefPtr<engine::ScrollView> m_list;             // "scr_FriendArea"
+    engine::RefPtr<engine::Sprite> m_moreBelow;            // "img_DownTag"
     int m_tab = kFriendTab;
     HireSelectType m_hireType = kHireDJ;
     int m_count = 0;

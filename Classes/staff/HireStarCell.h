@@ -67,9 +67,9 @@ public:
 
 private:
     StarCardFace m_face;
-    engine::RefPtr<engine::Scale9Sprite> m_mask;      // "img_HasNoCardMask"
-    engine::RefPtr<engine::LabelTTF> m_restTitle;     // "lab_CDTitle"
-    engine::RefPtr<engine::LabelTTF> m_restLabel;     // "lab_CD"
+    engine::RefPtr<engine::Scale9Sprite> m_mask;   // "img_HasNoCardMask"
+    engine::RefPtr<engine::LabelTTF> m_restTitle;  // "lab_CDTitle"
+    engine::RefPtr<engine::LabelTTF> m_restLabel;  // "lab_CD"
     // Held: the collection may replace its card while the cell still shows it.
     engine::RefPtr<StarCard> m_source;
     StarCard m_copy;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -127,8 +127,7 @@ void HireWin::initData() {
 void HireWin::updateData(float) {
     for (int post = StaffPost::kFirst; post <= StaffPost::kLast; ++post) {
         const engine::Dictionary* record = StaffPost::recordOf(post);
-        if (StaffPost::isEmpty(record))
-            setItemData(post, record);
+        if (StaffPost::isEmpty(record)) setItemData(post, record);
         else
             // An ended hire stays shown at 00:00:00 until the staff check empties the post.
             setText(labelIn(cardOf(post), kInfoTag, kTimeLabelTag), Global::timeFormat(secondsLeft(record)));
@@ -170,7 +169,8 @@ void HireWin::setItemData(int post, const engine::Dictionary* record) {
     } else {
         setText(nameLabel, "");
     }
-    setText(luxury, "奢华度+" + std::to_string(StaffPost::friendLuxury(personId, ReplyValues::integer(record, "level"))));
+    setText(luxury,
+            "奢华度+" + std::to_string(StaffPost::friendLuxury(personId, ReplyValues::integer(record, "level"))));
 }
 
 void HireWin::initArrow() {
@@ -208,8 +208,9 @@ void HireWin::clickButton(int post) {
 void HireWin::open_subWin() {
     RootWin* holder = frame();
     if (!holder) return;
-    auto* picker = dynamic_cast<HireFriendOrStarWin*>(Global::openSubUI(
-        HireFriendOrStarWin::kLayoutFile, HireFriendOrStarWin::kClassName, HireFriendOrStarWinLoader::loader(), nullptr));
+    auto* picker = dynamic_cast<HireFriendOrStarWin*>(Global::openSubUI(HireFriendOrStarWin::kLayoutFile,
+                                                                        HireFriendOrStarWin::kClassName,
+                                                                        HireFriendOrStarWinLoader::loader(), nullptr));
     if (!picker) return;
     holder->setPostName(StaffPost::nameOf(m_selected));
     holder->changeContent(picker);
@@ -245,4 +246,3 @@ void HireWin::on_btn_AddWiner(engine::Ref*, engine::ControlEvent) { pressPost(kH
 void HireWin::on_btn_AddWaiter(engine::Ref*, engine::ControlEvent) { pressPost(kHireWaiter); }
 void HireWin::on_btn_AddSecurity(engine::Ref*, engine::ControlEvent) { pressPost(kHireSecurity); }
 void HireWin::on_btn_AddDancer(engine::Ref*, engine::ControlEvent) { pressPost(kHireDancer); }
-

@@ -48,8 +48,8 @@ public:
 
 private:
     StarCardFace m_face;
-    engine::RefPtr<engine::Sprite> m_type;           // "img_CardType"
-    engine::RefPtr<engine::LayerColor> m_black;      // "lay_Black": bound only
+    engine::RefPtr<engine::Sprite> m_type;       // "img_CardType"
+    engine::RefPtr<engine::LayerColor> m_black;  // "lay_Black": bound only
     engine::RefPtr<StarCard> m_card;
 };
 

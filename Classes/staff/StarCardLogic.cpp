@@ -9,30 +9,30 @@
 #include <vector>
 
 #include "data/ConfigLogic.h"
-#include "data/ItemConfig.h"
 #include "data/FeatureStores.h"
+#include "data/ItemConfig.h"
 #include "data/ItemObj.h"
 #include "data/Lang.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "data/StarCardRankConfig.h"
+#include "data/TaskProgress.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
-#include "data/TaskProgress.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
+#include "net/Transaction.h"
+#include "shell/hub/Global.h"
 #include "staff/RecoveryDrawNumTran.h"
+#include "staff/ShowItem.h"
+#include "staff/StarCard.h"
 #include "staff/StarCardExtractTran.h"
 #include "staff/StarCardQualityUpTran.h"
 #include "staff/StarCardResolveTran.h"
 #include "staff/StarCardTran.h"
 #include "staff/StarCardUpgradeTran.h"
-#include "net/Transaction.h"
-#include "shell/hub/Global.h"
-#include "staff/ShowItem.h"
-#include "staff/StarCard.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ constexpr const char* kNoCardText = "没有找到对应的卡牌!";
 constexpr const char* kMaterialsShortText = "升级材料不足!";
 constexpr int kQualityMaterialsShort = 120;
 constexpr int kLevelUpTaskKind = 35;
-
 
 void post(const char* name, engine::Ref* object = nullptr) {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
@@ -97,8 +96,8 @@ StarCardLogic::StarCardLogic() : m_cards(engine::Dictionary::create()) {}
 
 // ---- the collection ----
 
-StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank, std::int64_t restEnd,
-                                        bool owned) const {
+StarCard* StarCardLogic::createStarCard(const std::string& code, int level, int hireState, int rank,
+                                        std::int64_t restEnd, bool owned) const {
     if (!StarCard::inBounds(level, rank)) return nullptr;
     ConfigLogic* config = ConfigLogic::create();
     StarCardConfig* row = config->getStarCardConfigByCode(StarCard::configKey(code, level, rank));
@@ -137,10 +136,8 @@ engine::Array* StarCardLogic::getStarCardInfo(bool all) const {
     engine::Array* list = engine::Array::create();
     for (const auto& entry : *m_cards) {
         auto* card = static_cast<StarCard*>(entry.getObject());
-        if (card->owned && (all || card->hireState == 0))
-            list->insertObject(card, 0);
-        else if (all)
-            list->addObject(card);
+        if (card->owned && (all || card->hireState == 0)) list->insertObject(card, 0);
+        else if (all) list->addObject(card);
     }
     return list;
 }
@@ -208,11 +205,10 @@ void StarCardLogic::serv_cacheStarCardInfo(engine::Dictionary* reply) {
         const std::int64_t rest = ReplyValues::seconds(entry, "cdTime");
         engine::log(engine::LogLevel::Info, "%s === %lld ", code.c_str(), static_cast<long long>(rest));
         if (!getStarCardByCode(code)) continue;
-        auto card = engine::adopt(createStarCard(code, ReplyValues::integer(entry, "level"),
-                                                 ReplyValues::integer(entry, "hire"),
-                                                 ReplyValues::integer(entry, "rank"), std::max<std::int64_t>(0, rest), true));
-        if (card)
-            putCard(card.get());
+        auto card = engine::adopt(
+            createStarCard(code, ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "hire"),
+                           ReplyValues::integer(entry, "rank"), std::max<std::int64_t>(0, rest), true));
+        if (card) putCard(card.get());
         else
             engine::log(engine::LogLevel::Warn, "star card %s: no row for level %d, rank %d; entry skipped",
                         code.c_str(), ReplyValues::integer(entry, "level"), ReplyValues::integer(entry, "rank"));
@@ -298,10 +294,8 @@ int StarCardLogic::getQualityNeedCash(const std::string& code) const {
         const ItemConfig* row = config->getItemConfig(item);
         const int price = row ? row->price : 0;
         const ItemObj* held = player->getItemByCode(item);
-        if (!held)
-            cash += static_cast<long>(price) * need;
-        else if (held->num < need)
-            cash += static_cast<long>(price) * (need - held->num);
+        if (!held) cash += static_cast<long>(price) * need;
+        else if (held->num < need) cash += static_cast<long>(price) * (need - held->num);
     }
     return static_cast<int>(std::clamp(cash, 0L, static_cast<long>(std::numeric_limits<int>::max())));
 }
@@ -368,8 +362,7 @@ void StarCardLogic::activityGetCard(engine::Dictionary* p) {
             text += " 星光值 * " + std::to_string(ReplyValues::integer(p, "rSL"));
             break;
         }
-        default:
-            break;
+        default: break;
     }
     applyItemChanges(changes.get());
     Global::showMsgBox(text);
@@ -485,7 +478,8 @@ void StarCardLogic::serv_extractCard(engine::Dictionary* reply, int type) {
         if (ReplyValues::has(p, "recoveryTime")) {
             if (const std::int64_t time = ReplyValues::decimalSeconds(p, "recoveryTime"); time >= 0) {
                 m_recoveryTime = time;
-                engine::log(engine::LogLevel::Info, "更新明星卡片数据   恢复时间：%lld", static_cast<long long>(m_recoveryTime));
+                engine::log(engine::LogLevel::Info, "更新明星卡片数据   恢复时间：%lld",
+                            static_cast<long long>(m_recoveryTime));
             }
         }
     } else if (type == kPaidDraw) {
@@ -528,10 +522,8 @@ void StarCardLogic::freeRandomOtherCard(engine::Array* list, const StarCard* /*d
         const int choice = *at;
         pool.erase(at);
         const int shown = choice == 1 ? 3 : choice == 2 ? 2 : choice == 4 ? 1 : 0;
-        if (choice == 3)
-            modifyRankByShowItem(record, 2 + static_cast<int>(engine::Random::next() % 2));
-        else if (record->rank != shown)
-            modifyRankByShowItem(record, shown);
+        if (choice == 3) modifyRankByShowItem(record, 2 + static_cast<int>(engine::Random::next() % 2));
+        else if (record->rank != shown) modifyRankByShowItem(record, shown);
         list->addObject(record);
     }
 }

@@ -23,9 +23,8 @@ void StarCardLogic::installReplies() {
     StarCardResolveTran::onReply([](engine::Dictionary* reply, const StarCardResolveTran& request) {
         StarCardLogic::create()->resolveOver(reply, ReplyValues::text(request.paramDict(), "code"));
     });
-    StarCardTran::onReply([](engine::Dictionary* reply, const StarCardTran&) {
-        StarCardLogic::create()->serv_cacheStarCardInfo(reply);
-    });
+    StarCardTran::onReply(
+        [](engine::Dictionary* reply, const StarCardTran&) { StarCardLogic::create()->serv_cacheStarCardInfo(reply); });
     StarCardUpgradeTran::onReply([](engine::Dictionary* reply, const StarCardUpgradeTran& request) {
         StarCardLogic::create()->serv_upgradeCard(reply, request.value());
     });

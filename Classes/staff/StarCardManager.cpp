@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "net/ReplyValues.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/NotificationCenter.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "staff/CardSprite.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCardLogic.h"
@@ -138,8 +138,9 @@ void StarCardManager::drawCardResult(engine::Ref* object) {
     if (engine::LabelTTF* label = getText()) label->setString(text);
     m_cards->removeObject(picked);
     m_items->removeObjectAtIndex(0);
-    runAction(engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
-                                        engine::CallFunc::create(this, callfunc_selector(StarCardManager::startShowAll))}));
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
+                                  engine::CallFunc::create(this, callfunc_selector(StarCardManager::startShowAll))}));
 }
 
 void StarCardManager::startShowAll() {

@@ -346,10 +346,8 @@ void StarCardTips::on_btn_LevelUp(engine::Ref*, engine::ControlEvent) {
 
 void StarCardTips::confirm(const std::string& text, const char* okName, bool coloured) {
     auto* request = CommonMessage::createWithMessage(text, okName, "", engine::String::create(m_card->code));
-    if (coloured)
-        GlobalWindows::showColorMessageBox(request);
-    else
-        GlobalWindows::showMessageBox(request);
+    if (coloured) GlobalWindows::showColorMessageBox(request);
+    else GlobalWindows::showMessageBox(request);
 }
 
 void StarCardTips::on_btn_LevelupOK(engine::Ref*, engine::ControlEvent) {
@@ -363,7 +361,8 @@ void StarCardTips::on_btn_TypeupOK(engine::Ref*, engine::ControlEvent) {
 void StarCardTips::on_btn_CoinsTypeupOK(engine::Ref*, engine::ControlEvent) {
     if (!m_card) return;
     const int cash = StarCardLogic::create()->getQualityNeedCash(m_card->code);
-    confirm(format("是否消耗 %d金币 对 星卡-[%s] 进行突破?", cash, m_card->config->name.c_str()), kCoinsTypeUpOk, false);
+    confirm(format("是否消耗 %d金币 对 星卡-[%s] 进行突破?", cash, m_card->config->name.c_str()), kCoinsTypeUpOk,
+            false);
 }
 
 void StarCardTips::on_btn_Break(engine::Ref*, engine::ControlEvent) {

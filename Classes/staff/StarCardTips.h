@@ -104,21 +104,21 @@ private:
     // Opens a confirmation whose OK posts okName with the card's code.
     void confirm(const std::string& text, const char* okName, bool coloured);
 
-    engine::RefPtr<engine::Layer> m_title;               // "lay_Title": level stars tagged 1 to 5
-    engine::RefPtr<engine::LabelTTF> m_name;             // "lab_Name"
-    engine::RefPtr<engine::Sprite> m_quality;            // "img_Quality"
-    engine::RefPtr<engine::Layer> m_attr;                // "lay_Attr": labels tagged 11-16, 21-26, 31-36
-    engine::RefPtr<engine::Layer> m_descriptionPage;     // "lay_Description"
-    engine::RefPtr<engine::LabelTTF> m_description;      // "lab_Description"
-    engine::RefPtr<engine::ControlButton> m_levelUp;     // "btn_LevelUp"
-    engine::RefPtr<engine::Layer> m_levelUpPage;         // "lay_LevelUp": labels tagged 11-13, 21-23
-    engine::RefPtr<engine::LabelTTF> m_starValue;        // "lab_StarValue"
-    engine::RefPtr<engine::ControlButton> m_levelUpOk;   // "btn_LevelupOK"
-    engine::RefPtr<engine::Layer> m_typeUpPage;          // "lay_TypeUp": labels tagged 11-13, 21-23
-    engine::RefPtr<engine::LabelTTF> m_coins;            // "lab_CoinsCount"
-    engine::RefPtr<engine::ControlButton> m_typeUpOk;    // "btn_TypeupOK"
+    engine::RefPtr<engine::Layer> m_title;                  // "lay_Title": level stars tagged 1 to 5
+    engine::RefPtr<engine::LabelTTF> m_name;                // "lab_Name"
+    engine::RefPtr<engine::Sprite> m_quality;               // "img_Quality"
+    engine::RefPtr<engine::Layer> m_attr;                   // "lay_Attr": labels tagged 11-16, 21-26, 31-36
+    engine::RefPtr<engine::Layer> m_descriptionPage;        // "lay_Description"
+    engine::RefPtr<engine::LabelTTF> m_description;         // "lab_Description"
+    engine::RefPtr<engine::ControlButton> m_levelUp;        // "btn_LevelUp"
+    engine::RefPtr<engine::Layer> m_levelUpPage;            // "lay_LevelUp": labels tagged 11-13, 21-23
+    engine::RefPtr<engine::LabelTTF> m_starValue;           // "lab_StarValue"
+    engine::RefPtr<engine::ControlButton> m_levelUpOk;      // "btn_LevelupOK"
+    engine::RefPtr<engine::Layer> m_typeUpPage;             // "lay_TypeUp": labels tagged 11-13, 21-23
+    engine::RefPtr<engine::LabelTTF> m_coins;               // "lab_CoinsCount"
+    engine::RefPtr<engine::ControlButton> m_typeUpOk;       // "btn_TypeupOK"
     engine::RefPtr<engine::ControlButton> m_coinsTypeUpOk;  // "btn_CoinsTypeupOK"
-    engine::RefPtr<engine::Sprite> m_background;         // "img_TipsBackground"
+    engine::RefPtr<engine::Sprite> m_background;            // "img_TipsBackground"
 
     bool m_attributesShown = false;
     // Held: the collection may replace the card while the tip still shows it.

@@ -79,7 +79,9 @@ engine::Node* replacedCardCell(StarCard* old) {
 
 StarCardTurnOverEffect::StarCardTurnOverEffect() = default;
 
-StarCardTurnOverEffect* StarCardTurnOverEffect::create() { return engine::createAutoreleased<StarCardTurnOverEffect>(); }
+StarCardTurnOverEffect* StarCardTurnOverEffect::create() {
+    return engine::createAutoreleased<StarCardTurnOverEffect>();
+}
 
 bool StarCardTurnOverEffect::init() { return engine::Layer::init(); }
 
@@ -209,8 +211,9 @@ void StarCardTurnOverEffect::drawCardResult(engine::Ref* object) {
     m_closed->removeObject(m_selected.get());
     m_items->removeObjectAtIndex(0);
 
-    runAction(engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
-                                        engine::CallFunc::create(this, callfunc_selector(StarCardTurnOverEffect::startShowAll))}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kShowAllDelay),
+         engine::CallFunc::create(this, callfunc_selector(StarCardTurnOverEffect::startShowAll))}));
     placeAt(m_choose.get(), m_selected.get());
     playEffect();
     showWinCardLable();
@@ -220,8 +223,9 @@ void StarCardTurnOverEffect::drawCardResult(engine::Ref* object) {
 void StarCardTurnOverEffect::startShowAll() {
     if (!m_items || m_items->empty()) return;
     runAction(engine::Repeat::create(
-        engine::Sequence::create({engine::DelayTime::create(kShowNextDelay),
-                                  engine::CallFunc::create(this, callfunc_selector(StarCardTurnOverEffect::showAllCard))}),
+        engine::Sequence::create(
+            {engine::DelayTime::create(kShowNextDelay),
+             engine::CallFunc::create(this, callfunc_selector(StarCardTurnOverEffect::showAllCard))}),
         m_items->count()));
 }
 

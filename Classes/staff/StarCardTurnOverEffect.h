@@ -97,18 +97,18 @@ private:
     // Reads a new flip card from its layout, or null.
     static TurnCard* readCard();
 
-    engine::RefPtr<engine::Layer> m_content;           // "lay_Content": cards tagged 0 to 4, the scene tag 100
-    engine::RefPtr<engine::Layer> m_winSomeItem;       // "lay_Text_WinSomeItem"
-    engine::RefPtr<engine::LabelTTF> m_winCardText;    // "lab_WinCardText"
-    engine::RefPtr<engine::LabelTTF> m_winCardType;    // "lab_WinCardTypeText"
-    engine::RefPtr<engine::Layer> m_winSameCard;       // "lay_Text_WinSameCard"
-    engine::RefPtr<engine::LabelTTF> m_sameWords;      // "lab_WinSameCardWords"
-    engine::RefPtr<engine::LabelTTF> m_cardName;       // "lab_CardName"
-    engine::RefPtr<engine::LabelTTF> m_sameTogether;   // "lab_WinSameCardTogether"
-    engine::RefPtr<engine::ControlButton> m_again;     // "btn_ExtractAgain"
-    engine::RefPtr<engine::ParticleSystem> m_star;     // "particle_Star"
-    engine::RefPtr<engine::ParticleSystem> m_choose;   // "particle_ChooseEffect"
-    engine::RefPtr<engine::ParticleSystem> m_broke;    // "particle_Broke"
+    engine::RefPtr<engine::Layer> m_content;          // "lay_Content": cards tagged 0 to 4, the scene tag 100
+    engine::RefPtr<engine::Layer> m_winSomeItem;      // "lay_Text_WinSomeItem"
+    engine::RefPtr<engine::LabelTTF> m_winCardText;   // "lab_WinCardText"
+    engine::RefPtr<engine::LabelTTF> m_winCardType;   // "lab_WinCardTypeText"
+    engine::RefPtr<engine::Layer> m_winSameCard;      // "lay_Text_WinSameCard"
+    engine::RefPtr<engine::LabelTTF> m_sameWords;     // "lab_WinSameCardWords"
+    engine::RefPtr<engine::LabelTTF> m_cardName;      // "lab_CardName"
+    engine::RefPtr<engine::LabelTTF> m_sameTogether;  // "lab_WinSameCardTogether"
+    engine::RefPtr<engine::ControlButton> m_again;    // "btn_ExtractAgain"
+    engine::RefPtr<engine::ParticleSystem> m_star;    // "particle_Star"
+    engine::RefPtr<engine::ParticleSystem> m_choose;  // "particle_ChooseEffect"
+    engine::RefPtr<engine::ParticleSystem> m_broke;   // "particle_Broke"
 
     StarCardLogic::TURNTYPE m_type = StarCardLogic::kFreeDraw;
     int m_phase = 1;

@@ -43,7 +43,6 @@ constexpr float kCentreScale = 1.2f;
 constexpr float kFarScale = 0.4f;
 constexpr int kRankCount = 4;
 
-
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
     char text[64];
@@ -70,8 +69,8 @@ void fillCell(engine::Node* cell, const StarCard* card) {
 }
 
 engine::Node* makeCell(const StarCard* card) {
-    engine::Node* cell = Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName,
-                                           HireStarCellLoader::loader(), nullptr);
+    engine::Node* cell =
+        Global::openSubUI(HireStarCell::kLayoutFile, HireStarCell::kClassName, HireStarCellLoader::loader(), nullptr);
     if (auto* shown = dynamic_cast<HireStarCell*>(cell)) {
         if (engine::ControlButton* button = shown->getBackButton()) button->setEnabled(false);
     } else {
@@ -320,16 +319,17 @@ void StarCardView::ccTouchEnded(engine::Touch* touch, engine::Event*) {
             if (f < -19) --m;
             m_index = std::clamp(m_index - m, 0, std::max(0, count - 1));
         }
-        const bool still = std::fabs(m_touchEnd.x - m_touchBegin.x) <= 10 && std::fabs(m_touchEnd.y - m_touchBegin.y) <= 10;
+        const bool still =
+            std::fabs(m_touchEnd.x - m_touchBegin.x) <= 10 && std::fabs(m_touchEnd.y - m_touchBegin.y) <= 10;
         engine::Node* cell = centredCell();
         const StarCard* card = cardAt(m_cards.get(), m_index);
         if (still && cell && card && card->owned) {
             const engine::Size size = cell->getContentSize();
-            const engine::Point at =
-                cell->getParent() ? cell->getParent()->convertToNodeSpace(m_touchEnd) : m_touchEnd;
+            const engine::Point at = cell->getParent() ? cell->getParent()->convertToNodeSpace(m_touchEnd) : m_touchEnd;
             const engine::Point& centre = cell->getPosition();
-            const engine::Rect enlarged(centre.x - size.width * kCentreScale / 2, centre.y - size.height * kCentreScale / 2,
-                                        size.width * kCentreScale, size.height * kCentreScale);
+            const engine::Rect enlarged(centre.x - size.width * kCentreScale / 2,
+                                        centre.y - size.height * kCentreScale / 2, size.width * kCentreScale,
+                                        size.height * kCentreScale);
             if (enlarged.containsPoint(at)) on_button_click();
         }
     }
@@ -379,8 +379,8 @@ void StarCardView::on_button_click() {
         return;
     }
     engine::Node* parent = cell->getParent();
-    engine::Node* root = Global::openSubUI(StarCardTips::kLayoutFile, StarCardTips::kClassName,
-                                           StarCardTipsLoader::loader(), parent);
+    engine::Node* root =
+        Global::openSubUI(StarCardTips::kLayoutFile, StarCardTips::kClassName, StarCardTipsLoader::loader(), parent);
     auto* tip = dynamic_cast<StarCardTips*>(root);
     if (!tip) {
         if (root) root->removeFromParentAndCleanup(true);
@@ -446,7 +446,8 @@ void StarCardView::showStarLight() {
     const PlayerRes& res = Global::instance()->ownPlayer.res;
     // A maximum not yet known (0) shows an empty bar.
     if (m_bar)
-        m_bar->setPercentage(res.starlightMax > 0 ? static_cast<float>(res.starlight * 100.0 / res.starlightMax) : 0.0f);
+        m_bar->setPercentage(res.starlightMax > 0 ? static_cast<float>(res.starlight * 100.0 / res.starlightMax)
+                                                  : 0.0f);
     if (m_starLightValue) {
         m_starLightValue->setString(format("%d / %d", res.starlight, res.starlightMax));
         if (m_starLightValue->getParent()) m_starLightValue->getParent()->reorderChild(m_starLightValue.get(), 2);
@@ -521,8 +522,8 @@ void StarCardView::typeUp(engine::Ref*) {
         {engine::OrbitCamera::create(2.0f, 10, 0, 0, 720, 0, 0), engine::DelayTime::create(0.5f),
          engine::CallFunc::create(this, callfunc_selector(StarCardView::touchOn))}));
     // The card changes to its new state half-way through the spin.
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.0f), engine::CallFunc::create(this, callfunc_selector(StarCardView::updateInfo))}));
+    runAction(engine::Sequence::create({engine::DelayTime::create(1.0f),
+                                        engine::CallFunc::create(this, callfunc_selector(StarCardView::updateInfo))}));
 }
 
 void StarCardView::touchOn() { setTouchEnabled(true); }
@@ -548,4 +549,3 @@ void StarCardView::cardBreak(engine::Ref*) {
     initView();
     Check_Free_Coin_Button();
 }
-

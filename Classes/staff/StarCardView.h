@@ -105,16 +105,16 @@ private:
     RootWin* frame() const;
     void touchOn();
 
-    engine::RefPtr<engine::Layer> m_content;              // "lay_Content"
-    engine::RefPtr<engine::Layer> m_cardArea;             // "lay_CardArea"
-    engine::RefPtr<engine::Layer> m_contentDown;          // "lay_ContentDown": rank counts tagged 1 to 4
+    engine::RefPtr<engine::Layer> m_content;               // "lay_Content"
+    engine::RefPtr<engine::Layer> m_cardArea;              // "lay_CardArea"
+    engine::RefPtr<engine::Layer> m_contentDown;           // "lay_ContentDown": rank counts tagged 1 to 4
     engine::RefPtr<engine::ControlButton> m_coinsExtract;  // "btn_CoinsExtract"
-    engine::RefPtr<engine::ControlButton> m_freeExtract;  // "btn_FreeExtract"
-    engine::RefPtr<engine::LabelTTF> m_leftFree;          // "lab_LeftFreeExtract"
-    engine::RefPtr<engine::Sprite> m_starLightBack;       // "img_StarLightValueBack"
-    engine::RefPtr<engine::Sprite> m_starLightFill;       // "img_StarLightValueProgressbar"
-    engine::RefPtr<engine::LabelTTF> m_starLightValue;    // "lab_StarLightValue"
-    engine::RefPtr<engine::LabelTTF> m_timeLeft;          // "lab_TimeLeft"
+    engine::RefPtr<engine::ControlButton> m_freeExtract;   // "btn_FreeExtract"
+    engine::RefPtr<engine::LabelTTF> m_leftFree;           // "lab_LeftFreeExtract"
+    engine::RefPtr<engine::Sprite> m_starLightBack;        // "img_StarLightValueBack"
+    engine::RefPtr<engine::Sprite> m_starLightFill;        // "img_StarLightValueProgressbar"
+    engine::RefPtr<engine::LabelTTF> m_starLightValue;     // "lab_StarLightValue"
+    engine::RefPtr<engine::LabelTTF> m_timeLeft;           // "lab_TimeLeft"
 
     engine::RefPtr<engine::ProgressTimer> m_bar;  // also held by its parent
     engine::Rect m_swipeArea;

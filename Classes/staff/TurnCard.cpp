@@ -73,10 +73,10 @@ void TurnCard::initCard(const std::string& backName, float duration) {
 void TurnCard::initData(float duration) {
     m_turning = false;
     const float half = duration / 2;
-    m_turnUp = engine::Sequence::create(
-        {engine::DelayTime::create(half), engine::Show::create(), quarterTurn(half, 270)});
-    m_turnDown = engine::Sequence::create(
-        {quarterTurn(half, 0), engine::Hide::create(), engine::DelayTime::create(half)});
+    m_turnUp =
+        engine::Sequence::create({engine::DelayTime::create(half), engine::Show::create(), quarterTurn(half, 270)});
+    m_turnDown =
+        engine::Sequence::create({quarterTurn(half, 0), engine::Hide::create(), engine::DelayTime::create(half)});
 }
 
 void TurnCard::SetInCard(ShowItem* item) {

@@ -72,15 +72,15 @@ private:
     // while another runs never shares an action between the two sides.
     void turn(engine::Node* side, engine::FiniteTimeAction* halfTurn);
 
-    engine::RefPtr<engine::Layer> m_face;             // "lay_Item"
-    engine::RefPtr<engine::Sprite> m_frame;           // "img_StarCardBack": frame by rank, the touch area
-    engine::RefPtr<engine::Sprite> m_picture;         // "img_StarPerson"
-    engine::RefPtr<engine::Sprite> m_front;           // "img_StarCardFront"
-    engine::RefPtr<engine::Scale9Sprite> m_choose;    // "img_ItemChoose"
-    engine::RefPtr<engine::LabelTTF> m_name;          // "lab_StarName"
-    engine::RefPtr<engine::LabelTTF> m_value;         // "lab_StarLuxurious"
-    engine::RefPtr<engine::Layer> m_back;             // "lay_Back"
-    engine::RefPtr<engine::Sprite> m_backPicture;     // "img_Back"
+    engine::RefPtr<engine::Layer> m_face;           // "lay_Item"
+    engine::RefPtr<engine::Sprite> m_frame;         // "img_StarCardBack": frame by rank, the touch area
+    engine::RefPtr<engine::Sprite> m_picture;       // "img_StarPerson"
+    engine::RefPtr<engine::Sprite> m_front;         // "img_StarCardFront"
+    engine::RefPtr<engine::Scale9Sprite> m_choose;  // "img_ItemChoose"
+    engine::RefPtr<engine::LabelTTF> m_name;        // "lab_StarName"
+    engine::RefPtr<engine::LabelTTF> m_value;       // "lab_StarLuxurious"
+    engine::RefPtr<engine::Layer> m_back;           // "lay_Back"
+    engine::RefPtr<engine::Sprite> m_backPicture;   // "img_Back"
 
     bool m_enabled = true;
     bool m_turning = false;

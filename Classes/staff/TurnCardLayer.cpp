@@ -92,8 +92,9 @@ void TurnCardLayer::drawCardResult(engine::Ref* object) {
     schedule(schedule_selector(TurnCardLayer::checkSelectCardTurnOver));
     m_cards->removeObject(m_selected.get());
     m_items->removeObjectAtIndex(0);
-    runAction(engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
-                                        engine::CallFunc::create(this, callfunc_selector(TurnCardLayer::startShowAll))}));
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(kShowAllDelay),
+                                  engine::CallFunc::create(this, callfunc_selector(TurnCardLayer::startShowAll))}));
     m_result = dynamic_cast<StarCardTurnOverEffect*>(
         GlobalWindows::openSubUI(StarCardTurnOverEffect::kLayoutFile, StarCardTurnOverEffect::kClassName,
                                  StarCardTurnOverEffectLoader::loader(), nullptr));

@@ -21,7 +21,7 @@ public:
 
     static TurnCardLayer* CreateLayer();
     static TurnCardLayer* create() { return CreateLayer(); }
-    bool init() override;  // enables touch and runs InitUI
+    bool init() override;     // enables touch and runs InitUI
     void onEnter() override;  // hears draw results and "ExtractAgain"
     void onExit() override;
     void registerWithTouchDispatcher() override;

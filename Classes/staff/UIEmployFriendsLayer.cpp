@@ -119,12 +119,11 @@ void UIEmployFriendsLayer::setFriendsPage() {
     setSelectIndex(0);
     for (int i = m_page * kPageSize; i < (m_page + 1) * kPageSize; ++i) {
         const int index = i % kPageSize + 1;
-        auto* person = i < friendCount() ? dynamic_cast<Neighbor*>(m_friends->objectAtIndex(static_cast<unsigned int>(i)))
-                                         : nullptr;
-        if (person)
-            setFriendsItem(person, index);
-        else
-            setNonFriends(index);
+        auto* person = i < friendCount()
+                           ? dynamic_cast<Neighbor*>(m_friends->objectAtIndex(static_cast<unsigned int>(i)))
+                           : nullptr;
+        if (person) setFriendsItem(person, index);
+        else setNonFriends(index);
     }
     if (m_pageNum) m_pageNum->setString(std::to_string(m_page + 1));
 }

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "club/GameScene.h"
 #include "club/ItemAnimationLayer.h"
 #include "club/ItemObjectLayer.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/StarCardConfig.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
@@ -16,7 +16,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "club/GameScene.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/util/EngineUtility.h"
@@ -100,18 +100,17 @@ bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; 
 
 engine::SEL_CCControlHandler UIEmployLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName,
-        {{"onEmployTiaojiushiButton", cccontrol_selector(UIEmployLayer::onEmployTiaojiushiButton)},
-         {"onEmployDjButton", cccontrol_selector(UIEmployLayer::onEmployDjButton)},
-         {"onEmployBaoanButton", cccontrol_selector(UIEmployLayer::onEmployBaoanButton)},
-         {"onEmployFuwuyuanButton", cccontrol_selector(UIEmployLayer::onEmployFuwuyuanButton)},
-         {"onEmployLingwuButton", cccontrol_selector(UIEmployLayer::onEmployLingwuButton)},
-         {"onFireTiaojiushiButton", cccontrol_selector(UIEmployLayer::onFireTiaojiushiButton)},
-         {"onFireDjButton", cccontrol_selector(UIEmployLayer::onFireDjButton)},
-         {"onFireBaoanButton", cccontrol_selector(UIEmployLayer::onFireBaoanButton)},
-         {"onFireFuwuyuanButton", cccontrol_selector(UIEmployLayer::onFireFuwuyuanButton)},
-         {"onFireLingwuButton", cccontrol_selector(UIEmployLayer::onFireLingwuButton)},
-         {"onControlCloseButton", cccontrol_selector(UIEmployLayer::onControlCloseButton)}});
+        selectorName, {{"onEmployTiaojiushiButton", cccontrol_selector(UIEmployLayer::onEmployTiaojiushiButton)},
+                       {"onEmployDjButton", cccontrol_selector(UIEmployLayer::onEmployDjButton)},
+                       {"onEmployBaoanButton", cccontrol_selector(UIEmployLayer::onEmployBaoanButton)},
+                       {"onEmployFuwuyuanButton", cccontrol_selector(UIEmployLayer::onEmployFuwuyuanButton)},
+                       {"onEmployLingwuButton", cccontrol_selector(UIEmployLayer::onEmployLingwuButton)},
+                       {"onFireTiaojiushiButton", cccontrol_selector(UIEmployLayer::onFireTiaojiushiButton)},
+                       {"onFireDjButton", cccontrol_selector(UIEmployLayer::onFireDjButton)},
+                       {"onFireBaoanButton", cccontrol_selector(UIEmployLayer::onFireBaoanButton)},
+                       {"onFireFuwuyuanButton", cccontrol_selector(UIEmployLayer::onFireFuwuyuanButton)},
+                       {"onFireLingwuButton", cccontrol_selector(UIEmployLayer::onFireLingwuButton)},
+                       {"onControlCloseButton", cccontrol_selector(UIEmployLayer::onControlCloseButton)}});
 }
 
 bool UIEmployLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -251,7 +250,8 @@ void UIEmployLayer::setFreeTime(EmployItem* card) {
     if (!card || !card->filled) return;
     const std::int64_t left = ReplyValues::difference64(card->hireEnd, Global::instance()->serverTime);
     if (left <= 0) return showItemContent(card, false);
-    setText(card->label(EmployItem::kTimeTag), Global::timeFormat(left > INT32_MAX ? INT32_MAX : static_cast<int>(left)));
+    setText(card->label(EmployItem::kTimeTag),
+            Global::timeFormat(left > INT32_MAX ? INT32_MAX : static_cast<int>(left)));
 }
 
 void UIEmployLayer::updateFreeTime(float) {
@@ -268,9 +268,9 @@ void UIEmployLayer::openEmployFriends(int post) {
     m_openPost = post;
     engine::Node* parent = Global::instance()->gameScene;
     if (!parent) parent = getParent();
-    auto* picker = dynamic_cast<UIEmployFriendsLayer*>(Global::openSubUI(
-        UIEmployFriendsLayer::kLayoutFile, UIEmployFriendsLayer::kClassName, UIEmployFriendsLayerLoader::loader(),
-        parent));
+    auto* picker = dynamic_cast<UIEmployFriendsLayer*>(Global::openSubUI(UIEmployFriendsLayer::kLayoutFile,
+                                                                         UIEmployFriendsLayer::kClassName,
+                                                                         UIEmployFriendsLayerLoader::loader(), parent));
     if (!picker) return;
     picker->init(post);
     setVisible(false);

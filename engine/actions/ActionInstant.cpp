@@ -90,9 +90,7 @@ CallFunc* CallFunc::create(Ref* selectorTarget, SEL_CallFunc selector) {
     return createAutoreleased<CallFunc>(selectorTarget, selector);
 }
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-    return createAutoreleased<CallFunc>(std::move(function));
-}
+CallFunc* CallFunc::create(std::function<void()> function) { return createAutoreleased<CallFunc>(std::move(function)); }
 
 CallFunc::~CallFunc() {
     if (m_selectorTarget) m_selectorTarget->release();
@@ -116,10 +114,8 @@ void CallFunc::setTargetCallback(Ref* selectorTarget) {
 }
 
 void CallFunc::execute() {
-    if (m_selectorTarget && m_selector)
-        (m_selectorTarget->*m_selector)();
-    else if (m_function)
-        m_function();
+    if (m_selectorTarget && m_selector) (m_selectorTarget->*m_selector)();
+    else if (m_function) m_function();
 }
 
 CallFunc* CallFunc::clone() const {
@@ -147,10 +143,8 @@ bool CallFuncN::init(std::function<void(Node*)> function) {
 }
 
 void CallFuncN::execute() {
-    if (m_selectorTarget && m_selectorN)
-        (m_selectorTarget->*m_selectorN)(m_target);
-    else if (m_functionN)
-        m_functionN(m_target);
+    if (m_selectorTarget && m_selectorN) (m_selectorTarget->*m_selectorN)(m_target);
+    else if (m_functionN) m_functionN(m_target);
 }
 
 CallFuncN* CallFuncN::clone() const {

@@ -105,7 +105,10 @@ public:
     bool init(Ref* selectorTarget, SEL_CallFunc selector);
     bool init(std::function<void()> function);
 
-    void update(float t) override { (void)t; execute(); }
+    void update(float t) override {
+        (void)t;
+        execute();
+    }
     virtual void execute();
     CallFunc* clone() const override;
 

@@ -55,7 +55,8 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 bool ActionInterval::interrupted(unsigned int startsBefore) const {
-    return m_starts != startsBefore || !m_target || Director::getInstance()->getActionManager()->isSteppingActionCancelled();
+    return m_starts != startsBefore || !m_target ||
+           Director::getInstance()->getActionManager()->isSteppingActionCancelled();
 }
 
 float ActionInterval::progress() const {
@@ -310,8 +311,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!m_target) return;
-    m_target->setColor(Color3B(lerpByte(m_start.r, m_end.r, t), lerpByte(m_start.g, m_end.g, t),
-                               lerpByte(m_start.b, m_end.b, t)));
+    m_target->setColor(
+        Color3B(lerpByte(m_start.r, m_end.r, t), lerpByte(m_start.g, m_end.g, t), lerpByte(m_start.b, m_end.b, t)));
 }
 
 TintTo* TintTo::clone() const { return TintTo::create(m_duration, m_end.r, m_end.g, m_end.b); }
@@ -351,7 +352,9 @@ DelayTime* DelayTime::clone() const { return DelayTime::create(m_duration); }
 
 // ---- Progress
 
-ProgressTo* ProgressTo::create(float duration, float percent) { return createAutoreleased<ProgressTo>(duration, percent); }
+ProgressTo* ProgressTo::create(float duration, float percent) {
+    return createAutoreleased<ProgressTo>(duration, percent);
+}
 
 bool ProgressTo::init(float duration, float percent) {
     initWithDuration(duration);

@@ -374,10 +374,10 @@ private:
     void takeCurrent();
 
     std::vector<FiniteTimeAction*> m_actions;  // retained
-    std::vector<double> m_ends;                 // end time of each child from the sequence's start
-    std::size_t m_current = 0;                  // first child that has not ended
-    FiniteTimeAction* m_child = nullptr;        // m_actions[m_current], or null past the last
-    double m_begin = 0, m_end = 0;              // the current child's begin and end
+    std::vector<double> m_ends;                // end time of each child from the sequence's start
+    std::size_t m_current = 0;                 // first child that has not ended
+    FiniteTimeAction* m_child = nullptr;       // m_actions[m_current], or null past the last
+    double m_begin = 0, m_end = 0;             // the current child's begin and end
     bool m_currentStarted = false;
 };
 

@@ -124,8 +124,8 @@ private:
     // positions, never elements; positions change only in compactIfSparse, which waits for every walk.
     std::vector<Element> m_order;
     std::unordered_map<const Node*, std::size_t> m_targets;  // position in m_order
-    bool m_removed = false;  // a slot was emptied since the last compaction
-    std::size_t m_dropped = 0;  // dropped elements still in m_order
+    bool m_removed = false;                                  // a slot was emptied since the last compaction
+    std::size_t m_dropped = 0;                               // dropped elements still in m_order
     bool m_updating = false;
     int m_walking = 0;  // removals under way, which the compaction must not move elements under
     Action* m_stepping = nullptr;

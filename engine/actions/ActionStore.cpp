@@ -43,11 +43,11 @@ constexpr std::size_t kHeaderBytes = (sizeof(Slab) + kGrain - 1) / kGrain * kGra
 
 struct Store {
     Slab* withFree[kClasses] = {};
-    Slab* empty = nullptr;      // slabs with no block in use, waiting to be carved
-    Slab* carving = nullptr;    // the slab fresh blocks are carved from
-    char* carve = nullptr;      // its unused rest
+    Slab* empty = nullptr;    // slabs with no block in use, waiting to be carved
+    Slab* carving = nullptr;  // the slab fresh blocks are carved from
+    char* carve = nullptr;    // its unused rest
     char* carveEnd = nullptr;
-    std::vector<Slab*> slabs;   // kept, so the slabs stay reachable for the leak check
+    std::vector<Slab*> slabs;  // kept, so the slabs stay reachable for the leak check
 };
 
 Store& store() {
@@ -73,10 +73,8 @@ void linkWithFree(Store& s, Slab* slab, std::size_t c) {
 }
 
 void unlinkWithFree(Store& s, Slab* slab, std::size_t c) {
-    if (slab->prevWithFree[c])
-        slab->prevWithFree[c]->nextWithFree[c] = slab->nextWithFree[c];
-    else
-        s.withFree[c] = slab->nextWithFree[c];
+    if (slab->prevWithFree[c]) slab->prevWithFree[c]->nextWithFree[c] = slab->nextWithFree[c];
+    else s.withFree[c] = slab->nextWithFree[c];
     if (slab->nextWithFree[c]) slab->nextWithFree[c]->prevWithFree[c] = slab->prevWithFree[c];
     slab->nextWithFree[c] = slab->prevWithFree[c] = nullptr;
 }
@@ -102,7 +100,7 @@ Slab* newSlab(Store& s) {
         slab->nextEmpty = nullptr;
         return slab;
     }
-    void* memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+    void* memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
     auto* slab = new (memory) Slab();
     s.slabs.push_back(slab);
     LUMIVANE_POISON(blocksOf(slab), kSlabBytes - kHeaderBytes);

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/scene/Animation.h"
 #include "engine/core/Array.h"
+#include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 

@@ -376,10 +376,8 @@ void Dictionary::removeAllObjects() {
 Array* Dictionary::allKeys() const {
     Array* keys = Array::createWithCapacity(count());
     for (const Element& e : *this) {
-        if (m_keyType == KeyType::Text)
-            keys->addObject(String::create(e.getStrKey()));
-        else
-            keys->addObject(Integer::create(static_cast<int>(e.intKey)));
+        if (m_keyType == KeyType::Text) keys->addObject(String::create(e.getStrKey()));
+        else keys->addObject(Integer::create(static_cast<int>(e.intKey)));
     }
     return keys;
 }

@@ -47,7 +47,9 @@ public:
         std::size_t keyHash() const { return m_hash; }
         const KeyText* sharedKey() const { return m_key & kOwned ? nullptr : text(); }
         // Text entries only.
-        bool hasKey(std::string_view key, std::size_t hash) const { return m_hash == hash && KeyPool::same(text()->text, key); }
+        bool hasKey(std::string_view key, std::size_t hash) const {
+            return m_hash == hash && KeyPool::same(text()->text, key);
+        }
         bool hasText(std::string_view key) const { return KeyPool::same(text()->text, key); }
         bool sameKey(const Element& other) const {
             // Shared keys are unique, so two of them are equal only when they are the same one.
@@ -87,12 +89,18 @@ public:
         Iterator(const Entries* v, std::size_t i) : m_v(v), m_i(i) { skip(); }
         const Element& operator*() const { return (*m_v)[m_i]; }
         const Element* operator->() const { return &(*m_v)[m_i]; }
-        Iterator& operator++() { ++m_i; skip(); return *this; }
+        Iterator& operator++() {
+            ++m_i;
+            skip();
+            return *this;
+        }
         bool operator!=(const Iterator& o) const { return m_i != o.m_i; }
         bool operator==(const Iterator& o) const { return m_i == o.m_i; }
 
     private:
-        void skip() { while (m_i < m_v->size() && !(*m_v)[m_i].object) ++m_i; }
+        void skip() {
+            while (m_i < m_v->size() && !(*m_v)[m_i].object) ++m_i;
+        }
         const Entries* m_v;
         std::size_t m_i;
     };

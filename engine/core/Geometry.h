@@ -56,7 +56,7 @@ struct AffineTransform {
     Point apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The transform that applies this first, then t2.
     AffineTransform concat(const AffineTransform& t2) const {
-        return {a * t2.a + b * t2.c, a * t2.b + b * t2.d, c * t2.a + d * t2.c,
+        return {a * t2.a + b * t2.c, a * t2.b + b * t2.d,           c * t2.a + d * t2.c,
                 c * t2.b + d * t2.d, tx * t2.a + ty * t2.c + t2.tx, tx * t2.b + ty * t2.d + t2.ty};
     }
     AffineTransform invert() const {

@@ -46,8 +46,8 @@ namespace {
 // A multiply-fold mix: keys are short codes and field names, hashed on every lookup, so a few multiplies
 // beat a general byte-stream hash; the low bits (the table slots) depend on every input bit.
 std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a ^ 0xa0761d6478bd642fULL) *
-                                      (b ^ 0xe7037ed1a0b428dbULL);
+    const unsigned __int128 product =
+        static_cast<unsigned __int128>(a ^ 0xa0761d6478bd642fULL) * (b ^ 0xe7037ed1a0b428dbULL);
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 

@@ -77,10 +77,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         if (o->name == name && (!o->filter || o->filter == object)) matching.push_back(o);
     for (const auto& o : matching) {
         if (o->removed) continue;
-        if (o->selector)
-            (o->target->*(o->selector))(object);
-        else
-            o->handler(object);
+        if (o->selector) (o->target->*(o->selector))(object);
+        else o->handler(object);
     }
 }
 

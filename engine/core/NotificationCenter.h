@@ -23,8 +23,7 @@ public:
     // registration of the same target and name is ignored, whatever its selector or filter.
     void addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* object);
     // The same with a function; keyed by (target, name) like the selector form (target may be null).
-    void addObserver(Ref* target, const std::string& name, std::function<void(Ref*)> handler,
-                     Ref* object = nullptr);
+    void addObserver(Ref* target, const std::string& name, std::function<void(Ref*)> handler, Ref* object = nullptr);
     void removeObserver(Ref* target, const std::string& name);
     // Returns how many observers were removed.
     int removeAllObservers(Ref* target);

@@ -38,7 +38,10 @@ unsigned long g_updateOrder = 0;
 
 Scheduler::Scheduler() = default;
 
-Scheduler::~Scheduler() { unscheduleAll(); purgeDead(); }
+Scheduler::~Scheduler() {
+    unscheduleAll();
+    purgeDead();
+}
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const {
     auto found = m_targets.find(target);
@@ -85,8 +88,8 @@ void Scheduler::killUpdate(UpdateEntry* u) {
     }
 }
 
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
-                                 float delay, bool paused) {
+void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                                 bool paused) {
     if (!selector || !target) return;
     if (Timer* t = findTimer(target, selector, nullptr)) {
         t->interval = interval;
@@ -283,10 +286,8 @@ void Scheduler::update(float rawDt) {
         unsigned int firedThisStep = 0;
         auto fire = [&](double arg) {
             ++firedThisStep;
-            if (t->selector)
-                (t->target->*(t->selector))(static_cast<float>(arg));
-            else
-                t->callback(static_cast<float>(arg));
+            if (t->selector) (t->target->*(t->selector))(static_cast<float>(arg));
+            else t->callback(static_cast<float>(arg));
             ++t->timesExecuted;
             if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) killTimer(t, unused);
         };

@@ -27,8 +27,8 @@ public:
     // Fires selector every interval seconds (0 = every frame) after delay, repeat+1 times in all
     // (kRepeatForever for ever). Scheduling the same target and selector again only updates it.
     // The target is retained until the timer ends or is unscheduled.
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
-                          float delay, bool paused);
+    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                          bool paused);
     void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
         scheduleSelector(selector, target, interval, kRepeatForever, 0.0f, paused);
     }

@@ -53,10 +53,8 @@ bool KeypadDispatcher::dispatchKeypadMSG(KeypadKey key) {
     std::vector<std::shared_ptr<Entry>> snapshot = m_entries;
     for (const auto& e : snapshot) {
         if (!e->alive) continue;
-        if (key == KeypadKey::Back)
-            e->delegate->keyBackClicked();
-        else
-            e->delegate->keyMenuClicked();
+        if (key == KeypadKey::Back) e->delegate->keyBackClicked();
+        else e->delegate->keyMenuClicked();
     }
     return true;
 }

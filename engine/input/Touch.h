@@ -36,8 +36,8 @@ private:
     Point m_location, m_previousLocation, m_startLocation;
     Point m_locationInView, m_previousLocationInView, m_startLocationInView;
     bool m_active = false;
-    bool m_stolen = false;           // one handler owns it; standard handlers no longer see it
-    bool m_seenByStandard = false;   // standard handlers were given its began
+    bool m_stolen = false;          // one handler owns it; standard handlers no longer see it
+    bool m_seenByStandard = false;  // standard handlers were given its began
 };
 
 }  // namespace engine

@@ -161,7 +161,7 @@ std::vector<TargetedTouchDelegate*> TouchDispatcher::claimersOf(const Touch* tou
 }
 
 std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::snapshot(std::vector<HandlerPtr>& list, std::size_t& empty,
-                                                                    bool& dirty) {
+                                                                   bool& dirty) {
     if (dirty) {
         if (empty > 0) compact(list, empty);
         // Lower priority first; at equal priority the later registration first.
@@ -206,12 +206,9 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RefPtr<Touch>>& to
             }
             if (!h->has(touch)) continue;
             if (phase != Phase::Moved) h->drop(touch);
-            if (phase == Phase::Moved)
-                h->targeted->ccTouchMoved(touch, &m_event);
-            else if (phase == Phase::Ended)
-                h->targeted->ccTouchEnded(touch, &m_event);
-            else
-                h->targeted->ccTouchCancelled(touch, &m_event);
+            if (phase == Phase::Moved) h->targeted->ccTouchMoved(touch, &m_event);
+            else if (phase == Phase::Ended) h->targeted->ccTouchEnded(touch, &m_event);
+            else h->targeted->ccTouchCancelled(touch, &m_event);
             if (h->swallows) {
                 swallowed[i] = true;
                 break;
@@ -259,8 +256,9 @@ void TouchDispatcher::retire(Touch* touch) {
     touch->m_active = false;
     for (const HandlerPtr& h : m_targeted)
         if (h) h->drop(touch);
-    m_touches.erase(std::remove_if(m_touches.begin(), m_touches.end(), [&](const RefPtr<Touch>& t) { return t.get() == touch; }),
-                    m_touches.end());
+    m_touches.erase(
+        std::remove_if(m_touches.begin(), m_touches.end(), [&](const RefPtr<Touch>& t) { return t.get() == touch; }),
+        m_touches.end());
 }
 
 void TouchDispatcher::cancelTouch(Touch* touch) {

@@ -292,7 +292,8 @@ bool FileUtils::writeFileAtomically(std::string_view path, std::string_view data
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        log(LogLevel::Error, "cannot create a temporary file for %s: %s", baseNameOf(target).c_str(), std::strerror(errno));
+        log(LogLevel::Error, "cannot create a temporary file for %s: %s", baseNameOf(target).c_str(),
+            std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
@@ -422,7 +423,8 @@ bool FileUtils::isSafeRelativeName(std::string_view name) {
     std::size_t start = 0;
     for (;;) {
         std::size_t slash = name.find('/', start);
-        std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view segment =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;

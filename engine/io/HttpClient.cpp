@@ -53,8 +53,8 @@ HttpClient* s_instance = nullptr;
 struct HttpClient::Impl {
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Job> jobs;          // waiting for the worker
-    std::deque<Result> results;    // finished, waiting for the main thread
+    std::deque<Job> jobs;        // waiting for the worker
+    std::deque<Result> results;  // finished, waiting for the main thread
     std::atomic<bool> stopping{false};
     // Main thread only: every request sent and not yet delivered, in commit order.
     std::deque<RefPtr<HttpRequest>> inFlight;
@@ -117,12 +117,8 @@ Result HttpClient::Impl::perform(CURL* curl, const Job& job) {
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     switch (job.type) {
-        case HttpRequest::Type::Get:
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-            break;
-        case HttpRequest::Type::Head:
-            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-            break;
+        case HttpRequest::Type::Get: curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L); break;
+        case HttpRequest::Type::Head: curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); break;
         case HttpRequest::Type::Post:
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
@@ -135,10 +131,8 @@ Result HttpClient::Impl::perform(CURL* curl, const Job& job) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
     result.transportCode = static_cast<int>(code);
     if (code != CURLE_OK) {
-        if (body.tooLarge)
-            result.error = "response body too large";
-        else
-            result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        if (body.tooLarge) result.error = "response body too large";
+        else result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (result.code != 200) {
         result.error = "HTTP status " + std::to_string(result.code);
     }
@@ -210,7 +204,7 @@ void HttpClient::destroyInstance() {
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     Job job{request->getRequestType(), request->getUrl(), request->getRequestData(), request->getHeaders(),
-            m_connectTimeout, m_readTimeout, m_lowSpeedTimeout};
+            m_connectTimeout,          m_readTimeout,     m_lowSpeedTimeout};
     m_impl->inFlight.emplace_back(request);
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);

@@ -1,17 +1,17 @@
 // Loading, parsing and atomic saving of the key-value files behind the settings and protected stores.
 #include "engine/io/KeyValueFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstring>
-#include <sys/stat.h>
 
 #include <pugixml.hpp>
 
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -46,10 +46,8 @@ bool fromHex(std::string_view hex, std::string& out) {
 }
 
 void putText(pugi::xml_node entry, const char* plainName, const char* hexName, const std::string& text) {
-    if (text.find('\0') == std::string::npos)
-        entry.append_attribute(plainName).set_value(text.c_str());
-    else
-        entry.append_attribute(hexName).set_value(toHex(text).c_str());
+    if (text.find('\0') == std::string::npos) entry.append_attribute(plainName).set_value(text.c_str());
+    else entry.append_attribute(hexName).set_value(toHex(text).c_str());
 }
 
 // Exactly one of the two forms must be present.
@@ -127,16 +125,19 @@ void KeyValueFile::ensureLoaded() {
             m_removed.clear();
             return;
         }
-        if (!m_reportedUnreadable) log(LogLevel::Error, "%s cannot be looked at: %s", m_fileName.c_str(), std::strerror(errno));
+        if (!m_reportedUnreadable)
+            log(LogLevel::Error, "%s cannot be looked at: %s", m_fileName.c_str(), std::strerror(errno));
         m_reportedUnreadable = true;
         return;
     }
-    if (S_ISREG(st.st_mode) && (st.st_mode & 07777 & ~m_mode) != 0) ::chmod(m_path.c_str(), st.st_mode & m_mode & 07777);
+    if (S_ISREG(st.st_mode) && (st.st_mode & 07777 & ~m_mode) != 0)
+        ::chmod(m_path.c_str(), st.st_mode & m_mode & 07777);
 
     std::optional<std::string> text = files->getFileData(m_path);
     if (!text) {
         // Not read is not damaged: what it holds is kept, and the next call tries again.
-        if (!m_reportedUnreadable) log(LogLevel::Error, "%s cannot be read now; trying again later", m_fileName.c_str());
+        if (!m_reportedUnreadable)
+            log(LogLevel::Error, "%s cannot be read now; trying again later", m_fileName.c_str());
         m_reportedUnreadable = true;
         return;
     }
@@ -193,10 +194,8 @@ void KeyValueFile::set(std::string_view key, std::string value) {
     ensureLoaded();
     if (auto removed = m_removed.find(key); removed != m_removed.end()) m_removed.erase(removed);
     auto it = m_entries.find(key);
-    if (it != m_entries.end())
-        it->second = std::move(value);
-    else
-        m_entries.emplace(std::string(key), std::move(value));
+    if (it != m_entries.end()) it->second = std::move(value);
+    else m_entries.emplace(std::string(key), std::move(value));
 }
 
 void KeyValueFile::remove(std::string_view key) {

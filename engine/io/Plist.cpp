@@ -8,9 +8,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -28,10 +28,8 @@ bool isText(pugi::xml_node node) { return node.type() == pugi::node_pcdata || no
 // Element children in order; false when a container holds anything but blanks between its elements.
 bool elementsOf(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
     for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element)
-            out.push_back(child);
-        else if (!isText(child) || !isBlank(child.value()))
-            return false;
+        if (child.type() == pugi::node_element) out.push_back(child);
+        else if (!isText(child) || !isBlank(child.value())) return false;
     }
     return true;
 }

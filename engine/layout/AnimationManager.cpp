@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrameApplier.h"
 
 namespace engine {
@@ -19,7 +19,10 @@ AnimationManager::Keyframe currentValue(Node* n, AnimationManager::Property p) {
         case AnimationManager::Property::Position: k.numbers = {n->getPositionX(), n->getPositionY()}; break;
         case AnimationManager::Property::Scale: k.numbers = {n->getScaleX(), n->getScaleY()}; break;
         case AnimationManager::Property::Opacity: k.numbers = {float(n->getOpacity())}; break;
-        case AnimationManager::Property::Visible: k.numbers = {n->isVisible() ? 1.0f : 0.0f}; k.instant = true; break;
+        case AnimationManager::Property::Visible:
+            k.numbers = {n->isVisible() ? 1.0f : 0.0f};
+            k.instant = true;
+            break;
         case AnimationManager::Property::Rotation: k.numbers = {n->getRotation()}; break;
         case AnimationManager::Property::Color:
             k.numbers = {float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)};
@@ -42,7 +45,9 @@ void apply(Node* n, AnimationManager::Property p, const AnimationManager::Keyfra
             n->setScaleY(b.numbers.size() > 1 || a.numbers.size() > 1 ? mix(1) : mix(0));
             break;
         case AnimationManager::Property::Opacity: n->setOpacity(byte(mix(0))); break;
-        case AnimationManager::Property::Visible: n->setVisible((f >= 1 ? at(b.numbers, 0) : at(a.numbers, 0)) != 0); break;
+        case AnimationManager::Property::Visible:
+            n->setVisible((f >= 1 ? at(b.numbers, 0) : at(a.numbers, 0)) != 0);
+            break;
         case AnimationManager::Property::Rotation: n->setRotation(mix(0)); break;
         case AnimationManager::Property::Color: n->setColor(Color3B(byte(mix(0)), byte(mix(1)), byte(mix(2)))); break;
         case AnimationManager::Property::SpriteFrame: {
@@ -125,8 +130,8 @@ void AnimationManager::start(int index, float tween) {
     m_cursors.assign(m_tweenStarts.size(), 0);
     applyAt(0);
     // Not retaining: the manager lives with its root and unschedules itself when destroyed.
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, this, kTickKey, 0,
-                                                      kRepeatForever, 0, false);
+    Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, this, kTickKey, 0, kRepeatForever,
+                                                      0, false);
 }
 
 void AnimationManager::applyAt(float time) {

@@ -4,19 +4,19 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/ControlButton.h"
-#include "engine/ui/EditBox.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LayoutValues.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextFieldTTF.h"
 
 namespace engine {
@@ -98,12 +98,9 @@ bool MenuItemSpriteLoader::onHandleProp(Node* node, Node* parent, const std::str
     SpriteFrame* frame = pictureProp(reader, name, value);
     Sprite* picture = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
     if (!picture) return true;  // reported
-    if (name.compare(0, 6, "normal") == 0)
-        item->setNormalImage(picture);
-    else if (name.compare(0, 8, "selected") == 0)
-        item->setSelectedImage(picture);
-    else
-        item->setDisabledImage(picture);
+    if (name.compare(0, 6, "normal") == 0) item->setNormalImage(picture);
+    else if (name.compare(0, 8, "selected") == 0) item->setSelectedImage(picture);
+    else item->setDisabledImage(picture);
     return true;
 }
 
@@ -148,10 +145,8 @@ bool MenuItemLabelLoader::onHandleProp(Node* node, Node* parent, const std::stri
 
 void MenuItemLabelLoader::onAddChild(Node* node, Node* child, std::size_t index, LayoutReader* reader) {
     auto* item = dynamic_cast<MenuItemLabel*>(node);
-    if (item && index == 0)
-        item->setLabel(child);
-    else
-        MenuItemLoader::onAddChild(node, child, index, reader);
+    if (item && index == 0) item->setLabel(child);
+    else MenuItemLoader::onAddChild(node, child, index, reader);
 }
 
 // MenuItemToggle
@@ -266,14 +261,10 @@ bool ControlButtonLoader::onHandleProp(Node* node, Node* parent, const std::stri
     } else if (name == "zoomOnTouchDown" || name == "adjustBackgroundImage" || name == "enabled" ||
                name == "selected") {
         if (!readBool(value, b)) return badValue(reader, name, kBool);
-        if (name == "zoomOnTouchDown")
-            button->setZoomOnTouchDown(b);
-        else if (name == "adjustBackgroundImage")
-            button->setAdjustBackgroundImage(b);
-        else if (name == "enabled")
-            button->setEnabled(b);
-        else
-            button->setSelected(b);
+        if (name == "zoomOnTouchDown") button->setZoomOnTouchDown(b);
+        else if (name == "adjustBackgroundImage") button->setAdjustBackgroundImage(b);
+        else if (name == "enabled") button->setEnabled(b);
+        else button->setSelected(b);
     } else {
         return LayerLoader::onHandleProp(node, parent, name, value, reader);
     }
@@ -310,10 +301,8 @@ bool EditBoxLoader::onHandleProp(Node* node, Node* parent, const std::string& na
         box->setPreferredSize(s);
     } else if (name == "text" || name == "placeholder") {
         if (!readString(value, text)) return badValue(reader, name, "a text");
-        if (name == "text")
-            box->setText(text);
-        else
-            box->setPlaceHolder(text);
+        if (name == "text") box->setText(text);
+        else box->setPlaceHolder(text);
     } else if (name == "fontName") {
         if (!readText(value, text)) return badValue(reader, name, "a font name");
         box->setFontName(text);
@@ -322,18 +311,15 @@ bool EditBoxLoader::onHandleProp(Node* node, Node* parent, const std::string& na
         box->setFontSize(f);
     } else if (name == "fontColor" || name == "placeholderFontColor") {
         if (!readColor3(value, c)) return badValue(reader, name, "[r, g, b]");
-        if (name == "fontColor")
-            box->setFontColor(c);
-        else
-            box->setPlaceholderFontColor(c);
+        if (name == "fontColor") box->setFontColor(c);
+        else box->setPlaceholderFontColor(c);
     } else if (name == "maxLength") {
         if (!readInt(value, i)) return badValue(reader, name, "a number of characters (0: no limit)");
         box->setMaxLength(i);
     } else if (name == "inputMode") {
         EditBoxInputMode mode = EditBoxInputMode::Any;
         // Older layouts give raw values (7, 8), kept as given.
-        if (readInt(value, i) && i >= 0 && i <= 8)
-            mode = static_cast<EditBoxInputMode>(i);
+        if (readInt(value, i) && i >= 0 && i <= 8) mode = static_cast<EditBoxInputMode>(i);
         else if (!readChoice(value,
                              {{"any", EditBoxInputMode::Any},
                               {"emailAddress", EditBoxInputMode::EmailAddress},

@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutValues.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutValues.h"
 
 namespace engine {
 

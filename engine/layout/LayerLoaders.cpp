@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/LayerGradient.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LayoutValues.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/LayerGradient.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 
@@ -80,10 +80,8 @@ bool LayerGradientLoader::onHandleProp(Node* node, Node* parent, const std::stri
         }
     } else if (name == "startOpacity" || name == "endOpacity") {
         if (!readByte(value, byte)) return badValue(reader, name, "0 to 255");
-        if (name == "startOpacity")
-            layer->setStartOpacity(byte);
-        else
-            layer->setEndOpacity(byte);
+        if (name == "startOpacity") layer->setStartOpacity(byte);
+        else layer->setEndOpacity(byte);
     } else if (name == "vector") {
         if (!readPoint(value, p)) return badValue(reader, name, "[x, y]");
         layer->setVector(p);
@@ -141,10 +139,8 @@ bool ScrollViewLoader::onHandleProp(Node* node, Node* parent, const std::string&
 
 void ScrollViewLoader::onAddChild(Node* node, Node* child, std::size_t index, LayoutReader* reader) {
     auto* view = dynamic_cast<ScrollView*>(node);
-    if (view && index == 0)
-        view->setContainer(child);  // its content size is what scrolls
-    else
-        LayerLoader::onAddChild(node, child, index, reader);
+    if (view && index == 0) view->setContainer(child);  // its content size is what scrolls
+    else LayerLoader::onAddChild(node, child, index, reader);
 }
 
 // TableView

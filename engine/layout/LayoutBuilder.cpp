@@ -52,8 +52,8 @@ nlohmann::ordered_json layoutTrack(const std::string& nodeId, const std::string&
     return track;
 }
 
-nlohmann::ordered_json layoutTimeline(const std::string& name, float duration, std::vector<nlohmann::ordered_json> tracks,
-                                      const std::string& next) {
+nlohmann::ordered_json layoutTimeline(const std::string& name, float duration,
+                                      std::vector<nlohmann::ordered_json> tracks, const std::string& next) {
     nlohmann::ordered_json t;
     t["name"] = name;
     t["duration"] = duration;
@@ -62,7 +62,8 @@ nlohmann::ordered_json layoutTimeline(const std::string& name, float duration, s
     return t;
 }
 
-std::string layoutText(const LayoutNode& root, std::vector<nlohmann::ordered_json> timelines, const std::string& autoPlay) {
+std::string layoutText(const LayoutNode& root, std::vector<nlohmann::ordered_json> timelines,
+                       const std::string& autoPlay) {
     nlohmann::ordered_json doc;
     doc["format"] = "lumivane-layout";
     doc["version"] = 1;

@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/layout/AnimationManager.h"
-#include "engine/io/FileUtils.h"
-#include "engine/layout/LayoutInterfaces.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
+#include "engine/io/FileUtils.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -66,10 +66,8 @@ struct LayoutReader::PreparedNode {
         id = textOf(from, "id");
         member = textOf(from, "member");
         name = "node \"" + className + "\"";
-        if (!member.empty())
-            name += " (member \"" + member + "\")";
-        else if (!id.empty())
-            name += " (id \"" + id + "\")";
+        if (!member.empty()) name += " (member \"" + member + "\")";
+        else if (!id.empty()) name += " (id \"" + id + "\")";
         memberToOwner = textOf(from, "assign") == "owner";
         handlersToOwner = textOf(from, "handlerTarget") == "owner";
         menuHandler = textOf(from, "menuHandler");
@@ -93,7 +91,7 @@ struct LayoutReader::PreparedTrack {
 };
 
 struct LayoutReader::PreparedSequence {
-    std::string fault;  // reported before any of its tracks
+    std::string fault;                    // reported before any of its tracks
     AnimationManager::Sequence sequence;  // without tracks
     std::vector<PreparedTrack> tracks;
     bool autoPlay = false;
@@ -169,12 +167,9 @@ void LayoutReader::PreparedLayout::prepareTimelines() {
                     kf.time = k["time"].get<float>();
                     kf.instant = textOf(k, "easing") == "instant";
                     const auto& v = k.contains("value") ? k["value"] : Json();
-                    if (v.is_string())
-                        kf.text = v.get<std::string>();
-                    else if (v.is_boolean())
-                        kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
-                    else if (v.is_number())
-                        kf.numbers = {v.get<float>()};
+                    if (v.is_string()) kf.text = v.get<std::string>();
+                    else if (v.is_boolean()) kf.numbers = {v.get<bool>() ? 1.0f : 0.0f};
+                    else if (v.is_number()) kf.numbers = {v.get<float>()};
                     else if (v.is_array()) {
                         for (const auto& n : v)
                             if (n.is_number()) kf.numbers.push_back(n.get<float>());
@@ -414,8 +409,7 @@ void LayoutReader::bindHandlers(const PreparedNode& entry, Node* node, NodeLoade
             if (!loader->onHandleMenuHandler(node, target, sel))
                 logText(LogLevel::Warn, "layout " + m_fileName + ": " + nodeName() + " takes no menu handler; \"" +
                                             menu + "\" ignored");
-        } else
-            log(LogLevel::Warn, "layout %s: menu handler \"%s\" not resolved", m_fileName.c_str(), menu.c_str());
+        } else log(LogLevel::Warn, "layout %s: menu handler \"%s\" not resolved", m_fileName.c_str(), menu.c_str());
     }
     if (!control.empty()) {
         const ControlEvent events = entry.controlEvents;
@@ -441,10 +435,8 @@ void LayoutReader::readTimelines(const PreparedLayout& layout, Node* root) {
         for (const PreparedTrack& t : prepared.tracks) {
             AnimationManager::Track track = t.track;
             auto found = m_ids->nodes.find(t.nodeId);
-            if (t.nodeId.empty())
-                track.node = root;
-            else if (found != m_ids->nodes.end())
-                track.node = found->second;
+            if (t.nodeId.empty()) track.node = root;
+            else if (found != m_ids->nodes.end()) track.node = found->second;
             else {
                 fail("timeline \"" + seq.name + "\" names an unknown node \"" + t.nodeId + "\"");
                 return;

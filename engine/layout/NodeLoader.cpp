@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Layer.h"
+#include "engine/core/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LayoutValues.h"
-#include "engine/core/Log.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
@@ -19,10 +19,8 @@ namespace engine {
 using namespace layoutvalues;
 
 bool NodeLoader::badValue(LayoutReader* reader, const std::string& name, const char* expected) {
-    if (reader)
-        reader->reportBadValue(name, expected);
-    else
-        log(LogLevel::Warn, "layout property \"%s\" ignored: expects %s", name.c_str(), expected);
+    if (reader) reader->reportBadValue(name, expected);
+    else log(LogLevel::Warn, "layout property \"%s\" ignored: expects %s", name.c_str(), expected);
     return true;
 }
 

@@ -82,10 +82,8 @@ void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
         return;
     }
     if (it->second) it->second->release();
-    if (shared)
-        it->second = nullptr;
-    else
-        m_loaders.erase(it);
+    if (shared) it->second = nullptr;
+    else m_loaders.erase(it);
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/DrawNode.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LayoutValues.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -41,10 +41,8 @@ bool SpriteLoader::onHandleProp(Node* node, Node* parent, const std::string& nam
         sprite->setTextureRect(r);
     } else if (name == "flipX" || name == "flipY") {
         if (!readBool(value, b)) return badValue(reader, name, "true or false");
-        if (name == "flipX")
-            sprite->setFlipX(b);
-        else
-            sprite->setFlipY(b);
+        if (name == "flipX") sprite->setFlipX(b);
+        else sprite->setFlipY(b);
     } else if (name == "blendFunc") {
         int src = 0, dst = 0;
         if (!value.is_array() || value.size() != 2 || !readInt(value[0], src) || !readInt(value[1], dst) || src < 0 ||

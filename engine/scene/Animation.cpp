@@ -96,9 +96,7 @@ bool Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect) 
     return true;
 }
 
-void Animation::setDelayPerUnit(float seconds) {
-    m_delayPerUnit = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
+void Animation::setDelayPerUnit(float seconds) { m_delayPerUnit = std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
 
 Animation* Animation::clone() const {
     Animation* a = create();

@@ -1,8 +1,8 @@
 // Named animations.
 #include "engine/scene/AnimationCache.h"
 
-#include "engine/scene/Animation.h"
 #include "engine/core/Dictionary.h"
+#include "engine/scene/Animation.h"
 
 namespace engine {
 namespace {

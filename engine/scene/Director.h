@@ -18,9 +18,9 @@ class Scheduler;
 class TouchDispatcher;
 
 enum class ResolutionPolicy {
-    ExactFit,   // stretches the design to the frame
-    NoBorder,   // keeps the aspect ratio and fills the frame, cutting what overflows
-    ShowAll,    // keeps the aspect ratio and shows everything
+    ExactFit,  // stretches the design to the frame
+    NoBorder,  // keeps the aspect ratio and fills the frame, cutting what overflows
+    ShowAll,   // keeps the aspect ratio and shows everything
 };
 
 enum class TargetPlatform { Linux, Android, IPhone, IPad, Windows, MacOS };

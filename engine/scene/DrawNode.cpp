@@ -18,7 +18,8 @@ void DrawNode::drawSegment(const Point& from, const Point& to, float radius, con
 void DrawNode::drawPolygon(const Point* vertices, unsigned int count, const Color4F& fill, float borderWidth,
                            const Color4F& border) {
     if (!vertices || count < 3) return;
-    Operation op{Operation::Kind::Polygon, std::vector<Point>(vertices, vertices + count), 0, fill, borderWidth, border};
+    Operation op{
+        Operation::Kind::Polygon, std::vector<Point>(vertices, vertices + count), 0, fill, borderWidth, border};
     m_operations.push_back(std::move(op));
 }
 

@@ -27,7 +27,8 @@ public:
     // Nothing is recorded for fewer than three vertices or a null list.
     void drawPolygon(const Point* vertices, unsigned int count, const Color4F& fill, float borderWidth,
                      const Color4F& border);
-    void drawPolygon(const std::vector<Point>& vertices, const Color4F& fill, float borderWidth, const Color4F& border) {
+    void drawPolygon(const std::vector<Point>& vertices, const Color4F& fill, float borderWidth,
+                     const Color4F& border) {
         drawPolygon(vertices.data(), static_cast<unsigned int>(vertices.size()), fill, borderWidth, border);
     }
     // A rectangle outline (transparent inside), as a four-vertex polygon.

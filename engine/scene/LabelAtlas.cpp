@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/io/Plist.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
@@ -85,7 +85,8 @@ bool LabelAtlas::initWithConfig(std::string_view text, std::string_view configFi
     if (picture.front() != '/') picture = full.substr(0, full.rfind('/') + 1) + picture;
     float f = contentScale();
     auto points = [f](int px) { return static_cast<unsigned int>(std::lround(float(px) / f)); };
-    return initWithString(text, picture, std::max(1u, points(w)), std::max(1u, points(h)), static_cast<unsigned int>(first));
+    return initWithString(text, picture, std::max(1u, points(w)), std::max(1u, points(h)),
+                          static_cast<unsigned int>(first));
 }
 
 void LabelAtlas::setString(std::string_view text) {
@@ -110,8 +111,7 @@ void LabelAtlas::updateAtlas() {
         float col = float(index % m_columns), row = float(index / m_columns);
         m_glyphs.push_back({c, static_cast<int>(index), Rect(col * pw, row * ph, pw, ph)});
     }
-    if (m_missing)
-        log(LogLevel::Warn, "character map label has %u characters outside its picture", m_missing);
+    if (m_missing) log(LogLevel::Warn, "character map label has %u characters outside its picture", m_missing);
     setContentSize(Size(float(m_text.size()) * float(m_itemWidth), float(m_itemHeight)));
 }
 

@@ -19,7 +19,7 @@ class LabelAtlas : public Node {
 public:
     struct Glyph {
         unsigned char character;
-        int index;  // -1 when the picture has no such glyph
+        int index;       // -1 when the picture has no such glyph
         Rect atlasRect;  // the glyph's rectangle in the picture, in pixels (empty when missing)
     };
 

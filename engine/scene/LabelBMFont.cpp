@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/TextMetrics.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
@@ -66,7 +66,8 @@ bool integer(std::string_view text, long& out) {
     return true;
 }
 
-std::string_view valueOf(const std::vector<std::pair<std::string_view, std::string_view>>& pairs, std::string_view key) {
+std::string_view valueOf(const std::vector<std::pair<std::string_view, std::string_view>>& pairs,
+                         std::string_view key) {
     for (const auto& [k, v] : pairs)
         if (k == key) return v;
     return {};
@@ -85,7 +86,8 @@ LabelBMFont* LabelBMFont::create(std::string_view text, std::string_view fntFile
     return create(text, fntFile, 0, TextHAlignment::Left);
 }
 
-LabelBMFont* LabelBMFont::create(std::string_view text, std::string_view fntFile, float width, TextHAlignment alignment) {
+LabelBMFont* LabelBMFont::create(std::string_view text, std::string_view fntFile, float width,
+                                 TextHAlignment alignment) {
     auto* l = new LabelBMFont();
     if (!l->initWithString(text, fntFile, width, alignment)) {
         delete l;
@@ -102,7 +104,8 @@ void LabelBMFont::releasePages() {
     m_pages.clear();
 }
 
-bool LabelBMFont::initWithString(std::string_view text, std::string_view fntFile, float width, TextHAlignment alignment) {
+bool LabelBMFont::initWithString(std::string_view text, std::string_view fntFile, float width,
+                                 TextHAlignment alignment) {
     setAnchorPoint(Point(0.5f, 0.5f));
     m_width = width;
     m_alignment = alignment;

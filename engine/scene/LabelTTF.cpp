@@ -38,8 +38,8 @@ bool LabelTTF::init() {
     return initWithString("", "Helvetica", 12, Size(), TextHAlignment::Center, TextVAlignment::Top);
 }
 
-bool LabelTTF::initWithString(std::string_view text, std::string_view fontName, float fontSize,
-                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+bool LabelTTF::initWithString(std::string_view text, std::string_view fontName, float fontSize, const Size& dimensions,
+                              TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (!Sprite::init()) return false;
     m_text = std::string(text);
     m_fontName = std::string(fontName);

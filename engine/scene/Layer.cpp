@@ -24,10 +24,8 @@ Layer::~Layer() {
 
 void Layer::registerWithTouchDispatcher() {
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (m_touchMode == TouchMode::AllAtOnce)
-        dispatcher->addStandardDelegate(this, m_touchPriority);
-    else
-        dispatcher->addTargetedDelegate(this, m_touchPriority, m_touchSwallow);
+    if (m_touchMode == TouchMode::AllAtOnce) dispatcher->addStandardDelegate(this, m_touchPriority);
+    else dispatcher->addTargetedDelegate(this, m_touchPriority, m_touchSwallow);
 }
 
 void Layer::unregisterTouches() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
@@ -42,10 +40,8 @@ void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) return;
     m_touchEnabled = enabled;
     if (!isRunning()) return;
-    if (enabled)
-        registerWithTouchDispatcher();
-    else
-        unregisterTouches();
+    if (enabled) registerWithTouchDispatcher();
+    else unregisterTouches();
 }
 
 void Layer::setTouchMode(TouchMode mode) {
@@ -71,10 +67,8 @@ void Layer::setKeypadEnabled(bool enabled) {
     m_keypadEnabled = enabled;
     if (!isRunning()) return;
     KeypadDispatcher* keypad = Director::getInstance()->getKeypadDispatcher();
-    if (enabled)
-        keypad->addDelegate(this);
-    else
-        keypad->removeDelegate(this);
+    if (enabled) keypad->addDelegate(this);
+    else keypad->removeDelegate(this);
 }
 
 void Layer::setAccelerometerEnabled(bool enabled) {
@@ -82,10 +76,8 @@ void Layer::setAccelerometerEnabled(bool enabled) {
     m_accelerometerEnabled = enabled;
     if (!isRunning()) return;
     Accelerometer* accelerometer = Director::getInstance()->getAccelerometer();
-    if (enabled)
-        accelerometer->addDelegate(this);
-    else
-        accelerometer->removeDelegate(this);
+    if (enabled) accelerometer->addDelegate(this);
+    else accelerometer->removeDelegate(this);
 }
 
 bool Layer::ccTouchBegan(Touch* /*touch*/, Event* /*event*/) { return false; }

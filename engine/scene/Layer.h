@@ -3,8 +3,8 @@
 
 #include "engine/input/Accelerometer.h"
 #include "engine/input/KeypadDispatcher.h"
-#include "engine/scene/Node.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 // Scene-graph node.
 #include "engine/scene/Node.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
 
-#include "engine/scene/ActionRunner.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/ActionRunner.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -130,10 +130,8 @@ void Node::reorderChild(Node* child, int zOrder) {
 }
 
 void Node::setZOrder(int z) {
-    if (m_parent)
-        m_parent->reorderChild(this, z);
-    else
-        m_zOrder = z;
+    if (m_parent) m_parent->reorderChild(this, z);
+    else m_zOrder = z;
 }
 
 bool Node::isAncestorOf(const Node* node) const {

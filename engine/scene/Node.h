@@ -94,8 +94,12 @@ public:
     Point convertToNodeSpace(const Point& world) const { return worldToNodeTransform().apply(world); }
     Point convertToWorldSpace(const Point& local) const { return nodeToWorldTransform().apply(local); }
     // Relative to the anchor point instead of the bottom-left corner.
-    Point convertToNodeSpaceAR(const Point& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Point convertToWorldSpaceAR(const Point& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Point convertToNodeSpaceAR(const Point& world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
+    Point convertToWorldSpaceAR(const Point& local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     // A touch's design location in this node's space.
     Point convertTouchToNodeSpace(const Touch* touch) const;
     Point convertTouchToNodeSpaceAR(const Touch* touch) const;

@@ -5,11 +5,11 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Inflate.h"
-#include "engine/core/Log.h"
 #include "engine/io/Plist.h"
-#include "engine/core/String.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
@@ -94,8 +94,7 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& 
     Texture2D* texture = nullptr;
     if (!textureName.empty()) {
         std::string beside = textureName.front() == '/' ? textureName : folder + textureName;
-        if (FileUtils::getInstance()->isFileExist(beside))
-            texture = TextureCache::getInstance()->addImage(beside);
+        if (FileUtils::getInstance()->isFileExist(beside)) texture = TextureCache::getInstance()->addImage(beside);
         else if (!FileUtils::getInstance()->fullPathForFilename(textureName).empty())
             texture = TextureCache::getInstance()->addImage(textureName);
         if (!texture) texture = TextureCache::getInstance()->textureForKey(textureName);

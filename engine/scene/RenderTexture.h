@@ -20,9 +20,9 @@ public:
     struct Operation {
         enum class Kind { Begin, Clear, Visit, End };
         Kind kind;
-        Color4F color;                 // Clear
-        std::string node;              // Visit: the visited node's class name
-        int tag = Node::kInvalidTag;   // Visit: the visited node's tag
+        Color4F color;                // Clear
+        std::string node;             // Visit: the visited node's class name
+        int tag = Node::kInvalidTag;  // Visit: the visited node's tag
     };
 
     // Null for a size that is not positive or larger than a texture can be.

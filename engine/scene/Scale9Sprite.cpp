@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
@@ -36,7 +36,9 @@ Scale9Sprite* Scale9Sprite::create() { return createAutoreleased<Scale9Sprite>()
 
 Scale9Sprite* Scale9Sprite::create(std::string_view fileName) { return create(fileName, Rect(), Rect()); }
 
-Scale9Sprite* Scale9Sprite::create(std::string_view fileName, const Rect& rect) { return create(fileName, rect, Rect()); }
+Scale9Sprite* Scale9Sprite::create(std::string_view fileName, const Rect& rect) {
+    return create(fileName, rect, Rect());
+}
 
 Scale9Sprite* Scale9Sprite::create(std::string_view fileName, const Rect& rect, const Rect& capInsets) {
     return make([&](Scale9Sprite* s) { return s->initWithFile(fileName, rect, capInsets); });

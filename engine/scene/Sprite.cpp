@@ -1,10 +1,10 @@
 // Sprites.
 #include "engine/scene/Sprite.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Director.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
@@ -170,7 +170,8 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 void Sprite::setDisplayFrameWithAnimationName(std::string_view animationName, int frameIndex) {
     Animation* animation = AnimationCache::getInstance()->animationByName(animationName);
     if (!animation || frameIndex < 0 || static_cast<std::size_t>(frameIndex) >= animation->getFrames().size()) {
-        logText(LogLevel::Warn, "no frame " + std::to_string(frameIndex) + " in animation " + std::string(animationName));
+        logText(LogLevel::Warn,
+                "no frame " + std::to_string(frameIndex) + " in animation " + std::string(animationName));
         return;
     }
     setDisplayFrame(animation->getFrames()[static_cast<std::size_t>(frameIndex)]->getSpriteFrame());

@@ -67,8 +67,8 @@ void SpriteFrame::setTexture(Texture2D* texture) {
 
 void SpriteFrame::setRect(const Rect& rect) {
     m_rect = rect;
-    m_rectInPixels = Rect(rect.origin.x * m_scale, rect.origin.y * m_scale, rect.size.width * m_scale,
-                          rect.size.height * m_scale);
+    m_rectInPixels =
+        Rect(rect.origin.x * m_scale, rect.origin.y * m_scale, rect.size.width * m_scale, rect.size.height * m_scale);
 }
 
 void SpriteFrame::setOffset(const Point& offset) {

@@ -5,12 +5,12 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/GeometryText.h"
 #include "engine/core/Log.h"
+#include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/core/String.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
@@ -78,8 +78,7 @@ bool parseFrame(const Dictionary* d, int format, ParsedFrame& f) {
                     if (const auto* s = dynamic_cast<const String*>(a)) f.aliases.push_back(s->getString());
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -118,7 +117,8 @@ std::string SpriteFrameCache::sheetKey(std::string_view plist) const {
     // The file may be gone since (a removed download): match the name against the sheets we loaded.
     std::string suffix = "/" + std::string(plist);
     for (const auto& [path, names] : m_sheets)
-        if (path == plist || (path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0))
+        if (path == plist ||
+            (path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0))
             return path;
     return std::string();
 }

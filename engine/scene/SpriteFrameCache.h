@@ -66,8 +66,8 @@ private:
     std::string sheetKey(std::string_view plist) const;
 
     Dictionary* m_frames;
-    std::unordered_map<std::string, std::string> m_aliases;  // alias -> frame name
-    std::unordered_map<std::string, std::string> m_source;   // frame name -> sheet full path ("" by hand)
+    std::unordered_map<std::string, std::string> m_aliases;    // alias -> frame name
+    std::unordered_map<std::string, std::string> m_source;     // frame name -> sheet full path ("" by hand)
     std::map<std::string, std::vector<std::string>> m_sheets;  // sheet full path -> names it added
 };
 

@@ -75,7 +75,8 @@ bool insideGameFolders(const std::string& path) {
         if (plainFile && isPlainAbsolute(base)) {
             // The common case, as text: the folder ("/a/b/" as "/a/b") then a separator and more.
             const std::string_view folder = std::string_view(base).substr(0, base.size() - (base.back() == '/'));
-            if (full.size() > folder.size() + 1 && full.compare(0, folder.size(), folder) == 0 && full[folder.size()] == '/')
+            if (full.size() > folder.size() + 1 && full.compare(0, folder.size(), folder) == 0 &&
+                full[folder.size()] == '/')
                 return true;
             continue;
         }
@@ -93,7 +94,8 @@ bool insideGameFolders(const std::string& path) {
 // without a gap, which is every map's case but hostile ones: one range test per tile that the compiler
 // turns into vector code, where the exact search below costs a branch or two per tile. Kept out of
 // line: inlined into parse, the loop is left scalar.
-[[gnu::noinline]] bool allInFirstRun(const std::vector<std::uint32_t>& tiles, const std::vector<TMXTilesetInfo>& tilesets) {
+[[gnu::noinline]] bool allInFirstRun(const std::vector<std::uint32_t>& tiles,
+                                     const std::vector<TMXTilesetInfo>& tilesets) {
     if (tilesets.empty()) return false;
     const std::uint32_t first = tilesets.front().firstGid;
     std::uint32_t end = first;
@@ -112,7 +114,8 @@ bool insideGameFolders(const std::string& path) {
     }
     for (const std::uint32_t stored : tiles) {
         const auto gid = static_cast<std::int32_t>(stored & kTMXGidMask);
-        outside |= static_cast<std::int32_t>(gid >= high) | (static_cast<std::int32_t>(gid < low) & static_cast<std::int32_t>(gid != 0));
+        outside |= static_cast<std::int32_t>(gid >= high) |
+                   (static_cast<std::int32_t>(gid < low) & static_cast<std::int32_t>(gid != 0));
     }
     return outside == 0;
 }
@@ -143,7 +146,8 @@ bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
     // Parsed where it lies: the values are read out of the text before it goes.
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer_inplace(xml.data(), xml.size());
-    if (!parsed) return fail(std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
+    if (!parsed)
+        return fail(std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
     pugi::xml_node map = doc.child("map");
     if (!map) return fail("no <map> element");
 
@@ -186,7 +190,8 @@ bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
         pugi::xml_node image = ts.child("image");
         info.imageSource = image.attribute("source").value();
         if (!info.imageSource.empty())
-            info.imagePath = info.imageSource.front() == '/' ? info.imageSource : std::string(folder) + info.imageSource;
+            info.imagePath =
+                info.imageSource.front() == '/' ? info.imageSource : std::string(folder) + info.imageSource;
         // The map comes from outside: it may name a picture of the game, never any other file.
         FileUtils* files = FileUtils::getInstance();
         if (!info.imagePath.empty() && !insideGameFolders(info.imagePath) && files->isFileExist(info.imagePath)) {
@@ -213,8 +218,10 @@ bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
             count = *given;
         } else if (info.imageSize.width > 0) {
             const long long step = *stw + info.spacing, stepY = *sth + info.spacing;
-            const long long cols = (static_cast<long long>(info.imageSize.width) - 2 * info.margin + info.spacing) / step;
-            const long long rows = (static_cast<long long>(info.imageSize.height) - 2 * info.margin + info.spacing) / stepY;
+            const long long cols =
+                (static_cast<long long>(info.imageSize.width) - 2 * info.margin + info.spacing) / step;
+            const long long rows =
+                (static_cast<long long>(info.imageSize.height) - 2 * info.margin + info.spacing) / stepY;
             count = cols > 0 && rows > 0 ? cols * rows : 0;
         }
         if (count < 0) return fail(label() + " has neither a tilecount nor an image size");
@@ -225,7 +232,7 @@ bool TMXMapInfo::parse(std::string xml, std::string_view folder) {
     }
 
     std::size_t totalTiles = 0;
-    std::string bytes;  // one layer's decoded base64, its room kept for the next
+    std::string bytes;                 // one layer's decoded base64, its room kept for the next
     std::optional<Inflater> inflater;  // set up at the first compressed layer
     for (pugi::xml_node layer : map.children("layer")) {
         TMXLayerInfo info;

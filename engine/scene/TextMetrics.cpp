@@ -49,7 +49,8 @@ void wrapParagraph(std::string_view text, const std::vector<TextMetrics::Char>& 
         } else {
             std::size_t j = i;
             float w = 0;
-            while (j < last && chars[j].codePoint != U' ' && !isWide(chars[j].codePoint)) w += TextMetrics::advance(chars[j++].codePoint, size);
+            while (j < last && chars[j].codePoint != U' ' && !isWide(chars[j].codePoint))
+                w += TextMetrics::advance(chars[j++].codePoint, size);
             tokens.push_back({Token::Kind::Word, i, j, w});
             i = j;
         }

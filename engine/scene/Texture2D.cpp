@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -44,7 +44,7 @@ bool jpegSize(const unsigned char* p, std::size_t n, unsigned int& w, unsigned i
         if (i >= n) return false;
         unsigned char marker = p[i++];
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) continue;  // no length field
-        if (marker == 0xd9 || marker == 0xda) return false;                   // image data before any frame
+        if (marker == 0xd9 || marker == 0xda) return false;                  // image data before any frame
         if (i + 2 > n) return false;
         std::size_t length = be16(p + i);
         if (length < 2) return false;
@@ -202,10 +202,9 @@ Texture2D* Texture2D::createWithImageData(std::string_view bytes, std::string_vi
     return t;
 }
 
-Texture2D* Texture2D::createWithData(const void* data, std::size_t length, PixelFormat format,
-                                     unsigned int pixelsWide, unsigned int pixelsHigh, const Size& contentSize) {
-    unsigned long long need =
-        (static_cast<unsigned long long>(pixelsWide) * pixelsHigh * bitsPerPixel(format) + 7) / 8;
+Texture2D* Texture2D::createWithData(const void* data, std::size_t length, PixelFormat format, unsigned int pixelsWide,
+                                     unsigned int pixelsHigh, const Size& contentSize) {
+    unsigned long long need = (static_cast<unsigned long long>(pixelsWide) * pixelsHigh * bitsPerPixel(format) + 7) / 8;
     if (!data || !validSide(pixelsWide) || !validSide(pixelsHigh) || length < need) {
         log(LogLevel::Error, "raw texture data does not fit %ux%u %s", pixelsWide, pixelsHigh, pixelFormatName(format));
         return nullptr;

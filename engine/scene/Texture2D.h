@@ -34,8 +34,8 @@ public:
     static Texture2D* createWithImageData(std::string_view bytes, std::string_view key);
     // Raw pixels as the game builds them: only the size and format are kept. Fails when length is too
     // short for pixelsWide x pixelsHigh in that format.
-    static Texture2D* createWithData(const void* data, std::size_t length, PixelFormat format,
-                                     unsigned int pixelsWide, unsigned int pixelsHigh, const Size& contentSize);
+    static Texture2D* createWithData(const void* data, std::size_t length, PixelFormat format, unsigned int pixelsWide,
+                                     unsigned int pixelsHigh, const Size& contentSize);
     // A texture of a size in points with nothing in it (labels, render textures); a zero size is allowed.
     static Texture2D* createBlank(const Size& contentSize, PixelFormat format);
 

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "engine/io/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -97,10 +97,8 @@ void TextureCache::removeUnusedTextures() {
     std::vector<Entry> kept;
     std::vector<Texture2D*> dropped;
     for (Entry& e : m_entries) {
-        if (e.texture->retainCount() == 1)
-            dropped.push_back(e.texture);
-        else
-            kept.push_back(std::move(e));
+        if (e.texture->retainCount() == 1) dropped.push_back(e.texture);
+        else kept.push_back(std::move(e));
     }
     m_entries.swap(kept);
     for (Texture2D* t : dropped) t->release();

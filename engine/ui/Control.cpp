@@ -74,9 +74,8 @@ std::size_t Control::getTargetCount(ControlEvent event) const {
 }
 
 bool Control::hasTargetWithAction(const Ref* target, SEL_CCControlHandler action, ControlEvent event) const {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return e.event == event && e.target == target && e.action == action;
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const Entry& e) { return e.event == event && e.target == target && e.action == action; });
 }
 
 void Control::sendActionsForControlEvents(ControlEvent events) {
@@ -89,14 +88,11 @@ void Control::sendActionsForControlEvents(ControlEvent events) {
             if (e.event == bit) due.push_back(e);
         for (const Entry& e : due) {
             // Skip what an earlier handler of this event removed.
-            bool still = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& live) {
-                return live.id == e.id && live.event == bit;
-            });
+            bool still = std::any_of(m_entries.begin(), m_entries.end(),
+                                     [&](const Entry& live) { return live.id == e.id && live.event == bit; });
             if (!still) continue;
-            if (e.function)
-                e.function(this, bit);
-            else
-                (e.target->*e.action)(this, bit);
+            if (e.function) e.function(this, bit);
+            else (e.target->*e.action)(this, bit);
         }
     }
 }

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Layer.h"
 #include "engine/core/Selectors.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 

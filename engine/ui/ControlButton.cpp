@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/Log.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 
 namespace engine {

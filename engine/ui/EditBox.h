@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/input/IMEDelegate.h"
+#include "engine/ui/ControlButton.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/input/Accelerometer.h"
-#include "engine/scene/Director.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -80,11 +80,19 @@ void InputDriver::touchCancelled(int id, float x, float y) { send(Phase::Cancell
 void InputDriver::touchBeganInView(int id, float x, float y) { send(Phase::Began, {{id, x, y}}, InputSpace::View); }
 void InputDriver::touchMovedInView(int id, float x, float y) { send(Phase::Moved, {{id, x, y}}, InputSpace::View); }
 void InputDriver::touchEndedInView(int id, float x, float y) { send(Phase::Ended, {{id, x, y}}, InputSpace::View); }
-void InputDriver::touchCancelledInView(int id, float x, float y) { send(Phase::Cancelled, {{id, x, y}}, InputSpace::View); }
+void InputDriver::touchCancelledInView(int id, float x, float y) {
+    send(Phase::Cancelled, {{id, x, y}}, InputSpace::View);
+}
 
-void InputDriver::touchesBegan(const std::vector<TouchInput>& touches, InputSpace space) { send(Phase::Began, touches, space); }
-void InputDriver::touchesMoved(const std::vector<TouchInput>& touches, InputSpace space) { send(Phase::Moved, touches, space); }
-void InputDriver::touchesEnded(const std::vector<TouchInput>& touches, InputSpace space) { send(Phase::Ended, touches, space); }
+void InputDriver::touchesBegan(const std::vector<TouchInput>& touches, InputSpace space) {
+    send(Phase::Began, touches, space);
+}
+void InputDriver::touchesMoved(const std::vector<TouchInput>& touches, InputSpace space) {
+    send(Phase::Moved, touches, space);
+}
+void InputDriver::touchesEnded(const std::vector<TouchInput>& touches, InputSpace space) {
+    send(Phase::Ended, touches, space);
+}
 void InputDriver::touchesCancelled(const std::vector<TouchInput>& touches, InputSpace space) {
     send(Phase::Cancelled, touches, space);
 }
@@ -115,8 +123,8 @@ void InputDriver::showKeyboard(const Rect& endRect, float duration) {
     IMEDispatcher* ime = IMEDispatcher::getInstance();
     IMEKeyboardNotificationInfo info;
     // It slides up from just below where it comes to rest.
-    info.begin = Rect(endRect.origin.x, endRect.origin.y - endRect.size.height, endRect.size.width,
-                      endRect.size.height);
+    info.begin =
+        Rect(endRect.origin.x, endRect.origin.y - endRect.size.height, endRect.size.width, endRect.size.height);
     info.end = endRect;
     info.duration = duration;
     ime->dispatchKeyboardWillShow(info);

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/scene/Node.h"
 #include "engine/core/Selectors.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -58,8 +58,7 @@ MenuItemImage* MenuItemImage::create(std::string_view normalFile, std::string_vi
     return item;
 }
 
-MenuItemImage* MenuItemImage::createWithSpriteFrameNames(std::string_view normalFrame,
-                                                         std::string_view selectedFrame,
+MenuItemImage* MenuItemImage::createWithSpriteFrameNames(std::string_view normalFrame, std::string_view selectedFrame,
                                                          std::string_view disabledFrame, Ref* target,
                                                          SEL_MenuHandler selector) {
     return make([&](MenuItemImage* item) {
@@ -79,8 +78,7 @@ bool MenuItemImage::initWithNormalImage(std::string_view normalFile, std::string
 }
 
 bool MenuItemImage::initWithSpriteFrameNames(std::string_view normalFrame, std::string_view selectedFrame,
-                                             std::string_view disabledFrame, Ref* target,
-                                             SEL_MenuHandler selector) {
+                                             std::string_view disabledFrame, Ref* target, SEL_MenuHandler selector) {
     Sprite *normal, *selected, *disabled;
     if (normalFrame.empty() || !makeSprite(normalFrame, true, normal) || !makeSprite(selectedFrame, true, selected) ||
         !makeSprite(disabledFrame, true, disabled))

@@ -29,8 +29,8 @@ public:
                                                      SEL_MenuHandler selector);
 
     bool init() override;
-    bool initWithNormalImage(std::string_view normalFile, std::string_view selectedFile,
-                             std::string_view disabledFile, Ref* target, SEL_MenuHandler selector);
+    bool initWithNormalImage(std::string_view normalFile, std::string_view selectedFile, std::string_view disabledFile,
+                             Ref* target, SEL_MenuHandler selector);
     bool initWithSpriteFrameNames(std::string_view normalFrame, std::string_view selectedFrame,
                                   std::string_view disabledFrame, Ref* target, SEL_MenuHandler selector);
 

@@ -43,14 +43,10 @@ void MenuItemLabel::setLabel(Node* label) {
 }
 
 void MenuItemLabel::setString(std::string_view text) {
-    if (auto* ttf = dynamic_cast<LabelTTF*>(m_label))
-        ttf->setString(text);
-    else if (auto* atlas = dynamic_cast<LabelAtlas*>(m_label))
-        atlas->setString(text);
-    else if (auto* bm = dynamic_cast<LabelBMFont*>(m_label))
-        bm->setString(text);
-    else
-        return;
+    if (auto* ttf = dynamic_cast<LabelTTF*>(m_label)) ttf->setString(text);
+    else if (auto* atlas = dynamic_cast<LabelAtlas*>(m_label)) atlas->setString(text);
+    else if (auto* bm = dynamic_cast<LabelBMFont*>(m_label)) bm->setString(text);
+    else return;
     setContentSize(m_label->getContentSize());
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -69,25 +69,19 @@ const Size& ScrollView::getContentSize() const {
 
 void ScrollView::addChild(Node* child, int zOrder, int tag) {
     if (!child) return;
-    if (m_container && child != m_container.get())
-        m_container->addChild(child, zOrder, tag);
-    else
-        Node::addChild(child, zOrder, tag);
+    if (m_container && child != m_container.get()) m_container->addChild(child, zOrder, tag);
+    else Node::addChild(child, zOrder, tag);
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (!child || child == m_container.get()) return;
-    if (m_container && child->getParent() == m_container.get())
-        m_container->removeChild(child, cleanup);
-    else
-        Node::removeChild(child, cleanup);
+    if (m_container && child->getParent() == m_container.get()) m_container->removeChild(child, cleanup);
+    else Node::removeChild(child, cleanup);
 }
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
-    if (m_container)
-        m_container->removeAllChildrenWithCleanup(cleanup);
-    else
-        Node::removeAllChildrenWithCleanup(cleanup);
+    if (m_container) m_container->removeAllChildrenWithCleanup(cleanup);
+    else Node::removeAllChildrenWithCleanup(cleanup);
 }
 
 Point ScrollView::getContentOffset() const { return m_container ? m_container->getPosition() : Point(); }
@@ -150,7 +144,8 @@ void ScrollView::setContentOffsetInDuration(const Point& offset, float seconds) 
 }
 
 bool ScrollView::isAnimatingOffset() const {
-    return Director::getInstance()->getScheduler()->isScheduled(schedule_selector(ScrollView::performAnimatedScroll), this);
+    return Director::getInstance()->getScheduler()->isScheduled(schedule_selector(ScrollView::performAnimatedScroll),
+                                                                this);
 }
 
 void ScrollView::stopAnimatedScroll() { unschedule(schedule_selector(ScrollView::performAnimatedScroll)); }
@@ -168,7 +163,8 @@ void ScrollView::performAnimatedScroll(float dt) {
 }
 
 bool ScrollView::isCoasting() const {
-    return Director::getInstance()->getScheduler()->isScheduled(schedule_selector(ScrollView::deaccelerateScrolling), this);
+    return Director::getInstance()->getScheduler()->isScheduled(schedule_selector(ScrollView::deaccelerateScrolling),
+                                                                this);
 }
 
 void ScrollView::stopCoasting() {
@@ -180,10 +176,8 @@ void ScrollView::relocateContainer(bool animated) {
     Point now = getContentOffset();
     Point target = clampOffset(now);
     if (target == now) return;
-    if (animated)
-        setContentOffsetInDuration(target, kAnimationDuration);
-    else
-        setContentOffset(target, false);
+    if (animated) setContentOffsetInDuration(target, kAnimationDuration);
+    else setContentOffset(target, false);
 }
 
 void ScrollView::deaccelerateScrolling(float dt) {

@@ -95,7 +95,9 @@ public:
     // True when the node's box, in world coordinates, overlaps the view rectangle.
     bool isNodeVisible(const Node* node) const;
 
-    void addChild(Node* child) override { addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : kInvalidTag); }
+    void addChild(Node* child) override {
+        addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : kInvalidTag);
+    }
     void addChild(Node* child, int zOrder) override { addChild(child, zOrder, child ? child->getTag() : kInvalidTag); }
     void addChild(Node* child, int zOrder, int tag) override;
     // Removal goes to the container's children too; the container itself stays.

@@ -79,9 +79,7 @@ unsigned int TableView::indexFromDistance(float distance) const {
 unsigned int TableView::indexAtLocation(const Point& world) const {
     if (m_cellCount == 0 || !getContainer()) return TableViewCell::kInvalidIndex;
     Point p = getContainer()->convertToNodeSpace(world);
-    float d = isHorizontal() ? p.x
-              : m_fillOrder == TableViewFillOrder::TopDown ? getContentSize().height - p.y
-                                                           : p.y;
+    float d = isHorizontal() ? p.x : m_fillOrder == TableViewFillOrder::TopDown ? getContentSize().height - p.y : p.y;
     if (d < 0 || d >= m_positions[m_cellCount]) return TableViewCell::kInvalidIndex;
     return indexFromDistance(d);
 }
@@ -185,12 +183,9 @@ void TableView::reloadData() {
     Point offset = clampOffset(updateContentSize());
     if (!m_loaded || m_loadedDirection != getDirection() || m_loadedOrder != m_fillOrder) {
         // Show cell 0: at the left, at the top (top-down) or at the bottom (bottom-up).
-        if (isHorizontal())
-            offset = maxContainerOffset();
-        else if (m_fillOrder == TableViewFillOrder::TopDown)
-            offset = Point(0, minContainerOffset().y);
-        else
-            offset = Point(0, maxContainerOffset().y);
+        if (isHorizontal()) offset = maxContainerOffset();
+        else if (m_fillOrder == TableViewFillOrder::TopDown) offset = Point(0, minContainerOffset().y);
+        else offset = Point(0, maxContainerOffset().y);
         m_loaded = true;
         m_loadedDirection = getDirection();
         m_loadedOrder = m_fillOrder;

@@ -39,8 +39,7 @@ public:
     static TextFieldTTF* textFieldWithPlaceHolder(std::string_view placeholder, std::string_view fontName,
                                                   float fontSize);
     static TextFieldTTF* textFieldWithPlaceHolder(std::string_view placeholder, const Size& dimensions,
-                                                  TextHAlignment alignment, std::string_view fontName,
-                                                  float fontSize);
+                                                  TextHAlignment alignment, std::string_view fontName, float fontSize);
     bool initWithPlaceHolder(std::string_view placeholder, std::string_view fontName, float fontSize);
     bool initWithPlaceHolder(std::string_view placeholder, const Size& dimensions, TextHAlignment alignment,
                              std::string_view fontName, float fontSize);

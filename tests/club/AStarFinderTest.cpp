@@ -64,7 +64,11 @@ TEST_F(AStarFinderTest, RoutesFollowTheNeighbourOrderAndTheFirstOfEqualScores) {
         {"diagonal", {"...", "...", "..."}, {0, 0}, {2, 2}, "(2,2)(2,1)(2,0)(1,0)(0,0)"},
         {"round a wall", {"..#..", "..#..", "....."}, {0, 0}, {4, 0}, "(4,0)(4,1)(4,2)(3,2)(2,2)(1,2)(1,1)(1,0)(0,0)"},
         {"back up", {".....", "###.#", "....."}, {0, 0}, {0, 2}, "(0,2)(1,2)(2,2)(3,2)(3,1)(3,0)(2,0)(1,0)(0,0)"},
-        {"through 2 and 3", {"3#...", "2#...", "2222."}, {0, 0}, {4, 0}, "(4,0)(4,1)(4,2)(3,2)(2,2)(1,2)(0,2)(0,1)(0,0)"},
+        {"through 2 and 3",
+         {"3#...", "2#...", "2222."},
+         {0, 0},
+         {4, 0},
+         "(4,0)(4,1)(4,2)(3,2)(2,2)(1,2)(0,2)(0,1)(0,0)"},
         {"start on furniture", {"#..", "...", "..."}, {0, 0}, {2, 0}, "(2,0)(1,0)(0,0)"},
         {"from the far corner", {"....", "....", "...."}, {3, 2}, {0, 0}, "(0,0)(0,1)(0,2)(1,2)(2,2)(3,2)"},
         {"start is the target", {"...", "...", "..."}, {1, 1}, {1, 1}, "(1,1)"},
@@ -102,7 +106,8 @@ TEST_F(AStarFinderTest, OnlyTilesInsideTheExtentsOfTheLiveGridAreEntered) {
     EXPECT_FALSE(finder->isCanMove(0, 0));  // extents 0 until set
     finder->setMapInfo(3, 3);
     EXPECT_TRUE(finder->isCanMove(2, 2));
-    for (auto [x, y] : {std::pair{3, 0}, {0, 3}, {-1, 0}, {0, -1}}) EXPECT_FALSE(finder->isCanMove(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{3, 0}, {0, 3}, {-1, 0}, {0, -1}})
+        EXPECT_FALSE(finder->isCanMove(x, y)) << x << "," << y;
     // The map is larger, but the route may not leave the club.
     EXPECT_EQ(route(finder->getPath({0, 0}, {4, 0})), "");
     map->floorGrid[1][0] = 1;
@@ -168,7 +173,8 @@ std::string listSearchRoute(const std::vector<std::string>& rows, engine::Point 
                             int xExtent, int yExtent, bool& reparented) {
     auto enter = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < xExtent && y < yExtent && y < static_cast<int>(rows.size()) &&
-               x < static_cast<int>(rows[0].size()) && rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != '#';
+               x < static_cast<int>(rows[0].size()) &&
+               rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != '#';
     };
     auto hOf = [&](float x, float y) {
         return std::abs(static_cast<int>(target.y - y)) + std::abs(static_cast<int>(target.x - x));
@@ -184,13 +190,15 @@ std::string listSearchRoute(const std::vector<std::string>& rows, engine::Point 
         if (open.empty()) return "";
         std::size_t best = 0;
         for (std::size_t i = 1; i < open.size(); ++i) {
-            const ListNode &a = nodes[static_cast<std::size_t>(open[i])], &b = nodes[static_cast<std::size_t>(open[best])];
+            const ListNode &a = nodes[static_cast<std::size_t>(open[i])],
+                           &b = nodes[static_cast<std::size_t>(open[best])];
             if (a.g + a.h < b.g + b.h) best = i;
         }
         const int current = open[best];
         const ListNode node = nodes[static_cast<std::size_t>(current)];
         if (node.x == target.x && node.y == target.y) break;
-        const engine::Point next[] = {{node.x + 1, node.y}, {node.x - 1, node.y}, {node.x, node.y - 1}, {node.x, node.y + 1}};
+        const engine::Point next[] = {
+            {node.x + 1, node.y}, {node.x - 1, node.y}, {node.x, node.y - 1}, {node.x, node.y + 1}};
         for (const engine::Point& n : next) {
             if (!enter(static_cast<int>(n.x), static_cast<int>(n.y)) || findIn(closed, n.x, n.y) >= 0) continue;
             if (const int known = findIn(open, n.x, n.y); known >= 0) {
@@ -238,19 +246,22 @@ TEST_F(AStarFinderTest, RoutesAreThoseOfTheLinearOpenListOnGridsWithTies) {
     std::vector<Grid> grids;
     for (int side : {7, 16, 31}) {
         for (int percent : {0, 15, 30, 45}) {
-            std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+            std::vector<std::string> rows(static_cast<std::size_t>(side),
+                                          std::string(static_cast<std::size_t>(side), '.'));
             for (auto& row : rows)
                 for (char& c : row)
                     if (engine::Random::nextInt(0, 99) < percent) c = '#';
             grids.push_back({std::to_string(side) + " square, " + std::to_string(percent) + "% furniture", rows});
         }
-        std::vector<std::string> walls(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+        std::vector<std::string> walls(static_cast<std::size_t>(side),
+                                       std::string(static_cast<std::size_t>(side), '.'));
         for (int y = 1; y < side; y += 2)
             for (int x = 0; x < side; ++x)
                 if (x != (y * 5) % side) walls[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
         grids.push_back({std::to_string(side) + " square, walls with one gap", walls});
     }
-    grids.push_back({"wide and short", {"..........................", "....#.....#....#......#...", ".........................."}});
+    grids.push_back(
+        {"wide and short", {"..........................", "....#.....#....#......#...", ".........................."}});
 
     bool reparented = false;
     int routes = 0;
@@ -264,8 +275,10 @@ TEST_F(AStarFinderTest, RoutesAreThoseOfTheLinearOpenListOnGridsWithTies) {
             {{static_cast<float>(w / 2), static_cast<float>(h / 2)}, {0, 0}},
         };
         for (int k = 0; k < 6; ++k)
-            pairs.push_back({{static_cast<float>(engine::Random::nextInt(0, w - 1)), static_cast<float>(engine::Random::nextInt(0, h - 1))},
-                             {static_cast<float>(engine::Random::nextInt(0, w - 1)), static_cast<float>(engine::Random::nextInt(0, h - 1))}});
+            pairs.push_back({{static_cast<float>(engine::Random::nextInt(0, w - 1)),
+                              static_cast<float>(engine::Random::nextInt(0, h - 1))},
+                             {static_cast<float>(engine::Random::nextInt(0, w - 1)),
+                              static_cast<float>(engine::Random::nextInt(0, h - 1))}});
         // Positions off the whole tiles: a start between tiles, one outside the extents, a target between tiles.
         pairs.push_back({{1.5f, 0.25f}, {static_cast<float>(w - 1) + 0.5f, 2.25f}});
         pairs.push_back({{-1, 0}, {static_cast<float>(w - 1), 0}});

@@ -7,9 +7,9 @@
 
 #include "club/BuildLogic.h"
 #include "club/HoodlumNPC.h"
-#include "club/ItemObjectManager.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/ItemObjectManager.h"
 #include "data/PingLogic.h"
 #include "data/SaveUserInfo.h"
 #include "guide/NewGuideLogic.h"

@@ -9,8 +9,8 @@
 #include "club/Item.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
-#include "club/UINewMainGameMenuLayer.h"
 #include "club/UIBuyLayer.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "data/ConfigLogic.h"
 #include "engine/scene/Sprite.h"
 #include "support/ClubFixture.h"
@@ -55,9 +55,12 @@ TEST_F(BuyBarTest, EachCategoryPagesItsRowsBySix) {
         int rows;
         std::vector<int> pages;
     } cases[] = {
-        {&UIBuyLayer::onFloorBtnClicked, "dance", 13, {6, 6, 1}},  {&UIBuyLayer::onLightingBtnClicked, "ornament", 5, {5}},
-        {&UIBuyLayer::onBarBtnClicked, "bar", 6, {6}},             {&UIBuyLayer::onChairBtnClicked, "chair", 8, {6, 2}},
-        {&UIBuyLayer::onOtherBtnClicked, "sound", 7, {6, 1}},      {&UIBuyLayer::onWallBtnClicked, "wall", 2, {2}},
+        {&UIBuyLayer::onFloorBtnClicked, "dance", 13, {6, 6, 1}},
+        {&UIBuyLayer::onLightingBtnClicked, "ornament", 5, {5}},
+        {&UIBuyLayer::onBarBtnClicked, "bar", 6, {6}},
+        {&UIBuyLayer::onChairBtnClicked, "chair", 8, {6, 2}},
+        {&UIBuyLayer::onOtherBtnClicked, "sound", 7, {6, 1}},
+        {&UIBuyLayer::onWallBtnClicked, "wall", 2, {2}},
     };
     UIBuyLayer* bar = UIBuyLayer::create();
     EXPECT_EQ(Global::instance()->buyLayer, bar);

@@ -71,7 +71,8 @@ protected:
     static std::vector<GarbageObject*> garbageOnMap() {
         std::vector<GarbageObject*> found;
         for (engine::Node* child : Global::instance()->itemObjectLayer->getChildren())
-            if (auto* g = dynamic_cast<GarbageObject*>(child); g && g->getTag() == GarbageObject::kTag) found.push_back(g);
+            if (auto* g = dynamic_cast<GarbageObject*>(child); g && g->getTag() == GarbageObject::kTag)
+                found.push_back(g);
         return found;
     }
     GarbageObject* onMap(int id) const {
@@ -171,7 +172,14 @@ TEST_F(ClubMarkersTest, ClearingFollowsTheWaiterTheDailyLimitAndFriendship) {
         {"home, the 30th", false, true, false, false, 29, {}, true},
         {"home, 30 done", false, true, false, false, 30, {"一天最多可以帮自己清扫30次"}, false},
         // The hire offer comes before the daily limit is looked at.
-        {"home, no waiter", false, false, false, false, 30, {std::string("没有服务员无法清理垃圾，是否雇佣服务员？") + "/3"}, false},
+        {"home, no waiter",
+         false,
+         false,
+         false,
+         false,
+         30,
+         {std::string("没有服务员无法清理垃圾，是否雇佣服务员？") + "/3"},
+         false},
         {"a friend's club", true, false, true, false, 30, {}, true},
         {"a stranger's club", true, true, false, false, 0, {"不是自己的好友，不能清理垃圾"}, false},
         {"login rewards open", false, true, false, true, 0, {}, false},
@@ -334,7 +342,9 @@ TEST_F(ClubMarkersTest, DecorationModeAndARebuiltItemLayerEmptyTheLists) {
         DestroyObject::make(broken(3, 3, 3, 1));
         ASSERT_EQ(club->getGarbageObjects()->count(), 2u);
         if (round == 0) club->removeGarbageObjectAndDestroyObject();
-        else engine::NotificationCenter::getInstance()->postNotification("MapCommand_LOADBUILD_OVER", engine::Array::create());
+        else
+            engine::NotificationCenter::getInstance()->postNotification("MapCommand_LOADBUILD_OVER",
+                                                                        engine::Array::create());
         EXPECT_EQ(club->getGarbageObjects()->count(), 0u);
         EXPECT_EQ(club->getDestroyObjects()->count(), 0u);
         EXPECT_TRUE(garbageOnMap().empty());

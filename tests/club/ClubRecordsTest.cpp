@@ -50,13 +50,26 @@ TEST_F(ClubRecordsTest, BuildingStartsNewAndWritesBothRequestForms) {
     b.dire = 1;
     b.code = "sf1";
     engine::Dictionary* add = b.toAddJson();
-    EXPECT_EQ(entriesOf(add), (Entries{{"x", "12"}, {"y", "-2"}, {"tmpID", "3"}, {"code", "sf1"}, {"dire", "1"},
-                                       {"pack", "1"}, {"del", "0"}, {"partyNum", "-1"}}));
+    EXPECT_EQ(entriesOf(add), (Entries{{"x", "12"},
+                                       {"y", "-2"},
+                                       {"tmpID", "3"},
+                                       {"code", "sf1"},
+                                       {"dire", "1"},
+                                       {"pack", "1"},
+                                       {"del", "0"},
+                                       {"partyNum", "-1"}}));
     EXPECT_EQ(add->retainCount(), 1u);  // the caller's
     add->release();
     engine::Dictionary* save = b.toSaveJson();
-    EXPECT_EQ(entriesOf(save), (Entries{{"id", "901"}, {"x", "12"}, {"y", "-2"}, {"dire", "1"}, {"pack", "1"},
-                                        {"oldPack", "0"}, {"del", "0"}, {"code", "sf1"}, {"partyNum", "-1"}}));
+    EXPECT_EQ(entriesOf(save), (Entries{{"id", "901"},
+                                        {"x", "12"},
+                                        {"y", "-2"},
+                                        {"dire", "1"},
+                                        {"pack", "1"},
+                                        {"oldPack", "0"},
+                                        {"del", "0"},
+                                        {"code", "sf1"},
+                                        {"partyNum", "-1"}}));
     save->release();
 }
 

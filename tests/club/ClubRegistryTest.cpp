@@ -65,8 +65,10 @@ std::function<engine::Ref*()> made() {
     };
 }
 
-#define ENTRY(T, field) \
-    Entry { #T, made<T>(), [](engine::Ref* object) { return Global::instance()->field == dynamic_cast<T*>(object); } }
+#define ENTRY(T, field)                                                                                             \
+    Entry {                                                                                                         \
+#T, made < T>(), [](engine::Ref * object) { return Global::instance()->field == dynamic_cast<T*>(object); } \
+    }
 
 }  // namespace
 

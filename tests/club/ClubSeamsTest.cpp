@@ -8,18 +8,18 @@
 
 #include "club/GameMap.h"
 #include "club/GameScene.h"
-#include "club/MapRootLayer.h"
 #include "club/HoodlumNPC.h"
 #include "club/ItemObjectLayer.h"
 #include "club/MapCommand.h"
+#include "club/MapRootLayer.h"
 #include "club/NewRoleNode.h"
 #include "club/PickUpItem.h"
-#include "club/RoleValue.h"
 #include "club/RoleControllLayer.h"
+#include "club/RoleValue.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "engine/core/Random.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/scene/LabelTTF.h"
@@ -187,7 +187,7 @@ TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
         bool guide;
         int hp;
         bool guard;
-        int vip;        // VIP 0 allows 3 chases a day, 1 allows 4; 99 has no row
+        int vip;  // VIP 0 allows 3 chases a day, 1 allows 4; 99 has no row
         int hitTimes;
         bool chases;
         const char* box;  // "" when none
@@ -215,7 +215,8 @@ TEST_F(ClubSeamsTest, HooliganTapChecksStaminaGuardAndTheDaysLimitInOrder) {
         hub->employeeTable = engine::Dictionary::create();
         hub->employeeTable->setObject(post, 4);
         EXPECT_EQ(HoodlumNPC::mayChase(), c.chases);
-        for (const char* text : {"体力不足，无法驱赶流氓", "没有保安无法驱赶流氓，是否雇佣保安？", "今日打流氓次数已满，无法驱赶流氓"}) {
+        for (const char* text :
+             {"体力不足，无法驱赶流氓", "没有保安无法驱赶流氓，是否雇佣保安？", "今日打流氓次数已满，无法驱赶流氓"}) {
             EXPECT_EQ(shows(text), std::string(text) == c.box) << text;
         }
     }

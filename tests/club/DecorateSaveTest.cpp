@@ -235,7 +235,11 @@ TEST_F(DecorateSaveTest, ASoldItemIsSentWithDelAndLeavesTheRecords) {
 }
 
 TEST_F(DecorateSaveTest, ARefusedSaveReloadsTheClubAndShowsNoCompletionBox) {
-    struct Case { const char* name; const char* reply; const char* box; };
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* box;
+    };
     const Case cases[] = {
         {"addBuilds", R"({"ret":"105"})", nullptr},
         {"addBuilds", R"({"ret":"153"})", "未开通vip，无法购买vip装饰"},
@@ -246,8 +250,8 @@ TEST_F(DecorateSaveTest, ARefusedSaveReloadsTheClubAndShowsNoCompletionBox) {
         SCOPED_TRACE(std::string(c.name) + " " + c.reply);
         BuildLogic::create()->loaded = true;
         if (!window) {
-            window = dynamic_cast<FitmentRootWin*>(Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer",
-                                                                     FitmentRootWinLoader::loader(), club));
+            window = dynamic_cast<FitmentRootWin*>(
+                Global::openSubUI("frm_DecorateMain.ccbi", "DecorateMainLayer", FitmentRootWinLoader::loader(), club));
             ASSERT_NE(window, nullptr);
             window->initData();
         }
@@ -329,7 +333,11 @@ TEST_F(DecorateSaveTest, AFloatingLastEssentialCancelsInsteadOfSaving) {
 // ---- the window ----
 
 TEST_F(DecorateSaveTest, LabelsShowTenThousandsAboveNinetyNineThousandNineHundredNinetyNine) {
-    struct Case { int coins, cash; const char* coinsText; const char* cashText; };
+    struct Case {
+        int coins, cash;
+        const char* coinsText;
+        const char* cashText;
+    };
     for (const Case& c : {Case{100000, 120000, "10万", "12万"}, Case{99999, 0, "99999", "0"}}) {
         Global::instance()->ownPlayer.res.coins = c.coins;
         Global::instance()->ownPlayer.res.cash = c.cash;
@@ -344,7 +352,11 @@ TEST_F(DecorateSaveTest, LabelsShowTenThousandsAboveNinetyNineThousandNineHundre
 }
 
 TEST_F(DecorateSaveTest, GoldChangesOfAVipAreEightyPercentAndLabelsColourTheSign) {
-    struct Case { int vip; int price; int booked; };
+    struct Case {
+        int vip;
+        int price;
+        int booked;
+    };
     for (const Case& c : {Case{1, 15, 12}, Case{0, 15, 15}}) {
         Global::instance()->ownPlayer.vip = c.vip;
         const int before = window->pendingGold;

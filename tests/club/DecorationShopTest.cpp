@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "club/Building.h"
+#include "club/Door.h"
 #include "club/FitmentBuyItemCellWin.h"
 #include "club/FitmentBuyTip.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentItemButtonWin.h"
 #include "club/FitmentRootWin.h"
-#include "club/Door.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
+#include "club/ItemObjectLayer.h"
 #include "club/ItemObjectManager.h"
 #include "data/ConfigLogic.h"
-#include "club/ItemObjectLayer.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -165,9 +165,12 @@ TEST_F(DecorationShopTest, CategoriesAndTheFilterKeepTheirRows) {
     EXPECT_TRUE(shop->getCategoryButton(0)->getMenuButton()->isEnabled());
     EXPECT_FALSE(shop->getCategoryButton(0)->getChooseMark()->isVisible());
     EXPECT_EQ(shop->getCurrentItemButtonNode(), shop->getCategoryButton(kChair));
-    struct Case { int filter; std::vector<std::string> rows; };
+    struct Case {
+        int filter;
+        std::vector<std::string> rows;
+    };
     const Case cases[] = {
-        {1, {"ch2", "ch3"}},  // luxury 1 and 2
+        {1, {"ch2", "ch3"}},                                            // luxury 1 and 2
         {0, {"ch1", "ch3", "ch4", "ch5", "ch6", "ch7", "ch8", "ch9"}},  // luxury 0 and 2
     };
     for (const Case& c : cases) {
@@ -244,9 +247,9 @@ TEST_F(DecorationShopTest, CellsShowPricesMoneyVipMarksAndLocks) {
         SCOPED_TRACE(std::string(c.code) + " level " + std::to_string(c.level));
         Global::instance()->ownPlayer.res.level = c.level;
         Global::instance()->ownPlayer.vip = c.vip;
-        auto* cell = dynamic_cast<FitmentBuyItemCellWin*>(Global::openSubUI(
-            FitmentBuyItemCellWin::kLayoutFile, FitmentBuyItemCellWin::kClassName, FitmentBuyItemCellWinLoader::loader(),
-            club));
+        auto* cell = dynamic_cast<FitmentBuyItemCellWin*>(
+            Global::openSubUI(FitmentBuyItemCellWin::kLayoutFile, FitmentBuyItemCellWin::kClassName,
+                              FitmentBuyItemCellWinLoader::loader(), club));
         ASSERT_NE(cell, nullptr);
         cell->setInfo(row(c.code));
         EXPECT_EQ(cell->getPriceLabel()->getString(), c.price);
@@ -269,7 +272,10 @@ TEST_F(DecorationShopTest, CellsShowPricesMoneyVipMarksAndLocks) {
 }
 
 TEST_F(DecorationShopTest, ATaskJumpPutsTheTargetLineAtTheTopWithTheArrow) {
-    struct Case { const char* code; int linesBelow; };
+    struct Case {
+        const char* code;
+        int linesBelow;
+    };
     // Nine ornaments in three lines: or9 alone on the last line, or5 on the middle one, or1 on the first.
     for (const Case& c : {Case{"or9", 0}, Case{"or5", 1}, Case{"or1", 2}}) {
         SCOPED_TRACE(c.code);
@@ -282,7 +288,8 @@ TEST_F(DecorationShopTest, ATaskJumpPutsTheTargetLineAtTheTopWithTheArrow) {
         EXPECT_EQ(shop->category, kOrnament);
         EXPECT_EQ(shop->targetCode, c.code);
         EXPECT_FALSE(window->scrollListToTop);
-        const float y = shop->getItemList()->getViewSize().height - static_cast<float>(c.linesBelow + 1) * shop->rowHeight;
+        const float y =
+            shop->getItemList()->getViewSize().height - static_cast<float>(c.linesBelow + 1) * shop->rowHeight;
         EXPECT_FLOAT_EQ(window->listScrollOffset.y, y);
         EXPECT_FLOAT_EQ(shop->getItemList()->getContentOffset().y, y);
         EXPECT_FLOAT_EQ(shop->getCategoryList()->getContentOffset().y, 0);
@@ -379,7 +386,13 @@ TEST_F(DecorationShopTest, BuyingPutsAnUnsavedItemAtTheDoorAndBooksItsPrice) {
 
 TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShownNow) {
     const int cashShort = postsOf("MsgCommand_CASH_NOTENOUGH");
-    struct Case { int category; const char* code; int coins, cash; const char* box; bool cashPost; };
+    struct Case {
+        int category;
+        const char* code;
+        int coins, cash;
+        const char* box;
+        bool cashPost;
+    };
     const Case cases[] = {
         {kChair, "ch1", 299, 3000, "钞票不足", false},
         // The full price counts, though a VIP pays 80 % of it.
@@ -419,7 +432,8 @@ TEST_F(DecorationShopTest, APurchaseIsRefusedWithoutTheMoneyOrForTheCoveringShow
         int category;
         const char* code;
         const char* box;
-    } coverings[] = {{0, "wa_b", "当前已经使用该墙纸"}, {2, "fl_a", "当前已经使用该地板"}, {1, "do_a", "当前已经使用该大门"}};
+    } coverings[] = {
+        {0, "wa_b", "当前已经使用该墙纸"}, {2, "fl_a", "当前已经使用该地板"}, {1, "do_a", "当前已经使用该大门"}};
     for (const auto& c : coverings) {
         SCOPED_TRACE(c.code);
         window->initData();

@@ -154,7 +154,10 @@ TEST_F(DecorationStorageTest, PiecesMergeByCodeWithTheirCountsUnderEachCategory)
     EXPECT_EQ(cellOf(storage, "ch_a")->getCurrentBuilding()->id, 101);  // the first piece stands for its code
     EXPECT_EQ(cellOf(storage, "ch_a")->getNameLabel()->getString(), "皮沙发");
 
-    struct Case { int page; std::vector<std::string> cells; };
+    struct Case {
+        int page;
+        std::vector<std::string> cells;
+    };
     for (const Case& c : {Case{kChair, {"ch_a x3", "ch_b x1"}}, Case{kOrnament, {"or1 x1"}}, Case{0, {}},
                           Case{kAll, {"ch_a x3", "ch_b x1", "or1 x1"}}}) {
         SCOPED_TRACE(c.page);

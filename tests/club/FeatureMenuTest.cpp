@@ -5,8 +5,8 @@
 #include "club/FitmentRootWin.h"
 #include "club/MapRootLayer.h"
 #include "club/Music.h"
-#include "data/PlayerLogic.h"
 #include "club/ViewMainMenu.h"
+#include "data/PlayerLogic.h"
 #include "drinks/DrinksWin.h"
 #include "engine/core/NotificationCenter.h"
 #include "events/EventActionMainWin.h"
@@ -80,16 +80,15 @@ TEST_F(FeatureMenuTest, EachButtonShowsItsWindowInTheFrameAndBackShowsTheMenu) {
         {"frm_Wine.ccbi", "WineLayer", [](ViewMainMenu* m) { m->onDrinksBtnClicked(nullptr); }, isA<DrinksWin>, true},
         {StarCardView::kLayoutFile, StarCardView::kClassName, [](ViewMainMenu* m) { m->onStarBtnClicked(nullptr); },
          isA<StarCardView>, true},
-        {"frm_Friends.ccbi", "FriendsLayer", [](ViewMainMenu* m) { m->onFriendsBtnClicked(nullptr); },
-         isA<FriendsWin>, true},
+        {"frm_Friends.ccbi", "FriendsLayer", [](ViewMainMenu* m) { m->onFriendsBtnClicked(nullptr); }, isA<FriendsWin>,
+         true},
         {HireWin::kLayoutFile, HireWin::kClassName, [](ViewMainMenu* m) { m->onEmployBtnClicked(nullptr); },
          isA<HireWin>, true},
-        {"frm_Depot.ccbi", "DepotLayer", [](ViewMainMenu* m) { m->onStorageBtnClicked(nullptr); },
-         isA<StorageRootWin>, true},
+        {"frm_Depot.ccbi", "DepotLayer", [](ViewMainMenu* m) { m->onStorageBtnClicked(nullptr); }, isA<StorageRootWin>,
+         true},
         {"frm_MailLetter.ccbi", "MailLayer", [](ViewMainMenu* m) { m->onEmailBtnClicked(nullptr); }, isA<EmailWin>,
          false},
-        {"frm_Store.ccbi", "StoreLayer", [](ViewMainMenu* m) { m->onShopBtnClicked(nullptr); }, isA<StoreLayer>,
-         false},
+        {"frm_Store.ccbi", "StoreLayer", [](ViewMainMenu* m) { m->onShopBtnClicked(nullptr); }, isA<StoreLayer>, false},
         {"frm_Ranking.ccbi", "RankingLayer", [](ViewMainMenu* m) { m->on_btn_Rank(nullptr); }, isA<RankingLayer>,
          false},
         {"evt_CommonFrame.ccbi", "EventCommonFrameLayer", [](ViewMainMenu* m) { m->on_btn_Event(nullptr); },

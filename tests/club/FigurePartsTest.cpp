@@ -76,7 +76,8 @@ TEST_F(FigurePartsTest, TheMapButtonTakesTouchesAtPriorityTwoBeforeTheMapAndKeep
     star->setPreferredSize(engine::Size(64, 64));
     star->setPosition(engine::Point(300, 300));
     Taps taps;
-    star->addTargetWithActionForControlEvents(&taps, cccontrol_selector(Taps::onTap), engine::kControlEventTouchUpInside);
+    star->addTargetWithActionForControlEvents(&taps, cccontrol_selector(Taps::onTap),
+                                              engine::kControlEventTouchUpInside);
     furniture->addChild(star);
     step(1.0f / 60);
     EXPECT_EQ(engine::Director::getInstance()->getTouchDispatcher()->getPriority(star), StarButton::kTouchPriority);

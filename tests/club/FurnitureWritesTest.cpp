@@ -63,8 +63,14 @@ TEST_F(FurnitureWritesTest, NewRecordsGoOutWithTheirTmpIdsAndComeBackWithServerI
     ASSERT_EQ(sent.size(), 1u);
     const nlohmann::ordered_json params = sent[0].params();
     ASSERT_EQ(params.size(), 2u);
-    EXPECT_EQ(params[0], nlohmann::ordered_json({{"x", "4"}, {"y", "4"}, {"tmpID", "-1"}, {"code", "ch05"}, {"dire", "0"},
-                                         {"pack", "0"}, {"del", "0"}, {"partyNum", "-1"}}));
+    EXPECT_EQ(params[0], nlohmann::ordered_json({{"x", "4"},
+                                                 {"y", "4"},
+                                                 {"tmpID", "-1"},
+                                                 {"code", "ch05"},
+                                                 {"dire", "0"},
+                                                 {"pack", "0"},
+                                                 {"del", "0"},
+                                                 {"partyNum", "-1"}}));
     EXPECT_EQ(params[1]["tmpID"], "-2");
     EXPECT_FALSE(params[0].contains("oldParm"));
     // Both records are the player's now; the element for a tmpID never sent is left out.
@@ -168,8 +174,12 @@ TEST_F(FurnitureWritesTest, ASaveAppliesItsEchoOnSuccessOnly) {
 }
 
 TEST_F(FurnitureWritesTest, ARefusedAddReportsAndReadsTheClubAgain) {
-    struct Case { const char* reply; const char* box; };
-    for (const Case& c : {Case{R"({"ret":"153"})", "未开通vip，无法购买vip装饰"}, Case{R"({"ret":"3"})", "系统错误(错误码3)"}}) {
+    struct Case {
+        const char* reply;
+        const char* box;
+    };
+    for (const Case& c :
+         {Case{R"({"ret":"153"})", "未开通vip，无法购买vip装饰"}, Case{R"({"ret":"3"})", "系统错误(错误码3)"}}) {
         SCOPED_TRACE(c.reply);
         server.clearRequests();
         Global::instance()->itemObjectManager->newItems->addObject(engine::Node::create());

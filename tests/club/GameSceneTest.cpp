@@ -13,9 +13,9 @@
 #include "club/Music.h"
 #include "club/ViewMain.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/ui/InputDriver.h"
 #include "guide/TaskLogic.h"
 #include "guide/TipTask.h"
-#include "engine/ui/InputDriver.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "social/ViewFriendHome.h"
 #include "support/ClubFixture.h"
@@ -163,9 +163,9 @@ TEST_F(GameSceneTest, BackKeyAsksWhetherToLeaveWhileTheClubIsShown) {
 TEST_F(GameSceneTest, HubPointersBelongToTheClubOnScreenAndGoWithIt) {
     auto pointers = [] {
         const Global* hub = Global::instance();
-        return std::vector<const void*>{hub->gameScene,     hub->mapRootLayer,      hub->gameMap,
-                                        hub->door,          hub->itemObjectLayer,   hub->mapControlLayer,
-                                        hub->itemObjectManager, hub->viewMain};
+        return std::vector<const void*>{
+            hub->gameScene,       hub->mapRootLayer,    hub->gameMap,           hub->door,
+            hub->itemObjectLayer, hub->mapControlLayer, hub->itemObjectManager, hub->viewMain};
     };
     engine::RefPtr<GameScene> first(showClub());
     // The next club is built while the first is still on screen, as the loading layer does.

@@ -63,7 +63,9 @@ protected:
     bool answered() {
         return deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
     }
-    static PartyDefendLayer* game() { return findIn<PartyDefendLayer>(engine::Director::getInstance()->getRunningScene()); }
+    static PartyDefendLayer* game() {
+        return findIn<PartyDefendLayer>(engine::Director::getInstance()->getRunningScene());
+    }
     template <class T>
     static T* findIn(engine::Node* node) {
         if (!node) return nullptr;
@@ -100,8 +102,9 @@ TEST_F(HooliganGameTest, HooliganStartsOnAFreeTileWandersAndStopsWhenNoneIsLeft)
     ASSERT_NE(hooligan->getWalker(), nullptr);
     EXPECT_FALSE(hooligan->getWalker()->isIdle());
     ASSERT_NE(hooligan->getWalker()->getRoot()->getChildByTag(HoodlumNPC::kBodyTag), nullptr);
-    EXPECT_NE(hooligan->getWalker()->getRoot()->getChildByTag(HoodlumNPC::kBodyTag)->getChildByTag(HoodlumNPC::kButtonTag),
-              nullptr);
+    EXPECT_NE(
+        hooligan->getWalker()->getRoot()->getChildByTag(HoodlumNPC::kBodyTag)->getChildByTag(HoodlumNPC::kButtonTag),
+        nullptr);
 
     // The guide's hooligan stands on (0, 1) whatever the draws.
     engine::RefPtr<HoodlumNPC> guide(HoodlumNPC::create("lm.ccbi", true));
@@ -298,7 +301,8 @@ TEST_F(HooliganGameTest, ScoreIsJudgedAgainstHalfOfFivePerHooliganShown) {
         if (!c.guide) {
             ASSERT_TRUE(settle(before + 1));
             EXPECT_EQ(server.requestsNamed("playGame").back().params(),
-                      nlohmann::ordered_json({{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
+                      nlohmann::ordered_json(
+                          {{"jifen", std::to_string(c.hits * 5)}, {"win", c.won ? "1" : "0"}, {"uc", "0"}}));
         }
         scene()->removeAllChildrenWithCleanup(true);
     }
@@ -385,7 +389,8 @@ TEST_F(HooliganGameTest, ChallengeCardEndsTheGameOnceWithAWin) {
     ASSERT_TRUE(settle(1));
     tick(5);
     ASSERT_EQ(results(), 1u);
-    EXPECT_EQ(server.requestsNamed("playGame")[0].params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame")[0].params(),
+              nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item26")->num, 0);
     tick(45);
     EXPECT_NE(findIn<MsgBoxMiniGame>(layer), nullptr);
@@ -443,7 +448,8 @@ TEST_F(HooliganGameTest, FailedResultClosesTheGameFreesItsTouchesAndBringsTheHoo
         }
         // The hooligan is back on the map, and once the boxes are answered a tap reaches the club again.
         EXPECT_NE(dynamic_cast<HoodlumNPC*>(items->getChildByTag(RoleControllLayer::kHoodlumTagBase + 1)), nullptr);
-        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene()))
+            box->removeFromParentAndCleanup(true);
         testsupport::TouchCatcher* below = testsupport::TouchCatcher::create(2);
         director()->getRunningScene()->addChild(below);
         step(0);

@@ -101,9 +101,11 @@ TEST_F(ItemLayerTest, ALitColumnBandAndDiagonalsReachTheDanceFloors) {
 }
 
 TEST_F(ItemLayerTest, CoinShowerCounts) {
-    struct Case { int amount, coins; };
-    for (const Case& c : {Case{9999, 1}, Case{10000, 1}, Case{25000, 2}, Case{300000, 30}, Case{4000000, 30},
-                          Case{-5, 1}}) {
+    struct Case {
+        int amount, coins;
+    };
+    for (const Case& c :
+         {Case{9999, 1}, Case{10000, 1}, Case{25000, 2}, Case{300000, 30}, Case{4000000, 30}, Case{-5, 1}}) {
         EXPECT_EQ(ItemObjectLayer::coinCountFor(c.amount), c.coins) << c.amount;
     }
     layer->startCreatMoneySprite(25000);

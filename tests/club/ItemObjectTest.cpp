@@ -2,16 +2,16 @@
 // position round trips and the depth formulas; the item layer filled from a read club.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "club/BuildLogic.h"
+#include "club/FitmentRootWin.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
-#include "club/FitmentRootWin.h"
 #include "club/ItemObjectManager.h"
 #include "club/PickUpItem.h"
 #include "club/RoleControllLayer.h"
 #include "engine/core/NotificationCenter.h"
-#include <nlohmann/json.hpp>
 #include "engine/core/String.h"
 #include "engine/ui/InputDriver.h"
 #include "support/ClubFixture.h"
@@ -42,8 +42,8 @@ protected:
         for (int c = 0; c < 12; ++c) map->wallGrid[c][0] = 0;
         for (int r = 0; r < 12; ++r) map->wallGrid[0][r] = 0;
     }
-    static engine::RefPtr<Building> record(const char* code, const char* type, int w, int h, int onWall, int x,
-                                           int y, int dire) {
+    static engine::RefPtr<Building> record(const char* code, const char* type, int w, int h, int onWall, int x, int y,
+                                           int dire) {
         auto* raw = new Building();
         raw->autorelease();
         engine::RefPtr<Building> b(raw);
@@ -68,7 +68,10 @@ protected:
 }  // namespace
 
 TEST_F(ItemObjectTest, FootprintCoversTheTilesBehindItsAnchorByFacing) {
-    struct Case { int dire; int colFrom, colTo, rowFrom, rowTo; };
+    struct Case {
+        int dire;
+        int colFrom, colTo, rowFrom, rowTo;
+    };
     for (const Case& k : {Case{1, 3, 5, 3, 4}, Case{0, 4, 5, 2, 4}}) {
         map->floorGrid.assign(12, std::vector<int>(12, 0));
         auto b = record("or_x", "ornament", 2, 3, 0, 5, 4, k.dire);
@@ -129,7 +132,11 @@ TEST_F(ItemObjectTest, TileAndPositionRoundTripAndDepths) {
             EXPECT_EQ(t.x, c);
             EXPECT_EQ(t.y, r);
         }
-    struct Case { const char* code; int onWall; int c, r, z; };
+    struct Case {
+        const char* code;
+        int onWall;
+        int c, r, z;
+    };
     for (const Case& k : {Case{"wc01", 0, 3, 4, 7}, Case{"ch01", 0, 3, 4, 704}, Case{"dg01", 1, 0, 4, 100000},
                           Case{"or03", 1, 0, 4, 4}}) {
         node->code = k.code;
@@ -269,7 +276,10 @@ TEST_F(ItemDecorationTest, TheLastEssentialItemStaysAndOthersLeave) {
     EXPECT_EQ(window->pendingLuxury, -6);
     ASSERT_EQ(tracker->storageList->count(), 1u);
     EXPECT_EQ(layer->getItemObjectCountByType("chair"), 1);
-    struct Case { bool selling; const char* text; };
+    struct Case {
+        bool selling;
+        const char* text;
+    };
     for (const Case& c : {Case{false, "不能被回收，必须要有一个沙发"}, Case{true, "不能被出售，必须要有一个沙发"}}) {
         EXPECT_FALSE(second->isPackOrSale(c.selling));
         EXPECT_TRUE(textOf(boxes().back()) == c.text) << c.text;

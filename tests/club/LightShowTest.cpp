@@ -35,12 +35,14 @@ TEST(LightShowTest, ASmallFloorPausesSweepsTheBandForwardAndBackThenGrowsAndShri
     int restarts = 0;
     std::vector<std::string> frames;
     auto tick = [&] {
-        show.tick(grid, [&] { ++restarts; }, [&](const LightShow& s) {
-            if (s.state() == LightShow::kBandForward || s.state() == LightShow::kBandBack)
-                frames.push_back(std::to_string(s.state()) + ":" + bandText(s));
-            else if (s.state() != LightShow::kPause)
-                frames.push_back(std::to_string(s.state()) + ":" + waveText(s));
-        });
+        show.tick(
+            grid, [&] { ++restarts; },
+            [&](const LightShow& s) {
+                if (s.state() == LightShow::kBandForward || s.state() == LightShow::kBandBack)
+                    frames.push_back(std::to_string(s.state()) + ":" + bandText(s));
+                else if (s.state() != LightShow::kPause)
+                    frames.push_back(std::to_string(s.state()) + ":" + waveText(s));
+            });
     };
     for (int i = 0; i < 100; ++i) tick();
     EXPECT_EQ(show.state(), LightShow::kPause);
@@ -48,9 +50,9 @@ TEST(LightShowTest, ASmallFloorPausesSweepsTheBandForwardAndBackThenGrowsAndShri
     EXPECT_EQ(restarts, 0);
     while (frames.size() < 18) tick();
     const std::vector<std::string> expected = {
-        "1:100", "1:110", "1:111", "1:111", "1:011", "1:001",            // row 0 first; off the floor at row 6
-        "2:000", "2:001", "2:011", "2:111", "2:111", "2:110",            // and back to row 0
-        "3:100/000", "3:010/100", "3:001/010", "4:000/001",              // diagonals 0..3 of a 3 x 2 floor
+        "1:100",     "1:110",     "1:111",     "1:111",     "1:011", "1:001",  // row 0 first; off the floor at row 6
+        "2:000",     "2:001",     "2:011",     "2:111",     "2:111", "2:110",  // and back to row 0
+        "3:100/000", "3:010/100", "3:001/010", "4:000/001",                    // diagonals 0..3 of a 3 x 2 floor
         "4:001/010", "4:010/100"};
     EXPECT_EQ(frames, expected);
     tick();
@@ -64,14 +66,17 @@ TEST(LightShowTest, TheWaveLightsEveryFifthDiagonalUpToItsIndexShiftedByTheIndex
     const LightShow::Grid grid{6, 6, 6};
     for (int i = 0; i < 8; ++i) show.advanceWave(grid);  // the last pass drew index 7
     for (int x = 0; x < 6; ++x)
-        for (int y = 0; y < 6; ++y)
-            EXPECT_EQ(show.cells()[x][y], x + y == 2 || x + y == 7 ? 1 : 0) << x << "," << y;
+        for (int y = 0; y < 6; ++y) EXPECT_EQ(show.cells()[x][y], x + y == 2 || x + y == 7 ? 1 : 0) << x << "," << y;
 }
 
 TEST(LightShowTest, PiecesAtTheFloorsEdgeOrOutsideThePatternsReadUnlitCells) {
     const std::vector<int> band = {1, 0, 1};
     const std::vector<std::vector<int>> cells = {{1, 0}, {0, 1}};
-    struct Case { int x, y; const char* band; const char* wave; };
+    struct Case {
+        int x, y;
+        const char* band;
+        const char* wave;
+    };
     for (const Case& c : {Case{0, 0, "01", "0001"}, Case{1, 1, "10", "1001"}, Case{2, 0, "01", "0000"},
                           Case{3, 2, "10", "0000"}, Case{9, 9, "00", "0000"}, Case{-1, -1, "00", "0000"}}) {
         EXPECT_EQ(LightShow::bandSequence(band, c.x), c.band) << c.x;
@@ -105,7 +110,7 @@ TEST(LightShowTest, TheSmallestFloorsStillComeBackToThePause) {
             show.tick(c.grid, nullptr, nullptr);
             if (states.empty() || states.back() != show.state()) states.push_back(show.state());
         }
-        EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 4, 0})) << c.grid.bandLength << "x" << c.grid.width << "x"
-                                                                 << c.grid.height;
+        EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 4, 0}))
+            << c.grid.bandLength << "x" << c.grid.width << "x" << c.grid.height;
     }
 }

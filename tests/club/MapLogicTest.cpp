@@ -145,8 +145,8 @@ TEST_F(MapLogicTest, LandWithoutALandRowCannotBeEnlarged) {
 TEST_F(MapLogicTest, MovingNeedsTheFullLandAndANextPremises) {
     const struct {
         int columns, rows, level;
-        const char* box;     // a hub box, or ""
-        bool systemBox;      // the engine's "系统提示" box
+        const char* box;  // a hub box, or ""
+        bool systemBox;   // the engine's "系统提示" box
         bool sent;
     } cases[] = {
         {9, 10, 1, "", true, false},

@@ -181,8 +181,8 @@ TEST_F(MapRootLayerTest, WallsWithoutRimHideTheWallRims) {
     };
     EXPECT_STREQ(shown(), "hidden");
     int id = 2;
-    for (auto [skin, expected] : {std::pair{"wall20", "shown"}, {"wall18", "hidden"}, {"wall0", "shown"},
-                                  {"wall21", "hidden"}}) {
+    for (auto [skin, expected] :
+         {std::pair{"wall20", "shown"}, {"wall18", "hidden"}, {"wall0", "shown"}, {"wall21", "hidden"}}) {
         SCOPED_TRACE(skin);
         Building* wall = building("wa_b", id++);
         wall->config.skincode = skin;
@@ -204,7 +204,8 @@ TEST_F(MapRootLayerTest, DoorCoveringsFollowTheRulesOfWallsAndFloors) {
     showClub();
     Door* door = mapRoot()->getDoor();
     auto shows = [door](const char* frame) {
-        return door->sprite && door->sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame));
+        return door->sprite &&
+               door->sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame));
     };
     EXPECT_TRUE(shows("door1.png"));
     engine::RefPtr<FitmentRootWin> window = engine::adopt(new FitmentRootWin());

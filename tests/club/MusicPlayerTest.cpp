@@ -51,8 +51,8 @@ protected:
     void useSongs(int count) {
         ConfigLogic::destroyInstance();
         Global::instance()->writablePath = files.writable();
-        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json",
-                                                                  testsupport::withRequiredSections(bundleWith(count))));
+        ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(
+            files.writable() + "all.json", testsupport::withRequiredSections(bundleWith(count))));
         ASSERT_TRUE(ConfigLogic::create()->readAllConfig());
         RefPtr<Array> songs(ConfigLogic::create()->getAllMuscis());
         std::vector<Music*> sorted;

@@ -13,17 +13,17 @@
 #include "club/PickUpItem.h"
 #include "club/RoleValue.h"
 #include "club/StarButton.h"
-#include "engine/input/TouchDispatcher.h"
 #include "club/TilePoint.h"
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkSprite.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
-#include "engine/core/Random.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -227,7 +227,7 @@ TEST_F(NewRoleNodeTest, EachStepFacesItsWay) {
         const char* animation;
         float scaleX;
     } cases[] = {
-        {{4, 3}, "zdx", -1}, {{2, 3}, "zds", 1}, {{3, 4}, "zdx", 1}, {{3, 2}, "zds", -1},
+        {{4, 3}, "zdx", -1}, {{2, 3}, "zds", 1},  {{3, 4}, "zdx", 1}, {{3, 2}, "zds", -1},
         {{4, 4}, "zdx", 1},  {{3, 3}, "zds", -1},  // |dx| = |dy|, the own tile included: the second rule
     };
     for (const Case& c : cases) {
@@ -263,8 +263,11 @@ TEST_F(NewRoleNodeTest, AVisitFromTheDoorThroughBarAndSeatAndOut) {
     ASSERT_TRUE(runUntil([g] { return g->getCurrentAction() == ActionDrink; }, 10));
     EXPECT_EQ(g->getRoleNodePoint(), engine::Point(4, 1));
     EXPECT_EQ(g->getRoot()->getScaleX(), 1.0f);  // bar facing 0
-    ASSERT_TRUE(runUntil([g] { return g->getChildByTag(NewRoleNode::kBubbleTag) &&
-                                      g->getChildByTag(NewRoleNode::kBubbleTag)->isVisible(); }, 2));
+    ASSERT_TRUE(runUntil(
+        [g] {
+            return g->getChildByTag(NewRoleNode::kBubbleTag) && g->getChildByTag(NewRoleNode::kBubbleTag)->isVisible();
+        },
+        2));
     auto* bubble = static_cast<DrinkSprite*>(g->getChildByTag(NewRoleNode::kBubbleTag));
     EXPECT_FALSE(bubble->isMarked());
     EXPECT_EQ(g->getServedCount(), 1);
@@ -309,8 +312,8 @@ TEST_F(NewRoleNodeTest, AfterTheDrinkFortyOneInAHundredLookForASeatAndTheRestFor
     const struct {
         std::uint32_t r;
         int action;
-    } cases[] = {{0, ActionThinkSitDown}, {40, ActionThinkSitDown}, {41, ActionThinkDance}, {99, ActionThinkDance},
-                 {140, ActionThinkSitDown}, {141, ActionThinkDance}};
+    } cases[] = {{0, ActionThinkSitDown}, {40, ActionThinkSitDown},  {41, ActionThinkDance},
+                 {99, ActionThinkDance},  {140, ActionThinkSitDown}, {141, ActionThinkDance}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
         NewRoleNode* g = guest();
@@ -452,8 +455,8 @@ TEST_F(NewRoleNodeTest, EdgeCasesOfTheVisit) {
              NewRoleNode* b = guest();
              a->actionPhase();
              b->actionPhase();
-             ASSERT_TRUE(runUntil([a, b] { return a->getCurrentAction() == ActionDrink &&
-                                                    b->getCurrentAction() == ActionDrink; }, 10));
+             ASSERT_TRUE(runUntil(
+                 [a, b] { return a->getCurrentAction() == ActionDrink && b->getCurrentAction() == ActionDrink; }, 10));
              EXPECT_EQ(a->getRoleNodePoint(), engine::Point(3, 2));
              EXPECT_EQ(b->getRoleNodePoint(), engine::Point(3, 2));
              EXPECT_EQ(a->getRoot()->getScaleX(), -1.0f);
@@ -536,7 +539,8 @@ TEST_F(NewRoleNodeTest, AStarIsTappedOnceWithStaminaAndPostsItsGuest) {
     watch("MapCommand_PLAYER_STAR");
 
     EXPECT_EQ(engine::Director::getInstance()->getTouchDispatcher()->getPriority(
-                  static_cast<StarButton*>(g->getChildByTag(NewRoleNode::kStarButtonTag))), StarButton::kTouchPriority);
+                  static_cast<StarButton*>(g->getChildByTag(NewRoleNode::kStarButtonTag))),
+              StarButton::kTouchPriority);
     Global::instance()->ownPlayer.res.hp = 50;
     tapNode(g->getChildByTag(NewRoleNode::kStarButtonTag));
     ASSERT_EQ(posts().size(), 1u);

@@ -194,8 +194,12 @@ TEST_F(PickUpItemTest, TheCrowdControllerTurnsStarRewardsIntoPickUpsAndHandsThem
         {999, 0, {}, {{0, RoleControllLayer::kRewardZ}}},
         {1000, 0, {}, {{0, RoleControllLayer::kRewardZ}, {0, RoleControllLayer::kRewardZ}}},
         {0, 0, {}, {}},
-        {0, 30, {"item11", "item12"},
-         {{1, RoleControllLayer::kRewardZ}, {2, RoleControllLayer::kItemRewardZ}, {2, RoleControllLayer::kItemRewardZ}}},
+        {0,
+         30,
+         {"item11", "item12"},
+         {{1, RoleControllLayer::kRewardZ},
+          {2, RoleControllLayer::kItemRewardZ},
+          {2, RoleControllLayer::kItemRewardZ}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);

@@ -53,9 +53,9 @@ public:
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jiupuicon.plist");
         menu = UINewMainGameMenuLayer::create();
         engine::Random::clearScript();
-        engine::NotificationCenter::getInstance()->addObserver(&watcher, "MapCommand_PLAYER_STAR", [this](engine::Ref* o) {
-            stars.emplace_back(static_cast<engine::Dictionary*>(o));
-        });
+        engine::NotificationCenter::getInstance()->addObserver(
+            &watcher, "MapCommand_PLAYER_STAR",
+            [this](engine::Ref* o) { stars.emplace_back(static_cast<engine::Dictionary*>(o)); });
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&watcher);
@@ -115,7 +115,8 @@ public:
     std::unique_ptr<testsupport::LoadedConfig> config;
     std::unique_ptr<testsupport::ClubFloor> floor;
     engine::RefPtr<UINewMainGameMenuLayer> menu;
-    struct Watcher : engine::Ref {} watcher;
+    struct Watcher : engine::Ref {
+    } watcher;
     std::vector<engine::RefPtr<engine::Dictionary>> stars;
 };
 
@@ -225,28 +226,48 @@ TEST_F(RoleLayerTest, MissingPiecesSendTheGuestOnOrAway) {
     const Case cases[] = {
         {"no bar", [](RoleLayerTest&) {}, {0}, "stays", 5},
         {"no way to the bar", [](RoleLayerTest& t) { t.furniture("bt_a", "bar", 6, 1, kBarId); }, {0, 0}, "gone", 3.2f},
-        {"sold out", [](RoleLayerTest& t) {
+        {"sold out",
+         [](RoleLayerTest& t) {
              t.furniture("bt_a", "bar", 3, 1, kBarId);
              t.furniture("ch_two", "chair", 4, 4, kChairId);
              openDrink("dr_beer", 0, 30);
-         }, {0, 0, 0, 0, 0}, "leaving", 5},
-        {"no drink open", [](RoleLayerTest& t) {
+         },
+         {0, 0, 0, 0, 0},
+         "leaving",
+         5},
+        {"no drink open",
+         [](RoleLayerTest& t) {
              t.furniture("bt_a", "bar", 3, 1, kBarId);
              t.furniture("ch_two", "chair", 4, 4, kChairId);
-         }, {0, 0, 0, 0}, "leaving", 5},
-        {"no chair", [](RoleLayerTest& t) {
+         },
+         {0, 0, 0, 0},
+         "leaving",
+         5},
+        {"no chair",
+         [](RoleLayerTest& t) {
              t.furniture("bt_a", "bar", 3, 1, kBarId);
              openDrink("dr_beer", 5, 30);
-         }, {0, 0, 0, 0, 99}, "leaving", 5},
-        {"no chair within reach", [](RoleLayerTest& t) {
+         },
+         {0, 0, 0, 0, 99},
+         "leaving",
+         5},
+        {"no chair within reach",
+         [](RoleLayerTest& t) {
              t.furniture("bt_a", "bar", 3, 1, kBarId);
              t.furniture("ch_two", "chair", 5, 1, kChairId);  // approached from the pen
              openDrink("dr_beer", 5, 30);
-         }, {0, 0, 0, 0, 99, 0}, "leaving", 5},
-        {"no dance floor", [](RoleLayerTest& t) {
+         },
+         {0, 0, 0, 0, 99, 0},
+         "leaving",
+         5},
+        {"no dance floor",
+         [](RoleLayerTest& t) {
              t.furniture("bt_a", "bar", 3, 1, kBarId);
              openDrink("dr_beer", 5, 30);
-         }, {0, 0, 1, 0, 99}, "drinks again", 5},
+         },
+         {0, 0, 1, 0, 99},
+         "drinks again",
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

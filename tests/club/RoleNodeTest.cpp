@@ -12,9 +12,9 @@
 #include "club/RoleValue.h"
 #include "club/TilePoint.h"
 #include "engine/core/Random.h"
+#include "shell/util/EngineUtility.h"
 #include "support/ClubFloor.h"
 #include "support/HubTest.h"
-#include "shell/util/EngineUtility.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ TEST_F(RoleNodeTest, TileConversionsAreOnePairForEveryWalker) {
 }
 
 TEST_F(RoleNodeTest, LooksMirroringAndFixedTimelines) {
-    const std::vector<std::string> looks = {"vxgk1.ccbi",   "vxgk2.ccbi",   "vxgk3.ccbi",   "vxgk4.ccbi",
-                                            "vxgk5.ccbi",   "nxguke3.ccbi", "nxguke4.ccbi", "nxguke5.ccbi",
-                                            "nxguke2.ccbi", ""};
+    const std::vector<std::string> looks = {
+        "vxgk1.ccbi",   "vxgk2.ccbi",   "vxgk3.ccbi",   "vxgk4.ccbi",   "vxgk5.ccbi",
+        "nxguke3.ccbi", "nxguke4.ccbi", "nxguke5.ccbi", "nxguke2.ccbi", ""};
     for (int n = 0; n < 10; ++n) EXPECT_EQ(RoleNode::swicthAction(n), looks[n]) << n;
     EXPECT_EQ(RoleNode::swicthAction(-1), "");
 
@@ -96,7 +96,7 @@ TEST_F(RoleNodeTest, LooksMirroringAndFixedTimelines) {
         const char* timeline;
         float scaleBefore, scaleAfter;
     } fixed[] = {
-        {&RoleNode::actionSitDown, "zxx", -1, -1}, {&RoleNode::actionDance, "twx", 1, 1},
+        {&RoleNode::actionSitDown, "zxx", -1, -1},  {&RoleNode::actionDance, "twx", 1, 1},
         {&RoleNode::actionWaiterMM, "mmx", -1, -1}, {&RoleNode::actionDrinkSL, "zls", 1, -1},
         {&RoleNode::actionDrinkSR, "zls", -1, 1},
     };

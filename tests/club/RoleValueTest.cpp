@@ -101,7 +101,8 @@ TEST_F(RoleValueTest, PlacesAreRebuiltFromTheFurnitureInChildOrder) {
         EXPECT_EQ(seat->objectForKey("o"), three);
         EXPECT_NE(dynamic_cast<ActConfig*>(seat->objectForKey("a")), nullptr);
     }
-    EXPECT_EQ(static_cast<ActConfig*>(static_cast<engine::Dictionary*>(seats->objectAtIndex(2))->objectForKey("a"))->x, -3);
+    EXPECT_EQ(static_cast<ActConfig*>(static_cast<engine::Dictionary*>(seats->objectAtIndex(2))->objectForKey("a"))->x,
+              -3);
 
     engine::Array* points = registry()->getDanceAray();
     ASSERT_EQ(points->count(), 4u);

@@ -6,31 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "club/Building.h"
 #include "club/GameMap.h"
 #include "club/ItemObject.h"
 #include "club/ItemObjectLayer.h"
+#include "club/ItemObjectManager.h"
 #include "club/UIFitmentBuyLayer.h"
+#include "club/UIFitmentOptimize.h"
 #include "club/UIFitmentRootLayer.h"
 #include "club/UIItemIconCellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
 #include "data/ConfigLogic.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/boxes/MsgBoxByFitment.h"
 #include "shell/nav/MsgBoxBySec.h"
-#include "club/UIFitmentOptimize.h"
-#include "engine/io/FileUtils.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "shop/UIItemButtonNode.h"
-#include "club/Building.h"
-#include "club/ItemObjectManager.h"
 #include "shop/UIStorageItemIconLayer.h"
 #include "shop/UIStorageLayer.h"
-#include "support/Pictures.h"
 #include "support/ClubFixture.h"
 #include "support/DecorationBundle.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -45,9 +45,8 @@ protected:
         hub->ownPlayer.res.cash = 300;
         hub->ownPlayer.res.degree = 77;
         club = showClub();
-        bar = dynamic_cast<UIFitmentRootLayer*>(Global::openSubUI(UIFitmentRootLayer::kLayoutFile,
-                                                                  UIFitmentRootLayer::kClassName,
-                                                                  UIFitmentRootLayerLoader::loader(), club));
+        bar = dynamic_cast<UIFitmentRootLayer*>(Global::openSubUI(
+            UIFitmentRootLayer::kLayoutFile, UIFitmentRootLayer::kClassName, UIFitmentRootLayerLoader::loader(), club));
         ASSERT_NE(bar, nullptr);
         bar->initData();
     }
@@ -97,7 +96,8 @@ protected:
 // ---- the cell ----
 
 TEST_F(SecondDecorationTest, ACellWritesItsPriceInTenThousandsFromTenThousandOn) {
-    const std::pair<int, const char*> cases[] = {{9999, "9999"}, {10000, "1万"}, {15000, "1万"}, {25000, "2万"}, {0, "0"}};
+    const std::pair<int, const char*> cases[] = {
+        {9999, "9999"}, {10000, "1万"}, {15000, "1万"}, {25000, "2万"}, {0, "0"}};
     for (auto [price, text] : cases) {
         UIItemIconCellLayer* cell = cellFor(madeRow("chair", price, 0));
         ASSERT_NE(cell, nullptr);
@@ -115,7 +115,8 @@ TEST_F(SecondDecorationTest, ACellLocksByLevelAndVipLevelTheVipTextWinning) {
         int unlock, vip;
         bool locked;
         const char* text;
-    } cases[] = {{40, 2, true, "vip2"}, {40, 0, true, "40"}, {0, 2, true, "vip2"}, {30, 0, false, ""}, {0, 0, false, ""}};
+    } cases[] = {
+        {40, 2, true, "vip2"}, {40, 0, true, "40"}, {0, 2, true, "vip2"}, {30, 0, false, ""}, {0, 0, false, ""}};
     for (const Case& c : cases) {
         UIItemIconCellLayer* cell = cellFor(madeRow("chair", 10, 0, c.unlock, c.vip));
         EXPECT_EQ(cell->lockCover()->isVisible(), c.locked) << c.unlock << "/" << c.vip;
@@ -389,7 +390,8 @@ TEST_F(SecondDecorationTest, TheWarehouseOpensOnTheClubAndBooksAUsedItemsLuxury)
     auto* icon = static_cast<UIStorageItemIconLayer*>(depot->getIcons()->objectAtIndex(0));
     engine::ControlButton* use = nullptr;
     for (engine::Node* child : icon->getChildren())
-        if (auto* b = dynamic_cast<engine::ControlButton*>(child); b && b->getTitleForState(engine::kControlStateNormal) == "使用")
+        if (auto* b = dynamic_cast<engine::ControlButton*>(child);
+            b && b->getTitleForState(engine::kControlStateNormal) == "使用")
             use = b;
     ASSERT_NE(use, nullptr);
     icon->onUseButtonClicked(use, engine::kControlEventTouchUpInside);

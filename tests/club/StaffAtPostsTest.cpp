@@ -46,7 +46,8 @@ TEST_F(StaffAtPostsTest, TheWaiterWalksAndItsRewardShowsThePickUp) {
     director()->step(0.1f);
     auto* time = dynamic_cast<engine::LabelTTF*>(waiter->getChildByTag(StaffNPC::kTimeTag));
     ASSERT_NE(time, nullptr);
-    EXPECT_EQ(time->getString(), Global::timeFormat(static_cast<int>(hub->ownPlayer.waiterRewardTime - hub->serverTime)));
+    EXPECT_EQ(time->getString(),
+              Global::timeFormat(static_cast<int>(hub->ownPlayer.waiterRewardTime - hub->serverTime)));
     // It walks.
     const engine::Point before = waiter->getPosition();
     bool moved = false;
@@ -76,7 +77,8 @@ TEST_F(StaffAtPostsTest, TheWaiterWalksAndItsRewardShowsThePickUp) {
     EXPECT_EQ(keptNamed("WAITER_BTN").size(), 1u);
     EXPECT_EQ(hub->ownPlayer.waiterRewardTime, 1700004200);
     int pickUps = 0;
-    for (engine::Node* child : layer->getRoleControll()->getChildren()) pickUps += dynamic_cast<PickUpItem*>(child) != nullptr;
+    for (engine::Node* child : layer->getRoleControll()->getChildren())
+        pickUps += dynamic_cast<PickUpItem*>(child) != nullptr;
     EXPECT_GE(pickUps, 1);
     EXPECT_EQ(boxText(lastBox()), "老板！在服务员的辛勤劳动下共收获了小费 350");
 }

@@ -27,12 +27,12 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/InputDriver.h"
 #include "mail/UISecTip.h"
+#include "net/JsonDictCodec.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "social/Neighbor.h"
 #include "social/SocialLogic.h"
 #include "support/ClubFixture.h"
 #include "support/ClubFloor.h"
-#include "net/JsonDictCodec.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ class StaffFiguresTest : public ClubFixture {
 protected:
     void SetUp() override {
         ClubFixture::SetUp();
-        floor = std::make_unique<ClubFloor>(std::vector<std::string>{
-            "......", "......", "......", "......", "......", "......"});
+        floor = std::make_unique<ClubFloor>(
+            std::vector<std::string>{"......", "......", "......", "......", "......", "......"});
         Global::instance()->gameMap = floor->map();
         Global::instance()->serverTime = 1700000000;
     }
@@ -96,10 +96,10 @@ TEST_F(StaffFiguresTest, EachPostCountsDownThenShowsItsRewardButtonOnce) {
         int tag;
         const char* notification;
     };
-    for (const Case& c : {Case{1, "btn_DJ_Effect_1.png", 2002, "DJ_BTN"}, Case{2, "btn_Winer_Effect_1.png", 2001, "BARTENDER_BTN"},
-                          Case{3, "btn_Wait_Effect_1.png", 2001, "WAITER_BTN"},
-                          Case{4, "btn_Security_Effect_1.png", 2001, "BAOAN_BTN"},
-                          Case{5, "btn_Dancer_Effect_1.png", 2001, "DANCE_BTN"}}) {
+    for (const Case& c :
+         {Case{1, "btn_DJ_Effect_1.png", 2002, "DJ_BTN"}, Case{2, "btn_Winer_Effect_1.png", 2001, "BARTENDER_BTN"},
+          Case{3, "btn_Wait_Effect_1.png", 2001, "WAITER_BTN"}, Case{4, "btn_Security_Effect_1.png", 2001, "BAOAN_BTN"},
+          Case{5, "btn_Dancer_Effect_1.png", 2001, "DANCE_BTN"}}) {
         SCOPED_TRACE(c.post);
         Global* hub = Global::instance();
         StaffNPC* staff = figure(c.post, 1);
@@ -414,10 +414,11 @@ TEST_F(StaffFiguresTest, TheRewardReplyPaysOnlyOnSuccess) {
     Global* hub = Global::instance();
     ItemObjectLayer* layer = floor->items();
     std::vector<std::string> posted;
-    struct Watcher : engine::Ref {} watcher;
+    struct Watcher : engine::Ref {
+    } watcher;
     for (const char* name : {"WAITER_BTN", "BARTENDER_BTN", "DJ_BTN"})
-        engine::NotificationCenter::getInstance()->addObserver(&watcher, name,
-                                                               [&posted, name](engine::Ref*) { posted.push_back(name); });
+        engine::NotificationCenter::getInstance()->addObserver(
+            &watcher, name, [&posted, name](engine::Ref*) { posted.push_back(name); });
     SocialLogic* social = SocialLogic::create();
     hub->ownPlayer.waiterRewardTime = 5;
 
@@ -433,7 +434,8 @@ TEST_F(StaffFiguresTest, TheRewardReplyPaysOnlyOnSuccess) {
     EXPECT_EQ(boxText(), "老板！在服务员的辛勤劳动下共收获了小费 350");
     ASSERT_EQ(posted.size(), 1u);
     int pickUps = 0;
-    for (engine::Node* child : layer->getRoleControll()->getChildren()) pickUps += dynamic_cast<PickUpItem*>(child) != nullptr;
+    for (engine::Node* child : layer->getRoleControll()->getChildren())
+        pickUps += dynamic_cast<PickUpItem*>(child) != nullptr;
     EXPECT_EQ(pickUps, 1);
 
     // A bartender's drink the club does not hold: the drinks are full and the time stays.

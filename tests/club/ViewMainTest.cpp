@@ -258,12 +258,12 @@ TEST_F(ViewMainTest, ButtonsOpenTheirWindowsInTheSharedFrame) {
     const Case cases[] = {
         {"quest", [](ViewMain* v) { v->onTaskBtnClicked(nullptr); }, "frm_QuestFrame.ccbi", "QuestFrameLayer",
          [](Node* n) { return dynamic_cast<TaskRootWin*>(n) != nullptr; }},
-        {"activities", [](ViewMain* v) { v->onHeartBtnClicked(nullptr); }, "evt_CommonFrame.ccbi", "EventCommonFrameLayer",
-         [](Node* n) { return dynamic_cast<EventActionMainWin*>(n) != nullptr; }},
+        {"activities", [](ViewMain* v) { v->onHeartBtnClicked(nullptr); }, "evt_CommonFrame.ccbi",
+         "EventCommonFrameLayer", [](Node* n) { return dynamic_cast<EventActionMainWin*>(n) != nullptr; }},
         {"menu", [](ViewMain* v) { v->onMenuControlBtnClicked(nullptr); }, "frm_MainMenu.ccbi", "MainMenuLayer",
          [](Node* n) { return dynamic_cast<ViewMainMenu*>(n) != nullptr; }},
-        {"sign-in", [](ViewMain* v) { v->onEveryCheckInBtnClicked(nullptr); }, "evt_LoginReward.ccbi", "EventLoginRewardLayer",
-         [](Node* n) { return dynamic_cast<LoginRewardMainWin*>(n) != nullptr; }},
+        {"sign-in", [](ViewMain* v) { v->onEveryCheckInBtnClicked(nullptr); }, "evt_LoginReward.ccbi",
+         "EventLoginRewardLayer", [](Node* n) { return dynamic_cast<LoginRewardMainWin*>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

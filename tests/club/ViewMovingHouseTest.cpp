@@ -98,7 +98,8 @@ TEST_F(ViewMovingHouseTest, ArrowsStayWithinTheScenesTheTableHas) {
         bool right;
         int shown;
         bool go;
-    } steps[] = {{true, 3, false}, {true, 3, false}, {false, 2, true}, {false, 1, false}, {false, 1, false}, {true, 2, true}};
+    } steps[] = {{true, 3, false},  {true, 3, false},  {false, 2, true},
+                 {false, 1, false}, {false, 1, false}, {true, 2, true}};
     for (const auto& s : steps) {
         if (s.right) view->on_btn_MapMoveRight(nullptr, 0);
         else view->on_btn_MapMoveLeft(nullptr, 0);

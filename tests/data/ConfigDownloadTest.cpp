@@ -15,10 +15,10 @@
 #include "data/Lang.h"
 #include "data/PlayerConfig.h"
 #include "data/StarCardConfig.h"
-#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MessageBox.h"
-#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
@@ -80,7 +80,8 @@ TEST_F(ConfigDownloadTest, FetchesTheBundleIntoTheWritableFolderAndReadsIt) {
 }
 
 TEST_F(ConfigDownloadTest, AFailedDownloadLeavesTheOldFileAsItWas) {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", R"({"item": []})"));
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", R"({"item": []})"));
     server.scriptPath("/json/all.json", Reply::raw(503, "busy"));
     testsupport::LogCapture log;
     ConfigLogic* config = ConfigLogic::create();
@@ -130,9 +131,9 @@ TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
 
     for (int level = 1; level <= 40; ++level) EXPECT_NE(config->getPlayerConfigByLevel(level), nullptr) << level;
     EXPECT_EQ(config->getAllScene()->count(), 4u);
-    for (const std::string& type : {BuildConfig::TYPE_WALL, BuildConfig::TYPE_FLOOR, BuildConfig::TYPE_CHAIR,
-                                    BuildConfig::TYPE_DANCE, BuildConfig::TYPE_ORNAMENT, BuildConfig::TYPE_SOUND,
-                                    BuildConfig::TYPE_BAR, BuildConfig::TYPE_DOOR})
+    for (const std::string& type :
+         {BuildConfig::TYPE_WALL, BuildConfig::TYPE_FLOOR, BuildConfig::TYPE_CHAIR, BuildConfig::TYPE_DANCE,
+          BuildConfig::TYPE_ORNAMENT, BuildConfig::TYPE_SOUND, BuildConfig::TYPE_BAR, BuildConfig::TYPE_DOOR})
         EXPECT_GT(config->getShopBuilds(type)->count(), 0u) << type;
     EXPECT_GT(config->getShopItems(-1)->count(), 10u);
     EXPECT_GT(config->getFashionsBySex(0)->count(), 5u);
@@ -175,7 +176,8 @@ TEST_F(ConfigDownloadTest, TheShippedBundleHoldsAPlayableGame) {
 // bundle, a body cut short (by a dropped connection, by a wrong announced length, inside a chunked body)
 // or one whose end the server never announced leaves the good file and counts as a failed download.
 TEST_F(ConfigDownloadTest, OnlyAWholeReadableBundleReplacesTheGoodFile) {
-    const std::string good = R"({"build": [], "scene": [], "drinks": [], "item": [{"code": "i1"}], "lang": [], "player": []})";
+    const std::string good =
+        R"({"build": [], "scene": [], "drinks": [], "item": [{"code": "i1"}], "lang": [], "player": []})";
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "all.json", good));
     const std::string path = "/json/all.json";
     struct Case {

@@ -39,13 +39,13 @@
 #include "data/TaskConfig.h"
 #include "data/VipConfig.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/RecentRecord.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/MessageBox.h"
+#include "engine/scene/Director.h"
 #include "net/JsonDictCodec.h"
 #include "party/PartyDrink.h"
 #include "shell/hub/Global.h"
@@ -208,8 +208,12 @@ TEST_F(ConfigLogicTest, MissingOrDamagedBundleShowsTheRetryBoxAndLoadsNothing) {
         const char* text;  // null: no file
     };
     const Case cases[] = {
-        {"absent", nullptr},         {"empty file", ""},          {"cut short", R"({"item": [{"code": "i1")"},
-        {"no members", "{}"},        {"not an object", "[1, 2]"}, {"garbage", "\x01\x02not json"},
+        {"absent", nullptr},
+        {"empty file", ""},
+        {"cut short", R"({"item": [{"code": "i1")"},
+        {"no members", "{}"},
+        {"not an object", "[1, 2]"},
+        {"garbage", "\x01\x02not json"},
         // JSON objects, but not bundles the game can run on.
         {"no required section", R"({"vip": [{"lv": "1"}], "event": []})"},
         {"a required section that is no list",
@@ -493,8 +497,8 @@ TEST_F(ConfigLogicTest, AFieldOfTheWrongKindIsReportedOncePerRead) {
     ordered_json bundle = smallBundle();
     ordered_json& builds = bundle["build"];
     for (int i = 0; i < 2000; ++i)
-        builds.push_back({{"code", "x" + std::to_string(i)}, {"type", "chair"}, {"acts", "not a list"},
-                          {"price", {{"a", "1"}}}});
+        builds.push_back(
+            {{"code", "x" + std::to_string(i)}, {"type", "chair"}, {"acts", "not a list"}, {"price", {{"a", "1"}}}});
     testsupport::LogCapture log;
     ConfigLogic* config = loaded(bundle);
     ASSERT_EQ(engine::shownMessageBoxes().size(), 1u);
@@ -517,10 +521,12 @@ TEST_F(ConfigLogicTest, AFieldOfTheWrongKindIsReportedOncePerRead) {
 
 TEST_F(ConfigLogicTest, DrinkLevelMaterialsAreOwnedItemRecordsWithTheirItemRows) {
     ordered_json bundle = smallBundle();
-    bundle["drinkConfig"] = ordered_json::array(
-        {{{"rank", "1"}, {"level", "2"}, {"coins", "10"},
-          {"item", R"([{"code":"i2","num":"3"},{"code":"zz","num":"1"},7,{"code":"i1"}])"}},
-         {{"rank", "1"}, {"level", "3"}, {"coins", "20"}}});
+    bundle["drinkConfig"] =
+        ordered_json::array({{{"rank", "1"},
+                              {"level", "2"},
+                              {"coins", "10"},
+                              {"item", R"([{"code":"i2","num":"3"},{"code":"zz","num":"1"},7,{"code":"i1"}])"}},
+                             {{"rank", "1"}, {"level", "3"}, {"coins", "20"}}});
     ConfigLogic* config = loaded(bundle);
     const DrinkConfig* level = config->getDrinkConfig(1, 2);
     ASSERT_NE(level, nullptr);
@@ -544,7 +550,9 @@ TEST_F(ConfigLogicTest, StarCardLevelsWithTheSameListTextsShareWhatWasReadFromTh
         const std::string code = "s" + std::to_string(card);
         bundle["cardConfig"].push_back({{"code", code}, {"name", code}, {"rank", "1"}});
         for (int lv = 0; lv < 4; ++lv)
-            bundle["cardLvConfig"].push_back({{"code", code}, {"lv", std::to_string(lv)}, {"rank", "1"},
+            bundle["cardLvConfig"].push_back({{"code", code},
+                                              {"lv", std::to_string(lv)},
+                                              {"rank", "1"},
                                               {"attribute", lv == 3 ? R"([{"attr":"1","num":"9"}])" : attribute},
                                               {"item", lv == 2 ? "no list" : R"([{"code":"i1","num":"2"}])"}});
     }
@@ -598,7 +606,9 @@ struct Line {
         out << value << '|';
         return *this;
     }
-    Line& operator<<(const engine::RefPtr<engine::Array>& list) { return *this << JsonDictCodec::serializeDictionary(list.get()); }
+    Line& operator<<(const engine::RefPtr<engine::Array>& list) {
+        return *this << JsonDictCodec::serializeDictionary(list.get());
+    }
     Line& operator<<(const engine::RefPtr<engine::Dictionary>& table) {
         return *this << JsonDictCodec::serializeDictionary(table.get());
     }
@@ -625,7 +635,8 @@ std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bun
                  << b->y1 << b->x2 << b->y2 << b->unlock << b->rectWidth << b->rectHeight << b->rectOrgin << b->sale
                  << b->vip << b->luxury << b->discounted << b->onwall << (b == config->getBuildConfigByCode(b->code));
             for (engine::Ref* act : *b->acts)
-                line << static_cast<ActConfig*>(act)->x << static_cast<ActConfig*>(act)->y << static_cast<ActConfig*>(act)->d;
+                line << static_cast<ActConfig*>(act)->x << static_cast<ActConfig*>(act)->y
+                     << static_cast<ActConfig*>(act)->d;
             add("build", line);
         }
     for (const auto& row : rows("scene"))
@@ -702,8 +713,8 @@ std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bun
     Global::instance()->ownPlayer.events = "[" + events + "]";
     for (engine::Ref* entry : *config->getEvents()) {
         auto* e = static_cast<EventCf*>(entry);
-        add("event", Line() << e->eventid << e->title << e->icon << e->content << e->award << e->start << e->ent
-                            << e->forever);
+        add("event",
+            Line() << e->eventid << e->title << e->icon << e->content << e->award << e->start << e->ent << e->forever);
     }
     for (const auto& row : rows("vip"))
         if (VipConfig* v = config->getVipConfig(number(row, "lv")))
@@ -713,7 +724,8 @@ std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bun
                               << v->exp << v->desc << v->descList);
     for (const auto& row : rows("event3")) {
         std::tm day{};
-        if (std::sscanf(row.value("day", "").c_str(), "%d-%d-%d", &day.tm_year, &day.tm_mon, &day.tm_mday) != 3) continue;
+        if (std::sscanf(row.value("day", "").c_str(), "%d-%d-%d", &day.tm_year, &day.tm_mon, &day.tm_mday) != 3)
+            continue;
         day.tm_year -= 1900;
         day.tm_mon -= 1;
         day.tm_hour = 12;
@@ -731,12 +743,13 @@ std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bun
     }
     for (const auto& element : *config->getSecWorkConfig()) {
         auto* s = static_cast<SecWorkConfig*>(element.getObject());
-        add("secWork", Line() << element.getStrKey() << s->work << s->coins << s->time << s->min << s->max << s->unlock);
+        add("secWork",
+            Line() << element.getStrKey() << s->work << s->coins << s->time << s->min << s->max << s->unlock);
     }
     for (const auto& element : *config->getSecretaryConfig()) {
         auto* s = static_cast<SecretaryConfig*>(element.getObject());
-        add("secretary", Line() << element.getIntKey() << s->level << s->skin << s->exp << s->degree << s->secAdd
-                                << s->secFlow);
+        add("secretary",
+            Line() << element.getIntKey() << s->level << s->skin << s->exp << s->degree << s->secAdd << s->secFlow);
     }
     for (const auto& row : rows("lineReward"))
         if (LineRewardConfig* l = config->getLineRewardByIndex(number(row, "index")))
@@ -748,7 +761,8 @@ std::vector<std::string> everyTable(ConfigLogic* config, const ordered_json& bun
     }
     for (const auto& element : *config->getAllStarCardRankConfig()) {
         auto* s = static_cast<StarCardRankConfig*>(element.getObject());
-        add("cardRank", Line() << element.getIntKey() << s->rank << s->starlight << s->resolveItem << s->item << s->coins);
+        add("cardRank",
+            Line() << element.getIntKey() << s->rank << s->starlight << s->resolveItem << s->item << s->coins);
     }
     return lines;
 }

@@ -153,8 +153,10 @@ TEST_F(FeaturePortsTest, EachPartReachesItsOwnReader) {
     std::vector<std::string> heard;
     auto* tasks = engine::Dictionary::create();
     auto* drinks = engine::Dictionary::create();
-    PlayerLoad::onPart("tasks", [&](const engine::Dictionary* part) { heard.push_back(part == tasks ? "tasks" : "?"); });
-    PlayerLoad::onPart("drinks", [&](const engine::Dictionary* part) { heard.push_back(part == drinks ? "drinks" : "?"); });
+    PlayerLoad::onPart("tasks",
+                       [&](const engine::Dictionary* part) { heard.push_back(part == tasks ? "tasks" : "?"); });
+    PlayerLoad::onPart("drinks",
+                       [&](const engine::Dictionary* part) { heard.push_back(part == drinks ? "drinks" : "?"); });
     PlayerLoad::hand("drinks", drinks);
     PlayerLoad::hand("tasks", tasks);
     PlayerLoad::onPart("drinks", {});

@@ -19,10 +19,10 @@
 #include "engine/core/Array.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
-#include "shell/boxes/MsgBoxWineUnlock.h"
-#include "shell/widgets/NumAction.h"
 #include "net/JsonDictCodec.h"
+#include "shell/boxes/MsgBoxWineUnlock.h"
 #include "shell/hub/Global.h"
+#include "shell/widgets/NumAction.h"
 #include "staff/ShowItem.h"
 #include "support/PlayerSession.h"
 
@@ -115,7 +115,8 @@ TEST_F(ItemLogicTest, QuickWinCardReportsAWonGame) {
     server.script("playGame", R"({"ret":"0","p":{"xp":"1","coins":"5","win":"1","uc":"1"}})");
     ASSERT_TRUE(sent([] { ItemLogic::create()->useItem(str("item26"), nullptr); }));
     EXPECT_TRUE(server.requestsNamed("useItem").empty());
-    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(),
+              nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
 }
 
@@ -239,8 +240,9 @@ TEST_F(ItemLogicTest, BuyCreditsOnlyOnSuccess) {
     ASSERT_TRUE(sent(buy("item35", 1, 1)));
     ASSERT_TRUE(settle(server.requestCount()));
     ASSERT_TRUE(server.waitForRequests(server.requestCount()));
-    deliverUntil([&] { return server.requestsNamed("useItem").size() > uses &&
-                              engine::HttpClient::getInstance()->pendingCount() == 0; });
+    deliverUntil([&] {
+        return server.requestsNamed("useItem").size() > uses && engine::HttpClient::getInstance()->pendingCount() == 0;
+    });
     EXPECT_EQ(server.requestsNamed("useItem").size(), uses + 1);
     EXPECT_EQ(owned("item35"), 0);
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item35")->ownerId, Global::instance()->ownPlayer.id);
@@ -261,7 +263,8 @@ TEST_F(ItemLogicTest, SellRefusesMoreThanOwnedAndNeverGoesBelowZero) {
         ItemLogic::create()->sellItem(str("item21"), 14);
         PlayerLogic::create()->getItemByCode("item21")->num = 3;
     }));
-    EXPECT_EQ(server.requestsNamed("sellItem").back().params(), nlohmann::ordered_json({{"code", "item21"}, {"num", "14"}}));
+    EXPECT_EQ(server.requestsNamed("sellItem").back().params(),
+              nlohmann::ordered_json({{"code", "item21"}, {"num", "14"}}));
     EXPECT_EQ(owned("item21"), 0);
 }
 
@@ -339,7 +342,8 @@ TEST_F(ItemLogicTest, ChangeItemByArrayCreditsAndDescribes) {
     const int cakes = owned("item11");
     engine::RefPtr<engine::Dictionary> reply(JsonDictCodec::deserializeObject(
         R"({"p":[{"code":"item11","num":"3"},{"code":"item18","num":"1"},{"code":"","num":"9"}]})"));
-    engine::Array* shown = ItemLogic::create()->changeItemByArray(dynamic_cast<engine::Array*>(reply->objectForKey("p")));
+    engine::Array* shown =
+        ItemLogic::create()->changeItemByArray(dynamic_cast<engine::Array*>(reply->objectForKey("p")));
     ASSERT_EQ(shown->count(), 2u);
     auto* first = dynamic_cast<ShowItem*>(*shown->begin());
     ASSERT_NE(first, nullptr);
@@ -356,7 +360,10 @@ TEST_F(ItemLogicTest, RecipeOpensANewDrink) {
     DrinkLogic* drinks = DrinkLogic::create();
     Drink* fresh = nullptr;
     for (const char* code : {"beer", "champagne", "cocktail", "rum", "sake", "vodka", "whisky", "wine"})
-        if (Drink* d = drinks->getDrinkByCode(code); d && !d->open && d->id == -1) { fresh = d; break; }
+        if (Drink* d = drinks->getDrinkByCode(code); d && !d->open && d->id == -1) {
+            fresh = d;
+            break;
+        }
     ASSERT_NE(fresh, nullptr);
     own("rec1", 1);
     server.script("useItem", R"({"ret":"0","p":{"code":")" + fresh->code + R"(","id":"900","num":"4"}})");
@@ -413,9 +420,9 @@ TEST_F(ItemLogicTest, UseEffectsTable) {
     struct Case {
         const char* label;
         const char* code;
-        std::string reply;                  // "" for a plain success
-        const char* text;                   // the floating text, "" for none
-        std::function<void()> check;        // the effect; null for none beyond the text
+        std::string reply;            // "" for a plain success
+        const char* text;             // the floating text, "" for none
+        std::function<void()> check;  // the effect; null for none beyond the text
     };
     const Case cases[] = {
         {"coffee", "item10", "", "成功使用咖啡恢复体力", nullptr},

@@ -12,16 +12,16 @@
 #include "data/PlayerLogic.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
+#include "engine/ui/ControlButton.h"
 #include "guide/TaskLogic.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/hub/Global.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/NoticeManager.h"
 #include "shell/bridge/LocationCpp.h"
+#include "shell/hub/Global.h"
 #include "social/PhotoDown.h"
 #include "social/ScrollLabelCommand.h"
 #include "social/SocialLogic.h"
@@ -174,8 +174,8 @@ TEST_F(HeartbeatTest, HooligansComeEveryEightySecondsOnlyWhenEveryConditionHolds
     struct Case {
         const char* name;
         int level;
-        int clubMode;         // 1: the own club with its main screen
-        bool visiting;        // a friend's club is shown
+        int clubMode;   // 1: the own club with its main screen
+        bool visiting;  // a friend's club is shown
         bool inParty;
         std::uint32_t draw;   // raw value of the check's draw: 1 + value mod 100 against 15
         float guestInterval;  // 1.0 while a crowd boost runs
@@ -282,10 +282,10 @@ TEST_F(HeartbeatTest, OpenTaskIsRemindedEvery181SecondsInTheOwnClub) {
 TEST_F(HeartbeatTest, ChecksRunOnlyWhereThePlayerIs) {
     struct Case {
         const char* name;
-        int clubMode;      // 1 the club with the main screen, 2 decoration
-        bool visiting;     // the club shown is a friend's
+        int clubMode;   // 1 the club with the main screen, 2 decoration
+        bool visiting;  // the club shown is a friend's
         bool inParty;
-        bool serviceOn;    // the position service's answer
+        bool serviceOn;     // the position service's answer
         bool staffChecked;  // the star whose time is over is dismissed ("fireStar")
         bool reminded;      // "HAVE_TASK" at the 181st tick
         bool reported;      // "saveJWD" sent
@@ -335,8 +335,8 @@ TEST_F(HeartbeatTest, ChecksRunOnlyWhereThePlayerIs) {
 TEST_F(HeartbeatTest, DrinkCapacityUpgradesEndOnTheTickTheirTimeComesAtHome) {
     auto* reply = engine::Dictionary::create();
     auto* list = engine::Array::create();
-    list->addObject(replyDict({{"code", "beer"}, {"level", "1"}, {"id", "5"}, {"tankage", "1"}, {"num", "3"},
-                               {"upgradeTime", "1003"}}));
+    list->addObject(replyDict(
+        {{"code", "beer"}, {"level", "1"}, {"id", "5"}, {"tankage", "1"}, {"num", "3"}, {"upgradeTime", "1003"}}));
     reply->setObject(list, "p");
     DrinkLogic::create()->loadDrinksOk(reply);
     const Drink* beer = DrinkLogic::create()->getDrinkByCode("beer");
@@ -437,7 +437,8 @@ TEST_F(HeartbeatTest, PingReplyAppliesWhatTheServerPushes) {
     beer->tankage = 1;
     DrinkLogic::create()->putDrink(beer, "beer");
     beer->release();
-    for (const char* name : {"SHOW_EMAIL_COUNT", "GET_ACTIVE_REWARD", "FIRST_RECHARGE_SUCCESS", "itemobject_click_drop"})
+    for (const char* name :
+         {"SHOW_EMAIL_COUNT", "GET_ACTIVE_REWARD", "FIRST_RECHARGE_SUCCESS", "itemobject_click_drop"})
         observe(name);
 
     server.script("ping", R"({"ret":0,"p":{

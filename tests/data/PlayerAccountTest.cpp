@@ -17,8 +17,11 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
         platform::clearSentMessages();
-        engine::NotificationCenter::getInstance()->addObserver(
-            &m_listener, "event_Bound_ID_Callback", [this](engine::Ref* object) { auto* t = dynamic_cast<engine::String*>(object); bound.push_back(t ? t->getString() : "<none>"); });
+        engine::NotificationCenter::getInstance()->addObserver(&m_listener, "event_Bound_ID_Callback",
+                                                               [this](engine::Ref* object) {
+                                                                   auto* t = dynamic_cast<engine::String*>(object);
+                                                                   bound.push_back(t ? t->getString() : "<none>");
+                                                               });
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_listener);
@@ -32,7 +35,8 @@ protected:
     }
 
     std::vector<std::string> bound;  // objects of "event_Bound_ID_Callback", as texts
-    struct Listener : engine::Ref {} m_listener;
+    struct Listener : engine::Ref {
+    } m_listener;
 };
 
 }  // namespace

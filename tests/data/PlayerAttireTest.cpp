@@ -25,9 +25,9 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
         PlayerLogic::create()->setRefreshAttire(&wardrobe);
-        engine::NotificationCenter::getInstance()->addObserver(&m_listener, "BUY_ATTIRE_OVER", [this](engine::Ref* object) {
-            overRows.push_back(dynamic_cast<FashionConfig*>(object));
-        });
+        engine::NotificationCenter::getInstance()->addObserver(
+            &m_listener, "BUY_ATTIRE_OVER",
+            [this](engine::Ref* object) { overRows.push_back(dynamic_cast<FashionConfig*>(object)); });
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_listener);
@@ -46,7 +46,8 @@ protected:
 
     Wardrobe wardrobe;
     std::vector<FashionConfig*> overRows;
-    struct Listener : engine::Ref {} m_listener;
+    struct Listener : engine::Ref {
+    } m_listener;
 };
 
 }  // namespace
@@ -67,7 +68,8 @@ TEST_F(PlayerAttireTest, BuyingThenWearingBothGenders) {
         overRows.clear();
 
         ASSERT_TRUE(buy(c.code));
-        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(), nlohmann::ordered_json({{"attire", c.code}, {"type", "1"}}));
+        EXPECT_EQ(server.requestsNamed("buyAttire").back().params(),
+                  nlohmann::ordered_json({{"attire", c.code}, {"type", "1"}}));
         const std::string bought = shown();
         EXPECT_NE(bought.find(c.name), std::string::npos) << bought;
         EXPECT_NE(bought.find(" 购买成功！"), std::string::npos) << bought;
@@ -94,7 +96,8 @@ TEST_F(PlayerAttireTest, RefusedPurchasesChangeNothing) {
         const char* reply;
         const char* box;
     };
-    for (const Case& c : {Case{R"({"ret":"153"})", "未开通VIP无法购买VIP装扮"}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
+    for (const Case& c :
+         {Case{R"({"ret":"153"})", "未开通VIP无法购买VIP装扮"}, Case{R"({"ret":"30"})", "系统错误(错误码30)"}}) {
         SCOPED_TRACE(c.reply);
         server.script("buyAttire", c.reply);
         ASSERT_TRUE(buy("v005"));

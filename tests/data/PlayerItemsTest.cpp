@@ -9,9 +9,9 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/ui/Control.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "support/LogCapture.h"
@@ -90,7 +90,8 @@ TEST_F(PlayerItemsTest, ItemListRebuildsTheTableAndListsByType) {
         const char* box;    // the box it shows, "<no box>" when none
     };
     const Case cases[] = {
-        {R"({"ret":"0","p":[{"code":"item99","num":"3"},{"code":"item13","num":"-4","id":"9"}]})", "item13x0", "<no box>"},
+        {R"({"ret":"0","p":[{"code":"item99","num":"3"},{"code":"item13","num":"-4","id":"9"}]})", "item13x0",
+         "<no box>"},
         {R"({"ret":"0"})", "item13x0", "<no box>"},
         {R"({"ret":3,"p":[{"code":"item11","num":"1"}]})", "item13x0", "系统错误(错误码3)"},
         {R"({"ret":"0","p":[]})", "", "<no box>"},
@@ -113,10 +114,10 @@ TEST_F(PlayerItemsTest, UsedItemsComeOffTheOwnedCountsDownToZero) {
     ASSERT_TRUE(loginAndLoadOwnClub());
     PlayerLogic* logic = PlayerLogic::create();
     auto* used = engine::Array::create();
-    used->addObject(usedItem("item11", 2));    // 6 owned
-    used->addObject(usedItem("item21", 20));   // 14 owned: floors at 0
-    used->addObject(usedItem("item15", 1));    // not owned: skipped
-    used->addObject(usedItem("item12", -3));   // no count: nothing taken or given
+    used->addObject(usedItem("item11", 2));   // 6 owned
+    used->addObject(usedItem("item21", 20));  // 14 owned: floors at 0
+    used->addObject(usedItem("item15", 1));   // not owned: skipped
+    used->addObject(usedItem("item12", -3));  // no count: nothing taken or given
     logic->useItems(used);
     EXPECT_EQ(joined({owned("item11"), owned("item21"), owned("item15"), owned("item12")}), "4,0,-1,2");
     EXPECT_EQ(logic->getItemByCode("item15"), nullptr);
@@ -130,9 +131,14 @@ TEST_F(PlayerItemsTest, HotRiseBringsTheGuestOfTheLastBandItCrossed) {
         const char* guest;  // "" when none enters
     };
     const Case cases[] = {
-        {20, 80, 150, "Ex_NPC_2:2"}, {0, 30, 75, "Ex_NPC_1:3"},    {29, 30, 75, "Ex_NPC_1:3"},
-        {140, 260, 500, "Ex_NPC_4:1"}, {499, 500, 500, "Ex_NPC_5:1"}, {500, 510, 250, ""},
-        {100, 0, 250, ""},             {30, 74, 250, ""},
+        {20, 80, 150, "Ex_NPC_2:2"},
+        {0, 30, 75, "Ex_NPC_1:3"},
+        {29, 30, 75, "Ex_NPC_1:3"},
+        {140, 260, 500, "Ex_NPC_4:1"},
+        {499, 500, 500, "Ex_NPC_5:1"},
+        {500, 510, 250, ""},
+        {100, 0, 250, ""},
+        {30, 74, 250, ""},
     };
     ASSERT_TRUE(loginAndLoadOwnClub());
     Global* hub = Global::instance();
@@ -177,7 +183,7 @@ TEST_F(PlayerItemsTest, TapWithABonusPostsTheBonusThenTheWholeResult) {
                                 "level"),
               "3");
     EXPECT_EQ(joined({owned("item13"), owned("item12"), owned("item21")}), "3,4,15");  // two hire cards before
-    EXPECT_EQ(hub->ownPlayer.res.coins, coins + 120);  // through the reply's "r", once
+    EXPECT_EQ(hub->ownPlayer.res.coins, coins + 120);                                  // through the reply's "r", once
     EXPECT_EQ(hub->ownPlayer.res.hot, 80);
 
     const auto shown = keptNamed("MapCommand_PLAYER_STAR_OVER");

@@ -106,8 +106,9 @@ TEST_F(PlayerLettersTest, SendRepliesByCodeAndAGiftTakesItsItem) {
         closeBox();
         EXPECT_EQ(owned("item11"), before - c.taken);
     }
-    EXPECT_EQ(nlohmann::ordered_json::parse(server.requestsNamed("sendRequset").back().params()["items"].get<std::string>()),
-              nlohmann::ordered_json::parse(R"([{"code":"item11","type":"1"}])"));
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(server.requestsNamed("sendRequset").back().params()["items"].get<std::string>()),
+        nlohmann::ordered_json::parse(R"([{"code":"item11","type":"1"}])"));
 }
 
 TEST_F(PlayerLettersTest, GiftTakenOnceThenReturned) {

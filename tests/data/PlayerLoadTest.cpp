@@ -9,15 +9,15 @@
 #include "data/FashionConfig.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
-#include "engine/ui/Control.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "guide/TaskLogic.h"
 #include "login/LoadingByScene.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "support/PlayerSession.h"
@@ -36,7 +36,8 @@ protected:
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (!running) return false;
         for (engine::Node* child : running->getChildren())
-            if (auto* loading = dynamic_cast<LoadingByScene*>(child)) return loading->getMode() == LoadingByScene::kClub;
+            if (auto* loading = dynamic_cast<LoadingByScene*>(child))
+                return loading->getMode() == LoadingByScene::kClub;
         return false;
     }
 
@@ -48,8 +49,9 @@ protected:
     // A "getPlayer" reply for the player id with the given resources and dynamic sections.
     static std::string playerReply(const std::string& id, const std::string& res, const std::string& dynamic,
                                    const std::string& extra = "") {
-        return R"({"ret":"0","t":"1700000000","p":{"id":")" + id + R"(","infoOfPlayer":{"nickname":"n"},"resOfPlayer":)" +
-               res + R"(,"dynamicOfPlayer":)" + dynamic + extra + "}}";
+        return R"({"ret":"0","t":"1700000000","p":{"id":")" + id +
+               R"(","infoOfPlayer":{"nickname":"n"},"resOfPlayer":)" + res + R"(,"dynamicOfPlayer":)" + dynamic +
+               extra + "}}";
     }
 };
 
@@ -102,9 +104,10 @@ TEST_F(PlayerLoadTest, OwnClubFillsBothRecordsAndHandsTheListsOnInOrder) {
             {"vip", show(player->vip), "2"},
             {"passenger", show(player->passenger), "3840"},
             {"level row", show(player->config.level), "18"},
-            {"reward times", joined({player->djRewardTime - 1700000000, player->bartenderRewardTime - 1700000000,
-                                     player->waiterRewardTime - 1700000000, player->bodyguardRewardTime - 1700000000,
-                                     player->dancerRewardTime - 1700000000}),
+            {"reward times",
+             joined({player->djRewardTime - 1700000000, player->bartenderRewardTime - 1700000000,
+                     player->waiterRewardTime - 1700000000, player->bodyguardRewardTime - 1700000000,
+                     player->dancerRewardTime - 1700000000}),
              "3600,1800,600,7200,900"},
         };
         expectFields(fields);
@@ -224,7 +227,8 @@ TEST_F(PlayerLoadTest, StaffEntriesCountOnlyWhileTheirHireRuns) {
          "1", 200},
         {"an unknown post is left out", R"([{"job":"9","id":"7","time":"1700005000","tt":"1700000100"}])", "",
          -1700000000},
-        {"every post", R"([{"job":"2","id":"7","time":"1700005000","tt":"5"},{"job":"5","id":"9","time":"1700005000","tt":"6"}])",
+        {"every post",
+         R"([{"job":"2","id":"7","time":"1700005000","tt":"5"},{"job":"5","id":"9","time":"1700005000","tt":"6"}])",
          "25", -1700000000},
     };
     ASSERT_TRUE(loginAndLoadOwnClub());
@@ -256,7 +260,7 @@ TEST_F(PlayerLoadTest, ASecondOwnLoadKeepsWhatItsReplyDoesNotCarry) {
     EXPECT_EQ(hub->ownPlayer.event2, ",9,");
     EXPECT_EQ(hub->ownPlayer.event5, ",");
     EXPECT_EQ(hub->ownPlayer.events, "[]");
-    EXPECT_EQ(logic->itemTable.count(), 6u);  // no item list: the table stays
+    EXPECT_EQ(logic->itemTable.count(), 6u);    // no item list: the table stays
     EXPECT_EQ(logic->friendTable.count(), 3u);  // no friend list: only the assistants
     EXPECT_EQ(hub->ownPartyId, 7301);
 }

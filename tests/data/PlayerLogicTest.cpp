@@ -9,8 +9,8 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "shell/hub/Global.h"
 #include "shell/nav/MsgBoxLevelUp.h"
 #include "social/Neighbor.h"
@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(loadConfig(kBundle));
         for (const char* name : {"CHANGE_VIP_LEVEL", "OPEN_ACTIVE", "OPEN_FIRST_RECHARGE", "PLAYER_RESOURE_CHANGE",
                                  "rootwin_resource_auto_update"})
-            engine::NotificationCenter::getInstance()->addObserver(nullptr, name,
-                                                                   [this, name](engine::Ref*) { posts.emplace_back(name); });
+            engine::NotificationCenter::getInstance()->addObserver(
+                nullptr, name, [this, name](engine::Ref*) { posts.emplace_back(name); });
     }
 
     // Applies a delta built from a reply's "r".
@@ -65,11 +65,21 @@ protected:
 }  // namespace
 
 TEST_F(PlayerLogicTest, DeltaFromReplyReadsItsThirteenKeys) {
-    auto delta = PlayerLogic::create()->dict2Res(replyDict({{"level", "1"}, {"coins", "-20"}, {"cash", "3"},
-                                                           {"degree", "4"}, {"partyPoint", "5"}, {"hp", "6"},
-                                                           {"xp", "7"}, {"hot", "8"}, {"vipjf", "9"}, {"vip", "1"},
-                                                           {"addCash", "11"}, {"useCash", "12"}, {"starlight", "13"},
-                                                           {"good", "99"}, {"charm", "99"}}));
+    auto delta = PlayerLogic::create()->dict2Res(replyDict({{"level", "1"},
+                                                            {"coins", "-20"},
+                                                            {"cash", "3"},
+                                                            {"degree", "4"},
+                                                            {"partyPoint", "5"},
+                                                            {"hp", "6"},
+                                                            {"xp", "7"},
+                                                            {"hot", "8"},
+                                                            {"vipjf", "9"},
+                                                            {"vip", "1"},
+                                                            {"addCash", "11"},
+                                                            {"useCash", "12"},
+                                                            {"starlight", "13"},
+                                                            {"good", "99"},
+                                                            {"charm", "99"}}));
     EXPECT_EQ(joined({delta->level, delta->coins, delta->cash, delta->degree, delta->partyPoint, delta->hp, delta->xp,
                       delta->hot, delta->vipjf, delta->vip, delta->addCash, delta->useCash, delta->starlight}),
               "1,-20,3,4,5,6,7,8,9,1,11,12,13");
@@ -83,7 +93,7 @@ TEST_F(PlayerLogicTest, DeltaFromReplyReadsItsThirteenKeys) {
 TEST_F(PlayerLogicTest, CountersAddUpWithTheirCaps) {
     struct Case {
         const char* name;
-        int starlight, starlightMax, hot;              // before
+        int starlight, starlightMax, hot;  // before
         const char* starlightDelta;
         const char* hotDelta;
         int starlightAfter, hotAfter;
@@ -107,8 +117,17 @@ TEST_F(PlayerLogicTest, CountersAddUpWithTheirCaps) {
 
     Player& player = Global::instance()->ownPlayer;
     own() = PlayerRes();
-    change({{"hp", "2"}, {"coins", "-7"}, {"cash", "3"}, {"degree", "4"}, {"xp", "5"}, {"partyPoint", "6"},
-            {"addCash", "8"}, {"vipjf", "9"}, {"useCash", "10"}, {"vip", "1"}, {"good", "50"}});
+    change({{"hp", "2"},
+            {"coins", "-7"},
+            {"cash", "3"},
+            {"degree", "4"},
+            {"xp", "5"},
+            {"partyPoint", "6"},
+            {"addCash", "8"},
+            {"vipjf", "9"},
+            {"useCash", "10"},
+            {"vip", "1"},
+            {"good", "50"}});
     EXPECT_EQ(joined({own().hp, own().coins, own().cash, own().degree, own().xp, own().partyPoint, own().addCash,
                       own().vipjf, own().useCash, player.vip, own().good}),
               "2,-7,3,4,5,6,8,9,10,1,0");

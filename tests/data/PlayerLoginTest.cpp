@@ -7,13 +7,13 @@
 #include "club/BuildLogic.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
-#include "engine/ui/Control.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "login/LoginCreateRoleWin.h"
+#include "net/ReplyValues.h"
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
@@ -72,7 +72,8 @@ TEST_F(PlayerLoginTest, SecondRequestWhilePendingSendsNothingButOneTapStillGoes)
     ASSERT_EQ(server.requestsNamed("oneKeyRegisted").size(), 1u);
     ASSERT_EQ(server.requestsNamed("queryStarCard").size(), 1u);
     const nlohmann::ordered_json sent = server.requestsNamed("login")[0].params();
-    EXPECT_EQ(sent, nlohmann::ordered_json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
+    EXPECT_EQ(sent,
+              nlohmann::ordered_json::parse(R"({"code":"lumi_night","password":"pw-lumi-2023","state":"3","gwin":"1",
         "version":"0.0.0","device":"android","system":"19","platform":"2"})"));
     EXPECT_EQ(server.requestsNamed("oneKeyRegisted")[0].params(),
               nlohmann::ordered_json::parse(R"({"version":"0.0.0","device":"android","system":"19","platform":"2"})"));
@@ -164,8 +165,9 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     PlayerLogic* logic = PlayerLogic::create();
     Global* hub = Global::instance();
     ASSERT_TRUE(exchange([logic] { logic->registerUser(account("lv10002", "k3Jm9xQ2")); }));
-    EXPECT_EQ(server.requestsNamed("registed")[0].params(),
-              nlohmann::ordered_json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
+    EXPECT_EQ(
+        server.requestsNamed("registed")[0].params(),
+        nlohmann::ordered_json::parse(R"({"code":"lv10002","password":"k3Jm9xQ2","version":"0.0.0","device":"android",
                   "system":"-1","platform":"2"})"));
 
     EXPECT_FALSE(logic->loginPending);
@@ -179,9 +181,8 @@ TEST_F(PlayerLoginTest, NewAccountCreatesItsRoleAndThenLogsIn) {
     EXPECT_TRUE(keptNamed("stc_login_login_complete").empty());
 
     // Each refused nickname frees the form for another try.
-    const std::pair<int, const char*> refusals[] = {{94, "昵称中不允许包含空格和任意特殊字符"},
-                                                    {97, "昵称中包含敏感字请重新填写"},
-                                                    {96, "Sorry！昵称被占用"}};
+    const std::pair<int, const char*> refusals[] = {
+        {94, "昵称中不允许包含空格和任意特殊字符"}, {97, "昵称中包含敏感字请重新填写"}, {96, "Sorry！昵称被占用"}};
     for (const auto& [ret, text] : refusals) {
         SCOPED_TRACE(ret);
         kept.clear();

@@ -31,9 +31,10 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
         for (const char* name : {"GET_REWARD", "QUICK_HIT_ROGUE", "itemobject_click_drop"})
-            engine::NotificationCenter::getInstance()->addObserver(&m_listener, name, [this, name](engine::Ref* object) {
-                seen.push_back({name, object});
-            });
+            engine::NotificationCenter::getInstance()->addObserver(&m_listener, name,
+                                                                   [this, name](engine::Ref* object) {
+                                                                       seen.push_back({name, object});
+                                                                   });
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(&m_listener);
@@ -61,7 +62,8 @@ protected:
         engine::RefPtr<engine::Ref> object;
     };
     std::vector<Seen> seen;
-    struct Listener : engine::Ref {} m_listener;
+    struct Listener : engine::Ref {
+    } m_listener;
 };
 
 }  // namespace
@@ -98,12 +100,16 @@ TEST_F(PlayerRewardTest, GiftCodes) {
         const char* ret;
         const char* box;
     };
-    const Refusal refusals[] = {{"300", "激活码不存在！"}, {"301", "激活码已经失效！"}, {"302", "激活码已经过期！"},
-                                {"303", "您已经使用过同类型的激活码"}, {"12", "系统错误(错误码12)"}};
+    const Refusal refusals[] = {{"300", "激活码不存在！"},
+                                {"301", "激活码已经失效！"},
+                                {"302", "激活码已经过期！"},
+                                {"303", "您已经使用过同类型的激活码"},
+                                {"12", "系统错误(错误码12)"}};
     const int cakes = owned("item11");
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.ret);
-        server.script("exchange", std::string(R"({"ret":")") + r.ret + R"(","p":{"items":[{"code":"item11","num":"1"}]}})");
+        server.script("exchange",
+                      std::string(R"({"ret":")") + r.ret + R"(","p":{"items":[{"code":"item11","num":"1"}]}})");
         ASSERT_TRUE(exchange([] { PlayerLogic::create()->exchange("GIFT1"); }));
         EXPECT_EQ(shown(), r.box);
         EXPECT_EQ(owned("item11"), cakes);
@@ -155,7 +161,8 @@ TEST_F(PlayerRewardTest, TreasureBowl) {
     ASSERT_EQ(seenNamed("itemobject_click_drop"), 1u);
     const auto* posted = dynamic_cast<engine::Dictionary*>(seen.back().object.get());
     ASSERT_NE(posted, nullptr);
-    EXPECT_EQ(nlohmann::ordered_json::parse(JsonDictCodec::serializeDictionary(posted)), nlohmann::ordered_json::parse(R"({"count":"4","items":["coins"]})"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(JsonDictCodec::serializeDictionary(posted)),
+              nlohmann::ordered_json::parse(R"({"count":"4","items":["coins"]})"));
 }
 
 TEST_F(PlayerRewardTest, HooliganGame) {
@@ -187,7 +194,8 @@ TEST_F(PlayerRewardTest, HooliganGame) {
     const int hits = hub->ownPlayer.res.hitTimes;
     server.script("playGame", R"({"ret":"0","p":{"xp":"3","coins":"50","win":"1","uc":"1"}})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->playGame(0, 1, 1); }));
-    EXPECT_EQ(server.requestsNamed("playGame").back().params(), nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
+    EXPECT_EQ(server.requestsNamed("playGame").back().params(),
+              nlohmann::ordered_json({{"jifen", "0"}, {"win", "1"}, {"uc", "1"}}));
     EXPECT_EQ(owned("item26"), 0);
     EXPECT_EQ(hub->hooliganCount, 0);
     EXPECT_FLOAT_EQ(hub->guestInterval, 3.0f);
@@ -232,7 +240,9 @@ TEST_F(PlayerRewardTest, LoginCalendarAndMenuStates) {
 
 TEST_F(PlayerRewardTest, ActivityPageOnlyOnSuccess) {
     engine::NotificationCenter::getInstance()->addObserver(&m_listener, "stc_event_select_event_callback",
-                                                           [this](engine::Ref* object) { seen.push_back({"page", object}); });
+                                                           [this](engine::Ref* object) {
+                                                               seen.push_back({"page", object});
+                                                           });
     server.script("getActive", R"({"ret":"4"})");
     ASSERT_TRUE(exchange([] { PlayerLogic::create()->getActive(); }));
     EXPECT_EQ(seenNamed("page"), 0u);

@@ -6,9 +6,9 @@
 #include "data/ItemLogic.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/ui/Control.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "support/PlayerSession.h"
@@ -37,13 +37,17 @@ protected:
     static void setPost(int job, const std::string& id, const std::string& time, const std::string& type) {
         auto* entry = engine::Dictionary::create();
         for (auto [key, value] : {std::pair<const char*, std::string>{"job", std::to_string(job)},
-                                  {"id", id}, {"level", "7"}, {"time", time}, {"type", type}})
+                                  {"id", id},
+                                  {"level", "7"},
+                                  {"time", time},
+                                  {"type", type}})
             entry->setObject(engine::String::create(value), key);
         Global::instance()->employeeTable->setObject(entry, job);
     }
     // "id@time" of a post, "none" without an entry.
     static std::string post(int job) {
-        const auto* entry = dynamic_cast<const engine::Dictionary*>(Global::instance()->employeeTable->objectForKey(job));
+        const auto* entry =
+            dynamic_cast<const engine::Dictionary*>(Global::instance()->employeeTable->objectForKey(job));
         return entry ? ReplyValues::text(entry, "id") + "@" + ReplyValues::text(entry, "time") : "none";
     }
     static Neighbor* friendOf(int id) { return dynamic_cast<Neighbor*>(logic()->friendTable.objectForKey(id)); }
@@ -54,7 +58,7 @@ protected:
 TEST_F(PlayerStaffTest, HireReplyFillsThePostOnlyOnSuccess) {
     struct Case {
         const char* reply;
-        const char* box;   // "" when none
+        const char* box;  // "" when none
         bool filled;
     };
     const Case cases[] = {
@@ -157,7 +161,8 @@ TEST_F(PlayerStaffTest, EmployeeCheckSendsOneDismissalPerPost) {
     ASSERT_TRUE(settle(before + 3));
     director()->step(0);
     std::string fired;
-    for (const auto& request : server.requestsNamed("fire")) fired += request.params()["friendID"].get<std::string>() + ";";
+    for (const auto& request : server.requestsNamed("fire"))
+        fired += request.params()["friendID"].get<std::string>() + ";";
     EXPECT_EQ(fired, "-2;20640;");
     ASSERT_EQ(server.requestsNamed("fireStar").size(), 1u);
     EXPECT_EQ(server.requestsNamed("fireStar")[0].params(), nlohmann::ordered_json::parse(R"({"job":"2"})"));
@@ -194,16 +199,19 @@ TEST_F(PlayerStaffTest, FriendListsFilterTheTableInItsOrder) {
 TEST_F(PlayerStaffTest, StarHireAndDismissalFollowTheirCodes) {
     const std::string loaded = post(2);
     engine::RefPtr<engine::Dictionary> star(engine::Dictionary::create());
-    for (auto [key, value] : {std::pair{"code", "star01"}, {"job", "2"}}) star->setObject(engine::String::create(value), key);
+    for (auto [key, value] : {std::pair{"code", "star01"}, {"job", "2"}})
+        star->setObject(engine::String::create(value), key);
     server.script("hireStar", R"({"ret":"407"})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
     EXPECT_EQ(boxText(lastBox()), "明星卡片CD限制");
     if (MsgBoxWin* box = lastBox()) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(post(2), loaded);
 
-    server.script("hireStar", R"({"ret":"0","p":{"job":"2","id":"star01","level":"1","time":"1700090000","type":"2"}})");
+    server.script("hireStar",
+                  R"({"ret":"0","p":{"job":"2","id":"star01","level":"1","time":"1700090000","type":"2"}})");
     ASSERT_TRUE(exchange([&star] { logic()->hireStar(star.get()); }));
-    EXPECT_EQ(server.requestsNamed("hireStar").back().params(), nlohmann::ordered_json::parse(R"({"code":"star01","job":"2"})"));
+    EXPECT_EQ(server.requestsNamed("hireStar").back().params(),
+              nlohmann::ordered_json::parse(R"({"code":"star01","job":"2"})"));
     EXPECT_EQ(post(2), "star01@1700090000");
     EXPECT_EQ(keptNamed("hire_select_callback").size(), 1u);
 

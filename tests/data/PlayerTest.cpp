@@ -26,11 +26,14 @@ struct Field {
 TEST_F(PlayerTest, PlayerStartsEmptyButForItsEventList) {
     Player p;
     const std::pair<const char*, const std::string*> texts[] = {
-        {"code", &p.code},         {"nickname", &p.nickname}, {"signText", &p.signText},
-        {"icon", &p.icon},         {"city", &p.city},         {"phone", &p.phone},
-        {"province", &p.province}, {"attires", &p.attires},   {"attire", &p.attire},
-        {"tasks", &p.tasks},       {"event2", &p.event2},     {"event5", &p.event5},
-        {"event8", &p.event8},     {"bindSpreader", &p.bindSpreader}, {"spreader", &p.spreader},
+        {"code", &p.code},         {"nickname", &p.nickname},
+        {"signText", &p.signText}, {"icon", &p.icon},
+        {"city", &p.city},         {"phone", &p.phone},
+        {"province", &p.province}, {"attires", &p.attires},
+        {"attire", &p.attire},     {"tasks", &p.tasks},
+        {"event2", &p.event2},     {"event5", &p.event5},
+        {"event8", &p.event8},     {"bindSpreader", &p.bindSpreader},
+        {"spreader", &p.spreader},
     };
     for (auto [name, text] : texts) EXPECT_EQ(*text, "") << name;
     EXPECT_EQ(p.events, "[]");
@@ -69,19 +72,32 @@ TEST_F(PlayerTest, PlayerStartsEmptyButForItsEventList) {
 TEST_F(PlayerTest, FreshResourcesAreAZeroDeltaButForTheHotTop) {
     PlayerRes r;
     const Field fields[] = {
-        {"level", r.level, 0},           {"hp", r.hp, 0},
-        {"xp", r.xp, 0},                 {"coins", r.coins, 0},
-        {"cash", r.cash, 0},             {"degree", r.degree, 0},
-        {"hot", r.hot, 0},               {"hotMax", r.hotMax, 1000},
-        {"partyPoint", r.partyPoint, 0}, {"dropTimes", r.dropTimes, 0},
-        {"clearTimes", r.clearTimes, 0}, {"destroyTimes", r.destroyTimes, 0},
-        {"fixTimes", r.fixTimes, 0},     {"buyTimes", r.buyTimes, 0},
-        {"good", r.good, 0},             {"addBuyTimes", r.addBuyTimes, 0},
-        {"hitTimes", r.hitTimes, 0},     {"taskRefresh", r.taskRefresh, 0},
-        {"addCash", r.addCash, 0},       {"charm", r.charm, 0},
-        {"popularity", r.popularity, 0}, {"vip", r.vip, 0},
-        {"vipjf", r.vipjf, 0},           {"useCash", r.useCash, 0},
-        {"starlight", r.starlight, 0},   {"starlightMax", r.starlightMax, 0},
+        {"level", r.level, 0},
+        {"hp", r.hp, 0},
+        {"xp", r.xp, 0},
+        {"coins", r.coins, 0},
+        {"cash", r.cash, 0},
+        {"degree", r.degree, 0},
+        {"hot", r.hot, 0},
+        {"hotMax", r.hotMax, 1000},
+        {"partyPoint", r.partyPoint, 0},
+        {"dropTimes", r.dropTimes, 0},
+        {"clearTimes", r.clearTimes, 0},
+        {"destroyTimes", r.destroyTimes, 0},
+        {"fixTimes", r.fixTimes, 0},
+        {"buyTimes", r.buyTimes, 0},
+        {"good", r.good, 0},
+        {"addBuyTimes", r.addBuyTimes, 0},
+        {"hitTimes", r.hitTimes, 0},
+        {"taskRefresh", r.taskRefresh, 0},
+        {"addCash", r.addCash, 0},
+        {"charm", r.charm, 0},
+        {"popularity", r.popularity, 0},
+        {"vip", r.vip, 0},
+        {"vipjf", r.vipjf, 0},
+        {"useCash", r.useCash, 0},
+        {"starlight", r.starlight, 0},
+        {"starlightMax", r.starlightMax, 0},
     };
     EXPECT_EQ(std::size(fields), 26u);
     for (const Field& f : fields) EXPECT_EQ(f.actual, f.expected) << f.name;
@@ -98,9 +114,9 @@ TEST_F(PlayerTest, HotBands) {
         int storedHot;
         int hotMax;
     } cases[] = {
-        {-4, -4, 30},   {0, 0, 30},     {29, 29, 30},   {30, 30, 75},   {74, 74, 75},    {75, 75, 150},
-        {149, 149, 150}, {150, 150, 250}, {249, 249, 250}, {250, 250, 500}, {499, 499, 500}, {500, 500, 500},
-        {650, 500, 500},
+        {-4, -4, 30},    {0, 0, 30},      {29, 29, 30},    {30, 30, 75},    {74, 74, 75},
+        {75, 75, 150},   {149, 149, 150}, {150, 150, 250}, {249, 249, 250}, {250, 250, 500},
+        {499, 499, 500}, {500, 500, 500}, {650, 500, 500},
     };
     for (const Case& c : cases) {
         PlayerRes r;
@@ -122,8 +138,8 @@ TEST_F(PlayerTest, OutfitListIsFramedByCommas) {
     p.attires = ",n12,v3,";
     p.addAttire("v40");
     EXPECT_EQ(p.attires, ",n12,v3,v40,");
-    const std::pair<const char*, bool> cases[] = {{"n12", true}, {"v3", true}, {"v40", true},
-                                                  {"n1", false}, {"2", false}, {"v4", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {{"n12", true}, {"v3", true},  {"v40", true}, {"n1", false},
+                                                  {"2", false},  {"v4", false}, {"", false}};
     for (auto [code, owned] : cases) EXPECT_EQ(p.ownsAttire(code), owned) << code;
 }
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "net/ReplyValues.h"
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
+#include "net/ReplyValues.h"
 #include "support/EngineTest.h"
 #include "support/ReplyDict.h"
 
@@ -22,8 +22,8 @@ TEST_F(ReplyValuesTest, Conversions) {
         int integer;
         int truncated;
     } cases[] = {
-        {"42", 42, 42},         {" -7", -7, -7},          {"12.9", 12, 12},      {"-12.9", -12, -12},
-        {"1e3", 1, 1000},       {"abc", 0, 0},            {"", 0, 0},            {"99999999999", INT_MAX, INT_MAX},
+        {"42", 42, 42},         {" -7", -7, -7}, {"12.9", 12, 12}, {"-12.9", -12, -12},
+        {"1e3", 1, 1000},       {"abc", 0, 0},   {"", 0, 0},       {"99999999999", INT_MAX, INT_MAX},
         {"-1e30", -1, INT_MIN}, {"nan", 0, 0},
     };
     for (const Case& c : cases) {
@@ -38,7 +38,8 @@ TEST_F(ReplyValuesTest, Conversions) {
 TEST_F(ReplyValuesTest, MissingKeysNonTextsAndNoDictionary) {
     engine::Dictionary* d = replyDict({{"a", "1"}});
     d->setObject(engine::Integer::create(5), "boxed");
-    for (const engine::Dictionary* dict : {static_cast<const engine::Dictionary*>(d), static_cast<const engine::Dictionary*>(nullptr)}) {
+    for (const engine::Dictionary* dict :
+         {static_cast<const engine::Dictionary*>(d), static_cast<const engine::Dictionary*>(nullptr)}) {
         EXPECT_EQ(ReplyValues::text(dict, "missing"), "");
         EXPECT_EQ(ReplyValues::integer(dict, "missing"), 0);
         EXPECT_EQ(ReplyValues::truncatedDecimal(dict, "missing"), 0);
@@ -57,16 +58,27 @@ TEST_F(ReplyValuesTest, ExactIntegersTimesAndSaturatingTotals) {
         std::optional<int> exact;
         std::int64_t seconds;
     } cases[] = {
-        {"0", 0, 0},         {"-2", -2, -2},           {"106", 106, 106},          {"E106", std::nullopt, 0},
-        {"7abc", std::nullopt, 7}, {"1.5", std::nullopt, 1}, {"", std::nullopt, 0}, {"+3", std::nullopt, 3},
-        {" 3", std::nullopt, 3},   {"true", std::nullopt, 0},
+        {"0", 0, 0},
+        {"-2", -2, -2},
+        {"106", 106, 106},
+        {"E106", std::nullopt, 0},
+        {"7abc", std::nullopt, 7},
+        {"1.5", std::nullopt, 1},
+        {"", std::nullopt, 0},
+        {"+3", std::nullopt, 3},
+        {" 3", std::nullopt, 3},
+        {"true", std::nullopt, 0},
         {"2147483648", std::nullopt, 2147483648LL},
         {"99999999999999999999", std::nullopt, INT64_MAX},
         // Around the short-decimal path: its length limit, a lone sign, leading zeros, a tail.
         {"999999999999999999", std::nullopt, 999999999999999999LL},
         {"-999999999999999999", std::nullopt, -999999999999999999LL},
-        {"9223372036854775807", std::nullopt, INT64_MAX}, {"-9223372036854775809", std::nullopt, INT64_MIN},
-        {"-", std::nullopt, 0},    {"-0", 0, 0},             {"007", 7, 7},             {"12 ", std::nullopt, 12},
+        {"9223372036854775807", std::nullopt, INT64_MAX},
+        {"-9223372036854775809", std::nullopt, INT64_MIN},
+        {"-", std::nullopt, 0},
+        {"-0", 0, 0},
+        {"007", 7, 7},
+        {"12 ", std::nullopt, 12},
         {"--1", std::nullopt, 0},
     };
     for (const Case& c : cases) {

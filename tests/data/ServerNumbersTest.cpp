@@ -10,10 +10,10 @@
 #include "club/Bar.h"
 #include "club/BuildLogic.h"
 #include "club/Building.h"
-#include "club/MapLogic.h"
 #include "club/GameMap.h"
-#include "net/JsonDictCodec.h"
+#include "club/MapLogic.h"
 #include "data/PingLogic.h"
+#include "net/JsonDictCodec.h"
 #include "support/LogCapture.h"
 #include "support/PlayerSession.h"
 
@@ -53,7 +53,12 @@ TEST_F(ServerNumbersTest, APlayerLoadPastTheMapShowsTheClubAtItsLastGoodSize) {
         int col, row, level, guests;
     } cases[] = {
         {"a land of 100,000 x 100,000", {{"col", "100000"}, {"row", "100000"}}, 10, 12, 2, 960},
-        {"the largest int", {{"col", "2147483647"}, {"row", "2147483647"}, {"sceneLevel", "2147483647"}}, 10, 12, 3, 960},
+        {"the largest int",
+         {{"col", "2147483647"}, {"row", "2147483647"}, {"sceneLevel", "2147483647"}},
+         10,
+         12,
+         3,
+         960},
         {"the smallest int", {{"col", "-2147483648"}, {"row", "-2147483648"}, {"sceneLevel", "-1"}}, 10, 12, 3, 960},
         {"one past the map", {{"col", "37"}, {"row", "36"}, {"sceneLevel", "5"}}, 10, 36, 3, 2880},
         {"the map's own size", {{"col", "36"}, {"row", "36"}, {"sceneLevel", "4"}}, 36, 36, 4, 10368},

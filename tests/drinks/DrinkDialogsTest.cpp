@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/ItemObj.h"
@@ -74,9 +74,8 @@ protected:
         own.vip = 2;
         own.res.coins = 1000;
         own.res.cash = 100;
-        engine::NotificationCenter::getInstance()->addObserver(&m_keeper, "PAUSE_UPDATE", [this](engine::Ref* flag) {
-            pauses.push_back(flag ? "on" : "off");
-        });
+        engine::NotificationCenter::getInstance()->addObserver(
+            &m_keeper, "PAUSE_UPDATE", [this](engine::Ref* flag) { pauses.push_back(flag ? "on" : "off"); });
         engine::NotificationCenter::getInstance()->addObserver(&m_keeper, "MsgCommand_CASH_NOTENOUGH",
                                                                [this](engine::Ref*) { ++cashShort; });
     }
@@ -92,7 +91,9 @@ protected:
         int id = 900;
         for (const auto& [code, level, tankage, num] : owned) {
             auto* row = engine::Dictionary::create();
-            auto put = [row](const char* key, const std::string& value) { row->setObject(engine::String::create(value), key); };
+            auto put = [row](const char* key, const std::string& value) {
+                row->setObject(engine::String::create(value), key);
+            };
             put("code", code);
             put("id", std::to_string(++id));
             put("level", std::to_string(level));
@@ -208,7 +209,8 @@ TEST_F(DrinkDialogsTest, LockedRowsNameWhatUnlocksThem) {
         const char* text;  // "" when only the lock shows
         bool vipBack, rareBack;
     };
-    const Case cases[] = {{"ale", "", false, false}, {"port", "VIP2解锁", true, false}, {"mead", "20级可解锁", false, true}};
+    const Case cases[] = {
+        {"ale", "", false, false}, {"port", "VIP2解锁", true, false}, {"mead", "20级可解锁", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         UIDrinkItemBar* bar = row(c.code);
@@ -306,8 +308,8 @@ TEST(ExtensionDuration, TextReadsInSecondsMinutesAndHours) {
         int seconds;
         const char* text;
     };
-    const Case texts[] = {{0, "0秒"},      {60, "60秒"},           {61, "1分1秒"},   {3600, "60分"},
-                          {3601, "1小时0分1秒"}, {5400, "1小时30分"}, {7200, "2小时"}, {-5, "0秒"}};
+    const Case texts[] = {{0, "0秒"},          {60, "60秒"},    {61, "1分1秒"}, {3600, "60分"}, {3601, "1小时0分1秒"},
+                          {5400, "1小时30分"}, {7200, "2小时"}, {-5, "0秒"}};
     for (const Case& c : texts) EXPECT_EQ(UIExtendDrinkLayer::durationText(c.seconds), c.text) << c.seconds;
 }
 
@@ -315,7 +317,7 @@ TEST_F(DrinkDialogsTest, VipLevelsShortenOnlyLongExtensions) {
     struct Case {
         int seconds, vip, shown;
     };
-    const Case cases[] = {{1500, 0, 1500}, {1500, 1, 0}, {1799, 1, 0}, {1800, 1, 1440},
+    const Case cases[] = {{1500, 0, 1500}, {1500, 1, 0},    {1799, 1, 0},   {1800, 1, 1440},
                           {3600, 1, 2880}, {3600, 2, 1800}, {3600, 7, 3600}};
     for (const Case& c : cases)
         EXPECT_EQ(UIExtendDrinkLayer::shownDuration(c.seconds, c.vip), c.shown) << c.seconds << " at VIP " << c.vip;
@@ -348,7 +350,8 @@ TEST_F(DrinkDialogsTest, ExtensionDialogAsksMoreThanThePriceAndCardsForRareDrink
         own.res.coins = c.coins;
         own.res.cash = c.cash;
         hold(DrinkLogic::kExtensionCard, c.cards);
-        auto* extend = open<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer", row(c.code));
+        auto* extend =
+            open<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer", row(c.code));
         ASSERT_NE(extend, nullptr);
         EXPECT_EQ(extend->getOkButton()->isEnabled(), c.ok);
         const bool rare = std::string(c.code) == "mead";
@@ -368,7 +371,8 @@ TEST_F(DrinkDialogsTest, ExtensionDialogAsksMoreThanThePriceAndCardsForRareDrink
     for (const int vip : {0, 1, 3}) {
         SCOPED_TRACE(vip);
         own.vip = vip;
-        auto* extend = open<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer", row("ale"));
+        auto* extend =
+            open<UIExtendDrinkLayer, UIExtendDrinkLayerLoader>("kuochong.ccbi", "UIExtendDrinkLayer", row("ale"));
         ASSERT_NE(extend, nullptr);
         ASSERT_NE(extend->getVipIcon(), nullptr);
         EXPECT_EQ(extend->getVipIcon()->isVisible(), vip > 0);
@@ -384,7 +388,8 @@ TEST_F(DrinkDialogsTest, LevelUpCountsTheFirstThreeMaterialsAndTheSpecialOne) {
     hold("m3", 5);
     hold("sp1", 2);
     Global::instance()->ownPlayer.res.cash = 100;
-    auto* levelUp = open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("ale"));
+    auto* levelUp =
+        open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("ale"));
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->getCashPrice(), 110);
     EXPECT_FALSE(levelUp->hasAllMaterials());
@@ -440,12 +445,14 @@ TEST_F(DrinkDialogsTest, LevelUpOfAShortRecipeRareDrinkOrTopLevel) {
     EXPECT_TRUE(ale->getOkButton()->isEnabled());  // every material held, no gold needed
 
     // A rare drink's next level takes no gold.
-    auto* mead = open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("mead"));
+    auto* mead =
+        open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("mead"));
     EXPECT_FALSE(mead->getCashButton()->isEnabled());
     EXPECT_FALSE(mead->getCashIcon()->isVisible());
 
     // Past the top level: the name and the recipe's coins only.
-    auto* port = open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("port"));
+    auto* port =
+        open<UILevelUpDrinkLayer, UILevelUpDrinkLayerLoader>("shengji.ccbi", "UILevelUpDrinkLayer", row("port"));
     EXPECT_EQ(port->getCashPrice(), 0);
     EXPECT_TRUE(port->getMaterialSlot(1)->isVisible());
     EXPECT_EQ(textOf(port->getMaterialSlot(1), 1), "0/0");

@@ -134,7 +134,8 @@ TEST_F(DrinkLogicTest, GuideOpensEveryDrinkNobodyOwnsAtLevelFour) {
 }
 
 TEST_F(DrinkLogicTest, PutKeepsTheOrderOfTheRecordAlreadyThere) {
-    engine::RefPtr<Drink> a = engine::adopt(new Drink()), b = engine::adopt(new Drink()), c = engine::adopt(new Drink());
+    engine::RefPtr<Drink> a = engine::adopt(new Drink()), b = engine::adopt(new Drink()),
+                          c = engine::adopt(new Drink());
     a->code = "a";
     b->code = "b";
     c->code = "b";

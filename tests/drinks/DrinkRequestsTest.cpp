@@ -144,7 +144,8 @@ TEST_F(DrinkRequestsTest, HeartbeatEndsTheExtensionOnceItsReportIsGranted) {
     server.script("tankAgeLevelUpOver", R"({"ret":"5","p":"803"})");
     beat();
     ASSERT_EQ(server.requestsNamed("tankAgeLevelUpOver").size(), 1u);
-    EXPECT_EQ(server.requestsNamed("tankAgeLevelUpOver")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"803"})"));
+    EXPECT_EQ(server.requestsNamed("tankAgeLevelUpOver")[0].params(),
+              nlohmann::ordered_json::parse(R"({"drinkID":"803"})"));
     EXPECT_EQ(whisky->upgradeTime, 1700003000);
     EXPECT_EQ(whisky->tankage, 1);
     EXPECT_TRUE(lastBox() == nullptr);

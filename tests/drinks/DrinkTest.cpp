@@ -21,8 +21,13 @@ TEST_F(DrinkTest, NewDrinkWasNeverOwned) {
 }
 
 TEST_F(DrinkTest, ReadsItsReplyRow) {
-    Drink* d = Drink::create(replyDict({{"level", "3"}, {"id", "4411"}, {"tankage", "2"}, {"num", "57"},
-                                        {"upgradeTime", "1700003600"}, {"objIDOfPlayer", "1024"}, {"code", "wine03"}}));
+    Drink* d = Drink::create(replyDict({{"level", "3"},
+                                        {"id", "4411"},
+                                        {"tankage", "2"},
+                                        {"num", "57"},
+                                        {"upgradeTime", "1700003600"},
+                                        {"objIDOfPlayer", "1024"},
+                                        {"code", "wine03"}}));
     EXPECT_EQ(d->level, 3);
     EXPECT_EQ(d->id, 4411);
     EXPECT_EQ(d->tankage, 2);

@@ -58,8 +58,8 @@ protected:
     // Reads the window as its opener does and lets it build every row of the tab.
     UIDrinksLayer* openWindow(int type) {
         UIDrinksLayer::drinkType = type;
-        auto* window = dynamic_cast<UIDrinksLayer*>(
-            Global::openSubUI("jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), UIDrinksLayer::uiRoot()));
+        auto* window = dynamic_cast<UIDrinksLayer*>(Global::openSubUI(
+            "jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), UIDrinksLayer::uiRoot()));
         if (window) buildRows(window);
         return window;
     }
@@ -170,8 +170,7 @@ TEST_F(DrinksWindowTest, RestockRoadRunsFromTheRowsButtonToTheUpdatedRow) {
     EXPECT_GT(hub->ownPlayer.drinkIncome, 0);
     ASSERT_EQ(platform::sentMessages().size(), 1u);
     EXPECT_EQ(platform::sentMessages()[0].name, "drinkTime");
-    EXPECT_EQ(platform::sentMessages()[0].text,
-              std::to_string(DrinkLogic::reminderSeconds(90 * 60, hub->serverTime)));
+    EXPECT_EQ(platform::sentMessages()[0].text, std::to_string(DrinkLogic::reminderSeconds(90 * 60, hub->serverTime)));
     EXPECT_TRUE(daily->completed);
     // The row of that code shows it.
     EXPECT_EQ(amountOf(beer), "90/250");
@@ -354,7 +353,8 @@ TEST_F(DrinksWindowTest, LevelUpReadsTheRecipeOnlyAsFarAsItGoes) {
     ASSERT_NE(levelUp, nullptr);
     ASSERT_TRUE(levelUp->getOkButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getOkButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(),
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(drinkPosts("LEVELUP_DRINK_OK"), (std::vector<std::string>{"beer"}));
     EXPECT_TRUE(starLit(beer, 4));
     EXPECT_TRUE(window->getScrollView()->isTouchEnabled());
@@ -371,8 +371,8 @@ TEST_F(DrinksWindowTest, TaskHandPointsAtTheTaskDrinksButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         UIDrinksLayer::drinkType = kRareTab;
-        auto* window = dynamic_cast<UIDrinksLayer*>(
-            Global::openSubUI("jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), UIDrinksLayer::uiRoot()));
+        auto* window = dynamic_cast<UIDrinksLayer*>(Global::openSubUI(
+            "jiushuiui.ccbi", "UIDrinksLayer", UIDrinksLayerLoader::loader(), UIDrinksLayer::uiRoot()));
         ASSERT_NE(window, nullptr);
         window->taskMode = true;
         window->taskType = c.type;
@@ -391,8 +391,8 @@ TEST_F(DrinksWindowTest, TaskHandPointsAtTheTaskDrinksButton) {
         engine::ScrollView* list = window->getScrollView();
         const float h = list->getViewSize().height / UIDrinksLayer::kRowsPerView;
         // The hand's row is scrolled to; the first drink is shown from the top of the list.
-        const float expected = c.handRow != 0 ? list->getViewSize().height - (3 - c.handRow + 1) * h
-                                              : list->getViewSize().height - 3 * h;
+        const float expected =
+            c.handRow != 0 ? list->getViewSize().height - (3 - c.handRow + 1) * h : list->getViewSize().height - 3 * h;
         EXPECT_FLOAT_EQ(list->getContentOffset().y, expected);
         int hands = 0;
         for (auto* other : childrenOf<UIDrinkItemBar>(window->getContainer()))
@@ -508,7 +508,8 @@ TEST_F(DrinksWindowTest, EveryWayARestockDialogClosesGivesTheScrollingBack) {
     // A dialog that cannot be read gives the scrolling back at once.
     testsupport::LogCapture quiet;
     kept.clear();
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "jinhuo.ccbi", "not a layout"));
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeFileAtomically(files.writable() + "jinhuo.ccbi", "not a layout"));
     tapNode(beer->getBuyButton());
     EXPECT_EQ(Global::instance()->addDrinkLayer, nullptr);
     EXPECT_TRUE(list->isTouchEnabled());
@@ -526,7 +527,8 @@ TEST_F(DrinksWindowTest, RowKeepsItsDrinkThroughANewDrinkList) {
     ASSERT_NE(DrinkLogic::create()->getDrinkByCode("whisky"), shown);
     step(1.0f, 2);
     EXPECT_EQ(whisky->getDrink(), shown);
-    EXPECT_EQ(whisky->getExtendTimeLabel()->getString(), Global::timeFormat(1700003000 - Global::instance()->serverTime));
+    EXPECT_EQ(whisky->getExtendTimeLabel()->getString(),
+              Global::timeFormat(1700003000 - Global::instance()->serverTime));
     // The next tab change shows the new list.
     window->menuSelect(3);
     buildRows(window);

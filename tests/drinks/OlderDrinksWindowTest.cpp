@@ -48,10 +48,11 @@ protected:
 
     // The window as the main menu opens it: the content of a new shared frame over the club.
     DrinksWin* openWindow() {
-        m_frame = dynamic_cast<RootWin*>(
-            Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(), UIDrinksLayer::uiRoot()));
+        m_frame = dynamic_cast<RootWin*>(Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer",
+                                                           RootWinLoader::loader(), UIDrinksLayer::uiRoot()));
         if (!m_frame) return nullptr;
-        auto* window = dynamic_cast<DrinksWin*>(Global::openSubUI("frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader(), nullptr));
+        auto* window = dynamic_cast<DrinksWin*>(
+            Global::openSubUI("frm_Wine.ccbi", "WineLayer", DrinksWinLoader::loader(), nullptr));
         if (window) m_frame->addContent(window);
         return window;
     }
@@ -256,8 +257,8 @@ TEST_F(OlderDrinksWindowTest, TipsCloseOnATouchOutsideAndTheGridScrollsAgain) {
         EXPECT_FALSE(shown->isClosed());
         EXPECT_FALSE(grid->isTouchEnabled());
         // Beside the tip, over the grid's cells.
-        const engine::Point outside =
-            shown->convertToWorldSpace(engine::Point(shown->getContentSize().width + 30, shown->getContentSize().height / 2));
+        const engine::Point outside = shown->convertToWorldSpace(
+            engine::Point(shown->getContentSize().width + 30, shown->getContentSize().height / 2));
         engine::InputDriver::tap(outside.x, outside.y);
         EXPECT_TRUE(shown->isClosed());
         EXPECT_EQ(server.requestCount(), before);
@@ -303,8 +304,8 @@ TEST_F(OlderDrinksWindowTest, InfoTipOffersWhatTheDrinkAllows) {
         Drink* drink = logic->getDrinkByCode(c.code);
         ASSERT_NE(drink, nullptr);
         c.setUp(drink);
-        auto* info = dynamic_cast<TipDrinkWin*>(
-            Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, TipDrinkWinLoader::loader(), m_frame.get()));
+        auto* info = dynamic_cast<TipDrinkWin*>(Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName,
+                                                                  TipDrinkWinLoader::loader(), m_frame.get()));
         ASSERT_NE(info, nullptr);
         info->setDrink(drink);
         EXPECT_EQ(info->getExpandButton()->isEnabled(), c.expand);
@@ -372,7 +373,8 @@ TEST_F(OlderDrinksWindowTest, ExtensionTipStartsTheExtensionAndTheCellShowsIt) {
     ASSERT_NE(extend, nullptr);
     ASSERT_TRUE(extend->getExpandButton()->isEnabled());
     EXPECT_EQ(sentBy([&] { tapNode(extend->getExpandButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("tankAgeLevelUp")[0].params(),
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkExtendWin>(), nullptr);
     EXPECT_EQ(DrinksWin::drinkExtendCount, 1);
     // The cell counts down and fills its bar over the granted 1800 s.
@@ -439,7 +441,8 @@ TEST_F(OlderDrinksWindowTest, LevelUpTipPaysInMaterialsOrGoldAndAsksFriends) {
     ASSERT_TRUE(levelUp->getMaterialsButton()->isEnabled());
     server.script("drinkLevelUp", R"({"ret":"0","p":"801"})");
     EXPECT_EQ(sentBy([&] { tapNode(levelUp->getMaterialsButton()); }), 1u);
-    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(), nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
+    EXPECT_EQ(server.requestsNamed("drinkLevelUp")[0].params(),
+              nlohmann::ordered_json::parse(R"({"drinkID":"801","code":"beer"})"));
     EXPECT_EQ(tip<TipDrinkLevelUpWin>(), nullptr);
     DrinkItemWin* beer = window->getDrinkItemWithCode("beer");
     EXPECT_EQ(text(beer->getSellPriceLabel()), "120");
@@ -511,10 +514,8 @@ TEST_F(OlderDrinksWindowTest, RestockTipNeverDividesByAnEmptyRoomOrPrice) {
         int maxAmount;
     };
     const Case cases[] = {
-        {"full", 250, 250, 60, 48200, 0},
-        {"over full", 300, 250, 60, 48200, 0},
-        {"empty purse", 40, 250, 60, 59, 0},
-        {"coins for four", 0, 10, 60, 240, 4},
+        {"full", 250, 250, 60, 48200, 0},    {"over full", 300, 250, 60, 48200, 0},
+        {"empty purse", 40, 250, 60, 59, 0}, {"coins for four", 0, 10, 60, 240, 4},
         {"free", 40, 250, 0, 0, 210},
     };
     for (const Case& c : cases) {
@@ -523,9 +524,9 @@ TEST_F(OlderDrinksWindowTest, RestockTipNeverDividesByAnEmptyRoomOrPrice) {
         beer->capacity = c.capacity;
         beer->drinkCf.buyPrice = c.price;
         Global::instance()->ownPlayer.res.coins = c.coins;
-        auto* purchase = dynamic_cast<TipDrinkPurchaseWin*>(Global::openSubUI(
-            TipDrinkPurchaseWin::kLayoutFile, TipDrinkPurchaseWin::kClassName, TipDrinkPurchaseWinLoader::loader(),
-            UIDrinksLayer::uiRoot()));
+        auto* purchase = dynamic_cast<TipDrinkPurchaseWin*>(
+            Global::openSubUI(TipDrinkPurchaseWin::kLayoutFile, TipDrinkPurchaseWin::kClassName,
+                              TipDrinkPurchaseWinLoader::loader(), UIDrinksLayer::uiRoot()));
         ASSERT_NE(purchase, nullptr);
         purchase->setDrink(beer);
         EXPECT_GE(purchase->getRoom(), 0);
@@ -572,7 +573,8 @@ TEST_F(OlderDrinksWindowTest, RecipeIsReadNoFurtherThanItsThirdMaterial) {
     ItemObj* b = ItemObj::createForCode("b", -1);
     b->num = 1;
     b->config.price = 50;
-    EXPECT_EQ(DrinkRules::addGold(DrinkRules::addGold(0, DrinkRules::missingGold(a, 3)), DrinkRules::missingGold(b, 0)), 110);
+    EXPECT_EQ(DrinkRules::addGold(DrinkRules::addGold(0, DrinkRules::missingGold(a, 3)), DrinkRules::missingGold(b, 0)),
+              110);
     EXPECT_EQ(DrinkRules::missingGold(a, 9), 0);
     a->config.price = 2000000000;
     EXPECT_EQ(DrinkRules::addGold(5, DrinkRules::missingGold(a, 0)), 2147483647);

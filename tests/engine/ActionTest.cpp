@@ -103,8 +103,7 @@ TEST_F(ActionTest, EachChildEndRunsOnceInOrder) {
         node->setPosition(0, 0);
         auto* inner = Sequence::create({record("d"), DelayTime::create(0.2f)});
         node->runAction(Sequence::create({record("a"), MoveBy::create(0.1f, Point(5, 0)), record("b"),
-                                          DelayTime::create(0.1f), record("c"), inner,
-                                          Repeat::create(record("e"), 3),
+                                          DelayTime::create(0.1f), record("c"), inner, Repeat::create(record("e"), 3),
                                           Spawn::create({record("f"), MoveBy::create(0.3f, Point(0, 5)), record("g")}),
                                           record("h")}));
         for (int i = 0; i < 100 && node->numberOfRunningActions() > 0; ++i) step(dt);
@@ -123,9 +122,8 @@ TEST_F(ActionTest, RepeatRunsItsCountAndRepeatForeverCarriesTime) {
         SCOPED_TRACE(c.times);
         int count = 0;
         node->setPosition(0, 0);
-        node->runAction(
-            Repeat::create(Sequence::create({MoveBy::create(0.1f, Point(10, 0)), CallFunc::create([&] { ++count; })}),
-                           c.times));
+        node->runAction(Repeat::create(
+            Sequence::create({MoveBy::create(0.1f, Point(10, 0)), CallFunc::create([&] { ++count; })}), c.times));
         step(c.dt, c.steps);
         EXPECT_EQ(count, static_cast<int>(c.times));
         EXPECT_EQ(node->getPositionX(), 10.0f * c.times);
@@ -135,8 +133,8 @@ TEST_F(ActionTest, RepeatRunsItsCountAndRepeatForeverCarriesTime) {
     // Ten loops of 0.1 s in one second: in one step, or in twenty steps of 0.05 s.
     for (auto [dt, steps] : {std::pair{1.0f, 1}, std::pair{0.05f, 20}}) {
         int ticks = 0;
-        auto* forever = RepeatForever::create(
-            Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++ticks; })}));
+        auto* forever =
+            RepeatForever::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++ticks; })}));
         node->runAction(forever);
         step(dt, steps);
         EXPECT_EQ(ticks, 10);
@@ -148,8 +146,8 @@ TEST_F(ActionTest, RepeatRunsItsCountAndRepeatForeverCarriesTime) {
 TEST_F(ActionTest, StoppingFromACallbackEndsTheStep) {
     int ticks = 0;
     node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] {
-        if (++ticks == 3) node->stopAllActions();
-    })})));
+                                                                if (++ticks == 3) node->stopAllActions();
+                                                            })})));
     step(10.0f);
     EXPECT_EQ(ticks, 3);
     step(10.0f);
@@ -221,9 +219,15 @@ TEST_F(ActionTest, TweensReachTheirEndStates) {
         {"JumpBy", [] { return JumpBy::create(0.5f, Point(-10, 0), 30, 3); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Point(0, 20)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.5f, 3, 0.5f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 3); EXPECT_EQ(n->getScaleY(), 0.5f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 3);
+             EXPECT_EQ(n->getScaleY(), 0.5f);
+         }},
         {"ScaleBy", [] { return ScaleBy::create(0.5f, 4); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 8); EXPECT_EQ(n->getScaleY(), -4); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 8);
+             EXPECT_EQ(n->getScaleY(), -4);
+         }},
         // From 350 degrees the short way to 10 is forwards through 360.
         {"RotateTo", [] { return RotateTo::create(0.5f, 10); },
          [](Node* n) { EXPECT_NEAR(n->getRotation(), 370, 1e-4); }},
@@ -237,13 +241,25 @@ TEST_F(ActionTest, TweensReachTheirEndStates) {
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(255, 0, 90)); }},
         {"Place", [] { return Place::create(Point(1, 2)); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Point(1, 2)); }},
         {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"Show after Hide", [] { return Sequence::create({Hide::create(), Show::create()}); },
+        {"Show after Hide",
+         [] {
+             return Sequence::create({Hide::create(), Show::create()});
+         },
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         {"ToggleVisibility", [] { return ToggleVisibility::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"FlipX twice stays flipped", [] { return Sequence::create({FlipX::create(true), FlipX::create(true)}); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), -2); EXPECT_EQ(n->getScaleY(), -1); }},
+        {"FlipX twice stays flipped",
+         [] {
+             return Sequence::create({FlipX::create(true), FlipX::create(true)});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), -2);
+             EXPECT_EQ(n->getScaleY(), -1);
+         }},
         {"FlipY off", [] { return FlipY::create(false); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2); EXPECT_EQ(n->getScaleY(), 1); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2);
+             EXPECT_EQ(n->getScaleY(), 1);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,8 +288,14 @@ TEST_F(ActionTest, ReverseUndoesTheAction) {
         {"ScaleBy", [] { return ScaleBy::create(0.3f, 2, 0.5f); }},
         {"RotateBy", [] { return RotateBy::create(0.3f, 45); }},
         {"TintBy", [] { return TintBy::create(0.3f, -50, 20, 0); }},
-        {"Sequence", [] { return Sequence::create({MoveBy::create(0.2f, Point(5, 0)), RotateBy::create(0.1f, 30)}); }},
-        {"Spawn", [] { return Spawn::create({MoveBy::create(0.3f, Point(5, 5)), RotateBy::create(0.1f, 30)}); }},
+        {"Sequence",
+         [] {
+             return Sequence::create({MoveBy::create(0.2f, Point(5, 0)), RotateBy::create(0.1f, 30)});
+         }},
+        {"Spawn",
+         [] {
+             return Spawn::create({MoveBy::create(0.3f, Point(5, 5)), RotateBy::create(0.1f, 30)});
+         }},
         {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, Point(1, 2)), 3); }},
     };
     for (const Case& c : cases) {
@@ -396,11 +418,11 @@ TEST_F(ActionTest, RemoveSelfFreesTheNodeAfterTheFrame) {
     auto* doomed = createAutoreleased<Watched>();
     doomed->destroyed = &destroyed;
     scene->addChild(doomed);
-    doomed->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(),
-                                        CallFunc::create([&] { ranAfter = true; })}));
+    doomed->runAction(
+        Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ranAfter = true; })}));
     // Registered later, so it runs after the removal in the same action step.
-    node->runAction(Sequence::create(
-        {DelayTime::create(0.1f), CallFunc::create([&] { destroyedWhenOtherRan = destroyed; })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { destroyedWhenOtherRan = destroyed; })}));
     step(0.05f);
     EXPECT_EQ(scene->getChildrenCount(), 2u);
     step(0.05f);
@@ -415,10 +437,11 @@ TEST_F(ActionTest, CallsKeepTheirTargetAndPassTheirArguments) {
     auto* receiver = new Receiver();
     auto* object = new Receiver();
     int data = 7;
-    node->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create(receiver, callfunc_selector(Receiver::onCall)),
-                                      CallFuncN::create(receiver, callfuncN_selector(Receiver::onNode)),
-                                      CallFuncND::create(receiver, callfuncND_selector(Receiver::onNodeData), &data),
-                                      CallFuncO::create(receiver, callfuncO_selector(Receiver::onObject), object)}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create(receiver, callfunc_selector(Receiver::onCall)),
+                          CallFuncN::create(receiver, callfuncN_selector(Receiver::onNode)),
+                          CallFuncND::create(receiver, callfuncND_selector(Receiver::onNodeData), &data),
+                          CallFuncO::create(receiver, callfuncO_selector(Receiver::onObject), object)}));
     RefPtr<Receiver> watch(receiver);
     receiver->release();
     object->release();  // only the action holds these now
@@ -459,17 +482,17 @@ TEST_F(ActionTest, RemovalsDuringAStepTakeEffectAtOnceAndCompactAfterwards) {
     std::vector<int> ran(nodes.size(), 0);
     int lateRan = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i)
-        nodes[i]->runAction(RepeatForever::create(Sequence::create(
-            {DelayTime::create(0.1f), CallFunc::create([&, i] {
-                 ++ran[i];
-                 if (i == 1 && ran[i] == 1) {
-                     nodes[0]->stopAllActions();  // already ran in this step
-                     nodes[3]->stopAllActions();  // not reached yet: must not run
-                     late->runAction(RepeatForever::create(Sequence::create(
-                         {DelayTime::create(0.1f), CallFunc::create([&] { ++lateRan; })})));
-                 }
-                 if (i == 2 && ran[i] == 1) nodes[2]->stopAllActions();  // itself
-             })})));
+        nodes[i]->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(0.1f), CallFunc::create([&, i] {
+                                  ++ran[i];
+                                  if (i == 1 && ran[i] == 1) {
+                                      nodes[0]->stopAllActions();  // already ran in this step
+                                      nodes[3]->stopAllActions();  // not reached yet: must not run
+                                      late->runAction(RepeatForever::create(Sequence::create(
+                                          {DelayTime::create(0.1f), CallFunc::create([&] { ++lateRan; })})));
+                                  }
+                                  if (i == 2 && ran[i] == 1) nodes[2]->stopAllActions();  // itself
+                              })})));
     auto* manager = director()->getActionManager();
     ASSERT_NE(manager, nullptr);
     const std::size_t before = manager->numberOfTargets();
@@ -544,7 +567,8 @@ TEST_F(ActionTest, ManyActionsOnOneTargetKeepTheirOrder) {
     log.clear();
 
     node->stopActionByTag(1);
-    node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] { node->stopActionByTag(4); })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] { node->stopActionByTag(4); })}));
     step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "4", "5"}));
     log.clear();

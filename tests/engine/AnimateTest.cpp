@@ -35,7 +35,8 @@ protected:
     // The rN.png frame the sprite shows, 0 for none of them.
     int shown() const {
         for (int i = 1; i <= 4; ++i)
-            if (m_sprite->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("r" + std::to_string(i) + ".png")))
+            if (m_sprite->isFrameDisplayed(
+                    SpriteFrameCache::getInstance()->spriteFrameByName("r" + std::to_string(i) + ".png")))
                 return i;
         return 0;
     }

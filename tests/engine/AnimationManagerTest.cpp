@@ -46,7 +46,9 @@ protected:
 
 TEST_F(AnimationManagerTest, FramesFollowTheKeyframesAndARestartStartsOver) {
     manager->runAnimationsForSequenceNamed("walk");
-    struct Frame { float dt, x; };
+    struct Frame {
+        float dt, x;
+    };
     for (const Frame& f : {Frame{0.5f, 5}, Frame{0.25f, 7.5f}, Frame{0.5f, 15}, Frame{0.5f, 25}, Frame{0.5f, 30}}) {
         step(f.dt);
         EXPECT_FLOAT_EQ(node->getPositionX(), f.x) << f.dt;

@@ -42,10 +42,10 @@ TEST_F(AudioEngineTest, BackgroundMusicPlayPauseResumeStop) {
     audio()->stopBackgroundMusic();
     EXPECT_EQ(audio()->currentMusic(), "");
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
-    EXPECT_EQ(audio()->calls(), (std::vector<std::string>{
-                                    "pauseBackgroundMusic", "playBackgroundMusic gmusic1.mp3 loop",
-                                    "pauseBackgroundMusic", "resumeBackgroundMusic", "pauseBackgroundMusic",
-                                    "playBackgroundMusic bg_Main.mp3", "stopBackgroundMusic"}));
+    EXPECT_EQ(audio()->calls(),
+              (std::vector<std::string>{"pauseBackgroundMusic", "playBackgroundMusic gmusic1.mp3 loop",
+                                        "pauseBackgroundMusic", "resumeBackgroundMusic", "pauseBackgroundMusic",
+                                        "playBackgroundMusic bg_Main.mp3", "stopBackgroundMusic"}));
 }
 
 TEST_F(AudioEngineTest, EffectIdsLoopedEffectsAndUnload) {

@@ -81,8 +81,10 @@ TEST(String, Conversions) {
         double d;
         bool b;
     } cases[] = {
-        {"", 0, 0, false},       {"0", 0, 0, false},     {"false", 0, 0, false}, {"42abc", 42, 42, true},
-        {"  -7", -7, -7, true},  {"1.50", 1, 1.5, true}, {"abc", 0, 0, true},    {"99999999999", 2147483647, 99999999999.0, true},
+        {"", 0, 0, false},      {"0", 0, 0, false},
+        {"false", 0, 0, false}, {"42abc", 42, 42, true},
+        {"  -7", -7, -7, true}, {"1.50", 1, 1.5, true},
+        {"abc", 0, 0, true},    {"99999999999", 2147483647, 99999999999.0, true},
     };
     for (const Case& c : cases) {
         String s(c.text);

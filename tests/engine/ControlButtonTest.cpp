@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItem.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "support/TouchCatcher.h"
 #include "support/UiTest.h"
 
@@ -33,10 +33,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         button = makeButton(Point(240, 160));
-        button->addHandlerForControlEvents([this](Ref* sender, ControlEvent e) {
-            EXPECT_EQ(sender, button);
-            events.push_back(e);
-        }, kControlEventAll);
+        button->addHandlerForControlEvents(
+            [this](Ref* sender, ControlEvent e) {
+                EXPECT_EQ(sender, button);
+                events.push_back(e);
+            },
+            kControlEventAll);
     }
     ControlButton* makeButton(const Point& at) {
         ControlButton* b = ControlButton::create("OK", "Helvetica", 20);

@@ -62,8 +62,8 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
     step(0.016f);
     director()->popScene();
     step(0.016f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.exit", "b.enter", "b.exit", "b.cleanup", "a.enter",
-                                             "b.deleted"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"a.enter", "a.exit", "b.enter", "b.exit", "b.cleanup", "a.enter", "b.deleted"}));
     director()->popScene();
     EXPECT_TRUE(director()->isEnded());
 }

@@ -35,7 +35,8 @@ TEST_F(DrawingTest, DrawNodeRecordsShapesWithColoursAndWidths) {
 TEST_F(DrawingTest, RenderTextureRecordsWhatIsDrawnIntoIt) {
     LabelTTF* label = LabelTTF::create("名字", "Helvetica", 20);
     label->setTag(7);
-    RenderTexture* rt = RenderTexture::create(int(label->getContentSize().width) + 4, int(label->getContentSize().height) + 4);
+    RenderTexture* rt =
+        RenderTexture::create(int(label->getContentSize().width) + 4, int(label->getContentSize().height) + 4);
     ASSERT_NE(rt, nullptr);
     ASSERT_NE(rt->getSprite(), nullptr);
     EXPECT_EQ(rt->getSprite()->getContentSize(), Size(44, 28));
@@ -49,7 +50,8 @@ TEST_F(DrawingTest, RenderTextureRecordsWhatIsDrawnIntoIt) {
     using Kind = RenderTexture::Operation::Kind;
     std::vector<Kind> kinds;
     for (const auto& op : rt->getOperations()) kinds.push_back(op.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Begin, Kind::Clear, Kind::Visit, Kind::End, Kind::Begin, Kind::Clear, Kind::End}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Begin, Kind::Clear, Kind::Visit, Kind::End, Kind::Begin, Kind::Clear,
+                                        Kind::End}));
     EXPECT_EQ(rt->getOperations()[2].tag, 7);
     EXPECT_EQ(rt->getOperations()[2].node, "engine::LabelTTF");
     EXPECT_EQ(rt->getOperations()[5].color, Color4F(1, 1, 1, 1));

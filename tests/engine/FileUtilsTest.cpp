@@ -1,11 +1,11 @@
 // Resource lookup order, reads, atomic writes, safe names and the writable path.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sys/stat.h>
 
 #include "engine/io/FileUtils.h"
 #include "support/FreshFiles.h"
@@ -21,9 +21,7 @@ void put(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string slurp(const std::string& path) {
-    return FileUtils::getInstance()->getFileData(path).value_or("<missing>");
-}
+std::string slurp(const std::string& path) { return FileUtils::getInstance()->getFileData(path).value_or("<missing>"); }
 
 int temporariesBeside(const std::string& folder) {
     int n = 0;
@@ -64,9 +62,12 @@ TEST(FileUtils, LookupOrderIsWritableThenSearchPathsThenRootEachWithResolutionFo
     put(root + "HD/e.png", "hd");
     std::filesystem::create_directories(root + "dir.png");
 
-    struct Case { const char* name; const char* expected; };
-    for (Case c : {Case{"a.png", "hd"}, Case{"b.png", "base"}, Case{"c.png", "writable"},
-                   Case{"d.png", "extra"}, Case{"e.png", "hd"}}) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    for (Case c : {Case{"a.png", "hd"}, Case{"b.png", "base"}, Case{"c.png", "writable"}, Case{"d.png", "extra"},
+                   Case{"e.png", "hd"}}) {
         std::string full = fu->fullPathForFilename(c.name);
         EXPECT_EQ(slurp(full), c.expected) << c.name << " -> " << full;
         EXPECT_EQ(fu->getFileData(c.name).value_or(""), c.expected) << c.name;
@@ -157,12 +158,17 @@ TEST(FileUtils, ReadsTellMissingFromEmpty) {
 }
 
 TEST(FileUtils, SafeRelativeNames) {
-    struct Case { std::string_view name; bool safe; };
+    struct Case {
+        std::string_view name;
+        bool safe;
+    };
     const Case cases[] = {
-        {"a.png", true}, {"sub/dir/a.png", true}, {"..a", true}, {"a..", true}, {"中文.amr", true},
-        {"", false}, {"/etc/passwd", false}, {"..", false}, {"../a", false}, {"a/../b", false},
-        {"a/..", false}, {".", false}, {"./a", false}, {"a//b", false}, {"a/", false},
-        {"a\\b", false}, {"..\\a", false}, {std::string_view("a\0b", 3), false},
+        {"a.png", true},        {"sub/dir/a.png", true}, {"..a", true},
+        {"a..", true},          {"中文.amr", true},      {"", false},
+        {"/etc/passwd", false}, {"..", false},           {"../a", false},
+        {"a/../b", false},      {"a/..", false},         {".", false},
+        {"./a", false},         {"a//b", false},         {"a/", false},
+        {"a\\b", false},        {"..\\a", false},        {std::string_view("a\0b", 3), false},
     };
     for (const auto& c : cases) EXPECT_EQ(FileUtils::isSafeRelativeName(c.name), c.safe) << c.name;
 }

@@ -41,8 +41,8 @@ protected:
         server.stop();
     }
 
-    HttpRequest* request(const std::string& tag, const std::string& url, HttpRequest::Type type = HttpRequest::Type::Post,
-                         const std::string& body = "") {
+    HttpRequest* request(const std::string& tag, const std::string& url,
+                         HttpRequest::Type type = HttpRequest::Type::Post, const std::string& body = "") {
         auto* r = HttpRequest::create();
         r->setRequestType(type);
         r->setUrl(url);
@@ -73,8 +73,8 @@ TEST_F(HttpClientTest, DeliversInCommitOrderOnTheMainThreadOnlyWhenStepped) {
     server.script("third", R"({"ret":0,"n":3})");
     HttpClient* client = HttpClient::getInstance();
     for (const char* name : {"first", "second", "third"}) {
-        HttpRequest* r = request(name, server.gameUrl(), HttpRequest::Type::Post,
-                                 std::string("fn=") + name + "&s=abc&json=%7B%7D");
+        HttpRequest* r =
+            request(name, server.gameUrl(), HttpRequest::Type::Post, std::string("fn=") + name + "&s=abc&json=%7B%7D");
         r->setHeaders({"Content-Type: application/x-www-form-urlencoded", "X-Probe: 7"});
         client->send(r);
     }

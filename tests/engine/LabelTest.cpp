@@ -36,11 +36,21 @@ TEST_F(LabelTest, SizeAndWrappingFollowTheMetric) {
         {"", Size(), {}, Size(0, 0)},
         {"é€", Size(), {"é€"}, Size(30, 24)},
         {"ＡＢ", Size(), {"ＡＢ"}, Size(40, 24)},
-        {"a\xff" "b", Size(), {"a\xff" "b"}, Size(35, 24)},       // an invalid byte is one other char
-        {"\xe4\xbd" "x", Size(), {"\xe4\xbd" "x"}, Size(40, 24)},  // a cut sequence: two invalid bytes
+        {"a\xff"
+         "b",
+         Size(),
+         {"a\xff"
+          "b"},
+         Size(35, 24)},  // an invalid byte is one other char
+        {"\xe4\xbd"
+         "x",
+         Size(),
+         {"\xe4\xbd"
+          "x"},
+         Size(40, 24)},  // a cut sequence: two invalid bytes
         {"a\tb\r", Size(), {"a\tb\r"}, Size(20, 24)},
         {"hello world", Size(60, 0), {"hello", "world"}, Size(60, 48)},
-        {"aa   bb", Size(30, 0), {"aa", "bb"}, Size(30, 48)},  // spaces at the break go
+        {"aa   bb", Size(30, 0), {"aa", "bb"}, Size(30, 48)},    // spaces at the break go
         {"  aa bb", Size(60, 0), {"  aa", "bb"}, Size(60, 48)},  // leading spaces stay
         {"你好世界欢迎", Size(50, 0), {"你好", "世界", "欢迎"}, Size(50, 72)},
         {"ab你好cd", Size(50, 0), {"ab你", "好cd"}, Size(50, 48)},
@@ -69,12 +79,12 @@ TEST_F(LabelTest, MetricClassesByCodePoint) {
         char32_t c;
         TextMetrics::CharClass cls;
     } cases[] = {
-        {U' ', TextMetrics::CharClass::Ascii},   {U'~', TextMetrics::CharClass::Ascii},
+        {U' ', TextMetrics::CharClass::Ascii},    {U'~', TextMetrics::CharClass::Ascii},
         {U'\n', TextMetrics::CharClass::Control}, {0x7F, TextMetrics::CharClass::Control},
-        {0x3000, TextMetrics::CharClass::Wide},  {0x3001, TextMetrics::CharClass::Wide},
-        {0x4E00, TextMetrics::CharClass::Wide},  {0x9FFF, TextMetrics::CharClass::Wide},
-        {0xAC00, TextMetrics::CharClass::Wide},  {0xFF01, TextMetrics::CharClass::Wide},
-        {0xFF61, TextMetrics::CharClass::Other}, {0x00E9, TextMetrics::CharClass::Other},
+        {0x3000, TextMetrics::CharClass::Wide},   {0x3001, TextMetrics::CharClass::Wide},
+        {0x4E00, TextMetrics::CharClass::Wide},   {0x9FFF, TextMetrics::CharClass::Wide},
+        {0xAC00, TextMetrics::CharClass::Wide},   {0xFF01, TextMetrics::CharClass::Wide},
+        {0xFF61, TextMetrics::CharClass::Other},  {0x00E9, TextMetrics::CharClass::Other},
         {0x1F600, TextMetrics::CharClass::Other}, {0x20000, TextMetrics::CharClass::Wide},
     };
     for (const Case& c : cases) EXPECT_EQ(TextMetrics::classify(c.c), c.cls) << std::hex << unsigned(c.c);
@@ -86,8 +96,8 @@ TEST_F(LabelTest, MetricClassesByCodePoint) {
 }
 
 TEST_F(LabelTest, AlignmentPlacesLinesInTheBox) {
-    LabelTTF* label = LabelTTF::create("ab\nabcd", "Helvetica", 10, Size(100, 60), TextHAlignment::Right,
-                                       TextVAlignment::Bottom);
+    LabelTTF* label =
+        LabelTTF::create("ab\nabcd", "Helvetica", 10, Size(100, 60), TextHAlignment::Right, TextVAlignment::Bottom);
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->getLines().size(), 2u);
     EXPECT_FLOAT_EQ(label->getLines()[0].x, 90);  // 100 - 2 x 5
@@ -129,8 +139,7 @@ TEST_F(LabelTest, CharacterMapSizesAndCharactersOutsideTheMap) {
         Size size;
         unsigned int missing;
     } cases[] = {
-        {"0123", 16, 22, '0', Size(64, 22), 0},
-        {"", 16, 22, '0', Size(0, 22), 0},
+        {"0123", 16, 22, '0', Size(64, 22), 0}, {"", 16, 22, '0', Size(0, 22), 0},
         {"9:", 16, 22, '0', Size(32, 22), 1},  // ':' would be glyph 10 of 10
         {"/", 16, 22, '0', Size(16, 22), 1},   // before the first character
         {".0-", 8, 11, '-', Size(24, 11), 0},  // 20 x 2 glyphs of 8 x 11
@@ -163,7 +172,8 @@ TEST_F(LabelTest, BitmapFontAdvancesKerningAndMissingFiles) {
     EXPECT_EQ(label->getContentSize(), Size(30, 56));
     EXPECT_EQ(label->getMissingCharacterCount(), 1u);
 
-    ASSERT_TRUE(writeWritable("nopage.fnt", "common lineHeight=20 base=16\npage id=0 file=\"gone.png\"\nchar id=65 xadvance=9\n"));
+    ASSERT_TRUE(writeWritable("nopage.fnt",
+                              "common lineHeight=20 base=16\npage id=0 file=\"gone.png\"\nchar id=65 xadvance=9\n"));
     ASSERT_TRUE(writeWritable("noheight.fnt", "page id=0 file=\"font.png\"\nchar id=65 xadvance=9\n"));
     ASSERT_TRUE(writeWritable("binary.fnt", std::string("BMF\x03\x01\x00", 6)));
     LogCapture logs;

@@ -3,21 +3,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/layout/AnimationManager.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/io/FileUtils.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
 

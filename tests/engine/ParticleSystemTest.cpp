@@ -116,7 +116,8 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAtOnce) {
 TEST_F(ParticleSystemTest, EmbeddedPictureAndFilesThatGiveNoSystem) {
     std::string embedded = base64(gzip(pngBytes(16, 12)));
     ASSERT_TRUE(writeWritable("embedded.plist", emitter("<key>textureFileName</key><string>smoke.png</string>"
-                                                        "<key>textureImageData</key><string>" + embedded + "</string>")));
+                                                        "<key>textureImageData</key><string>" +
+                                                        embedded + "</string>")));
     ParticleSystem* p = ParticleSystem::create("embedded.plist");
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->getTexture(), nullptr);
@@ -130,10 +131,11 @@ TEST_F(ParticleSystemTest, EmbeddedPictureAndFilesThatGiveNoSystem) {
         {"nopicture.plist", emitter("<key>textureFileName</key><string>gone.png</string>")},
         {"badbase64.plist", emitter("<key>textureFileName</key><string>gone.png</string>"
                                     "<key>textureImageData</key><string>!!notbase64</string>")},
-        {"cutdata.plist", emitter("<key>textureImageData</key><string>" + embedded.substr(0, embedded.size() / 2) +
-                                  "</string>")},
-        {"empty.plist", "<plist><dict><key>maxParticles</key><integer>0</integer>"
-                        "<key>textureFileName</key><string>spark.png</string></dict></plist>"},
+        {"cutdata.plist",
+         emitter("<key>textureImageData</key><string>" + embedded.substr(0, embedded.size() / 2) + "</string>")},
+        {"empty.plist",
+         "<plist><dict><key>maxParticles</key><integer>0</integer>"
+         "<key>textureFileName</key><string>spark.png</string></dict></plist>"},
         {"broken.plist", "<plist><dict>"},
         {"missing.plist", ""},
     };

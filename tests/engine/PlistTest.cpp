@@ -6,9 +6,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
-#include "engine/core/String.h"
 #include "support/FreshFiles.h"
 #include "support/LogCapture.h"
 
@@ -58,8 +58,8 @@ const char* const kSample = R"(<?xml version="1.0" encoding="UTF-8"?>
 TEST(Plist, MapsEveryValueKindAndKeepsKeyOrder) {
     Dictionary* d = readPlistDictionaryFromText(kSample);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(keysOf(d), (std::vector<std::string>{"zeta", "北京", "count", "ratio", "on", "off", "when", "blob",
-                                                   "p", "none"}));
+    EXPECT_EQ(keysOf(d),
+              (std::vector<std::string>{"zeta", "北京", "count", "ratio", "on", "off", "when", "blob", "p", "none"}));
     EXPECT_EQ(d->valueForKey("zeta")->getString(), "last & <first>");
     auto* cities = dynamic_cast<Array*>(d->objectForKey("北京"));
     ASSERT_NE(cities, nullptr);
@@ -100,17 +100,17 @@ TEST(Plist, RejectsAnyMalformedFileWholeWithALoggedError) {
     for (int i = 0; i < 600; ++i) deep += "</array>";
     const std::string cases[] = {
         "",
-        "<plist><dict><key>a</key><string>x</string>",                       // cut short
-        "<plist><dict><key>a</key></dict></plist>",                          // key without a value
-        "<plist><dict><string>x</string></dict></plist>",                    // value without a key
+        "<plist><dict><key>a</key><string>x</string>",     // cut short
+        "<plist><dict><key>a</key></dict></plist>",        // key without a value
+        "<plist><dict><string>x</string></dict></plist>",  // value without a key
         "<plist><dict><key>a</key><string>x</string><key>b</key></dict></plist>",
-        "<plist><dict><key>a</key><map/></dict></plist>",                    // unknown element
-        "<plist><dict>stray<key>a</key><string>x</string></dict></plist>",   // text in a container
-        "<plist><array><string>a<b/></string></array></plist>",              // element inside a scalar
+        "<plist><dict><key>a</key><map/></dict></plist>",                   // unknown element
+        "<plist><dict>stray<key>a</key><string>x</string></dict></plist>",  // text in a container
+        "<plist><array><string>a<b/></string></array></plist>",             // element inside a scalar
         "<plist><array><true>1</true></array></plist>",
-        "<plist><dict/><dict/></plist>",                                     // two roots
+        "<plist><dict/><dict/></plist>",  // two roots
         "<plist></plist>",
-        "<plist><array/></plist>",                                           // array where a dictionary is asked
+        "<plist><array/></plist>",  // array where a dictionary is asked
         "<plist>" + deep + "</plist>",
     };
     for (const auto& text : cases) {

@@ -37,11 +37,11 @@ TEST_F(ProgressTimerTest, BarGrowsFromTheMidpointAlongTheChangeRate) {
         float percentage;
         Rect shown;
     } cases[] = {
-        {Point(0, 0.5f), Point(1, 0), 50, Rect(0, 0, 15, 20)},     // left to right
+        {Point(0, 0.5f), Point(1, 0), 50, Rect(0, 0, 15, 20)},        // left to right
         {Point(1, 0.5f), Point(1, 0), 25, Rect(22.5f, 0, 7.5f, 20)},  // right to left
-        {Point(0.5f, 0), Point(0, 1), 10, Rect(0, 0, 30, 2)},       // bottom up
-        {Point(0.5f, 0.5f), Point(1, 1), 50, Rect(7.5f, 5, 15, 10)}, // from the centre both ways
-        {Point(2, -1), Point(1, 0), 100, Rect(0, 0, 30, 20)},       // midpoint clamped
+        {Point(0.5f, 0), Point(0, 1), 10, Rect(0, 0, 30, 2)},         // bottom up
+        {Point(0.5f, 0.5f), Point(1, 1), 50, Rect(7.5f, 5, 15, 10)},  // from the centre both ways
+        {Point(2, -1), Point(1, 0), 100, Rect(0, 0, 30, 20)},         // midpoint clamped
     };
     for (const Case& c : cases) {
         p->setMidpoint(c.midpoint);

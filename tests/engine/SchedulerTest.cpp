@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/core/Scheduler.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -61,15 +61,13 @@ TEST_F(SchedulerTest, TimersFireByIntervalRepeatAndDelay) {
         int steps;
         int expected;
     } cases[] = {
-        {0.1f, kRepeatForever, 0, 0.1f, 10, 10},   // one per step
-        {0.1f, kRepeatForever, 0, 0.8f, 1, 8},     // one larger step catches up
-        {0.1f, kRepeatForever, 0, 1.0f, 1, 8},     // ... at most kMaxTimerFiresPerStep times
-        {0.04f, kRepeatForever, 0, 1.0f / 60, 60, 25},
-        {1.0f, 2, 0, 1.0f, 10, 3},                 // repeat 2 = three firings
-        {0.5f, kRepeatForever, 2.0f, 0.5f, 4, 1},  // the delay firing only
-        {0.5f, kRepeatForever, 2.0f, 0.5f, 6, 3},
-        {0, 0, 3.0f, 1.0f, 10, 1},                 // schedule once
-        {0, kRepeatForever, 0, 0.25f, 7, 7},       // every frame
+        {0.1f, kRepeatForever, 0, 0.1f, 10, 10},  // one per step
+        {0.1f, kRepeatForever, 0, 0.8f, 1, 8},    // one larger step catches up
+        {0.1f, kRepeatForever, 0, 1.0f, 1, 8},    // ... at most kMaxTimerFiresPerStep times
+        {0.04f, kRepeatForever, 0, 1.0f / 60, 60, 25}, {1.0f, 2, 0, 1.0f, 10, 3},  // repeat 2 = three firings
+        {0.5f, kRepeatForever, 2.0f, 0.5f, 4, 1},                                  // the delay firing only
+        {0.5f, kRepeatForever, 2.0f, 0.5f, 6, 3},      {0, 0, 3.0f, 1.0f, 10, 1},  // schedule once
+        {0, kRepeatForever, 0, 0.25f, 7, 7},                                       // every frame
     };
     for (const Case& c : cases) {
         Counter* counter = addCounter();

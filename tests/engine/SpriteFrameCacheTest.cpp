@@ -46,7 +46,8 @@ TEST_F(SpriteFrameCacheTest, EveryFormatGivesTheSameFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plist);
         cache->removeSpriteFrames();
-        ASSERT_TRUE(c.texture ? cache->addSpriteFramesWithFile(c.plist, c.texture) : cache->addSpriteFramesWithFile(c.plist));
+        ASSERT_TRUE(c.texture ? cache->addSpriteFramesWithFile(c.plist, c.texture)
+                              : cache->addSpriteFramesWithFile(c.plist));
         SpriteFrame* f = cache->spriteFrameByName("f.png");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getTexture(), role);
@@ -56,7 +57,7 @@ TEST_F(SpriteFrameCacheTest, EveryFormatGivesTheSameFrame) {
         EXPECT_EQ(f->isRotated(), c.rotated);
         Sprite* s = Sprite::createWithSpriteFrameName("f.png");
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->getContentSize(), Size(34, 32));  // the untrimmed size
+        EXPECT_EQ(s->getContentSize(), Size(34, 32));    // the untrimmed size
         EXPECT_EQ(s->getOffsetPosition(), Point(3, 0));  // (34-30)/2 + 1, (32-28)/2 - 2
     }
     // Format 3 names the real texture apart from the decorated one, and knows aliases.
@@ -66,8 +67,9 @@ TEST_F(SpriteFrameCacheTest, EveryFormatGivesTheSameFrame) {
 
 TEST_F(SpriteFrameCacheTest, LookupsRemovalByFileAndPurges) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    ASSERT_TRUE(writeWritable("other.plist", sheet(format2Frame("r2.png", "{{0,0},{10,10}}") +
-                                                   format2Frame("o.png", "{{10,0},{10,10}}"), kFormat2)));
+    ASSERT_TRUE(writeWritable(
+        "other.plist",
+        sheet(format2Frame("r2.png", "{{0,0},{10,10}}") + format2Frame("o.png", "{{10,0},{10,10}}"), kFormat2)));
     ASSERT_TRUE(cache->addSpriteFramesWithFile("role.plist"));
     EXPECT_EQ(cache->frameNames(), (std::vector<std::string>{"r1.png", "r2.png", "r3.png", "r4.png"}));
     EXPECT_TRUE(cache->hasSpriteFrame("r3.png"));
@@ -119,13 +121,16 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAddNothing) {
         const char* name;
         std::string text;
     } cases[] = {
-        {"badrect.plist", sheet(format2Frame("a.png", "{{0,0},{10,10}}") + format2Frame("b.png", "{{0,0},{10}}"), kFormat2)},
+        {"badrect.plist",
+         sheet(format2Frame("a.png", "{{0,0},{10,10}}") + format2Frame("b.png", "{{0,0},{10}}"), kFormat2)},
         {"letters.plist", sheet(format2Frame("a.png", "{{0,0},{ten,10}}"), kFormat2)},
         {"negative.plist", sheet(format2Frame("a.png", "{{0,0},{-4,10}}"), kFormat2)},
-        {"format7.plist", sheet(format2Frame("a.png", "{{0,0},{10,10}}"),
-                                "<key>format</key><integer>7</integer><key>textureFileName</key><string>role.png</string>")},
-        {"notexture.plist", sheet(format2Frame("a.png", "{{0,0},{10,10}}"),
-                                  "<key>format</key><integer>2</integer><key>textureFileName</key><string>gone.png</string>")},
+        {"format7.plist",
+         sheet(format2Frame("a.png", "{{0,0},{10,10}}"),
+               "<key>format</key><integer>7</integer><key>textureFileName</key><string>role.png</string>")},
+        {"notexture.plist",
+         sheet(format2Frame("a.png", "{{0,0},{10,10}}"),
+               "<key>format</key><integer>2</integer><key>textureFileName</key><string>gone.png</string>")},
         {"noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
         {"frameisarray.plist", sheet("<key>a.png</key><array/>", kFormat2)},
         {"broken.plist", "<plist><dict><key>frames</key>"},

@@ -29,10 +29,10 @@ const std::vector<std::uint32_t> kGids = {1, 2, 16, 0, 5, 0x80000003u};
 
 TEST_F(TMXTiledMapTest, MapGeometryTileSetsAndLayersComeFromTheFile) {
     ASSERT_TRUE(writeWritable("tiles.png", pngBytes(256, 128)));
-    const std::string layers = tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
-                               tmxLayer("wall0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"),
-                                        " visible=\"0\" opacity=\"0.5\"") +
-                               tmxLayer("floor0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 7), "csv"));
+    const std::string layers =
+        tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
+        tmxLayer("wall0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"), " visible=\"0\" opacity=\"0.5\"") +
+        tmxLayer("floor0", 3, 2, tmxData(std::vector<std::uint32_t>(6, 7), "csv"));
     ASSERT_TRUE(writeWritable("club.tmx", tmxMap(3, 2, layers)));
     TMXTiledMap* map = TMXTiledMap::create("club.tmx");
     ASSERT_NE(map, nullptr);
@@ -93,8 +93,9 @@ TEST_F(TMXTiledMapTest, EveryDataEncodingReadsTheSameTiles) {
 TEST_F(TMXTiledMapTest, TilesAreSetAndRemovedOnlyInsideTheLayerAndItsTileSets) {
     LogCapture logs;
     TMXTiledMap* map = TMXTiledMap::createWithXML(
-        tmxMap(3, 2, tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
-                         tmxLayer("empty", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"))),
+        tmxMap(3, 2,
+               tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) +
+                   tmxLayer("empty", 3, 2, tmxData(std::vector<std::uint32_t>(6, 0), "csv"))),
         "");
     ASSERT_NE(map, nullptr);
     TMXLayer* floor = map->layerNamed("floor0");
@@ -127,8 +128,8 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
     const std::string five = tmxData({1, 2, 3, 4, 5}, "csv");
     auto layer = [](const std::string& data) { return tmxLayer("floor0", 3, 2, data); };
     auto withTileset = [](const std::string& tileset) {
-        return "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" tileheight=\"32\">" + tileset +
-               tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) + "</map>";
+        return "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" tileheight=\"32\">" +
+               tileset + tmxLayer("floor0", 3, 2, tmxData(kGids, "csv")) + "</map>";
     };
     const std::string zlibData = encodeBase64(deflated(gidBytes(kGids), false));
     // The stream whole but for the last byte of its check value.
@@ -193,9 +194,10 @@ TEST_F(TMXTiledMapTest, MalformedFilesGiveNoMapAndSayWhy) {
     LogCapture logs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string xml = c.xml.rfind("<map", 0) == 0 || c.xml.rfind("<?xml", 0) == 0 || c.xml.rfind("<world", 0) == 0
-                                    ? c.xml
-                                    : tmxMap(3, 2, c.xml);
+        const std::string xml =
+            c.xml.rfind("<map", 0) == 0 || c.xml.rfind("<?xml", 0) == 0 || c.xml.rfind("<world", 0) == 0
+                ? c.xml
+                : tmxMap(3, 2, c.xml);
         TMXTiledMap map;
         EXPECT_FALSE(map.initWithXML(xml, ""));
         EXPECT_NE(map.getLastError().find(c.says), std::string::npos) << map.getLastError();
@@ -219,19 +221,30 @@ TEST_F(TMXTiledMapTest, GidsAreCheckedAgainstEveryTileSetsRange) {
         std::uint32_t gid;
         bool read;
     } cases[] = {
-        {set(1, 16), 16, true},           {set(1, 16), 17, false},          {set(1, 16), 0x80000010u, true},
-        {set(5, 4), 4, false},            {set(5, 4), 5, true},             {set(5, 4), 8, true},
-        {set(5, 4), 9, false},            {set(1, 4) + set(5, 4), 8, true}, {set(1, 4) + set(5, 4), 9, false},
-        {set(1, 2) + set(10, 8), 2, true}, {set(1, 2) + set(10, 8), 3, false}, {set(1, 2) + set(10, 8), 9, false},
-        {set(1, 2) + set(10, 8), 10, true}, {set(1, 2) + set(10, 8), 17, true}, {set(1, 2) + set(10, 8), 18, false},
+        {set(1, 16), 16, true},
+        {set(1, 16), 17, false},
+        {set(1, 16), 0x80000010u, true},
+        {set(5, 4), 4, false},
+        {set(5, 4), 5, true},
+        {set(5, 4), 8, true},
+        {set(5, 4), 9, false},
+        {set(1, 4) + set(5, 4), 8, true},
+        {set(1, 4) + set(5, 4), 9, false},
+        {set(1, 2) + set(10, 8), 2, true},
+        {set(1, 2) + set(10, 8), 3, false},
+        {set(1, 2) + set(10, 8), 9, false},
+        {set(1, 2) + set(10, 8), 10, true},
+        {set(1, 2) + set(10, 8), 17, true},
+        {set(1, 2) + set(10, 8), 18, false},
     };
     LogCapture logs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tilesets + " GID " + std::to_string(c.gid));
         for (const char* form : {"csv", "zlib"}) {
-            const std::string xml = "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" "
-                                    "tileheight=\"32\">" + c.tilesets +
-                                    tmxLayer("l", 3, 2, tmxData({0, c.gid, 0, 0, 0, 0}, form)) + "</map>";
+            const std::string xml =
+                "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"64\" "
+                "tileheight=\"32\">" +
+                c.tilesets + tmxLayer("l", 3, 2, tmxData({0, c.gid, 0, 0, 0, 0}, form)) + "</map>";
             TMXTiledMap map;
             EXPECT_EQ(map.initWithXML(xml, ""), c.read) << form;
             if (!c.read) {
@@ -246,8 +259,9 @@ TEST_F(TMXTiledMapTest, GidsAreCheckedAgainstEveryTileSetsRange) {
 TEST_F(TMXTiledMapTest, LayersOfMixedCompressionEachReadTheirOwnTiles) {
     const std::vector<std::uint32_t> other = {7, 0, 0x40000009u, 16, 1, 0};
     TMXTiledMap* map = TMXTiledMap::createWithXML(
-        tmxMap(3, 2, tmxLayer("a", 3, 2, tmxData(kGids, "zlib")) + tmxLayer("b", 3, 2, tmxData(other, "gzip")) +
-                         tmxLayer("c", 3, 2, tmxData(kGids, "base64")) + tmxLayer("d", 3, 2, tmxData(other, "zlib"))),
+        tmxMap(3, 2,
+               tmxLayer("a", 3, 2, tmxData(kGids, "zlib")) + tmxLayer("b", 3, 2, tmxData(other, "gzip")) +
+                   tmxLayer("c", 3, 2, tmxData(kGids, "base64")) + tmxLayer("d", 3, 2, tmxData(other, "zlib"))),
         "");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->layerNamed("a")->getTiles(), kGids);
@@ -270,12 +284,9 @@ TEST_F(TMXTiledMapTest, APictureOutsideTheGameFoldersIsNeverRead) {
         std::string source;
         bool read;
     } cases[] = {
-        {"/etc/passwd", false},
-        {outside, false},
-        {"../../outside.png", false},
-        {"../maps/../../outside.png", false},
-        {"../tiles.png", true},
-        {m_files.writable() + "tiles.png", true},
+        {"/etc/passwd", false},       {outside, false},
+        {"../../outside.png", false}, {"../maps/../../outside.png", false},
+        {"../tiles.png", true},       {m_files.writable() + "tiles.png", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -285,7 +296,8 @@ TEST_F(TMXTiledMapTest, APictureOutsideTheGameFoldersIsNeverRead) {
                                         c.source + "\"/></tileset>";
             ASSERT_TRUE(writeWritable("maps/club.tmx",
                                       "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"32\" "
-                                      "tileheight=\"32\">" + tileset + tmxLayer("l", 2, 1, tmxData({1, 2}, "csv")) + "</map>"));
+                                      "tileheight=\"32\">" +
+                                          tileset + tmxLayer("l", 2, 1, tmxData({1, 2}, "csv")) + "</map>"));
             LogCapture logs;
             TMXTiledMap* map = TMXTiledMap::create("maps/club.tmx");
             if (!counted && !c.read) {
@@ -454,36 +466,56 @@ TEST_F(TMXTiledMapTest, MapFilesInTheEditorsFormsReadTheirSizesLayersAndTiles) {
     };
     const Case cases[] = {
         {"a tile set with only a picture",
-         "<?xml version=\"1.0\"?>\n<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"3\" "
+         "<?xml version=\"1.0\"?>\n<map version=\"1.2\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+         "width=\"3\" "
          "height=\"2\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" +
              tileset(1, "only", ">\n <image source=\"only-picture.png\"/>\n") +
              tmxLayer("ground", 3, 2, tmxData({1, 2, 3, 4, 5, 0x80000006u}, "csv")) + "</map>\n",
-         TMXOrientation::Orthogonal, Size(3, 2), Size(32, 32), {"ground"}, {6},
+         TMXOrientation::Orthogonal,
+         Size(3, 2),
+         Size(32, 32),
+         {"ground"},
+         {6},
          {{0, Point(0, 0), 1, 0}, {0, Point(2, 1), 6, 0x80000000u}}},
         {"a hexagonal map turning tiles by 120 degrees",
          "<map version=\"1.2\" orientation=\"hexagonal\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\" "
          "hexsidelength=\"16\" staggeraxis=\"y\" staggerindex=\"odd\">\n" +
-             tileset(1, "hex", " spacing=\"0\" margin=\"0\">\n <image source=\"hex.png\" width=\"224\" height=\"48\"/>\n") +
+             tileset(1, "hex",
+                     " spacing=\"0\" margin=\"0\">\n <image source=\"hex.png\" width=\"224\" height=\"48\"/>\n") +
              tmxLayer("hexes", 2, 2, tmxData({0x10000002u, 0x30000007u, 1, 0}, "base64")) + "</map>\n",
-         TMXOrientation::Hexagonal, Size(2, 2), Size(32, 32), {"hexes"}, {7},
+         TMXOrientation::Hexagonal,
+         Size(2, 2),
+         Size(32, 32),
+         {"hexes"},
+         {7},
          {{0, Point(0, 0), 2, 0x10000000u}, {0, Point(1, 0), 7, 0x30000000u}, {0, Point(0, 1), 1, 0}}},
         {"staggered, plain base64, objects and properties between two tile sets and five layers",
          "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"staggered\" width=\"2\" height=\"1\" "
          "tilewidth=\"64\" tileheight=\"32\" staggeraxis=\"x\" staggerindex=\"even\" nextlayerid=\"8\">\n"
          " <properties><property name=\"club\" value=\"1\"/></properties>\n" +
-             tileset(1, "a", " tilecount=\"4\" columns=\"2\">\n <image source=\"only-picture.png\" width=\"64\" height=\"64\"/>\n") +
+             tileset(1, "a",
+                     " tilecount=\"4\" columns=\"2\">\n <image source=\"only-picture.png\" width=\"64\" "
+                     "height=\"64\"/>\n") +
              tileset(5, "b", ">\n <image source=\"only-picture.png\"/>\n <tile id=\"0\"><properties/></tile>\n") +
              tmxLayer("l1", 2, 1, tmxData({1, 4}, "base64")) + tmxLayer("l2", 2, 1, tmxData({5, 10}, "zlib")) +
              " <objectgroup id=\"3\" name=\"spots\"><object id=\"1\" x=\"4\" y=\"4\"/></objectgroup>\n" +
              tmxLayer("l3", 2, 1, tmxData({0, 2}, "gzip")) + tmxLayer("l4", 2, 1, tmxData({3, 0}, "xml")) +
              " <imagelayer id=\"6\" name=\"sky\"><image source=\"only-picture.png\"/></imagelayer>\n" +
              tmxLayer("l5", 2, 1, tmxData({0xC0000009u, 6}, "csv")) + "</map>\n",
-         TMXOrientation::Staggered, Size(2, 1), Size(64, 32), {"l1", "l2", "l3", "l4", "l5"}, {4, 6},
+         TMXOrientation::Staggered,
+         Size(2, 1),
+         Size(64, 32),
+         {"l1", "l2", "l3", "l4", "l5"},
+         {4, 6},
          {{1, Point(1, 0), 10, 0}, {3, Point(0, 0), 3, 0}, {4, Point(0, 0), 9, 0xC0000000u}}},
         {"5,000 tile sets",
          "<map orientation=\"isometric\" width=\"40\" height=\"25\" tilewidth=\"64\" tileheight=\"32\">\n" + manySets +
              tmxLayer("all", 40, 25, tmxData(manyGids, "csv")) + "</map>\n",
-         TMXOrientation::Isometric, Size(40, 25), Size(64, 32), {"all"}, {},
+         TMXOrientation::Isometric,
+         Size(40, 25),
+         Size(64, 32),
+         {"all"},
+         {},
          {{0, Point(0, 0), 1, 0}, {0, Point(1, 0), 6, 0}, {0, Point(39, 24), 5000, 0}}},
     };
     for (const Case& c : cases) {
@@ -500,7 +532,8 @@ TEST_F(TMXTiledMapTest, MapFilesInTheEditorsFormsReadTheirSizesLayersAndTiles) {
             EXPECT_EQ(layer->getLayerSize(), c.mapSize);
         }
         EXPECT_EQ(names, c.layers);
-        for (std::size_t i = 0; i < c.tileCounts.size(); ++i) EXPECT_EQ(map.getTilesets().at(i).tileCount, c.tileCounts[i]);
+        for (std::size_t i = 0; i < c.tileCounts.size(); ++i)
+            EXPECT_EQ(map.getTilesets().at(i).tileCount, c.tileCounts[i]);
         for (const Tile& t : c.tiles) {
             std::uint32_t flags = 0;
             EXPECT_EQ(map.getLayers().at(t.layer)->tileGIDAt(t.at, &flags), t.gid) << t.at.x << "," << t.at.y;
@@ -518,10 +551,10 @@ TEST(TMXTilesetLookupTest, AGidFindsTheOneTileSetHoldingItWhateverItsFlags) {
         info.tileCount = first == 5 ? 10 : 1;  // 5..14, then a gap to 19
         sets.push_back(info);
     }
-    const std::pair<std::uint32_t, int> cases[] = {{0, -1},  {1, 0},    {2, -1},  {4, -1},          {5, 1},
-                                                   {14, 1},  {15, -1},  {19, -1}, {20, 2},          {21, 3},
-                                                   {22, -1}, {999, -1}, {1000, 4}, {1001, -1},      {0xF0000000u, -1},
-                                                   {0x10000005u, 1},    {0xF0000015u, 3}, {0x0FFFFFFFu, -1}};
+    const std::pair<std::uint32_t, int> cases[] = {
+        {0, -1},   {1, 0},     {2, -1},           {4, -1},          {5, 1},           {14, 1},
+        {15, -1},  {19, -1},   {20, 2},           {21, 3},          {22, -1},         {999, -1},
+        {1000, 4}, {1001, -1}, {0xF0000000u, -1}, {0x10000005u, 1}, {0xF0000015u, 3}, {0x0FFFFFFFu, -1}};
     for (const auto& [gid, index] : cases) {
         const TMXTilesetInfo* found = TMXMapInfo::tilesetFor(sets, gid);
         EXPECT_EQ(found ? static_cast<int>(found - sets.data()) : -1, index) << std::hex << gid;

@@ -32,9 +32,15 @@ struct Rows : TableViewDataSource {
 struct Taps : TableViewDelegate {
     std::vector<std::string> log;
     int recycled = 0;
-    void tableCellTouched(TableView*, TableViewCell* c) override { log.push_back("touched " + std::to_string(c->getIdx())); }
-    void tableCellHighlight(TableView*, TableViewCell* c) override { log.push_back("on " + std::to_string(c->getIdx())); }
-    void tableCellUnhighlight(TableView*, TableViewCell* c) override { log.push_back("off " + std::to_string(c->getIdx())); }
+    void tableCellTouched(TableView*, TableViewCell* c) override {
+        log.push_back("touched " + std::to_string(c->getIdx()));
+    }
+    void tableCellHighlight(TableView*, TableViewCell* c) override {
+        log.push_back("on " + std::to_string(c->getIdx()));
+    }
+    void tableCellUnhighlight(TableView*, TableViewCell* c) override {
+        log.push_back("off " + std::to_string(c->getIdx()));
+    }
     void tableCellWillRecycle(TableView*, TableViewCell*) override { ++recycled; }
 };
 
@@ -59,7 +65,8 @@ protected:
         float top = table->getContentSize().height;
         float offset = table->getContentOffset().y;
         unsigned int first = static_cast<unsigned int>((top + offset - 100) / 20);
-        unsigned int last = std::min<unsigned int>(static_cast<unsigned int>((top + offset) / 20), table->getCellCount() - 1);
+        unsigned int last =
+            std::min<unsigned int>(static_cast<unsigned int>((top + offset) / 20), table->getCellCount() - 1);
         ASSERT_EQ(table->usedCellCount(), last - first + 1) << offset;
         ASSERT_EQ(table->getContainer()->getChildrenCount(), last - first + 1);
         for (unsigned int i = first; i <= last; ++i) {

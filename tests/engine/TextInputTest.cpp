@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EditBox.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/TextFieldTTF.h"
 #include "support/UiTest.h"
 
@@ -180,8 +180,7 @@ TEST_F(TextInputTest, AnEditBoxTakesTypedTextUpToItsLimitAndEndsOnReturn) {
     InputDriver::pressReturn();
     EXPECT_FALSE(box->isEditing());
     EXPECT_FALSE(InputDriver::typeText("q"));
-    EXPECT_EQ(watcher.log,
-              (Log{"begin", "changed ab", "changed ab你好世", "changed ab你好", "end", "return"}));
+    EXPECT_EQ(watcher.log, (Log{"begin", "changed ab", "changed ab你好世", "changed ab你好", "end", "return"}));
 
     // Programmatic begin and end: no return. A line break ends a single-line box like the return key.
     watcher.log.clear();

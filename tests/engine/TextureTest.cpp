@@ -13,7 +13,7 @@ using TextureTest = SpriteTestBase;
 TEST_F(TextureTest, SizeComesFromThePictureHeaderAndBadPicturesGiveNoTexture) {
     std::string png = pngBytes(300, 7);
     std::string noSof = jpegBytes(10, 10);
-    noSof.erase(noSof.find("\xff\xc0", 0, 2), 19);  // frame header gone: the scan comes first
+    noSof.erase(noSof.find("\xff\xc0", 0, 2), 19);                 // frame header gone: the scan comes first
     std::string truncatedSof = jpegBytes(640, 480).substr(0, 98);  // inside the frame header
     std::string zeroWide = pngBytes(1, 5);
     zeroWide[16] = zeroWide[17] = zeroWide[18] = zeroWide[19] = 0;
@@ -87,8 +87,9 @@ TEST_F(TextureTest, CacheKeysLookupsAndPurges) {
     std::string full = FileUtils::getInstance()->fullPathForFilename("ck_001.png");
     EXPECT_EQ(cache->textureForKey(full), ck);
     EXPECT_EQ(cache->addImage(full), ck);
-    EXPECT_EQ(cache->keys(), (std::vector<std::string>{full, FileUtils::getInstance()->fullPathForFilename("zb.pvr.ccz"),
-                                                       FileUtils::getInstance()->fullPathForFilename("role.png")}));
+    EXPECT_EQ(cache->keys(),
+              (std::vector<std::string>{full, FileUtils::getInstance()->fullPathForFilename("zb.pvr.ccz"),
+                                        FileUtils::getInstance()->fullPathForFilename("role.png")}));
 
     char key[32];
     std::snprintf(key, sizeof key, "%s.pvr.ccz", "zb");
@@ -145,6 +146,7 @@ TEST_F(TextureTest, RawPixelsMustCoverTheirSize) {
     Texture2D* t = Texture2D::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA4444, 4, 4, Size(4, 4));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getSource(), Texture2D::Source::RawPixels);
-    EXPECT_EQ(Texture2D::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 4, 4, Size(4, 4)), nullptr);
+    EXPECT_EQ(Texture2D::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 4, 4, Size(4, 4)),
+              nullptr);
     EXPECT_EQ(Texture2D::createWithData(nullptr, 0, PixelFormat::A8, 1, 1, Size(1, 1)), nullptr);
 }

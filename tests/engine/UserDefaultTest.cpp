@@ -1,15 +1,15 @@
 // The settings store and the protected store: typed values, restarts, crashes, damaged files and permissions.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -29,9 +29,7 @@ namespace {
 
 void put(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
-std::string slurp(const std::string& path) {
-    return FileUtils::getInstance()->getFileData(path).value_or("<missing>");
-}
+std::string slurp(const std::string& path) { return FileUtils::getInstance()->getFileData(path).value_or("<missing>"); }
 
 }  // namespace
 
@@ -64,11 +62,16 @@ TEST(UserDefault, TypedValuesSurviveFlushAndRestartAndUnflushedChangesDoNot) {
 TEST(UserDefault, TextThatDoesNotReadAsTheTypeGivesTheDefault) {
     FreshFiles fresh;
     auto* ud = UserDefault::getInstance();
-    struct Case { const char* text; int asInt; bool asBool; double asDouble; };
+    struct Case {
+        const char* text;
+        int asInt;
+        bool asBool;
+        double asDouble;
+    };
     const Case cases[] = {
-        {"42", 42, true, 42.0},        {"0", 0, false, 0.0},        {"1", 1, true, 1.0},
-        {"true", -7, true, -7.0},      {"3.5", -7, true, 3.5},      {"abc", -7, true, -7.0},
-        {"", -7, true, -7.0},          {"12abc", -7, true, -7.0},   {"99999999999", -7, true, 99999999999.0},
+        {"42", 42, true, 42.0},   {"0", 0, false, 0.0},      {"1", 1, true, 1.0},
+        {"true", -7, true, -7.0}, {"3.5", -7, true, 3.5},    {"abc", -7, true, -7.0},
+        {"", -7, true, -7.0},     {"12abc", -7, true, -7.0}, {"99999999999", -7, true, 99999999999.0},
         {" 5", -7, true, -7.0},
     };
     for (const auto& c : cases) {

@@ -27,8 +27,8 @@
 #include "events/UISecondActiveButtonNode.h"
 #include "events/UISecondActiveRootLayer.h"
 #include "shell/hub/Global.h"
-#include "shop/UIOpenVipLayer.h"
 #include "shell/widgets/TipsCCNode.h"
+#include "shop/UIOpenVipLayer.h"
 #include "support/FixtureFrames.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
@@ -58,9 +58,9 @@ protected:
     UISecondActiveRootLayer* open() {
         UISecondActiveRootLayer* w = nullptr;
         sentBy([&w] {
-            w = dynamic_cast<UISecondActiveRootLayer*>(
-                Global::openSubUI("huodong2_bg.ccbi", "UISecondActiveRootLayer",
-                                  UISecondActiveRootLayerLoader::loader(), director()->getRunningScene()));
+            w = dynamic_cast<UISecondActiveRootLayer*>(Global::openSubUI("huodong2_bg.ccbi", "UISecondActiveRootLayer",
+                                                                         UISecondActiveRootLayerLoader::loader(),
+                                                                         director()->getRunningScene()));
             if (w) {
                 w->setOpenMode(1);
                 w->createCell();
@@ -140,8 +140,8 @@ TEST_F(ActivityWindowTest, TabsSelectOneAtATimeAndOpenTheirPanels) {
         EXPECT_TRUE(list[c.tab]->getMarker()->isVisible()) << c.tab;
         EXPECT_TRUE(c.shows(w->getCurrentNode())) << c.tab;
         // Every panel leaves the tab column free: a smaller one is centred on the panel area.
-        const engine::Point columnRight = w->getScrollView()->convertToWorldSpace(
-            engine::Point(w->getScrollView()->getViewSize().width, 0));
+        const engine::Point columnRight =
+            w->getScrollView()->convertToWorldSpace(engine::Point(w->getScrollView()->getViewSize().width, 0));
         if (auto* vip = dynamic_cast<UIOpenVipLayer*>(w->getCurrentNode())) {
             EXPECT_GT(vip->convertToWorldSpace(engine::Point(0, 0)).x, columnRight.x);
         }
@@ -190,8 +190,11 @@ TEST_F(ActivityWindowTest, EachTabShowsItsPictures) {
     ASSERT_EQ(list.size(), 5u);
     const struct {
         const char *normal, *selected;
-    } pictures[] = {{"hd_148.png", "hd_147.png"}, {"hd_067.png", "hd_066.png"}, {"hd_069.png", "hd_068.png"},
-                    {"hd_073.png", "hd_072.png"}, {"hd_077.png", "hd_076.png"}};
+    } pictures[] = {{"hd_148.png", "hd_147.png"},
+                    {"hd_067.png", "hd_066.png"},
+                    {"hd_069.png", "hd_068.png"},
+                    {"hd_073.png", "hd_072.png"},
+                    {"hd_077.png", "hd_076.png"}};
     for (std::size_t i = 0; i < 5; ++i) {
         engine::ControlButton* button = list[i]->getButton();
         auto frameOn = [button](engine::ControlState state) {
@@ -210,8 +213,10 @@ TEST_F(ActivityWindowTest, SaleAndCarnivalOpenOnlyWhileTheyRun) {
         std::int64_t time;
         int days;
         bool opens;
-    } cases[] = {{2, noonOf(2023, 11, 20), 5, false}, {2, noonOf(2023, 11, 14), 5, true},
-                 {4, noonOf(2023, 11, 14), 8, false}, {4, noonOf(2023, 11, 14), 7, true}};
+    } cases[] = {{2, noonOf(2023, 11, 20), 5, false},
+                 {2, noonOf(2023, 11, 14), 5, true},
+                 {4, noonOf(2023, 11, 14), 8, false},
+                 {4, noonOf(2023, 11, 14), 7, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         hub()->serverTime = c.time;
@@ -464,11 +469,13 @@ TEST_F(ActivityWindowTest, EverySpendingLevelHasItsAmountPictureAndTips) {
             EXPECT_TRUE(level->getShowSprite()->isFrameDisplayed(testsupport::frameNamed(levels[i].picture)));
             for (int tag = 0; tag < 6; ++tag) {
                 const std::string code = levels[i].codes[tag];
-                EXPECT_EQ(level->getTipsContent(tag), code.empty() ? "" : ConfigLogic::create()->getLangByCode(code)->desc)
+                EXPECT_EQ(level->getTipsContent(tag),
+                          code.empty() ? "" : ConfigLogic::create()->getLangByCode(code)->desc)
                     << tag;
             }
             if (open) {
-                ASSERT_EQ(sentBy([level] { level->onClicked(level->getButton(), engine::kControlEventTouchUpInside); }), 1u);
+                ASSERT_EQ(sentBy([level] { level->onClicked(level->getButton(), engine::kControlEventTouchUpInside); }),
+                          1u);
                 EXPECT_EQ(server.requestsNamed("takeUseCash").back().params()["num"], std::to_string(levels[i].amount));
                 takeBox();
                 own.event2 = "";
@@ -487,7 +494,8 @@ TEST_F(ActivityWindowTest, ASpendingTipSitsOnTopOfItsButton) {
     UIGoldCostCellNode* level = childrenOf<UIGoldCostCellNode>(panel->getScrollView()->getContainer())[0];
     engine::ControlButton* button = nullptr;
     for (engine::Node* child : level->getChildren())
-        if (child->getTag() == 0 && dynamic_cast<engine::ControlButton*>(child)) button = static_cast<engine::ControlButton*>(child);
+        if (child->getTag() == 0 && dynamic_cast<engine::ControlButton*>(child))
+            button = static_cast<engine::ControlButton*>(child);
     ASSERT_NE(button, nullptr);
     // A button 80 wide and 24 high at (15, 40) of its cell.
     button->setPreferredSize(engine::Size(80, 24));
@@ -584,8 +592,10 @@ TEST_F(ActivityWindowTest, CarnivalShowsTheDaysRewardsAndTheirStates) {
         Handler press;
         int button;
         const char* num;
-    } claims[] = {{&UICarnivalLayer::onARewardBtnClicked, 0, "1"}, {&UICarnivalLayer::onBRewardBtnClicked, 1, "2"},
-                  {&UICarnivalLayer::onCRewardBtnClicked, 2, "3"}, {&UICarnivalLayer::onFinalRewardBtnClicked, 3, "4"}};
+    } claims[] = {{&UICarnivalLayer::onARewardBtnClicked, 0, "1"},
+                  {&UICarnivalLayer::onBRewardBtnClicked, 1, "2"},
+                  {&UICarnivalLayer::onCRewardBtnClicked, 2, "3"},
+                  {&UICarnivalLayer::onFinalRewardBtnClicked, 3, "4"}};
     for (const auto& c : claims) {
         engine::ControlButton* button = panel->getClaimButton(c.button);
         button->setEnabled(true);
@@ -607,7 +617,8 @@ TEST_F(ActivityWindowTest, CarnivalShowsTheDaysRewardsAndTheirStates) {
         (panel->*t.press)(nullptr, engine::kControlEventTouchUpInside);
         ASSERT_NE(TipsCCNode::current(), nullptr) << t.point;
         EXPECT_EQ(TipsCCNode::current()->getContentLabel()->getString(), t.text);
-        EXPECT_EQ(TipsCCNode::current()->getPosition(), panel->getChildByTag(101)->getChildByTag(t.point)->getPosition());
+        EXPECT_EQ(TipsCCNode::current()->getPosition(),
+                  panel->getChildByTag(101)->getChildByTag(t.point)->getPosition());
         TipsCCNode::clear();
     }
 }

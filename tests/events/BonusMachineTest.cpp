@@ -132,7 +132,8 @@ TEST_F(BonusMachineTest, EachPrizeSitsOnItsCursorFrameWithItsCount) {
         engine::NotificationCenter::getInstance()->postNotification("BonusesMachine_init", list);
         std::vector<engine::Sprite*> shown;
         for (engine::Node* child : m->getMachine()->getChildren())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && (child->getTag() < 100 || child->getTag() > 113))
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                sprite && (child->getTag() < 100 || child->getTag() > 113))
                 shown.push_back(sprite);
         ASSERT_EQ(shown.size(), 28u);
         for (int i : {0, 13}) {
@@ -206,9 +207,9 @@ TEST_F(BonusMachineTest, ASpinRunsItsThreePhasesAndStopsOnTheDrawnPrize) {
         EXPECT_NEAR(delays[19], 0.07f, 1e-5);  // the tenth run tick: 0.3 - 0.23
         EXPECT_FLOAT_EQ(delays[29], 0);        // the twentieth: held at 0
         EXPECT_FLOAT_EQ(delays[64], 0);
-        EXPECT_NEAR(delays[65], 0.1f, 1e-5);   // the sixth slowing tick
-        EXPECT_NEAR(delays[77], 0.3f, 1e-5);   // the eighteenth
-        EXPECT_NEAR(delays[83], 0.3f, 1e-5);   // the twenty-fourth: held at 0.3
+        EXPECT_NEAR(delays[65], 0.1f, 1e-5);  // the sixth slowing tick
+        EXPECT_NEAR(delays[77], 0.3f, 1e-5);  // the eighteenth
+        EXPECT_NEAR(delays[83], 0.3f, 1e-5);  // the twenty-fourth: held at 0.3
         EXPECT_NEAR(delays[100], 0.3f, 1e-5);
         for (std::size_t f = 59; f + 1 < phases.size(); ++f) ASSERT_EQ(phases[f], 2) << f;
         EXPECT_EQ(phases.back(), -1);
@@ -253,7 +254,8 @@ TEST_F(BonusMachineTest, TheFirstSpinIsFreeAndEachFurtherOneNeedsFiftyGold) {
               frames->spriteFrameByName("pgj_007.png"));
     for (engine::ControlState state :
          {engine::kControlStateDisabled, engine::kControlStateSelected, engine::kControlStateHighlighted})
-        EXPECT_EQ(start->getBackgroundSpriteForState(state)->getSpriteFrame(), frames->spriteFrameByName("pgj_008.png"));
+        EXPECT_EQ(start->getBackgroundSpriteForState(state)->getSpriteFrame(),
+                  frames->spriteFrameByName("pgj_008.png"));
     EXPECT_NE(start->getBackgroundSpriteForState(engine::kControlStateNormal), firstLook);
 
     // 49 gold: refused with the box, nothing sent, the start button still on.
@@ -337,7 +339,8 @@ TEST_F(BonusMachineTest, ThePrizeBoxShowsForThreeSecondsOrUntilItsButton) {
     MyDialogBox* second = prizeBox(m);
     ASSERT_NE(second, nullptr);
     step(0.31f);
-    auto* button = dynamic_cast<engine::ControlButton*>(second->getContent()->getChildByTag(123456)->getChildByTag(1044523));
+    auto* button =
+        dynamic_cast<engine::ControlButton*>(second->getContent()->getChildByTag(123456)->getChildByTag(1044523));
     ASSERT_NE(button, nullptr);
     m->onMenuButtonClicked2(button, engine::kControlEventTouchUpInside);
     EXPECT_EQ(prizeBox(m), nullptr);

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "data/EventCf.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/core/NotificationCenter.h"
 #include "events/Active.h"
 #include "events/UIActiveButtonNode.h"
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveShow.h"
 #include "events/UISalesPromotionCellNode.h"
 #include "events/UISalesPromotionRootLayer.h"
-#include "data/EventCf.h"
-#include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"
 #include "support/PlayerSession.h"
 

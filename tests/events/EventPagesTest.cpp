@@ -54,8 +54,8 @@ protected:
     // A step given may arrange the read page before it is filled.
     template <class Page, class Loader>
     Page* show(engine::Ref* record, const std::function<void(Page*)>& arrange = nullptr) {
-        auto* page = dynamic_cast<Page*>(Global::openSubUI(Page::kLayoutFile, Page::kClassName, Loader::loader(),
-                                                           director()->getRunningScene()));
+        auto* page = dynamic_cast<Page*>(
+            Global::openSubUI(Page::kLayoutFile, Page::kClassName, Loader::loader(), director()->getRunningScene()));
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         if (arrange) arrange(page);
@@ -87,7 +87,8 @@ protected:
                      hasHandler(b);
                 break;
             case Look::Claimed:
-                ok = !b->isEnabled() && background(b, engine::kControlStateDisabled) == frame("btn_Has_Get_Reward_2.png");
+                ok = !b->isEnabled() &&
+                     background(b, engine::kControlStateDisabled) == frame("btn_Has_Get_Reward_2.png");
                 break;
             case Look::PendingEnabled:
                 ok = b->isEnabled() && background(b, engine::kControlStateNormal) == frame("btn_Get_Reward_2.png") &&
@@ -185,7 +186,8 @@ TEST_F(EventPagesTest, HeartRewardGivesEachActivityItsPointsAndOpensEachRewardAt
     const int points[] = {10, 5, 10, 5, 5, 10, 15, 5, 5, 10, 10, 5, 5, 5, 10};
     for (int i = 1; i <= 15; ++i) {
         const std::string key = "k" + std::to_string(i);
-        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(Active::create(replyDict({{key.c_str(), "-1"}})));
+        auto* page = show<EventActionHeartReward, EventActionHeartRewardLoader>(
+            Active::create(replyDict({{key.c_str(), "-1"}})));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->getTodayHeart(), points[i - 1]) << i;
         page->removeFromParentAndCleanup(true);
@@ -194,8 +196,14 @@ TEST_F(EventPagesTest, HeartRewardGivesEachActivityItsPointsAndOpensEachRewardAt
     const struct {
         std::vector<int> done;
         int points;
-    } days[] = {{{2, 4, 5}, 15}, {{1, 3}, 20}, {{1, 3, 6, 2}, 35}, {{1, 3, 6, 10}, 40}, {{1, 3, 6, 10, 7}, 55},
-                {{1, 3, 6, 10, 11, 15}, 60}, {{1, 3, 6, 10, 11, 15, 7}, 75}, {{1, 3, 6, 10, 11, 15, 7, 2}, 80},
+    } days[] = {{{2, 4, 5}, 15},
+                {{1, 3}, 20},
+                {{1, 3, 6, 2}, 35},
+                {{1, 3, 6, 10}, 40},
+                {{1, 3, 6, 10, 7}, 55},
+                {{1, 3, 6, 10, 11, 15}, 60},
+                {{1, 3, 6, 10, 11, 15, 7}, 75},
+                {{1, 3, 6, 10, 11, 15, 7, 2}, 80},
                 {{1, 3, 6, 10, 11, 15, 7, 2, 4, 5, 8, 9}, 100}};
     for (const auto& day : days) {
         engine::Dictionary* values = engine::Dictionary::create();
@@ -233,7 +241,8 @@ TEST_F(EventPagesTest, LuxuryRewardOpensEachMilestoneAtItsValue) {
 TEST_F(EventPagesTest, LuxuryRewardFollowsTheClubsLuxuryAndTheTakenMilestones) {
     Player& own = Global::instance()->ownPlayer;
     own.event8 = ",1000,";
-    for (const auto& [degree, first, missing] : {std::tuple{500, Look::Claimable, 0}, std::tuple{499, Look::PendingEnabled, 1}}) {
+    for (const auto& [degree, first, missing] :
+         {std::tuple{500, Look::Claimable, 0}, std::tuple{499, Look::PendingEnabled, 1}}) {
         own.res.degree = degree;
         auto* page = show<EventActionLuxuryReward, EventActionLuxuryRewardLoader>(nullptr);
         ASSERT_NE(page, nullptr);
@@ -495,7 +504,8 @@ TEST_F(EventPagesTest, ListPagesShowOneRowPerEntryAndHideTheRest) {
 
 TEST_F(EventPagesTest, HighInviteWaitsForTheServersStates) {
     auto* list = engine::Array::create();
-    for (const auto& [status, id] : {std::pair{ContentHighInvite::kClaimed, 701}, std::pair{ContentHighInvite::kOpen, 702}}) {
+    for (const auto& [status, id] :
+         {std::pair{ContentHighInvite::kClaimed, 701}, std::pair{ContentHighInvite::kOpen, 702}}) {
         engine::RefPtr<ContentHighInvite> invite = engine::adopt(new ContentHighInvite());
         invite->describe = "邀请" + std::to_string(id);
         invite->status = status;

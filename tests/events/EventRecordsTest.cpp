@@ -43,8 +43,8 @@ TEST_F(EventRecordsTest, TitleHoldsItsDetails) {
 }
 
 TEST_F(EventRecordsTest, ActiveReadsTwentyCounters) {
-    Active* a = Active::create(replyDict({{"k1", "3"}, {"k9", "-1"}, {"k15", "40"}, {"t1", "1"}, {"t5", "1"},
-                                          {"k16", "99"}, {"t0", "7"}}));
+    Active* a = Active::create(
+        replyDict({{"k1", "3"}, {"k9", "-1"}, {"k15", "40"}, {"t1", "1"}, {"t5", "1"}, {"k16", "99"}, {"t0", "7"}}));
     const std::pair<int, int> ks[] = {{a->k1, 3},  {a->k2, 0},  {a->k3, 0},  {a->k4, 0},  {a->k5, 0},
                                       {a->k6, 0},  {a->k7, 0},  {a->k8, 0},  {a->k9, -1}, {a->k10, 0},
                                       {a->k11, 0}, {a->k12, 0}, {a->k13, 0}, {a->k14, 0}, {a->k15, 40}};

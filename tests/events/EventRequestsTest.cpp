@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndLoadOwnClub());
-        keep({"stc_event_select_event_callback", "UPDATE_ACTIVE_UI", "ACTIVE2_CHANGE_INTEGRAL", "event_superbag_refresh",
-              "event_HighInvite_updata", "GET_ACTIVE", "CREATE_CARNIVAL"});
+        keep({"stc_event_select_event_callback", "UPDATE_ACTIVE_UI", "ACTIVE2_CHANGE_INTEGRAL",
+              "event_superbag_refresh", "event_HighInvite_updata", "GET_ACTIVE", "CREATE_CARNIVAL"});
     }
     static EventLogic* events() { return EventLogic::create(); }
     static Player& own() { return Global::instance()->ownPlayer; }
@@ -205,14 +205,15 @@ TEST_F(EventRequestsTest, AnEventWithoutItsPartsIsPostedWithoutARecord) {
     } cases[] = {
         {3, R"({"eventList":[]})"},
         {3, R"({"activity":{"describe":"d"}})"},
-        {3, R"({"eventList":[{"num":"[\"star01\"]"}]})"},                  // one code
-        {3, R"({"eventList":[{"num":"star01"}]})"},                        // no list of codes
-        {3, R"({"eventList":[{"num":"[\"star01\",\"nobody\"]"}]})"},       // no card row
-        {3, R"({"eventList":[{"num":"[\"star01\",\"star02\"]","reward":"[{\"type\":\"2\",\"code\":\"zz\",\"num\":\"1\"}]"}]})"},
+        {3, R"({"eventList":[{"num":"[\"star01\"]"}]})"},             // one code
+        {3, R"({"eventList":[{"num":"star01"}]})"},                   // no list of codes
+        {3, R"({"eventList":[{"num":"[\"star01\",\"nobody\"]"}]})"},  // no card row
+        {3,
+         R"({"eventList":[{"num":"[\"star01\",\"star02\"]","reward":"[{\"type\":\"2\",\"code\":\"zz\",\"num\":\"1\"}]"}]})"},
         {4, R"({"eventList":["not an entry"]})"},
         {4, R"({"eventList":[{"reward":"[{\"type\":\"8\",\"code\":\"star01\",\"rank\":\"9\"}]"}]})"},
         {4, R"({"eventList":[{"reward":"[{\"type\":\"1\",\"code\":\"nodrink\",\"num\":\"1\"}]"}]})"},
-        {4, R"({"eventList":[{"reward":"[{"}]})"},                          // a garbled list
+        {4, R"({"eventList":[{"reward":"[{"}]})"},  // a garbled list
         {5, R"({"eventList":[{"reward":"[{\"type\":\"2\",\"code\":\"zz\",\"num\":\"1\"}]"}]})"},
         {6, R"({"eventList":"none"})"},
         {8, R"({"eventList":[{"reward":"[{\"type\":\"3\",\"code\":\"zz99\",\"num\":\"1\"}]"}]})"},
@@ -228,7 +229,8 @@ TEST_F(EventRequestsTest, AnEventWithoutItsPartsIsPostedWithoutARecord) {
     }
     // Empty lists are whole records of no entries.
     EXPECT_EQ(countOf(detailsOf(7, R"({"ret":0,"p":{"eventList":[]}})")), 0u);
-    EXPECT_NE(dynamic_cast<ContentRecommendMe*>(detailsOf(9, R"({"ret":0,"p":{"eventList":[]}})")->info.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ContentRecommendMe*>(detailsOf(9, R"({"ret":0,"p":{"eventList":[]}})")->info.get()),
+              nullptr);
 }
 
 TEST_F(EventRequestsTest, RefusedDetailsPostNothing) {
@@ -364,11 +366,14 @@ TEST_F(EventRequestsTest, ClaimsSendTheirNumberAndJudgeOnlyTheirCodes) {
         {"takeEvent7", [] { events()->takeEvent7(4); }, "num", "4", 154, "未达到领取条件", nullptr},
         {"takeEvent8", [] { events()->takeEvent8(1000); }, "num", "1000", 154, "未达到领取条件", "UPDATE_ACTIVE_UI"},
         {"takeEvent8", [] { events()->takeEvent8(1000); }, "num", "1000", 157, "活动不在有效期内", "UPDATE_ACTIVE_UI"},
-        {"takeEvent9", [] { events()->takeEvent9(3); }, "num", "3", 140, "玫瑰花数量不足！无法兑换", "UPDATE_ACTIVE_UI"},
+        {"takeEvent9", [] { events()->takeEvent9(3); }, "num", "3", 140, "玫瑰花数量不足！无法兑换",
+         "UPDATE_ACTIVE_UI"},
         {"takeEvent9", [] { events()->takeEvent9(3); }, "num", "3", 157, "活动不在有效期内", "UPDATE_ACTIVE_UI"},
-        {"takeEvent10", [] { events()->takeEvent10(1); }, "num", "1", 140, "兑换道具不足！无法兑换", "UPDATE_ACTIVE_UI"},
+        {"takeEvent10", [] { events()->takeEvent10(1); }, "num", "1", 140, "兑换道具不足！无法兑换",
+         "UPDATE_ACTIVE_UI"},
         {"takeEvent10", [] { events()->takeEvent10(1); }, "num", "1", 154, "未达到领取条件", "UPDATE_ACTIVE_UI"},
-        {"takeBackCash", [] { events()->takeBackCash(); }, "num", "0", 158, "今日已经领取过，请明日再来", "UPDATE_ACTIVE_UI"},
+        {"takeBackCash", [] { events()->takeBackCash(); }, "num", "0", 158, "今日已经领取过，请明日再来",
+         "UPDATE_ACTIVE_UI"},
         {"takeBackCash", [] { events()->takeBackCash(); }, "num", "0", 154, "未达到领取条件", "UPDATE_ACTIVE_UI"},
         {"getActivityReward", [] { events()->getActivityReward(301); }, "code", "301", 0, nullptr, nullptr},
     };
@@ -380,7 +385,8 @@ TEST_F(EventRequestsTest, ClaimsSendTheirNumberAndJudgeOnlyTheirCodes) {
     for (const auto& c : cases) {
         for (const int code : {c.code, 5}) {
             if (!c.text && code == c.code) continue;  // no listed code
-            server.script(c.request, R"({"ret":)" + std::to_string(code) + R"(,"p":{"items":[{"code":"item11","num":"1"}]}})");
+            server.script(c.request,
+                          R"({"ret":)" + std::to_string(code) + R"(,"p":{"items":[{"code":"item11","num":"1"}]}})");
             kept.clear();
             ASSERT_EQ(sentBy(c.send), 1u) << c.request;
             const auto sent = server.requestsNamed(c.request);
@@ -448,8 +454,9 @@ TEST_F(EventRequestsTest, AcceptedClaimsCreditAndTakeWhatTheyCost) {
     }
 
     // An activity reward: an invitation reward gives its card and the new states; any other one credits.
-    server.script("getActivityReward",
-                  R"({"ret":0,"p":{"cv":"7","statusArr":["0","1","2"],"newStarCard":{"code":"star05","level":"0","hire":"0","rank":"1"}}})");
+    server.script(
+        "getActivityReward",
+        R"({"ret":0,"p":{"cv":"7","statusArr":["0","1","2"],"newStarCard":{"code":"star05","level":"0","hire":"0","rank":"1"}}})");
     ASSERT_EQ(sentBy([] { events()->getActivityReward(702); }), 1u);
     auto invites = keptNamed("event_HighInvite_updata");
     ASSERT_EQ(invites.size(), 1u);

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "data/LineRewardConfig.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "events/EventLogic.h"
 #include "events/EventTitle.h"
 #include "events/OnlineRewardLogic.h"
 #include "events/UILoginRewardsBgLayer.h"
-#include "data/LineRewardConfig.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "support/EngineTest.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Array.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/scene/LabelTTF.h"
 #include "events/EventActionCarnival.h"
 #include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
@@ -42,15 +42,17 @@ protected:
         auto* entries = engine::Array::create();
         for (int n : numbers) {
             const std::string number = std::to_string(n), name = "活动" + number, text = "说明" + number;
-            entries->addObject(replyDict({{"countValue", number.c_str()}, {"name", name.c_str()},
-                                          {"openTimeStr", "1日"}, {"describe", text.c_str()}}));
+            entries->addObject(replyDict({{"countValue", number.c_str()},
+                                          {"name", name.c_str()},
+                                          {"openTimeStr", "1日"},
+                                          {"describe", text.c_str()}}));
         }
         EventLogic::create()->cacheActivityTitle(entries);
         EventActionMainWin* window = nullptr;
         sentBy([&window] {
-            window = dynamic_cast<EventActionMainWin*>(Global::openSubUI(
-                "evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader(),
-                director()->getRunningScene()));
+            window = dynamic_cast<EventActionMainWin*>(
+                Global::openSubUI("evt_CommonFrame.ccbi", "EventCommonFrameLayer", EventActionMainWinLoader::loader(),
+                                  director()->getRunningScene()));
         });
         return window;
     }
@@ -124,7 +126,8 @@ TEST_F(EventWindowTest, SelectingAsksForTheEventAndShowsItsPageWhenItArrives) {
     // A drag of the list between press and release selects nothing.
     sentBy([&] {
         list[1]->on_btn_EventButton(list[1]->getButton(), engine::kControlEventTouchDown);
-        w->getItemArea()->setContentOffset(engine::Point(0, w->getItemArea()->getContentOffset().y + 9 * Global::hScale));
+        w->getItemArea()->setContentOffset(
+            engine::Point(0, w->getItemArea()->getContentOffset().y + 9 * Global::hScale));
         list[1]->on_btn_EventButton(list[1]->getButton(), engine::kControlEventTouchUpInside);
     });
     EXPECT_EQ(selected(w), list[0]);

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "club/ClubStage.h"
+#include "club/UINewMainGameMenuLayer.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "events/UIFoolsDayLayer.h"
@@ -29,15 +32,12 @@
 #include "events/UISpringLove.h"
 #include "events/UISpringYuanxiao.h"
 #include "events/UIWhiteLove.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
-#include "shop/UIMallLayer.h"
-#include "shop/StoreLayer.h"
-#include "club/ClubStage.h"
-#include "club/UINewMainGameMenuLayer.h"
 #include "shell/widgets/NumAction.h"
 #include "shell/widgets/TipsCCNode.h"
+#include "shop/StoreLayer.h"
+#include "shop/UIMallLayer.h"
 #include "social/SocialLogic.h"
 #include "support/FixtureFrames.h"
 #include "support/HubTest.h"
@@ -76,10 +76,8 @@ protected:
     }
     // The own count of an item code, exactly.
     static void own(const char* code, int count) {
-        if (ItemObj* item = PlayerLogic::create()->getItemByCode(code))
-            item->num = count;
-        else if (count > 0)
-            SocialLogic::addOwnedItem(code, count);
+        if (ItemObj* item = PlayerLogic::create()->getItemByCode(code)) item->num = count;
+        else if (count > 0) SocialLogic::addOwnedItem(code, count);
     }
     // The request the action sent, by name, with its wire fields.
     std::string claimOf(const char* name, const std::function<void()>& action) {
@@ -101,7 +99,8 @@ protected:
     template <class Kind>
     static std::size_t countUnder(engine::Node* node) {
         std::size_t n = 0;
-        for (engine::Node* child : node->getChildren()) n += (dynamic_cast<Kind*>(child) != nullptr) + countUnder<Kind>(child);
+        for (engine::Node* child : node->getChildren())
+            n += (dynamic_cast<Kind*>(child) != nullptr) + countUnder<Kind>(child);
         return n;
     }
     UISecondActiveRootLayer* window = nullptr;
@@ -239,7 +238,8 @@ TEST_F(SeasonalPanelsTest, RosesGiftsAndTheCashBackOpenTheirClaimsByCount) {
         bool flag;
         bool button;
     };
-    for (const Cash& c : {Cash{2, 1000, "2000", true, false}, Cash{1, 0, "0", false, true}, Cash{0, 3000, "0", false, false}}) {
+    for (const Cash& c :
+         {Cash{2, 1000, "2000", true, false}, Cash{1, 0, "0", false, true}, Cash{0, 3000, "0", false, false}}) {
         SCOPED_TRACE(c.state);
         Global::instance()->ownPlayer.canTake = c.state;
         Global::instance()->ownPlayer.backCash = c.untaken;
@@ -368,15 +368,18 @@ TEST_F(SeasonalPanelsTest, EveryTipCodeAndMilestonePicture) {
         {"springgift04", "sfspring", "zs_spring_q", "zs_spring_s", "player14"},
     };
     for (int cell = 0; cell < 7; ++cell)
-        for (int tag = 0; tag < 5; ++tag) EXPECT_EQ(UISpringActiveACell::tipCode(cell, tag), codes[cell][tag]) << cell << "/" << tag;
-    const char* const love[] = {"item16", "item41", "item14", "zyloving", "yxloving", "zs_loving_p", "zs_loving_q1", "zs_loving_s"};
+        for (int tag = 0; tag < 5; ++tag)
+            EXPECT_EQ(UISpringActiveACell::tipCode(cell, tag), codes[cell][tag]) << cell << "/" << tag;
+    const char* const love[] = {"item16",   "item41",      "item14",       "zyloving",
+                                "yxloving", "zs_loving_p", "zs_loving_q1", "zs_loving_s"};
     for (int tag = 0; tag < 8; ++tag) EXPECT_EQ(UISpringLove::tipCode(tag), love[tag]) << tag;
     EXPECT_EQ(UISpringLove::tipCode(8), "");
     const char* const lantern[] = {"springgift04", "item40", "item14", "item52", "item43", "coins"};
     for (int tag = 0; tag < 6; ++tag) EXPECT_EQ(UISpringYuanxiao::tipCode(tag), lantern[tag]) << tag;
     EXPECT_EQ(UISpringYuanxiao::tipCode(6), "");
 
-    const char* const pictures[] = {"hd_174.png", "hd_175.png", "hd_176.png", "hd_177.png", "hd_178.png", "hd_179.png", "hd_180.png"};
+    const char* const pictures[] = {"hd_174.png", "hd_175.png", "hd_176.png", "hd_177.png",
+                                    "hd_178.png", "hd_179.png", "hd_180.png"};
     const int milestones[] = {500, 1000, 5000, 10000, 30000, 50000, 80000};
     for (const char* picture : pictures) testsupport::frameNamed(picture);
     tab()->createSpringA();
@@ -409,7 +412,8 @@ TEST_F(SeasonalPanelsTest, ThePointsExchangeSpendsOnlyWhatTheBalanceHolds) {
     // Tips by tag; any other tag an empty bubble.
     auto* tip = engine::ControlButton::create();
     panel->addChild(tip);
-    for (const auto& [tag, text] : {std::pair{4, "使用后获得100万游戏币"}, std::pair{9, "友谊地久天长……"}, std::pair{12, " "}}) {
+    for (const auto& [tag, text] :
+         {std::pair{4, "使用后获得100万游戏币"}, std::pair{9, "友谊地久天长……"}, std::pair{12, " "}}) {
         tip->setTag(tag);
         panel->onTipsBtnClicked(tip, kControlEventTouchUpInside);
         EXPECT_EQ(tipText(), text) << tag;

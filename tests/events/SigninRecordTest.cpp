@@ -111,12 +111,11 @@ TEST_F(SigninRecordTest, FillInCountsAndPricesFollowTheUsedFillIns) {
     const struct {
         int vip, fillNum, coinsLeft, cashLeft, coinsPrice, cashPrice;
     } cases[] = {
-        {0, 0, 3, 2, 1000, 5},  // coins first
-        {0, 1, 2, 2, 2500, 10},  // the last of two matching rows
-        {0, 3, 0, 2, 0, 0},     // coins used up: gold follows; no row for a fourth fill-in
-        {0, 4, 0, 1, 0, 0},
-        {0, 6, 0, -1, 0, 0},    // beyond both totals
-        {2, 0, 4, 3, 1000, 5},  // VIP adds one of each
+        {0, 0, 3, 2, 1000, 5},                        // coins first
+        {0, 1, 2, 2, 2500, 10},                       // the last of two matching rows
+        {0, 3, 0, 2, 0, 0},                           // coins used up: gold follows; no row for a fourth fill-in
+        {0, 4, 0, 1, 0, 0},     {0, 6, 0, -1, 0, 0},  // beyond both totals
+        {2, 0, 4, 3, 1000, 5},                        // VIP adds one of each
         {2, 4, 0, 3, 0, 0},
     };
     for (const auto& c : cases) {

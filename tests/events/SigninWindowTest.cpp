@@ -9,6 +9,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "events/ActivityLogic.h"
@@ -17,9 +18,8 @@
 #include "events/LoginRewardTotalWin.h"
 #include "events/UILoginRewardCellNode.h"
 #include "events/UILoginRewardsBgLayer.h"
-#include "engine/scene/Scene.h"
-#include "shell/widgets/PagedScrollLayer.h"
 #include "shell/hub/Global.h"
+#include "shell/widgets/PagedScrollLayer.h"
 #include "support/FixtureFrames.h"
 #include "support/LoadedConfig.h"
 #include "support/PlayerSession.h"
@@ -36,9 +36,9 @@ protected:
     LoginRewardMainWin* open(std::size_t expectSent) {
         LoginRewardMainWin* window = nullptr;
         EXPECT_EQ(sentBy([&window] {
-                      window = dynamic_cast<LoginRewardMainWin*>(Global::openSubUI(
-                          "evt_LoginReward.ccbi", "EventLoginRewardLayer", LoginRewardMainWinLoader::loader(),
-                          director()->getRunningScene()));
+                      window = dynamic_cast<LoginRewardMainWin*>(
+                          Global::openSubUI("evt_LoginReward.ccbi", "EventLoginRewardLayer",
+                                            LoginRewardMainWinLoader::loader(), director()->getRunningScene()));
                   }),
                   expectSent);
         return window;
@@ -87,9 +87,7 @@ TEST_F(SigninWindowTest, OpeningSignsInOnceAndShowsTheMonth) {
     EXPECT_TRUE(mark(3)->isVisible());
     EXPECT_FALSE(mark(15)->isVisible());
     // Day 15 has an item reward, day 16 none: no picture and no amount.
-    auto count = [&](int day) {
-        return static_cast<engine::LabelTTF*>(dayCell(window, day)->getChildByTag(5));
-    };
+    auto count = [&](int day) { return static_cast<engine::LabelTTF*>(dayCell(window, day)->getChildByTag(5)); };
     EXPECT_EQ(count(15)->getString(), "x 1");
     EXPECT_TRUE(dayCell(window, 15)->getChildByTag(3)->isVisible());
     EXPECT_FALSE(count(16)->isVisible());
@@ -281,7 +279,8 @@ TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
     }
 
     // The VIP background from VIP 1 on, with the level's picture.
-    for (const auto& [vip, back] : {std::pair{0, "dljl_012.png"}, std::pair{1, "dljl_011.png"}, std::pair{3, "dljl_011.png"}}) {
+    for (const auto& [vip, back] :
+         {std::pair{0, "dljl_012.png"}, std::pair{1, "dljl_011.png"}, std::pair{3, "dljl_011.png"}}) {
         SCOPED_TRACE(vip);
         Global::instance()->ownPlayer.vip = vip;
         UILoginRewardsBgLayer* box = openBox();
@@ -290,7 +289,8 @@ TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheMilestoneOfTheLoginDays) {
         EXPECT_EQ(box->getVipLevel()->isVisible(), vip > 0);
         EXPECT_EQ(box->getVipReward()->isVisible(), vip > 0);
         if (vip > 0) {
-            EXPECT_TRUE(box->getVipLevel()->isFrameDisplayed(testsupport::frameNamed("vip_" + std::to_string(vip) + ".png")));
+            EXPECT_TRUE(
+                box->getVipLevel()->isFrameDisplayed(testsupport::frameNamed("vip_" + std::to_string(vip) + ".png")));
         }
         box->onCloseBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     }
@@ -332,7 +332,8 @@ TEST_F(SigninWindowTest, LoginRewardsBoxShowsTheDayFiveOutfitOfTheOwnGender) {
         UILoginRewardCellNode* dayFive = nullptr;
         for (engine::Ref* page : *box->getPager()->getPages())
             for (engine::Node* child : static_cast<engine::Node*>(page)->getChildren())
-                if (auto* cell = dynamic_cast<UILoginRewardCellNode*>(child); cell && cell->getDayLabel()->getString() == "5")
+                if (auto* cell = dynamic_cast<UILoginRewardCellNode*>(child);
+                    cell && cell->getDayLabel()->getString() == "5")
                     dayFive = cell;
         ASSERT_NE(dayFive, nullptr);
         EXPECT_TRUE(dayFive->getIcon()->isFrameDisplayed(picture));

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/LabelTTF.h"
 #include "shell/widgets/ColorTTF.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

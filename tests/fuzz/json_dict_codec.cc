@@ -7,8 +7,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/String.h"
+#include "engine/io/MessageBox.h"
 #include "net/JsonDictCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& entry : *whole)
                 if (!members.readInto(entry.getStrKey(), byMembers)) __builtin_trap();
             if (!members.checkUnread()) __builtin_trap();
-            if (JsonDictCodec::serializeDictionary(byMembers) != JsonDictCodec::serializeDictionary(whole)) __builtin_trap();
+            if (JsonDictCodec::serializeDictionary(byMembers) != JsonDictCodec::serializeDictionary(whole))
+                __builtin_trap();
             byMembers->release();
         }
     }

@@ -18,8 +18,8 @@ namespace {
 class LocalPartyMainUITest : public HubTest {
 protected:
     LocalPartyMainUI* open() {
-        return dynamic_cast<LocalPartyMainUI*>(Global::openSubUI(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
-                                                                 LocalPartyMainUILoader::loader(), scene()));
+        return dynamic_cast<LocalPartyMainUI*>(Global::openSubUI(
+            LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName, LocalPartyMainUILoader::loader(), scene()));
     }
 };
 

@@ -10,10 +10,10 @@
 
 #include "club/Building.h"
 #include "club/Door.h"
-#include "club/TilePoint.h"
 #include "club/GameMap.h"
 #include "club/LightShow.h"
 #include "club/PickUpItem.h"
+#include "club/TilePoint.h"
 #include "drinks/DrinkButton.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
@@ -52,8 +52,9 @@ json smallRoom() {
              {{"col", 6},
               {"row", "6"},
               {"sceneLevel", 1},
-              {"builds", {item(1, "fl01", 0, 0), item(2, "wa01", 0, 0), item(3, "do01", 0, 0), item(2882, "wc01", 5, 5),
-                          item(2880, "ch06", 2, 3), item(2881, "bt01", 5, 0), item(2883, "ch05", 0, 4)}},
+              {"builds",
+               {item(1, "fl01", 0, 0), item(2, "wa01", 0, 0), item(3, "do01", 0, 0), item(2882, "wc01", 5, 5),
+                item(2880, "ch06", 2, 3), item(2881, "bt01", 5, 0), item(2883, "ch05", 0, 4)}},
               {"players",
                {{{"uid", 30001}, {"attire", "v005"}, {"name", "小美"}, {"x", 1}, {"y", 4}, {"op", 12}, {"it", 2883}},
                 {{"uid", "30002"}, {"attire", "n005"}, {"name", "阿杰"}, {"x", 4}, {"y", 4}, {"op", 11}}}}}}};
@@ -73,15 +74,16 @@ std::string escaped(const std::string& text) {
 // The data file's text: the three entries as JSON texts.
 std::string plistOf(const json& scene, const json& drink, const json& pickItem) {
     std::string text = "<plist version=\"1.0\"><dict>";
-    for (const auto& [key, value] : {std::pair<const char*, const json*>{"Scene", &scene}, {"Drink", &drink},
-                                     {"PickItem", &pickItem}})
+    for (const auto& [key, value] :
+         {std::pair<const char*, const json*>{"Scene", &scene}, {"Drink", &drink}, {"PickItem", &pickItem}})
         if (!value->is_null())
             text += std::string("<key>") + key + "</key><string>" +
                     escaped(value->is_string() ? value->get<std::string>() : value->dump()) + "</string>";
     return text + "</dict></plist>";
 }
 
-const json kDrink = {{"ret", 0}, {"p", {{"drink", {{{"code", "beer"}, {"lvl", "1"}}, {{"code", "beer"}, {"lvl", 2}}}}}}};
+const json kDrink = {{"ret", 0},
+                     {"p", {{"drink", {{{"code", "beer"}, {"lvl", "1"}}, {{"code", "beer"}, {"lvl", 2}}}}}}};
 const json kPickItem = {{"ret", 0}, {"p", {{"res", {"item11", "item12"}}}}};
 
 class LocalPartyRoomTest : public PlayerSessionTest {
@@ -344,8 +346,12 @@ TEST_F(LocalPartyRoomTest, FootprintsDrinksAndPickUpsFollowTheirRules) {
     room["p"]["players"].push_back(
         {{"uid", 30003}, {"attire", "n005"}, {"name", "小刚"}, {"x", 2}, {"y", 5}, {"op", 12}, {"it", 9999}});
     const json drinks = {{"ret", 0},
-                         {"p", {{"drink", {{{"code", "beer"}, {"lvl", 1}}, {{"code", "beer"}, {"lvl", 2}},
-                                           {{"code", "beer"}, {"lvl", 3}}, {{"code", "beer"}, {"lvl", 1}}}}}}};
+                         {"p",
+                          {{"drink",
+                            {{{"code", "beer"}, {"lvl", 1}},
+                             {{"code", "beer"}, {"lvl", 2}},
+                             {{"code", "beer"}, {"lvl", 3}},
+                             {{"code", "beer"}, {"lvl", 1}}}}}}};
     // The pick-ups show the frames named by their rows' "skin".
     nlohmann::ordered_json tables = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
     for (auto& row : tables["item"])
@@ -404,8 +410,8 @@ TEST_F(LocalPartyRoomTest, FootprintsDrinksAndPickUpsFollowTheirRules) {
     step(1.1f);  // landed
     engine::RefPtr<PickUpItem> first(pickUps[0]);
     const Point at = items->convertToWorldSpace(first->getPosition());
-    for (const auto& [dx, dy, reaches] : {std::tuple{11.0f, 0.0f, false}, std::tuple{0.0f, -11.0f, false},
-                                          std::tuple{10.0f, 10.0f, true}}) {
+    for (const auto& [dx, dy, reaches] :
+         {std::tuple{11.0f, 0.0f, false}, std::tuple{0.0f, -11.0f, false}, std::tuple{10.0f, 10.0f, true}}) {
         SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
         engine::InputDriver::touchBegan(1, at.x - dx, at.y - dy);
         engine::InputDriver::touchEnded(1, at.x, at.y);
@@ -422,7 +428,7 @@ TEST_F(LocalPartyRoomTest, AWalkTakesOneTileEveryPointEightSecondsAndEndsStandin
     EXPECT_TRUE(own->isMoving());
     EXPECT_EQ(own->getAnimationName(), "zdx");  // toward the lower right, mirrored
     EXPECT_EQ(own->getChildByTag(10001)->getScaleX(), -1.0f);
-    EXPECT_EQ(own->getZOrder(), 201);           // the first step's depth, before it moves in
+    EXPECT_EQ(own->getZOrder(), 201);  // the first step's depth, before it moves in
     play(0.4f);
     EXPECT_NE(own->getPosition(), figurePoint(1, 1));
     play(0.5f);
@@ -639,7 +645,10 @@ TEST_F(LocalPartyRoomTest, ARoomWithFaultyDataIsRefusedAndTheClubReturns) {
         {"no drink list", [](json&, json& d, json&) { d["p"].erase("drink"); }},
         {"a drink level that is no number", [](json&, json& d, json&) { d["p"]["drink"][0]["lvl"] = "x"; }},
         {"no pick-up list", [](json&, json&, json& p) { p = nullptr; }},
-        {"a pick-up code that is no text", [](json&, json&, json& p) { p["p"]["res"].push_back({{"a", 1}}); }},
+        {"a pick-up code that is no text",
+         [](json&, json&, json& p) {
+             p["p"]["res"].push_back({{"a", 1}});
+         }},
     };
     for (const Case& c : cases) {
         json scene = smallRoom(), drink = kDrink, pickItem = kPickItem;

@@ -17,27 +17,27 @@
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "drinks/DrinkButton.h"
 #include "engine/core/NotificationCenter.h"
+#include "guide/GuideBands.h"
+#include "guide/GuideButton.h"
 #include "guide/GuideDataLogic.h"
 #include "guide/GuideLogic.h"
 #include "guide/GuideScene.h"
-#include "guide/MsgBoxGuide.h"
-#include "guide/NewGuideLogic.h"
-#include "guide/TutorialLogic.h"
-#include "guide/UIGuideLayer.h"
-#include "drinks/DrinkButton.h"
-#include "guide/GuideBands.h"
-#include "guide/GuideButton.h"
 #include "guide/LocalPartyItemLayer.h"
 #include "guide/LocalPartyItemObject.h"
 #include "guide/LocalPartyMainUI.h"
 #include "guide/LocalPartyMapLayer.h"
 #include "guide/LocalPartyRoleNode.h"
 #include "guide/LocalPartyScene.h"
-#include "party/PartyBuyWine.h"
-#include "shell/hub/RetinaTools.h"
+#include "guide/MsgBoxGuide.h"
+#include "guide/NewGuideLogic.h"
+#include "guide/TutorialLogic.h"
+#include "guide/UIGuideLayer.h"
 #include "login/CreateRoleSexLayer.h"
+#include "party/PartyBuyWine.h"
 #include "shell/boxes/MsgBox.h"
+#include "shell/hub/RetinaTools.h"
 #include "shell/nav/ShellGuideStage.h"
 #include "support/PlayerSession.h"
 
@@ -229,10 +229,19 @@ TEST_F(NewGuideMachineTest, PlaysFromTheFirstStepToTheEndStoringEachStepAndRepor
     // beyond the last page shows one), and every one is left by an advance and reported.
     std::vector<std::string> expected;
     std::vector<int> pages;
-    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{101, 107}, {201, 210}, {301, 305}, {401, 410},
-                                                                   {501, 502}, {601, 602}, {701, 706}, {801, 808},
-                                                                   {901, 905}, {1001, 1002}, {1101, 1103},
-                                                                   {1201, 1205}, {1301, 1303}}) {
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{101, 107},
+                                                                   {201, 210},
+                                                                   {301, 305},
+                                                                   {401, 410},
+                                                                   {501, 502},
+                                                                   {601, 602},
+                                                                   {701, 706},
+                                                                   {801, 808},
+                                                                   {901, 905},
+                                                                   {1001, 1002},
+                                                                   {1101, 1103},
+                                                                   {1201, 1205},
+                                                                   {1301, 1303}}) {
         std::vector<std::string> part = range(from, to);
         expected.insert(expected.end(), part.begin(), part.end());
         for (int s = from; s <= to; ++s) pages.push_back(s);
@@ -251,7 +260,8 @@ TEST_F(NewGuideMachineTest, ThePartyStepSeatsTheOwnFigurePressesTheDrinkButtonAn
     ASSERT_NE(chair, nullptr);
     const auto pointedAt = [](const engine::Node* target) {
         UIGuideLayer* overlay = UIGuideLayer::current();
-        return overlay && overlay->isArmed() && overlay->getButton()->getPosition() == GuideBands::worldPositionOf(target);
+        return overlay && overlay->isArmed() &&
+               overlay->getButton()->getPosition() == GuideBands::worldPositionOf(target);
     };
     const float s = RetinaTools::ResolutionScale(1);
     // 701: a 180 x 150 area at (-90, 0) on the chair.
@@ -357,7 +367,8 @@ TEST_F(NewGuideMachineTest, ALoginThatStoresOneHundredNeverStartsTheGuide) {
 TEST_F(NewGuideMachineTest, TheDemonstrationClubIsTheSameForEveryPlayer) {
     // The tables with a level-60 row, which the own player takes.
     nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
-    bundle["player"].push_back({{"level", "60"}, {"xp", "9000600"}, {"cp", "160"}, {"friends", "80"}, {"system", "[]"}});
+    bundle["player"].push_back(
+        {{"level", "60"}, {"xp", "9000600"}, {"cp", "160"}, {"friends", "80"}, {"system", "[]"}});
     ASSERT_TRUE(loadConfig(bundle.dump()));
     ConfigLogic* config = ConfigLogic::create();
     engine::RefPtr<engine::Array> onSale(config->getShopItems(-1));

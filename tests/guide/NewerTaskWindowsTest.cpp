@@ -65,8 +65,8 @@ protected:
         return window;
     }
     static UINewMainGameMenuLayer* openMenu() {
-        return dynamic_cast<UINewMainGameMenuLayer*>(Global::openSubUI(
-            "xin_zhujiemian.ccbi", "UINewMainGameMenuLayer", UINewMainGameMenuLayerLoader::loader(), club()));
+        return dynamic_cast<UINewMainGameMenuLayer*>(Global::openSubUI("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
+                                                                       UINewMainGameMenuLayerLoader::loader(), club()));
     }
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "(none)"; }
     template <class T>
@@ -126,8 +126,13 @@ TEST_F(NewerTaskWindowsTest, OpensOnADoneTabAndCountsTheFreeRefreshesLeft) {
 
 TEST_F(NewerTaskWindowsTest, ThePageFillsItsSlotsAndShowsTheChosenTask) {
     // Seven tasks: five slots; the first done one (slot 2) is chosen.
-    daily({{"daily01", "0"}, {"daily02", "0"}, {"daily03", "5"}, {"daily04", "0"}, {"daily05", "0"},
-           {"daily06", "0"}, {"daily07", "0"}});
+    daily({{"daily01", "0"},
+           {"daily02", "0"},
+           {"daily03", "5"},
+           {"daily04", "0"},
+           {"daily05", "0"},
+           {"daily06", "0"},
+           {"daily07", "0"}});
     UITaskRootLayer* window = openWindow();
     ASSERT_NE(window, nullptr);
     UITaskSpecialLayer* page = window->getPage();
@@ -187,7 +192,7 @@ TEST_F(NewerTaskWindowsTest, EachTypeShowsItsQuickPictureJumpsAndClosesTheWindow
         const char* goal;
         const char* normal;  // "" for no quick button
         const char* pressed;
-        const char* opens;   // what the jump leaves over the club (a tag: the node of that tag)
+        const char* opens;  // what the jump leaves over the club (a tag: the node of that tag)
     };
     const Case cases[] = {
         {1, "beer", "renwu_035.png", "renwu_041.png", "UIDrinksLayer"},

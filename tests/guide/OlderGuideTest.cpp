@@ -55,7 +55,9 @@ protected:
         MainScreenSession::TearDown();
     }
     static GuideLogic* guide() { return GuideLogic::create(); }
-    static void settleReplies() { deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }); }
+    static void settleReplies() {
+        deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+    }
     MsgBoxGuide* box() const {
         engine::Node* scene = Global::instance()->gameScene;
         std::vector<MsgBoxGuide*> boxes = scene ? childrenOf<MsgBoxGuide>(scene) : std::vector<MsgBoxGuide*>{};
@@ -94,8 +96,8 @@ TEST_F(OlderGuideTest, EveryStepShowsItsPagesUpToItsLastAndOnlyItsEndReports) {
         const char* report;
     };
     const Step steps[] = {
-        {1, 1, 12, 11, "2"},     {2, 101, 113, 112, "3"}, {3, 201, 229, 228, "4"}, {4, 301, 312, 311, nullptr},
-        {5, 401, 406, 405, nullptr}, {6, 501, 507, 506, "7"}, {7, 1, 6, 0, nullptr},    {8, 1, 6, 0, nullptr},
+        {1, 1, 12, 11, "2"},         {2, 101, 113, 112, "3"}, {3, 201, 229, 228, "4"}, {4, 301, 312, 311, nullptr},
+        {5, 401, 406, 405, nullptr}, {6, 501, 507, 506, "7"}, {7, 1, 6, 0, nullptr},   {8, 1, 6, 0, nullptr},
     };
     for (const Step& s : steps) {
         for (int sub = s.first; sub <= s.last; ++sub) {
@@ -198,7 +200,8 @@ TEST_F(OlderGuideTest, TheFriendSubStepsWalkTheNewerFriendsWindows) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].params()["receiver"], "50001");
 
-    struct Watcher : engine::Ref {} watcher;
+    struct Watcher : engine::Ref {
+    } watcher;
     int closes = 0;
     engine::NotificationCenter::getInstance()->addObserver(&watcher, "UI_CLOSE", [&](engine::Ref*) { ++closes; });
     guide()->guideNext();  // 214
@@ -231,7 +234,9 @@ TEST_F(OlderGuideTest, TheLastStepReportsThenRemovesItsBoxThenOpensTheMenusLastE
     struct Recording : GuideStage {
         std::vector<std::string>* calls;
         explicit Recording(std::vector<std::string>* out) : calls(out) {}
-        std::string sent() const { return engine::HttpClient::getInstance()->pendingCount() > 0 ? " after the report" : ""; }
+        std::string sent() const {
+            return engine::HttpClient::getInstance()->pendingCount() > 0 ? " after the report" : "";
+        }
         void removeOlderBox() override { calls->push_back("box removed" + sent()); }
         void openMenuEntry(int n) override { calls->push_back("open(" + std::to_string(n) + ")" + sent()); }
         Target actOlder(int, int subStep) override {

@@ -7,9 +7,12 @@
 
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentRootWin.h"
-#include "data/ItemConfig.h"
-#include "data/VipConfig.h"
 #include "data/ConfigLogic.h"
+#include "data/FashionConfig.h"
+#include "data/ItemConfig.h"
+#include "data/ItemObj.h"
+#include "data/PlayerLogic.h"
+#include "data/VipConfig.h"
 #include "drinks/DrinkItemWin.h"
 #include "drinks/DrinksWin.h"
 #include "engine/core/NotificationCenter.h"
@@ -24,11 +27,8 @@
 #include "mail/SecPanelWin.h"
 #include "party/PartyListWin.h"
 #include "shell/widgets/ColorTTF.h"
-#include "shop/CellStoreItemLayer.h"
-#include "data/FashionConfig.h"
-#include "data/ItemObj.h"
-#include "data/PlayerLogic.h"
 #include "shop/CellClothing.h"
+#include "shop/CellStoreItemLayer.h"
 #include "shop/ClothingWin.h"
 #include "shop/StorageCellWin.h"
 #include "shop/StorageRootWin.h"
@@ -103,7 +103,7 @@ protected:
 TEST_F(QuestBookTest, OpensOnTheTabOfADoneTaskAndShowsTheRefreshOnlyOnTheDailyTab) {
     struct Case {
         const char* name;
-        int runningNum;  // task004 needs 1
+        int runningNum;        // task004 needs 1
         const char* dailyNum;  // daily01 needs 3
         int tab;
     };
@@ -211,8 +211,13 @@ TEST_F(QuestBookTest, ARefreshRedrawsTheTabAndAnEmptyListLeavesTheAreaEmpty) {
 
 TEST_F(QuestBookTest, RowsShowFiveTasksDoneOnesFirstWithTheFirstDoneSelected) {
     // Seven daily tasks, the fourth and sixth done.
-    daily({{"daily01", "0"}, {"daily02", "1"}, {"daily03", "0"}, {"daily04", "6"}, {"daily05", "0"},
-           {"daily06", "8"}, {"daily07", "0"}});
+    daily({{"daily01", "0"},
+           {"daily02", "1"},
+           {"daily03", "0"},
+           {"daily04", "6"},
+           {"daily05", "0"},
+           {"daily06", "8"},
+           {"daily07", "0"}});
     TaskRootWin* book = openBook();
     ASSERT_NE(book, nullptr);
     book->on_btn_DailyQuest(book->getDailyButton(), kControlEventTouchUpInside);

@@ -189,7 +189,8 @@ protected:
 };
 
 std::string add(const char* code, const char* num, const char* dailyFlag) {
-    return std::string("addTaskNum {\"code\":\"") + code + "\",\"num\":\"" + num + "\",\"daily\":\"" + dailyFlag + "\"}";
+    return std::string("addTaskNum {\"code\":\"") + code + "\",\"num\":\"" + num + "\",\"daily\":\"" + dailyFlag +
+           "\"}";
 }
 std::string finish(const char* code, const char* byCash, const char* dailyFlag) {
     return std::string("finishTask {\"code\":\"") + code + "\",\"byCash\":\"" + byCash + "\",\"daily\":\"" + dailyFlag +
@@ -213,53 +214,110 @@ TEST_F(TaskBookTest, ReportsAndClaimsSendWhatTheServerCounts) {
         std::function<void()> check;         // further expectations, or null
     };
     const Case cases[] = {
-        {"a report without a code moves the first five of seven", ",g1,", 5, {}, {},
+        {"a report without a code moves the first five of seven",
+         ",g1,",
+         5,
+         {},
+         {},
          [] { logic()->checkTask(7, nullptr, 1); },
          {add("s1", "1", "0"), add("s2", "1", "0"), add("s3", "1", "0"), add("s4", "1", "0"), add("s5", "1", "0")},
          // Told when the report reaches the goal, and again when the server's count arrives at home.
-         {"s1", "s2", "s3", "s4", "s5", "s1", "s2", "s3", "s4", "s5"}, "", nullptr},
-        {"a coded report reaches its goal code only, each task up to its own goal", ",g2,", 5, {{"c4", "3"}}, {},
+         {"s1", "s2", "s3", "s4", "s5", "s1", "s2", "s3", "s4", "s5"},
+         "",
+         nullptr},
+        {"a coded report reaches its goal code only, each task up to its own goal",
+         ",g2,",
+         5,
+         {{"c4", "3"}},
+         {},
          [&] {
              logic()->checkTask(27, str("item11"), 10);
              logic()->checkTask(27, str("item12"), 4);
          },
          {add("c1", "2", "0"), add("c2", "10", "0"), add("c4", "2", "0"), add("c3", "1", "0")},
-         {"c1", "c2", "c4", "c3", "c1", "c2", "c4", "c3"}, "", nullptr},
-        {"a report below the goal tells nobody until the count is there", ",g4,", 5, {}, {},
-         [] { logic()->checkTask(7, nullptr, 2); }, {add("f1", "2", "0")}, {}, "",
+         {"c1", "c2", "c4", "c3", "c1", "c2", "c4", "c3"},
+         "",
+         nullptr},
+        {"a report below the goal tells nobody until the count is there",
+         ",g4,",
+         5,
+         {},
+         {},
+         [] { logic()->checkTask(7, nullptr, 2); },
+         {add("f1", "2", "0")},
+         {},
+         "",
          [] { EXPECT_EQ(running("f1")->num, 2); }},
-        {"two reports before the reply both count", ",g7,", 5, {}, {},
+        {"two reports before the reply both count",
+         ",g7,",
+         5,
+         {},
+         {},
          [] {
              logic()->checkTask(9, nullptr, 1);
              logic()->checkTask(9, nullptr, 1);
          },
-         {add("w1", "1", "0"), add("w1", "1", "0")}, {"w1", "w1", "w1", "w1"}, "",
+         {add("w1", "1", "0"), add("w1", "1", "0")},
+         {"w1", "w1", "w1", "w1"},
+         "",
          [] { EXPECT_EQ(running("w1")->num, 2); }},
-        {"at level 10 no daily task moves, not even the hot value", "", 10, {}, {{"d1", "0"}, {"d2", "1"}, {"d3", "0"}},
-         [] { logic()->checkTask(7, nullptr, 1); }, {}, {}, "",
+        {"at level 10 no daily task moves, not even the hot value",
+         "",
+         10,
+         {},
+         {{"d1", "0"}, {"d2", "1"}, {"d3", "0"}},
+         [] { logic()->checkTask(7, nullptr, 1); },
+         {},
+         {},
+         "",
          [] { EXPECT_EQ(daily("d3")->num, 0); }},
-        {"at level 11 they do; a daily task at its goal is told without a rise", "", 11, {},
-         {{"d1", "0"}, {"d2", "1"}, {"d3", "0"}}, [] { logic()->checkTask(7, nullptr, 1); }, {add("d1", "1", "1")},
-         {"d2", "d3"}, "",
+        {"at level 11 they do; a daily task at its goal is told without a rise",
+         "",
+         11,
+         {},
+         {{"d1", "0"}, {"d2", "1"}, {"d3", "0"}},
+         [] { logic()->checkTask(7, nullptr, 1); },
+         {add("d1", "1", "1")},
+         {"d2", "d3"},
+         "",
          [] {
              EXPECT_EQ(daily("d1")->num, 1);
              EXPECT_EQ(daily("d3")->num, 60);
              EXPECT_TRUE(daily("d3")->completed);
          }},
-        {"a check of all tells the daily tasks at their goal", "", 11, {}, {{"d1", "2"}, {"d2", "0"}},
-         [] { logic()->checkTask(-1, nullptr, 0); }, {}, {"d1"}, "", nullptr},
-        {"a friend in one post keeps the stars task open", ",g3,", 5, {}, {},
+        {"a check of all tells the daily tasks at their goal",
+         "",
+         11,
+         {},
+         {{"d1", "2"}, {"d2", "0"}},
+         [] { logic()->checkTask(-1, nullptr, 0); },
+         {},
+         {"d1"},
+         "",
+         nullptr},
+        {"a friend in one post keeps the stars task open",
+         ",g3,",
+         5,
+         {},
+         {},
          [] {
              staff({{"20001", "2"}, {"20002", "2"}, {"20003", "1"}, {"20004", "2"}, {"20005", "2"}});
              logic()->checkTask(-1, nullptr, 0);
          },
-         {}, {}, "", [] {
+         {},
+         {},
+         "",
+         [] {
              EXPECT_FALSE(running("p1")->completed);
              staff({{"20001", "2"}, {"20002", "2"}, {"20003", "2"}, {"20004", "2"}, {"20005", "2"}});
              logic()->checkTask(-1, nullptr, 0);
              EXPECT_TRUE(running("p1")->completed);
          }},
-        {"the club's size is read from the club and told", ",g6,", 5, {}, {},
+        {"the club's size is read from the club and told",
+         ",g6,",
+         5,
+         {},
+         {},
          [] {
              auto* bar = new Bar();
              bar->col = 18;
@@ -267,8 +325,15 @@ TEST_F(TaskBookTest, ReportsAndClaimsSendWhatTheServerCounts) {
              MapLogic::create()->setMyBar(bar);  // takes over the reference
              logic()->checkTask(4, nullptr, 0);
          },
-         {}, {"k1"}, "", [] { EXPECT_EQ(running("k1")->num, 1); }},
-        {"friends are counted without the assistants", ",g8,", 5, {}, {},
+         {},
+         {"k1"},
+         "",
+         [] { EXPECT_EQ(running("k1")->num, 1); }},
+        {"friends are counted without the assistants",
+         ",g8,",
+         5,
+         {},
+         {},
          [&] {
              auto* friends = engine::Array::create();
              for (const char* id : {"20001", "20002"}) {
@@ -281,11 +346,18 @@ TEST_F(TaskBookTest, ReportsAndClaimsSendWhatTheServerCounts) {
              PlayerLogic::create()->loadNeighborsOk(reply);
              logic()->checkTask(-1, nullptr, 0);
          },
-         {}, {}, "", [] {
+         {},
+         {},
+         "",
+         [] {
              EXPECT_EQ(running("n1")->num, 2);
              EXPECT_TRUE(running("n1")->completed);
          }},
-        {"a friend's club read counts the visit", ",g5,", 5, {}, {},
+        {"a friend's club read counts the visit",
+         ",g5,",
+         5,
+         {},
+         {},
          [&] {
              Global::instance()->shownOwnerId = 20001;
              auto* reply = engine::Dictionary::create();
@@ -294,38 +366,73 @@ TEST_F(TaskBookTest, ReportsAndClaimsSendWhatTheServerCounts) {
              BuildLogic::create()->initBuilds(reply);
              // The server's count comes back while the friend's club is shown: nobody is told.
          },
-         {add("v1", "1", "0")}, {}, "", [] {
+         {add("v1", "1", "0")},
+         {},
+         "",
+         [] {
              EXPECT_EQ(running("v1")->num, 1);
              Global::instance()->shownOwnerId = 10001;
          }},
-        {"too little gold shows the shortfall and sends nothing", ",g4,", 5, {}, {},
+        {"too little gold shows the shortfall and sends nothing",
+         ",g4,",
+         5,
+         {},
+         {},
          [] {
              Global::instance()->ownPlayer.res.cash = 3;
              logic()->finishTaskByCash(running("f1"));
          },
-         {}, {}, "金币不足!还差7个金币,是否充值？", [this] { EXPECT_EQ(boxes().back()->getOkName(), "MsgCommand_TOCASH"); }},
-        {"enough gold asks with the price and sends nothing yet", ",g4,", 5, {}, {},
+         {},
+         {},
+         "金币不足!还差7个金币,是否充值？",
+         [this] { EXPECT_EQ(boxes().back()->getOkName(), "MsgCommand_TOCASH"); }},
+        {"enough gold asks with the price and sends nothing yet",
+         ",g4,",
+         5,
+         {},
+         {},
          [] {
              Global::instance()->ownPlayer.res.cash = 10;
              logic()->finishTaskByCash(running("f1"));
          },
-         {}, {}, "是否花费10金币完成该任务？", [this] { EXPECT_EQ(boxes().back()->getOkName(), "FINISH_TASK_BY_CASH"); }},
-        {"its OK finishes the task for gold", ",g4,", 5, {}, {},
+         {},
+         {},
+         "是否花费10金币完成该任务？",
+         [this] { EXPECT_EQ(boxes().back()->getOkName(), "FINISH_TASK_BY_CASH"); }},
+        {"its OK finishes the task for gold",
+         ",g4,",
+         5,
+         {},
+         {},
          [this] {
              Global::instance()->ownPlayer.res.cash = 50;
              logic()->finishTaskByCash(running("f1"));
              ASSERT_FALSE(boxes().empty());
              boxes().back()->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
          },
-         {finish("f1", "1", "0")}, {}, "", [] { EXPECT_EQ(Global::instance()->ownPlayer.tasks, ",g4,,f1,"); }},
-        {"two quick claim taps send one request", ",g1,", 5, {{"s1", "1"}}, {},
+         {finish("f1", "1", "0")},
+         {},
+         "",
+         [] { EXPECT_EQ(Global::instance()->ownPlayer.tasks, ",g4,,f1,"); }},
+        {"two quick claim taps send one request",
+         ",g1,",
+         5,
+         {{"s1", "1"}},
+         {},
          [] {
              Task* task = running("s1");
              logic()->finishTask(task);
              logic()->finishTask(task);
          },
-         {finish("s1", "0", "0")}, {}, "", nullptr},
-        {"after a claim the sixth task runs and counts", ",g1,", 5, {{"s1", "1"}}, {},
+         {finish("s1", "0", "0")},
+         {},
+         "",
+         nullptr},
+        {"after a claim the sixth task runs and counts",
+         ",g1,",
+         5,
+         {{"s1", "1"}},
+         {},
          [this] {
              logic()->finishTask(running("s1"));
              settleAll();
@@ -334,9 +441,18 @@ TEST_F(TaskBookTest, ReportsAndClaimsSendWhatTheServerCounts) {
          },
          {finish("s1", "0", "0"), add("s2", "1", "0"), add("s3", "1", "0"), add("s4", "1", "0"), add("s5", "1", "0"),
           add("s6", "1", "0")},
-         {"s2", "s3", "s4", "s5", "s6", "s2", "s3", "s4", "s5", "s6"}, "", nullptr},
-        {"claiming a daily task counts a daily claim and drops it", "", 11, {}, {{"d2", "1"}, {"d41", "0"}},
-         [] { logic()->finishTask(daily("d2")); }, {finish("d2", "0", "1"), add("d41", "1", "1")}, {}, "",
+         {"s2", "s3", "s4", "s5", "s6", "s2", "s3", "s4", "s5", "s6"},
+         "",
+         nullptr},
+        {"claiming a daily task counts a daily claim and drops it",
+         "",
+         11,
+         {},
+         {{"d2", "1"}, {"d41", "0"}},
+         [] { logic()->finishTask(daily("d2")); },
+         {finish("d2", "0", "1"), add("d41", "1", "1")},
+         {},
+         "",
          [] {
              EXPECT_EQ(daily("d2"), nullptr);
              EXPECT_EQ(daily("d41")->num, 1);
@@ -370,8 +486,8 @@ TEST_F(TaskBookTest, FinishRepliesChangeTheBookOnlyOnSuccess) {
          "任务未完成", false},
         {"a code of its own", [this] { server.script("finishTask", R"({"ret":"7"})"); }, "系统错误(错误码7)", false},
         {"a broken result", [this] { server.script("finishTask", R"({"ret":"E1"})"); }, "系统错误(错误码9001)", false},
-        {"gold short on the server", [this] { server.script("finishTask", R"({"ret":"106"})"); }, "金币不足,是否立即充值？",
-         false},
+        {"gold short on the server", [this] { server.script("finishTask", R"({"ret":"106"})"); },
+         "金币不足,是否立即充值？", false},
         {"no answer", [this] { server.script("finishTask", Reply::raw(500, "down", "text/plain")); },
          "老板,您的网络出故障,请重新尝试!", false},
         {"success", [this] { server.script("finishTask", R"({"ret":"0"})"); }, "", true},
@@ -438,8 +554,7 @@ TEST_F(TaskBookTest, AClaimGivesItsFirstRewardHere) {
              EXPECT_EQ(builds->getBuildByID(7003), nullptr);
              EXPECT_EQ(builds->getBuildByID(0), nullptr);  // nothing for "x"
          }},
-        {"r2", R"({"ret":"0","p":["7101"]})",
-         [] { EXPECT_NE(BuildLogic::create()->getBuildByID(7101), nullptr); }},
+        {"r2", R"({"ret":"0","p":["7101"]})", [] { EXPECT_NE(BuildLogic::create()->getBuildByID(7101), nullptr); }},
         {"r3", R"({"ret":"0","p":{"id":"901","num":"12"}})",
          [this] {
              const Drink* beer = DrinkLogic::create()->getDrinkByCode("beer");

@@ -32,7 +32,8 @@ protected:
     }
     // The main screen's tip targets: tips 0 to 2 inside the guide area's child tag 1, the others in the area.
     static engine::Node* target(int n) {
-        engine::Node* area = Global::instance()->viewMain ? Global::instance()->viewMain->member("lay_GuideArea") : nullptr;
+        engine::Node* area =
+            Global::instance()->viewMain ? Global::instance()->viewMain->member("lay_GuideArea") : nullptr;
         if (!area) return nullptr;
         engine::Node* parent = n <= 2 ? area->getChildByTag(1) : area;
         return parent ? parent->getChildByTag(n) : nullptr;
@@ -110,11 +111,12 @@ TEST_F(TipGuideTest, AFirstVisitShowsTheTenTipsThenTheLastPictureThenTheArrowOnT
     bool black = false, picture = false;
     for (engine::Node* child : last->getChildren()) {
         if (auto* layer = dynamic_cast<engine::LayerColor*>(child))
-            black |= child->getZOrder() == 101 && layer->getOpacity() == 255 && layer->getColor() == engine::Color3B(0, 0, 0) &&
+            black |= child->getZOrder() == 101 && layer->getOpacity() == 255 &&
+                     layer->getColor() == engine::Color3B(0, 0, 0) &&
                      layer->getContentSize() == director()->getWinSize();
         if (dynamic_cast<engine::Sprite*>(child) && child->getZOrder() == 101)
-            picture |= child->getPosition() == engine::Point(director()->getWinSize().width / 2,
-                                                             director()->getWinSize().height / 2);
+            picture |= child->getPosition() ==
+                       engine::Point(director()->getWinSize().width / 2, director()->getWinSize().height / 2);
     }
     EXPECT_TRUE(black);
     EXPECT_TRUE(picture);

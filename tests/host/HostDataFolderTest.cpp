@@ -1,12 +1,12 @@
 // The host's writable folder: --fresh empties only the host's own folder, and one host at a time holds it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "HostDataFolder.h"
 #include "support/TempFolder.h"
@@ -20,7 +20,8 @@ std::set<std::string> contents(const fs::path& root) {
     std::set<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return out;
-    for (const auto& entry : fs::recursive_directory_iterator(root, ec)) out.insert(fs::relative(entry.path(), root).string());
+    for (const auto& entry : fs::recursive_directory_iterator(root, ec))
+        out.insert(fs::relative(entry.path(), root).string());
     return out;
 }
 
@@ -68,9 +69,16 @@ TEST(HostDataFolderTest, FreshEmptiesOnlyANewOrEmptyFolderOrOneTheHostMade) {
          },
          true, Result::Ready, hostOnly},
         {"someone's files", someonesFiles, true, Result::Refused, someones},
-        {"someone's files, used without --fresh", someonesFiles, false, Result::Ready,
+        {"someone's files, used without --fresh",
+         someonesFiles,
+         false,
+         Result::Ready,
          {"README.md", ".git", ".git/HEAD", "src", "src/main.cpp", ".lumivane-host.lock"}},
-        {"a file instead of a folder", [](const fs::path& d) { std::ofstream(d) << "a file"; }, true, Result::Refused, {}},
+        {"a file instead of a folder",
+         [](const fs::path& d) { std::ofstream(d) << "a file"; },
+         true,
+         Result::Refused,
+         {}},
     };
     for (const Case& c : cases) {
         testsupport::TempFolder temp;
@@ -85,7 +93,8 @@ TEST(HostDataFolderTest, FreshEmptiesOnlyANewOrEmptyFolderOrOneTheHostMade) {
             EXPECT_EQ(folder.path(), target.string() + "/") << c.what;
             EXPECT_TRUE(error.empty()) << c.what << ": " << error;
         } else {
-            EXPECT_NE(error.find(target.string()), std::string::npos) << c.what << ": the message names the folder: " << error;
+            EXPECT_NE(error.find(target.string()), std::string::npos)
+                << c.what << ": the message names the folder: " << error;
         }
         if (std::string(c.what) == "a file instead of a folder") {
             EXPECT_EQ(read(target), "a file");
@@ -124,5 +133,6 @@ TEST(HostDataFolderTest, ASecondHostOnAFolderInUseIsToldWhichProcessHoldsIt) {
 
     first.reset();
     HostDataFolder third;
-    EXPECT_EQ(third.open(target, true, false, error), HostDataFolder::Result::Ready) << "given up with its holder: " << error;
+    EXPECT_EQ(third.open(target, true, false, error), HostDataFolder::Result::Ready)
+        << "given up with its holder: " << error;
 }

@@ -209,10 +209,11 @@ protected:
 };
 
 TEST_F(HostScriptTest, ButtonsAreTappedAndHeldInTheKthShownWindowOfTheirClass) {
-    HostScript script = load("tap ScriptTestWin#2 on_btn_Ok\n"
-                             "tap ScriptTestWin on_btn_Ok\n"
-                             "tap ScriptTestWin#2 on_btn_Ok\n"
-                             "hold ScriptTestWin#2 on_btn_Hold 1.5\n");
+    HostScript script = load(
+        "tap ScriptTestWin#2 on_btn_Ok\n"
+        "tap ScriptTestWin on_btn_Ok\n"
+        "tap ScriptTestWin#2 on_btn_Ok\n"
+        "hold ScriptTestWin#2 on_btn_Hold 1.5\n");
     play(script);
     ASSERT_TRUE(script.finished()) << dump();
     EXPECT_FALSE(script.gaveUp()) << dump();
@@ -249,13 +250,14 @@ TEST_F(HostScriptTest, KeysShakesRandomValuesTagsCellsAndPicturesArePlayed) {
     bool replaced = false;
     platform::setCallbackHandler(platform::Callback::PictureReplaced,
                                  [&](const platform::CallbackArgs& a) { replaced = a.flag; });
-    HostScript script = load("back\n"
-                             "shake\n"
-                             "random 7 4294967295\n"
-                             "tap-tag ScriptTestWin#2 7\n"
-                             "tap-cell ScriptTestWin 3\n"
-                             "tap-cell ScriptTestWin 0\n"
-                             "platform replace_icon success 0.5\n");
+    HostScript script = load(
+        "back\n"
+        "shake\n"
+        "random 7 4294967295\n"
+        "tap-tag ScriptTestWin#2 7\n"
+        "tap-cell ScriptTestWin 3\n"
+        "tap-cell ScriptTestWin 0\n"
+        "platform replace_icon success 0.5\n");
     script.setJavaSide(&java);
     play(script);
     ASSERT_TRUE(script.finished()) << dump();
@@ -293,24 +295,27 @@ TEST_F(HostScriptTest, AStepThatCannotBePlayedSaysWhyAndStopsTheScript) {
         double within;  // host seconds
     };
     const Case cases[] = {
-        {"tap ScriptTestWin on_btn_Off", "line 1: tap ScriptTestWin on_btn_Off: the button is disabled; the script stops",
-         true, 0.1},
-        {"hold ScriptTestWin on_btn_Off 2", "line 1: hold ScriptTestWin on_btn_Off 2 s: the button is disabled; the script stops",
-         true, 0.1},
+        {"tap ScriptTestWin on_btn_Off",
+         "line 1: tap ScriptTestWin on_btn_Off: the button is disabled; the script stops", true, 0.1},
+        {"hold ScriptTestWin on_btn_Off 2",
+         "line 1: hold ScriptTestWin on_btn_Off 2 s: the button is disabled; the script stops", true, 0.1},
         {"tap-if ScriptTestWin on_btn_Off", "line 1: tap-if ScriptTestWin on_btn_Off: disabled, skipped", false, 0.1},
         {"tap-if Nowhere on_btn_Ok", "line 1: tap-if Nowhere on_btn_Ok: not shown, skipped", false, 0.1},
         {"tap ScriptTestWin on_btn_Covered",
-         "line 1: tap ScriptTestWin on_btn_Covered: the touch was taken by ScriptTestCover in engine::Scene; the script stops",
+         "line 1: tap ScriptTestWin on_btn_Covered: the touch was taken by ScriptTestCover in engine::Scene; the "
+         "script stops",
          true, 0.1},
-        {"tap ScriptTestWin on_btn_None", "line 1: tap ScriptTestWin on_btn_None: ScriptTestWin has no handler on_btn_None; the script stops",
-         true, 0.1},
+        {"tap ScriptTestWin on_btn_None",
+         "line 1: tap ScriptTestWin on_btn_None: ScriptTestWin has no handler on_btn_None; the script stops", true,
+         0.1},
         {"wait-shown Nowhere", "line 1: wait-shown Nowhere: gave up after 60 s; the script stops", true, 61},
         {"tap ScriptTestWin#3 on_btn_Ok", "line 1: tap ScriptTestWin#3 on_btn_Ok: gave up after 60 s; the script stops",
          true, 61},
-        {"tap-cell ScriptTestWin 9", "line 1: tap-cell ScriptTestWin 9: gave up after 60 s; the script stops", true, 61},
+        {"tap-cell ScriptTestWin 9", "line 1: tap-cell ScriptTestWin 9: gave up after 60 s; the script stops", true,
+         61},
         {"drag ScriptTestPan#2 10 0",
-         "line 1: drag ScriptTestPan#2 10 0: the touch was taken by ScriptTestCover in engine::Scene; the script stops", true,
-         0.1},
+         "line 1: drag ScriptTestPan#2 10 0: the touch was taken by ScriptTestCover in engine::Scene; the script stops",
+         true, 0.1},
     };
     for (const Case& c : cases) {
         trace.clear();
@@ -356,11 +361,12 @@ TEST_F(HostScriptTest, AScriptWithAMalformedStepIsRefusedWithItsLine) {
 }
 
 TEST_F(HostScriptTest, AScriptWithAByteOrderMarkAndCrLfLineEndsPlays) {
-    HostScript script = load("\xEF\xBB\xBFtap ScriptTestWin on_btn_Ok\r\n"
-                             "# a comment\r\n"
-                             "\r\n"
-                             "type ScriptTestWin lab_None word\r\n"
-                             "tap ScriptTestWin#2 on_btn_Ok\r\n");
+    HostScript script = load(
+        "\xEF\xBB\xBFtap ScriptTestWin on_btn_Ok\r\n"
+        "# a comment\r\n"
+        "\r\n"
+        "type ScriptTestWin lab_None word\r\n"
+        "tap ScriptTestWin#2 on_btn_Ok\r\n");
     ASSERT_EQ(script.steps().size(), 3u);
     EXPECT_EQ(script.steps()[1].text, "word");
     EXPECT_EQ(script.position(), "line 1: tap ScriptTestWin on_btn_Ok");
@@ -388,12 +394,13 @@ TEST(HostTraceTest, BytesThatAreNoPrintableUtf8AreEscaped) {
     };
     const Case cases[] = {
         {"plain text 1.0", "plain text 1.0"},
-        {"\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF", "\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF"},  // 系统错误
+        {"\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF",
+         "\xE7\xB3\xBB\xE7\xBB\x9F\xE9\x94\x99\xE8\xAF\xAF"},  // 系统错误
         {"\xF0\x9F\x8D\xB8 bar", "\xF0\x9F\x8D\xB8 bar"},
         {"a\nb\tc\rd\x1b[0m\x7f", "a\\nb\\tc\\rd\\x1b[0m\\x7f"},
         {std::string("\x89PNG\r\n\x1a\n\0\xFF", 10), "\\x89PNG\\r\\n\\x1a\\n\\x00\\xff"},
-        {"\xEF\xBB\xBFwait-shown", "\\xef\\xbb\\xbfwait-shown"},          // the byte-order mark shows nothing
-        {"\xC2\x85 next line", "\\xc2\\x85 next line"},                     // a C1 control
+        {"\xEF\xBB\xBFwait-shown", "\\xef\\xbb\\xbfwait-shown"},  // the byte-order mark shows nothing
+        {"\xC2\x85 next line", "\\xc2\\x85 next line"},           // a C1 control
         {"\xC0\xAF \xED\xA0\x80 \xE7\xB3", "\\xc0\\xaf \\xed\\xa0\\x80 \\xe7\\xb3"},  // overlong, surrogate, cut
     };
     for (const Case& c : cases) EXPECT_EQ(HostTrace::shorten(c.text), c.shown) << c.shown;

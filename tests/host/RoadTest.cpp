@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -145,7 +145,8 @@ protected:
     }
     // Plays the script to its end (at most 120 s of host time) and checks that no step gave up.
     void finishScript() {
-        ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120)) << "the script did not finish:" << dump();
+        ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 120))
+            << "the script did not finish:" << dump();
         for (const TraceLine& line : trace)
             EXPECT_TRUE(line.kind != "script" || line.text.find("gave up") == std::string::npos) << line.text;
     }
@@ -180,7 +181,8 @@ protected:
             if (at < want.size() && line == want[at]) ++at;
         std::string all;
         for (const std::string& line : have) all += "\n  " + line;
-        EXPECT_EQ(at, want.size()) << "missing from here on: " << (at < want.size() ? want[at] : "") << "\nseen:" << all;
+        EXPECT_EQ(at, want.size()) << "missing from here on: " << (at < want.size() ? want[at] : "")
+                                   << "\nseen:" << all;
     }
 
     // The game requests' names the server saw, up to and including the first of that name.
@@ -222,7 +224,8 @@ protected:
         EXPECT_GT(furniture, 0u);
         bool named = false;
         for (const TraceLine& line : trace)
-            if (line.kind == "club" && line.text.rfind("ItemObjectLayer: " + std::to_string(furniture) + " furniture; ", 0) == 0)
+            if (line.kind == "club" &&
+                line.text.rfind("ItemObjectLayer: " + std::to_string(furniture) + " furniture; ", 0) == 0)
                 named = true;
         EXPECT_TRUE(named) << "the trace names the item layer with its " << furniture << " furniture";
     }
@@ -268,10 +271,11 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
                    "window opened LoginCreateRoleWin (frm_LoginCreateCharacter.ccbi) in DreskLoginLyaer",
                    "window opened LoadingByScene in LoadingByScene", "scene entered GameScene",
                    "window opened MapRootLayer in GameScene", "window opened ViewMain (frm_MainUI.ccbi) in GameScene"});
-    EXPECT_TRUE(seen("script", "line 6: tap-if LoadingForUpdate on_btn_Update")) << "the update panel offered the packs";
+    EXPECT_TRUE(seen("script", "line 6: tap-if LoadingForUpdate on_btn_Update"))
+        << "the update panel offered the packs";
     EXPECT_EQ(gameRequestsUpTo("getBuilds"),
-              (std::vector<std::string>{"check_version", "login", "setInfo", "getSecretary", "queryStarCard", "getPlayer",
-                                        "getBuilds"}));
+              (std::vector<std::string>{"check_version", "login", "setInfo", "getSecretary", "queryStarCard",
+                                        "getPlayer", "getBuilds"}));
     for (const std::string& pack : kPacks) {
         EXPECT_EQ(fileRequests(packPath(pack)), (std::vector<std::string>{"HEAD", "GET"})) << pack;
         EXPECT_FALSE(onDisk(pack + ".zip")) << "an unpacked pack is deleted";
@@ -301,8 +305,8 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
                    "window opened ViewMain (frm_MainUI.ccbi) in GameScene"});
     EXPECT_FALSE(seenStarting("window", "opened LoginCreateRoleWin"));
     EXPECT_TRUE(seen("script", "line 24: tap-if LoadingForUpdate on_btn_Update: not shown, skipped"));
-    EXPECT_EQ(gameRequestsUpTo("getBuilds"),
-              (std::vector<std::string>{"check_version", "login", "getSecretary", "queryStarCard", "getPlayer", "getBuilds"}));
+    EXPECT_EQ(gameRequestsUpTo("getBuilds"), (std::vector<std::string>{"check_version", "login", "getSecretary",
+                                                                       "queryStarCard", "getPlayer", "getBuilds"}));
     EXPECT_EQ(session->server()->requestsNamed("check_version").front().params()["verRes"], "1.0.1");
     for (const std::string& pack : kPacks) EXPECT_TRUE(fileRequests(packPath(pack)).empty()) << pack;
     EXPECT_EQ(Global::instance()->ownPlayer.id, 10001);
@@ -312,11 +316,14 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
     ASSERT_EQ(tasks->count(), 1u);
     EXPECT_EQ(static_cast<Task*>(tasks->objectAtIndex(0))->code, "task004");
     // The crowd comes in, and the trace counts the guests among the item layer's figures.
-    EXPECT_TRUE(playUntil([&] {
-        for (const TraceLine& line : trace)
-            if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
-        return false;
-    }, 10)) << dump();
+    EXPECT_TRUE(playUntil(
+        [&] {
+            for (const TraceLine& line : trace)
+                if (line.kind == "club" && line.text.find("NewRoleNode 1") != std::string::npos) return true;
+            return false;
+        },
+        10))
+        << dump();
     // The script taps the secretary's head tip; her panel opens, she is sent sweeping and the sweep is
     // finished at once for gold.
     ASSERT_TRUE(playUntil([&] { return session->script()->finished(); }, 30)) << dump();
@@ -328,10 +335,13 @@ TEST_F(RoadTest, AFirstInstallGetsThePacksCreatesItsRoleAndEntersTheClubThenRetu
                   {"window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否消耗 60金币 立即完成工作\"",
                    "window closed SecPanelWin (frm_Secertary.ccbi) in GameScene"});
     EXPECT_EQ(session->server()->requestsNamed("finishSecWorkAtOnce").size(), 1u) << dump();
-    EXPECT_TRUE(playUntil([] {
-        const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo();
-        return secretary && secretary->working == "0";
-    }, 5)) << "the answer ends her work";
+    EXPECT_TRUE(playUntil(
+        [] {
+            const Secretary* secretary = SecretaryLogic::create()->getSecretaryInfo();
+            return secretary && secretary->working == "0";
+        },
+        5))
+        << "the answer ends her work";
     expectWholeClub();
     expectNothingMissing();
 }
@@ -341,11 +351,11 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
     expectInOrder(texts({"window", "script"}),
-                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene", "script line 19: tap ViewMainMenu on_btn_Wine",
-                   "script line 22: tap RootWin on_btn_Close", "script line 23: wait-closed DrinksWin",
-                   "script line 39: tap HireFriendCell on_btn_HireFriendCell", "script line 45: wait-closed HireWin",
-                   "script line 58: tap FitmentBuyTip on_btn_BuyItem", "script line 59: wait-closed FitmentBuyWin",
-                   "script line 65: wait-closed MsgBoxByFitment",
+                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                   "script line 19: tap ViewMainMenu on_btn_Wine", "script line 22: tap RootWin on_btn_Close",
+                   "script line 23: wait-closed DrinksWin", "script line 39: tap HireFriendCell on_btn_HireFriendCell",
+                   "script line 45: wait-closed HireWin", "script line 58: tap FitmentBuyTip on_btn_BuyItem",
+                   "script line 59: wait-closed FitmentBuyWin", "script line 65: wait-closed MsgBoxByFitment",
                    "script line 89: tap EmailLettersCellWin on_btn_Operation", "script line 92: wait-closed EmailWin"});
     // The guard dismissed and one hire into the freed post, and the wall bought in the shop saved.
     ASSERT_EQ(session->server()->requestsNamed("fire").size(), 1u);
@@ -357,8 +367,9 @@ TEST_F(RoadTest, AReturningPlayerTriesTheDrinksWindowHiresAndBuysAtTheDefaultSiz
     EXPECT_NE(added[0].field("json").find("wa01"), std::string::npos) << added[0].field("json");
     // The sign-in window signed in once and showed its reward; the online reward named the next one.
     EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
-    expectInOrder(texts({"window"}), {"window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"获得物品: 钞票 * 800 \"",
-                                      "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"下次在线奖励：  体力药水 * 1\""});
+    expectInOrder(texts({"window"}),
+                  {"window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"获得物品: 钞票 * 800 \"",
+                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"下次在线奖励：  体力药水 * 1\""});
     // The mailbox's first letter, a gift, received: the answer went out and the letters were asked again.
     const auto answers = session->server()->requestsNamed("acceptRequset");
     ASSERT_EQ(answers.size(), 1u);
@@ -420,18 +431,17 @@ TEST_F(RoadTest, AFirstVisitShowsTheTipGuideAndTheQuestBookJumpsIntoTheStoreAtTh
     begin("quest-book.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "script"}),
-                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
-                   "window opened Guide (frm_NewPlayerGuide.ccbi) in GameScene",
-                   "script line 17: tap Guide on_btn_Jump", "window opened HintArrow (hint_Arrow.ccbi) in ViewMain",
-                   "window closed Guide (frm_NewPlayerGuide.ccbi) in GameScene",
-                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin",
-                   "window opened TaskWin (frm_QuestContent.ccbi) in TaskRootWin",
-                   "script line 25: tap TaskWin on_btn_Qucikto",
-                   "window opened StoreLayer (frm_Store.ccbi) in RootWin",
-                   "window opened HintArrow (hint_Arrow.ccbi) in CellStoreItemLayer",
-                   "script line 28: tap RootWin on_btn_Back",
-                   "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin"});
+    expectInOrder(
+        texts({"window", "script"}),
+        {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+         "window opened Guide (frm_NewPlayerGuide.ccbi) in GameScene", "script line 17: tap Guide on_btn_Jump",
+         "window opened HintArrow (hint_Arrow.ccbi) in ViewMain",
+         "window closed Guide (frm_NewPlayerGuide.ccbi) in GameScene",
+         "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin",
+         "window opened TaskWin (frm_QuestContent.ccbi) in TaskRootWin", "script line 25: tap TaskWin on_btn_Qucikto",
+         "window opened StoreLayer (frm_Store.ccbi) in RootWin",
+         "window opened HintArrow (hint_Arrow.ccbi) in CellStoreItemLayer", "script line 28: tap RootWin on_btn_Back",
+         "window opened TaskRootWin (frm_QuestFrame.ccbi) in RootWin"});
     // The jump stored the tour as done for this player.
     EXPECT_EQ(SaveUserInfo::getGuideState(10001), 101);
     expectNothingMissing();
@@ -452,18 +462,19 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
         engine::Node* bartender = counter && counter->getPicture()
                                       ? counter->getPicture()->getChildByTag(PartyItemObject::kBartenderTag)
                                       : nullptr;
-        auto* button = bartender ? dynamic_cast<DrinkButton*>(bartender->getChildByTag(PartyItemObject::kDrinkButtonTag))
-                                 : nullptr;
+        auto* button = bartender
+                           ? dynamic_cast<DrinkButton*>(bartender->getChildByTag(PartyItemObject::kDrinkButtonTag))
+                           : nullptr;
         coolingDown = button && button->isCoolingDown();
     }
     EXPECT_TRUE(coolingDown);
     EXPECT_FALSE(floorEffect.empty()) << "the dance floor shows no light effect";
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"scene", "script"}),
-                  {"scene entered GameScene", "script line 15: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
-                   "scene entered LoadingByScene", "scene entered PartySceneLayer",
-                   "script line 60: tap PartyMainWin on_btn_QuitParty", "scene left PartySceneLayer",
-                   "scene entered GameScene"});
+    expectInOrder(
+        texts({"scene", "script"}),
+        {"scene entered GameScene", "script line 15: tap ViewMain on_btn_ReturnToParty", "scene left GameScene",
+         "scene entered LoadingByScene", "scene entered PartySceneLayer",
+         "script line 60: tap PartyMainWin on_btn_QuitParty", "scene left PartySceneLayer", "scene entered GameScene"});
     EXPECT_TRUE(seenStarting("request", "game partyCheck "));
     // The room's first answer puts up the HUD, its guide (skipped) and the map with the host's furniture,
     // the party's bar counter and both avatars; the HUD opens its three windows and the voice animation.
@@ -485,10 +496,10 @@ TEST_F(RoadTest, TheReturnToPartyButtonTakesAReturningPlayerThroughTheOwnPartyRo
     for (const TraceLine& line : trace)
         if (line.kind == "info" && line.text.rfind("party: ", 0) == 0)
             party.push_back(line.text.rfind("party: connected to 127.0.0.1:", 0) == 0 ? "party: connected" : line.text);
-    expectInOrder(party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
-                          "party: received 109", "party: sent -1", "party: received -1", "party: sent 152",
-                          "party: received 152", "party: sent 304", "party: received 178", "party: sent 155",
-                          "party: received 163", "party: sent 104"});
+    expectInOrder(
+        party, {"party: connected", "party: sent 103", "party: received 103", "party: received 108",
+                "party: received 109", "party: sent -1", "party: received -1", "party: sent 152", "party: received 152",
+                "party: sent 304", "party: received 178", "party: sent 155", "party: received 163", "party: sent 104"});
     const auto checked = session->server()->requestsNamed("partyCheck");
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_EQ(checked[0].params(), nlohmann::ordered_json::parse(R"({"pw":"","pid":"7301"})"));
@@ -529,13 +540,13 @@ TEST_F(RoadTest, APartyHostAsksAFriendForADrinksLevelUpMaterial) {
     begin("drink-material.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "script"}),
-                  {"window opened DrinksWin (frm_Wine.ccbi) in RootWin",
-                   "window opened TipDrinkWin (tips_Wine.ccbi) in RootWin",
-                   "window opened TipDrinkLevelUpWin (tips_WineLevelup.ccbi) in RootWin",
-                   "window opened WineNeedFromFriendWin (frm_WineNeedFromFriend.ccbi) in RootWin",
-                   "script line 38: tap WineNeedFromFriendWin on_btn_NeedFromFriend",
-                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"信息发送成功\""});
+    expectInOrder(
+        texts({"window", "script"}),
+        {"window opened DrinksWin (frm_Wine.ccbi) in RootWin", "window opened TipDrinkWin (tips_Wine.ccbi) in RootWin",
+         "window opened TipDrinkLevelUpWin (tips_WineLevelup.ccbi) in RootWin",
+         "window opened WineNeedFromFriendWin (frm_WineNeedFromFriend.ccbi) in RootWin",
+         "script line 38: tap WineNeedFromFriendWin on_btn_NeedFromFriend",
+         "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"信息发送成功\""});
     // The beer's next level asks for "item21"; type 2 asks for it, the entry's type 1 names a material.
     const auto asks = session->server()->requestsNamed("sendRequset");
     ASSERT_EQ(asks.size(), 1u) << dump();
@@ -582,11 +593,10 @@ TEST_F(RoadTest, TheProfileTakesANewHeadPictureAndOpensTheAlbum) {
     begin("profile.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window"}),
-                  {"window opened SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
-                   "window closed SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
-                   "window opened ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene",
-                   "window closed ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene"});
+    expectInOrder(texts({"window"}), {"window opened SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
+                                      "window closed SelfInformationLayer (frm_SelfInformation.ccbi) in GameScene",
+                                      "window opened ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene",
+                                      "window closed ViewPhoto (frm_SelfPhotoAlbum.ccbi) in GameScene"});
     // The chooser wrote the picture under the new icon name, and that picture went to the server.
     const std::string icon = Global::instance()->ownPlayer.icon;
     EXPECT_EQ(icon.rfind("head_10001_", 0), 0u) << icon;
@@ -606,11 +616,10 @@ TEST_F(RoadTest, AReturningPlayerOrdersGoldFromTheClubsFirstRechargeButton) {
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
     // The order's reply hands its number, the amount and the product to the channel payment.
-    expectInOrder(texts({"window", "platform"}),
-                  {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
-                   "window opened ViewRecharge (frm_Recharge.ccbi) in GameScene",
-                   "platform dreskpay \"LV20261227001/100/gold100\"",
-                   "window closed ViewRecharge (frm_Recharge.ccbi) in GameScene"});
+    expectInOrder(texts({"window", "platform"}), {"window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+                                                  "window opened ViewRecharge (frm_Recharge.ccbi) in GameScene",
+                                                  "platform dreskpay \"LV20261227001/100/gold100\"",
+                                                  "window closed ViewRecharge (frm_Recharge.ccbi) in GameScene"});
     const auto orders = session->server()->requestsNamed("newBill");
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].params()["num"], "100");
@@ -622,11 +631,12 @@ TEST_F(RoadTest, AMissingHireCardIsBoughtThroughTheCountBoxAndUsedForTheHire) {
     begin("mall-hire-card.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "request"}),
-                  {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
-                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"高级雇佣卡数量不足,是否立即购买？\"",
-                   "window opened UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene",
-                   "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
+    expectInOrder(
+        texts({"window", "request"}),
+        {"window opened HireFriendOrStarWin (frm_HireFriendOrStar.ccbi) in RootWin",
+         "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"高级雇佣卡数量不足,是否立即购买？\"",
+         "window opened UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene",
+         "window closed UIMallDjBuyLayer (msgbox_BuyItem.ccbi) in GameScene"});
     const auto bought = session->server()->requestsNamed("buyItem");
     ASSERT_EQ(bought.size(), 1u) << dump();
     EXPECT_EQ(bought[0].params(), nlohmann::ordered_json::parse(R"({"code":"item14","num":"1","buyType":"1"})"));
@@ -642,19 +652,18 @@ TEST_F(RoadTest, AReturningPlayerVisitsAFriendFromTheFriendsWindowComesHomeAndRe
     begin("friends.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "script"}),
-                  {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
-                   "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
-                   "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
-                   "script line 31: drag MapControlLayer 0 200",
-                   "script line 32: tap ViewFriendHome on_btn_DropTrash",
-                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
-                   "script line 42: tap ViewFriendHome on_btn_GoHome",
-                   "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
-                   "script line 45: drag MapControlLayer 0 200",
-                   "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否花费1000钞票修理该装饰?\"",
-                   "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
-                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
+    expectInOrder(
+        texts({"window", "script"}),
+        {"window opened FriendsWin (frm_Friends.ccbi) in RootWin",
+         "window opened FriendsOfMineTip (tips_FriendsOfMine.ccbi) in FriendsWin",
+         "window opened ViewFriendHome (frm_FriendVisitHome.ccbi) in GameScene",
+         "script line 31: drag MapControlLayer 0 200", "script line 32: tap ViewFriendHome on_btn_DropTrash",
+         "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"您成功给好友了一个赞!\"",
+         "script line 42: tap ViewFriendHome on_btn_GoHome", "window opened ViewMain (frm_MainUI.ccbi) in GameScene",
+         "script line 45: drag MapControlLayer 0 200",
+         "window opened MsgBoxWin (msgbox_GuiderOKCancel.ccbi) in GameScene \"是否花费1000钞票修理该装饰?\"",
+         "window opened ViewExchange (hint_Exchange.ccbi) in GameScene",
+         "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in GameScene \"兑换 开业礼包 获得物品: 体力药水 * 2 \""});
     // The friend's club, then the own one again.
     const auto loads = session->server()->requestsNamed("getPlayer");
     ASSERT_GE(loads.size(), 3u);
@@ -706,12 +715,12 @@ TEST_F(RoadTest, AReturningPlayerLooksAtTheRankingsAndSendsAHornBroadcastThatScr
     const auto sent = session->server()->requestsNamed("broadcast");
     ASSERT_EQ(sent.size(), 1u);
     const std::string own = Global::instance()->ownPlayer.nickname;
-    EXPECT_EQ(sent[0].params(),
-              nlohmann::ordered_json({{"msg", own + "说:hello"}, {"addInfo", ""}, {"msgType", "0"}}));
+    EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"msg", own + "说:hello"}, {"addInfo", ""}, {"msgType", "0"}}));
     // The player's own broadcast scrolls over the club (after the heartbeat's party horn), with no party to join.
     auto ownMarquee = [&]() -> ScrollLabelTTF* {
         engine::Scene* club = engine::Director::getInstance()->getRunningScene();
-        auto* shown = club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
+        auto* shown =
+            club ? dynamic_cast<ScrollLabelTTF*>(club->getChildByTag(ScrollLabelCommand::kMarqueeTag)) : nullptr;
         return shown && shown->getTextLabel()->getString() == own + "说:hello" && shown->getPasses() == 0 &&
                        shown->getTextLabel()->getPositionX() < shown->getMargin() + shown->getWindowWidth()
                    ? shown
@@ -784,18 +793,15 @@ TEST_F(RoadTest, AShakeOfTheDeviceInTheShakeWindowFindsAPlayerAndItsCloseButtonL
     ASSERT_TRUE(playUntil([&] { return seenStarting("script", "line 17: tap-if Guide on_btn_Jump"); }, 120)) << dump();
     openFriendsWindows(OpenUILayerTypeFriends);
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "script"}),
-                  {"window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
-                   "script line 20: tap UIFriendsLayer onShake",
-                   "window opened ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
-                   "window closed UIFriendsLayer (haoyou.ccbi) in OpenUILayer",
-                   "window closed OpenUILayer in GameScene",
-                   "script line 22: shake",
-                   "script line 23: wait-shown NeighboringPopleCCBLayer",
-                   "script line 25: tap ShakeFriendsLayer onClose",
-                   "window opened OpenUILayer in GameScene",
-                   "window closed ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
-                   "window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer"});
+    expectInOrder(
+        texts({"window", "script"}),
+        {"window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer", "script line 20: tap UIFriendsLayer onShake",
+         "window opened ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
+         "window closed UIFriendsLayer (haoyou.ccbi) in OpenUILayer", "window closed OpenUILayer in GameScene",
+         "script line 22: shake", "script line 23: wait-shown NeighboringPopleCCBLayer",
+         "script line 25: tap ShakeFriendsLayer onClose", "window opened OpenUILayer in GameScene",
+         "window closed ShakeFriendsLayer (haoyoufujinren.ccbi) in GameScene",
+         "window opened UIFriendsLayer (haoyou.ccbi) in OpenUILayer"});
     EXPECT_EQ(session->server()->requestsNamed("shake").size(), 1u) << "one shake, one search";
     expectNothingMissing();
 }
@@ -818,7 +824,6 @@ TEST_F(RoadTest, AReturningPlayerJoinsAPartyFromTheOlderPartyList) {
     expectNothingMissing();
 }
 
-
 TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerLoad) {
     // The script's own fault steps ask the bundled server for the refused gate, the cut pack and the
     // refused load.
@@ -829,16 +834,17 @@ TEST_F(RoadTest, ABadDayRetriesTheGateResumesTheCutPackAndStopsAtARefusedPlayerL
     // A few more frames: nothing more comes of the refused load.
     playUntil([] { return false; }, 3);
 
-    expectInOrder(texts({"scene", "window"}),
-                  {"window opened ProgressBarScene in ProgressBarScene",
-                   "window opened MsgBoxWin (msgbox_AlertOnlyOK.ccbi) in ProgressBarScene \"老板,您的网络出故障,请重新尝试!\"",
-                   "window opened ProgressBarScene in ProgressBarScene",
-                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
-                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in LoginMainWin \"文件解压失败\"",
-                   "window opened ProgressBarScene in ProgressBarScene",
-                   "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
-                   "window opened DreskLoginLyaer in DreskLoginLyaer",
-                   "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in DreskLoginLyaer \"系统错误(错误码7)\""});
+    expectInOrder(
+        texts({"scene", "window"}),
+        {"window opened ProgressBarScene in ProgressBarScene",
+         "window opened MsgBoxWin (msgbox_AlertOnlyOK.ccbi) in ProgressBarScene \"老板,您的网络出故障,请重新尝试!\"",
+         "window opened ProgressBarScene in ProgressBarScene",
+         "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+         "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in LoginMainWin \"文件解压失败\"",
+         "window opened ProgressBarScene in ProgressBarScene",
+         "window opened LoginMainWin (frm_LoginMain.ccbi) in LoginMainWin",
+         "window opened DreskLoginLyaer in DreskLoginLyaer",
+         "window opened MsgBoxWin (msgbox_GuiderNull.ccbi) in DreskLoginLyaer \"系统错误(错误码7)\""});
     // Each failed reply names its cause.
     EXPECT_TRUE(seenStarting("reply", "check_version.mb failed: HTTP status 503; status 503, 4 bytes")) << dump();
     EXPECT_FALSE(seenStarting("window", "opened LoadingByScene")) << "nothing loaded";
@@ -884,8 +890,9 @@ TEST_F(RoadTest, AScriptThatGivesUpEndsTheRunWithStatusOne) {
     start();
     ASSERT_TRUE(playUntil([&] { return scriptStatus().has_value(); }, 60)) << dump();
     EXPECT_EQ(scriptStatus(), 1);
-    EXPECT_TRUE(seen("script", "line 2: tap LoginMainWin on_btn_NoSuchButton: LoginMainWin has no handler "
-                               "on_btn_NoSuchButton; the script stops"))
+    EXPECT_TRUE(seen("script",
+                     "line 2: tap LoginMainWin on_btn_NoSuchButton: LoginMainWin has no handler "
+                     "on_btn_NoSuchButton; the script stops"))
         << dump();
 }
 
@@ -950,7 +957,8 @@ TEST_F(RoadTest, ARunEndsWithStatusOneWhenCutShortBeforeItsScriptsEndOrWithAnErr
         if (c.logError) engine::log(engine::LogLevel::Error, "picture not found: %s", "img_Nowhere.png");
         EXPECT_EQ(session->stop("director time reached 30.000 s", 0, c.cutShort), c.status) << c.what;
         const std::string last = trace.back().text;
-        EXPECT_EQ(last.substr(last.size() - std::min(last.size(), std::strlen(c.ending))), c.ending) << c.what << ": " << last;
+        EXPECT_EQ(last.substr(last.size() - std::min(last.size(), std::strlen(c.ending))), c.ending)
+            << c.what << ": " << last;
         session.reset();
     }
 }
@@ -990,7 +998,8 @@ TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
          "failed: the body could not be read: JSON text cut short or malformed; status 200, 34 bytes"},
         // Raw bytes are escaped, so the trace stays text that grep reads.
         {"a body of raw bytes", Reply::raw(200, std::string("\x89PNG\r\n\x1a\n\0\xff", 10), "image/png"),
-         "failed: the body could not be read as a JSON object: \"\\x89PNG\\r\\n\\x1a\\n\\x00\\xff\"; status 200, 10 bytes"},
+         "failed: the body could not be read as a JSON object: \"\\x89PNG\\r\\n\\x1a\\n\\x00\\xff\"; status 200, 10 "
+         "bytes"},
     };
     for (const Case& c : cases) {
         trace.clear();
@@ -1001,11 +1010,13 @@ TEST_F(RoadTest, AFailedReplyIsTracedWithItsCause) {
         if (c.gate) session->server()->script("check_version", *c.gate);
         start();
         std::string line;
-        playUntil([&] {
-            for (const TraceLine& l : trace)
-                if (l.kind == "reply" && l.text.find(" failed: ") != std::string::npos) line = l.text;
-            return !line.empty();
-        }, 20);
+        playUntil(
+            [&] {
+                for (const TraceLine& l : trace)
+                    if (l.kind == "reply" && l.text.find(" failed: ") != std::string::npos) line = l.text;
+                return !line.empty();
+            },
+            20);
         EXPECT_NE(line.find(c.cause), std::string::npos) << c.what << ": " << line << dump();
         session.reset();
     }
@@ -1015,18 +1026,18 @@ TEST_F(RoadTest, TheVipBadgeTheSignInTotalPageTheOlderMailboxsTabsAndAFriendsCar
     begin("mail-vip-signin.script", false);
     start();
     ASSERT_NO_FATAL_FAILURE(finishScript());
-    expectInOrder(texts({"window", "request"}),
-                  {"window opened VipInfoWin (frm_VIP.ccbi) in ViewMain",
-                   "window closed VipInfoWin (frm_VIP.ccbi) in ViewMain",
-                   "window opened LoginRewardMainWin (evt_LoginReward.ccbi) in RootWin",
-                   "window opened LoginRewardTotalWin (evt_LoginReward_Total.ccbi) in LoginRewardMainWin",
-                   "window opened EmailWin (frm_MailLetter.ccbi) in RootWin",
-                   "window opened EmailMsgCellWin (cell_MailMessage.ccbi) in EmailWin",
-                   "window opened EmailMsgTextWin (frm_MailMessageRead.ccbi) in RootWin",
-                   "window opened FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
-                   "window closed FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
-                   "window opened EmailSystemCellWin (cell_MailSystemLetter.ccbi) in EmailWin",
-                   "window closed EmailWin (frm_MailLetter.ccbi) in RootWin"});
+    expectInOrder(
+        texts({"window", "request"}),
+        {"window opened VipInfoWin (frm_VIP.ccbi) in ViewMain", "window closed VipInfoWin (frm_VIP.ccbi) in ViewMain",
+         "window opened LoginRewardMainWin (evt_LoginReward.ccbi) in RootWin",
+         "window opened LoginRewardTotalWin (evt_LoginReward_Total.ccbi) in LoginRewardMainWin",
+         "window opened EmailWin (frm_MailLetter.ccbi) in RootWin",
+         "window opened EmailMsgCellWin (cell_MailMessage.ccbi) in EmailWin",
+         "window opened EmailMsgTextWin (frm_MailMessageRead.ccbi) in RootWin",
+         "window opened FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
+         "window closed FriendsBaseInfoLayer (jibenxinxi.ccbi) in GameScene",
+         "window opened EmailSystemCellWin (cell_MailSystemLetter.ccbi) in EmailWin",
+         "window closed EmailWin (frm_MailLetter.ccbi) in RootWin"});
     EXPECT_EQ(session->server()->requestsNamed("signin").size(), 1u);
     EXPECT_EQ(session->server()->requestsNamed("getAllSendID").size(), 1u);
     EXPECT_EQ(session->server()->requestsNamed("getAllLiuyan").size(), 1u);
@@ -1053,8 +1064,8 @@ TEST_F(RoadTest, TheOlderPartyListsQuickJoinTakesAReturningPlayerIntoTheFreePart
     ASSERT_NO_FATAL_FAILURE(finishScript());
     EXPECT_EQ(session->server()->requestsNamed("fastJoin").size(), 1u) << dump();
     EXPECT_TRUE(session->server()->requestsNamed("partyCheck").empty());
-    expectInOrder(texts({"scene", "info"}), {"scene entered PartySceneLayer", "info party: sent 103",
-                                             "info party: received 103"});
+    expectInOrder(texts({"scene", "info"}),
+                  {"scene entered PartySceneLayer", "info party: sent 103", "info party: received 103"});
     expectNothingMissing();
 }
 

@@ -37,9 +37,9 @@ engine::Array* linesOf(const std::vector<std::string>& lines) {
 class AutoUpdateLayerTest : public HubTest {
 protected:
     AutoUpdateLayer* openWindow() {
-        auto* window = dynamic_cast<AutoUpdateLayer*>(Global::openSubUI(
-            NewCheckVersionScene::kWindowLayout, NewCheckVersionScene::kWindowClass, AutoUpdateLayerLoader::loader(),
-            scene()));
+        auto* window = dynamic_cast<AutoUpdateLayer*>(Global::openSubUI(NewCheckVersionScene::kWindowLayout,
+                                                                        NewCheckVersionScene::kWindowClass,
+                                                                        AutoUpdateLayerLoader::loader(), scene()));
         EXPECT_NE(window, nullptr);
         watch("UPDATE_START");
         return window;

@@ -71,9 +71,8 @@ protected:
     // request to be answered and handled.
     bool loginAnswered(std::size_t n) {
         for (int i = 0; i < 120 && !PlayerLogic::create()->loginPending && logins().size() < n; ++i) frame();
-        return deliverUntil([&] {
-            return logins().size() >= n && engine::HttpClient::getInstance()->pendingCount() == 0;
-        });
+        return deliverUntil(
+            [&] { return logins().size() >= n && engine::HttpClient::getInstance()->pendingCount() == 0; });
     }
     static std::string param(const RecordedRequest& r, const char* key) {
         const auto params = r.params();

@@ -212,8 +212,8 @@ TEST_F(DownloadManagerTest, AJobStopsAtTheFirstFailedFileReportsOnceAndResumesNe
     server.putFile("/res/b/b.zip", b);
     server.putFile("/res/c/c.zip", c);
     server.cutPath("/res/b/b.zip", 10);
-    const vect_file_info list{{url("/res/a/a.zip"), "", true}, {url("/res/b/b.zip"), "", true},
-                              {url("/res/c/c.zip"), "", true}};
+    const vect_file_info list{
+        {url("/res/a/a.zip"), "", true}, {url("/res/b/b.zip"), "", true}, {url("/res/c/c.zip"), "", true}};
     download_manager manager(nullptr);
     EXPECT_EQ(runJob(manager, list), std::vector<bool>{false});
     step(0.5f, 4);
@@ -264,8 +264,8 @@ TEST_F(DownloadManagerTest, AJobThatCannotStartSaysSoAndLeavesTheManagerFree) {
     WorkerThread::setStartGateForTests(nullptr);
     EXPECT_EQ(runJob(manager, list), std::vector<bool>{true});
     EXPECT_TRUE(ends().size() == 1u) << "the refused starts reported nothing";
-    EXPECT_FALSE(download_manager(nullptr).start_download_remote_file_asynchronous(2, url("/p/p.zip"), local("p.zip"),
-                                                                                   5, 0))
+    EXPECT_FALSE(
+        download_manager(nullptr).start_download_remote_file_asynchronous(2, url("/p/p.zip"), local("p.zip"), 5, 0))
         << "a single-file job needs a pump to report to";
 }
 
@@ -384,8 +384,10 @@ TEST(DownloadEventRecords, AFileNameIsCutTo255BytesBothWays) {
 
 TEST(DownloadFormatters, SizesAndRemainingTimes) {
     const std::pair<double, const char*> sizes[] = {
-        {0, "0b"},           {1024, "1024b"},          {1025, "1kb"},          {1048576, "1024kb"},
-        {1048577, "1mb"},    {1073741824, "1024mb"},   {1073741825, "1gb"},    {5.0 * 1073741824 + 7, "5gb"},
+        {0, "0b"},           {1024, "1024b"},
+        {1025, "1kb"},       {1048576, "1024kb"},
+        {1048577, "1mb"},    {1073741824, "1024mb"},
+        {1073741825, "1gb"}, {5.0 * 1073741824 + 7, "5gb"},
         {1536.9, "1kb"},     {-3, "-3b"},
     };
     for (const auto& [bytes, text] : sizes) {

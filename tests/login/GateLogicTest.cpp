@@ -84,22 +84,43 @@ TEST_F(GateLogicTest, EachDecisionOfTheGate) {
     struct Case {
         const char* name;
         std::string fields;
-        bool login;                        // the login window opened
-        std::vector<std::string> packs;    // handed to it
+        bool login;                      // the login window opened
+        std::vector<std::string> packs;  // handed to it
         int megabytes, minutes;
-        std::vector<std::string> boxes;    // on the running scene
+        std::vector<std::string> boxes;  // on the running scene
         std::vector<platform::PlatformMessage> messages;
         bool configRead;
     };
     const std::vector<Case> cases = {
         {"stop with a note", R"("state":0,"note":"维护中%s%d%n")", false, {}, 0, 0, {"维护中%s%d%n"}, {}, false},
-        {"one small pack", R"("state":1,"res":["small"],"curRes":"1.2.0","note":"[\"灯光\"]")", true,
-         {"small"}, 1, 0, {}, {}, false},
-        {"24,576,000 bytes", R"("state":1,"res":["p1","p2","p3"],"curRes":"1.3.0")", true,
-         {"p1", "p2", "p3"}, 23, 1, {}, {}, false},
+        {"one small pack",
+         R"("state":1,"res":["small"],"curRes":"1.2.0","note":"[\"灯光\"]")",
+         true,
+         {"small"},
+         1,
+         0,
+         {},
+         {},
+         false},
+        {"24,576,000 bytes",
+         R"("state":1,"res":["p1","p2","p3"],"curRes":"1.3.0")",
+         true,
+         {"p1", "p2", "p3"},
+         23,
+         1,
+         {},
+         {},
+         false},
         {"no packs", R"("state":1,"res":[],"curRes":"1.2.0")", true, {}, 0, 0, {}, {}, true},
-        {"a package", R"("state":2,"curCode":12)", false, {}, 0, 0, {},
-         {{"newVersionCode", "12", true}, {"updateAPK", base + "/update/5/zq.apk", true}}, false},
+        {"a package",
+         R"("state":2,"curCode":12)",
+         false,
+         {},
+         0,
+         0,
+         {},
+         {{"newVersionCode", "12", true}, {"updateAPK", base + "/update/5/zq.apk", true}},
+         false},
         {"any other state", R"("state":5)", true, {}, 0, 0, {}, {}, true},
     };
     for (const Case& c : cases) {
@@ -129,7 +150,8 @@ TEST_F(GateLogicTest, EachDecisionOfTheGate) {
             EXPECT_EQ(info->minutes, c.minutes);
             EXPECT_EQ(hub->assetUrl, base + "/assets");
             EXPECT_EQ(GateLogic::create()->getFiles().size(), c.packs.size());
-            EXPECT_EQ(GateLogic::create()->getFiles()[0].url, base + "/assets/" + c.packs[0] + "/" + c.packs[0] + ".zip");
+            EXPECT_EQ(GateLogic::create()->getFiles()[0].url,
+                      base + "/assets/" + c.packs[0] + "/" + c.packs[0] + ".zip");
         } else if (login) {
             EXPECT_EQ(login->getGateInfo(), nullptr) << "no update panel";
         }
@@ -163,7 +185,8 @@ TEST_F(GateLogicTest, AFailedSizeProbeShowsTheNetworkBoxAndOpensNoLoginWindow) {
     EXPECT_EQ(runningBox()->getCancelName(), GateLogic::kBackToGate);
     EXPECT_EQ(shown<LoginMainWin>(), nullptr);
     EXPECT_TRUE(GateLogic::create()->getFiles().empty());
-    for (const RecordedRequest& r : server.requests()) EXPECT_NE(r.path, "/assets/c/c.zip") << "no probe after the failed one";
+    for (const RecordedRequest& r : server.requests())
+        EXPECT_NE(r.path, "/assets/c/c.zip") << "no probe after the failed one";
 }
 
 TEST_F(GateLogicTest, PackSizesAtTheLargestFileLengthSumWithoutWrapping) {

@@ -22,9 +22,10 @@ class GateUnpackTest : public GateTest {
 protected:
     void SetUp() override {
         GateTest::SetUp();
-        engine::NotificationCenter::getInstance()->addObserver(&m_watcher, "download_file_udpate", [this](engine::Ref* o) {
-            if (auto* info = dynamic_cast<FileInfo*>(o); info && info->unzipping) ++unzipping;
-        });
+        engine::NotificationCenter::getInstance()->addObserver(
+            &m_watcher, "download_file_udpate", [this](engine::Ref* o) {
+                if (auto* info = dynamic_cast<FileInfo*>(o); info && info->unzipping) ++unzipping;
+            });
         engine::NotificationCenter::getInstance()->addObserver(&m_watcher, "download_file_over",
                                                                [this](engine::Ref*) { ++over; });
     }

@@ -63,8 +63,7 @@ protected:
         director()->replaceScene(loading);
         step(0);
         EXPECT_EQ(director()->getRunningScene(), loading);
-        return loading->getChildren().empty() ? nullptr
-                                              : dynamic_cast<LoadingByScene*>(loading->getChildren()[0]);
+        return loading->getChildren().empty() ? nullptr : dynamic_cast<LoadingByScene*>(loading->getChildren()[0]);
     }
     // The own sheet list in the writable folder, which wins over the shipped one.
     void writeList(const std::string& text) {
@@ -119,7 +118,8 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
         {LoadingByScene::kClub,
          {"club_ui_1.png", "club_icons_1.png", "head101.png", "img_Day_Back_Black.png", "dr_beer.png",
           "img_Card_Type_1.png"}},
-        {LoadingByScene::kParty, {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
+        {LoadingByScene::kParty,
+         {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
         {LoadingByScene::kGuideParty,
          {"party_ui_1.png", "party_icons_1.png", "img_Day_Back_Black.png", "img_MsgTarget_1.png"}},
     };
@@ -164,20 +164,20 @@ TEST_F(LoadingBySceneTest, EachDestinationLoadsItsSheetsOneATickAndHandsOverOnTh
         EXPECT_EQ(posts().size(), window ? 1u : 0u);
         forgetPosts();
         switch (c.mode) {
-        case LoadingByScene::kLogin: EXPECT_NE(layerOf<DreskLoginLyaer>(next), nullptr); break;
-        case LoadingByScene::kClub:
-            EXPECT_NE(dynamic_cast<GameScene*>(next), nullptr);
-            EXPECT_EQ(Global::instance()->gameScene, next);
-            break;
-        case LoadingByScene::kParty: {
-            auto* room = layerOf<PartySceneLayer>(next);
-            ASSERT_NE(room, nullptr);
-            EXPECT_EQ(room->getAddress(), "10.0.0.7");
-            EXPECT_EQ(room->getPort(), 9100);
-            EXPECT_EQ(room->getPartyId(), 42);
-            break;
-        }
-        default: EXPECT_NE(layerOf<LocalPartyScene>(next), nullptr); break;
+            case LoadingByScene::kLogin: EXPECT_NE(layerOf<DreskLoginLyaer>(next), nullptr); break;
+            case LoadingByScene::kClub:
+                EXPECT_NE(dynamic_cast<GameScene*>(next), nullptr);
+                EXPECT_EQ(Global::instance()->gameScene, next);
+                break;
+            case LoadingByScene::kParty: {
+                auto* room = layerOf<PartySceneLayer>(next);
+                ASSERT_NE(room, nullptr);
+                EXPECT_EQ(room->getAddress(), "10.0.0.7");
+                EXPECT_EQ(room->getPort(), 9100);
+                EXPECT_EQ(room->getPartyId(), 42);
+                break;
+            }
+            default: EXPECT_NE(layerOf<LocalPartyScene>(next), nullptr); break;
         }
         step(kTick, 3);
         EXPECT_EQ(director()->getRunningScene(), next) << "the hand-over happens once";
@@ -217,7 +217,7 @@ TEST_F(LoadingBySceneTest, LoginSideSwitchesByChannelWithoutAWindow) {
         };
     };
     const std::vector<Case> cases = {
-        {2, holds(static_cast<DreskLoginLyaer*>(nullptr))},   {1, holds(static_cast<LoginCCBLayer*>(nullptr))},
+        {2, holds(static_cast<DreskLoginLyaer*>(nullptr))},    {1, holds(static_cast<LoginCCBLayer*>(nullptr))},
         {3, holds(static_cast<SDKPalvoLoginLayer*>(nullptr))}, {7, holds(static_cast<SDKPalvoLoginLayer*>(nullptr))},
         {5, holds(static_cast<VantiroLoginLayer*>(nullptr))},  {0, holds(static_cast<LoginMainWin*>(nullptr))},
         {4, holds(static_cast<LoginMainWin*>(nullptr))},       {6, holds(static_cast<LoginMainWin*>(nullptr))},
@@ -262,8 +262,9 @@ TEST_F(LoadingBySceneTest, UnusableListsLoadNothingAndStillHandOver) {
 }
 
 TEST_F(LoadingBySceneTest, ASheetThatCannotBeReadIsSkippedAndTheRestLoad) {
-    writeList(list("<key>GameScene</key><array><string>missing.plist</string><dict/>"
-                   "<string>club_icons.plist</string></array>\n"));
+    writeList(
+        list("<key>GameScene</key><array><string>missing.plist</string><dict/>"
+             "<string>club_icons.plist</string></array>\n"));
     LoadingByScene* layer = enter(LoadingByScene::scene(LoadingByScene::kClub));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getResources()->count(), 2u) << "an entry that is no name is left out";
@@ -355,7 +356,8 @@ TEST_F(LoadingBySceneTest, OlderPreloaderAddsItsSheetsOnTheMainThread) {
         ASSERT_FALSE(sheet.empty());
         for (std::size_t at; (at = sheet.find("login_ui")) != std::string::npos;) sheet.replace(at, 8, stem);
         ASSERT_TRUE(fu->writeFileAtomically(files.writable() + stem + ".plist", sheet));
-        ASSERT_TRUE(fu->writeFileAtomically(files.writable() + stem + ".png", fu->getFileData(fu->fullPathForFilename("login_ui.png")).value_or("")));
+        ASSERT_TRUE(fu->writeFileAtomically(files.writable() + stem + ".png",
+                                            fu->getFileData(fu->fullPathForFilename("login_ui.png")).value_or("")));
     }
     for (bool workerStarts : {true, false}) {
         SCOPED_TRACE(workerStarts ? "worker" : "no worker");

@@ -3,16 +3,16 @@
 
 #include <functional>
 
-#include "engine/layout/AnimationManager.h"
-#include "engine/scene/Director.h"
-#include "engine/ui/EditBox.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/LabelTTF.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutBuilder.h"
-#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "login/CreateRoleInfoLayer.h"
 #include "login/LoadingForUpdate.h"
 #include "login/LoadingToScene.h"

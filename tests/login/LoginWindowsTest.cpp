@@ -162,9 +162,8 @@ TEST_F(LoginWindowsTest, AccountWindowSendsOneLoginAndAnErrorBringsItBack) {
 
 TEST_F(LoginWindowsTest, UpdatePanelShowsTheNewestRecordOnce) {
     LoginMainWin* win = openMain(2);
-    LoadingForUpdate* panel =
-        LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(LoadingForUpdate::kLayoutFile,
-                                                                   LoadingForUpdate::kClassName, win);
+    LoadingForUpdate* panel = LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(
+        LoadingForUpdate::kLayoutFile, LoadingForUpdate::kClassName, win);
     ASSERT_NE(panel, nullptr);
     engine::RefPtr<GateInfo> info(new GateInfo());
     info->release();
@@ -212,9 +211,8 @@ TEST_F(LoginWindowsTest, UpdatePanelShowsTheNewestRecordOnce) {
 
 TEST_F(LoginWindowsTest, FailedUnpackLeavesThePanelAWayBackToTheGate) {
     LoginMainWin* win = openMain(2);
-    LoadingForUpdate* panel =
-        LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(LoadingForUpdate::kLayoutFile,
-                                                                   LoadingForUpdate::kClassName, win);
+    LoadingForUpdate* panel = LoginLayout::open<LoadingForUpdate, LoadingForUpdateLoader>(
+        LoadingForUpdate::kLayoutFile, LoadingForUpdate::kClassName, win);
     engine::RefPtr<GateInfo> info(new GateInfo());
     info->release();
     panel->initUpdateInfo(info.get());
@@ -305,7 +303,7 @@ TEST_F(LoginWindowsTest, GateResultWithPacksAddsTheUpdatePanelAndNoneAddsNothing
 TEST_F(LoginWindowsTest, OneTapRegistrationLandsInTheAccountWindowFilled) {
     openMain(1);
     auto* reg = LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
-                                                                           LoginRegisterWin::kClassName);
+                                                                            LoginRegisterWin::kClassName);
     ASSERT_NE(reg, nullptr);
     stepFor(0.5f);
     // Empty texts: the notice, whose OK resets the window.

@@ -245,8 +245,8 @@ TEST_F(NewCheckVersionSceneTest, AFirstInstallFetchesTheBasePacksAndReportsOnce)
     putVersion(R"([{"version": "1.0.0"}, {"version": "1.0.2", "desc": "[\"all\"]"}])");
     ASSERT_NE(open(), nullptr);
     const std::string res = server.baseUrl() + "/res/";
-    EXPECT_EQ(urls(m_scene->getFiles()),
-              (std::vector<std::string>{res + "0.0.0/BASE0.0.0.zip BASE0.0.0.zip", res + "0.0.0/LD0.0.0.zip LD0.0.0.zip"}));
+    EXPECT_EQ(urls(m_scene->getFiles()), (std::vector<std::string>{res + "0.0.0/BASE0.0.0.zip BASE0.0.0.zip",
+                                                                   res + "0.0.0/LD0.0.0.zip LD0.0.0.zip"}));
     EXPECT_TRUE(hub->firstInstall);
     ASSERT_TRUE(settle(2));  // the version file, then the report
     ASSERT_EQ(server.requestsNamed("log").size(), 1u);

@@ -110,8 +110,8 @@ TEST_F(OlderDownloadAndVersionCheckTest, ProgressRecordsStoreTheWholeSizeFirstAn
         double now, received;
         bool record;
         int speed;
-    } steps[] = {{500, 300, true, 0}, {900, 500, true, 0}, {1200, 1300, true, 1}, {1300, 1400, true, 0},
-                 {1400, 1600, false, 0}};
+    } steps[] = {
+        {500, 300, true, 0}, {900, 500, true, 0}, {1200, 1300, true, 1}, {1300, 1400, true, 0}, {1400, 1600, false, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.now);
         ASSERT_EQ(FileUtils::progressStep(s.now, 1600, s.received, p), s.record);

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "data/SaveUserInfo.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -27,6 +26,7 @@
 #include "login/NewLoginLayer.h"
 #include "login/RegisterLayer.h"
 #include "login/ServerInfo.h"
+#include "net/ReplyValues.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/widgets/BirthdayPicker.h"
 #include "support/SessionTest.h"
@@ -66,7 +66,9 @@ protected:
     // The settings file's text: the password must never be in it.
     static std::string settingsText() {
         engine::UserDefault::getInstance()->flush();
-        return engine::FileUtils::getInstance()->getFileData(engine::UserDefault::getInstance()->getFilePath()).value_or("");
+        return engine::FileUtils::getInstance()
+            ->getFileData(engine::UserDefault::getInstance()->getFilePath())
+            .value_or("");
     }
 };
 
@@ -126,7 +128,9 @@ TEST_F(OlderLoginWindowsTest, AccountInputChecksItsFieldsAndLogsInThroughThePlay
         const char* account;
         const char* password;
         const char* box;  // "" for none: the login goes out
-    } cases[] = {{"", "", "提示:用户名不能为空!"}, {"", "pw", "提示:用户名不能为空!"}, {"desk", "", "提示:密码不能为空!"},
+    } cases[] = {{"", "", "提示:用户名不能为空!"},
+                 {"", "pw", "提示:用户名不能为空!"},
+                 {"desk", "", "提示:密码不能为空!"},
                  {"desk", "pw1234", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.account) + "/" + c.password);
@@ -293,7 +297,8 @@ TEST_F(OlderLoginWindowsTest, RoleInfoPayloadTable) {
         bool male;
         const char* sentCity;
         const char* gender;
-    } cases[] = {{"杭州", "浙江", true, "杭州", "1"}, {"", "北京", true, "北京", "1"}, {"广州", "广东", false, "广州", "0"}};
+    } cases[] = {
+        {"杭州", "浙江", true, "杭州", "1"}, {"", "北京", true, "北京", "1"}, {"广州", "广东", false, "广州", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.province);
         form->setSex(c.male);

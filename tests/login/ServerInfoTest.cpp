@@ -10,7 +10,8 @@ class ServerInfoTest : public EngineTest {};
 }  // namespace
 
 TEST_F(ServerInfoTest, ReadsItsKeysAndMissingOnesAsEmpty) {
-    ServerInfo* s = ServerInfo::create(replyDict({{"id", "3"}, {"name", "测试服务器"}, {"serverHost", "10.0.0.7:8080"}}));
+    ServerInfo* s =
+        ServerInfo::create(replyDict({{"id", "3"}, {"name", "测试服务器"}, {"serverHost", "10.0.0.7:8080"}}));
     EXPECT_EQ(s->id, 3);
     EXPECT_EQ(s->name, "测试服务器");
     EXPECT_EQ(s->serverHost, "10.0.0.7:8080");

@@ -126,10 +126,9 @@ TEST_F(StartScenesTest, GateConnectLayerReadsItsLayoutAndObservesItsNamesFromBir
 
 TEST_F(StartScenesTest, TipLabelOfTheWrongKindShowsTheAssertBoxAndStaysUnset) {
     using engine::LayoutNode;
-    const std::string text =
-        engine::layoutText(LayoutNode(LoadOnLayer::kClassName, "Layer")
-                               .add(LayoutNode("Sprite").member("loadingTipLabel"))
-                               .add(LayoutNode("LabelTTF").member("someOtherLabel")));
+    const std::string text = engine::layoutText(LayoutNode(LoadOnLayer::kClassName, "Layer")
+                                                    .add(LayoutNode("Sprite").member("loadingTipLabel"))
+                                                    .add(LayoutNode("LabelTTF").member("someOtherLabel")));
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader(LoadOnLayer::kClassName, LoadOnLayerLoader::loader());
     engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(library));

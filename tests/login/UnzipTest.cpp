@@ -100,8 +100,8 @@ TEST_F(UnzipTest, UnpacksFilesAndFoldersUnderTheirFullNames) {
 }
 
 TEST_F(UnzipTest, AnEntryNameOutsideTheFolderFailsTheArchiveBeforeAnythingIsWritten) {
-    const char* refused[] = {"../x",  "a/../../x", "/abs/x", "a\\b.txt", "..\\x", "C:x",  "c:/x",
-                             "./a",   "a//b",      "a/./b",  "..",       "../",   "x/../"};
+    const char* refused[] = {"../x", "a/../../x", "/abs/x", "a\\b.txt", "..\\x", "C:x",  "c:/x",
+                             "./a",  "a//b",      "a/./b",  "..",       "../",   "x/../"};
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         // The good entry comes first: nothing of the archive may land.
@@ -181,7 +181,8 @@ TEST_F(UnzipOverVersionTest, ARefusedArchiveLeavesTheEarlierVersionWholeAndNames
         {"a longer declared size", {keep, {"b.txt", "short", false, false, 1}}, "size mismatch"},
         {"a wrong CRC", {keep, {"b.txt", "corrupted", false, true}}, "CRC mismatch"},
         {"a stream inflating past its declared size and CRC",
-         {keep, {"b.txt", std::string(64 << 20, 'z'), true, false, 0, 100}}, "size mismatch"},
+         {keep, {"b.txt", std::string(64 << 20, 'z'), true, false, 0, 100}},
+         "size mismatch"},
         {"one name twice", {keep, {"b.txt", "one"}, {"b.txt", "two"}}, "holds \"b.txt\" twice"},
         {"one folder twice", {keep, {"d/", ""}, {"d/", ""}}, "holds \"d\" twice"},
         {"a name of 4,845 bytes", {keep, {std::string(4845, 'n'), "x"}}, "name too long"},
@@ -206,9 +207,10 @@ TEST_F(UnzipOverVersionTest, ARefusedArchiveLeavesTheEarlierVersionWholeAndNames
     std::string shortDirectory = whole;  // the end record points past itself
     shortDirectory[shortDirectory.size() - 3] = '\x7f';
     writeFile(zip("cut-directory.zip"), shortDirectory);
-    const std::pair<const char*, const char*> broken[] = {
-        {"cut-end.zip", "is cut"}, {"cut-half.zip", "is cut"}, {"cut-directory.zip", "is cut"},
-        {"count.zip", "declares 3 entries but holds 2"}};
+    const std::pair<const char*, const char*> broken[] = {{"cut-end.zip", "is cut"},
+                                                          {"cut-half.zip", "is cut"},
+                                                          {"cut-directory.zip", "is cut"},
+                                                          {"count.zip", "declares 3 entries but holds 2"}};
     for (const auto& [name, cause] : broken) {
         SCOPED_TRACE(name);
         log.clear();
@@ -241,7 +243,8 @@ TEST_F(UnzipOverVersionTest, AMoveThatFailsHalfWayPutsBackWhatWasReplacedAndMade
 
 TEST_F(UnzipOverVersionTest, AFullDiskLeavesTheEarlierVersionWholeAndSaysSo) {
     // A file size limit makes every write past it fail as a full disk would, for this process only.
-    ASSERT_TRUE(testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"}, {"big.bin", std::string(200000, 'b')}}));
+    ASSERT_TRUE(
+        testsupport::makeZip(zip("pack.zip"), {{"keep.txt", "new keep"}, {"big.bin", std::string(200000, 'b')}}));
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto* previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -281,7 +284,8 @@ TEST_F(UnzipOverVersionTest, EveryEntryOfTheDirectoryIsReadWhateverItsEndRecordC
         expectEarlierVersion();
     }
     // A small archive with a zip64 end record.
-    ASSERT_TRUE(testsupport::makeRawZip(zip("small64.zip"), {{"z/one.txt", "1"}, {"keep.txt", "zip64 keep"}}, {std::nullopt, true}));
+    ASSERT_TRUE(testsupport::makeRawZip(zip("small64.zip"), {{"z/one.txt", "1"}, {"keep.txt", "zip64 keep"}},
+                                        {std::nullopt, true}));
     ASSERT_TRUE(ZipUtils::unzip(zip("small64.zip"), out()));
     EXPECT_EQ(readFile(out() + "z/one.txt"), "1");
     EXPECT_EQ(readFile(out() + "keep.txt"), "zip64 keep");
@@ -362,7 +366,8 @@ TEST_F(UnzipManagerTest, UnpacksEveryPackInOrderAndReportsOnce) {
     ASSERT_TRUE(testsupport::makeZip(files.writable() + "BASE1.0.1.zip", {{"a.txt", "1"}, {"shared.txt", "base"}}));
     ASSERT_TRUE(testsupport::makeZip(files.writable() + "HD1.0.1.zip", {{"hd/b.txt", "2"}, {"shared.txt", "hd"}}));
     unzip_manager manager(&pump);
-    auto list = std::make_unique<vect_file_info>(vect_file_info{{"u1", "BASE1.0.1.zip", true}, {"u2", "HD1.0.1.zip", true}});
+    auto list =
+        std::make_unique<vect_file_info>(vect_file_info{{"u1", "BASE1.0.1.zip", true}, {"u2", "HD1.0.1.zip", true}});
     ASSERT_TRUE(manager.start_new(list.get(), "unused"));
     EXPECT_EQ(manager.get_files(), list.get());
     list.reset();  // the job has its own copy

@@ -10,19 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "club/GameScene.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "mail/EmailLettersCellWin.h"
 #include "mail/EmailLettersWin.h"
-#include "mail/EmailMsgWin.h"
-#include "mail/EmailRootWin.h"
 #include "mail/EmailMsgCellWin.h"
 #include "mail/EmailMsgContentWin.h"
 #include "mail/EmailMsgTextWin.h"
@@ -44,17 +45,14 @@
 #include "mail/UIEmailSystemBgLayer.h"
 #include "mail/UIEmailSystemCellNode.h"
 #include "mail/UIEmailSystemTextCellNode.h"
-#include "club/GameScene.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "social/SystemMsg.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/ui/InputDriver.h"
 #include "support/EngineTest.h"
 #include "support/HubTest.h"
-#include "support/TouchCatcher.h"
 #include "support/MainScreenSession.h"
+#include "support/TouchCatcher.h"
 
 namespace {
 
@@ -70,14 +68,15 @@ TEST_F(MailListLayoutTest, RowsOfAFractionOfTheViewFromTheTop) {
     };
     // A view 700 x 420: a seventh is 60, a quarter 105.
     const Case cases[] = {
-        {0, 7, 7, 60, 420, 360},     // empty: seven rows high
-        {3, 7, 7, 60, 420, 360},     // the top three of seven
-        {10, 7, 10, 60, 600, 540},   // longer than the view
-        {3, 4, 4, 105, 420, 315},    // the top three of four
-        {9, 4, 9, 105, 945, 840},    // nine quarters of the view
+        {0, 7, 7, 60, 420, 360},    // empty: seven rows high
+        {3, 7, 7, 60, 420, 360},    // the top three of seven
+        {10, 7, 10, 60, 600, 540},  // longer than the view
+        {3, 4, 4, 105, 420, 315},   // the top three of four
+        {9, 4, 9, 105, 945, 840},   // nine quarters of the view
         {1, 4, 4, 105, 420, 315},
     };
-    engine::RefPtr<engine::ScrollView> view(engine::ScrollView::create(engine::Size(700, 420), engine::Layer::create()));
+    engine::RefPtr<engine::ScrollView> view(
+        engine::ScrollView::create(engine::Size(700, 420), engine::Layer::create()));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " rows, " + std::to_string(c.rowsPerView) + " a view");
         const MailListLayout layout = MailListLayout::of(view.get(), c.count, c.rowsPerView);
@@ -107,7 +106,8 @@ TEST_F(MailTouchTest, EachWindowClaimsTouchesAtItsPriorityAndSwallowsOrNot) {
     const Case cases[] = {
         {"EmailWin", [] { return static_cast<engine::Layer*>(EmailWin::create()); }, 1, false},
         {"EmailMsgTextWin", [] { return static_cast<engine::Layer*>(EmailMsgTextWin::create()); }, 1, false},
-        {"EmailRootWin", [] { return static_cast<engine::Layer*>(engine::createAutoreleased<EmailRootWin>()); }, 1, false},
+        {"EmailRootWin", [] { return static_cast<engine::Layer*>(engine::createAutoreleased<EmailRootWin>()); }, 1,
+         false},
         {"EmailLettersWin", [] { return static_cast<engine::Layer*>(EmailLettersWin::create()); }, 2, true},
         {"EmailMsgWin", [] { return static_cast<engine::Layer*>(EmailMsgWin::create()); }, 2, true},
         {"EmailSystemWin", [] { return static_cast<engine::Layer*>(EmailSystemWin::create()); }, 2, true},
@@ -141,13 +141,13 @@ TEST(LetterButtonStateTest, AnswerByLetterTypeItemKindAndReturnFlag) {
         int type, kind, giftReturn, previous, state;
     };
     const Case cases[] = {
-        {0, 2, 0, -1, 4}, {0, 2, 1, -1, 4},     // friend request: agree
-        {1, 0, 0, -1, 1}, {1, 0, 1, -1, 3}, {1, 0, 2, -1, 3},  // outfit gift: receive, any return sends back
-        {1, 1, 0, -1, 1}, {1, 1, 1, -1, 3},     // item gift
-        {1, 1, 2, -1, -1},                      // an item gift returned with another flag: no rule
-        {2, 0, 0, -1, 2}, {2, 1, 1, -1, 2},     // request for an item: give
-        {3, 2, 0, -1, 1},                       // shown like a received gift
-        {0, 1, 0, 2, 2}, {2, 2, 0, 3, 3}, {3, 0, 0, -1, -1}, {5, 1, 0, 4, 4},  // no rule: as it was
+        {0, 2, 0, -1, 4},  {0, 2, 1, -1, 4},                    // friend request: agree
+        {1, 0, 0, -1, 1},  {1, 0, 1, -1, 3}, {1, 0, 2, -1, 3},  // outfit gift: receive, any return sends back
+        {1, 1, 0, -1, 1},  {1, 1, 1, -1, 3},                    // item gift
+        {1, 1, 2, -1, -1},                                      // an item gift returned with another flag: no rule
+        {2, 0, 0, -1, 2},  {2, 1, 1, -1, 2},                    // request for an item: give
+        {3, 2, 0, -1, 1},                                       // shown like a received gift
+        {0, 1, 0, 2, 2},   {2, 2, 0, 3, 3},  {3, 0, 0, -1, -1}, {5, 1, 0, 4, 4},  // no rule: as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.kind) + "/" + std::to_string(c.giftReturn));
@@ -236,10 +236,9 @@ protected:
     }
     // The newer mailbox as its mail button opens it, over the club.
     UIEmailRootLayer* openNewer() {
-        return dynamic_cast<UIEmailRootLayer*>(Global::openSubUI(UIEmailRootLayer::kLayoutFile,
-                                                                UIEmailRootLayer::kClassName,
-                                                                UIEmailRootLayerLoader::loader(),
-                                                                Global::instance()->gameScene));
+        return dynamic_cast<UIEmailRootLayer*>(
+            Global::openSubUI(UIEmailRootLayer::kLayoutFile, UIEmailRootLayer::kClassName,
+                              UIEmailRootLayerLoader::loader(), Global::instance()->gameScene));
     }
     template <class W, class L>
     W* openOverClub(const char* file, const char* className) {
@@ -278,9 +277,7 @@ protected:
         return root;
     }
     // The enabled state of the letters, messages and system buttons.
-    std::array<bool, 3> enabled() const {
-        return {tabs[0]->isEnabled(), tabs[1]->isEnabled(), tabs[2]->isEnabled()};
-    }
+    std::array<bool, 3> enabled() const { return {tabs[0]->isEnabled(), tabs[1]->isEnabled(), tabs[2]->isEnabled()}; }
     std::vector<engine::ControlButton*> tabs;
 };
 
@@ -412,7 +409,7 @@ TEST_F(MailboxTest, OlderSystemMailLeavesGapsAndARowThatLeavesAsksForTheListAgai
 
 TEST_F(MailboxTest, NewerSystemRowLeavesAndTheRestCloseUpNoticesFirst) {
     struct Case {
-        int pressed;  // 0 to 2 of [text, attachment, text]
+        int pressed;                     // 0 to 2 of [text, attachment, text]
         std::vector<std::string> order;  // texts from the top after the removal
         int takenId;
     };
@@ -423,11 +420,12 @@ TEST_F(MailboxTest, NewerSystemRowLeavesAndTheRestCloseUpNoticesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressed);
         auto* tab = openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
-                                                                                  UIEmailSystemBgLayer::kClassName);
+                                                                                   UIEmailSystemBgLayer::kClassName);
         ASSERT_NE(tab, nullptr);
         {
             // Only the rows hold the mails once the list is gone.
-            engine::RefPtr<SystemMsg> a = mailOf(10, 0, "公告一"), b = mailOf(11, 1, "奖励"), d = mailOf(12, 0, "公告二");
+            engine::RefPtr<SystemMsg> a = mailOf(10, 0, "公告一"), b = mailOf(11, 1, "奖励"),
+                                      d = mailOf(12, 0, "公告二");
             post("OPEN_SYSTEM_MSG", arrayOf({a, b, d}));
         }
         director()->step(0);  // drains the autorelease pool: the posted array is gone
@@ -438,7 +436,8 @@ TEST_F(MailboxTest, NewerSystemRowLeavesAndTheRestCloseUpNoticesFirst) {
         if (auto* row = dynamic_cast<UIEmailSystemCellNode*>(pressed))
             row->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
         else
-            static_cast<UIEmailSystemTextCellNode*>(pressed)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
+            static_cast<UIEmailSystemTextCellNode*>(pressed)->onDeleteBtnClicked(nullptr,
+                                                                                 engine::kControlEventTouchUpInside);
         ASSERT_EQ(rowCount(view), 2u);
         const float h = view->getViewSize().height / 4;
         std::vector<std::pair<float, std::string>> shown;
@@ -466,7 +465,8 @@ TEST_F(MailboxTest, NewerSystemRowLeavesAndTheRestCloseUpNoticesFirst) {
         ASSERT_FALSE(takes.empty());
         EXPECT_EQ(takes.back().params()["id"], std::to_string(c.takenId));
         tab->removeFromParentAndCleanup(true);
-        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene()))
+            box->removeFromParentAndCleanup(true);
     }
 }
 
@@ -518,7 +518,8 @@ TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
     EXPECT_LE(rowCount(view), 12u);
     EXPECT_EQ(shownFrom(view, 7), numbers(70001, 7));
     auto letters = rowsIn<EmailSystemCellWin>(view);
-    auto pressed = std::find_if(letters.begin(), letters.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70101; });
+    auto pressed =
+        std::find_if(letters.begin(), letters.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70101; });
     ASSERT_NE(pressed, letters.end());
     const std::size_t beforeTake = server.requestCount();
     (*pressed)->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
@@ -529,7 +530,7 @@ TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
     step(0);
 
     auto* tab = openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
-                                                                              UIEmailSystemBgLayer::kClassName);
+                                                                               UIEmailSystemBgLayer::kClassName);
     ASSERT_NE(tab, nullptr);
     post("OPEN_SYSTEM_MSG", mails.get());
     view = tab->getScrollView();
@@ -538,7 +539,8 @@ TEST_F(MailboxTest, AHundredThousandSystemMailsBuildOnlyTheRowsNearTheView) {
     view->setContentOffset(view->getContentOffset() + engine::Point(0, 50000 * newer));
     EXPECT_EQ(shownFrom(view, 4), numbers(50001, 4));
     auto notices = rowsIn<UIEmailSystemTextCellNode>(view);
-    auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 50100; });
+    auto notice = std::find_if(notices.begin(), notices.end(),
+                               [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 50100; });
     ASSERT_NE(notice, notices.end());
     (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
     // The rest from the top: the 49,999 other notices numbered 1 on, then the 50,000 mails with attachments.
@@ -608,7 +610,8 @@ TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
     post("OPEN_SYSTEM_MSG", mails.get());
     walk(mailbox->getScrollView(), 7, false);
     auto older = rowsIn<EmailSystemCellWin>(mailbox->getScrollView());
-    auto pressed = std::find_if(older.begin(), older.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70103; });
+    auto pressed =
+        std::find_if(older.begin(), older.end(), [](EmailSystemCellWin* r) { return r->getMail()->id == 70103; });
     ASSERT_NE(pressed, older.end());
     std::size_t beforeTake = server.requestCount();
     (*pressed)->onButtonClicked(nullptr, engine::kControlEventTouchUpInside);
@@ -622,7 +625,8 @@ TEST_F(MailboxTest, ReusedSystemRowsShowAndAnswerTheirOwnMailFarAndBack) {
     post("OPEN_SYSTEM_MSG", mails.get());
     walk(newer, 4, true);
     auto notices = rowsIn<UIEmailSystemTextCellNode>(newer);
-    auto notice = std::find_if(notices.begin(), notices.end(), [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 70102; });
+    auto notice = std::find_if(notices.begin(), notices.end(),
+                               [](UIEmailSystemTextCellNode* r) { return r->getMail()->id == 70102; });
     ASSERT_NE(notice, notices.end());
     beforeTake = server.requestCount();
     (*notice)->onDeleteBtnClicked(nullptr, engine::kControlEventTouchUpInside);
@@ -677,19 +681,16 @@ TEST_F(MailboxTest, ReusedMessageRowsAndBubblesShowTheirOwnEntryFarAndBack) {
          },
          "OPEN_MSG_NEIGHBOR", friends.get(), 7,
          [&](Node* row, int i) { friendRow(dynamic_cast<EmailMsgCellWin*>(row)->getFriend(), row, i); }},
-        {"newer messages tab",
-         [this] { return listOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(); },
+        {"newer messages tab", [this] { return listOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(); },
          "OPEN_MSG_NEIGHBOR", friends.get(), 4,
          [&](Node* row, int i) { friendRow(dynamic_cast<UIEmailMsgCellLayer*>(row)->getFriend(), row, i); }},
-        {"older conversation",
-         [this] { return listOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(); },
-         "OPEN_MSG", messages.get(), 4,
+        {"older conversation", [this] { return listOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(); }, "OPEN_MSG",
+         messages.get(), 4,
          [&](Node* row, int i) {
              auto* r = dynamic_cast<EmailMsgContentWin*>(row);
              bubble(r->getLeft(), r->getRight(), i);
          }},
-        {"newer conversation",
-         [this] { return listOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(); },
+        {"newer conversation", [this] { return listOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(); },
          "OPEN_MSG", messages.get(), 4,
          [&](Node* row, int i) {
              auto* r = dynamic_cast<UIEmailMsgContentLayer*>(row);
@@ -721,10 +722,8 @@ TEST_F(MailboxTest, ReusedMessageRowsAndBubblesShowTheirOwnEntryFarAndBack) {
         }
         EXPECT_TRUE(reused) << "the rows read at the top were filled again for entries far below";
         Node* window = view->getParent();
-        if (auto* frame = dynamic_cast<RootWin*>(window->getParent()))
-            frame->close();
-        else
-            window->removeFromParentAndCleanup(true);
+        if (auto* frame = dynamic_cast<RootWin*>(window->getParent())) frame->close();
+        else window->removeFromParentAndCleanup(true);
         director()->step(0);
     }
 }
@@ -760,35 +759,47 @@ TEST_F(MailboxTest, AListThatArrivesAgainReplacesItsRows) {
              mailbox->onMessageBtnClicked(nullptr, engine::kControlEventTouchUpInside);
              return mailbox->getScrollView();
          },
-         "OPEN_MSG_NEIGHBOR", [&] { return arrayOf({first, second}); }, 2},
+         "OPEN_MSG_NEIGHBOR",
+         [&] {
+             return arrayOf({first, second});
+         },
+         2},
         {"older conversation",
          [this] {
              auto* view = openOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile,
-                                                                            EmailMsgTextWin::kClassName);
+                                                                               EmailMsgTextWin::kClassName);
              return view->getScrollView();
          },
          "OPEN_MSG", thread, 3},
         {"newer messages tab",
          [this] {
              return openOverClub<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile,
-                                                                            UIEmailMsgBgLayer::kClassName)
+                                                                             UIEmailMsgBgLayer::kClassName)
                  ->getScrollView();
          },
-         "OPEN_MSG_NEIGHBOR", [&] { return arrayOf({first, second}); }, 2},
+         "OPEN_MSG_NEIGHBOR",
+         [&] {
+             return arrayOf({first, second});
+         },
+         2},
         {"newer conversation",
          [this] {
              return openOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile,
-                                                                                UIEmailMsgTextLayer::kClassName)
+                                                                                 UIEmailMsgTextLayer::kClassName)
                  ->getScrollView();
          },
          "OPEN_MSG", thread, 3},
         {"newer system tab",
          [this] {
              return openOverClub<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile,
-                                                                                  UIEmailSystemBgLayer::kClassName)
+                                                                                   UIEmailSystemBgLayer::kClassName)
                  ->getScrollView();
          },
-         "OPEN_SYSTEM_MSG", [] { return arrayOf({mailOf(1, 0, "公告"), mailOf(2, 1, "奖励")}); }, 2},
+         "OPEN_SYSTEM_MSG",
+         [] {
+             return arrayOf({mailOf(1, 0, "公告"), mailOf(2, 1, "奖励")});
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -800,10 +811,8 @@ TEST_F(MailboxTest, AListThatArrivesAgainReplacesItsRows) {
         // Every list sits straight in its window.
         Node* window = view->getParent();
         ASSERT_NE(window, nullptr);
-        if (auto* frame = dynamic_cast<RootWin*>(window->getParent()))
-            frame->close();
-        else
-            window->removeFromParentAndCleanup(true);
+        if (auto* frame = dynamic_cast<RootWin*>(window->getParent())) frame->close();
+        else window->removeFromParentAndCleanup(true);
         director()->step(0);
     }
 }
@@ -815,7 +824,7 @@ TEST_F(MailboxTest, ConversationBubblesShowTheOwnMessagesOnTheirSide) {
     person->city = "上海";
     person->icon = "head104.png";
     auto* newer = openOverClub<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile,
-                                                                              UIEmailMsgTextLayer::kClassName);
+                                                                               UIEmailMsgTextLayer::kClassName);
     ASSERT_NE(newer, nullptr);
     newer->initInfo(person.get());
     EXPECT_EQ(labelText(newer->getLevelLabel()), "12");
@@ -837,8 +846,8 @@ TEST_F(MailboxTest, ConversationBubblesShowTheOwnMessagesOnTheirSide) {
     EXPECT_TRUE(anyLabelSays(bubbles[1]->getOwnerNode(), "好的，马上到"));
 
     // The older bubble: the player's own on the left.
-    auto* older = openOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile,
-                                                                      EmailMsgTextWin::kClassName);
+    auto* older =
+        openOverClub<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName);
     ASSERT_NE(older, nullptr);
     older->initInfo(person.get());
     const std::size_t beforeOlder = server.requestCount();

@@ -57,7 +57,9 @@ protected:
         auto* l = dynamic_cast<engine::LabelTTF*>(panel->getContainer()->getChildByTag(tag));
         return l ? l->getString() : "<none>";
     }
-    static bool markShown(SecPanelWin* panel, int tag) { return panel->getContainer()->getChildByTag(tag)->isVisible(); }
+    static bool markShown(SecPanelWin* panel, int tag) {
+        return panel->getContainer()->getChildByTag(tag)->isVisible();
+    }
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;
         for (MsgBoxWin* box : boxes()) out.push_back(textOf(box));
@@ -76,8 +78,8 @@ TEST_F(SecPanelWinTest, CountdownAndPriceOfFinishingAtOnce) {
         const char* shown;
         int price;  // 0: quick complete does nothing
     } cases[] = {
-        {61, "00:01:01", 4}, {60, "00:01:00", 2}, {1, "00:00:01", 2},
-        {3661, "01:01:01", 124}, {0, "00:00:00", 0}, {-30, "00:00:00", 0},
+        {61, "00:01:01", 4},     {60, "00:01:00", 2}, {1, "00:00:01", 2},
+        {3661, "01:01:01", 124}, {0, "00:00:00", 0},  {-30, "00:00:00", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
@@ -169,8 +171,7 @@ TEST_F(SecPanelWinTest, TheBarIsFullAtTheTopLevelAndShePassesNoPlayer) {
         {"10", "25000", 18, 100, true},   // the highest level: no next experience
         {"10", "25000", 10, 100, false},  // and at the player's level
         {"3", "3200", 3, 100, false},     // full experience at the player's level
-        {"3", "3200", 4, 100, true},
-        {"3", "1600", 3, 50, true},
+        {"3", "3200", 4, 100, true},     {"3", "1600", 3, 50, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + c.exp + " player " + std::to_string(c.playerLevel));
@@ -202,12 +203,14 @@ TEST_F(SecPanelWinTest, AChosenWorkIsConfirmedSentOnceAndThePanelWaitsForItsAnsw
     panel->on_btn_WorkSweep();
     EXPECT_TRUE(boxTexts().empty()) << "a second press while waiting does nothing";
     ASSERT_TRUE(settle(from + 1));
-    EXPECT_EQ(nlohmann::ordered_json::parse(server.requests()[from].field("json")), nlohmann::ordered_json::parse(R"({"code":"work2"})"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(server.requests()[from].field("json")),
+              nlohmann::ordered_json::parse(R"({"code":"work2"})"));
     EXPECT_TRUE(panel->isReady());
     EXPECT_FALSE(markShown(panel, 102)) << "a refused start shows no mark";
 
     // Accepted: the mark shows and the works close.
-    server.script("secretaryWork", R"({"ret":"0","p":{"level":"3","exp":"1200","working":"work1","workingEnd":"1700001800"}})");
+    server.script("secretaryWork",
+                  R"({"ret":"0","p":{"level":"3","exp":"1200","working":"work1","workingEnd":"1700001800"}})");
     engine::NotificationCenter::getInstance()->postNotification("doWorkOk", engine::String::create("0"));
     ASSERT_TRUE(settle(from + 2));
     EXPECT_TRUE(markShown(panel, 101));

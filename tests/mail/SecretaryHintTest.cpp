@@ -14,9 +14,8 @@ namespace {
 class SecretaryHintTest : public MainScreenSession {
 protected:
     SecretaryMessage* popup() {
-        return dynamic_cast<SecretaryMessage*>(Global::openSubUI(SecretaryMessage::kLayoutFile,
-                                                                 SecretaryMessage::kClassName,
-                                                                 SecretaryMessageLoader::loader(), screen));
+        return dynamic_cast<SecretaryMessage*>(Global::openSubUI(
+            SecretaryMessage::kLayoutFile, SecretaryMessage::kClassName, SecretaryMessageLoader::loader(), screen));
     }
     static bool flashes(engine::Node* node) { return node->getActionByTag(333) != nullptr; }
 };

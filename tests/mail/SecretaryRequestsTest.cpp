@@ -126,8 +126,11 @@ TEST_F(SecretaryRequestsTest, StartingAWorkSendsItsCodeAndEveryAnswerLeavesThePa
         const char* working;  // the record's work afterwards
         std::vector<std::string> reports;
     } cases[] = {
-        {R"({"ret":"0","p":{"level":"3","exp":"1200","working":"work1","workingEnd":"1700001800"}})", {},
-         "SEC_WORK_START work1", "work1", {R"(addTaskNum {"code":"sw","num":"1","daily":"0"})"}},
+        {R"({"ret":"0","p":{"level":"3","exp":"1200","working":"work1","workingEnd":"1700001800"}})",
+         {},
+         "SEC_WORK_START work1",
+         "work1",
+         {R"(addTaskNum {"code":"sw","num":"1","daily":"0"})"}},
         {R"({"ret":"410"})", {"小秘书正在工作中，不能开始新的工作！"}, "SEC_WORK_START <null>", "0", {}},
         {R"({"ret":"412"})", {"钞票不足"}, "SEC_WORK_START <null>", "0", {}},
         {R"({"ret":"7"})", {"系统错误(错误码7)"}, "SEC_WORK_START <null>", "0", {}},
@@ -172,8 +175,8 @@ TEST_F(SecretaryRequestsTest, FinishingAtOnceThatRaisesHerLevelReportsInOrderAnd
     logic()->finishWorkAtOnce();
     ASSERT_TRUE(settle(from + 1));
     settleAll();
-    EXPECT_EQ(sentFrom(from), (std::vector<std::string>{"finishSecWorkAtOnce ",
-                                                        R"(addTaskNum {"code":"sf","num":"1","daily":"0"})"}));
+    EXPECT_EQ(sentFrom(from),
+              (std::vector<std::string>{"finishSecWorkAtOnce ", R"(addTaskNum {"code":"sf","num":"1","daily":"0"})"}));
     EXPECT_EQ(told, (std::vector<std::string>{"sl"})) << "the level task reached 11";
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"老板～恭喜您的小秘书升级到11级"}));
     EXPECT_EQ(posted, (std::vector<std::string>{"SEC_WORK_OVER 2"}));

@@ -6,8 +6,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/String.h"
+#include "engine/io/MessageBox.h"
 #include "net/JsonDictCodec.h"
 #include "support/LogCapture.h"
 
@@ -47,9 +47,9 @@ TEST_F(JsonDictCodecTest, EveryLeafIsTheTextAsWritten) {
         const char* key;
         const char* text;
     };
-    const Case cases[] = {{"a", "1"},     {"b", "true"},       {"c", ""},  {"d", "x"},
-                          {"e", "1.50"},  {"f", "-0.5E+10"},   {"g", "false"},
-                          {"h", "123456789012345678901234567890"}, {"i", "0"}, {"j", "-0.0"}, {"k", "1.50"}};
+    const Case cases[] = {{"a", "1"},    {"b", "true"},     {"c", ""},      {"d", "x"},
+                          {"e", "1.50"}, {"f", "-0.5E+10"}, {"g", "false"}, {"h", "123456789012345678901234567890"},
+                          {"i", "0"},    {"j", "-0.0"},     {"k", "1.50"}};
     EXPECT_EQ(d->count(), std::size(cases));
     for (const Case& c : cases) {
         const auto* value = dynamic_cast<const String*>(d->objectForKey(c.key));
@@ -77,7 +77,8 @@ TEST_F(JsonDictCodecTest, MembersKeepDocumentOrderAndAnEmptyNameHidesNothing) {
 }
 
 TEST_F(JsonDictCodecTest, ReadsNestedArraysAndDictionaries) {
-    Dictionary* d = read(R"({"ret": 0, "r": {"coins": "-20", "items": [{"code": "item11", "num": 2}, {"code": "item12"}]},
+    Dictionary* d =
+        read(R"({"ret": 0, "r": {"coins": "-20", "items": [{"code": "item11", "num": 2}, {"code": "item12"}]},
                            "grid": [[1, 2], [], ["x", null]], "empty": {}})");
     EXPECT_EQ(d->valueForKey("ret")->intValue(), 0);
     auto* r = dynamic_cast<Dictionary*>(d->objectForKey("r"));
@@ -322,7 +323,8 @@ TEST_F(JsonDictCodecTest, DuplicateKeysLaterWinsAndMovesToTheEnd) {
         Dictionary* got = read(text);
         EXPECT_EQ(keysOf(got), keysOf(expected));
         ASSERT_EQ(got->count(), expected->count());
-        for (const auto& e : *expected) EXPECT_EQ(got->valueForKey(e.getStrKey())->getString(), static_cast<String*>(e.getObject())->getString());
+        for (const auto& e : *expected)
+            EXPECT_EQ(got->valueForKey(e.getStrKey())->getString(), static_cast<String*>(e.getObject())->getString());
         // Rows of one list repeat the row before's keys: each row still settles its own equal keys.
         engine::Array* rows = JsonDictCodec::deserializeArray("[" + text + "," + text + "," + text + "]");
         ASSERT_NE(rows, nullptr);
@@ -388,9 +390,17 @@ TEST_F(JsonDictCodecTest, WriterEscapesAsTheReferenceWriterDoes) {
     for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
     controls += "\x7f";
     const std::vector<std::string> texts = {
-        controls, "\"quoted\" \\ back / slash", "中文 and emoji \xF0\x9F\x8E\x89 \xE2\x82\xAC",
-        "overlong \xC0\x80 end", "cut \xE4\xB8", "surrogate \xED\xA0\x80 x", "too high \xF4\x90\x80\x80 y",
-        "lone \x80 cont", "\xE4\xB8\x41 broken then ascii", "\xF0\x9F\x8E", "",
+        controls,
+        "\"quoted\" \\ back / slash",
+        "中文 and emoji \xF0\x9F\x8E\x89 \xE2\x82\xAC",
+        "overlong \xC0\x80 end",
+        "cut \xE4\xB8",
+        "surrogate \xED\xA0\x80 x",
+        "too high \xF4\x90\x80\x80 y",
+        "lone \x80 cont",
+        "\xE4\xB8\x41 broken then ascii",
+        "\xF0\x9F\x8E",
+        "",
     };
     Dictionary* d = Dictionary::create();
     Array* list = Array::create();
@@ -446,11 +456,14 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         std::string text;
         const char* split;  // "same": read alike; "refused": both refuse; "whole": left to the whole read
     } cases[] = {
-        {"sections of rows", R"({"build": [{"code": "b1", "acts": "[1]"}], "vip": [], "n": 12.50, "t": true, "z": null})", "same"},
-        {"nested and spaced", "\xEF\xBB\xBF \t{\n \"a\" : { \"b\" : [ [ ], { } , \"x\\\"]\" ] } ,\"c\":\"}{\" }\r\n", "same"},
+        {"sections of rows",
+         R"({"build": [{"code": "b1", "acts": "[1]"}], "vip": [], "n": 12.50, "t": true, "z": null})", "same"},
+        {"nested and spaced", "\xEF\xBB\xBF \t{\n \"a\" : { \"b\" : [ [ ], { } , \"x\\\"]\" ] } ,\"c\":\"}{\" }\r\n",
+         "same"},
         {"names repeated: the later value wins", R"({"a": [1], "b": "x", "a": {"k": "2"}})", "same"},
         {"empty object", "{ }", "same"},
-        {"texts ending in escaped backslashes", R"({"a": ["x\\", "]\"[", "\\\\"], "b": {"c": "}\\"}, "d": "\\"})", "same"},
+        {"texts ending in escaped backslashes", R"({"a": ["x\\", "]\"[", "\\\\"], "b": {"c": "}\\"}, "d": "\\"})",
+         "same"},
         {"an empty name", R"({"": "e", "a": "1"})", "same"},
         {"a broken unused value", R"({"a": [1], "b": [1,]})", "refused"},
         {"a broken earlier duplicate", R"({"a": [1,], "a": [2]})", "refused"},
@@ -493,13 +506,15 @@ TEST_F(JsonDictCodecTest, MembersReadOneByOneAsTheWholeTextReadsThem) {
         JsonDictCodec::ObjectMembers members(rows, limits);
         ASSERT_TRUE(members.split());
         engine::RefPtr<Dictionary> into = engine::adopt(new Dictionary());
-        const bool read = members.readInto("a", into.get()) && members.readInto("b", into.get()) && members.checkUnread();
+        const bool read =
+            members.readInto("a", into.get()) && members.readInto("b", into.get()) && members.checkUnread();
         EXPECT_EQ(read, values == 9) << values;
     }
     // A long list is read in pieces: the same list, the same refusals, the same count of values.
     std::string longRows;
     for (int i = 0; i < 3000; ++i)
-        longRows += (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"x(", "list": "[{\"a\": \"]\"}]"})x";
+        longRows +=
+            (i ? ", " : "") + std::string(R"({"code": "r)") + std::to_string(i) + R"x(", "list": "[{\"a\": \"]\"}]"})x";
     const std::string longText = R"({"head": 1, "rows": [)" + longRows + R"(], "tail": [ 2 ]})";
     std::string brokenRow = longText;
     brokenRow.replace(brokenRow.find(R"("r2500")"), 7, R"("r2500)");
@@ -552,18 +567,19 @@ std::string rowsInPlace(std::string_view text, std::string_view section, const J
     JsonDictCodec::ObjectMembers members(text, limits);
     if (!members.split()) return "whole";
     std::string shown;
-    const bool read = members.readRows(section, [&](int position, const std::vector<JsonDictCodec::ObjectMembers::Field>& fields) {
-        shown += std::to_string(position) + ":";
-        for (const auto& field : fields) {
-            std::string value(field.text);
-            if (field.kind == JsonDictCodec::Kind::Array)
-                value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeArray(field.text));
-            else if (field.kind == JsonDictCodec::Kind::Object)
-                value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeObject(field.text));
-            shown += std::string(field.name) + "=" + value + "|";
-        }
-        shown += "\n";
-    });
+    const bool read =
+        members.readRows(section, [&](int position, const std::vector<JsonDictCodec::ObjectMembers::Field>& fields) {
+            shown += std::to_string(position) + ":";
+            for (const auto& field : fields) {
+                std::string value(field.text);
+                if (field.kind == JsonDictCodec::Kind::Array)
+                    value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeArray(field.text));
+                else if (field.kind == JsonDictCodec::Kind::Object)
+                    value = JsonDictCodec::serializeDictionary(JsonDictCodec::deserializeObject(field.text));
+                shown += std::string(field.name) + "=" + value + "|";
+            }
+            shown += "\n";
+        });
     return read && members.checkUnread() ? shown : "refused";
 }
 
@@ -601,7 +617,8 @@ TEST_F(JsonDictCodecTest, RowsReadInPlaceAsTheWholeTextReadsThem) {
     } cases[] = {
         {"texts, numbers as written, true, false and null",
          R"({"s": [{"a": "x", "n": 12.50, "t": true, "f": false, "z": null}]})", "0:a=x|n=12.50|t=true|f=false|z=|\n"},
-        {"elements that are no rows count in the place", R"({"s": ["x", {"a": "1"}, 3, [1], null, {}]})", "1:a=1|\n5:\n"},
+        {"elements that are no rows count in the place", R"({"s": ["x", {"a": "1"}, 3, [1], null, {}]})",
+         "1:a=1|\n5:\n"},
         {"a name given twice: its later value in the later place", R"({"s": [{"a": "1", "b": "2", "a": "3"}]})",
          "0:b=2|a=3|\n"},
         {"escapes in names and texts", R"({"s": [{"a\u0062": "q\"\\\u00e9"}]})", "0:ab=q\"\\\xC3\xA9|\n"},
@@ -648,7 +665,8 @@ TEST_F(JsonDictCodecTest, RowsReadInPlaceAsTheWholeTextReadsThem) {
     }
     // Nesting: a field's container at the depth limit and one past it.
     const JsonDictCodec::Limits shallow{4, JsonDictCodec::kMaxValues};
-    for (const auto& [text, refused] : {std::pair{R"({"s": [{"a": []}]})", false}, std::pair{R"({"s": [{"a": [[]]}]})", true}}) {
+    for (const auto& [text, refused] :
+         {std::pair{R"({"s": [{"a": []}]})", false}, std::pair{R"({"s": [{"a": [[]]}]})", true}}) {
         EXPECT_EQ(rowsWhole(text, "s", shallow) == "refused", refused) << text;
         EXPECT_EQ(rowsInPlace(text, "s", shallow) == "refused", refused) << text;
     }

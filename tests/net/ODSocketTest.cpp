@@ -1,10 +1,10 @@
 // The party socket against the test party server over loopback: frame bytes, whole reads, refusals, close, time-out.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -84,9 +84,9 @@ TEST_F(ODSocketTest, LargeVoiceFrameArrivesWhole) {
     std::string audio(ODSocket::kMaxBodyLength, '\0');
     for (std::size_t i = 0; i < audio.size(); ++i) audio[i] = static_cast<char>(i % 251);
     const std::string header = "{\"m\":\"178\"}";
-    EXPECT_EQ(sock.SendRecrod(header.data(), static_cast<int>(header.size()), audio.data(),
-                              static_cast<int>(audio.size())),
-              static_cast<int>(8 + header.size() + audio.size()));
+    EXPECT_EQ(
+        sock.SendRecrod(header.data(), static_cast<int>(header.size()), audio.data(), static_cast<int>(audio.size())),
+        static_cast<int>(8 + header.size() + audio.size()));
     ASSERT_TRUE(server.waitForFrames(1, 10));
     EXPECT_EQ(server.frames()[0].body, audio);
 }
@@ -295,7 +295,8 @@ TEST(ODSocketConnect, RefusesBadAddressesAndClosedPorts) {
     ODSocket s;
     EXPECT_FALSE(s.Connect("127.0.0.1", 1));  // no socket yet
     ASSERT_TRUE(s.Create(AF_INET, SOCK_STREAM, 0));
-    for (const char* bad : {"localhost", "1.2.3", "", "127.0.0.1 ", "256.0.0.1"}) EXPECT_FALSE(s.Connect(bad, 80)) << bad;
+    for (const char* bad : {"localhost", "1.2.3", "", "127.0.0.1 ", "256.0.0.1"})
+        EXPECT_FALSE(s.Connect(bad, 80)) << bad;
     s.Close();
 
     // A port that was just free: nobody listens there.

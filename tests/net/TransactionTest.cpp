@@ -11,28 +11,28 @@
 #include <thread>
 #include <vector>
 
+#include "data/GetActiveTran.h"
+#include "data/GetRecommendTran.h"
+#include "data/HireTran.h"
 #include "data/ItemLogic.h"
+#include "data/LoginTran.h"
 #include "data/PingLogic.h"
+#include "data/PingTran.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
+#include "data/SetSignTextTran.h"
+#include "data/StarHireTran.h"
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Dictionary.h"
-#include "engine/io/HttpClient.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "data/GetActiveTran.h"
-#include "data/HireTran.h"
+#include "engine/io/HttpClient.h"
 #include "net/HttpRequset.h"
-#include "data/GetRecommendTran.h"
-#include "data/LoginTran.h"
-#include "data/PingTran.h"
-#include "data/SetSignTextTran.h"
-#include "data/StarHireTran.h"
 #include "net/Transaction.h"
 #include "platform/PlatformChannel.h"
-#include "shell/hub/Global.h"
 #include "shell/boxes/MsgBoxWin.h"
+#include "shell/hub/Global.h"
 #include "support/LogCapture.h"
 #include "support/ReplyDict.h"
 #include "support/SessionTest.h"
@@ -160,8 +160,8 @@ TEST_F(RequestLayerTest, RequestWithoutParametersSendsAnEmptyJsonField) {
 
 TEST_F(RequestLayerTest, ValuesReachTheServerUnchangedAndAddNoField) {
     const std::string awkward[] = {
-        "a&b=c", "1+1=2", "100% sure", "line one\nline two", "&fn=login&s=stolen", "%26%3D", "  spaced  ",
-        "签名&昵称=+%", "trailing=", "&",
+        "a&b=c",  "1+1=2",      "100% sure",    "line one\nline two", "&fn=login&s=stolen",
+        "%26%3D", "  spaced  ", "签名&昵称=+%", "trailing=",          "&",
     };
     Global* hub = Global::instance();
     hub->loginValue = 3;
@@ -275,16 +275,17 @@ TEST_F(RequestLayerTest, SharedResultCodesStopBeforeTheHandler) {
         {121, "MsgCommand_PARTYPOINT_NOTENOUGH"},
     };
     std::vector<std::string> posts;
-    for (const char* name : {"MsgCommand_COINS_NOTENOUGH", "MsgCommand_CASH_NOTENOUGH", "MsgCommand_PARTYPOINT_NOTENOUGH"})
-        engine::NotificationCenter::getInstance()->addObserver(nullptr, name, [&posts, name](engine::Ref*) {
-            posts.emplace_back(name);
-        });
+    for (const char* name :
+         {"MsgCommand_COINS_NOTENOUGH", "MsgCommand_CASH_NOTENOUGH", "MsgCommand_PARTYPOINT_NOTENOUGH"})
+        engine::NotificationCenter::getInstance()->addObserver(
+            nullptr, name, [&posts, name](engine::Ref*) { posts.emplace_back(name); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ret);
         posts.clear();
         restart();
-        server.script("probe", R"({"ret":)" + std::to_string(c.ret) +
-                                   R"(,"t":"5000","hp":"7","r":{"coins":"9"},"d":[{"code":"beer","coins":"3","num":"1"}]})");
+        server.script("probe",
+                      R"({"ret":)" + std::to_string(c.ret) +
+                          R"(,"t":"5000","hp":"7","r":{"coins":"9"},"d":[{"code":"beer","coins":"3","num":"1"}]})");
         roundTrip("probe");
         EXPECT_TRUE(handled.empty());
         const Global* hub = Global::instance();
@@ -302,7 +303,8 @@ TEST_F(RequestLayerTest, SharedResultCodesStopBeforeTheHandler) {
             // stays until then.
             const auto shown = boxes();
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(textOf(shown[0]), c.ret == -1 ? "服务器系统错误，请重新登陆" : "您的账号在其他设备上登陆，请您重新登陆");
+            EXPECT_EQ(textOf(shown[0]),
+                      c.ret == -1 ? "服务器系统错误，请重新登陆" : "您的账号在其他设备上登陆，请您重新登陆");
             EXPECT_EQ(shown[0]->getMode(), 2);
             EXPECT_EQ(shown[0]->getSecretarySprite(), nullptr);
             EXPECT_EQ(shown[0]->getOkName(), "MsgCommand_SYSTEM_ERROR");
@@ -333,8 +335,8 @@ TEST_F(RequestLayerTest, OtherResultCodesReachTheHandlerUnchanged) {
 // reply is applied and the handler gets it with the protocol code, which it takes for a code it does not
 // know. The leading digits of "7abc" or "1.5" are no result code either.
 TEST_F(RequestLayerTest, ResultThatIsNoIntegerIsAProtocolError) {
-    const char* const rets[] = {R"("E106")", "[0]", R"({"a":0})", "true", "1.5", R"("")", R"("7abc")",
-                                R"("99999999999")", nullptr};
+    const char* const rets[] = {R"("E106")", "[0]",       R"({"a":0})",       "true", "1.5",
+                                R"("")",     R"("7abc")", R"("99999999999")", nullptr};
     for (const char* ret : rets) {
         SCOPED_TRACE(ret ? ret : "no ret");
         restart();
@@ -400,10 +402,12 @@ TEST_F(RequestLayerTest, AReplyWithoutRetIsNoSuccessOnAnyRequest) {
         std::function<void()> send;
         bool box;  // the player waits: the failure box
     } cases[] = {
-        {"buyItem", R"({"result":106})", [] { ItemLogic::create()->buyItem(engine::String::create("item11"), 3, 1, 0, nullptr); }, true},
+        {"buyItem", R"({"result":106})",
+         [] { ItemLogic::create()->buyItem(engine::String::create("item11"), 3, 1, 0, nullptr); }, true},
         {"newBill", R"({"p":{"orderID":"o-1","id":"p-1"}})", [players] { players->newBill(60); }, true},
         {"fire", R"({"p":{}})", [players] { players->fireFriend(20912, 3, 5); }, true},
-        {"getRecommend", R"({"p":[{"id":"20001","nickname":"n"}]})", [players] { players->loadRecommendFriend(); }, false},
+        {"getRecommend", R"({"p":[{"id":"20001","nickname":"n"}]})", [players] { players->loadRecommendFriend(); },
+         false},
         {"oneKeyRegisted", R"({"p":{"name":"taken","pw":"taken-pw"}})", [players] { players->oneKey(); }, true},
         {"saveJWD", R"({})", [players] { players->saveJWD(116.3, 39.9); }, false},
     };
@@ -444,7 +448,8 @@ TEST_F(RequestLayerTest, OversizedRepliesAreNoAnswer) {
     std::string deep = R"({"ret":0,"t":"5000","p":)" + std::string(Transaction::kMaxReplyDepth + 1, '[') +
                        std::string(Transaction::kMaxReplyDepth + 1, ']') + "}";
     const Case cases[] = {
-        {"past the byte cap", R"({"ret":0,"t":"5000","pad":")" + std::string(Transaction::kMaxReplyBytes, 'x') + R"("})"},
+        {"past the byte cap",
+         R"({"ret":0,"t":"5000","pad":")" + std::string(Transaction::kMaxReplyBytes, 'x') + R"("})"},
         {"too many values", many},
         {"too deep", deep},
     };
@@ -474,9 +479,15 @@ TEST_F(RequestLayerTest, ServerTimeTakesOnlyANonZeroNumber) {
     };
     // The clock is 64-bit: January 2038 and later are clocks too, not numbers out of range.
     const Case cases[] = {
-        {R"("1700000000")", 1700000000}, {R"("0")", 1234},          {R"("soon")", 1234},
-        {R"("")", 1234},                 {"55", 55},                {R"({"a":"1"})", 1234},
-        {R"("99999999999")", 99999999999LL}, {R"("-20")", -20},     {"2147483648", 2147483648LL},
+        {R"("1700000000")", 1700000000},
+        {R"("0")", 1234},
+        {R"("soon")", 1234},
+        {R"("")", 1234},
+        {"55", 55},
+        {R"({"a":"1"})", 1234},
+        {R"("99999999999")", 99999999999LL},
+        {R"("-20")", -20},
+        {"2147483648", 2147483648LL},
         {"99999999999999999999", INT64_MAX},
     };
     for (const Case& c : cases) {

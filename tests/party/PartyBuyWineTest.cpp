@@ -42,11 +42,14 @@ protected:
 }  // namespace
 
 TEST_F(PartyBuyWineTest, CoinsGoldAndTheVipAllowanceDisableTheButtons) {
-    struct Case { int coins, cash, vip, bought, extra; bool once, ten; };
+    struct Case {
+        int coins, cash, vip, bought, extra;
+        bool once, ten;
+    };
     const Case cases[] = {
-        {150, 20, 0, 0, 0, true, true},   {149, 20, 0, 0, 0, false, true}, {150, 19, 0, 0, 0, true, false},
-        {0, 0, 0, 0, 0, false, false},    {150, 20, 0, 3, 0, false, true}, {150, 20, 0, 3, 1, true, true},
-        {150, 20, 2, 5, 0, true, true},   {150, 20, 2, 6, 0, false, true}, {150, 0, 2, 7, 1, false, false},
+        {150, 20, 0, 0, 0, true, true}, {149, 20, 0, 0, 0, false, true}, {150, 19, 0, 0, 0, true, false},
+        {0, 0, 0, 0, 0, false, false},  {150, 20, 0, 3, 0, false, true}, {150, 20, 0, 3, 1, true, true},
+        {150, 20, 2, 5, 0, true, true}, {150, 20, 2, 6, 0, false, true}, {150, 0, 2, 7, 1, false, false},
     };
     for (const Case& c : cases) {
         Player& own = Global::instance()->ownPlayer;
@@ -77,8 +80,12 @@ TEST_F(PartyBuyWineTest, TheBoxShowsWhatItWasGivenAndEachPurchasePostsItsPackThe
     EXPECT_EQ(box->getCountLabel()->getString(), "1/3");
 
     watch("party_buy_drink");
-    struct Case { void (PartyBuyWine::*press)(Ref*, ControlEvent); const char* pack; };
-    for (const Case& c : {Case{&PartyBuyWine::on_btn_PartyDrink1, "0"}, Case{&PartyBuyWine::on_btn_PartyDrink10, "1"}}) {
+    struct Case {
+        void (PartyBuyWine::*press)(Ref*, ControlEvent);
+        const char* pack;
+    };
+    for (const Case& c :
+         {Case{&PartyBuyWine::on_btn_PartyDrink1, "0"}, Case{&PartyBuyWine::on_btn_PartyDrink10, "1"}}) {
         forgetPosts();
         PartyBuyWine* b = open();
         (b->*c.press)(nullptr, 0);
@@ -101,7 +108,8 @@ TEST_F(PartyBuyWineTest, TheSecretaryShowsThePictureSetOfHerLevel) {
     std::string frames;
     for (int set = 1; set <= 3; ++set)
         frames += "<key>img_Secretary_" + std::to_string(set) + ".png</key><dict><key>frame</key><string>{{" +
-                  std::to_string(set * 4) + ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated"
+                  std::to_string(set * 4) +
+                  ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated"
                   "</key><false/><key>sourceSize</key><string>{4,6}</string></dict>";
     ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(
         files.writable() + "secretary_sets.plist",

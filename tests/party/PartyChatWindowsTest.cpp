@@ -10,11 +10,11 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/AudioEngine.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "party/PartyChatTargetButton.h"
@@ -125,7 +125,10 @@ TEST_F(PartyChatWindowsTest, RowsRunNewestFirstWithTheirTagsAndNameColours) {
     ASSERT_NE(oldest, nullptr);
     EXPECT_EQ(oldest->getString(), "大家好");
 
-    struct Case { int i; Color3B colour; };
+    struct Case {
+        int i;
+        Color3B colour;
+    };
     for (const Case& c : {Case{0, {154, 255, 255}}, Case{1, {255, 156, 255}}, Case{2, {255, 165, 70}}}) {
         auto* sender = dynamic_cast<PartyChatTargetButton*>(row(win, 2, c.i));
         auto* receiver = dynamic_cast<PartyChatTargetButton*>(row(win, 4, c.i));
@@ -143,12 +146,15 @@ TEST_F(PartyChatWindowsTest, RowsRunNewestFirstWithTheirTagsAndNameColours) {
     later->addObject(record("11:00", "丙", 999, "所有人", -1, "再见", "1"));
     later->addObject(record("11:01", "我", kOwn, "所有人", -1, "来了", "1"));
     win->setChatHistory(later);
-    EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {255, 165, 70}));
-    EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 1))->getLabel()->getColor(), {0, 255, 255}));
-    EXPECT_EQ(row(win, 1, 2), nullptr);  // the old rows are gone
+    EXPECT_TRUE(
+        sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {255, 165, 70}));
+    EXPECT_TRUE(
+        sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 1))->getLabel()->getColor(), {0, 255, 255}));
+    EXPECT_EQ(row(win, 1, 2), nullptr);     // the old rows are gone
     Global::instance()->ownPlayer.vip = 0;  // VIP counts from level 1
     win->setChatHistory(later);
-    EXPECT_TRUE(sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {154, 255, 255}));
+    EXPECT_TRUE(
+        sameColour(dynamic_cast<PartyChatTargetButton*>(row(win, 2, 0))->getLabel()->getColor(), {154, 255, 255}));
 
     Array* many = Array::create();
     for (int i = 0; i < 40; ++i) many->addObject(record("12:00", "甲", 501, "所有人", -1, "刷屏", "1"));
@@ -168,7 +174,8 @@ TEST_F(PartyChatWindowsTest, TheNameButtonsFrameIsLookedUpOnceAndAMissingOneTold
         engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("img_Transparent.png");
         SpriteFrame* frame = nullptr;
         if (present) {
-            frame = SpriteFrame::createWithTexture(Texture2D::createBlank(Size(8, 8), PixelFormat::RGBA8888), Rect(0, 0, 8, 8));
+            frame = SpriteFrame::createWithTexture(Texture2D::createBlank(Size(8, 8), PixelFormat::RGBA8888),
+                                                   Rect(0, 0, 8, 8));
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "img_Transparent.png");
         }
         testsupport::LogCapture log;
@@ -179,7 +186,8 @@ TEST_F(PartyChatWindowsTest, TheNameButtonsFrameIsLookedUpOnceAndAMissingOneTold
             win->setChatHistory(records);
         }
         int told = 0;
-        for (const auto& line : log.lines()) told += line.text.find("sprite frame not found: img_Transparent.png") != std::string::npos;
+        for (const auto& line : log.lines())
+            told += line.text.find("sprite frame not found: img_Transparent.png") != std::string::npos;
         EXPECT_EQ(told, present ? 0 : 1);
         for (int piece : {2, 4})
             for (int i : {0, 98}) {

@@ -12,9 +12,16 @@ class PartyConfigTest : public EngineTest {};
 
 TEST_F(PartyConfigTest, ReadsEveryKeyAndMissingOnesAsEmpty) {
     PartyConfig* c = PartyConfig::create(replyDict({
-        {"code", "3001"}, {"param", "p4"}, {"name", "香槟"}, {"type", "4"},
-        {"pay", R"([{"code":"coins","num":"200"}])"}, {"point", "12"}, {"reward", "r"},
-        {"goalreward", "g"}, {"goalcost", "gc"}, {"icon", "pd_01"},
+        {"code", "3001"},
+        {"param", "p4"},
+        {"name", "香槟"},
+        {"type", "4"},
+        {"pay", R"([{"code":"coins","num":"200"}])"},
+        {"point", "12"},
+        {"reward", "r"},
+        {"goalreward", "g"},
+        {"goalcost", "gc"},
+        {"icon", "pd_01"},
     }));
     EXPECT_EQ(c->code, "3001");
     EXPECT_EQ(c->param, "p4");

@@ -13,6 +13,8 @@
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/InputDriver.h"
@@ -27,8 +29,6 @@
 #include "party/UIJoinItemLayer.h"
 #include "party/UIJoinPasswordLayer.h"
 #include "party/UIPartyCreateLayer.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "party/UIPartyJoinLayer.h"
 #include "party/UIPartyLayer.h"
 #include "party/UIStyleListLayer.h"
@@ -102,8 +102,8 @@ protected:
         server.script("searchParty", listReply(rows));
         UIPartyLayer* window = nullptr;
         EXPECT_TRUE(exchange([&] {
-            window = dynamic_cast<UIPartyLayer*>(Global::openSubUI("paidui_ui.ccbi", "UIPartyLayer",
-                                                                   UIPartyLayerLoader::loader(), stage()));
+            window = dynamic_cast<UIPartyLayer*>(
+                Global::openSubUI("paidui_ui.ccbi", "UIPartyLayer", UIPartyLayerLoader::loader(), stage()));
         }));
         return window;
     }
@@ -128,7 +128,8 @@ protected:
         return all.empty() ? "<none>" : all.back().params().value(key, "<missing>");
     }
     static bool shownAnywhere(engine::Node* node, const std::string& text) {
-        if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && label->getString().find(text) != std::string::npos)
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node);
+            label && label->getString().find(text) != std::string::npos)
             return true;
         if (auto* button = dynamic_cast<engine::ControlButton*>(node);
             button && button->getTitleForState(engine::kControlStateNormal).find(text) != std::string::npos)
@@ -319,7 +320,9 @@ TEST_F(PartyListWindowsTest, TheOlderCreateBoxKeepsFiveToFiftyGuestsAndAsksTheTw
         int cost;
         bool affordable;
     };
-    const Club clubs[] = {{10, 10, 80000, 80000, true}, {10, 10, 79999, 80000, false}, {20, 20, 500000, 320000, true},
+    const Club clubs[] = {{10, 10, 80000, 80000, true},
+                          {10, 10, 79999, 80000, false},
+                          {20, 20, 500000, 320000, true},
                           {13, 7, 100000, 72000, true}};
     PartyListWin* older = openOlder({});
     ASSERT_NE(older, nullptr);
@@ -393,9 +396,9 @@ TEST_F(PartyListWindowsTest, BelowLevelThirtyFiveBothFormsShowTheBoxAndSendNothi
     type(form->field(UIPartyCreateLayer::kNameTag), "周末狂欢");
 
     const std::size_t before = server.requestCount();
-    for (const auto& create : std::vector<std::function<void()>>{
-             [&] { box->on_btn_CreateParty(nullptr, kControlEventTouchUpInside); },
-             [&] { form->onJoinPartyClicked(nullptr, kControlEventTouchUpInside); }}) {
+    for (const auto& create :
+         std::vector<std::function<void()>>{[&] { box->on_btn_CreateParty(nullptr, kControlEventTouchUpInside); },
+                                            [&] { form->onJoinPartyClicked(nullptr, kControlEventTouchUpInside); }}) {
         create();
         step(0);
         const auto shown = childrenOf<MsgBoxWin>(director()->getRunningScene());
@@ -426,7 +429,8 @@ TEST_F(PartyListWindowsTest, TheNewerFormCostsByDurationLimitsGuestsByTheClubAnd
         int seconds, cost;
         bool affordable;
     };
-    for (const Duration d : {Duration{1800, 80000, true}, Duration{3600, 160000, true}, Duration{7200, 320000, false}}) {
+    for (const Duration d :
+         {Duration{1800, 80000, true}, Duration{3600, 160000, true}, Duration{7200, 320000, false}}) {
         form->setTime(d.seconds);
         EXPECT_EQ(form->getCost(), d.cost) << d.seconds;
         EXPECT_EQ(form->getLabel("partyFunds")->getString(), std::to_string(d.cost));
@@ -616,8 +620,8 @@ TEST_F(PartyListWindowsTest, TheOlderTabsSearchAndQuickJoinAskTheirTypes) {
         float y;
         const char* type;
     };
-    for (const Tab t : {Tab{&PartyListWin::on_btn_FriendParty, 40, "2"}, Tab{&PartyListWin::on_btn_SameCityParty, 70, "3"},
-                        Tab{&PartyListWin::on_btn_All, 100, "1"}}) {
+    for (const Tab t : {Tab{&PartyListWin::on_btn_FriendParty, 40, "2"},
+                        Tab{&PartyListWin::on_btn_SameCityParty, 70, "3"}, Tab{&PartyListWin::on_btn_All, 100, "1"}}) {
         SCOPED_TRACE(t.type);
         engine::Node* button = engine::Node::create();
         button->setPosition(engine::Point(300, t.y));

@@ -73,10 +73,8 @@ protected:
     static void answer(bool ok) {
         MsgBoxWin* box = lastBox();
         ASSERT_NE(box, nullptr);
-        if (ok)
-            box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
-        else
-            box->on_back_click(nullptr, engine::kControlEventTouchUpInside);
+        if (ok) box->on_ok_click(nullptr, engine::kControlEventTouchUpInside);
+        else box->on_back_click(nullptr, engine::kControlEventTouchUpInside);
         director()->step(0);
     }
     static void closeBoxes() {
@@ -332,8 +330,12 @@ TEST_F(PartyLogicTest, TheBowlTakesTheKeysItIsGiven) {
     EXPECT_EQ(bowl->bowlReward(), 30);
     bowl->initBowlData(replyDict({{"bowlReward", "30"}, {"bowlRewardItemNum", "2"}}));
     EXPECT_EQ(bowl->bowlReward(), 2);
-    bowl->initBowlData(replyDict({{"bowlStatus", "2"}, {"bowlTime", "1700000300"}, {"bowlClickCount", "8"},
-                                  {"bowlMaxCount", "100"}, {"bowlRewardCount", "66"}, {"bowlPlayerNum", "5"}}));
+    bowl->initBowlData(replyDict({{"bowlStatus", "2"},
+                                  {"bowlTime", "1700000300"},
+                                  {"bowlClickCount", "8"},
+                                  {"bowlMaxCount", "100"},
+                                  {"bowlRewardCount", "66"},
+                                  {"bowlPlayerNum", "5"}}));
     EXPECT_EQ(bowl->bowlStatus(), 2);
     EXPECT_EQ(bowl->bowlTime(), 1700000300);
     EXPECT_EQ(bowl->bowlClickCount(), 8);

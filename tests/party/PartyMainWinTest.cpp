@@ -10,15 +10,15 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
-#include "engine/io/UserDefault.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/LabelTTF.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/InputDriver.h"
@@ -69,8 +69,8 @@ protected:
     // The guide is stored as finished unless a test wants it.
     PartyMainWin* open(bool guideDone = true) {
         UserDefault::getInstance()->setBoolForKey("isGuide_10001", guideDone);
-        auto* win = dynamic_cast<PartyMainWin*>(
-            Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName, PartyMainWinLoader::loader(), nullptr));
+        auto* win = dynamic_cast<PartyMainWin*>(Global::openSubUI(PartyMainWin::kLayoutFile, PartyMainWin::kClassName,
+                                                                  PartyMainWinLoader::loader(), nullptr));
         EXPECT_NE(win, nullptr);
         if (!win) return nullptr;
         PartyRoomCalls calls;
@@ -114,7 +114,8 @@ TEST_F(PartyMainWinTest, TheHistoryKeepsTheNewest99AndTheBadgeFollowsTheRoomsCou
     ASSERT_NE(win, nullptr);
     for (int n = 1; n <= 100; ++n) win->setChatList(chat(n, "所有人"));
     ASSERT_EQ(win->getChatHistory()->count(), 99u);
-    EXPECT_EQ(static_cast<Dictionary*>(win->getChatHistory()->objectAtIndex(0))->valueForKey("msg")->getString(), "第2句");
+    EXPECT_EQ(static_cast<Dictionary*>(win->getChatHistory()->objectAtIndex(0))->valueForKey("msg")->getString(),
+              "第2句");
 
     const struct {
         int count;
@@ -139,8 +140,12 @@ TEST_F(PartyMainWinTest, TheTitleShowsThePartyAndItsTimeIsPermanentUntilTheLastD
     win->setBowlInfoLayerVisible(true);
     watch("close_party_bowl");
     // Two days and one second left.
-    win->setTitleInfo(replyDict({{"pid", "7301"}, {"name", "阿杰的周末派对"}, {"cn", "阿杰"}, {"system", "0"},
-                                 {"ct", "1700000000"}, {"ds", "172801"}}));
+    win->setTitleInfo(replyDict({{"pid", "7301"},
+                                 {"name", "阿杰的周末派对"},
+                                 {"cn", "阿杰"},
+                                 {"system", "0"},
+                                 {"ct", "1700000000"},
+                                 {"ds", "172801"}}));
     EXPECT_EQ(text(win, "lab_PartyID"), "No.7301");
     EXPECT_EQ(text(win, "lab_PartyName"), "阿杰的周末派对");
     EXPECT_EQ(text(win, "lab_PartyCreater"), "房主:阿杰");
@@ -264,19 +269,16 @@ TEST_F(PartyMainWinTest, TheBowlPanelNamesEachStatus) {
     PartyMainWin* win = open();
     ASSERT_NE(win, nullptr);
     PartyLogic* bowl = PartyLogic::create();
-    bowl->initBowlData(replyDict({{"bowlPlayerNum", "5"}, {"bowlReward", "500"}, {"bowlRewardCount", "200"},
-                                  {"bowlTime", "1700000600"}}));
+    bowl->initBowlData(replyDict(
+        {{"bowlPlayerNum", "5"}, {"bowlReward", "500"}, {"bowlRewardCount", "200"}, {"bowlTime", "1700000600"}}));
     const struct {
         int status;
         int clicks;
         const char* shown;
         bool picture;
-    } cases[] = {{1, 0, "派对人数不足5人", false},
-                 {2, 0, "00:10:00后开启", true},
-                 {3, 50, "点击第200次中奖", true},
+    } cases[] = {{1, 0, "派对人数不足5人", false}, {2, 0, "00:10:00后开启", true}, {3, 50, "点击第200次中奖", true},
                  {3, 99, "点击第200次中奖", true},  // the last click more than 100 before the winning one
-                 {3, 100, "即将开奖", true},
-                 {3, 120, "即将开奖", true}};
+                 {3, 100, "即将开奖", true},       {3, 120, "即将开奖", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         bowl->initBowlData(replyDict({{"bowlClickCount", std::to_string(c.clicks).c_str()}}));
@@ -310,9 +312,13 @@ TEST_F(PartyMainWinTest, AFirstVisitShowsTheSevenGuideStepsThenStoresTheMark) {
     PartyMainWin* win = open(false);
     ASSERT_NE(win, nullptr);
     // Each step's text from "partyGuide.plist"; steps 2 to 6 point into the guide area's child 2.
-    const char* const texts[] = {"欢迎来到派对！点击地面就能走动，点击座位就能坐下。", "这里是派对的编号和名称。",
-                                 "这里显示派对房主。", "这里是派对剩余的时间。", "这里是你的金币和金钱。",
-                                 "这里是你的派对积分和体力。", "点击这里和大家聊天，按住可以发送语音。"};
+    const char* const texts[] = {"欢迎来到派对！点击地面就能走动，点击座位就能坐下。",
+                                 "这里是派对的编号和名称。",
+                                 "这里显示派对房主。",
+                                 "这里是派对剩余的时间。",
+                                 "这里是你的金币和金钱。",
+                                 "这里是你的派对积分和体力。",
+                                 "点击这里和大家聊天，按住可以发送语音。"};
     for (int stepShown = 1; stepShown <= 7; ++stepShown) {
         SCOPED_TRACE(stepShown);
         PartyGuideWin* guide = child<PartyGuideWin>(win);
@@ -378,11 +384,14 @@ TEST_F(PartyMainWinTest, TheTargetButtonsTakeThePicturesOfTheirTarget) {
         const char* everyone[2];
         const char* personal[2];
     } looks[] = {
-        {"btn_Target", {"img_MsgTarget_1.png", "img_MsgTarget_2.png"},
+        {"btn_Target",
+         {"img_MsgTarget_1.png", "img_MsgTarget_2.png"},
          {"img_MsgPrivaterTarget_1.png", "img_MsgPrivaterTarget_2.png"}},
-        {"btn_Send", {"btn_Send_Chat_Message_1.png", "btn_Send_Chat_Message_2.png"},
+        {"btn_Send",
+         {"btn_Send_Chat_Message_1.png", "btn_Send_Chat_Message_2.png"},
          {"btn_Send_Private_Chat_Message_1.png", "btn_Send_Private_Chat_Message_2.png"}},
-        {"btn_VoiceChat", {"btn_Party_Voice_1.png", "btn_Party_Voice_2.png"},
+        {"btn_VoiceChat",
+         {"btn_Party_Voice_1.png", "btn_Party_Voice_2.png"},
          {"btn_Party_Private_Voice_1.png", "btn_Party_Private_Voice_2.png"}},
     };
     // A sheet of twelve frames, each at its own place on one picture.
@@ -391,15 +400,15 @@ TEST_F(PartyMainWinTest, TheTargetButtonsTakeThePicturesOfTheirTarget) {
     for (const Look& look : looks)
         for (const char* const* pair : {look.everyone, look.personal})
             for (int i = 0; i < 2; ++i, x += 4)
-                frames += "<key>" + std::string(pair[i]) + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                frames += "<key>" + std::string(pair[i]) + "</key><dict><key>frame</key><string>{{" +
+                          std::to_string(x) +
                           ",0},{4,6}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
                           "<key>sourceSize</key><string>{4,6}</string></dict>";
-    ASSERT_TRUE(testsupport::writeWritable("party_targets.plist",
-                                           "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
-                                               frames +
-                                               "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                                               "<key>textureFileName</key><string>img_Chat_Frame_Normal.png</string>"
-                                               "</dict></dict></plist>"));
+    ASSERT_TRUE(testsupport::writeWritable(
+        "party_targets.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+                                   "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                                   "<key>textureFileName</key><string>img_Chat_Frame_Normal.png</string>"
+                                   "</dict></dict></plist>"));
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("party_targets.plist"));
     PartyMainWin* win = open();
@@ -453,9 +462,21 @@ TEST_F(PartyMainWinTest, TheHudLetsTouchesThroughAndItsWindowsSwallowThem) {
         std::function<Node*()> open;
     };
     const Opened windows[] = {
-        {"history", [win] { win->on_btn_ChatHistory(); return win->getChildByTag(PartyMsgHistoryWin::kTag); }},
-        {"members", [win] { win->on_btn_MemberList(); return win->getChildByTag(PartyMemberListWin::kTag); }},
-        {"invitation", [win] { win->on_btn_Invite(); return static_cast<Node*>(child<PartyInviteFriendWin>(win)); }},
+        {"history",
+         [win] {
+             win->on_btn_ChatHistory();
+             return win->getChildByTag(PartyMsgHistoryWin::kTag);
+         }},
+        {"members",
+         [win] {
+             win->on_btn_MemberList();
+             return win->getChildByTag(PartyMemberListWin::kTag);
+         }},
+        {"invitation",
+         [win] {
+             win->on_btn_Invite();
+             return static_cast<Node*>(child<PartyInviteFriendWin>(win));
+         }},
     };
     for (const Opened& o : windows) {
         SCOPED_TRACE(o.what);

@@ -48,7 +48,8 @@ protected:
         Array* members = Array::create();
         for (int i = 0; i < n; ++i) {
             const std::string uid = std::to_string(20001 + i), name = "客" + std::to_string(i);
-            members->addObject(PartyPlayerObject::create(replyDict({{"uid", uid.c_str()}, {"name", name.c_str()}, {"lvl", "3"}})));
+            members->addObject(
+                PartyPlayerObject::create(replyDict({{"uid", uid.c_str()}, {"name", name.c_str()}, {"lvl", "3"}})));
         }
         return members;
     }
@@ -136,7 +137,8 @@ TEST_F(PartyMembersTest, ATappedGuestIsMarkedAloneAndAskedForAndTheListClosesOnI
 TEST_F(PartyMembersTest, OnlyFriendsOutsideTheRoomAreOfferedAndOnlyMarkedOnesAreInvited) {
     RefPtr<Array> offered = PartyInviteFriendWin::friendsToInvite(friends({100, 201, 20002, 202, 203}), guests(3));
     std::vector<int> ids;
-    for (unsigned int i = 0; i < offered->count(); ++i) ids.push_back(static_cast<Neighbor*>(offered->objectAtIndex(i))->id);
+    for (unsigned int i = 0; i < offered->count(); ++i)
+        ids.push_back(static_cast<Neighbor*>(offered->objectAtIndex(i))->id);
     EXPECT_EQ(ids, (std::vector<int>{201, 202, 203}));  // no system friend, nobody already in the party
 
     std::vector<RefPtr<Dictionary>> sent;
@@ -196,7 +198,8 @@ TEST_F(PartyMembersTest, TheInvitationGoesToThePartyServerAsOneFrame) {
     win->on_btn_Invite();
     ASSERT_TRUE(party.waitForFrames(before + 1, 5));
     EXPECT_EQ(party.frames().back().header,
-              "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"201\",\n            \"202\"\n        ],\n"
+              "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"201\",\n            \"202\"\n   "
+              "     ],\n"
               "        \"msg\": \"来\"\n    }\n}");
 }
 

@@ -33,7 +33,8 @@ std::string textAt(const engine::Dictionary* d, const char* key) {
 }  // namespace
 
 TEST_F(PartyRecordsTest, PartyReadsEveryKeyAndItsDrinksAsLines) {
-    testsupport::LoadedConfig config(R"({"lang": [{"code": "beer1", "name": "啤酒"}, {"code": "rum2", "name": "朗姆"}]})");
+    testsupport::LoadedConfig config(
+        R"({"lang": [{"code": "beer1", "name": "啤酒"}, {"code": "rum2", "name": "朗姆"}]})");
     engine::RefPtr<Party> p = engine::adopt(Party::create(json(R"({
         "objID": "7301", "name": "周末派对", "createTime": "1700000000", "password": "abc", "city": "武汉市",
         "theme": "2", "style": "3", "playerName": "夜店老板", "durationBySeconds": "7200",
@@ -82,8 +83,13 @@ TEST_F(PartyRecordsTest, AnEmptyPartyGivesTheCreateParameters) {
     EXPECT_TRUE(made.system) << "true until read";
     engine::RefPtr<engine::Dictionary> params = engine::adopt(made.toSaveJson());
     EXPECT_EQ(JsonDictCodec::serializeDictionary(params.get()),
-              JsonDictCodec::serializeDictionary(replyDict({{"ds", "0"}, {"name", ""}, {"theme", "0"}, {"style", "0"},
-                                                            {"max", "0"}, {"password", ""}, {"city", ""}})));
+              JsonDictCodec::serializeDictionary(replyDict({{"ds", "0"},
+                                                            {"name", ""},
+                                                            {"theme", "0"},
+                                                            {"style", "0"},
+                                                            {"max", "0"},
+                                                            {"password", ""},
+                                                            {"city", ""}})));
     made.name = "夜猫";
     made.durationBySeconds = 3600;
     made.maxPlayerNumber = 30;
@@ -93,8 +99,12 @@ TEST_F(PartyRecordsTest, AnEmptyPartyGivesTheCreateParameters) {
     made.style = 2;
     params = engine::adopt(made.toSaveJson());
     EXPECT_EQ(JsonDictCodec::serializeDictionary(params.get()),
-              JsonDictCodec::serializeDictionary(replyDict({{"ds", "3600"}, {"name", "夜猫"}, {"theme", "1"},
-                                                            {"style", "2"}, {"max", "30"}, {"password", "k9"},
+              JsonDictCodec::serializeDictionary(replyDict({{"ds", "3600"},
+                                                            {"name", "夜猫"},
+                                                            {"theme", "1"},
+                                                            {"style", "2"},
+                                                            {"max", "30"},
+                                                            {"password", "k9"},
                                                             {"city", "上海市"}})));
 }
 
@@ -105,9 +115,18 @@ TEST_F(PartyRecordsTest, AGuestHoldsASeatOnlyWhenSeated) {
     };
     for (const Case& c : {Case{"11", 0, 0}, Case{"12", 7, 2}, Case{"", 0, 0}}) {
         SCOPED_TRACE(c.op);
-        PartyPlayerObject* guest = PartyPlayerObject::create(
-            replyDict({{"attire", "n005"}, {"name", "小夜"}, {"icon", "head101.png"}, {"uid", "20001"}, {"lvl", "21"},
-                       {"x", "5"}, {"y", "9"}, {"it", "7"}, {"pl", "2"}, {"op", c.op}, {"vip", "1"}, {"cl", "4"}}));
+        PartyPlayerObject* guest = PartyPlayerObject::create(replyDict({{"attire", "n005"},
+                                                                        {"name", "小夜"},
+                                                                        {"icon", "head101.png"},
+                                                                        {"uid", "20001"},
+                                                                        {"lvl", "21"},
+                                                                        {"x", "5"},
+                                                                        {"y", "9"},
+                                                                        {"it", "7"},
+                                                                        {"pl", "2"},
+                                                                        {"op", c.op},
+                                                                        {"vip", "1"},
+                                                                        {"cl", "4"}}));
         EXPECT_EQ(guest->it, c.it);
         EXPECT_EQ(guest->pl, c.pl);
         EXPECT_EQ(guest->attire, "n005");
@@ -126,7 +145,8 @@ TEST_F(PartyRecordsTest, TheAnnouncementCarriesItsThreeTexts) {
     engine::Dictionary* empty = JoinPartyObject::createWith(nullptr)->commitData();
     EXPECT_EQ(textAt(empty, "pid") + "|" + textAt(empty, "uid") + "|" + textAt(empty, "uname"), "||");
 
-    JoinPartyObject* join = JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}}));
+    JoinPartyObject* join =
+        JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}}));
     engine::Dictionary* sent = join->commitData();
     EXPECT_EQ(textAt(sent, "pid") + "|" + textAt(sent, "uid") + "|" + textAt(sent, "uname"), "7301|10001|夜店老板");
     join->setUname("新名字");

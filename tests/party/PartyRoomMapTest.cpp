@@ -96,9 +96,13 @@ protected:
     static int grid(int x, int y) { return PartyMapLayer::myLayer()->getGameMap()->floorGrid[x][y]; }
     static PartyRole* guest(int uid, int x, int y, const char* attire = "v005") {
         const std::string id = std::to_string(uid), tx = std::to_string(x), ty = std::to_string(y);
-        PartyPlayerObject* m = PartyPlayerObject::create(replyDict({{"uid", id.c_str()}, {"name", "客人"},
-                                                                    {"attire", attire}, {"x", tx.c_str()},
-                                                                    {"y", ty.c_str()}, {"op", "11"}, {"vip", "0"},
+        PartyPlayerObject* m = PartyPlayerObject::create(replyDict({{"uid", id.c_str()},
+                                                                    {"name", "客人"},
+                                                                    {"attire", attire},
+                                                                    {"x", tx.c_str()},
+                                                                    {"y", ty.c_str()},
+                                                                    {"op", "11"},
+                                                                    {"vip", "0"},
                                                                     {"cl", "0"}}));
         items()->newAddOtherRole(m);
         return items()->getRoleById(uid);
@@ -137,28 +141,29 @@ TEST_F(PartyRoomMapTest, TheFirstAnswerBuildsTheHostsClubWithItsGridDepthsAndGue
     EXPECT_EQ(map->getChildByTag(301), items());
     EXPECT_EQ(tiles->getAnchorPoint(), Point(0.5f, 1.0f));
     // Level 3's row places the map at (-40, 20) from the middle.
-    EXPECT_EQ(tiles->getPosition(), Point(static_cast<float>(map->getMapWidth() / 2 - 40),
-                                          static_cast<float>(map->getMapHeight() / 2 + 20)));
+    EXPECT_EQ(tiles->getPosition(),
+              Point(static_cast<float>(map->getMapWidth() / 2 - 40), static_cast<float>(map->getMapHeight() / 2 + 20)));
     EXPECT_EQ(map->getMaxScale(), 1.5f);
 
     // Depth: x * 100 + y * 101.
-    const std::pair<int, int> depths[] = {{9104, 6 * 100 + 6 * 101}, {9105, 900 + 303}, {9107, 800 + 808},
-                                          {9110, 0 + 606}};
+    const std::pair<int, int> depths[] = {
+        {9104, 6 * 100 + 6 * 101}, {9105, 900 + 303}, {9107, 800 + 808}, {9110, 0 + 606}};
     for (auto [id, z] : depths) {
         SCOPED_TRACE(id);
         engine::Node* item = items()->getChildByTag(id);
         ASSERT_NE(dynamic_cast<PartyItemObject*>(item), nullptr);
         EXPECT_EQ(item->getZOrder(), z);
-        EXPECT_EQ(item->getPosition(), PartyItemLayer::reviseItemPosition(Point(
-                                           static_cast<float>(dynamic_cast<PartyItemObject*>(item)->getItemBuild()->x),
-                                           static_cast<float>(dynamic_cast<PartyItemObject*>(item)->getItemBuild()->y))));
+        EXPECT_EQ(item->getPosition(),
+                  PartyItemLayer::reviseItemPosition(
+                      Point(static_cast<float>(dynamic_cast<PartyItemObject*>(item)->getItemBuild()->x),
+                            static_cast<float>(dynamic_cast<PartyItemObject*>(item)->getItemBuild()->y))));
     }
     // Footprints from the anchor back: the bar faces right (3 x 1 turned), the speaker is 1 x 2, the
     // ornament on the wall blocks but is not in the tile table; the door's cells stay walkable.
     struct Cell {
         int x, y, value;
         bool listed;
-    } cells[] = {{9, 3, 1, true},  {9, 2, 1, true}, {9, 1, 1, true}, {8, 3, 0, false}, {3, 9, 1, true},
+    } cells[] = {{9, 3, 1, true},  {9, 2, 1, true},  {9, 1, 1, true}, {8, 3, 0, false}, {3, 9, 1, true},
                  {3, 8, 1, true},  {3, 7, 0, false}, {6, 6, 1, true}, {4, 4, 1, true},  {8, 8, 1, true},
                  {0, 6, 1, false}, {0, 1, 3, false}, {5, 7, 0, false}};
     for (const Cell& c : cells) {
@@ -223,10 +228,9 @@ TEST_F(PartyRoomMapTest, AWalkStepsToEdgeNeighboursEveryEightTenthsOfASecond) {
         EXPECT_EQ(own->getAnimationName(), "zlx");
         ASSERT_TRUE(party.waitForFrames(before + 1, 5));
         ASSERT_TRUE(pumpUntil([&] { return movesSent().size() == before + 1; }, 5));
-        EXPECT_EQ(movesSent().back(), nlohmann::json::parse("{\"op\":\"11\",\"x\":\"" +
-                                                            std::to_string(static_cast<int>(leg.target.x)) +
-                                                            "\",\"y\":\"" +
-                                                            std::to_string(static_cast<int>(leg.target.y)) + "\"}"));
+        EXPECT_EQ(movesSent().back(),
+                  nlohmann::json::parse("{\"op\":\"11\",\"x\":\"" + std::to_string(static_cast<int>(leg.target.x)) +
+                                        "\",\"y\":\"" + std::to_string(static_cast<int>(leg.target.y)) + "\"}"));
     }
     // The same tile again sends nothing and walks nowhere; a blocked tile neither.
     const std::size_t before = movesSent().size();
@@ -375,10 +379,10 @@ TEST_F(PartyRoomMapTest, TheDepthPassOrdersTheFurnitureByItsFarCorner) {
 TEST_F(PartyRoomMapTest, BoundedGridClampedColoursBadgesAndMissingOutfits) {
     testsupport::LogCapture log;
     engine::RefPtr<Bar> bar = club(12, 10);
-    place(bar.get(), 1, "da02", 1, 1);    // 3 x 3 from (1, 1) back: reaches -1 on both axes
-    place(bar.get(), 2, "wc01", 11, 9);   // a dance floor in the far corner
-    place(bar.get(), 3, "ch05", 12, 3);   // one row past the room
-    place(bar.get(), 4, "ch05", 4, -1);   // nowhere
+    place(bar.get(), 1, "da02", 1, 1);   // 3 x 3 from (1, 1) back: reaches -1 on both axes
+    place(bar.get(), 2, "wc01", 11, 9);  // a dance floor in the far corner
+    place(bar.get(), 3, "ch05", 12, 3);  // one row past the room
+    place(bar.get(), 4, "ch05", 4, -1);  // nowhere
     PartyMapLayer* map = roomOf(bar.get());
     EXPECT_EQ(grid(0, 0), 1);
     EXPECT_EQ(grid(1, 1), 1);
@@ -472,7 +476,8 @@ TEST_F(PartyRoomMapTest, TheDanceFloorFollowsTheLightShow) {
             }
         }
         const LightShow& show = items()->getLightShow();
-        for (int i = 0; i < 200 && show.state() == LightShow::kPause; ++i) director()->step(PartyItemLayer::kTickSeconds);
+        for (int i = 0; i < 200 && show.state() == LightShow::kPause; ++i)
+            director()->step(PartyItemLayer::kTickSeconds);
         ASSERT_EQ(show.state(), LightShow::kBandForward);
         EXPECT_EQ(show.bandPosition(), 1);
         EXPECT_EQ(show.band().size(), 6u) << "the band sweeps the club's rows";
@@ -519,21 +524,21 @@ TEST_F(PartyRoomMapTest, SeatsMirrorOnRightFacingFurnitureAndStandingUpTakesTheF
         std::vector<Point> blocked;
         Point tile;
     } stands[] = {
-        {{}, {4, 3}},
-        {{{4, 3}}, {3, 4}},
-        {{{4, 3}, {3, 4}}, {5, 1}},  // where it stood before it sat
+        {{}, {4, 3}}, {{{4, 3}}, {3, 4}}, {{{4, 3}, {3, 4}}, {5, 1}},  // where it stood before it sat
     };
     for (const Stand& s : stands) {
         SCOPED_TRACE(std::to_string(s.blocked.size()) + " blocked");
         PartyRole* sitter = guest(++uid, 5, 1);
         items()->sitdownToChair(1, uid, 0);
-        for (const Point& b : s.blocked) PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 1;
+        for (const Point& b : s.blocked)
+            PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 1;
         sitter->moveToUp();
         EXPECT_EQ(sitter->getParent(), items());
         EXPECT_EQ(sitter->getRoleTiledPoint(), s.tile);
         EXPECT_EQ(sitter->getPosition(), PartyItemLayer::reviseItemPosition(s.tile));
         EXPECT_EQ(sitter->getChildByTag(PartyRole::kNameTag)->getPosition(), Point(0, 160 * Global::wScale));
-        for (const Point& b : s.blocked) PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 0;
+        for (const Point& b : s.blocked)
+            PartyMapLayer::myLayer()->getGameMap()->floorGrid[static_cast<int>(b.x)][static_cast<int>(b.y)] = 0;
     }
 }
 

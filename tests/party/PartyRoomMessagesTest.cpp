@@ -12,11 +12,11 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Director.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyLogic.h"
 #include "party/PartyMainWin.h"
@@ -57,8 +57,8 @@ protected:
         return list;
     }
     void enter() {
-        engine::RefPtr<Bar> bar = engine::adopt(MapLogic::create()->getPartyBar(
-            replyDict({{"col", "20"}, {"row", "20"}, {"sceneLevel", "1"}})));
+        engine::RefPtr<Bar> bar = engine::adopt(
+            MapLogic::create()->getPartyBar(replyDict({{"col", "20"}, {"row", "20"}, {"sceneLevel", "1"}})));
         room->enterPartyToSelfHandle(bar.get(), guests({{"10001", "夜店老板"}, {"20001", "小夜"}}));
     }
     std::string record(const char* key) const {
@@ -111,20 +111,34 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"105 a newcomer", [&] { room->enterPartyToOtherHandle(replyDict({{"uid", "20640"}, {"name", "夜猫子"},
-                                                                           {"attire", "v005"}, {"x", "3"}, {"y", "3"}})); },
+        {"105 a newcomer",
+         [&] {
+             room->enterPartyToOtherHandle(
+                 replyDict({{"uid", "20640"}, {"name", "夜猫子"}, {"attire", "v005"}, {"x", "3"}, {"y", "3"}}));
+         },
          [&] {
              EXPECT_EQ(room->getMembers()->count(), 3u);
              ASSERT_NE(avatar(20640), nullptr);
              EXPECT_EQ(avatar(20640)->getRoleTiledPoint(), engine::Point(3, 3));
          }},
-        {"105 again", [&] { room->enterPartyToOtherHandle(replyDict({{"uid", "20640"}, {"name", "夜猫子"}})); },
+        {"105 again",
+         [&] {
+             room->enterPartyToOtherHandle(replyDict({{"uid", "20640"}, {"name", "夜猫子"}}));
+         },
          [&] { EXPECT_EQ(room->getMembers()->count(), 3u); }},
-        {"151 a move", [&] { room->moveHandle(replyDict({{"fromuid", "20640"}, {"x", "3"}, {"y", "5"}})); },
+        {"151 a move",
+         [&] {
+             room->moveHandle(replyDict({{"fromuid", "20640"}, {"x", "3"}, {"y", "5"}}));
+         },
          [&] { EXPECT_EQ(avatar(20640)->getSteps().back(), engine::Point(3, 5)); }},
-        {"152 to everyone from me", [&] {
-             room->messageHandle(replyDict({{"uid", "10001"}, {"from", "10001"}, {"to", "-1"}, {"so", "1"},
-                                            {"msg", "%s%n 大家好"}, {"t", "1700000001"}}));
+        {"152 to everyone from me",
+         [&] {
+             room->messageHandle(replyDict({{"uid", "10001"},
+                                            {"from", "10001"},
+                                            {"to", "-1"},
+                                            {"so", "1"},
+                                            {"msg", "%s%n 大家好"},
+                                            {"t", "1700000001"}}));
          },
          [&] {
              EXPECT_EQ(record("from"), "我");
@@ -135,26 +149,31 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_EQ(room->getNewChatCount(), 0);
              EXPECT_NE(avatar(10001)->getChildByTag(PartyRole::kChatTag), nullptr);
          }},
-        {"152 to me from a stranger", [&] {
-             room->messageHandle(replyDict({{"uid", "30303"}, {"from", "30303"}, {"to", "10001"}, {"so", "1"}, {"msg", "嗨"}}));
+        {"152 to me from a stranger",
+         [&] {
+             room->messageHandle(
+                 replyDict({{"uid", "30303"}, {"from", "30303"}, {"to", "10001"}, {"so", "1"}, {"msg", "嗨"}}));
          },
          [&] {
              EXPECT_EQ(record("from"), "神秘嘉宾");
              EXPECT_EQ(record("to"), "我");
              EXPECT_EQ(room->getNewChatCount(), 1);
          }},
-        {"152 not shown", [&] {
-             room->messageHandle(replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", "10001"}, {"so", "0"}, {"msg", "x"}}));
+        {"152 not shown",
+         [&] {
+             room->messageHandle(
+                 replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", "10001"}, {"so", "0"}, {"msg", "x"}}));
          },
          [&] { EXPECT_EQ(record("msg"), "嗨"); }},
-        {"178 two voices in one second", [&] {
+        {"178 two voices in one second",
+         [&] {
              for (int i = 0; i < 2; ++i) {
                  engine::Dictionary* p =
                      replyDict({{"from", "20001"}, {"to", "-1"}, {"vt", "2.5"}, {"t", "1700000002"}});
                  const std::string body = "#!AMR\n" + std::to_string(i);
-                 p->setObject(CFData::createWithData("h", 1, reinterpret_cast<const unsigned char*>(body.data()),
-                                                     body.size()),
-                              "d");
+                 p->setObject(
+                     CFData::createWithData("h", 1, reinterpret_cast<const unsigned char*>(body.data()), body.size()),
+                     "d");
                  room->voiceChatHandle(p);
                  voiceFiles.push_back(record("msg"));
              }
@@ -185,7 +204,8 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              ASSERT_NE(avatar(20640), nullptr);
              EXPECT_TRUE(avatar(20640)->isLeaving());
          }},
-        {"113 resources", [&] {
+        {"113 resources",
+         [&] {
              hub->ownPlayer.res = PlayerRes();
              hub->ownPlayer.res.coins = 100;
              room->setPartyRes(replyDict({{"coins", "5"}, {"cash", "2"}, {"point", "3"}, {"hp", "1"}, {"pop", "4"}}));
@@ -197,7 +217,8 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_EQ(hub->ownPlayer.res.hp, 1);
              EXPECT_EQ(hub->ownPlayer.res.popularity, 4);
          }},
-        {"109 a song dedication", [&] {
+        {"109 a song dedication",
+         [&] {
              NoticeManager::shareManager()->getWaitList()->removeAllObjects();
              room->setPartyDianGeGDT(replyDict({{"msg", "小夜为大家点了一首歌"}}));
          },
@@ -213,7 +234,8 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              EXPECT_EQ(notice->diff, 15);
              EXPECT_EQ(notice->color, "0xFFDF00s");
          }},
-        {"-1 a ping with a reward", [&] {
+        {"-1 a ping with a reward",
+         [&] {
              watch("party_bowl_callback");
              watch("party_updata_money");
              keep({"party_itemobject_click_drop"});
@@ -237,7 +259,8 @@ TEST_F(PartyRoomMessagesTest, EachMessageAfterTheFirstAnswerChangesWhatItNames) 
              ASSERT_EQ(items->count(), 1u);
              EXPECT_EQ(stringOf(items->objectAtIndex(0)), "coins");
          }},
-        {"-1 a ping with gold and no coins", [&] {
+        {"-1 a ping with gold and no coins",
+         [&] {
              kept.clear();
              hub->ownPlayer.res.cash = 0;
              engine::Dictionary* p = engine::Dictionary::create();
@@ -292,7 +315,8 @@ TEST_F(PartyRoomMessagesTest, ALineAfterALineShowsTheLastForItsOwnElevenSeconds)
 // a voice message is private only between the player and one other guest.
 TEST_F(PartyRoomMessagesTest, BubblesTakeTheirFrameAndVoicesTheirPrivacyFromTheMessage) {
     enter();
-    room->enterPartyToOtherHandle(replyDict({{"uid", "20640"}, {"name", "夜猫子"}, {"attire", "v005"}, {"x", "3"}, {"y", "3"}}));
+    room->enterPartyToOtherHandle(
+        replyDict({{"uid", "20640"}, {"name", "夜猫子"}, {"attire", "v005"}, {"x", "3"}, {"y", "3"}}));
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     struct Chat {
         const char* to;
@@ -305,7 +329,8 @@ TEST_F(PartyRoomMessagesTest, BubblesTakeTheirFrameAndVoicesTheirPrivacyFromTheM
     };
     for (const Chat& c : chats) {
         SCOPED_TRACE(std::string(c.to) + " so " + c.so);
-        room->messageHandle(replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", c.to}, {"so", c.so}, {"msg", "干杯"}}));
+        room->messageHandle(
+            replyDict({{"uid", "20001"}, {"from", "20001"}, {"to", c.to}, {"so", c.so}, {"msg", "干杯"}}));
         auto* bubble = dynamic_cast<CFLabelTTF*>(avatar(20001)->getChildByTag(PartyRole::kChatTag));
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->getString(), "干杯");

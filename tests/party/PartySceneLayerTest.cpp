@@ -21,18 +21,18 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
+#include "net/ReplyValues.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyLogic.h"
-#include "party/PartyMapLayer.h"
 #include "party/PartyMainWin.h"
+#include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party/PartySceneLayer.h"
 #include "party/PartyTran.h"
 #include "shell/hub/Global.h"
 #include "social/Neighbor.h"
 #include "support/LogCapture.h"
-#include "net/ReplyValues.h"
 #include "support/PlayerSession.h"
 #include "support/ReplyDict.h"
 
@@ -89,7 +89,8 @@ protected:
         const auto frames = party.frames();
         for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
             const nlohmann::ordered_json header = nlohmann::ordered_json::parse(it->header, nullptr, false);
-            if (header.is_object() && header.value("m", "") == id) return header.value("p", nlohmann::ordered_json::object());
+            if (header.is_object() && header.value("m", "") == id)
+                return header.value("p", nlohmann::ordered_json::object());
         }
         return nullptr;
     }
@@ -196,8 +197,11 @@ TEST_F(PartySceneLayerTest, TheBowlOnTheMapDrivesTheHudsBowlPanel) {
     PartyMainWin* hud = room->getPartyMainWin();
     ASSERT_NE(hud, nullptr);
     PartyLogic* bowl = PartyLogic::create();
-    bowl->initBowlData(replyDict({{"bowlStatus", "1"}, {"bowlPlayerNum", "5"}, {"bowlRewardCount", "200"},
-                                  {"bowlClickCount", "50"}, {"bowlReward", "300"}}));
+    bowl->initBowlData(replyDict({{"bowlStatus", "1"},
+                                  {"bowlPlayerNum", "5"},
+                                  {"bowlRewardCount", "200"},
+                                  {"bowlClickCount", "50"},
+                                  {"bowlReward", "300"}}));
     engine::RefPtr<Building> build = engine::adopt(new Building());
     build->id = 9300;
     build->code = build->config.code = PartyItemObject::kBowlCode;
@@ -272,12 +276,19 @@ TEST_F(PartySceneLayerTest, TheRoomSendsWhatTheMapTheHudAndItsWindowsAsk) {
         {"151", [room] { room->sendMove(engine::Point(12.7f, 3.2f)); }, R"({"op":"11","x":"12","y":"3"})"},
         {"151", [room] { room->sendSit(9105, 1); }, R"({"op":"12","it":"9105","pl":"1"})"},
         {"152", [room] { room->sendChatMessage(-1, "大家好"); }, R"({"msg":"大家好","uid":"-1"})"},
-        {"155", [center] { center->postNotification("party_buy_drink", replyDict({{"c", "beer"}, {"t", "0"}})); },
+        {"155",
+         [center] {
+             center->postNotification("party_buy_drink", replyDict({{"c", "beer"}, {"t", "0"}}));
+         },
          R"({"c":"beer","t":"0"})"},
         {"161", [room] { room->sendAddFriend(30303); }, R"({"uid":"30303"})"},
         {"162", [center] { center->postNotification("party_msg_add_friend_yes"); }, R"({"re":"1"})"},
         {"162", [center] { center->postNotification("party_msg_add_friend_no"); }, R"({"re":"2"})"},
-        {"304", [room] { room->sendInvite(replyDict({{"ids", "20001"}, {"msg", "来"}})); }, R"({"ids":"20001","msg":"来"})"},
+        {"304",
+         [room] {
+             room->sendInvite(replyDict({{"ids", "20001"}, {"msg", "来"}}));
+         },
+         R"({"ids":"20001","msg":"来"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
@@ -359,7 +370,8 @@ TEST_F(PartySceneLayerTest, LeavingByAnyRoadSays104AndClosesTheConnection) {
         EXPECT_EQ(lastPayload("104"), nlohmann::ordered_json::parse(R"({"p":"exit"})"));
         EXPECT_EQ(threadCount(), threads) << "no receive thread outlives its room";
         if (c.loadsOwnRecord) {
-            ASSERT_TRUE(server.waitForRequests(server.requestCount() + (server.requestsNamed("getPlayer").size() == loads)));
+            ASSERT_TRUE(
+                server.waitForRequests(server.requestCount() + (server.requestsNamed("getPlayer").size() == loads)));
             EXPECT_EQ(server.requestsNamed("getPlayer").size() - loads, 1u) << "the own record is asked for";
             const std::size_t sent = party.frames().size();
             for (int i = 0; i < 60; ++i) director()->step(0.1f);
@@ -384,13 +396,15 @@ TEST_F(PartySceneLayerTest, NoConnectionTakesThePlayerBackToTheClubOnce) {
         std::function<PartySceneLayer*()> open;
     };
     const Case cases[] = {
-        {"lost", [&] {
+        {"lost",
+         [&] {
              PartySceneLayer* room = enteredRoom();
              if (room) party.closeClient();
              return room;
          }},
         {"never made", [&] { return openRoom(nothingListens); }},
-        {"the announcement unanswered for 15 s", [&]() -> PartySceneLayer* {
+        {"the announcement unanswered for 15 s",
+         [&]() -> PartySceneLayer* {
              const std::uint64_t written = PartyTran::bytesWritten();
              PartySceneLayer* room = openRoom(silent.port());
              // The clock counts from the frame in which the announcement went out.
@@ -441,7 +455,8 @@ TEST_F(PartySceneLayerTest, TheNewestNinetyNineVoiceFilesAreKeptAndGoWithTheRoom
         if (DIR* folder = ::opendir(files.writable().c_str())) {
             while (const dirent* entry = ::readdir(folder)) {
                 const std::string name = entry->d_name;
-                if (name.size() > 4 && name.substr(name.size() - 4) == ".amr" && name != "speech.amr") names.insert(name);
+                if (name.size() > 4 && name.substr(name.size() - 4) == ".amr" && name != "speech.amr")
+                    names.insert(name);
             }
             ::closedir(folder);
         }

@@ -55,7 +55,8 @@ struct Receiver : PartyTranInterface {
     void connectState(ePartyMessage state) override { note("connectState " + std::to_string(state)); }
     void setPartyInfo(engine::Dictionary* m) override { note("setPartyInfo " + of(m, "name"), m); }
     void setPartyDrink(engine::Array* drinks, bool update) override {
-        note("setPartyDrink " + (drinks ? std::to_string(drinks->count()) : "none") + (update ? " update" : ""), drinks);
+        note("setPartyDrink " + (drinks ? std::to_string(drinks->count()) : "none") + (update ? " update" : ""),
+             drinks);
     }
     void setPartyRes(engine::Dictionary* res) override { note("setPartyRes " + of(res, "coins"), res); }
     void setPartyDianGeGDT(engine::Dictionary* m) override { note("setPartyDianGeGDT " + of(m, "msg"), m); }
@@ -63,7 +64,8 @@ struct Receiver : PartyTranInterface {
         std::string seats;
         for (engine::Ref* p : *players) {
             auto* guest = static_cast<PartyPlayerObject*>(p);
-            seats += " " + std::to_string(guest->uid) + "@" + std::to_string(guest->it) + "/" + std::to_string(guest->pl);
+            seats +=
+                " " + std::to_string(guest->uid) + "@" + std::to_string(guest->it) + "/" + std::to_string(guest->pl);
         }
         note("enterPartyToSelfHandle " + std::to_string(bar->col) + "x" + std::to_string(bar->row) + seats, players);
     }
@@ -79,7 +81,9 @@ struct Receiver : PartyTranInterface {
              m);
     }
     void buyDrink(int times) override { note("buyDrink " + std::to_string(times)); }
-    void dropPartyItemHandle(engine::Array* items) override { note("dropPartyItemHandle " + std::to_string(items->count()), items); }
+    void dropPartyItemHandle(engine::Array* items) override {
+        note("dropPartyItemHandle " + std::to_string(items->count()), items);
+    }
     void addFriendHandle(int uid) override { note("addFriendHandle " + std::to_string(uid)); }
     void addFriendRevertHandle(engine::Dictionary* m) override { note("addFriendRevertHandle " + of(m, "re"), m); }
 };
@@ -146,7 +150,8 @@ TEST_F(PartyTranTest, EveryClientFrameGoesOutByteForByte) {
     client->sPing();
     EXPECT_EQ(PartyLogic::create()->unsentBowlClicks(), 0) << "the clicks went with the ping";
     client->sPing();
-    client->sEnterPartyToSelf(JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}})));
+    client->sEnterPartyToSelf(
+        JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}})));
     client->sExitParty();
     client->sMove(replyDict({{"op", "11"}, {"x", "12"}, {"y", "3"}}));
     client->sMove(replyDict({{"op", "12"}, {"it", "9105"}, {"pl", "1"}}));
@@ -168,8 +173,10 @@ TEST_F(PartyTranTest, EveryClientFrameGoesOutByteForByte) {
         "{\n    \"m\": \"103\",\n    \"p\": {\n        \"pid\": \"7301\",\n        \"uid\": \"10001\",\n"
         "        \"uname\": \"夜店老板\"\n    }\n}",
         "{\n    \"m\": \"104\",\n    \"p\": {\n        \"p\": \"exit\"\n    }\n}",
-        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"11\",\n        \"x\": \"12\",\n        \"y\": \"3\"\n    }\n}",
-        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"12\",\n        \"it\": \"9105\",\n        \"pl\": \"1\"\n    }\n}",
+        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"11\",\n        \"x\": \"12\",\n        \"y\": \"3\"\n "
+        "   }\n}",
+        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"12\",\n        \"it\": \"9105\",\n        \"pl\": "
+        "\"1\"\n    }\n}",
         "{\n    \"m\": \"152\",\n    \"p\": {\n        \"msg\": \"大家好\",\n        \"uid\": \"-1\"\n    }\n}",
         "{\n    \"m\": \"155\",\n    \"p\": {\n        \"c\": \"beer\",\n        \"t\": \"1\"\n    }\n}",
         "{\n    \"m\": \"161\",\n    \"p\": {\n        \"uid\": \"20001\"\n    }\n}",
@@ -243,8 +250,14 @@ TEST_F(PartyTranTest, RefusalsShowTheirTextAndGarbledHeadersAreLogged) {
     connect();
     testsupport::LogCapture log;
     const std::pair<int, const char*> refusals[] = {
-        {105, "资源不足"}, {503, "资源不足"}, {403, "玩家不在派对中"}, {406, "买酒超过最大购买次数"},
-        {407, "对方已经达到好友上限"}, {408, "自己已经达到好友上限"}, {409, "买酒CD中"}, {777, "系统错误:777"},
+        {105, "资源不足"},
+        {503, "资源不足"},
+        {403, "玩家不在派对中"},
+        {406, "买酒超过最大购买次数"},
+        {407, "对方已经达到好友上限"},
+        {408, "自己已经达到好友上限"},
+        {409, "买酒CD中"},
+        {777, "系统错误:777"},
     };
     for (const auto& [ret, text] : refusals) {
         SCOPED_TRACE(ret);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PartyServer.h"
+#include "club/PickUpItem.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
-#include "club/PickUpItem.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyMapLayer.h"
 #include "party/PartyPlayerObject.h"
@@ -143,7 +143,10 @@ TEST_F(LegacyHubRoadTest, EnterChatTreatPlayDiceSpinAndLeave) {
     ASSERT_TRUE(slot->isRolling());
     ASSERT_TRUE(until([&] { return slot->machine()->target(0) == 0; }, 1.0f / 60)) << "666: three sixes";
     ASSERT_TRUE(until(
-        [&] { return !slot->isRolling() && !slot->isCounting() && slot->button(SlotMachineUiLayer::kBet100Tag)->isEnabled(); },
+        [&] {
+            return !slot->isRolling() && !slot->isCounting() &&
+                   slot->button(SlotMachineUiLayer::kBet100Tag)->isEnabled();
+        },
         1.0f / 60));
     EXPECT_EQ(Global::instance()->ownPlayer.res.coins, 48200 + 1000 - 100);
     EXPECT_EQ(sentWith("301").back()["p"], nlohmann::json::parse(R"({"c":"100"})"));

@@ -70,7 +70,8 @@ TEST(UIPartyChatMessageListLines, ALongLineWrapsIntoWholeLines) {
         float ratio;
         int lines;
     } cases[] = {{2.5f, 3}, {2.0f, 2}, {1.0f, 1}, {0.4f, 1}, {2.01f, 3}};
-    for (const auto& c : cases) EXPECT_EQ(UIPartyChatMessageListLayer::lineCount(300 * c.ratio, 300), c.lines) << c.ratio;
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPartyChatMessageListLayer::lineCount(300 * c.ratio, 300), c.lines) << c.ratio;
 }
 
 // The newest entry sits at y 0, the older ones stacked above it; the view shows the newest.
@@ -93,7 +94,8 @@ TEST_F(PartyChatListsTest, TheChatHistoryStacksUpwardsFromTheNewest) {
     engine::LabelTTF* pink = findLabel(list, "【夜猫子】对所有人说:晚上好");
     ASSERT_NE(pink, nullptr);
     EXPECT_EQ(pink->getColor(), engine::Color3B(255, 77, 255));
-    EXPECT_NE(findLabel(list, "【老板】对所有人说:" + std::string(200, 'w'))->getColor(), engine::Color3B(255, 77, 255));
+    EXPECT_NE(findLabel(list, "【老板】对所有人说:" + std::string(200, 'w'))->getColor(),
+              engine::Color3B(255, 77, 255));
 
     const float total = at(0) + entry(0)->getContentSize().height;
     engine::ScrollView* view = list->scrollView();
@@ -114,17 +116,18 @@ TEST_F(PartyChatListsTest, TheChatHistoryKeepsTheNewest99Entries) {
         scene()->addChild(list);
         for (int i = 0; i < c.added; ++i) {
             const std::string message = "第" + std::to_string(i) + "句";
-            if (i % 10 == 9)
-                list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
+            if (i % 10 == 9) list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
             else
-                list->addChat(replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
+                list->addChat(
+                    replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
         }
         engine::Array* entries = list->entries();
         ASSERT_EQ(entries->count(), c.kept);
         engine::Node* container = list->scrollView()->getContainer();
         EXPECT_EQ(list->lines()->getChildrenCount(), c.kept) << "a dropped entry leaves the container";
         const int oldest = c.added - static_cast<int>(c.kept);
-        const std::string first = "【夜猫子】对所有人说:第" + std::to_string(oldest % 10 == 9 ? oldest + 1 : oldest) + "句";
+        const std::string first =
+            "【夜猫子】对所有人说:第" + std::to_string(oldest % 10 == 9 ? oldest + 1 : oldest) + "句";
         EXPECT_NE(findLabel(list, first), nullptr);
         if (oldest > 0) {
             EXPECT_EQ(findLabel(list, "【夜猫子】对所有人说:第" + std::to_string(oldest - 1) + "句"), nullptr);
@@ -152,10 +155,10 @@ TEST_F(PartyChatListsTest, TheShownEntriesKeepTheirPlacesOnScreen) {
         scene()->addChild(list);
         for (int i = 0; i < added; ++i) {
             const std::string message = (i % 7 == 3 ? longText : "") + "第" + std::to_string(i) + "句";
-            if (i % 10 == 9)
-                list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
+            if (i % 10 == 9) list->addSpeech(replyDict({{"text", "夜猫子"}, {"speech", "v20001"}}));
             else
-                list->addChat(replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
+                list->addChat(
+                    replyDict({{"title", "【夜猫子】对所有人说:"}, {"message", message.c_str()}, {"so", "1"}}));
         }
         engine::Array* entries = list->entries();
         ASSERT_EQ(entries->count(), static_cast<unsigned>(std::min(added, 99)));
@@ -171,7 +174,8 @@ TEST_F(PartyChatListsTest, TheShownEntriesKeepTheirPlacesOnScreen) {
         }
         const int oldest = added > 99 ? added - 99 : 0;
         EXPECT_NE(findLabel(static_cast<engine::Node*>(entries->objectAtIndex(0)),
-                            "【夜猫子】对所有人说:" + std::string(oldest % 7 == 3 ? longText : "") + "第" + std::to_string(oldest) + "句"),
+                            "【夜猫子】对所有人说:" + std::string(oldest % 7 == 3 ? longText : "") + "第" +
+                                std::to_string(oldest) + "句"),
                   nullptr);
         list->removeFromParentAndCleanup(true);
     }
@@ -190,7 +194,8 @@ TEST_F(PartyChatListsTest, AVoiceButtonRestartsItsMessage) {
     for (const std::string& call : audio->calls())
         if (call.rfind("playEffect", 0) == 0 || call.rfind("stopEffect", 0) == 0) plays.push_back(call);
     ASSERT_EQ(plays.size(), 3u);
-    EXPECT_NE(plays[0].find(engine::FileUtils::getInstance()->getWritablePath() + "v20001.amr"), std::string::npos) << plays[0];
+    EXPECT_NE(plays[0].find(engine::FileUtils::getInstance()->getWritablePath() + "v20001.amr"), std::string::npos)
+        << plays[0];
     EXPECT_EQ(plays[1], "stopEffect " + std::to_string(first));
     EXPECT_NE(plays[2].find("v20001.amr"), std::string::npos);
     EXPECT_NE(button->effectId(), first);

@@ -13,16 +13,16 @@
 #include "club/Music.h"
 #include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
-#include "party/PartyLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "party/PartyDrink.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "party/PartyDrink.h"
+#include "party/PartyLogic.h"
 #include "party_legacy/MusicButton.h"
 #include "party_legacy/MusicSelectLayer.h"
 #include "party_legacy/PartyFriendNode.h"
@@ -69,12 +69,15 @@ protected:
         else box->on_back_click(nullptr, engine::kControlEventTouchUpInside);
     }
     UIPartySelectorLayer* guestMenu(int uid) {
-        auto* menu = dynamic_cast<UIPartySelectorLayer*>(Global::openSubUI(
-            UIPartySelectorLayer::kLayoutFile, UIPartySelectorLayer::kClassName, UIPartySelectorLayerLoader::loader(), hub));
+        auto* menu = dynamic_cast<UIPartySelectorLayer*>(Global::openSubUI(UIPartySelectorLayer::kLayoutFile,
+                                                                           UIPartySelectorLayer::kClassName,
+                                                                           UIPartySelectorLayerLoader::loader(), hub));
         if (menu) menu->setGuest(uid);
         return menu;
     }
-    static nlohmann::ordered_json parsed(const std::string& json) { return nlohmann::ordered_json::parse(json, nullptr, false); }
+    static nlohmann::ordered_json parsed(const std::string& json) {
+        return nlohmann::ordered_json::parse(json, nullptr, false);
+    }
 
     std::size_t seen = 0;
     UIPartyMainLayer* overlay = nullptr;  // the hub makes its own once the party's join arrives
@@ -140,7 +143,8 @@ TEST_F(PartyGuestWindowsTest, ATreatIsAskedThenSentAsOneGuestsOrEveryonesFrame) 
         }
     }
     guestMenu(1234)->onWineButtonClicked();
-    dynamic_cast<UIPartySelectorDrinkLayer*>(hub->getChildByTag(UIPartySelectorLayer::kDrinkTag))->onDrink1ButtonClicked();
+    dynamic_cast<UIPartySelectorDrinkLayer*>(hub->getChildByTag(UIPartySelectorLayer::kDrinkTag))
+        ->onDrink1ButtonClicked();
     // Cancel posts the one name, which nothing observes.
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     int cancels = 0;
@@ -170,7 +174,9 @@ TEST_F(PartyGuestWindowsTest, TheTreatWindowShowsEachDrinksPriceAndPicture) {
         const char* code;
         int picture, price;
         const char* shown;
-    } rows[] = {{"300001", 300001, 300011, "30"}, {"300002", 300002, 300012, "50"}, {"300003", 300003, 300013, "80"}};  // "num" of the test server's party rows
+    } rows[] = {{"300001", 300001, 300011, "30"},
+                {"300002", 300002, 300012, "50"},
+                {"300003", 300003, 300013, "80"}};  // "num" of the test server's party rows
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         auto* price = dynamic_cast<engine::LabelTTF*>(box->getChildByTag(row.price));
@@ -207,7 +213,8 @@ TEST_F(PartyGuestWindowsTest, TheGuestMenuOpensEveryTreatButOneGiftWindow) {
     EXPECT_EQ(hub->getChildByTag(UIPartySelectorLayer::kGiveTag), nullptr);
     EXPECT_EQ(boxText(lastBox()), "确定要送奢侈品给对方吗");
     answerLastBox(true);
-    EXPECT_EQ(nextFrame(), "{\n    \"m\": \"170\",\n    \"p\": {\n        \"to\": \"1234\",\n        \"code\": \"2\"\n    }\n}");
+    EXPECT_EQ(nextFrame(),
+              "{\n    \"m\": \"170\",\n    \"p\": {\n        \"to\": \"1234\",\n        \"code\": \"2\"\n    }\n}");
     guestMenu(5678)->onGiveClicked();
     EXPECT_NE(hub->getChildByTag(UIPartySelectorLayer::kGiveTag), nullptr);
 }
@@ -267,9 +274,10 @@ TEST_F(PartyGuestWindowsTest, TheInviteSendsTheChosenSet) {
     centre->postNotification("INVITE_FRIEND_ADD", b.get());  // already there
     centre->postNotification("INVITE_FRIEND_REMOVE", friendOf(30000).get());
     invite->onYaoqing();
-    EXPECT_EQ(nextFrame(),
-              "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"20002\",\n            \"20003\",\n"
-              "            \"20001\"\n        ]\n    }\n}");
+    EXPECT_EQ(
+        nextFrame(),
+        "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"20002\",\n            \"20003\",\n"
+        "            \"20001\"\n        ]\n    }\n}");
     EXPECT_NE(findLabel(director()->getRunningScene(), "老板，您已成功发出邀请。"), nullptr);
     EXPECT_TRUE(childrenOf<PartyInviteLayer>(hub).empty());
     EXPECT_EQ(overlay->uiOpenCount(), 0);
@@ -282,9 +290,9 @@ TEST_F(PartyGuestWindowsTest, TheInviteListLeavesOutTheBuiltInFriends) {
     for (int id : {100, 101}) PlayerLogic::create()->friendTable.setObject(friendOf(id).get(), id);
     int own = 0;
     for (engine::Ref* f : *PlayerLogic::create()->getNeighbors()) own += static_cast<Neighbor*>(f)->id > 100;
-    auto* invite = dynamic_cast<PartyInviteLayer*>(Global::openSubUI(
-        PartyInviteLayer::kLayoutFile, PartyInviteLayer::kClassName, PartyInviteLayerLoader::loader(),
-        director()->getRunningScene()));
+    auto* invite = dynamic_cast<PartyInviteLayer*>(
+        Global::openSubUI(PartyInviteLayer::kLayoutFile, PartyInviteLayer::kClassName, PartyInviteLayerLoader::loader(),
+                          director()->getRunningScene()));
     ASSERT_NE(invite, nullptr);
     ASSERT_NE(invite->friendList(), nullptr);
     EXPECT_EQ(invite->friendList()->getItemsPerRow(), 5);
@@ -377,7 +385,7 @@ TEST_F(PartyGuestWindowsTest, TwoDedicationsInARowEachGetTheirOwnFiveSeconds) {
     EXPECT_EQ(aacAtStart, (std::vector<bool>{false, false}));
 
     record->onDoneClicked();
-    EXPECT_EQ(parsed(nextFrame()),
-              parsed(R"({"m":"999","p":{"to":"-1","code":")" + static_cast<Music*>(songs->objectAtIndex(0))->code + R"("}})"));
+    EXPECT_EQ(parsed(nextFrame()), parsed(R"({"m":"999","p":{"to":"-1","code":")" +
+                                          static_cast<Music*>(songs->objectAtIndex(0))->code + R"("}})"));
     EXPECT_EQ(hub->getChildByTag(PartyScene::kRecordTag), nullptr);
 }

@@ -6,13 +6,13 @@
 #include "club/Bar.h"
 #include "club/Building.h"
 #include "data/ConfigLogic.h"
+#include "drinks/DrinkSprite.h"
 #include "engine/io/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "party/PartyItemLayer.h"
 #include "party/PartyItemObject.h"
 #include "party/PartyMapLayer.h"
-#include "drinks/DrinkSprite.h"
 #include "party/PartyPersonMenuCell.h"
 #include "party/PartyVoiceChatFrame.h"
 #include "party_legacy/PartyRoleNode.h"
@@ -267,7 +267,8 @@ TEST_F(PartyRoleNodeTest, AVoiceBubbleShowsOnTheAvatarAndItsCopy) {
     role->addVoice("阿杰", 3.0f);
     EXPECT_EQ(role->getChildByTag(PartyRoleNode::kChatTag), nullptr) << "the voice bubble clears the chat";
     EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getChildByTag(PartyRoleNode::kVoiceTag)), nullptr);
-    EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kVoiceTag)), nullptr);
+    EXPECT_NE(dynamic_cast<PartyVoiceChatFrame*>(role->getSeatedCopy()->getChildByTag(PartyRoleNode::kVoiceTag)),
+              nullptr);
     play(11.2f);
     EXPECT_EQ(role->getChildByTag(PartyRoleNode::kVoiceTag), nullptr);
 

@@ -7,23 +7,23 @@
 #include <vector>
 
 #include "PartyServer.h"
-#include "engine/io/FileUtils.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/MessageBox.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
+#include "events/BonusesMachineLayer.h"
 #include "party/PartyPlayerObject.h"
 #include "party_legacy/DoujiuJPLayer.h"
 #include "party_legacy/DoujiuMainLayer.h"
 #include "party_legacy/DoujiuSZLayer.h"
 #include "party_legacy/DoujiuWinLayer.h"
-#include "engine/io/MessageBox.h"
-#include "events/BonusesMachineLayer.h"
 #include "party_legacy/PartyScene.h"
 #include "party_legacy/SlotMachineRootLayer.h"
-#include "engine/scene/LabelAtlas.h"
 #include "party_legacy/SlotMachineUiLayer.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
@@ -45,8 +45,9 @@ protected:
     // before it has been handled.
     void push(int id, const std::string& payload, int ret = 0) {
         const int mark = ++marks;
-        ASSERT_TRUE(party.sendJoined({PartyServer::serverFrame(id, payload, {}, ret),
-                                      PartyServer::serverFrame(179, R"({"hot":"0","pool":")" + std::to_string(mark) + R"("})")}));
+        ASSERT_TRUE(party.sendJoined(
+            {PartyServer::serverFrame(id, payload, {}, ret),
+             PartyServer::serverFrame(179, R"({"hot":"0","pool":")" + std::to_string(mark) + R"("})")}));
         ASSERT_TRUE(pumpUntil(
             [&] {
                 hub->reloadJoinMessage();
@@ -61,7 +62,8 @@ protected:
     nlohmann::json sent(std::size_t count) {
         EXPECT_TRUE(party.waitForFrames(count, 5));
         const auto frames = party.frames();
-        return frames.size() >= count ? nlohmann::json::parse(frames[count - 1].header, nullptr, false) : nlohmann::json();
+        return frames.size() >= count ? nlohmann::json::parse(frames[count - 1].header, nullptr, false)
+                                      : nlohmann::json();
     }
     DoujiuMainLayer* dice() const { return hub->diceWindow(); }
 
@@ -73,8 +75,8 @@ protected:
 // Only the digits 1 to 6 name a die picture; anything else leaves the layout's face.
 TEST(DiceFaces, OnlyOneToSixNameAPicture) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "xsz_001.png"}, {"6", "xsz_006.png"}, {"0", ""}, {"7", ""},   {"12", ""},
-        {"", ""},             {"../5", ""},         {"%s", ""}, {"5 ", ""}, {"-1", ""}};
+        {"1", "xsz_001.png"}, {"6", "xsz_006.png"}, {"0", ""},  {"7", ""}, {"12", ""}, {"", ""},
+        {"../5", ""},         {"%s", ""},           {"5 ", ""}, {"-1", ""}};
     for (const auto& [value, frame] : cases) EXPECT_EQ(DoujiuSZLayer::faceFrame("xsz_00%s.png", value), frame) << value;
 }
 
@@ -226,7 +228,8 @@ TEST_F(PartySceneMessagesTest, GuestMessagesOpenTheirBoxesForListedGuests) {
         {156, R"({"uid":"30003"})", "", "", ""},
         {158, R"({"re":"2","uid":"20001"})", "阿杰 拒绝与你跳舞!", "", ""},
         {158, R"({"re":"1","uid":"20001"})", "", "", ""},
-        {161, R"({"uid":"20001"})", "阿杰 想要添加你为好友，接受吗？", "Message_AddFriends_Ok", "Message_AddFriends_Cancel"},
+        {161, R"({"uid":"20001"})", "阿杰 想要添加你为好友，接受吗？", "Message_AddFriends_Ok",
+         "Message_AddFriends_Cancel"},
         {162, R"({"re":"2","uid":"20001"})", "阿杰 拒绝与你加为好友!", "", ""},
         {162, R"({"re":"1","uid":"20001"})", "阿杰 同意与你加为好友!", "", ""},
         {162, R"({"re":"1","uid":"30003"})", "", "", ""},
@@ -295,7 +298,9 @@ TEST_F(PartySceneMessagesTest, VoiceFileNamesNeverCollideWithinOneSecond) {
 // Received voice messages are files of the writable folder: the newest 99 are kept, and they go with the hub.
 TEST_F(PartySceneMessagesTest, TheNewestNinetyNineVoiceFilesAreKeptAndGoWithTheHub) {
     const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
-    auto exists = [&](const std::string& name) { return engine::FileUtils::getInstance()->isFileExist(folder + name + ".amr"); };
+    auto exists = [&](const std::string& name) {
+        return engine::FileUtils::getInstance()->isFileExist(folder + name + ".amr");
+    };
     Global::instance()->serverTime = 1700000000;
     const std::string voice = PartyServer::serverFrame(178, R"({"form":"20001"})", "#!AMR\n");
     struct Case {
@@ -370,7 +375,9 @@ TEST_F(SlotMachineTest, BetsStayWithinTheLimits) {
     };
     const Case cases[] = {
         {25000, {SlotMachineUiLayer::kBet10000Tag}, 10000, ""},
-        {25000, {SlotMachineUiLayer::kBet10000Tag, SlotMachineUiLayer::kBet10000Tag}, 0,
+        {25000,
+         {SlotMachineUiLayer::kBet10000Tag, SlotMachineUiLayer::kBet10000Tag},
+         0,
          "您的钞票数量不足10000，不能使用老虎机! | 请去商城充值"},
         {20000, {SlotMachineUiLayer::kBet10000Tag}, 10000, "您的钞票不多了！ | 请去商城充值"},
         {48200, {SlotMachineUiLayer::kBet1000Tag, SlotMachineUiLayer::kBet100Tag}, 1100, ""},
@@ -510,10 +517,8 @@ TEST_F(SlotMachineTest, ThePoolStepsTowardsItsTargetOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         if (c.target >= 0) slot->setPoolTarget(c.target);
-        if (c.up)
-            slot->stepPoolUp();
-        else
-            slot->stepPoolDown();
+        if (c.up) slot->stepPoolUp();
+        else slot->stepPoolDown();
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(slot->getShownPool(), c.shown);
         EXPECT_EQ(slot->getPoolLabel()->getString(), std::to_string(c.shown));
@@ -524,8 +529,8 @@ TEST_F(SlotMachineTest, ThePoolStepsTowardsItsTargetOnlyWhenAsked) {
 // The bonus machine and the slot machine both name their layout's class "123456": each read has its own
 // loaders, so each file builds its own window, in either order.
 TEST_F(SlotMachineTest, TheSharedLayoutClassNameBuildsEachReadersWindow) {
-    engine::Node* bonus = Global::openSubUI(BonusesMachineLayer::kLayoutFile, "123456", BonusesMachineLayerLoader::loader(),
-                                            director()->getRunningScene());
+    engine::Node* bonus = Global::openSubUI(BonusesMachineLayer::kLayoutFile, "123456",
+                                            BonusesMachineLayerLoader::loader(), director()->getRunningScene());
     EXPECT_NE(dynamic_cast<BonusesMachineLayer*>(bonus), nullptr);
     slot->removeFromParent();
     hub->openLaohuji();

@@ -76,7 +76,9 @@ protected:
             },
             10, 0.1f);
     }
-    static nlohmann::ordered_json parsed(const std::string& json) { return nlohmann::ordered_json::parse(json, nullptr, false); }
+    static nlohmann::ordered_json parsed(const std::string& json) {
+        return nlohmann::ordered_json::parse(json, nullptr, false);
+    }
     std::string lastSent() const {
         const auto frames = party.frames();
         return frames.empty() ? std::string() : frames.back().header;
@@ -103,7 +105,7 @@ TEST_F(PartySceneTest, EntersThePartyAndPingsEveryThirtySeconds) {
     // Answered, so the enter request does not time out while the clock runs.
     ASSERT_TRUE(answerWithEmptyRoom(party, hub));
     for (int i = 0; i < 59; ++i) director()->step(0.5f);  // 29.5 s
-    hub->sendMessage("还没到", -1);                        // a marker: a ping before it would come first
+    hub->sendMessage("还没到", -1);                       // a marker: a ping before it would come first
     for (int i = 0; i < 2; ++i) director()->step(0.5f);   // 30.5 s
     ASSERT_TRUE(party.waitForFrames(3, 5));
     const auto frames = party.frames();
@@ -132,8 +134,14 @@ TEST_F(PartySceneTest, SendsWhatItsOperationsAndAnswersAsk) {
         {[&] { hub->sendDancePoint(engine::Point(1.9f, 2), engine::Point(3, 4.5f)); },
          R"({"m":"160","p":{"my":{"x":"1","y":"2"},"to":{"x":"3","y":"4"}}})"},
         {[&] { hub->sendMessage("你好", 20001); }, R"({"m":"152","p":{"msg":"你好","uid":"20001"}})"},
-        {[&] { hub->sendActivity(replyDict({{"uid", "-1"}})); }, R"({"m":"154","p":{"uid":"-1"}})"},
-        {[&] { hub->sendOutToParyt(replyDict({{"id", "20001"}})); }, R"({"m":"302","p":{"id":"20001"}})"},
+        {[&] {
+             hub->sendActivity(replyDict({{"uid", "-1"}}));
+         },
+         R"({"m":"154","p":{"uid":"-1"}})"},
+        {[&] {
+             hub->sendOutToParyt(replyDict({{"id", "20001"}}));
+         },
+         R"({"m":"302","p":{"id":"20001"}})"},
         {[&] { centre->postNotification("Message_AddFriends_Ok"); }, R"({"m":"162","p":{"re":"1"}})"},
         {[&] { centre->postNotification("Message_AddFriends_Cancel"); }, R"({"m":"162","p":{"re":"2"}})"},
         {[&] { centre->postNotification("Message_InviteDance_Ok"); }, R"({"m":"158","p":{"re":"1"}})"},
@@ -164,8 +172,10 @@ TEST_F(PartySceneTest, SendsWhatItsOperationsAndAnswersAsk) {
 TEST_F(PartySceneTest, AGiftIsConfirmedInTheWordsOfItsKind) {
     PartyScene* hub = enter();
     ASSERT_NE(hub, nullptr);
-    const std::pair<int, const char*> gifts[] = {{1, "确定要送玫瑰花给对方吗"}, {2, "确定要送奢侈品给对方吗"},
-                                                 {3, "确定要送豪车给对方吗"},  {4, "确定要送别墅给对方吗"},
+    const std::pair<int, const char*> gifts[] = {{1, "确定要送玫瑰花给对方吗"},
+                                                 {2, "确定要送奢侈品给对方吗"},
+                                                 {3, "确定要送豪车给对方吗"},
+                                                 {4, "确定要送别墅给对方吗"},
                                                  {5, "确定要送玫瑰花给对方吗"}};
     std::size_t count = party.frames().size();
     for (const auto& [code, text] : gifts) {
@@ -219,7 +229,8 @@ TEST_F(PartySceneTest, EveryEndLeavesForTheOwnClubOnce) {
          },
          false},
         {"never connected", [&] { return enter(nothingListens); }, false},
-        {"lost", [&] {
+        {"lost",
+         [&] {
              PartyScene* hub = enter();
              party.closeClient();
              return hub;
@@ -237,9 +248,8 @@ TEST_F(PartySceneTest, EveryEndLeavesForTheOwnClubOnce) {
         engine::RefPtr<PartyScene> hub(c.end());
         ASSERT_NE(hub.get(), nullptr);
         const char* network = "老板,您的网络出故障,请重新尝试!";
-        ASSERT_TRUE(drainUntil(hub.get(), [&] {
-            return boxesWith(network) > 0 || server.requestsNamed("getPlayer").size() > loads;
-        }));
+        ASSERT_TRUE(drainUntil(
+            hub.get(), [&] { return boxesWith(network) > 0 || server.requestsNamed("getPlayer").size() > loads; }));
         for (int i = 0; i < 30; ++i) hub->reloadJoinMessage();  // every later drain
         EXPECT_EQ(boxesWith(network), c.box ? 1 : 0) << "the loss is told once";
         if (c.box) {

@@ -60,7 +60,9 @@ struct Listener : PartyTransactionDelegate {
     void recvChairCount(engine::Dictionary* m) override { n("recvChairCount", m, "it"); }
     void recvParyInfo(engine::Dictionary* m) override { n("recvParyInfo", m, "name"); }
     void recvPartyDrinks(engine::Array*) override { note("recvPartyDrinks"); }
-    void recvPartyItem(engine::Array* items) override { note("recvPartyItem " + std::to_string(items->count()), items); }
+    void recvPartyItem(engine::Array* items) override {
+        note("recvPartyItem " + std::to_string(items->count()), items);
+    }
     void recvPartyInviteDance(int uid) override { note("recvPartyInviteDance " + std::to_string(uid)); }
     void recvPartyDance(engine::Dictionary* m) override { n("recvPartyDance", m, "re"); }
     void recvPartyDancePoint(engine::Dictionary* m) override { n("recvPartyDancePoint", m, "k"); }
@@ -153,7 +155,8 @@ TEST_F(PartyTransactionTest, EveryMessageGoesOutByteForByte) {
     ids->addObject(engine::String::create("20640"));
 
     client->sendPing();
-    client->sendMessageForJoin(JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}})));
+    client->sendMessageForJoin(
+        JoinPartyObject::createWith(replyDict({{"pid", "7301"}, {"uid", "10001"}, {"uname", "夜店老板"}})));
     client->sendMessageForMove(replyDict({{"op", "11"}, {"y", "3"}, {"x", "12"}}));
     client->sendMessageForActivity(replyDict({{"uid", "-1"}, {"c", "2"}}));
     client->sendMessageForActivity(replyDict({{"uid", "7"}, {"c", "2"}}));
@@ -168,17 +171,20 @@ TEST_F(PartyTransactionTest, EveryMessageGoesOutByteForByte) {
         "{\n    \"m\": \"-1\"\n}",
         "{\n    \"m\": \"103\",\n    \"p\": {\n        \"pid\": \"7301\",\n        \"uid\": \"10001\",\n"
         "        \"uname\": \"夜店老板\"\n    }\n}",
-        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"11\",\n        \"y\": \"3\",\n        \"x\": \"12\"\n    }\n}",
+        "{\n    \"m\": \"151\",\n    \"p\": {\n        \"op\": \"11\",\n        \"y\": \"3\",\n        \"x\": \"12\"\n "
+        "   }\n}",
         "{\n    \"m\": \"154\",\n    \"p\": {\n        \"uid\": \"-1\",\n        \"c\": \"2\"\n    }\n}",
         "{\n    \"m\": \"153\",\n    \"p\": {\n        \"uid\": \"7\",\n        \"c\": \"2\"\n    }\n}",
         "{\n    \"m\": \"152\",\n    \"p\": {\n        \"msg\": \"大家好\",\n        \"uid\": \"-1\"\n    }\n}",
         "{\n    \"m\": \"203\"\n}",
-        "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"20001\",\n            \"20640\"\n        ]\n    }\n}",
+        "{\n    \"m\": \"304\",\n    \"p\": {\n        \"ids\": [\n            \"20001\",\n            \"20640\"\n     "
+        "   ]\n    }\n}",
         "{\n    \"m\": \"999\",\n    \"p\": {\n        \"code\": \"m3\"\n    }\n}",
     };
     std::string expected;
     for (const std::string& m : messages) expected += PartyServer::messageFrame(m);
-    expected += PartyServer::voiceFrame("{\n    \"m\": \"178\",\n    \"p\": {\n        \"form\": \"10001\"\n    }\n}", speech);
+    expected +=
+        PartyServer::voiceFrame("{\n    \"m\": \"178\",\n    \"p\": {\n        \"form\": \"10001\"\n    }\n}", speech);
     expected += PartyServer::messageFrame("{\n    \"m\": \"104\"\n}");
     ASSERT_TRUE(server.waitForFrames(messages.size() + 2, 5));
     EXPECT_EQ(server.receivedBytes(), expected);
@@ -236,15 +242,37 @@ TEST_F(PartyTransactionTest, EachServerMessageReachesItsOperation) {
     };
     ASSERT_TRUE(server.sendSplit(frames[0] + frames[1] + frames[2], {2, 3, 7, 1, 60}));
     ASSERT_TRUE(server.sendJoined(std::vector<std::string>(frames.begin() + 3, frames.end())));
-    expectCalls({"recvJoinMessage 28x24 10001 20001", "recvAddOtherRole 20640", "recvRemoveOtherRole 42",
-                 "recvParyInfo 周末派对", "recvPartyItem 2", "recvMoveMessage 4", "recvChairCount 9105",
-                 "recvChairCount by m", "recvPartyMessage 你好", "recvPartyMessage 悄悄话", "recvPartyInviteDance 31",
-                 "recvPartyMessageYaoqingDoujiu 32", "recvPartyDance 1", "recvPartyOpenDoujiuMain 2",
-                 "recvPartyDancePoint v", "recvPartyMessageAddFriends 33", "recvPartyMessageToFriends 1",
-                 "recvPartyGive 34", "recvPartyHotUP 600", "recvPartySpeech 20001 AMR-BYTES", "recvPartyUpdateHot 900",
-                 "recvPartyDianGeGDT 点歌", "recvPartyEffect 2", "recvPartyDianGe m1", "recvPartyDianGe m2",
-                 "recvPartyInitDice 12345", "recvPartyDoujiuSendMessage 3", "recvPartyDoujiuOver 4/5",
-                 "recvPartyDoujiuOver 0/0", "recvPartyError 407", "recvRemoveOtherRole 44"});
+    expectCalls({"recvJoinMessage 28x24 10001 20001",
+                 "recvAddOtherRole 20640",
+                 "recvRemoveOtherRole 42",
+                 "recvParyInfo 周末派对",
+                 "recvPartyItem 2",
+                 "recvMoveMessage 4",
+                 "recvChairCount 9105",
+                 "recvChairCount by m",
+                 "recvPartyMessage 你好",
+                 "recvPartyMessage 悄悄话",
+                 "recvPartyInviteDance 31",
+                 "recvPartyMessageYaoqingDoujiu 32",
+                 "recvPartyDance 1",
+                 "recvPartyOpenDoujiuMain 2",
+                 "recvPartyDancePoint v",
+                 "recvPartyMessageAddFriends 33",
+                 "recvPartyMessageToFriends 1",
+                 "recvPartyGive 34",
+                 "recvPartyHotUP 600",
+                 "recvPartySpeech 20001 AMR-BYTES",
+                 "recvPartyUpdateHot 900",
+                 "recvPartyDianGeGDT 点歌",
+                 "recvPartyEffect 2",
+                 "recvPartyDianGe m1",
+                 "recvPartyDianGe m2",
+                 "recvPartyInitDice 12345",
+                 "recvPartyDoujiuSendMessage 3",
+                 "recvPartyDoujiuOver 4/5",
+                 "recvPartyDoujiuOver 0/0",
+                 "recvPartyError 407",
+                 "recvRemoveOtherRole 44"});
     EXPECT_EQ(client->getInitState(), 1) << "the enter reply was handed on";
     client->setInitStateOver();
     EXPECT_EQ(client->getInitState(), 2);
@@ -254,10 +282,10 @@ TEST_F(PartyTransactionTest, EachServerMessageReachesItsOperation) {
 TEST_F(PartyTransactionTest, MessagesTheClientAnswersItself) {
     connect();
     watch("SLOTMACHINE");
-    ASSERT_TRUE(server.sendJoined({frame(302, R"({"id":"10001"})"), frame(163, "{}"), frame(163, "{}"),
-                                   frame(301, R"({"w":"50"})"),
-                                   frame(112, R"({"res":{"coins":"300","cash":"2","hp":"1","point":"4"},"items":{"item11":"2"}})"),
-                                   frame(106, R"({"uid":"9"})")}));
+    ASSERT_TRUE(server.sendJoined(
+        {frame(302, R"({"id":"10001"})"), frame(163, "{}"), frame(163, "{}"), frame(301, R"({"w":"50"})"),
+         frame(112, R"({"res":{"coins":"300","cash":"2","hp":"1","point":"4"},"items":{"item11":"2"}})"),
+         frame(106, R"({"uid":"9"})")}));
     expectCalls({"recvRemoveOtherRole 9"});
     ASSERT_TRUE(server.waitForFrames(1, 5));
     EXPECT_EQ(server.frames()[0].header, "{\n    \"m\": \"303\",\n    \"p\": {\n        \"id\": \"10001\"\n    }\n}");

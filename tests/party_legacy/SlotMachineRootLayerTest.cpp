@@ -24,9 +24,7 @@ protected:
     }
     SlotMachineLayer* reel(int i) const { return machine->reel(i); }
     // The index a reel shows: whole cell pitches of its displacement.
-    int shown(int i) const {
-        return static_cast<int>(std::fabs(reel(i)->getdisplacementY()) / reel(i)->getm_perH());
-    }
+    int shown(int i) const { return static_cast<int>(std::fabs(reel(i)->getdisplacementY()) / reel(i)->getm_perH()); }
     // Steps frames until every reel stands, at most the given seconds; the seconds it took, or -1.
     float runUntilStill(float limit) {
         for (float t = 0; t < limit; t += kFrame) {

@@ -26,7 +26,9 @@ struct FakeHub : LegacyPartyHub {
     engine::RefPtr<engine::Array> players{engine::Array::create()};
     std::vector<std::string> calls;
     engine::Array* getPlayersAry() const override { return players.get(); }
-    void sendMessage(const std::string& text, int uid) override { calls.push_back(text + " to " + std::to_string(uid)); }
+    void sendMessage(const std::string& text, int uid) override {
+        calls.push_back(text + " to " + std::to_string(uid));
+    }
     void sendSpeech() override { calls.push_back("speech"); }
     bool goHome() override { return true; }
     bool goOther() override { return true; }
@@ -39,9 +41,8 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         LegacyPartyHub::setCurrent(&hub);
-        overlay = dynamic_cast<UIPartyMainLayer*>(Global::openSubUI(UIPartyMainLayer::kLayoutFile,
-                                                                    UIPartyMainLayer::kClassName,
-                                                                    UIPartyMainLayerLoader::loader(), scene()));
+        overlay = dynamic_cast<UIPartyMainLayer*>(Global::openSubUI(
+            UIPartyMainLayer::kLayoutFile, UIPartyMainLayer::kClassName, UIPartyMainLayerLoader::loader(), scene()));
         ASSERT_NE(overlay, nullptr);
         step(0);
     }
@@ -64,7 +65,8 @@ protected:
         return dynamic_cast<engine::ControlButton*>(findByHandler(overlay, "按住说话"));
     }
     static engine::Node* findByHandler(engine::Node* node, const std::string& title) {
-        if (auto* b = dynamic_cast<engine::ControlButton*>(node); b && b->getTitleForState(engine::kControlStateNormal) == title)
+        if (auto* b = dynamic_cast<engine::ControlButton*>(node);
+            b && b->getTitleForState(engine::kControlStateNormal) == title)
             return b;
         for (engine::Node* child : node->getChildren())
             if (engine::Node* found = findByHandler(child, title)) return found;
@@ -85,21 +87,24 @@ TEST(UIPartyMainLayerFormats, NumbersLevelsAndTimes) {
         const char* level;
         float percent;
     };
-    const Heat heats[] = {{0, "LV: 00", 0}, {499, "LV: 00", 99.8f}, {500, "LV: 01", 0}, {1700, "LV: 03", 40},
-                          {49999, "LV: 99", 99.8f}, {60000, "LV: 99", 0}};
+    const Heat heats[] = {{0, "LV: 00", 0},     {499, "LV: 00", 99.8f},   {500, "LV: 01", 0},
+                          {1700, "LV: 03", 40}, {49999, "LV: 99", 99.8f}, {60000, "LV: 99", 0}};
     for (const Heat& h : heats) {
         EXPECT_EQ(UIPartyMainLayer::levelText(h.heat), h.level) << h.heat;
         EXPECT_NEAR(UIPartyMainLayer::heatPercent(h.heat), h.percent, 1e-3) << h.heat;
     }
-    const std::pair<long long, const char*> times[] = {{36000, "10:00:00"}, {36001, "∞"}, {59, "00:00:59"}, {0, ""}, {-5, ""}};
+    const std::pair<long long, const char*> times[] = {
+        {36000, "10:00:00"}, {36001, "∞"}, {59, "00:00:59"}, {0, ""}, {-5, ""}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(UIPartyMainLayer::remainingText(seconds), text) << seconds;
-    const std::pair<std::pair<int, int>, int> ups[] = {{{600, 1700}, 2}, {{400, 1700}, 0}, {{0, 1700}, 0}, {{1700, 600}, 0}};
+    const std::pair<std::pair<int, int>, int> ups[] = {
+        {{600, 1700}, 2}, {{400, 1700}, 0}, {{0, 1700}, 0}, {{1700, 600}, 0}};
     for (const auto& [range, n] : ups) EXPECT_EQ(UIPartyMainLayer::levelUps(range.first, range.second), n);
 }
 
 // The bar plays its full passes first, then settles; the level label changes at once.
 TEST_F(UIPartyMainLayerTest, TheHeatBarPlaysItsLevelUpsThenSettles) {
-    auto* info = PartyInfoObject::createWith(replyDict({{"name", "周末派对"}, {"cn", "老板"}, {"hot", "600"}, {"mic", "1"}}));
+    auto* info =
+        PartyInfoObject::createWith(replyDict({{"name", "周末派对"}, {"cn", "老板"}, {"hot", "600"}, {"mic", "1"}}));
     overlay->setPartyInfo(info);
     ASSERT_NE(overlay->heatBar(), nullptr);
     stepFor(0.6f);

@@ -86,7 +86,8 @@ TEST_F(JavaSideTest, ThePictureChooserCancelsUnlessASuccessIsQueuedAndWritesOnly
 
     for (const char* bad : {"/../outside.png", "photo4.png", "/a/b.png", "/"}) sendPlatformMessage("replace_icon", bad);
     at(3);
-    EXPECT_EQ(answers, (std::vector<bool>{false, true, false, false, false, false})) << "a queued success on a bad name fails";
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false, false, false, false}))
+        << "a queued success on a bad name fails";
     EXPECT_FALSE(std::filesystem::exists(folder / "../outside.png"));
     EXPECT_FALSE(std::filesystem::exists(folder / "photo4.png"));
 }

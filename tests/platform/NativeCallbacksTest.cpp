@@ -4,8 +4,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "platform/NativeCallbacks.h"
 #include "support/EngineTest.h"
 
@@ -65,12 +65,18 @@ TEST_F(NativeCallbacksTest, EveryEntryDeliversItsKindAndArgumentsInCallOrder) {
     };
     const std::vector<Case> cases = {
         {Callback::SurfaceCreated, [] { platform::onSurfaceCreated(1280, 720); },
-         [](const CallbackArgs& a) { EXPECT_EQ(a.width, 1280); EXPECT_EQ(a.height, 720); }},
+         [](const CallbackArgs& a) {
+             EXPECT_EQ(a.width, 1280);
+             EXPECT_EQ(a.height, 720);
+         }},
         {Callback::SystemVersion, [] { platform::onSystemVersion(19); },
          [](const CallbackArgs& a) { EXPECT_EQ(a.number, 19); }},
         {Callback::MusicPlaybackFinished, [] { platform::onMusicPlaybackFinished(); }, [](const CallbackArgs&) {}},
         {Callback::LocationUpdate, [] { platform::onLocationUpdate(116.3, 39.9); },
-         [](const CallbackArgs& a) { EXPECT_EQ(a.longitude, 116.3); EXPECT_EQ(a.latitude, 39.9); }},
+         [](const CallbackArgs& a) {
+             EXPECT_EQ(a.longitude, 116.3);
+             EXPECT_EQ(a.latitude, 39.9);
+         }},
         {Callback::LocationServiceState, [] { platform::onLocationServiceState(2); },
          [](const CallbackArgs& a) { EXPECT_EQ(a.number, 2); }},
         {Callback::DeviceId, [] { platform::onDeviceId("dev-42"); },
@@ -78,7 +84,10 @@ TEST_F(NativeCallbacksTest, EveryEntryDeliversItsKindAndArgumentsInCallOrder) {
         {Callback::PictureReplaced, [] { platform::onPictureReplaced(false); },
          [](const CallbackArgs& a) { EXPECT_FALSE(a.flag); }},
         {Callback::ShareAuthorized, [] { platform::onShareAuthorized(true, 4); },
-         [](const CallbackArgs& a) { EXPECT_TRUE(a.flag); EXPECT_EQ(a.number, 4); }},
+         [](const CallbackArgs& a) {
+             EXPECT_TRUE(a.flag);
+             EXPECT_EQ(a.number, 4);
+         }},
         {Callback::ChannelInitResult, [] { platform::onChannelInitResult(true); },
          [](const CallbackArgs& a) { EXPECT_TRUE(a.flag); }},
         {Callback::ChannelLoginResult, [] { platform::onChannelLoginResult(false); },
@@ -91,7 +100,10 @@ TEST_F(NativeCallbacksTest, EveryEntryDeliversItsKindAndArgumentsInCallOrder) {
         {Callback::ChannelSessionId, [] { platform::onChannelSessionId("sid-1"); },
          [](const CallbackArgs& a) { EXPECT_EQ(a.text, "sid-1"); }},
         {Callback::ChannelSessionAndUserId, [] { platform::onChannelSessionAndUserId("sid-2", "uin-9"); },
-         [](const CallbackArgs& a) { EXPECT_EQ(a.text, "sid-2"); EXPECT_EQ(a.userId, "uin-9"); }},
+         [](const CallbackArgs& a) {
+             EXPECT_EQ(a.text, "sid-2");
+             EXPECT_EQ(a.userId, "uin-9");
+         }},
         {Callback::VersionUpdateFlag, [] { platform::onVersionUpdateFlag(true); },
          [](const CallbackArgs& a) { EXPECT_TRUE(a.flag); }},
         {Callback::VersionUpdateStarted, [] { platform::onVersionUpdateStarted(true); },
@@ -150,8 +162,9 @@ TEST_F(NativeCallbacksTest, AHandlerMayPostAnotherCallback) {
         order.push_back("logout request");
         platform::onChannelLogoutResult(true);
     });
-    platform::setCallbackHandler(Callback::ChannelLogoutResult,
-                                 [&](const CallbackArgs& a) { order.push_back(a.flag ? "logout ok" : "logout failed"); });
+    platform::setCallbackHandler(Callback::ChannelLogoutResult, [&](const CallbackArgs& a) {
+        order.push_back(a.flag ? "logout ok" : "logout failed");
+    });
     fromOtherThread([] { platform::onChannelLogoutRequest(); });
     ASSERT_TRUE(director()->runUntil([&] { return order.size() == 2; }, 3));
     EXPECT_EQ(order, (std::vector<std::string>{"logout request", "logout ok"}));

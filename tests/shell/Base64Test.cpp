@@ -8,9 +8,17 @@ TEST(Base64, KnownVectorsBothWays) {
         std::string bytes, text;
     };
     const Case cases[] = {
-        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
-        {"ab", "YWI="},     {std::string("\0\xff\xfe", 3), "AP/+"}, {"\xe4\xb8\xad", "5Lit"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"abc", "YWJj"},
+        {"ab", "YWI="},
+        {std::string("\0\xff\xfe", 3), "AP/+"},
+        {"\xe4\xb8\xad", "5Lit"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encodeBase64(c.bytes), c.text);
@@ -26,9 +34,9 @@ TEST(Base64, DecoderStopsAtPaddingOrAForeignCharacter) {
     };
     const Case cases[] = {
         {"YWI=", "ab"},
-        {"YW!j", "a"},       // stops at "!": two characters give one byte
-        {"YWJ", "ab"},       // a last group of three gives two bytes
-        {"Y", ""},           // a single leftover character gives nothing
+        {"YW!j", "a"},         // stops at "!": two characters give one byte
+        {"YWJ", "ab"},         // a last group of three gives two bytes
+        {"Y", ""},             // a single leftover character gives nothing
         {"YWJj=YWJj", "abc"},  // nothing after the first "="
         {"YWJj YWJj", "abc"},
         {std::string_view("YWJjYWJj", 5), "abc"},  // ends with the text, terminated or not

@@ -67,15 +67,19 @@ TEST_F(ColorTTFTest, MarkupSplitsIntoColouredRuns) {
         {"", {}},
         {"a<o>255,0,0</o>bc<reset>d", {{"a", kWhite, 0}, {"bc", kRed, 0}, {"d", kWhite, 0}}},
         {"<o>0,255,0</o>%s<reset>购买成功", {{"%s", kGreen, 0}, {"购买成功", kWhite, 0}}},
-        {"a<b>c", {{"ac", kWhite, 0}}},                                       // other tags are skipped
-        {"<O>a<RESET>b", {{"ab", kWhite, 0}}},                                // names are case-sensitive
-        {"x<y<o>0,0,255</o>z", {{"x<y", kWhite, 0}, {"z", kBlue, 0}}},         // a literal "<"
-        {"<<b>c", {{"c", kWhite, 0}}},                                        // "<<" opens a tag
-        {"<reset>a", {{"", kWhite, 0}, {"a", kWhite, 0}}},                    // reset places even an empty run
-        {"<o>255,0,0</o><o>0,0,255</o>a", {{"a", kBlue, 0}}},                 // an empty run is not placed
-        {"ab\r\ncd\n", {{"abcd", kWhite, 0}}},                                // line feeds never break the line
-        {"<o>300,-1,256</o>a", {{"a", Color3B(44, 255, 0), 0}}},              // components keep their low 8 bits
-        {"a\x80" "bc", {{"a\x80" "bc", kWhite, 0}}},                          // a stray continuation byte: the rest
+        {"a<b>c", {{"ac", kWhite, 0}}},                                 // other tags are skipped
+        {"<O>a<RESET>b", {{"ab", kWhite, 0}}},                          // names are case-sensitive
+        {"x<y<o>0,0,255</o>z", {{"x<y", kWhite, 0}, {"z", kBlue, 0}}},  // a literal "<"
+        {"<<b>c", {{"c", kWhite, 0}}},                                  // "<<" opens a tag
+        {"<reset>a", {{"", kWhite, 0}, {"a", kWhite, 0}}},              // reset places even an empty run
+        {"<o>255,0,0</o><o>0,0,255</o>a", {{"a", kBlue, 0}}},           // an empty run is not placed
+        {"ab\r\ncd\n", {{"abcd", kWhite, 0}}},                          // line feeds never break the line
+        {"<o>300,-1,256</o>a", {{"a", Color3B(44, 255, 0), 0}}},        // components keep their low 8 bits
+        {"a\x80"
+         "bc",
+         {{"a\x80"
+           "bc",
+           kWhite, 0}}},  // a stray continuation byte: the rest
     };
     for (const Case& c : cases) {
         ColorTTF* ttf = ColorTTF::create(c.text, "", kSize, 1000);
@@ -131,10 +135,10 @@ TEST_F(ColorTTFTest, UnclosedMarkupIsShownOrEndsTheLayoutWithoutLooping) {
         std::vector<Piece> runs;
         bool logged;
     } cases[] = {
-        {"a<b", {{"a<b", kWhite, 0}}, true},          // an unterminated "<" is text
+        {"a<b", {{"a<b", kWhite, 0}}, true},  // an unterminated "<" is text
         {"<", {{"<", kWhite, 0}}, true},
         {"a<<b", {{"a<<b", kWhite, 0}}, true},
-        {"a<o>255,0,0", {{"a", kWhite, 0}}, false},   // the value runs to the end: nothing after it is read
+        {"a<o>255,0,0", {{"a", kWhite, 0}}, false},  // the value runs to the end: nothing after it is read
         {"a<o>", {{"a", kWhite, 0}}, false},
         {"a\xE4\xB8", {{"a\xE4\xB8", kWhite, 0}}, false},  // a sequence cut by the end stays inside the text
         {"\xF0", {{"\xF0", kWhite, 0}}, false},
@@ -164,9 +168,15 @@ TEST_F(ColorTTFTest, ColourValuesReadEachPartAsAtoiLowEightBits) {
         const char* value;
         Color3B color;
     } cases[] = {
-        {"", kWhite},          {"255,0,0", kRed},       {"300,0,0", Color3B(44, 0, 0)},
-        {"-1,0,0", kRed},      {"200", Color3B(200, 0, 200)}, {"255,0", kRed},
-        {" 12,x,7abc", Color3B(12, 0, 7)}, {"1,2,3,4", Color3B(1, 2, 4)}, {"99999999999,0,0", kRed},
+        {"", kWhite},
+        {"255,0,0", kRed},
+        {"300,0,0", Color3B(44, 0, 0)},
+        {"-1,0,0", kRed},
+        {"200", Color3B(200, 0, 200)},
+        {"255,0", kRed},
+        {" 12,x,7abc", Color3B(12, 0, 7)},
+        {"1,2,3,4", Color3B(1, 2, 4)},
+        {"99999999999,0,0", kRed},
     };
     for (const Case& c : cases) {
         Color3B got = ColorTTF::getColorFstr(c.value);
@@ -192,7 +202,7 @@ TEST_F(ColorTTFTest, TextHelpersStayInsideTheText) {
     struct Jump {
         unsigned char byte;
         int length;
-    } jumps[] = {{0x00, 1}, {0x7F, 1}, {0x80, -1}, {0xBF, -1}, {0xC0, 2}, {0xDF, 2},
-                 {0xE0, 3}, {0xEF, 3}, {0xF0, 4}, {0xFF, 4}};
+    } jumps[] = {{0x00, 1}, {0x7F, 1}, {0x80, -1}, {0xBF, -1}, {0xC0, 2},
+                 {0xDF, 2}, {0xE0, 3}, {0xEF, 3},  {0xF0, 4},  {0xFF, 4}};
     for (const Jump& j : jumps) EXPECT_EQ(ColorTTF::needJump(j.byte), j.length) << int(j.byte);
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EditBox.h"
-#include "engine/io/FileUtils.h"
 #include "engine/input/IMEDispatcher.h"
-#include "engine/ui/InputDriver.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
-#include "shell/widgets/CursorTextField.h"
-#include "shell/util/ExtUtil.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/InputDriver.h"
 #include "shell/hub/Global.h"
+#include "shell/util/ExtUtil.h"
+#include "shell/widgets/CursorTextField.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
@@ -52,11 +52,9 @@ TEST_F(CursorTextFieldTest, TheByteLimitCountsTheTextBeingInserted) {
         std::vector<std::string> typed;
         std::string text;
     } cases[] = {
-        {6, {"派", "对", "名"}, "派对"},        // two 3-byte characters fill 6 bytes; a third would make 9
-        {6, {"abcde", "fg", "f"}, "abcdef"},
-        {6, {"派对名"}, ""},                    // one insert past the limit is refused whole
-        {7, {"派对", "名", "a"}, "派对a"},
-        {0, {"派对名", "派对名"}, "派对名派对名"},  // no limit set
+        {6, {"派", "对", "名"}, "派对"},  // two 3-byte characters fill 6 bytes; a third would make 9
+        {6, {"abcde", "fg", "f"}, "abcdef"}, {6, {"派对名"}, ""},  // one insert past the limit is refused whole
+        {7, {"派对", "名", "a"}, "派对a"},   {0, {"派对名", "派对名"}, "派对名派对名"},  // no limit set
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);

@@ -26,10 +26,10 @@ TEST_F(EngineUtilityTest, TileMathsOnAnIsometricMap) {
         engine::Point point, tile;
     };
     const Case cases[] = {
-        {{100 + 64, 370}, {1, 18}},        // one tile width right: a = 1, b = 0
-        {{100 + 32, 370 - 16}, {1, 19}},   // a = 0.5, b = 0.5: x = 1, y = 19 - 0
+        {{100 + 64, 370}, {1, 18}},              // one tile width right: a = 1, b = 0
+        {{100 + 32, 370 - 16}, {1, 19}},         // a = 0.5, b = 0.5: x = 1, y = 19 - 0
         {{100 + 640, 370 + 160}, {5, 19 - 15}},  // a = 10, b = -5
-        {{100 + 10, 370 + 8}, {0, 19}},    // a + b and a - b truncate towards zero
+        {{100 + 10, 370 + 8}, {0, 19}},          // a + b and a - b truncate towards zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(EngineUtility::getTiled(tile, mapSize, mapRect, c.point), c.tile) << c.point.x << "," << c.point.y;
@@ -106,7 +106,8 @@ TEST_F(EngineUtilityTest, CFDataCopiesBothPartsAndNeverReadsPastTheName) {
     EXPECT_STREQ(frame->getName(), "{\"t\":1}");
     EXPECT_EQ(frame->getNameLength(), 7u);
     ASSERT_EQ(frame->getDataLength(), 4ul);
-    EXPECT_EQ(std::vector<unsigned char>(frame->getData(), frame->getData() + 4), std::vector<unsigned char>(body, body + 4));
+    EXPECT_EQ(std::vector<unsigned char>(frame->getData(), frame->getData() + 4),
+              std::vector<unsigned char>(body, body + 4));
 
     CFData* success = CFData::createWithData("succee", 6, nullptr, 0);
     EXPECT_STREQ(success->getName(), "succee");

@@ -1,24 +1,24 @@
 // The hub opens each feature box from its layout on its parent at its z order.
 #include <functional>
 
-#include "club/GameScene.h"
-#include "support/ClubScene.h"
 #include "club/DefendMessage.h"
+#include "club/GameScene.h"
 #include "events/UILoginRewardsBgLayer.h"
 #include "shell/boxes/MsgBox.h"
-#include "shell/nav/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
 #include "shell/boxes/MsgBoxByParty.h"
+#include "shell/boxes/MsgBoxExtension.h"
+#include "shell/boxes/MsgBoxForHelper.h"
+#include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
+#include "shell/boxes/MsgBoxSystemOpen.h"
+#include "shell/boxes/MsgBoxWineUnlock.h"
+#include "shell/nav/MsgBoxAddMoney.h"
 #include "shell/nav/MsgBoxBySec.h"
 #include "shell/nav/MsgBoxBySecretary.h"
 #include "shell/nav/MsgBoxDefend.h"
-#include "shell/boxes/MsgBoxExtension.h"
-#include "shell/boxes/MsgBoxForHelper.h"
 #include "shell/nav/MsgBoxGameGuide.h"
-#include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
 #include "shell/nav/MsgBoxLevelUp.h"
-#include "shell/boxes/MsgBoxSystemOpen.h"
-#include "shell/boxes/MsgBoxWineUnlock.h"
+#include "support/ClubScene.h"
 #include "support/HubTest.h"
 
 using namespace engine;
@@ -57,7 +57,8 @@ TEST_F(FeatureBoxOpenersTest, EachOpenerPutsItsBoxOnItsParentAtItsOrder) {
         {"level up", [] { Global::showMsgBoxWithLevelUp(); }, isA<MsgBoxLevelUp>, false, 100004},
         {"defend", [] { Global::showMsgBoxWithDefend(DefendMessage::create()); }, isA<MsgBoxDefend>, false, kDefault},
         {"system open", [] { Global::showMsgBoxWithSystemOpen(); }, isA<MsgBoxSystemOpen>, false, 100003},
-        {"helper", [] { Global::showMsgHelpForDelegate("帮助", nullptr, nullptr); }, isA<MsgBoxForHelper>, false, kDefault},
+        {"helper", [] { Global::showMsgHelpForDelegate("帮助", nullptr, nullptr); }, isA<MsgBoxForHelper>, false,
+         kDefault},
         {"login rewards", [] { Global::showLoginRewardsUI(); }, isA<UILoginRewardsBgLayer>, false, kDefault},
         {"visit reward", [] { Global::showMsgWithGoFriendHome(Dictionary::create()); }, isA<MsgBoxGoFriendHomeRewards>,
          true, 99998},

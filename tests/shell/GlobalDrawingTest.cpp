@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/io/FileUtils.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "social/PhotoDown.h"
@@ -80,7 +80,8 @@ TEST_F(GlobalDrawingTest, TabSwitchAndButtonBackgrounds) {
     Global::setButtonBackImg(a, "r1.png");
     Global::changeButtonWithPlist("r4.png", a, kControlStateHighlighted);
     EXPECT_NE(a->getBackgroundSpriteForState(kControlStateNormal), nullptr);
-    EXPECT_NE(a->getBackgroundSpriteForState(kControlStateHighlighted), a->getBackgroundSpriteForState(kControlStateNormal));
+    EXPECT_NE(a->getBackgroundSpriteForState(kControlStateHighlighted),
+              a->getBackgroundSpriteForState(kControlStateNormal));
 }
 
 TEST_F(GlobalDrawingTest, AFrameNoLoadedSheetHoldsIsAnErrorAndChangesNothing) {
@@ -117,7 +118,7 @@ TEST_F(GlobalDrawingTest, NewOutlineReplacesTheOldOneAndDrawsTwelveTimes) {
     auto* outline = dynamic_cast<RenderTexture*>(parent->getChildByTag(1007));
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(parent->getChildren().back(), label);  // the label draws on top
-    EXPECT_EQ(label->getPosition(), Point(50, 40));     // restored after drawing
+    EXPECT_EQ(label->getPosition(), Point(50, 40));  // restored after drawing
     EXPECT_EQ(label->getColor(), Color3B::white());
     int draws = 0;
     for (const auto& op : outline->getOperations()) draws += op.kind == RenderTexture::Operation::Kind::Visit;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/core/Random.h"
 #include "shell/hub/Global.h"
 #include "support/EngineTest.h"
 
@@ -33,11 +33,9 @@ TEST_F(GlobalHelpersTest, TimeTexts) {
         const char* minutes;
         const char* secs;
     } cases[] = {
-        {0, "00:00:00", "00:00", "00"},         {9, "00:00:09", "00:09", "09"},
-        {60, "00:01:00", "01:00", "00"},        {3599, "00:59:59", "59:59", "59"},
-        {3600, "01:00:00", "00:00", "00"},      {86399, "23:59:59", "59:59", "59"},
-        {360000, "100:00:00", "00:00", "00"},   {-5, "00:00:00", "00:00", "00"},
-        {INT_MIN, "00:00:00", "00:00", "00"},
+        {0, "00:00:00", "00:00", "00"},       {9, "00:00:09", "00:09", "09"},    {60, "00:01:00", "01:00", "00"},
+        {3599, "00:59:59", "59:59", "59"},    {3600, "01:00:00", "00:00", "00"}, {86399, "23:59:59", "59:59", "59"},
+        {360000, "100:00:00", "00:00", "00"}, {-5, "00:00:00", "00:00", "00"},   {INT_MIN, "00:00:00", "00:00", "00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Global::timeFormat(c.seconds), c.full) << c.seconds;
@@ -48,9 +46,9 @@ TEST_F(GlobalHelpersTest, TimeTexts) {
 
 TEST_F(GlobalHelpersTest, TimeSinceLastLogin) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0 秒 前登陆"},       {59, "59 秒 前登陆"},      {60, "1 分钟 前登陆"},
-        {3599, "59 分钟 前登陆"}, {3600, "1 小时 前登陆"},   {86399, "23 小时 前登陆"},
-        {86400, "1 天 前登陆"},   {864000, "10 天 前登陆"},  {-30, "0 秒 前登陆"},
+        {0, "0 秒 前登陆"},       {59, "59 秒 前登陆"},     {60, "1 分钟 前登陆"},
+        {3599, "59 分钟 前登陆"}, {3600, "1 小时 前登陆"},  {86399, "23 小时 前登陆"},
+        {86400, "1 天 前登陆"},   {864000, "10 天 前登陆"}, {-30, "0 秒 前登陆"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(Global::logoTimeFormat(seconds), text) << seconds;
 }
@@ -127,8 +125,8 @@ TEST_F(GlobalHelpersTest, RectanglesCollideOnlyWithPositiveOverlap) {
         engine::Rect other;
         bool hit;
     } cases[] = {
-        {{5, 5, 10, 10}, true},  {{10, 0, 5, 5}, false}, {{0, 10, 5, 5}, false}, {{-5, -5, 5, 5}, false},
-        {{2, 2, 1, 1}, true},    {{-1, -1, 12, 12}, true}, {{9.5f, 9.5f, 1, 1}, true}, {{20, 20, 1, 1}, false},
+        {{5, 5, 10, 10}, true}, {{10, 0, 5, 5}, false},   {{0, 10, 5, 5}, false},     {{-5, -5, 5, 5}, false},
+        {{2, 2, 1, 1}, true},   {{-1, -1, 12, 12}, true}, {{9.5f, 9.5f, 1, 1}, true}, {{20, 20, 1, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Global::rectColl(base, c.other), c.hit) << c.other.origin.x << "," << c.other.origin.y;
@@ -144,8 +142,8 @@ TEST_F(GlobalHelpersTest, TouchInNodeTestsInTheParentsSpace) {
     child->setPosition(10, 10);
     parent->addChild(child);
     EXPECT_TRUE(Global::touchInNode(child, {115, 65}));
-    EXPECT_TRUE(Global::touchInNode(child, {150, 80}));   // the far corner counts
-    EXPECT_FALSE(Global::touchInNode(child, {15, 15}));   // inside only in the child's own coordinates
+    EXPECT_TRUE(Global::touchInNode(child, {150, 80}));  // the far corner counts
+    EXPECT_FALSE(Global::touchInNode(child, {15, 15}));  // inside only in the child's own coordinates
     EXPECT_FALSE(Global::touchInNode(child, {151, 65}));
     EXPECT_FALSE(Global::touchInNode(nullptr, {0, 0}));
 

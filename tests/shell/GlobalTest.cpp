@@ -5,8 +5,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/scene/Director.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/ShellSettings.h"
@@ -33,10 +33,8 @@ protected:
 template <class T>
 std::string show(const T& v) {
     std::ostringstream out;
-    if constexpr (std::is_pointer_v<T>)
-        out << (v ? "set" : "null");
-    else
-        out << std::boolalpha << v;
+    if constexpr (std::is_pointer_v<T>) out << (v ? "set" : "null");
+    else out << std::boolalpha << v;
     return out.str();
 }
 
@@ -172,8 +170,7 @@ TEST_F(GlobalTest, ConstructionTakesScalesFromTheWindowAndAsksThePlatformVersion
     EXPECT_FLOAT_EQ(Global::hScale, 0.9375f);
     EXPECT_FLOAT_EQ(Global::scale, 1.25f);
     EXPECT_FALSE(Global::addFriendHand);
-    EXPECT_EQ(platform::sentMessages(),
-              (std::vector<platform::PlatformMessage>{{"getSystemVersion", "", false}}));
+    EXPECT_EQ(platform::sentMessages(), (std::vector<platform::PlatformMessage>{{"getSystemVersion", "", false}}));
 }
 
 TEST_F(GlobalTest, DevelopmentAccountAndServerHostComeFromSettings) {
@@ -192,8 +189,8 @@ TEST_F(GlobalTest, IsHomeComparesTheIntegerValueOfTheOwnId) {
         int shownOwnerId;
         bool home;
     } cases[] = {
-        {"1024", 1024, true}, {"1024", 77, false}, {"-1", 1024, false}, {"-1", 0, false},
-        {" 42x", 42, true},   {"", 0, true},
+        {"1024", 1024, true}, {"1024", 77, false}, {"-1", 1024, false},
+        {"-1", 0, false},     {" 42x", 42, true},  {"", 0, true},
     };
     Global g;
     for (const Case& c : cases) {
@@ -225,9 +222,9 @@ TEST_F(GlobalTest, GetDataHandsOutPlaceholderRecordsByKind) {
 
     engine::Dictionary* build = g.getData(1);
     ASSERT_NE(build, nullptr);
-    const std::pair<const char*, const char*> expected[] = {{"code", "sf1"}, {"dire", "0"},     {"objIDofPlayer", "2"},
-                                                            {"pack", "false"}, {"type", "build"}, {"x", "0"},
-                                                            {"y", "0"}};
+    const std::pair<const char*, const char*> expected[] = {
+        {"code", "sf1"}, {"dire", "0"}, {"objIDofPlayer", "2"}, {"pack", "false"}, {"type", "build"},
+        {"x", "0"},      {"y", "0"}};
     EXPECT_EQ(build->count(), 7u);
     for (auto [key, value] : expected) EXPECT_EQ(build->valueForKey(key)->getString(), value) << key;
 

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/core/String.h"
+#include "shell/hub/Global.h"
 #include "shell/widgets/CFLabelTTF.h"
 #include "shell/widgets/CommonLabel.h"
-#include "shell/hub/Global.h"
 #include "shell/widgets/NumAction.h"
 #include "support/FreshCaches.h"
 #include "support/FreshFiles.h"
@@ -54,7 +54,7 @@ TEST_F(LabelWidgetsTest, ChatBubbleWithoutPictureOnlySetsItsText) {
     EXPECT_EQ(label->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(chat->getSpriteSize(), Size());
     EXPECT_EQ(chat->getLabelSize(), Size(200, 20));  // whole pixels of a 200 x 19.2 texture
-    chat->setPreferredSize(Size(10, 10));  // no bubble to pass it to
+    chat->setPreferredSize(Size(10, 10));            // no bubble to pass it to
     EXPECT_EQ(chat->getPreferredSize(), Size(10, 10));
 }
 
@@ -120,11 +120,9 @@ TEST_F(LabelWidgetsTest, CentredNoticeRisesFadesAndGoesInItsModeColour) {
         Color3B color;
         float size;
     } cases[] = {
-        {0, 0, Color3B(0, 255, 0), 20},
-        {1, 0, Color3B(255, 0, 0), 20},
+        {0, 0, Color3B(0, 255, 0), 20},     {1, 0, Color3B(255, 0, 0), 20},
         {5, 0, Color3B(255, 255, 255), 20},  // the label's own colour
-        {0, 1, Color3B(0, 255, 0), 10},
-        {1, 2, Color3B(255, 0, 0), 10},
+        {0, 1, Color3B(0, 255, 0), 10},     {1, 2, Color3B(255, 0, 0), 10},
     };
     for (const Case& c : cases) {
         Global::instance()->displayMode = c.displayMode;

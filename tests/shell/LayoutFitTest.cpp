@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/UserDefault.h"
-#include "party/PartyGuideWin.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/HttpClient.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
+#include "party/PartyGuideWin.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/RootWin.h"
@@ -144,7 +144,8 @@ protected:
     std::string problemsOf(const testsupport::RegisteredLayout& layout) {
         const Screen s = GetParam();
         engine::RefPtr<engine::Node> shown;
-        engine::Node* window = Global::openSubUI(layout.file.c_str(), layout.rootClass.c_str(), layout.loader(), nullptr);
+        engine::Node* window =
+            Global::openSubUI(layout.file.c_str(), layout.rootClass.c_str(), layout.loader(), nullptr);
         if (!window) return "\n  does not read";
         if (layout.framed) {
             auto* frame = dynamic_cast<RootWin*>(
@@ -185,12 +186,11 @@ protected:
             }
             if (!isEnabled(button)) continue;
             if (const std::string other = touchAt(button, centre); !other.empty())
-                problems += std::string("\n  ") + where + " does not get a touch at its centre (taken by " + other + ")";
+                problems +=
+                    std::string("\n  ") + where + " does not get a touch at its centre (taken by " + other + ")";
         }
-        if (layout.framed)
-            static_cast<RootWin*>(shown.get())->close();
-        else
-            shown->removeFromParentAndCleanup(true);
+        if (layout.framed) static_cast<RootWin*>(shown.get())->close();
+        else shown->removeFromParentAndCleanup(true);
         step(1.0f / 60);
         dropFailureBoxes();
         return problems;
@@ -203,8 +203,9 @@ TEST_P(LayoutFitTest, EveryButtonIsOnScreenAndOnTop) {
     engine::UserDefault::getInstance()->setBoolForKey(PartyGuideWin::doneKey(), true);
     for (const auto& layout : testsupport::shippedLayouts()) {
         const std::string problems = problemsOf(layout);
-        EXPECT_TRUE(problems.empty()) << layout.file << " as " << layout.className << (layout.framed ? " in the frame" : "")
-                                      << " at " << GetParam().width << " x " << GetParam().height << ":" << problems;
+        EXPECT_TRUE(problems.empty()) << layout.file << " as " << layout.className
+                                      << (layout.framed ? " in the frame" : "") << " at " << GetParam().width << " x "
+                                      << GetParam().height << ":" << problems;
     }
 }
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "FrameTest.h"
 #include "club/ItemObjectLayer.h"
 #include "club/RoleControllLayer.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "shell/widgets/MenuUnlockEffect.h"
-#include "shell/nav/MsgBoxLevelUp.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/MsgBoxWin.h"
-#include "FrameTest.h"
+#include "shell/nav/MsgBoxLevelUp.h"
+#include "shell/widgets/MenuUnlockEffect.h"
 
 using namespace engine;
 
@@ -100,7 +100,8 @@ TEST_F(LevelUpBoxTest, OkUnlocksTheMenuEntryOfTheLevel) {
         EXPECT_EQ(items->getChildByTag(ItemObjectLayer::kRoleControllTag) != nullptr, c.secretary);
         if (c.secretary) {
             ASSERT_NE(notice, nullptr);
-            EXPECT_EQ(notice->getMessageLabel()->getString(), "老板！您现在可以在夜店中看到我了，只要点击我头上的图标就可以分派任务给我了。");
+            EXPECT_EQ(notice->getMessageLabel()->getString(),
+                      "老板！您现在可以在夜店中看到我了，只要点击我头上的图标就可以分派任务给我了。");
             notice->removeFromParent();
         } else {
             EXPECT_EQ(notice, nullptr);

@@ -4,17 +4,17 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
+#include "engine/ui/ControlButton.h"
 #include "mail/SecretaryLogic.h"
-#include "shell/widgets/ColorTTF.h"
-#include "shell/hub/CommonMessage.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/boxes/UIMessageBoxLayer.h"
+#include "shell/hub/CommonMessage.h"
+#include "shell/widgets/ColorTTF.h"
 #include "support/HubTest.h"
 #include "support/TouchCatcher.h"
 
@@ -131,15 +131,9 @@ TEST_F(MessageBoxTest, EveryOpenerAnswersWithItsNameAndTheVeryObjectItWasGiven) 
         const std::size_t before = posts().size();
 
         switch (c.answer) {
-            case Answer::TapAnywhere:
-                engine::InputDriver::tap(3, 3);
-                break;
-            case Answer::Ok:
-                tapNode(box->getOkButton());
-                break;
-            case Answer::Cancel:
-                tapNode(box->getCancelButton());
-                break;
+            case Answer::TapAnywhere: engine::InputDriver::tap(3, 3); break;
+            case Answer::Ok: tapNode(box->getOkButton()); break;
+            case Answer::Cancel: tapNode(box->getCancelButton()); break;
         }
         EXPECT_EQ(below->began, 0);  // the box took the touch
         EXPECT_EQ(openBox(), nullptr);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,9 +25,9 @@
 #include "engine/io/HttpClient.h"
 #include "login/LoadingWaitWin.h"
 #include "login/ProgressBarScene.h"
-#include "shell/nav/InitCommand.h"
 #include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
 #include "shell/boxes/MsgBoxWin.h"
+#include "shell/nav/InitCommand.h"
 #include "shell/nav/MsgCommand.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/ViewRecharge.h"
@@ -283,10 +283,8 @@ TEST_F(MsgCommandFlowTest, GoldBoxLeadsToTheRechargeWindowOrOnlyCloses) {
         engine::NotificationCenter::getInstance()->postNotification("MsgCommand_CASH_NOTENOUGH");
         auto found = childrenOf<MsgBoxWin>(club);
         ASSERT_EQ(found.size(), 1u);
-        if (ok)
-            found[0]->on_ok_click(nullptr, 32);
-        else
-            found[0]->on_back_click(nullptr, 32);
+        if (ok) found[0]->on_ok_click(nullptr, 32);
+        else found[0]->on_back_click(nullptr, 32);
         EXPECT_TRUE(childrenOf<MsgBoxWin>(club).empty());
         EXPECT_EQ(childrenOf<ViewRecharge>(club).size(), 1u);  // the one OK opened, not a second
     }

@@ -7,8 +7,8 @@
 #include "club/GameScene.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/String.h"
+#include "engine/scene/LabelTTF.h"
 #include "shell/boxes/NoticeManager.h"
 #include "shell/boxes/TextNoticeLayer.h"
 #include "shell/widgets/UIColorLayer.h"
@@ -128,9 +128,8 @@ TEST_F(NoticeManagerTest, ShownNoticeComesBackAfterRunTimeAndPauseWhileItsEndHas
         int end, now;
         bool queued, recordKept;
     } cases[] = {
-        {5000, 1041, false, true},   // shown at 1000, 12 s run, 30 s pause: due at 1042
-        {5000, 1042, true, false},
-        {5000, 1200, true, false},
+        {5000, 1041, false, true},  // shown at 1000, 12 s run, 30 s pause: due at 1042
+        {5000, 1042, true, false},  {5000, 1200, true, false},
         {1042, 1042, true, false},   // an end time equal to the server time still shows
         {1041, 1042, false, false},  // due, but over: the record is dropped
     };

@@ -6,15 +6,15 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/String.h"
 #include "engine/io/FileUtils.h"
-#include "engine/ui/InputDriver.h"
+#include "engine/io/MessageBox.h"
+#include "engine/io/Plist.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/io/MessageBox.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/io/Plist.h"
-#include "engine/core/String.h"
+#include "engine/ui/InputDriver.h"
 #include "login/CreateRoleInfoLayer.h"
 #include "shell/widgets/BirthdayPicker.h"
 #include "shell/widgets/CFPickerLayer.h"
@@ -46,7 +46,6 @@ struct MoveEnds {
     std::vector<Ref*> objects;
     RefPtr<Node> token{Node::create()};
     MoveEnds() {
-
         NotificationCenter::getInstance()->addObserver(token.get(), PickerWheel::kMoveEndNotification,
                                                        [this](Ref* o) { objects.push_back(o); });
     }
@@ -78,8 +77,9 @@ TEST_F(PickerTest, RowsWrapAtBothEndsAndTheMiddleRowIsSelected) {
         {true, {}, {}, ""},
     };
     for (const Case& c : cases) {
-        PickerWheel* wheel = c.fiveRows ? static_cast<PickerWheel*>(CityPickerLayer::createWithData(texts(c.items), 100, 20))
-                                        : CFPickerLayer::createWithData(texts(c.items), 100, 20);
+        PickerWheel* wheel = c.fiveRows
+                                 ? static_cast<PickerWheel*>(CityPickerLayer::createWithData(texts(c.items), 100, 20))
+                                 : CFPickerLayer::createWithData(texts(c.items), 100, 20);
         ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(rowTexts(wheel), c.rows);
         EXPECT_EQ(wheel->loadRow(), c.selected);
@@ -150,7 +150,7 @@ TEST_F(PickerTest, ReleaseSnapsToARowWithoutCoastingAndPostsOnlyAChange) {
     EXPECT_EQ(wheel->getCurrentText(), "c");
 
     InputDriver::drag(Point(50, 30), Point(50, 36), 3);  // less than half a row: back onto "c"
-    InputDriver::tap(400, 300);                           // a release anywhere snaps, unchanged
+    InputDriver::tap(400, 300);                          // a release anywhere snaps, unchanged
     settle();
     EXPECT_EQ(wheel->loadRow(), "c");
     EXPECT_EQ(posts.objects.size(), 1u);
@@ -159,9 +159,10 @@ TEST_F(PickerTest, ReleaseSnapsToARowWithoutCoastingAndPostsOnlyAChange) {
 TEST_F(PickerTest, BirthdayDaysFollowTheMonthAndLeapYears) {
     const struct {
         int year, month, days;
-    } cases[] = {{2000, 2, 29}, {1900, 2, 28}, {1988, 2, 29}, {1985, 2, 28}, {1985, 4, 30},
+    } cases[] = {{2000, 2, 29}, {1900, 2, 28}, {1988, 2, 29},  {1985, 2, 28}, {1985, 4, 30},
                  {1985, 6, 30}, {1985, 9, 30}, {1985, 11, 30}, {1985, 1, 31}, {1985, 12, 31}};
-    for (const auto& c : cases) EXPECT_EQ(BirthdayPicker::daysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    for (const auto& c : cases)
+        EXPECT_EQ(BirthdayPicker::daysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
 
 TEST_F(PickerTest, BirthdayWheelsPickDay31ThenMonth4GivesDayOne) {
@@ -211,10 +212,8 @@ TEST_F(PickerTest, BirthdayAnswersGoToTheRoleFormWhichClosesTheWindow) {
         BirthdayPicker* picker = BirthdayPicker::create();
         form->addChild(picker);
         RefPtr<BirthdayPicker> keep(picker);
-        if (done)
-            picker->onDone(nullptr, 32);
-        else
-            picker->onBack(nullptr, 32);
+        if (done) picker->onDone(nullptr, 32);
+        else picker->onBack(nullptr, 32);
         EXPECT_EQ(picker->getParent(), nullptr) << done;
         EXPECT_EQ(picker->getBirthdayText(), "") << "no wheels without the layout";
     }
@@ -258,7 +257,6 @@ protected:
         std::vector<std::pair<std::string, std::string>> got;
         RefPtr<Node> token{Node::create()};
         Answers() {
-
             for (const char* name : {FromPicker::kChosenNotification, FromPicker::kCancelNotification})
                 NotificationCenter::getInstance()->addObserver(token.get(), name, [this, name](Ref* o) {
                     auto* text = dynamic_cast<String*>(o);
@@ -296,8 +294,9 @@ TEST_F(FromPickerTest, OpensOnHubeiAndFollowsTheProvinceWheel) {
 
 TEST_F(FromPickerTest, AProvinceWithoutCitiesAnswersWithItsOwnNameAndBackCancels) {
     ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(
-        "city.plist", "<plist><dict><key>湖北省</key><array/><key>上海市</key><array><string>浦东新区</string></array>"
-                      "</dict></plist>"));
+        "city.plist",
+        "<plist><dict><key>湖北省</key><array/><key>上海市</key><array><string>浦东新区</string></array>"
+        "</dict></plist>"));
     Answers answers;
     FromPicker* picker = open();
     EXPECT_EQ(picker->getWheel(FromPicker::kCityTag)->loadRow(), "");
@@ -366,8 +365,8 @@ TEST_F(ShippedPickerTest, BirthdayWindowLaysItsWheelsOverTheFrameAndAnswersTheFo
     ASSERT_NE(picker, nullptr);
     form->addChild(picker);
     // Frame 420 x 250 under the bar at (512, 384): wheels 140 wide with rows of 50, from (302, 259).
-    const std::pair<int, float> wheels[] = {{BirthdayPicker::kYearTag, 302}, {BirthdayPicker::kMonthTag, 442},
-                                            {BirthdayPicker::kDayTag, 582}};
+    const std::pair<int, float> wheels[] = {
+        {BirthdayPicker::kYearTag, 302}, {BirthdayPicker::kMonthTag, 442}, {BirthdayPicker::kDayTag, 582}};
     for (auto [tag, x] : wheels) {
         CityPickerLayer* wheel = picker->getWheel(tag);
         ASSERT_NE(wheel, nullptr) << tag;

@@ -7,8 +7,8 @@
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "net/FileUpload.h"
-#include "shell/hub/Global.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
 #include "social/SelfInformationLayer.h"
 #include "social/ViewPhoto.h"
@@ -106,10 +106,8 @@ TEST_F(PictureUploadEndTest, MarkGoesAndOnlyATakenPictureCountsForTheTask) {
         ASSERT_TRUE(profile->onAssignCCBMemberVariable(profile.get(), "lay_Upload", mark));
         mark->setVisible(false);
         const std::string picture = "head_5_1.png";
-        if (c.fileThere)
-            ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + picture, "PNG"));
-        else
-            FileUtils::getInstance()->removeFile(files.writable() + picture);
+        if (c.fileThere) ASSERT_TRUE(FileUtils::getInstance()->writeFileAtomically(files.writable() + picture, "PNG"));
+        else FileUtils::getInstance()->removeFile(files.writable() + picture);
         if (c.status != 200) server.scriptPath("/upload", Reply::raw(c.status, "busy", "text/plain"));
 
         const int before = completions;

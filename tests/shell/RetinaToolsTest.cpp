@@ -32,10 +32,10 @@ TEST_F(RetinaToolsTest, ScalesByContentScaleAndReferenceHeight) {
         float frameH, designH, contentScale;
         float scale, forScale, forSize, newScale;
     } cases[] = {
-        {720, 576, 1, 10, 10, 10, 8},      // large Android screen
-        {720, 576, 2, 5, 3, 10, 5},        // double density taller than 320: ForSize leaves it
-        {320, 320, 2, 5, 3, 3, 5},         // double density and small: both multiply
-        {320, 320, 1, 5, 3, 10, 5},        // small frame
+        {720, 576, 1, 10, 10, 10, 8},  // large Android screen
+        {720, 576, 2, 5, 3, 10, 5},    // double density taller than 320: ForSize leaves it
+        {320, 320, 2, 5, 3, 3, 5},     // double density and small: both multiply
+        {320, 320, 1, 5, 3, 10, 5},    // small frame
     };
     for (const Case& c : cases) {
         setScreen(c.frameH * 16 / 9, c.frameH, 1024, c.designH, c.contentScale);

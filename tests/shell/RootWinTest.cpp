@@ -3,21 +3,22 @@
 
 #include <functional>
 
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/scene/Sprite.h"
-#include "engine/io/UserDefault.h"
+#include "FrameTest.h"
 #include "club/FitmentBuyWin.h"
 #include "drinks/DrinksWin.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "events/EventActionMainWin.h"
 #include "mail/EmailRootWin.h"
 #include "mail/EmailWin.h"
 #include "party/PartyListWin.h"
 #include "shell/hub/CommonTitleLayer.h"
-#include "shell/hub/Help.h"
 #include "shell/hub/Global.h"
+#include "shell/hub/Help.h"
 #include "shell/hub/RootWin.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "shop/ClothingWin.h"
@@ -27,7 +28,6 @@
 #include "social/RankingLayer.h"
 #include "staff/HireWin.h"
 #include "staff/StarCardView.h"
-#include "FrameTest.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/core/Array.h"
-#include "engine/io/FileUtils.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/layout/LayoutBuilder.h"
-#include "engine/io/MessageBox.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/MessageBox.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/ui/InputDriver.h"
+#include "shell/hub/Global.h"
 #include "shell/widgets/CFScrollCellNode.h"
 #include "shell/widgets/CFScrollLayer.h"
-#include "shell/hub/Global.h"
 #include "shell/widgets/PagedScrollLayer.h"
 #include "support/FreshFiles.h"
 #include "support/InputTest.h"
@@ -75,22 +75,20 @@ TEST_F(ScrollListTest, RowCountGeometryAndOneRowPerTick) {
         int rows;
         std::vector<int> cellsPerRow;
     } cases[] = {
-        {4, 2, 2, 3, {2, 2, 0}},
-        {1, 3, 4, 4, {1, 0, 0, 0}},
-        {0, 2, 3, 3, {0, 0, 0}},
-        {5, 2, 2, 3, {2, 2, 1}},
-        {7, 1, 1, 4, {2, 2, 2, 1}},  // counts below 2 become 2
+        {4, 2, 2, 3, {2, 2, 0}}, {1, 3, 4, 4, {1, 0, 0, 0}}, {0, 2, 3, 3, {0, 0, 0}},
+        {5, 2, 2, 3, {2, 2, 1}}, {7, 1, 1, 4, {2, 2, 2, 1}},  // counts below 2 become 2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
         StateLog log;
         CFScrollLayer* list = SampleList::create(Size(240, 120), c.visible, c.perRow);
-        if (c.visible < 2 || c.perRow < 2) list = [&] {
-            auto* l = CFScrollLayer::create(Size(240, 120), c.visible, c.perRow);
-            EXPECT_EQ(l->getVisibleRows(), 2);
-            EXPECT_EQ(l->getItemsPerRow(), 2);
-            return SampleList::create(Size(240, 120), 2, 2);
-        }();
+        if (c.visible < 2 || c.perRow < 2)
+            list = [&] {
+                auto* l = CFScrollLayer::create(Size(240, 120), c.visible, c.perRow);
+                EXPECT_EQ(l->getVisibleRows(), 2);
+                EXPECT_EQ(l->getItemsPerRow(), 2);
+                return SampleList::create(Size(240, 120), 2, 2);
+            }();
         list->setDelegate(&log);
         scene()->addChild(list);
         list->loadingDataAry(items(c.items));
@@ -233,8 +231,7 @@ TEST_F(PagerTest, PagesSitSideBySideAndTheNearestPageRoundsAHalfDown) {
     }
     EXPECT_EQ(p->getPagesIndicatorPosition(), Point(240, 40));
     EXPECT_EQ(p->getMarginOffset(), 480);
-    const std::pair<float, int> cases[] = {{0, 0},     {-240, 0},  {-241, 1}, {-720, 1},
-                                           {-721, 2},  {100, 0},   {-5000, 2}};
+    const std::pair<float, int> cases[] = {{0, 0}, {-240, 0}, {-241, 1}, {-720, 1}, {-721, 2}, {100, 0}, {-5000, 2}};
     for (auto [x, page] : cases) {
         p->setPositionX(x);
         EXPECT_EQ(p->pageNumberForPosition(Point()), page) << x;
@@ -247,12 +244,12 @@ TEST_F(PagerTest, ReleaseSettlesOnTheCurrentNearestOrNeighbouringPage) {
         float from, to;
         int page;
     } cases[] = {
-        {0, 400, 310, 0},   // 60 past the slide start: back
-        {0, 400, 250, 1},   // 120: nearest is still 0, so the next page
-        {0, 470, 10, 1},    // 430: nearest is 1
-        {1, 100, 300, 0},   // rightwards: the previous page
-        {2, 400, 250, 2},   // leftwards on the last page: back onto it
-        {0, 100, 300, 0},   // rightwards on the first page
+        {0, 400, 310, 0},  // 60 past the slide start: back
+        {0, 400, 250, 1},  // 120: nearest is still 0, so the next page
+        {0, 470, 10, 1},   // 430: nearest is 1
+        {1, 100, 300, 0},  // rightwards: the previous page
+        {2, 400, 250, 2},  // leftwards on the last page: back onto it
+        {0, 100, 300, 0},  // rightwards on the first page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from - c.to);
@@ -358,7 +355,8 @@ TEST_F(PagerTest, NoPagesIsReportedAndEveryPageOperationIgnoresBadNumbers) {
     PagedScrollLayer* empty = pager(0);
     ASSERT_EQ(shownMessageBoxes().size(), 1u);
     EXPECT_EQ(shownMessageBoxes()[0].title, "Assert error");
-    EXPECT_NE(shownMessageBoxes()[0].text.find("PagedScrollLayer.cpp function:initWithLayers line:"), std::string::npos);
+    EXPECT_NE(shownMessageBoxes()[0].text.find("PagedScrollLayer.cpp function:initWithLayers line:"),
+              std::string::npos);
     empty->visit();
     EXPECT_TRUE(empty->getIndicatorDots().empty());
     swipe(400, 100);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "FrameTest.h"
 #include "engine/core/Array.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -23,7 +24,6 @@
 #include "shell/widgets/MenuUnlockEffect.h"
 #include "shell/widgets/PagedScrollLayer.h"
 #include "shell/widgets/UIOptionLayer.h"
-#include "FrameTest.h"
 
 namespace {
 

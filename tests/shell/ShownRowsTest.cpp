@@ -26,7 +26,8 @@ struct Rows {
         view->setContentSize(engine::Size(300, height));
         view->setContentOffset(engine::Point(0, 100 - height));
         rows.show(
-            view.get(), count, 20, [this](int i) { return engine::Point(0, height - 20.0f * static_cast<float>(i + 1)); },
+            view.get(), count, 20,
+            [this](int i) { return engine::Point(0, height - 20.0f * static_cast<float>(i + 1)); },
             [this, hole](int i) -> engine::Node* {
                 if (i == hole) return nullptr;
                 ++builds;
@@ -70,7 +71,7 @@ TEST_F(ShownRowsTest, OnlyTheRowsInViewAndTwoBeyondEachEdgeAreBuilt) {
         {1, 0, {0}},
         {5, 0, range(0, 4)},
         {7, 0, range(0, 6)},
-        {8, 0, range(0, 6)},          // row 7 is three rows below the view
+        {8, 0, range(0, 6)},  // row 7 is three rows below the view
         {100000, 0, range(0, 6)},
         {100000, 50000, range(49998, 50006)},
         {100000, 99995, range(99993, 99999)},  // the last screenful
@@ -141,7 +142,8 @@ TEST_F(ShownRowsTest, AGrowingListKeepsItsRowsAndTheViewsDelegateStillHearsScrol
     EXPECT_EQ(listener.scrolls, before + 1);
     {
         ShownRows other;
-        other.show(list.view.get(), 0, 20, [](int) { return engine::Point(); }, [](int) { return nullptr; });
+        other.show(
+            list.view.get(), 0, 20, [](int) { return engine::Point(); }, [](int) { return nullptr; });
     }
     EXPECT_NE(list.view->getDelegate(), nullptr) << "a list that goes hands the view back to the delegate it found";
 }

@@ -115,7 +115,7 @@ TEST_F(SingletonTest, AnEngineObjectHasItsTicksStoppedAndIsFreedThoughTheSchedul
 
     Ticker::destroyInstance();
     EXPECT_EQ(g_gone, std::vector<std::string>{"ticker"});  // freed now, not when the scheduler lets go
-    step(0.1f, 3);                        // a dangling tick would land in freed memory
+    step(0.1f, 3);                                          // a dangling tick would land in freed memory
     EXPECT_FALSE(Ticker::exists());
 }
 

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "engine/ui/InputDriver.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputDriver.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/ProgressBar.h"
 #include "shell/widgets/TouchSprite.h"
@@ -60,8 +60,9 @@ TEST_F(SmallWidgetsTest, ProgressBarShowsThePercentageAndSaysWhenFull) {
         float percent;
         const char* text;
         bool full;
-    } cases[] = {{100, 50, "50", false}, {200, 100, "100", true}, {0, 0, "0", false},
-                 {500, 100, "100", true}, {-20, 0, "0", false},  {std::numeric_limits<double>::quiet_NaN(), 0, "0", false}};
+    } cases[] = {{100, 50, "50", false}, {200, 100, "100", true},
+                 {0, 0, "0", false},     {500, 100, "100", true},
+                 {-20, 0, "0", false},   {std::numeric_limits<double>::quiet_NaN(), 0, "0", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(bar->run(c.value), c.full) << c.value;
         EXPECT_FLOAT_EQ(timer->getPercentage(), c.percent) << c.value;

@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "data/ConfigLogic.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/io/AudioEngine.h"
 #include "engine/io/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "login/LogoWin.h"
 #include "login/ProgressBarScene.h"
 #include "login/SwipeScene.h"
-#include "shell/nav/GameApplication.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"
+#include "shell/nav/GameApplication.h"
 #include "shell/nav/StartUp.h"
 #include "support/EngineTest.h"
 #include "support/FreshFiles.h"

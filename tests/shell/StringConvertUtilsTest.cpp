@@ -50,14 +50,10 @@ TEST_F(StringConvertUtilsTest, TokenizeKeepsEmptyMiddlePiecesAndDefaultsTheLast)
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"", ";", false, {"dflt"}},
-        {"", ";", true, {}},
-        {"a;;b", ";", false, {"a", "", "b"}},
-        {"a;;b", ";", true, {"a", "", "b"}},
-        {"a;", ";", false, {"a", "dflt"}},
-        {"a;", ";", true, {"a"}},
-        {";a", ";", true, {"", "a"}},
-        {"a,b;c", ",;", false, {"a", "b", "c"}},
+        {"", ";", false, {"dflt"}},           {"", ";", true, {}},
+        {"a;;b", ";", false, {"a", "", "b"}}, {"a;;b", ";", true, {"a", "", "b"}},
+        {"a;", ";", false, {"a", "dflt"}},    {"a;", ";", true, {"a"}},
+        {";a", ";", true, {"", "a"}},         {"a,b;c", ",;", false, {"a", "b", "c"}},
         {"abc", "", false, {"abc"}},
     };
     for (const Case& c : cases)
@@ -97,8 +93,8 @@ TEST_F(StringConvertUtilsTest, NumberConversions) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"  -17x", -17}, {"+5", 5}, {"abc", 0}, {"", 0},
-                          {"99999999999999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const Case cases[] = {{"  -17x", -17},          {"+5", 5}, {"abc", 0}, {"", 0}, {"99999999999999999999", INT_MAX},
+                          {"-99999999999", INT_MIN}};
     for (const Case& c : cases) EXPECT_EQ(StringConvertUtils::string2Int(c.text), c.value) << c.text;
 }
 

@@ -26,9 +26,9 @@ TEST(TileGeometryTest, ConversionsTruncateTowardZeroAndNoTileSizeGivesNoTile) {
         engine::Point point, tile;
     };
     const Case cases[] = {
-        {{576 + 20, 456 + 2}, {3, 5}},   // inside (3, 5)'s diamond, off its centre
-        {{456, 516}, {0, 5}},            // just beyond (0, 5)'s upper-left edge, where x would be -1
-        {{320, 440}, {0, 9}},            // the map's left corner
+        {{576 + 20, 456 + 2}, {3, 5}},  // inside (3, 5)'s diamond, off its centre
+        {{456, 516}, {0, 5}},           // just beyond (0, 5)'s upper-left edge, where x would be -1
+        {{320, 440}, {0, 9}},           // the map's left corner
     };
     for (const Case& c : cases) EXPECT_EQ(kMap.tileAt(c.point), c.tile) << c.point.x << "," << c.point.y;
     EXPECT_EQ(TileGeometry().tileAt({10, 10}), engine::Point(-1, -1));

@@ -68,10 +68,8 @@ TEST_F(TipWinTest, TouchBeganOutsideClosesTheTipWhenItEndsOrIsCancelled) {
         EXPECT_EQ(tip->getParent(), scene());
         EXPECT_TRUE(tip->isClosing());
         EXPECT_FALSE(tip->isClosed());
-        if (cancelled)
-            engine::InputDriver::touchCancelled(0, 151, 110);
-        else
-            engine::InputDriver::touchEnded(0, 151, 110);
+        if (cancelled) engine::InputDriver::touchCancelled(0, 151, 110);
+        else engine::InputDriver::touchEnded(0, 151, 110);
         EXPECT_TRUE(tip->isClosed());
         EXPECT_EQ(tip->getParent(), nullptr);
         EXPECT_EQ(tip->closings, 1);

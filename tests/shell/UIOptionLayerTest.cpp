@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "club/ItemAnimationLayer.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/io/FileUtils.h"
-#include "engine/ui/InputDriver.h"
 #include "engine/io/MessageBox.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/InputDriver.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/widgets/UIOptionLayer.h"
@@ -39,7 +39,8 @@ protected:
     UIOptionLayer* open() {
         UIOptionLayer* w = UIOptionLayer::create();
         const char* names[] = {"settingsBtn", "helpBtn", "aboutBtn", "m_pCsBtn", "accountCenter"};
-        const char* handlers[] = {"settingButton", "helpButton", "aboutButton", "onCsBtnClicked", "onAccountCenterClicked"};
+        const char* handlers[] = {"settingButton", "helpButton", "aboutButton", "onCsBtnClicked",
+                                  "onAccountCenterClicked"};
         for (int i = 0; i < 5; ++i) {
             ControlButton* b = ControlButton::create(names[i], "Helvetica", 20);
             b->setPreferredSize(Size(80, 40));

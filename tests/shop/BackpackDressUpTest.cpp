@@ -189,9 +189,9 @@ TEST_F(BackpackTest, TheSellBoxKeepsItsCountBetweenOneAndTheOwnedCount) {
         {3, 2000000000, {'M'}, 3, "2147483647"},  // the total saturates
     };
     for (const Case& c : cases) {
-        auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(Global::openSubUI(UIBackPackSellBoxLayer::kLayoutFile,
-                                                                           UIBackPackSellBoxLayer::kClassName,
-                                                                           UIBackPackSellBoxLayerLoader::loader(), club()));
+        auto* box = dynamic_cast<UIBackPackSellBoxLayer*>(
+            Global::openSubUI(UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName,
+                              UIBackPackSellBoxLayerLoader::loader(), club()));
         ASSERT_NE(box, nullptr);
         engine::RefPtr<ItemObj> item(ItemObj::createForCode("item17", 10001));
         item->num = c.owned;

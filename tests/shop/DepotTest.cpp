@@ -100,10 +100,10 @@ protected:
     }
     static void tab(StorageRootWin* depot, int which) {
         switch (which) {
-        case 0: depot->onMaterialBtnClicked(nullptr, kControlEventTouchUpInside); break;
-        case 1: depot->onPropsBtnClicked(nullptr, kControlEventTouchUpInside); break;
-        case 2: depot->onAllBtnClicked(nullptr, kControlEventTouchUpInside); break;
-        default: depot->onFormulaBtnClicked(nullptr, kControlEventTouchUpInside); break;
+            case 0: depot->onMaterialBtnClicked(nullptr, kControlEventTouchUpInside); break;
+            case 1: depot->onPropsBtnClicked(nullptr, kControlEventTouchUpInside); break;
+            case 2: depot->onAllBtnClicked(nullptr, kControlEventTouchUpInside); break;
+            default: depot->onFormulaBtnClicked(nullptr, kControlEventTouchUpInside); break;
         }
     }
     static void tap(StorageCellWin* cell) {
@@ -128,10 +128,8 @@ protected:
     static void pressAt(int id, engine::Node* node, bool down) {
         const engine::Size size = node->getContentSize();
         const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        if (down)
-            engine::InputDriver::touchBegan(id, centre.x, centre.y);
-        else
-            engine::InputDriver::touchEnded(id, centre.x, centre.y);
+        if (down) engine::InputDriver::touchBegan(id, centre.x, centre.y);
+        else engine::InputDriver::touchEnded(id, centre.x, centre.y);
     }
     // The sell box of an item, opened from its cell's tip on the All tab.
     StorageSellBoxWin* sellBoxOf(StorageRootWin* depot, const std::string& code) {
@@ -139,8 +137,7 @@ protected:
         EXPECT_NE(cell, nullptr) << code;
         if (!cell) return nullptr;
         tap(cell);
-        if (StorageItemTip* tip = only<StorageItemTip>())
-            tip->onSellBtnClicked(nullptr, kControlEventTouchUpInside);
+        if (StorageItemTip* tip = only<StorageItemTip>()) tip->onSellBtnClicked(nullptr, kControlEventTouchUpInside);
         else if (StorageMaterialTip* material = only<StorageMaterialTip>())
             material->onSellButtonClicked(nullptr, kControlEventTouchUpInside);
         step(0);
@@ -220,10 +217,8 @@ TEST_F(DepotTest, EightItemsFitInTwoRowsAndANinthMakesAThirdThatScrolls) {
     StorageRootWin* depot = nullptr;
     for (const Case& c : cases) {
         own(std::vector<std::pair<std::string, int>>(all.begin(), all.begin() + static_cast<long>(c.items)));
-        if (!depot)
-            depot = openDepot();
-        else
-            tab(depot, 2);
+        if (!depot) depot = openDepot();
+        else tab(depot, 2);
         ASSERT_NE(depot, nullptr);
         engine::ScrollView* grid = depot->getItemArea();
         const engine::Size view = grid->getViewSize();
@@ -243,8 +238,19 @@ TEST_F(DepotTest, EightItemsFitInTwoRowsAndANinthMakesAThirdThatScrolls) {
 TEST_F(DepotTest, ARefreshKeepsTheScrollUnlessTheGridLostARowAndATabAlwaysStartsAtTheTop) {
     ASSERT_TRUE(loginAndEnterOwnClub());
     // Thirteen items: four rows, the last holding one item, a single piece of it.
-    own({{"item11", 3}, {"item12", 3}, {"item13", 3}, {"item14", 3}, {"item15", 3}, {"item16", 3}, {"item17", 3},
-         {"item18", 3}, {"item41", 3}, {"item42", 3}, {"item43", 3}, {"item44", 3}, {"item21", 1}});
+    own({{"item11", 3},
+         {"item12", 3},
+         {"item13", 3},
+         {"item14", 3},
+         {"item15", 3},
+         {"item16", 3},
+         {"item17", 3},
+         {"item18", 3},
+         {"item41", 3},
+         {"item42", 3},
+         {"item43", 3},
+         {"item44", 3},
+         {"item21", 1}});
     StorageRootWin* depot = openDepot();
     ASSERT_NE(depot, nullptr);
     engine::ScrollView* grid = depot->getItemArea();
@@ -537,9 +543,11 @@ TEST_F(DepotTest, TheGiftPageScrollsFromThirteenFriends) {
         ASSERT_NE(gift, nullptr);
         engine::ScrollView* area = gift->getFriendArea();
         EXPECT_EQ(area->isTouchEnabled(), c.touch);
-        EXPECT_EQ(childrenOf<CellStoreSendToFriendLayer>(area->getContainer()).size(), static_cast<std::size_t>(c.friends));
-        EXPECT_FLOAT_EQ(area->getContentSize().height, std::max(static_cast<float>(c.rows) * area->getViewSize().height / 3,
-                                                                area->getViewSize().height));
+        EXPECT_EQ(childrenOf<CellStoreSendToFriendLayer>(area->getContainer()).size(),
+                  static_cast<std::size_t>(c.friends));
+        EXPECT_FLOAT_EQ(
+            area->getContentSize().height,
+            std::max(static_cast<float>(c.rows) * area->getViewSize().height / 3, area->getViewSize().height));
         m_frame->back();
         step(0);
         ASSERT_EQ(m_frame->getContent(), depot);
@@ -561,8 +569,8 @@ TEST_F(DepotTest, AGiftGoesToTheChosenFriendAndOnlyResultZeroTakesAPiece) {
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(StorageSendToFriendLayer::curStorageSendToFriendLayer(), gift);
     EXPECT_EQ(text(gift->getNameLabel()), nameOf("item31"));
-    EXPECT_TRUE(gift->getIcon()->isFrameDisplayed(
-        engine::SpriteFrameCache::getInstance()->spriteFrameByName("ic_item31.png")));
+    EXPECT_TRUE(
+        gift->getIcon()->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName("ic_item31.png")));
     // The real friends only, three rows to the view from its top, 10 to the left.
     std::vector<CellStoreSendToFriendLayer*> friends =
         childrenOf<CellStoreSendToFriendLayer>(gift->getFriendArea()->getContainer());
@@ -644,8 +652,17 @@ TEST_F(DepotTest, TheTaskJumpPointsAtTheItemScrollsPastTheNinthCellAndTheArrowMo
         files.writable() + "hint_Arrow.ccbi",
         R"({"format":"lumivane-layout","version":1,"root":{"class":"HintArrowLayer","base":"Layer",)"
         R"("props":{"contentSize":[30,10],"anchorPoint":[0.5,0.5]}}})"));
-    own({{"item11", 1}, {"item12", 1}, {"item13", 1}, {"item15", 1}, {"item16", 1}, {"item17", 1},
-         {"item18", 1}, {"item41", 1}, {"item42", 1}, {"item43", 1}, {"item44", 1}});
+    own({{"item11", 1},
+         {"item12", 1},
+         {"item13", 1},
+         {"item15", 1},
+         {"item16", 1},
+         {"item17", 1},
+         {"item18", 1},
+         {"item41", 1},
+         {"item42", 1},
+         {"item43", 1},
+         {"item44", 1}});
     StorageRootWin* depot = openDepot();
     ASSERT_NE(depot, nullptr);
     engine::ScrollView* grid = depot->getItemArea();
@@ -684,8 +701,19 @@ TEST_F(DepotTest, TheTaskJumpPointsAtTheItemScrollsPastTheNinthCellAndTheArrowMo
     EXPECT_FLOAT_EQ(grid->getContentOffset().x, 0);
     // Four rows: the same row lies below the view's height, and the offset goes a twentieth of the
     // window further.
-    own({{"item11", 1}, {"item12", 1}, {"item13", 1}, {"item14", 1}, {"item15", 1}, {"item16", 1}, {"item17", 1},
-         {"item18", 1}, {"item41", 1}, {"item42", 1}, {"item43", 1}, {"item44", 1}, {"item21", 1}});
+    own({{"item11", 1},
+         {"item12", 1},
+         {"item13", 1},
+         {"item14", 1},
+         {"item15", 1},
+         {"item16", 1},
+         {"item17", 1},
+         {"item18", 1},
+         {"item41", 1},
+         {"item42", 1},
+         {"item43", 1},
+         {"item44", 1},
+         {"item21", 1}});
     tab(depot, 2);
     ASSERT_EQ(depot->cells()[9]->getItemData()->code, "item42");
     depot->tasktToUseItem("item42");

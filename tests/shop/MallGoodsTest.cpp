@@ -61,11 +61,20 @@ TEST(MallCategoryFrames, EachModeDressesItsCategoriesWithItsOwnFrames) {
         const char* selected;
     };
     const Case cases[] = {
-        {0, 0, "sc_0043.png", "sc_0042.png"}, {1, 1, "sc_0053.png", "sc_0052.png"}, {1, 2, "sc_0049.png", "sc_0048.png"},
-        {1, 3, "sc_0045.png", "sc_0044.png"}, {1, 4, "sc_0047.png", "sc_0046.png"}, {0, 5, "sc_0051.png", "sc_0050.png"},
-        {1, 6, "sc_0039.png", "sc_0056.png"}, {1, 7, "sc_0041.png", "sc_0040.png"}, {2, 0, "sc_0116.png", "sc_0115.png"},
-        {2, 1, "sc_0117.png", "sc_0118.png"}, {2, 2, "sc_0120.png", "sc_0119.png"},
-        {2, 3, nullptr, nullptr}, {1, 8, nullptr, nullptr}, {3, 0, nullptr, nullptr},
+        {0, 0, "sc_0043.png", "sc_0042.png"},
+        {1, 1, "sc_0053.png", "sc_0052.png"},
+        {1, 2, "sc_0049.png", "sc_0048.png"},
+        {1, 3, "sc_0045.png", "sc_0044.png"},
+        {1, 4, "sc_0047.png", "sc_0046.png"},
+        {0, 5, "sc_0051.png", "sc_0050.png"},
+        {1, 6, "sc_0039.png", "sc_0056.png"},
+        {1, 7, "sc_0041.png", "sc_0040.png"},
+        {2, 0, "sc_0116.png", "sc_0115.png"},
+        {2, 1, "sc_0117.png", "sc_0118.png"},
+        {2, 2, "sc_0120.png", "sc_0119.png"},
+        {2, 3, nullptr, nullptr},
+        {1, 8, nullptr, nullptr},
+        {3, 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         const char* normal = UIItemButtonNode::normalFrame(c.mode, c.category);
@@ -83,8 +92,8 @@ protected:
     }
     static engine::Node* running() { return director()->getRunningScene(); }
     UIMallLayer* openMall() {
-        auto* mall = dynamic_cast<UIMallLayer*>(
-            Global::openSubUI(UIMallLayer::kLayoutFile, UIMallLayer::kClassName, UIMallLayerLoader::loader(), running()));
+        auto* mall = dynamic_cast<UIMallLayer*>(Global::openSubUI(UIMallLayer::kLayoutFile, UIMallLayer::kClassName,
+                                                                  UIMallLayerLoader::loader(), running()));
         EXPECT_NE(mall, nullptr);
         return mall;
     }
@@ -113,9 +122,9 @@ protected:
     UIShopItemCellLayer* cellInView() {
         engine::ScrollView* view = engine::ScrollView::create(engine::Size(800, 400));
         running()->addChild(view);
-        auto* cell = dynamic_cast<UIShopItemCellLayer*>(Global::openSubUI(
-            UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName, UIShopItemCellLayerLoader::loader(),
-            view->getContainer()));
+        auto* cell = dynamic_cast<UIShopItemCellLayer*>(
+            Global::openSubUI(UIShopItemCellLayer::kLayoutFile, UIShopItemCellLayer::kClassName,
+                              UIShopItemCellLayerLoader::loader(), view->getContainer()));
         if (cell) cell->setPosition(engine::Point(0, 150));
         return cell;
     }
@@ -124,8 +133,8 @@ protected:
 // Operations nothing calls: buy-bar cells built for a type's listed decorations, and the spare list copied
 // from the prebuilt list of the current category.
 TEST_F(MallGoodsTest, TheDecorationPageBuildsBuyBarCellsForATypeAndCopiesItsCategorysPrebuiltList) {
-    std::string bundle = R"({"build": [)" + row("wa1", "wall", 100) + "," + row("ch1", "chair", 10) + "," +
-                         row("wa2", "wall", 200);
+    std::string bundle =
+        R"({"build": [)" + row("wa1", "wall", 100) + "," + row("ch1", "chair", 10) + "," + row("wa2", "wall", 200);
     bundle += R"(, {"code": "wa3", "type": "wall", "price": "50", "buytype": "0", "sale": "1"})";
     bundle += R"(, {"code": "wa4", "type": "wall", "price": "50", "buytype": "1", "sale": "0"}]})";
     ASSERT_TRUE(loadConfig(bundle));
@@ -303,10 +312,12 @@ TEST_F(MallGoodsTest, TheGoodsCellShowsPricesLocksAndMarksByItsGoods) {
         UIShopItemCellLayer* cell = cellInView();
         cell->setFashion(ConfigLogic::create()->getFashionConfigByCode(o.code));
         EXPECT_EQ(cell->getKind(), 3);
-        EXPECT_EQ(childText(cell->getPlate("card")), std::to_string(ConfigLogic::create()->getFashionConfigByCode(o.code)->card));
+        EXPECT_EQ(childText(cell->getPlate("card")),
+                  std::to_string(ConfigLogic::create()->getFashionConfigByCode(o.code)->card));
         EXPECT_EQ(cell->getPlate("yongyou")->isVisible(), o.owned) << o.code;
         EXPECT_EQ(cell->getBuyButton()->isEnabled(), o.buyable) << o.code;
-        for (const char* hidden : {"money", "vip", "lvtag"}) EXPECT_FALSE(cell->getPlate(hidden)->isVisible()) << hidden;
+        for (const char* hidden : {"money", "vip", "lvtag"})
+            EXPECT_FALSE(cell->getPlate(hidden)->isVisible()) << hidden;
     }
 }
 
@@ -395,12 +406,9 @@ TEST_F(MallGoodsTest, ADecorationBoughtFromTabThreeGoesOutAsAnAddBuilds) {
 TEST_F(MallGoodsTest, ThePartyPointPageListsTheGoodsWithAPartyPointPrice) {
     nlohmann::ordered_json bundle = nlohmann::ordered_json::parse(dataFile("files/json/all.json"));
     for (auto& item : bundle["item"])
-        if (item["code"] == "item17")
-            item["card"] = "0";  // sold for coins only
-        else if (item["code"] == "item16")
-            item["card"] = "-1";
-        else if (item["code"] == "item18")
-            item["card"] = "1";  // the least party-point price
+        if (item["code"] == "item17") item["card"] = "0";  // sold for coins only
+        else if (item["code"] == "item16") item["card"] = "-1";
+        else if (item["code"] == "item18") item["card"] = "1";  // the least party-point price
     ASSERT_TRUE(loadConfig(bundle.dump()));
     Global::instance()->ownPlayer.gender = 1;
     UIMallLayer* mall = openMall();
@@ -420,8 +428,8 @@ TEST_F(MallGoodsTest, ThePartyPointPageListsTheGoodsWithAPartyPointPrice) {
     EXPECT_TRUE(showsFrame(column[1]->getButton(), engine::kControlStateNormal, "sc_0117.png"));
     EXPECT_EQ(page->getGoodsType(), 0);
     for (int i = 0; i < 4; ++i) step(0.051f);
-    const std::vector<std::string> type1 = {"item11", "item12", "item13", "item15",
-                                            "item18", "item41", "item42", "item43", "item44"};
+    const std::vector<std::string> type1 = {"item11", "item12", "item13", "item15", "item18",
+                                            "item41", "item42", "item43", "item44"};
     EXPECT_EQ(codes(page), type1) << "item16 and item17 have no party-point price";
     for (UIShopItemCellLayer* cell : cells(page)) EXPECT_EQ(cell->getKind(), 1);
 
@@ -466,9 +474,8 @@ protected:
         ASSERT_TRUE(loadConfig(kStorageBundle));
         Global::instance()->ownPlayer.res.level = 30;
         club = showClub();
-        bar = dynamic_cast<UIFitmentRootLayer*>(Global::openSubUI(UIFitmentRootLayer::kLayoutFile,
-                                                                  UIFitmentRootLayer::kClassName,
-                                                                  UIFitmentRootLayerLoader::loader(), club));
+        bar = dynamic_cast<UIFitmentRootLayer*>(Global::openSubUI(
+            UIFitmentRootLayer::kLayoutFile, UIFitmentRootLayer::kClassName, UIFitmentRootLayerLoader::loader(), club));
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(Global::instance()->itemObjectManager, nullptr);
     }

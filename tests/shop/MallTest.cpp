@@ -93,8 +93,8 @@ protected:
     static engine::Node* running() { return director()->getRunningScene(); }
 
     UIMallLayer* openMall() {
-        auto* mall = dynamic_cast<UIMallLayer*>(
-            Global::openSubUI(UIMallLayer::kLayoutFile, UIMallLayer::kClassName, UIMallLayerLoader::loader(), running()));
+        auto* mall = dynamic_cast<UIMallLayer*>(Global::openSubUI(UIMallLayer::kLayoutFile, UIMallLayer::kClassName,
+                                                                  UIMallLayerLoader::loader(), running()));
         EXPECT_NE(mall, nullptr);
         return mall;
     }
@@ -243,8 +243,8 @@ TEST_F(MallTest, TheListPageAddsFourCellsAStepRowMajorFromTheTop) {
     EXPECT_FLOAT_EQ(outfits[1]->getPositionX(), width + 5);
 
     // Another kind lists nothing and stops at its first step.
-    auto* empty = dynamic_cast<UIMallDJLayer*>(
-        Global::openSubUI(UIMallDJLayer::kLayoutFile, UIMallDJLayer::kClassName, UIMallDJLayerLoader::loader(), running()));
+    auto* empty = dynamic_cast<UIMallDJLayer*>(Global::openSubUI(UIMallDJLayer::kLayoutFile, UIMallDJLayer::kClassName,
+                                                                 UIMallDJLayerLoader::loader(), running()));
     ASSERT_NE(empty, nullptr);
     empty->init(7);
     EXPECT_TRUE(cells<UIMallItemLayer>(empty->getScrollView()).empty());
@@ -355,8 +355,9 @@ TEST_F(MallTest, OkBuysTheCountWithTheBuyTypeOfTheFlagAndClosesAtOnce) {
         }));
         const auto sent = server.requestsNamed("buyItem");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json::parse(partyPoints ? R"({"code":"item11","num":"3","buyType":"2"})"
-                                                                       : R"({"code":"item11","num":"3","buyType":"1"})"));
+        EXPECT_EQ(sent[0].params(),
+                  nlohmann::ordered_json::parse(partyPoints ? R"({"code":"item11","num":"3","buyType":"2"})"
+                                                            : R"({"code":"item11","num":"3","buyType":"1"})"));
     }
     EXPECT_EQ(lastBoxText(), "体力药水 购买成功!");
 }
@@ -592,13 +593,13 @@ TEST_F(MallGiftTest, ADecorationCannotBeGivenOrAskedFor) {
 }
 
 TEST_F(MallTest, TheItemCellAsksForItsVipLevelBeforeTheCountBoxOpens) {
-    UIMallItemLayer* cell = cellInView<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile,
-                                                                              UIMallItemLayer::kClassName);
+    UIMallItemLayer* cell =
+        cellInView<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName);
     ASSERT_NE(cell, nullptr);
     // The VIP mark from VIP 1 on; below it the mark stays as the layout has it.
     for (const auto& [vip, shown] : {std::pair{0, false}, std::pair{1, true}}) {
-        UIMallItemLayer* marked = cellInView<UIMallItemLayer, UIMallItemLayerLoader>("shangchengdaoju.ccbi",
-                                                                                    "UIMallItemLayer");
+        UIMallItemLayer* marked =
+            cellInView<UIMallItemLayer, UIMallItemLayerLoader>("shangchengdaoju.ccbi", "UIMallItemLayer");
         ASSERT_NE(marked, nullptr);
         ASSERT_FALSE(marked->getVipIcon()->isVisible()) << "hidden as laid out";
         auto* row = new ItemConfig();
@@ -649,7 +650,9 @@ TEST_F(MallTest, TheOutfitCellShowsItsPricesAndTurnsOwnedWhenItsPurchaseIsConfir
         bool owned, buyable;
     };
     const Case cases[] = {
-        {"n002", "12", "9", false, true}, {"n003", "", "0", false, true}, {"n004", "24", "19", true, false},
+        {"n002", "12", "9", false, true},
+        {"n003", "", "0", false, true},
+        {"n004", "24", "19", true, false},
         {"v002", "12", "9", false, false},  // a woman's
     };
     for (const Case& c : cases) {
@@ -679,8 +682,8 @@ TEST_F(MallTest, TheOutfitCellShowsItsPricesAndTurnsOwnedWhenItsPurchaseIsConfir
     Global::instance()->shopDiscountOn = false;
 
     // Buying: the cell listens, the box buys with its gold price, the reply turns the cell owned.
-    UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(
-        UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName);
+    UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(UIFashionItemLayer::kLayoutFile,
+                                                                                        UIFashionItemLayer::kClassName);
     ASSERT_NE(cell, nullptr);
     cell->setItem(ConfigLogic::create()->getFashionConfigByCode("n005"));
     cell->onCCControlBuyClick(cell->getBuyButton(), kControlEventTouchUpInside);
@@ -717,11 +720,11 @@ TEST_F(MallTest, TheOutfitCellMarksAUnisexOutfitAndCountsItselfShownFiftyPointsI
         EXPECT_EQ(cell->getSexIcon()->isFrameDisplayed(unisex), sex == 0) << sex;
     }
     // The view is 400 high: shown from y -49 up to below 350.
-    UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(
-        UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName);
+    UIFashionItemLayer* cell = cellInView<UIFashionItemLayer, UIFashionItemLayerLoader>(UIFashionItemLayer::kLayoutFile,
+                                                                                        UIFashionItemLayer::kClassName);
     ASSERT_NE(cell, nullptr);
-    for (const auto& [y, shown] : {std::pair{-50.0f, false}, std::pair{-49.0f, true}, std::pair{349.0f, true},
-                                   std::pair{350.0f, false}}) {
+    for (const auto& [y, shown] :
+         {std::pair{-50.0f, false}, std::pair{-49.0f, true}, std::pair{349.0f, true}, std::pair{350.0f, false}}) {
         cell->setPositionY(y);
         EXPECT_EQ(cell->inScrollRange(), shown) << y;
     }

@@ -63,7 +63,8 @@ protected:
         ASSERT_TRUE(exchange(action)) << amount;
         const auto sent = server.requestsNamed("newBill");
         ASSERT_EQ(sent.size(), 1u) << amount;
-        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json({{"num", std::to_string(amount)}, {"cID", "2"}, {"sID", "5"}}));
+        EXPECT_EQ(sent[0].params(),
+                  nlohmann::ordered_json({{"num", std::to_string(amount)}, {"cID", "2"}, {"sID", "5"}}));
         EXPECT_EQ(pays(), std::vector<std::string>{"B7/" + std::to_string(amount) + "/gold6"});
     }
 };
@@ -72,8 +73,9 @@ TEST_F(RechargeTest, EachButtonOfBothWindowsOrdersItsAmountAndTheWindowStays) {
     Global::showRecharge();
     std::vector<ViewRecharge*> older = childrenOf<ViewRecharge>(Global::instance()->gameScene);
     ASSERT_EQ(older.size(), 1u);
-    auto* mall = dynamic_cast<UIMallPayLayer*>(Global::openSubUI(
-        UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName, UIMallPayLayerLoader::loader(), director()->getRunningScene()));
+    auto* mall =
+        dynamic_cast<UIMallPayLayer*>(Global::openSubUI(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
+                                                        UIMallPayLayerLoader::loader(), director()->getRunningScene()));
     ASSERT_NE(mall, nullptr);
     struct Case {
         int tag, older, mall;
@@ -108,8 +110,8 @@ TEST_F(RechargeTest, TheFirstRechargePickerOrdersByItsTableAndClosesTheOfferWith
         const char* handler;
         int amount;
     };
-    const Case cases[] = {{"on10BtnClicked", 10},    {"on50BtnClicked", 30},    {"on100BtnClicked", 50},
-                          {"on500BtnClicked", 100},  {"on1000BtnClicked", 300}, {"on3000BtnClicked", 500},
+    const Case cases[] = {{"on10BtnClicked", 10},     {"on50BtnClicked", 30},    {"on100BtnClicked", 50},
+                          {"on500BtnClicked", 100},   {"on1000BtnClicked", 300}, {"on3000BtnClicked", 500},
                           {"on5000BtnClicked", 1000}, {"on8888BtnClicked", 3000}};
     engine::Node* scene = director()->getRunningScene();
     auto openOffer = [scene]() -> UIFirstRechargeRootLayer* {
@@ -145,9 +147,9 @@ TEST_F(RechargeTest, TheOlderPickerOrdersWhatItsHandlersOrderWhateverTheirNames)
         const char* handler;
         int amount;
     };
-    const Case cases[] = {{"on_btn_Recharge_100", 100},     {"on_btn_Recharge_300", 300},
-                          {"on_btn_Recharge_500", 500},     {"on_btn_Recharge_1000", 1000},
-                          {"on_btn_Recharge_3000", 3000},   {"on_btn_Recharge_5000", 5000},
+    const Case cases[] = {{"on_btn_Recharge_100", 100},    {"on_btn_Recharge_300", 300},
+                          {"on_btn_Recharge_500", 500},    {"on_btn_Recharge_1000", 1000},
+                          {"on_btn_Recharge_3000", 3000},  {"on_btn_Recharge_5000", 5000},
                           {"on_btn_Recharge_10000", 1000}, {"on_btn_Recharge_20000", 2000}};
     for (const Case& c : cases) expectOrdered([&] { press(window.get(), c.handler); }, c.amount);
     press(window.get(), "on_btn_Close");
@@ -199,7 +201,8 @@ TEST_F(TypedAmountTest, AFixedOptionOrATypedWholeAmountIsPaidAndZeroPaysNothing)
         const char* handler;
         int amount;
     };
-    for (const Option& o : {Option{"onCharge1Clicked", 10}, Option{"onCharge2Clicked", 30}, Option{"onCharge3Clicked", 100}}) {
+    for (const Option& o :
+         {Option{"onCharge1Clicked", 10}, Option{"onCharge2Clicked", 30}, Option{"onCharge3Clicked", 100}}) {
         platform::clearSentMessages();
         press(picker, o.handler);
         press(picker, "onChargeClicked");
@@ -223,7 +226,8 @@ TEST_F(TypedAmountTest, AFixedOptionOrATypedWholeAmountIsPaidAndZeroPaysNothing)
         EXPECT_EQ(box->getText(), t.shown) << t.text;
         EXPECT_EQ(picker->getTypedAmount(), t.amount) << t.text;
         press(picker, "onChargeClicked");
-        EXPECT_EQ(pays(), t.amount > 0 ? std::vector<std::string>{std::to_string(t.amount)} : std::vector<std::string>{})
+        EXPECT_EQ(pays(),
+                  t.amount > 0 ? std::vector<std::string>{std::to_string(t.amount)} : std::vector<std::string>{})
             << t.text;
         EXPECT_EQ(picker->getCharge(), t.amount);
     }

@@ -55,8 +55,8 @@ protected:
         if (!m_frame) return nullptr;
         Global::instance()->rootWin = m_frame;
         director()->getRunningScene()->addChild(m_frame);
-        auto* store = dynamic_cast<StoreLayer*>(Global::openSubUI(StoreLayer::kLayoutFile, StoreLayer::kClassName,
-                                                                  StoreLayerLoader::loader(), nullptr));
+        auto* store = dynamic_cast<StoreLayer*>(
+            Global::openSubUI(StoreLayer::kLayoutFile, StoreLayer::kClassName, StoreLayerLoader::loader(), nullptr));
         EXPECT_NE(store, nullptr);
         if (!store) return nullptr;
         m_frame->addContent(store);
@@ -79,10 +79,10 @@ protected:
     }
     static void tabTo(StoreLayer* store, int tab) {
         switch (tab) {
-        case 0: store->on_btn_Hot(store->getHotButton(), kControlEventTouchUpInside); break;
-        case 1: store->on_btn_Item(nullptr, kControlEventTouchUpInside); break;
-        case 2: store->on_btn_Clothing(nullptr, kControlEventTouchUpInside); break;
-        default: store->on_btn_Super(store->getSuperButton(), kControlEventTouchUpInside); break;
+            case 0: store->on_btn_Hot(store->getHotButton(), kControlEventTouchUpInside); break;
+            case 1: store->on_btn_Item(nullptr, kControlEventTouchUpInside); break;
+            case 2: store->on_btn_Clothing(nullptr, kControlEventTouchUpInside); break;
+            default: store->on_btn_Super(store->getSuperButton(), kControlEventTouchUpInside); break;
         }
     }
     static void tap(CellStoreItemLayer* cell) {
@@ -233,11 +233,11 @@ TEST_F(StoreTest, PricesFollowTheTabAndTheMoneyOfThePurchase) {
     const engine::Color3B white(255, 255, 255), yellow(252, 254, 145), pink(255, 190, 255);
     const Case cases[] = {
         {0, 3, "item12", "10(原价12)", 0, "img_Common_Cash.png", white},  // discounted: the normal price in brackets
-        {1, 2, "item17", "1500", 1, "img_Common_Coins.png", yellow},     // its own "buytype"
+        {1, 2, "item17", "1500", 1, "img_Common_Coins.png", yellow},      // its own "buytype"
         {1, 2, "item41", "20", 2, "img_Common_Integral.png", pink},
-        {3, 3, "item12", "7", 2, "img_Common_Integral.png", pink},       // Super: the points price, no brackets
-        {2, 1, "n003", "2400", 1, "img_Common_Coins.png", yellow},       // an outfit: its coins price
-        {2, 1, "n001", "6", 0, "img_Common_Cash.png", white},            // no coins price: its gold price
+        {3, 3, "item12", "7", 2, "img_Common_Integral.png", pink},  // Super: the points price, no brackets
+        {2, 1, "n003", "2400", 1, "img_Common_Coins.png", yellow},  // an outfit: its coins price
+        {2, 1, "n001", "6", 0, "img_Common_Cash.png", white},       // no coins price: its gold price
         {3, 1, "n003", "6", 2, "img_Common_Integral.png", pink},
     };
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
@@ -402,10 +402,8 @@ TEST_F(StoreTest, WithBothCountButtonsHeldMinusWaitsUntilPlusRepeats) {
     const auto pressAt = [](int id, engine::Node* node, bool down) {
         const engine::Size size = node->getContentSize();
         const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        if (down)
-            engine::InputDriver::touchBegan(id, centre.x, centre.y);
-        else
-            engine::InputDriver::touchEnded(id, centre.x, centre.y);
+        if (down) engine::InputDriver::touchBegan(id, centre.x, centre.y);
+        else engine::InputDriver::touchEnded(id, centre.x, centre.y);
     };
     pressAt(1, tip->getAddButton(), true);
     pressAt(2, tip->getReduceButton(), true);
@@ -457,7 +455,8 @@ TEST_F(StoreTest, TheMenuEntriesStandEightPointsInFromTheLeft) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_FLOAT_EQ(entries[i]->getPositionX(), Global::adapterPixelWithX(8)) << i;
         EXPECT_FLOAT_EQ(entries[i]->getPositionY(),
-                        Global::adapterPixelWithY(-5) + height - static_cast<float>(i + 1) * row) << i;
+                        Global::adapterPixelWithY(-5) + height - static_cast<float>(i + 1) * row)
+            << i;
     }
 }
 
@@ -483,7 +482,8 @@ TEST_F(StoreTest, ABoughtItemSendsItsCountAndMoneyAndShowsTheSuccessBox) {
         TipsStoreBuyItemLayer* tip = buyTipOf(store, cellOf(store, c.code));
         ASSERT_NE(tip, nullptr);
         for (int i = 0; i < c.adds; ++i) tip->on_btn_NumberAdd(nullptr, kControlEventTouchUpInside);
-        const int before = PlayerLogic::create()->getItemByCode(c.code) ? PlayerLogic::create()->getItemByCode(c.code)->num : 0;
+        const int before =
+            PlayerLogic::create()->getItemByCode(c.code) ? PlayerLogic::create()->getItemByCode(c.code)->num : 0;
         ASSERT_TRUE(exchange([&] { tip->on_btn_BuyItem(nullptr, kControlEventTouchUpInside); }));
         const auto sent = server.requestsNamed("buyItem");
         ASSERT_EQ(sent.size(), 1u);
@@ -698,7 +698,8 @@ TEST_F(StoreGiftTest, TheFriendGridScrollsFromThirteenFriendsAndItsCellsStandEig
         const engine::Size view = area->getViewSize();
         const float height = area->getContentSize().height;
         EXPECT_FLOAT_EQ(height, std::max(static_cast<float>((c.friends + 3) / 4) * view.height / 3, view.height));
-        EXPECT_EQ(area->getContentOffset(), engine::Point(-10, -(height - view.height))) << "at the top, 10 to the left";
+        EXPECT_EQ(area->getContentOffset(), engine::Point(-10, -(height - view.height)))
+            << "at the top, 10 to the left";
         for (int k = 0; k < c.friends; ++k) {
             EXPECT_FLOAT_EQ(shown[k]->getPositionX(), static_cast<float>(k % 4) * view.width / 4 + 8) << k;
             EXPECT_FLOAT_EQ(shown[k]->getPositionY(), height - static_cast<float>(k / 4 + 1) * view.height / 3) << k;

@@ -13,11 +13,11 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "shell/widgets/TipsCCNode.h"
 #include "shop/UIOpenVipLayer.h"
 #include "shop/UIVipInfoLayer.h"
@@ -52,7 +52,8 @@ protected:
     static std::string text(const engine::LabelTTF* label) { return label ? label->getString() : "(none)"; }
     static std::vector<std::string> lines(engine::ScrollView* view) {
         std::vector<std::string> out;
-        for (engine::LabelTTF* label : childrenOf<engine::LabelTTF>(view->getContainer())) out.push_back(label->getString());
+        for (engine::LabelTTF* label : childrenOf<engine::LabelTTF>(view->getContainer()))
+            out.push_back(label->getString());
         return out;
     }
     template <class W>
@@ -67,13 +68,13 @@ protected:
 TEST_F(VipTest, BothWindowsShowTheProgressRuleAndItsTexts) {
     struct Case {
         int vip, addCash;
-        const char* levelFrame;   // the newer window's level picture
-        const char* progress;     // its "%d/%d", or the top-level text
-        const char* toNext;       // its text under the bar
-        float wholeBar;           // its bar, in whole per cent
-        const char* exp;          // the older window's "%d / %d"
-        float bar;                // its bar
-        const char* need;         // its "仅需充值", or "" when the next part is hidden
+        const char* levelFrame;  // the newer window's level picture
+        const char* progress;    // its "%d/%d", or the top-level text
+        const char* toNext;      // its text under the bar
+        float wholeBar;          // its bar, in whole per cent
+        const char* exp;         // the older window's "%d / %d"
+        float bar;               // its bar
+        const char* need;        // its "仅需充值", or "" when the next part is hidden
     };
     const Case cases[] = {
         // No target at level 0: both bars empty, no division by zero.
@@ -91,7 +92,8 @@ TEST_F(VipTest, BothWindowsShowTheProgressRuleAndItsTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vip);
         level(c.vip, c.addCash);
-        auto* newer = open<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName);
+        auto* newer =
+            open<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName);
         ASSERT_NE(newer, nullptr);
         EXPECT_TRUE(shows(newer->getLevelSprite(), c.levelFrame));
         EXPECT_EQ(text(newer->getProgressLabel()), c.progress);
@@ -207,7 +209,8 @@ TEST_F(VipTest, TheLevelButtonsChooseWhichPrivilegesTheNewerWindowShows) {
     EXPECT_EQ(window->getFlag()->getPosition(), buttons[6]->getPosition());
     // Room for thirty lines, the top shown first.
     const float line = engine::LabelTTF::create("字体的高度", shownText()->getFontName(), shownText()->getFontSize())
-                           ->getContentSize().height;
+                           ->getContentSize()
+                           .height;
     EXPECT_FLOAT_EQ(window->getTextView()->getContentSize().height, 30 * line);
     EXPECT_EQ(shownText()->getPosition(), engine::Point(0, 30 * line));
 }
@@ -239,11 +242,13 @@ TEST_F(VipTest, APackIsOnFromItsLevelUntilTakenAndOnlyResultZeroTakesIt) {
     for (const State& s : states) {
         Global::instance()->ownPlayer.vip = s.vip;
         Global::instance()->ownPlayer.event5 = s.taken;
-        auto* page = open<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName);
+        auto* page =
+            open<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName);
         ASSERT_NE(page, nullptr);
         const int levels[] = {3, 5, 7, 10};
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(page->getRewardButton(levels[k])->isEnabled(), s.on[k]) << s.vip << " " << s.taken << " " << levels[k];
+            EXPECT_EQ(page->getRewardButton(levels[k])->isEnabled(), s.on[k])
+                << s.vip << " " << s.taken << " " << levels[k];
         page->removeFromParentAndCleanup(true);
     }
 
@@ -284,7 +289,8 @@ TEST_F(VipTest, APackIsOnFromItsLevelUntilTakenAndOnlyResultZeroTakesIt) {
         } else {
             EXPECT_NE(boxText(lastBox()).find("获得物品: "), std::string::npos);
         }
-        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene())) box->removeFromParentAndCleanup(true);
+        for (MsgBoxWin* box : childrenOf<MsgBoxWin>(director()->getRunningScene()))
+            box->removeFromParentAndCleanup(true);
     }
     EXPECT_FALSE(page->getRewardButton(5)->isEnabled()) << "taken now";
 }
@@ -298,7 +304,8 @@ TEST_F(VipTest, TheLookAndOpenVipButtonsOpenTheVipWindow) {
     const Case cases[] = {{"onLookVipClicked", &UIOpenVipLayer::onLookVipClicked},
                           {"onOpenVipClicked", &UIOpenVipLayer::onOpenVipClicked}};
     for (const Case& c : cases) {
-        auto* page = open<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName);
+        auto* page =
+            open<UIOpenVipLayer, UIOpenVipLayerLoader>(UIOpenVipLayer::kLayoutFile, UIOpenVipLayer::kClassName);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(childrenOf<UIVipInfoLayer>(page).empty());
         (page->*c.press)(nullptr, engine::kControlEventTouchUpInside);

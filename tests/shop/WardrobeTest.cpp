@@ -50,8 +50,8 @@ protected:
         if (!m_frame) return nullptr;
         Global::instance()->rootWin = m_frame;
         director()->getRunningScene()->addChild(m_frame);
-        auto* wardrobe = dynamic_cast<ClothingWin*>(Global::openSubUI(ClothingWin::kLayoutFile, ClothingWin::kClassName,
-                                                                      ClothingWinLoader::loader(), nullptr));
+        auto* wardrobe = dynamic_cast<ClothingWin*>(
+            Global::openSubUI(ClothingWin::kLayoutFile, ClothingWin::kClassName, ClothingWinLoader::loader(), nullptr));
         EXPECT_NE(wardrobe, nullptr);
         if (!wardrobe) return nullptr;
         m_frame->addContent(wardrobe);
@@ -186,7 +186,8 @@ TEST_F(WardrobeTest, AnOwnedOutfitIsWornAtOnceAndAnotherIsBoughtAfterTheBox) {
         EXPECT_EQ(stringOf(keptNamed("BUY_ATTIRE_START")[0].object.get()), c.code);
         const auto sent = server.requestsNamed("buyAttire");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].params(), nlohmann::ordered_json::parse("{\"attire\":\"" + std::string(c.code) + "\",\"type\":\"1\"}"));
+        EXPECT_EQ(sent[0].params(),
+                  nlohmann::ordered_json::parse("{\"attire\":\"" + std::string(c.code) + "\",\"type\":\"1\"}"));
         EXPECT_EQ(lastBoxText(), fill(c.done)) << c.code;
         // "BUY_ATTIRE_OVER": the chosen cell is owned; marks and buttons stay.
         EXPECT_FALSE(cell->getLockLayer()->isVisible()) << c.code;

@@ -169,7 +169,8 @@ TEST_F(AddingFriendsTest, TheTabsAskForTheirPlayersAndAnAnswerForAnotherTabIsIgn
     EXPECT_EQ(shownIds(window), (std::vector<int>{30412, 30518}));
 
     // The phone tab lists nothing, asks for nothing and cannot be pressed again once left.
-    EXPECT_EQ(sentBy([&] { window->on_btn_ImportFromPhone(window->getPhoneButton(), kControlEventTouchUpInside); }), 0u);
+    EXPECT_EQ(sentBy([&] { window->on_btn_ImportFromPhone(window->getPhoneButton(), kControlEventTouchUpInside); }),
+              0u);
     EXPECT_TRUE(shownIds(window).empty());
     EXPECT_FALSE(window->getPhoneButton()->isEnabled());
     sentBy([&] { window->on_btn_SearchNear(window->getNearbyButton(), kControlEventTouchUpInside); });
@@ -267,9 +268,8 @@ TEST_F(AddingFriendsTest, TheNameBoxesTakeSixteenAndFortyCharactersAndRefuseAnEm
     EXPECT_TRUE(childrenOf<HintAddFriendWin>(window).empty());
 
     // The newer box keeps the name in its label between edits and stays open on an empty name.
-    auto* newer = dynamic_cast<AddFriendsLayer*>(Global::openSubUI(AddFriendsLayer::kLayoutFile,
-                                                                   AddFriendsLayer::kClassName,
-                                                                   AddFriendsLayerLoader::loader(), screen));
+    auto* newer = dynamic_cast<AddFriendsLayer*>(Global::openSubUI(
+        AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName, AddFriendsLayerLoader::loader(), screen));
     ASSERT_NE(newer, nullptr);
     step(0);
     EXPECT_TRUE(newer->getHintLabel()->isVisible());
@@ -342,7 +342,8 @@ TEST_F(AddingFriendsTest, ANearbyCardShowsItsDistanceAndOpensTheCardOnlyInsideTh
     EXPECT_TRUE(list->isVisible());
     // Inside: the list hides, the card opens with its add-friend button, and closing shows the list again.
     first->setVRect(list->getScrollRect());
-    const engine::Point at = first->getViewButton()->getParent()->convertToWorldSpace(first->getViewButton()->getPosition());
+    const engine::Point at =
+        first->getViewButton()->getParent()->convertToWorldSpace(first->getViewButton()->getPosition());
     first->setVRect(engine::Rect(at.x - 1, at.y - 1, 2, 2));
     first->onViewInfo(first->getViewButton(), kControlEventTouchUpInside);
     std::vector<FriendsBaseInfoLayer*> shown = childrenOf<FriendsBaseInfoLayer>(Global::instance()->gameScene);
@@ -450,8 +451,9 @@ TEST_F(AddingFriendsTest, TheAskWindowsScrollFromTheThirteenthFriend) {
         std::vector<engine::RefPtr<Neighbor>> real;
         for (int i = 0; i < count; ++i) real.push_back(person(20100 + i, i % 2));
         setFriends(real);
-        auto* outfits = dynamic_cast<NeedFromFriendWin*>(Global::openSubUI(
-            "frm_ClothingNeedFromFriend.ccbi", "ClothingNeedFromFriendLayer", NeedFromFriendWinLoader::loader(), nullptr));
+        auto* outfits = dynamic_cast<NeedFromFriendWin*>(Global::openSubUI("frm_ClothingNeedFromFriend.ccbi",
+                                                                           "ClothingNeedFromFriendLayer",
+                                                                           NeedFromFriendWinLoader::loader(), nullptr));
         ASSERT_NE(outfits, nullptr);
         frameOnScreen()->changeContent(outfits);
         outfits->InitMenu(outfit, 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "club/ViewMainMenu.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
@@ -13,12 +14,11 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/ScrollView.h"
-#include "club/ViewMainMenu.h"
 #include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "net/JsonDictCodec.h"
@@ -118,9 +118,9 @@ TEST_F(FriendsWindowTest, TheGridFillsTwelveCellsAtOnceAndTwelveMoreEveryHalfSec
         bool scrolls;
     };
     const Case cases[] = {
-        {0, 1, 1, 1, 1, false},     // the add cell alone
-        {11, 12, 12, 12, 3, false}, // three full rows
-        {12, 12, 13, 13, 4, true},  // the thirteenth cell comes with the next batch
+        {0, 1, 1, 1, 1, false},      // the add cell alone
+        {11, 12, 12, 12, 3, false},  // three full rows
+        {12, 12, 13, 13, 4, true},   // the thirteenth cell comes with the next batch
         // Batches past the view's three rows and two beyond are laid out but not built.
         {25, 12, 20, 20, 7, true},
     };
@@ -173,7 +173,9 @@ TEST_F(FriendsWindowTest, AHundredThousandFriendsBuildOnlyTheCellsNearTheView) {
     const engine::Size view = list->getViewSize();
     const float rowHeight = view.height / 3, height = window->getGrid().contentHeight;
     engine::Array* shown = window->getShownFriends();
-    auto scrollToRow = [&](int row) { list->setContentOffset(engine::Point(0, view.height - height + row * rowHeight)); };
+    auto scrollToRow = [&](int row) {
+        list->setContentOffset(engine::Point(0, view.height - height + row * rowHeight));
+    };
     for (int top : {0, 1, 12, 24}) {
         SCOPED_TRACE(top);
         scrollToRow(top);
@@ -195,7 +197,8 @@ TEST_F(FriendsWindowTest, AHundredThousandFriendsBuildOnlyTheCellsNearTheView) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getNeighbor()->id, id);
     tip->removeFromParentAndCleanup(true);
-    engine::NotificationCenter::getInstance()->postNotification("FIRENDS_DELETE_OK", engine::String::create(std::to_string(id)));
+    engine::NotificationCenter::getInstance()->postNotification("FIRENDS_DELETE_OK",
+                                                                engine::String::create(std::to_string(id)));
     EXPECT_TRUE(cell->getDeletedMark()->isVisible());
     scrollToRow(0);
     EXPECT_EQ(window->getGrid().cellAt(99), nullptr);
@@ -235,8 +238,8 @@ TEST_F(FriendsWindowTest, ReusedCellsShowAndOpenTheirOwnFriendFarAndBack) {
         list->setContentOffset(engine::Point(0, view.height - height + c.top * rowHeight));
         if (c.remove >= 0) {
             const int id = dynamic_cast<Neighbor*>(shown->objectAtIndex(static_cast<unsigned>(c.remove - 1)))->id;
-            engine::NotificationCenter::getInstance()->postNotification(
-                "FIRENDS_DELETE_OK", engine::String::create(std::to_string(id)));
+            engine::NotificationCenter::getInstance()->postNotification("FIRENDS_DELETE_OK",
+                                                                        engine::String::create(std::to_string(id)));
             deleted.insert(id);
         }
         for (int i = std::max(c.top * 4, 1); i < c.top * 4 + 12 && i <= n; ++i) {
@@ -374,16 +377,17 @@ TEST_F(FriendsWindowTest, TheTipOfAFriendDeletesAfterTheBoxAndTheCellIsMarkedAtO
 }
 
 TEST_F(FriendsWindowTest, ABuiltInFriendCannotBeDeletedOrWrittenToAndAnInformationTipHasNoButtons) {
-    FriendsOfMineTip* tip = dynamic_cast<FriendsOfMineTip*>(Global::openSubUI(
-        FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(), director()->getRunningScene()));
+    FriendsOfMineTip* tip = dynamic_cast<FriendsOfMineTip*>(
+        Global::openSubUI(FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName, FriendsOfMineTipLoader::loader(),
+                          director()->getRunningScene()));
     ASSERT_NE(tip, nullptr);
     struct Case {
         int id;
         bool withButtons;
         bool deletable, visible;
     };
-    const Case cases[] = {{100, true, false, true}, {101, true, true, true}, {-2, true, false, true},
-                          {20001, false, false, false}};
+    const Case cases[] = {
+        {100, true, false, true}, {101, true, true, true}, {-2, true, false, true}, {20001, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         tip->getDeleteButton()->setEnabled(true);
@@ -404,8 +408,8 @@ TEST_F(FriendsWindowTest, ATouchOutsideTheTipClosesItAndOneInsideDoesNot) {
     FriendsOfMineTip* tip = tipIn<FriendsOfMineTip>(window);
     ASSERT_NE(tip, nullptr);
     const engine::Rect box = tip->boundingBox();
-    const engine::Point inside = tip->getParent()->convertToWorldSpace(
-        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + 5));
+    const engine::Point inside =
+        tip->getParent()->convertToWorldSpace(engine::Point(box.origin.x + box.size.width / 2, box.origin.y + 5));
     touchAt(inside);
     EXPECT_EQ(tipIn<FriendsOfMineTip>(window), tip);
     const engine::Point outside = tip->getParent()->convertToWorldSpace(
@@ -528,8 +532,8 @@ TEST_F(FriendsWindowTest, BothTipsShowTheVipMarkOfTheLevel) {
         auto shown = player(30001, 1, "阿杰", vip);
         mine->setNeighbor(shown.get(), true);
         other->setNeighbor(shown.get());
-        engine::SpriteFrame* mark =
-            engine::SpriteFrameCache::getInstance()->spriteFrameByName("img_VIP_Normal_" + std::to_string(vip) + ".png");
+        engine::SpriteFrame* mark = engine::SpriteFrameCache::getInstance()->spriteFrameByName(
+            "img_VIP_Normal_" + std::to_string(vip) + ".png");
         ASSERT_NE(mark, nullptr);
         EXPECT_TRUE(mine->getVipSprite()->isFrameDisplayed(mark));
         EXPECT_TRUE(other->getVipSprite()->isFrameDisplayed(mark));

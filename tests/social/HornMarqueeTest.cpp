@@ -57,11 +57,14 @@ TEST_F(HornMarqueeTest, EachKindShowsItsFrameColourAndWindow) {
         float window;
     };
     const Case cases[] = {
-        {0, "img_Horn_Normal.png", {255, 255, 255}, 465},   {1, "img_Horn_Love.png", {245, 181, 194}, 421},
-        {2, "img_Horn_Birthday.png", {202, 161, 255}, 421}, {3, "img_Horn_Party.png", {227, 242, 115}, 421},
+        {0, "img_Horn_Normal.png", {255, 255, 255}, 465},
+        {1, "img_Horn_Love.png", {245, 181, 194}, 421},
+        {2, "img_Horn_Birthday.png", {202, 161, 255}, 421},
+        {3, "img_Horn_Party.png", {227, 242, 115}, 421},
         {4, "img_Horn_GoldKing.png", {240, 240, 240}, 421},
         // A kind the game does not know looks like the normal horn.
-        {9, "img_Horn_Normal.png", {255, 255, 255}, 465},   {-1, "img_Horn_Normal.png", {255, 255, 255}, 465},
+        {9, "img_Horn_Normal.png", {255, 255, 255}, 465},
+        {-1, "img_Horn_Normal.png", {255, 255, 255}, 465},
     };
     Global::wScale = 1.25f;
     Global::hScale = 0.75f;
@@ -226,7 +229,9 @@ TEST_F(ClubHornTest, AHeartbeatBroadcastScrollsOverTheClub) {
     auto* club = dynamic_cast<GameScene*>(director()->getRunningScene());
     ASSERT_NE(club, nullptr);
     ASSERT_TRUE(PingLogic::create()->isRunning());
-    server.script("ping", R"({"ret":"0","p":{"b":[{"msg":"阿杰:今晚派对不见不散","id":"5501","msgType":"3","addInfo":"7301"}]}})");
+    server.script(
+        "ping",
+        R"({"ret":"0","p":{"b":[{"msg":"阿杰:今晚派对不见不散","id":"5501","msgType":"3","addInfo":"7301"}]}})");
     ScrollLabelTTF* shown = nullptr;
     for (int second = 0; second < 12 && !shown; ++second) {
         director()->step(1.0f);

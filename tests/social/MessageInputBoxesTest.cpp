@@ -57,8 +57,9 @@ protected:
         return messageBox();
     }
     HintLeaveMessageWin* openLeaveMessage() {
-        auto* box = dynamic_cast<HintLeaveMessageWin*>(Global::openSubUI(
-            "hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer", HintLeaveMessageWinLoader::loader(), director()->getRunningScene()));
+        auto* box = dynamic_cast<HintLeaveMessageWin*>(
+            Global::openSubUI("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer", HintLeaveMessageWinLoader::loader(),
+                              director()->getRunningScene()));
         if (box) box->setNeighbor(buddy.get());
         step(0);
         return box;
@@ -129,7 +130,8 @@ TEST_F(MessageInputBoxesTest, EachTypeShowsItsTitleAndTheCodeBoxItsPlaceholderAn
         const char* title;
         const char* placeholder;
     };
-    const Case cases[] = {{1, "xlb_007.png", "输入信息"}, {2, "xlb_013.png", "请输入兑换码"}, {3, "xlb_033.png", "输入信息"}};
+    const Case cases[] = {
+        {1, "xlb_007.png", "输入信息"}, {2, "xlb_013.png", "请输入兑换码"}, {3, "xlb_033.png", "输入信息"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         UISeneMessageBoxLayer* box = openMessageBox(c.type);
@@ -160,31 +162,82 @@ TEST_F(MessageInputBoxesTest, EachBoxSendsByItsTypeAndRefusesAnEmptyCodeOrHorn) 
         const char* name;
         std::function<engine::Node*()> open;  // the box, on screen
         std::string text;
-        const char* request;                   // sent, or null
+        const char* request;  // sent, or null
         std::vector<std::pair<const char*, std::string>> fields;
-        const char* notice;                    // the notice box shown, or null
+        const char* notice;  // the notice box shown, or null
         bool stays;
-        bool flagAfter;                        // the hub's broadcast-open flag once it is done
+        bool flagAfter;  // the hub's broadcast-open flag once it is done
     };
     const Case cases[] = {
-        {"message", [&] { return openMessageBox(1); }, "你好", "liuyan", {{"id", "20001"}, {"msg", "你好"}}, nullptr,
-         false, false},
-        {"empty message", [&] { return openMessageBox(1); }, "", "liuyan", {{"id", "20001"}, {"msg", ""}}, nullptr,
-         false, false},
-        {"code", [&] { return openMessageBox(2); }, "GIFT2024", "exchange", {{"code", "GIFT2024"}}, nullptr, false,
+        {"message",
+         [&] { return openMessageBox(1); },
+         "你好",
+         "liuyan",
+         {{"id", "20001"}, {"msg", "你好"}},
+         nullptr,
+         false,
+         false},
+        {"empty message",
+         [&] { return openMessageBox(1); },
+         "",
+         "liuyan",
+         {{"id", "20001"}, {"msg", ""}},
+         nullptr,
+         false,
+         false},
+        {"code",
+         [&] { return openMessageBox(2); },
+         "GIFT2024",
+         "exchange",
+         {{"code", "GIFT2024"}},
+         nullptr,
+         false,
          false},
         {"empty code", [&] { return openMessageBox(2); }, "", nullptr, {}, "兑换码不能为空", true, true},
         {"empty horn", [&] { return openMessageBox(3); }, "", nullptr, {}, "用了小喇叭至少说点什么吧！", true, true},
-        {"exchange code", [&] { Global::openExChangeBroadcast(); return exchangeBox(); }, "GIFT2024", "exchange",
-         {{"code", "GIFT2024"}}, nullptr, false, false},
+        {"exchange code",
+         [&] {
+             Global::openExChangeBroadcast();
+             return exchangeBox();
+         },
+         "GIFT2024",
+         "exchange",
+         {{"code", "GIFT2024"}},
+         nullptr,
+         false,
+         false},
         // The redeem box goes before its notice, so the notice is not hidden under it.
-        {"empty exchange code", [&] { Global::openExChangeBroadcast(); return exchangeBox(); }, "", nullptr, {},
-         "兑换码不能为空", false, false},
+        {"empty exchange code",
+         [&] {
+             Global::openExChangeBroadcast();
+             return exchangeBox();
+         },
+         "",
+         nullptr,
+         {},
+         "兑换码不能为空",
+         false,
+         false},
         // The older box sends an empty message too and leaves the flag alone.
-        {"older message", [&] { Global::instance()->broadcastOpen = true; return openLeaveMessage(); }, "", "liuyan",
-         {{"id", "20001"}, {"msg", ""}}, nullptr, false, true},
-        {"older typed message", [&] { return openLeaveMessage(); }, "晚安", "liuyan", {{"id", "20001"}, {"msg", "晚安"}},
-         nullptr, false, false},
+        {"older message",
+         [&] {
+             Global::instance()->broadcastOpen = true;
+             return openLeaveMessage();
+         },
+         "",
+         "liuyan",
+         {{"id", "20001"}, {"msg", ""}},
+         nullptr,
+         false,
+         true},
+        {"older typed message",
+         [&] { return openLeaveMessage(); },
+         "晚安",
+         "liuyan",
+         {{"id", "20001"}, {"msg", "晚安"}},
+         nullptr,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,13 +248,15 @@ TEST_F(MessageInputBoxesTest, EachBoxSendsByItsTypeAndRefusesAnEmptyCodeOrHorn) 
         auto* newer = dynamic_cast<UISeneMessageBoxLayer*>(box);
         auto* exchange = dynamic_cast<ViewExchange*>(box);
         auto* older = dynamic_cast<HintLeaveMessageWin*>(box);
-        if (!c.text.empty()) type(newer ? newer->getEditBox() : exchange ? exchange->getEditBox() : older->getEditBox(), c.text);
+        if (!c.text.empty())
+            type(newer ? newer->getEditBox() : exchange ? exchange->getEditBox() : older->getEditBox(), c.text);
         const std::size_t before = server.requestsNamed(c.request ? c.request : "liuyan").size();
         const std::size_t exchangesBefore = server.requestsNamed("exchange").size();
         const unsigned boxesBefore = static_cast<unsigned>(notices().size());
         // Whether the box was still on screen when the notice entered.
         bool boxShownAtNotice = false;
-        struct Watcher : engine::Ref {} watcher;
+        struct Watcher : engine::Ref {
+        } watcher;
         engine::NotificationCenter::getInstance()->addObserver(
             &watcher, "TipOnEnter", [&](engine::Ref*) { boxShownAtNotice = box->getParent() != nullptr; });
         sentBy([&] {

@@ -36,17 +36,17 @@
 #include "social/FriendsWindowsEntry.h"
 #include "social/MyFriendsCardCCBLayer.h"
 #include "social/NearbyScrollLayer.h"
+#include "social/Neighbor.h"
 #include "social/NeighboringPopleCCBLayer.h"
 #include "social/NeighboringSearchLayer.h"
-#include "social/Neighbor.h"
 #include "social/OpenUILayer.h"
+#include "social/PhotoDown.h"
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
 #include "social/UIFriendCellLayer.h"
-#include "social/PhotoDown.h"
-#include "support/LogCapture.h"
 #include "social/UIFriendsLayer.h"
 #include "social/UIMyFriendsLayer.h"
+#include "support/LogCapture.h"
 #include "support/MainScreenSession.h"
 #include "support/TouchCatcher.h"
 
@@ -111,8 +111,10 @@ protected:
     // Every reply in flight handled, with n requests of the name sent in all.
     bool answered(const char* name, std::size_t n) {
         return deliverUntil([&] {
-            return server.requestsNamed(name).size() >= n && engine::HttpClient::getInstance()->pendingCount() == 0;
-        }) && server.requestsNamed(name).size() == n;
+                   return server.requestsNamed(name).size() >= n &&
+                          engine::HttpClient::getInstance()->pendingCount() == 0;
+               }) &&
+               server.requestsNamed(name).size() == n;
     }
 
     engine::Node* club = nullptr;
@@ -160,7 +162,8 @@ TEST_F(NewerFriendsWindowsTest, TheOpeningLayerLoadsOneSheetEveryFifthOfASecondS
 TEST_F(NewerFriendsWindowsTest, TheFriendListPutsHigherVipFirstAndCountsFriendsAgainstTheLevelLimit) {
     engine::Dictionary& table = PlayerLogic::create()->friendTable;
     table.removeAllObjects();
-    for (const auto& p : {person(30001, 20, 0), person(30002, 30, 3), person(30003, 2, 3)}) table.setObject(p.get(), p->id);
+    for (const auto& p : {person(30001, 20, 0), person(30002, 30, 3), person(30003, 2, 3)})
+        table.setObject(p.get(), p->id);
     const PlayerConfig* row = ConfigLogic::create()->getPlayerConfigByLevel(Global::instance()->ownPlayer.res.level);
     ASSERT_NE(row, nullptr);
     ASSERT_GT(row->friends, 0);
@@ -231,14 +234,18 @@ TEST_F(NewerFriendsWindowsTest, TheHubLeadsToEachSearchOpeningItBeforeItClosesWi
         bool hubStays;
     };
     const std::vector<Case> cases = {
-        {"onNeighorbing", &UIFriendsLayer::onNeighorbing, [](engine::Node* c) { return c->getChildByTag(995) != nullptr; }, false},
-        {"onShake", &UIFriendsLayer::onShake,
-         [this](engine::Node*) { return onClub<ShakeFriendsLayer>() != nullptr; }, false},
+        {"onNeighorbing", &UIFriendsLayer::onNeighorbing,
+         [](engine::Node* c) { return c->getChildByTag(995) != nullptr; }, false},
+        {"onShake", &UIFriendsLayer::onShake, [this](engine::Node*) { return onClub<ShakeFriendsLayer>() != nullptr; },
+         false},
         {"onFriendsButtonClicked", &UIFriendsLayer::onFriendsButtonClicked,
          [](engine::Node* c) { return c->getChildByTag(333020) != nullptr; }, false},
         {"onAddFriendsForName", &UIFriendsLayer::onAddFriendsForName,
-         [](engine::Node* c) { auto* h = c->getChildByTag(333021); return h && h->getChildByTag(997) &&
-                                   !HubTest::childrenOf<AddFriendsLayer>(h->getChildByTag(997)).empty(); }, true},
+         [](engine::Node* c) {
+             auto* h = c->getChildByTag(333021);
+             return h && h->getChildByTag(997) && !HubTest::childrenOf<AddFriendsLayer>(h->getChildByTag(997)).empty();
+         },
+         true},
         {"onAddBook", &UIFriendsLayer::onAddressBook, [](engine::Node*) { return true; }, true},
     };
     std::size_t recommendations = 0;

@@ -84,8 +84,8 @@ TEST(OwnProfileTimeTest, DrinkStockTimeIsWholeHoursThenWholeMinutes) {
         long long seconds;
         const char* shown;
     };
-    for (const Case c : {Case{7260, "2小时1分"}, Case{59, "0小时0分"}, Case{3600, "1小时0分"},
-                         Case{90059, "25小时0分"}, Case{0, "0小时0分"}})
+    for (const Case c : {Case{7260, "2小时1分"}, Case{59, "0小时0分"}, Case{3600, "1小时0分"}, Case{90059, "25小时0分"},
+                         Case{0, "0小时0分"}})
         EXPECT_EQ(SelfInformationLayer::wineLastText(c.seconds), c.shown) << c.seconds;
 }
 
@@ -194,8 +194,7 @@ TEST_F(OwnProfileTest, SavingSendsTheFourTextsAndCloses) {
     ASSERT_TRUE(settle(1));
     const auto sent = server.requestsNamed("updateSignText");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params().dump(),
-              R"({"signText":"新签名","city":"海淀区","province":"北京市","phone":"139"})");
+    EXPECT_EQ(sent[0].params().dump(), R"({"signText":"新签名","city":"海淀区","province":"北京市","phone":"139"})");
 }
 
 // The old head file goes only once the platform reports the new picture; a cancel gives the old icon and the

@@ -65,7 +65,7 @@ TEST_F(PlayerCardsTest, TheFriendCardShowsLastLoginLevelNameAndMarks) {
         const char* levelText;
     };
     const Case cases[] = {
-        {7, 0, 1, 0, 0, "未登陆", "Lv:07"},                        // never logged in, whatever the time
+        {7, 0, 1, 0, 0, "未登陆", "Lv:07"},  // never logged in, whatever the time
         {123, 3, 0, 1, 1700000000 - 45, "45 秒 前登陆", "Lv:123"},
         {1, 1, 1, 0, 1700000000 - 3 * 3600 - 5, "3 小时 前登陆", "Lv:01"},
         {30, 0, 0, 0, 1700000000 - 2 * 86400, "2 天 前登陆", "Lv:30"},

@@ -23,12 +23,12 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
+#include "net/FileUpload.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformChannel.h"
 #include "shell/boxes/MsgBoxWin.h"
 #include "shell/bridge/JavaCallbacks.h"
 #include "shell/bridge/MangerCropperIconAndroid.h"
-#include "net/FileUpload.h"
 #include "shell/hub/Global.h"
 #include "social/MsgBoxForShareMessage.h"
 #include "social/UISetCsLayer.h"
@@ -205,7 +205,8 @@ TEST_F(ProfilePagesTest, SettingsSwitchesStoreTheirKeysWithThePlayerId) {
 
     // A touch in no switch changes nothing.
     engine::InputDriver::tap(1000, 20);
-    for (const char* key : {"effect42", "sec42", "drink42", "friendlogin42"}) EXPECT_EQ(store->getIntegerForKey(key, -1), 0);
+    for (const char* key : {"effect42", "sec42", "drink42", "friendlogin42"})
+        EXPECT_EQ(store->getIntegerForKey(key, -1), 0);
 }
 
 TEST_F(ProfilePagesTest, LogoutIsHiddenOnChannelsTwoAndThree) {

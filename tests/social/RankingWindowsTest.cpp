@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "club/RoleNode.h"
 #include "club/ViewMainMenu.h"
 #include "engine/core/Dictionary.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "net/JsonDictCodec.h"
-#include "social/SocialLogic.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "net/JsonDictCodec.h"
 #include "shell/hub/RootWin.h"
 #include "social/CellRankingListItemLayer.h"
 #include "social/Rank.h"
 #include "social/RankingLayer.h"
-#include "club/RoleNode.h"
-#include "engine/io/HttpClient.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "social/SocialLogic.h"
 #include "social/UIRankingBar.h"
 #include "social/UIRankingLayer.h"
 #include "support/MainScreenSession.h"
@@ -83,7 +83,8 @@ protected:
     // The newer window's list read again for tab 5 (charm: the gap goes out as the server sent it).
     void charm(UIRankingLayer* window, const std::string& reply) {
         server.script("getRanksByType", reply);
-        EXPECT_TRUE(exchange([&] { window->onMenu5ButtonClicked(window->getButton("menu5"), kControlEventTouchUpInside); }));
+        EXPECT_TRUE(
+            exchange([&] { window->onMenu5ButtonClicked(window->getButton("menu5"), kControlEventTouchUpInside); }));
     }
     static UIRankingBar* bar(UIRankingLayer* window, int tag) {
         return dynamic_cast<UIRankingBar*>(window->getList()->getContainer()->getChildByTag(tag));
@@ -236,8 +237,9 @@ TEST_F(RankingWindowsTest, ReusedRowsShowAndChooseTheirOwnEntryFarAndBack) {
         int tap;     // the entry tapped there, or -1
         int chosen;  // the chosen entry after it
     };
-    const Case cases[] = {{50000, 50003, 50003}, {kEntries - 10, kEntries - 1, kEntries - 1}, {0, -1, kEntries - 1},
-                          {2, 4, 4},             {50000, -1, 4},                             {1, 0, 0}};
+    const Case cases[] = {{50000, 50003, 50003}, {kEntries - 10, kEntries - 1, kEntries - 1},
+                          {0, -1, kEntries - 1}, {2, 4, 4},
+                          {50000, -1, 4},        {1, 0, 0}};
     int chosen = 0;
     bool reused = false;
     for (const Case& c : cases) {
@@ -316,7 +318,8 @@ TEST_F(RankingWindowsTest, TheNewerListLaysSevenBarsAViewFromTheTopWithCupsAndTh
     EXPECT_EQ(window->textOf("nameTTF"), "p30001");
     EXPECT_TRUE(shows(window->getSprite("icon1"), "head101.png"));
     // The chosen player's figure stands beside "posNode".
-    auto* figure = dynamic_cast<RoleNode*>(window->getSprite("icon1")->getParent()->getChildByTag(UIRankingLayer::kFigureTag));
+    auto* figure =
+        dynamic_cast<RoleNode*>(window->getSprite("icon1")->getParent()->getChildByTag(UIRankingLayer::kFigureTag));
     EXPECT_NE(figure, nullptr);
 
     // The own entry, tapped on its bar, switches the three actions off.
@@ -416,7 +419,7 @@ TEST_F(RankingWindowsTest, TheNewerWindowShowsAnAnswerOnlyUnderTheTabItWasAskedF
 TEST_F(RankingWindowsTest, EachTabAsksForItsTypeAndShowsItsPictures) {
     // The older window's title and badge pictures, each its own frame of one picture.
     const char* const older[] = {"img_Luxurious_Title.png", "img_Level_Title.png", "img_Popularity_Title.png",
-                                 "img_Charm_Title.png", "img_Champion.png", "img_Second_Winner.png",
+                                 "img_Charm_Title.png",     "img_Champion.png",    "img_Second_Winner.png",
                                  "img_Third_Winner.png"};
     std::string frames;
     int x = 0;
@@ -450,10 +453,11 @@ TEST_F(RankingWindowsTest, EachTabAsksForItsTypeAndShowsItsPictures) {
         const char* title;
     };
     const char* const buttons[] = {"btn_Luxurious", "btn_Level", "btn_Popularity", "btn_Charm"};
-    for (const OlderTab t : {OlderTab{&RankingLayer::on_btn_Level, "btn_Level", "1", "img_Level_Title.png"},
-                             OlderTab{&RankingLayer::on_btn_Popularity, "btn_Popularity", "3", "img_Popularity_Title.png"},
-                             OlderTab{&RankingLayer::on_btn_Charm, "btn_Charm", "4", "img_Charm_Title.png"},
-                             OlderTab{&RankingLayer::on_btn_Luxurious, "btn_Luxurious", "0", "img_Luxurious_Title.png"}}) {
+    for (const OlderTab t :
+         {OlderTab{&RankingLayer::on_btn_Level, "btn_Level", "1", "img_Level_Title.png"},
+          OlderTab{&RankingLayer::on_btn_Popularity, "btn_Popularity", "3", "img_Popularity_Title.png"},
+          OlderTab{&RankingLayer::on_btn_Charm, "btn_Charm", "4", "img_Charm_Title.png"},
+          OlderTab{&RankingLayer::on_btn_Luxurious, "btn_Luxurious", "0", "img_Luxurious_Title.png"}}) {
         SCOPED_TRACE(t.button);
         server.script("getRanksByType", ranks(2, "12"));
         EXPECT_TRUE(exchange([&] { (window->*t.press)(nullptr, kControlEventTouchUpInside); }));
@@ -473,11 +477,12 @@ TEST_F(RankingWindowsTest, EachTabAsksForItsTypeAndShowsItsPictures) {
         const char* need;
         const char* rank;
     };
-    for (const NewerTab t : {NewerTab{&UIRankingLayer::onMenu2ButtonClicked, "menu2", "1", "phb_072.png", "phb_055.png"},
-                             NewerTab{&UIRankingLayer::onMenu3ButtonClicked, "menu3", "2", "phb_071.png", "phb_054.png"},
-                             NewerTab{&UIRankingLayer::onMenu4ButtonClicked, "menu4", "3", "phb_069.png", "phb_051.png"},
-                             NewerTab{&UIRankingLayer::onMenu5ButtonClicked, "menu5", "4", "phb_070.png", "phb_053.png"},
-                             NewerTab{&UIRankingLayer::onMenu1ButtonClicked, "menu1", "0", "phb_075.png", "phb_052.png"}}) {
+    for (const NewerTab t :
+         {NewerTab{&UIRankingLayer::onMenu2ButtonClicked, "menu2", "1", "phb_072.png", "phb_055.png"},
+          NewerTab{&UIRankingLayer::onMenu3ButtonClicked, "menu3", "2", "phb_071.png", "phb_054.png"},
+          NewerTab{&UIRankingLayer::onMenu4ButtonClicked, "menu4", "3", "phb_069.png", "phb_051.png"},
+          NewerTab{&UIRankingLayer::onMenu5ButtonClicked, "menu5", "4", "phb_070.png", "phb_053.png"},
+          NewerTab{&UIRankingLayer::onMenu1ButtonClicked, "menu1", "0", "phb_075.png", "phb_052.png"}}) {
         SCOPED_TRACE(t.menu);
         server.script("getRanksByType", ranks(2, "12"));
         EXPECT_TRUE(exchange([&] { (newer->*t.press)(newer->getButton(t.menu), kControlEventTouchUpInside); }));

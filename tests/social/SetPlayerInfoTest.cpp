@@ -55,10 +55,9 @@ protected:
         own.config.cp = 40;
     }
     UISetPlayerInfoRootLayer* openFrame() {
-        return dynamic_cast<UISetPlayerInfoRootLayer*>(Global::openSubUI(UISetPlayerInfoRootLayer::kLayoutFile,
-                                                                         UISetPlayerInfoRootLayer::kClassName,
-                                                                         UISetPlayerInfoRootLayerLoader::loader(),
-                                                                         scene()));
+        return dynamic_cast<UISetPlayerInfoRootLayer*>(
+            Global::openSubUI(UISetPlayerInfoRootLayer::kLayoutFile, UISetPlayerInfoRootLayer::kClassName,
+                              UISetPlayerInfoRootLayerLoader::loader(), scene()));
     }
     UISetPlayerInfoLayer* openPage() {
         UISetPlayerInfoRootLayer* frame = openFrame();
@@ -199,9 +198,9 @@ TEST_F(SetPlayerInfoTest, TheCityPickerTakesTheBoxesOffScreenUntilItAnswers) {
 
 TEST_F(SetPlayerInfoTest, ClosedButtonsSayNotOpenAndTheVipButtonSwapsTheFrameForTheVipWindow) {
     using Handler = void (UISetPlayerInfoLayer::*)(engine::Ref*, engine::ControlEvent);
-    for (const Handler handler : {&UISetPlayerInfoLayer::onReplaceIconBtnClicked,
-                                  &UISetPlayerInfoLayer::onUploadPictureBtnClicked,
-                                  &UISetPlayerInfoLayer::onSetPhotoBtnClicked}) {
+    for (const Handler handler :
+         {&UISetPlayerInfoLayer::onReplaceIconBtnClicked, &UISetPlayerInfoLayer::onUploadPictureBtnClicked,
+          &UISetPlayerInfoLayer::onSetPhotoBtnClicked}) {
         UISetPlayerInfoLayer* page = openPage();
         ASSERT_NE(page, nullptr);
         (page->*handler)(nullptr, kControlEventTouchUpInside);
@@ -215,9 +214,10 @@ TEST_F(SetPlayerInfoTest, ClosedButtonsSayNotOpenAndTheVipButtonSwapsTheFrameFor
     for (const bool framed : {true, false}) {
         SCOPED_TRACE(framed ? "in its frame" : "alone");
         UISetPlayerInfoLayer* page =
-            framed ? openPage()
-                   : dynamic_cast<UISetPlayerInfoLayer*>(Global::openSubUI(
-                         "set_player_info.ccbi", "UISetPlayerInfoLayer", UISetPlayerInfoLayerLoader::loader(), scene()));
+            framed
+                ? openPage()
+                : dynamic_cast<UISetPlayerInfoLayer*>(Global::openSubUI("set_player_info.ccbi", "UISetPlayerInfoLayer",
+                                                                        UISetPlayerInfoLayerLoader::loader(), scene()));
         ASSERT_NE(page, nullptr);
         engine::ControlButton* vip = findButton(page, "VIP");
         ASSERT_NE(vip, nullptr);

@@ -28,10 +28,23 @@ TEST_F(SocialRecordsTest, NeighborReadsEveryKey) {
     engine::RefPtr<Neighbor> n;
     {
         Neighbor* raw = Neighbor::create(replyDict({
-            {"id", "5021"}, {"level", "12"}, {"degree", "340"}, {"nickName", "阿杰"}, {"icon", "head_5021"},
-            {"coins", "88000"}, {"employerID", "77"}, {"hiredTime", "1700000000"}, {"gender", "1"},
-            {"city", "杭州"}, {"province", "浙江"}, {"attire", "n3"}, {"loginTime", "1699999000"},
-            {"dis", "350"}, {"vip", "2"}, {"visited", "1"}, {"signText", "hi"},
+            {"id", "5021"},
+            {"level", "12"},
+            {"degree", "340"},
+            {"nickName", "阿杰"},
+            {"icon", "head_5021"},
+            {"coins", "88000"},
+            {"employerID", "77"},
+            {"hiredTime", "1700000000"},
+            {"gender", "1"},
+            {"city", "杭州"},
+            {"province", "浙江"},
+            {"attire", "n3"},
+            {"loginTime", "1699999000"},
+            {"dis", "350"},
+            {"vip", "2"},
+            {"visited", "1"},
+            {"signText", "hi"},
         }));
         n = raw;
         raw->release();  // the caller's reference
@@ -60,8 +73,13 @@ TEST_F(SocialRecordsTest, NeighborReadsEveryKey) {
 
 TEST_F(SocialRecordsTest, NeighborWithMissingKeys) {
     // Only the keys the server always sends; the optional ones read as 0 and empty.
-    Neighbor* n = Neighbor::create(replyDict({{"id", "9"}, {"level", "3x"}, {"degree", ""}, {"nickName", "N"},
-                                              {"icon", "i"}, {"coins", "-5"}, {"employerID", "-1"},
+    Neighbor* n = Neighbor::create(replyDict({{"id", "9"},
+                                              {"level", "3x"},
+                                              {"degree", ""},
+                                              {"nickName", "N"},
+                                              {"icon", "i"},
+                                              {"coins", "-5"},
+                                              {"employerID", "-1"},
                                               {"hiredTime", "0"}}));
     EXPECT_EQ(n->level, 3);
     EXPECT_EQ(n->degree, 0);
@@ -120,9 +138,16 @@ TEST_F(SocialRecordsTest, SortOrders) {
 
 TEST_F(SocialRecordsTest, LetterReadsItsKeys) {
     NeighborRequest* r = NeighborRequest::create(replyDict({
-        {"id", "31"}, {"sender", "5021"}, {"senderName", "阿杰"}, {"senderHead", "head_5021"},
-        {"receiver", "1024"}, {"type", "1"}, {"msg", "送你的"}, {"createTime", "1700000100"},
-        {"items", R"([{"code":"item11","type":"1"}])"}, {"giftReturn", "1"},
+        {"id", "31"},
+        {"sender", "5021"},
+        {"senderName", "阿杰"},
+        {"senderHead", "head_5021"},
+        {"receiver", "1024"},
+        {"type", "1"},
+        {"msg", "送你的"},
+        {"createTime", "1700000100"},
+        {"items", R"([{"code":"item11","type":"1"}])"},
+        {"giftReturn", "1"},
     }));
     EXPECT_EQ(r->id, 31);
     EXPECT_EQ(r->sender, 5021);
@@ -186,15 +211,22 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
     EXPECT_EQ(empty->retainCount(), 1u);
     EXPECT_EQ(empty->count(), 8u);  // name, head, time, item text and origin stay home
     const std::vector<std::pair<std::string, std::string>> freshTexts = {
-        {"id", "-1"}, {"sender", "-1"}, {"receiver", "-1"}, {"type", "0"}, {"msg", ""},
-        {"items", JsonDictCodec::serializeDictionary(engine::Array::create())}, {"giftReturn", "0"}, {"del", "0"}};
+        {"id", "-1"},        {"sender", "-1"}, {"receiver", "-1"},
+        {"type", "0"},       {"msg", ""},      {"items", JsonDictCodec::serializeDictionary(engine::Array::create())},
+        {"giftReturn", "0"}, {"del", "0"}};
     EXPECT_EQ(textsOf(empty.get()), freshTexts);
     EXPECT_EQ(nlohmann::ordered_json::parse(empty->valueForKey("items")->getString()), nlohmann::ordered_json::array());
 
-    NeighborRequest* read = NeighborRequest::create(replyDict({
-        {"id", "31"}, {"sender", "5021"}, {"senderName", "阿杰"}, {"receiver", "1024"}, {"type", "1"},
-        {"msg", "送你的"}, {"items", R"([{"code":"item11","type":"1"},{"code":"item12","type":"1"}])"},
-        {"giftReturn", "0"}, {"createTime", "1700000100"}}));
+    NeighborRequest* read =
+        NeighborRequest::create(replyDict({{"id", "31"},
+                                           {"sender", "5021"},
+                                           {"senderName", "阿杰"},
+                                           {"receiver", "1024"},
+                                           {"type", "1"},
+                                           {"msg", "送你的"},
+                                           {"items", R"([{"code":"item11","type":"1"},{"code":"item12","type":"1"}])"},
+                                           {"giftReturn", "0"},
+                                           {"createTime", "1700000100"}}));
     read->del = 1;
     read->origin = 3;
     engine::RefPtr<engine::Dictionary> params = engine::adopt(read->toDict());
@@ -213,10 +245,20 @@ TEST_F(SocialRecordsTest, LetterParametersAreTextsOfItsFields) {
 }
 
 TEST_F(SocialRecordsTest, RankLineReadsItsKeysAndOwnsItsPlayer) {
-    auto* nei = replyDict({{"id", "30001"}, {"level", "40"}, {"degree", "98000"}, {"nickName", "夜王"},
-                           {"icon", "head_30001_5.png"}, {"coins", "900000"}, {"employerID", "-1"}, {"hiredTime", "0"}});
-    auto* line = replyDict({{"id", "30001"}, {"nickName", "夜王"}, {"head", "head_30001_5.png"}, {"attire", "n006"},
-                            {"num", "12.9"}, {"no", "1"}});
+    auto* nei = replyDict({{"id", "30001"},
+                           {"level", "40"},
+                           {"degree", "98000"},
+                           {"nickName", "夜王"},
+                           {"icon", "head_30001_5.png"},
+                           {"coins", "900000"},
+                           {"employerID", "-1"},
+                           {"hiredTime", "0"}});
+    auto* line = replyDict({{"id", "30001"},
+                            {"nickName", "夜王"},
+                            {"head", "head_30001_5.png"},
+                            {"attire", "n006"},
+                            {"num", "12.9"},
+                            {"no", "1"}});
     line->setObject(nei, "nei");
     engine::RefPtr<Rank> rank = engine::adopt(Rank::create(line));
     EXPECT_EQ(rank->retainCount(), 1u);
@@ -236,7 +278,8 @@ TEST_F(SocialRecordsTest, RankLineReadsItsKeysAndOwnsItsPlayer) {
         const char* num;
         int expected;
     };
-    for (const Case& c : {Case{"30", 30}, Case{"98000.7", 98000}, Case{"-4.5", -4}, Case{"", 0}, Case{"1e12", 2147483647}}) {
+    for (const Case& c :
+         {Case{"30", 30}, Case{"98000.7", 98000}, Case{"-4.5", -4}, Case{"", 0}, Case{"1e12", 2147483647}}) {
         engine::RefPtr<Rank> r = engine::adopt(Rank::create(replyDict({{"num", c.num}})));
         EXPECT_EQ(r->num, c.expected) << c.num;
         ASSERT_TRUE(r->nei) << "a line without its player still holds one";
@@ -245,9 +288,12 @@ TEST_F(SocialRecordsTest, RankLineReadsItsKeysAndOwnsItsPlayer) {
 }
 
 TEST_F(SocialRecordsTest, SystemMailReadsItsKeys) {
-    engine::RefPtr<SystemMsg> mail = engine::adopt(SystemMsg::create(replyDict({
-        {"id", "611"}, {"msg", "系统补偿"}, {"fujian", R"({"code":"item21","type":"3","num":"2"})"},
-        {"createTime", "4102444800"}, {"type", "1"}})));
+    engine::RefPtr<SystemMsg> mail =
+        engine::adopt(SystemMsg::create(replyDict({{"id", "611"},
+                                                   {"msg", "系统补偿"},
+                                                   {"fujian", R"({"code":"item21","type":"3","num":"2"})"},
+                                                   {"createTime", "4102444800"},
+                                                   {"type", "1"}})));
     EXPECT_EQ(mail->retainCount(), 1u);
     EXPECT_EQ(mail->id, 611);
     EXPECT_EQ(mail->msg, "系统补偿");

@@ -18,8 +18,8 @@
 #include "engine/core/String.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
-#include "shell/nav/MsgBoxBySecretary.h"
 #include "shell/hub/Global.h"
+#include "shell/nav/MsgBoxBySecretary.h"
 #include "shell/widgets/NumAction.h"
 #include "social/Neighbor.h"
 #include "social/NeighborRequest.h"
@@ -112,8 +112,7 @@ TEST_F(SocialRequestsTest, BundledRepliesReachTheirHandlers) {
          "您的动作将通过推送消息的方式发送给对方", "", ""},
         {"weiboShare", [] { post("ShareSendMessage", text("2")); }, R"({"type":"2"})", "<no box>", "成功分享", ""},
         {"getRecommend", [] { players()->loadRecommendFriend(); }, "", "<no box>", "", "Recommend_Friend_Message"},
-        {"getNearbyNeighbors", [] { players()->loadLocationFriend(); }, "", "<no box>", "",
-         "SearchFriend_Neighboring"},
+        {"getNearbyNeighbors", [] { players()->loadLocationFriend(); }, "", "<no box>", "", "SearchFriend_Neighboring"},
         {"shake", [] { players()->shake(); }, "", "<no box>", "", "SearchFriend_Neighboring"},
     };
     for (const Case& c : cases) {
@@ -360,7 +359,10 @@ TEST_F(SocialRequestsTest, DecorationAttachmentStopsAtTheIdsGivenAndRefusesANega
         const char* box;
     };
     const Case cases[] = {
-        {R"({"code":"wa03","type":"0","num":"5"})", R"({"ret":"0","p":["9201","9202"]})", {9201, 9202}, {},
+        {R"({"code":"wa03","type":"0","num":"5"})",
+         R"({"ret":"0","p":["9201","9202"]})",
+         {9201, 9202},
+         {},
          "成功获取系统送与您的物品"},
         {R"({"code":"wa03","type":"0","num":"2"})", R"({"ret":"0"})", {}, {}, "成功获取系统送与您的物品"},
         {R"({"code":"wa03","type":"0","num":"-1"})", R"({"ret":"0","p":["9301"]})", {}, {9301}, "<no box>"},
@@ -391,7 +393,8 @@ TEST_F(SocialRequestsTest, RankingsCountTheDistanceFromTheOwnValue) {
         SCOPED_TRACE(c.type);
         kept.clear();
         ASSERT_TRUE(exchange([&] { social()->getRanks(c.type); }));
-        EXPECT_EQ(lastParams("getRanksByType"), nlohmann::ordered_json::parse("{\"type\":\"" + std::to_string(c.type) + "\"}"));
+        EXPECT_EQ(lastParams("getRanksByType"),
+                  nlohmann::ordered_json::parse("{\"type\":\"" + std::to_string(c.type) + "\"}"));
         ASSERT_EQ(keptNamed("RANKING_DATA_OK").size(), 1u);
         auto* data = dynamic_cast<engine::Dictionary*>(keptNamed("RANKING_DATA_OK")[0].object.get());
         ASSERT_NE(data, nullptr);
@@ -428,8 +431,8 @@ TEST_F(SocialRequestsTest, SharingBooksItsRewardsOnlyOnSuccess) {
     const Case cases[] = {
         {R"({"ret":"4","p":[{"code":"item11","num":"1"}]})", 0, 0, "系统错误(错误码4)", false, ""},
         {R"({"ret":"0"})", 0, 0, "<no box>", false, "成功分享"},
-        {R"({"ret":"0","p":[{"code":"item11","num":"1"},{"code":"item16","num":"2"},{"code":"item11","num":"-3"}]})",
-         1, 2, "<no box>", true, "成功分享"},
+        {R"({"ret":"0","p":[{"code":"item11","num":"1"},{"code":"item16","num":"2"},{"code":"item11","num":"-3"}]})", 1,
+         2, "<no box>", true, "成功分享"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "club/Bar.h"
 #include "club/BuildLogic.h"
 #include "club/Building.h"
-#include "club/Garbage.h"
 #include "club/GameScene.h"
+#include "club/Garbage.h"
 #include "club/MapLogic.h"
-#include "club/Bar.h"
 #include "data/ItemObj.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
@@ -158,7 +158,8 @@ TEST_F(VisitingActionsTest, TheFriendStripHoldsSevenHeadsAPageFromASixteenthOfTh
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.friends) + " friends");
         std::vector<engine::RefPtr<Neighbor>> players;
-        for (int i = 0; i < c.friends; ++i) players.push_back(friendRecord(30001 + i, i == 1 ? 1 : 0, i == 2 ? 1 : 0));  // VIP from 1
+        for (int i = 0; i < c.friends; ++i)
+            players.push_back(friendRecord(30001 + i, i == 1 ? 1 : 0, i == 2 ? 1 : 0));  // VIP from 1
         setFriends(players);
         ViewFriendHome* hud = overlay();
         ASSERT_NE(hud, nullptr);
@@ -178,7 +179,8 @@ TEST_F(VisitingActionsTest, TheFriendStripHoldsSevenHeadsAPageFromASixteenthOfTh
         std::vector<ViewFriendHomeCell*> heads = childrenOf<ViewFriendHomeCell>(first);
         ASSERT_EQ(heads.size(), static_cast<std::size_t>(std::min(c.friends, 7)));
         for (std::size_t i = 0; i < heads.size(); ++i) {
-            EXPECT_FLOAT_EQ(heads[i]->getPositionX(), window.width / 16 + static_cast<float>(i) * window.width / 7) << i;
+            EXPECT_FLOAT_EQ(heads[i]->getPositionX(), window.width / 16 + static_cast<float>(i) * window.width / 7)
+                << i;
             EXPECT_FLOAT_EQ(heads[i]->getPositionY(), 0);
         }
         auto* last = dynamic_cast<engine::Node*>(strip->getPages()->objectAtIndex(static_cast<unsigned>(c.pages - 1)));
@@ -216,12 +218,18 @@ TEST_F(VisitingActionsTest, ADropIsRefusedLocallyInOrderAndOtherwiseSentFromARan
         const char* refusal;  // null: sent
     };
     const Case cases[] = {
-        {"system friend first", [&] { hub->shownOwnerId = 100; hub->ownPlayer.res.dropTimes = 20; }, "不能在系统好友家丢垃圾"},
+        {"system friend first",
+         [&] {
+             hub->shownOwnerId = 100;
+             hub->ownPlayer.res.dropTimes = 20;
+         },
+         "不能在系统好友家丢垃圾"},
         {"20 drops today", [&] { hub->ownPlayer.res.dropTimes = 20; }, "一天最多可以丢20次垃圾"},
         {"19 drops today", [&] { hub->ownPlayer.res.dropTimes = 19; }, nullptr},
         {"5 pieces lie there", [&] { setGarbage(5); }, "好友家垃圾太多了，您还是好心帮忙打扫一下吧"},
         {"4 pieces lie there", [&] { setGarbage(4); }, nullptr},
-        {"no friend", [&] { PlayerLogic::create()->friendTable.removeObjectForKey(20001); }, "不是自己的好友，不能丢垃圾"},
+        {"no friend", [&] { PlayerLogic::create()->friendTable.removeObjectForKey(20001); },
+         "不是自己的好友，不能丢垃圾"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -502,7 +510,8 @@ TEST_F(VisitingActionsTest, TheBonusMachineSpinsTakesItsPrizeAndRefusesAPosition
     sentBy([&] { social->getAppleIndex(1); });
     EXPECT_EQ(BuildLogic::create()->ownCount(), own + 3);
     // An item prize adds its count.
-    const int items = PlayerLogic::create()->getItemByCode("item11") ? PlayerLogic::create()->getItemByCode("item11")->num : 0;
+    const int items =
+        PlayerLogic::create()->getItemByCode("item11") ? PlayerLogic::create()->getItemByCode("item11")->num : 0;
     server.script("appleWinIndex", R"({"ret":0,"p":"1"})");
     sentBy([&] { social->getAppleIndex(1); });
     EXPECT_EQ(PlayerLogic::create()->getItemByCode("item11")->num, items + 3);
@@ -524,8 +533,8 @@ TEST_F(VisitingActionsTest, BroadcastsUseTheKindsHornFilterTheTextAndShowItAtOnc
         const char* horn;
     };
     hub->ownPlayer.vip = 1;  // the emperor's horn from VIP 1
-    for (const Case& c : {Case{0, "item16"}, Case{1, "item41"}, Case{2, "item42"}, Case{3, "item43"},
-                          Case{4, "item44"}, Case{9, "item16"}}) {
+    for (const Case& c : {Case{0, "item16"}, Case{1, "item41"}, Case{2, "item42"}, Case{3, "item43"}, Case{4, "item44"},
+                          Case{9, "item16"}}) {
         SCOPED_TRACE(c.kind);
         SocialLogic::addOwnedItem(c.horn, 1);
         const int horns = PlayerLogic::create()->getItemByCode(c.horn)->num;

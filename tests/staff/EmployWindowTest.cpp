@@ -58,7 +58,9 @@ protected:
     static void setPost(int job, const std::string& id, const std::string& type, int level, int time) {
         auto* record = engine::Dictionary::create();
         for (auto [key, value] : {std::pair<const char*, std::string>{"job", std::to_string(job)},
-                                  {"id", id}, {"type", type}, {"level", std::to_string(level)},
+                                  {"id", id},
+                                  {"type", type},
+                                  {"level", std::to_string(level)},
                                   {"time", std::to_string(time)}})
             record->setObject(engine::String::create(value), key);
         Global::instance()->employeeTable->setObject(record, job);
@@ -80,10 +82,11 @@ protected:
         };
         const bool hire = live(card->button(EmployItem::kHireTag));
         const bool fire = live(card->button(EmployItem::kFireTag));
-        const bool parts = card->part(EmployItem::kNameTag)->isVisible() &&
-                           card->part(EmployItem::kFilledTag)->isVisible() &&
-                           card->part(EmployItem::kTimeTag)->isVisible() && card->part(EmployItem::kLuxuryTag)->isVisible();
-        if (!card->filled) return hire && !fire && !card->part(EmployItem::kNameTag)->isVisible() ? "empty" : "bad empty";
+        const bool parts =
+            card->part(EmployItem::kNameTag)->isVisible() && card->part(EmployItem::kFilledTag)->isVisible() &&
+            card->part(EmployItem::kTimeTag)->isVisible() && card->part(EmployItem::kLuxuryTag)->isVisible();
+        if (!card->filled)
+            return hire && !fire && !card->part(EmployItem::kNameTag)->isVisible() ? "empty" : "bad empty";
         if (hire || !parts) return "bad filled";
         return text(EmployItem::kNameTag) + "|" + text(EmployItem::kTimeTag) + "|" + text(EmployItem::kLuxuryTag) +
                (fire ? "" : "|no dismiss");
@@ -135,9 +138,9 @@ protected:
 
 TEST_F(EmployWindowTest, CardsShowTheStaffTableAndFollowItEverySecond) {
     Global::instance()->ownPlayer.res.level = 7;  // the assistants' level: an employee-table degree of 2450
-    setPost(1, "20912", "1", 5, kNow + 3600);    // a friend, degree 1250
-    setPost(2, "-3", "1", 7, kNow + 60);         // an assistant: 2d + d/2
-    setPost(4, "star01", "2", 2, kNow + 7200);   // a star: shown, not dismissed here
+    setPost(1, "20912", "1", 5, kNow + 3600);     // a friend, degree 1250
+    setPost(2, "-3", "1", 7, kNow + 60);          // an assistant: 2d + d/2
+    setPost(4, "star01", "2", 2, kNow + 7200);    // a star: shown, not dismissed here
     UIEmployLayer* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getTag(), UIEmployLayer::kTag);

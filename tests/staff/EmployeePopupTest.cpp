@@ -84,17 +84,15 @@ TEST_F(EmployeePopupTest, EachGestureIsPushedFromItsPopupWhichThenCloses) {
         const char* handler;
         const char* code;
     };
-    const Case cases[] = {{true, "onXC", "1"},  {false, "onPJ", "2"}, {false, "onFZ", "4"},
-                          {true, "onJJ", "5"},  {true, "onLW", "6"},  {false, "onJT", "7"}};
+    const Case cases[] = {{true, "onXC", "1"}, {false, "onPJ", "2"}, {false, "onFZ", "4"},
+                          {true, "onJJ", "5"}, {true, "onLW", "6"},  {false, "onJT", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
         GuyongOneBtn* p = openPopup();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(buttonsEnabled(p));
-        if (c.soothe)
-            p->onAnfu(nullptr, kUp);
-        else
-            p->onChengfa(nullptr, kUp);
+        if (c.soothe) p->onAnfu(nullptr, kUp);
+        else p->onChengfa(nullptr, kUp);
         EXPECT_FALSE(buttonsEnabled(p));
         EXPECT_FALSE(p->getChildByTag(GuyongOneBtn::kPanelTag)->isVisible());
         GuyongTwoBtn* g = gestures(p);

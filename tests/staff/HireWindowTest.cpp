@@ -9,7 +9,6 @@
 #include "data/ItemObj.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
-#include "net/ReplyValues.h"
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "net/JsonDictCodec.h"
+#include "net/ReplyValues.h"
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "staff/HireFriendCell.h"
@@ -84,7 +84,9 @@ protected:
     static void setPost(int job, const std::string& id, const std::string& type, int level, int time) {
         auto* record = engine::Dictionary::create();
         for (auto [key, value] : {std::pair<const char*, std::string>{"job", std::to_string(job)},
-                                  {"id", id}, {"type", type}, {"level", std::to_string(level)},
+                                  {"id", id},
+                                  {"type", type},
+                                  {"level", std::to_string(level)},
                                   {"time", std::to_string(time)}})
             record->setObject(engine::String::create(value), key);
         Global::instance()->employeeTable->setObject(record, job);
@@ -250,16 +252,14 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         const char* fireReply;  // the same
     };
     const Case cases[] = {
-        {"friend", 3, false, 20912, "",
-         "老板～确定要雇佣您的好友[路人乙]担当夜店服务员吗?", "hire",
+        {"friend", 3, false, 20912, "", "老板～确定要雇佣您的好友[路人乙]担当夜店服务员吗?", "hire",
          R"({"friendID":"20912","job":"3","level":"5","card":"0"})", "", "路人乙|11:06:40|奢华度+1250", "fire",
          R"({"friendID":"20912","job":"3","level":"5"})", ""},
-        {"assistant card", 1, false, -4, "",
-         "老板～确定要雇佣您的好友[中级助理]担当夜店DJ吗?", "hire",
+        {"assistant card", 1, false, -4, "", "老板～确定要雇佣您的好友[中级助理]担当夜店DJ吗?", "hire",
          R"({"friendID":"-4","job":"1","level":"5","card":"0"})", "", "中级助理|11:06:40|奢华度+2500", "fire",
          R"({"friendID":"-4","job":"1","level":"18"})", ""},
-        {"star", 5, true, 0, "star01", "老板～确定要雇佣明星[林晓]担当夜店领舞吗?",
-         "hireStar", R"({"code":"star01","job":"5"})",
+        {"star", 5, true, 0, "star01", "老板～确定要雇佣明星[林晓]担当夜店领舞吗?", "hireStar",
+         R"({"code":"star01","job":"5"})",
          R"({"ret":"0","p":{"job":"5","id":"star01","type":"2","level":"2","time":"1700090000"}})",
          "林晓|11:06:40|奢华度+7", "fireStar", R"({"job":"5"})", ""},
     };
@@ -296,8 +296,8 @@ TEST_F(HireWindowTest, HiresAndDismissalsOfEachKindShowInThePosts) {
         // Dismissing asks first, then the post empties on the reply.
         press(c.post);
         EXPECT_TRUE(hireWindowShown());
-        EXPECT_NE(boxText(lastBox()).find(std::string("是否解雇好友（明星）") + std::string(c.shownAfter).substr(
-                                              0, std::string(c.shownAfter).find('|'))),
+        EXPECT_NE(boxText(lastBox()).find(std::string("是否解雇好友（明星）") +
+                                          std::string(c.shownAfter).substr(0, std::string(c.shownAfter).find('|'))),
                   std::string::npos);
         if (*c.fireReply) server.script(c.fireRequest, c.fireReply);
         ASSERT_TRUE(confirm());
@@ -425,9 +425,13 @@ TEST_F(HireWindowTest, PickerGridScrollsOnlyPastItsRowsAndStandsEmptyLists) {
     auto friendsFree = [](int n) {
         nlohmann::ordered_json people = nlohmann::ordered_json::array();
         for (int i = 0; i < n; ++i)
-            people.push_back({{"id", std::to_string(30000 + i)}, {"level", "3"}, {"nickName", "友" + std::to_string(i)},
-                              {"employerID", "-1"}, {"hiredTime", "0"}});
-        PlayerLogic::create()->loadNeighborsOk(JsonDictCodec::deserializeObject(nlohmann::ordered_json({{"p", people}}).dump()));
+            people.push_back({{"id", std::to_string(30000 + i)},
+                              {"level", "3"},
+                              {"nickName", "友" + std::to_string(i)},
+                              {"employerID", "-1"},
+                              {"hiredTime", "0"}});
+        PlayerLogic::create()->loadNeighborsOk(
+            JsonDictCodec::deserializeObject(nlohmann::ordered_json({{"p", people}}).dump()));
     };
     struct Case {
         int friends;

@@ -445,8 +445,9 @@ TEST_F(OlderStarCardTest, IntermediateLayerTurnsItsPickAndTheRestThenDrawsAgain)
 
 TEST_F(OlderStarCardTest, CardCellLightsItsStarsByRank) {
     frames()->addSpriteFramesWithFile("starcard.plist");
-    auto* cell = dynamic_cast<StarCardCell*>(Global::openSubUI(StarCardCell::kLayoutFile, StarCardCell::kClassName,
-                                                               StarCardCellLoader::loader(), director()->getRunningScene()));
+    auto* cell =
+        dynamic_cast<StarCardCell*>(Global::openSubUI(StarCardCell::kLayoutFile, StarCardCell::kClassName,
+                                                      StarCardCellLoader::loader(), director()->getRunningScene()));
     ASSERT_NE(cell, nullptr);
     cell->getChooseMark()->setVisible(true);
     cell->removeFromParent();

@@ -78,15 +78,12 @@ TEST_F(StarCardLogicTest, RecordBoundsNextLevelRowAndRestEnd) {
         long restStored;
     };
     const Case cases[] = {
-        {0, 1, 0, true, 1, 0},
-        {4, 2, 1700003600, true, 5, 1700003600},
+        {0, 1, 0, true, 1, 0},    {4, 2, 1700003600, true, 5, 1700003600},
         {5, 1, 0, true, -1, 0},   // the level-6 row lies past the top level
         {5, 4, -5, true, -1, 0},  // a rest end below 0 is stored as 0
         {6, 1, 0, false, -1, 0},  // rows past the bounds build no card
-        {-1, 1, 0, false, -1, 0},
-        {0, 0, 0, false, -1, 0},
-        {0, 5, 0, false, -1, 0},
-        {2, 3, 0, true, 3, 0},
+        {-1, 1, 0, false, -1, 0}, {0, 0, 0, false, -1, 0},
+        {0, 5, 0, false, -1, 0},  {2, 3, 0, true, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.rank));

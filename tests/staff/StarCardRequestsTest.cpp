@@ -124,7 +124,8 @@ TEST_F(StarCardRequestsTest, FreeDrawStoresTheNewCardAndCountsTheDraw) {
 
     // Counters at the ends of their range saturate instead of wrapping.
     logic()->updateData(INT_MAX, 0);
-    server.script("drawStarCard", R"({"ret":"0","p":{"status":"1","drawCard":{"code":"star03","level":"0","hire":"0","rank":"1"}}})");
+    server.script("drawStarCard",
+                  R"({"ret":"0","p":{"status":"1","drawCard":{"code":"star03","level":"0","hire":"0","rank":"1"}}})");
     ASSERT_TRUE(exchange([] { logic()->extractCard(StarCardLogic::kFreeDraw); }));
     EXPECT_EQ(logic()->getExtractCardTimesTotal(), 3 - INT_MAX);  // today's 3 less the used ones, held at the largest
     server.script("queryStarCard", R"({"ret":"0","p":{"todayNum":"-2147483648","curTimeNum":"5","cashDrawNum":"60"}})");

@@ -34,13 +34,14 @@ std::string bundle() {
             if (level >= 2) attributes += R"(,{\"attr\":\"6\",\"num\":\"2\"})";
             if (level >= 3) attributes += R"(,{\"attr\":\"4\",\"num\":\"4\"})";
             attributes += "]";
-            std::string items = level == 0   ? "[]"
-                                : level == 1 ? R"([{\"code\":\"item43\",\"num\":\"2\"}])"
-                                             : R"([{\"code\":\"item43\",\"num\":\"2\"},{\"code\":\"item44\",\"num\":\"1\"}])";
+            std::string items = level == 0 ? "[]"
+                                : level == 1
+                                    ? R"([{\"code\":\"item43\",\"num\":\"2\"}])"
+                                    : R"([{\"code\":\"item43\",\"num\":\"2\"},{\"code\":\"item44\",\"num\":\"1\"}])";
             if (!rows.empty()) rows += ",";
-            rows += R"({"code":"t1","lv":")" + std::to_string(level) + R"(","icon":"i","rank":")" + std::to_string(rank) +
-                    R"(","starlight":")" + std::to_string(10 * (level + 1)) + R"(","attribute":")" + attributes +
-                    R"(","item":")" + items + R"("})";
+            rows += R"({"code":"t1","lv":")" + std::to_string(level) + R"(","icon":"i","rank":")" +
+                    std::to_string(rank) + R"(","starlight":")" + std::to_string(10 * (level + 1)) +
+                    R"(","attribute":")" + attributes + R"(","item":")" + items + R"("})";
         }
     }
     return R"({"cardConfig": [{"code": "t1", "name": "星甲", "skin": "s_t1", "rank": "1", "lang": "星甲的介绍"}],
@@ -81,8 +82,8 @@ protected:
         return c;
     }
     StarCardTips* openTip(StarCard* shown) {
-        auto* tip = dynamic_cast<StarCardTips*>(
-            Global::openSubUI(StarCardTips::kLayoutFile, StarCardTips::kClassName, StarCardTipsLoader::loader(), holder));
+        auto* tip = dynamic_cast<StarCardTips*>(Global::openSubUI(StarCardTips::kLayoutFile, StarCardTips::kClassName,
+                                                                  StarCardTipsLoader::loader(), holder));
         EXPECT_NE(tip, nullptr);
         if (tip) tip->setSelectCard(shown);
         return tip;
@@ -100,7 +101,11 @@ protected:
     static std::string shown(engine::LabelTTF* l) {
         if (l->getString().empty()) return "";
         const engine::Color3B& c = l->getColor();
-        return l->getString() + (c == kWhite ? "@white" : c == kCyan ? "@cyan" : c == kGreen ? "@green" : c == kRed ? "@red" : "@?");
+        return l->getString() + (c == kWhite   ? "@white"
+                                 : c == kCyan  ? "@cyan"
+                                 : c == kGreen ? "@green"
+                                 : c == kRed   ? "@red"
+                                               : "@?");
     }
     // The six slots of the attribute table, "name|value|increase" each.
     static std::vector<std::string> slots(StarCardTips* tip) {
@@ -152,8 +157,8 @@ TEST_F(StarCardTipsTest, DescriptionPageListsTheAttributesBothLevelsHaveFirst) {
 
     // Rows of both levels (1, 3 and 6) come first; attribute 4, only at the next level, after them and
     // its slot stays empty on this page. Attribute 3 is a percentage: 5 now, 8 next.
-    const std::vector<std::string> expected = {"奢华度@white|+7@cyan|", "小费收入@white|+5%@cyan|", "幸运@white|+2@cyan|",
-                                               "||", "||", "||"};
+    const std::vector<std::string> expected = {
+        "奢华度@white|+7@cyan|", "小费收入@white|+5%@cyan|", "幸运@white|+2@cyan|", "||", "||", "||"};
     EXPECT_EQ(slots(tip), expected);
     ASSERT_EQ(tip->getAttributeRows().size(), 4u);
     EXPECT_EQ(tip->getAttributeRows()[1].at(3), "+3%");
@@ -162,7 +167,7 @@ TEST_F(StarCardTipsTest, DescriptionPageListsTheAttributesBothLevelsHaveFirst) {
 }
 
 TEST_F(StarCardTipsTest, LevelUpPageGatesOnStarLightAndColoursTheMaterials) {
-    own("item43", 2);  // exactly the need; "item44" not owned at all
+    own("item43", 2);                                  // exactly the need; "item44" not owned at all
     Global::instance()->ownPlayer.res.starlight = 30;  // the level-2 row's cost
     StarCardTips* tip = openTip(cardAt(2, 1));
     ASSERT_NE(tip, nullptr);
@@ -173,11 +178,16 @@ TEST_F(StarCardTipsTest, LevelUpPageGatesOnStarLightAndColoursTheMaterials) {
     EXPECT_FALSE(tip->getLevelUpButton()->isEnabled());
     EXPECT_EQ(shown(tip->getStarValueLabel()), "30@green");
     EXPECT_TRUE(tip->getLevelUpOkButton()->isEnabled());
-    const std::vector<std::string> needs = {"材料1：升星石@white|[ 2 / 2 ]@green", "材料2：星光水晶@white|[ 0 / 1 ]@red", "|"};
+    const std::vector<std::string> needs = {"材料1：升星石@white|[ 2 / 2 ]@green",
+                                            "材料2：星光水晶@white|[ 0 / 1 ]@red", "|"};
     EXPECT_EQ(materials(tip->getLevelUpLayer()), needs);
     // The increases show, and the attribute the next level adds takes the value column in green.
-    const std::vector<std::string> attributes = {"奢华度@white|+7@cyan|+1@green", "小费收入@white|+5%@cyan|+3%@green",
-                                                 "幸运@white|+2@cyan|+0@green", "快速扩容@green|+4@green|", "||", "||"};
+    const std::vector<std::string> attributes = {"奢华度@white|+7@cyan|+1@green",
+                                                 "小费收入@white|+5%@cyan|+3%@green",
+                                                 "幸运@white|+2@cyan|+0@green",
+                                                 "快速扩容@green|+4@green|",
+                                                 "||",
+                                                 "||"};
     EXPECT_EQ(slots(tip), attributes);
 
     Global::instance()->ownPlayer.res.starlight = 29;
@@ -201,8 +211,12 @@ TEST_F(StarCardTipsTest, TopLevelLeadsToTheTypeUpPageAndTheTopQualityStops) {
     const std::vector<std::string> needs = {"材料1：星光水晶@white|[ 0 / 3 ]@red", "|", "|"};
     EXPECT_EQ(materials(tip->getTypeUpLayer()), needs);
     // No level 6: no increases, and nothing without a current value is listed.
-    const std::vector<std::string> attributes = {"奢华度@white|+10@cyan|", "小费收入@white|+14%@cyan|",
-                                                 "快速扩容@white|+4@cyan|", "幸运@white|+2@cyan|", "||", "||"};
+    const std::vector<std::string> attributes = {"奢华度@white|+10@cyan|",
+                                                 "小费收入@white|+14%@cyan|",
+                                                 "快速扩容@white|+4@cyan|",
+                                                 "幸运@white|+2@cyan|",
+                                                 "||",
+                                                 "||"};
     EXPECT_EQ(slots(tip), attributes);
     tip->btn_btn_Close(nullptr, 0);
 
@@ -260,7 +274,8 @@ TEST_F(StarCardTipsTest, EachConfirmationNamesItsPriceAndNotification) {
          "starCardQualityUp"},
         {"gold type-up", &StarCardTips::on_btn_CoinsTypeupOK, 1, StarCardTips::kCoinsTypeUpOk,
          "是否消耗 100金币 对 星卡-[星甲] 进行突破?", "starCardQualityUp"},
-        {"break", &StarCardTips::on_btn_Break, 0, StarCardTips::kBreakOk, "是否拆分星卡  [普通] 星甲 ?", "starCardResolve"},
+        {"break", &StarCardTips::on_btn_Break, 0, StarCardTips::kBreakOk, "是否拆分星卡  [普通] 星甲 ?",
+         "starCardResolve"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

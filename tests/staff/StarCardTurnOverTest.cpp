@@ -10,10 +10,10 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "shell/hub/Global.h"
+#include "staff/HireStarCell.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCard.h"
 #include "staff/StarCardLogic.h"
-#include "staff/HireStarCell.h"
 #include "staff/StarCardTurnOverEffect.h"
 #include "staff/TurnCard.h"
 #include "support/PlayerSession.h"
@@ -38,7 +38,9 @@ protected:
         return window;
     }
     // Taps a card and waits for the draw's reply to be handled.
-    bool drawOn(TurnCard* card) { return exchange([card] { tapNode(card->getFrame()); }); }
+    bool drawOn(TurnCard* card) {
+        return exchange([card] { tapNode(card->getFrame()); });
+    }
     static StarCardLogic* logic() { return StarCardLogic::create(); }
     static int turning(StarCardTurnOverEffect* window) {
         int n = 0;
@@ -65,9 +67,7 @@ protected:
         }
         return -1;
     }
-    bool againShown(StarCardTurnOverEffect* window) const {
-        return window->getExtractAgainButton()->isVisible();
-    }
+    bool againShown(StarCardTurnOverEffect* window) const { return window->getExtractAgainButton()->isVisible(); }
 };
 
 }  // namespace

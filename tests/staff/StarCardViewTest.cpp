@@ -29,11 +29,11 @@ protected:
         PlayerSessionTest::SetUp();
         ASSERT_TRUE(loginAndEnterOwnClub());
         keep({"STARCARD_LEVELUP", "STARCARD_TYPEUP", "STARCARD_BREAK"});
-        frame = dynamic_cast<RootWin*>(Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer", RootWinLoader::loader(),
-                                                         director()->getRunningScene()));
+        frame = dynamic_cast<RootWin*>(Global::openSubUI("frm_CommonTitle.ccbi", "CommonTitleLayer",
+                                                         RootWinLoader::loader(), director()->getRunningScene()));
         ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<StarCardView*>(
-            Global::openSubUI(StarCardView::kLayoutFile, StarCardView::kClassName, StarCardViewLoader::loader(), nullptr));
+        view = dynamic_cast<StarCardView*>(Global::openSubUI(StarCardView::kLayoutFile, StarCardView::kClassName,
+                                                             StarCardViewLoader::loader(), nullptr));
         ASSERT_NE(view, nullptr);
         frame->addContent(view);
     }
@@ -176,7 +176,8 @@ TEST_F(StarCardViewTest, LowerPanelShowsStarLightFreeDrawsAndTheirCountdown) {
     EXPECT_EQ(bar->getParent(), view->getStarLightBack()->getParent());
     EXPECT_FALSE(view->getStarLightFill()->isVisible());
     EXPECT_FLOAT_EQ(bar->getPercentage(), res.starlight * 100.0f / res.starlightMax);
-    EXPECT_EQ(view->getStarLightLabel()->getString(), std::to_string(res.starlight) + " / " + std::to_string(res.starlightMax));
+    EXPECT_EQ(view->getStarLightLabel()->getString(),
+              std::to_string(res.starlight) + " / " + std::to_string(res.starlightMax));
     EXPECT_EQ(view->getLeftFreeLabel()->getString(), "2/3");
     EXPECT_TRUE(view->getFreeExtractButton()->isEnabled());
 
@@ -208,10 +209,8 @@ TEST_F(StarCardViewTest, DrawButtonsShowTheDrawWindowInTheFrameAndEnteringAgainS
     swipe(-2 * 144.0f);
     ASSERT_EQ(view->getCurrentIndex(), 2);
     for (const StarCardLogic::TURNTYPE type : {StarCardLogic::kFreeDraw, StarCardLogic::kPaidDraw}) {
-        if (type == StarCardLogic::kFreeDraw)
-            view->on_btn_FreeExtract(nullptr, 0);
-        else
-            view->on_btn_CoinsExtract(nullptr, 0);
+        if (type == StarCardLogic::kFreeDraw) view->on_btn_FreeExtract(nullptr, 0);
+        else view->on_btn_CoinsExtract(nullptr, 0);
         auto* draw = dynamic_cast<StarCardTurnOverEffect*>(frame->getContent());
         ASSERT_NE(draw, nullptr);
         EXPECT_EQ(draw->getType(), type);

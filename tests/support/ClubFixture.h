@@ -8,14 +8,14 @@
 #include "club/GameScene.h"
 #include "club/MapCommand.h"
 #include "club/MapLogic.h"
-#include "club/Mediator.h"
 #include "club/MapRootLayer.h"
+#include "club/Mediator.h"
 #include "data/ConfigLogic.h"
+#include "engine/core/String.h"
 #include "engine/io/AudioEngine.h"
 #include "shell/sound/AudioSingle.h"
-#include "support/ClubBundle.h"
-#include "engine/core/String.h"
 #include "social/SocialLogic.h"
+#include "support/ClubBundle.h"
 #include "support/SessionTest.h"
 
 class ClubFixture : public SessionTest {

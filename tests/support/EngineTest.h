@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Director.h"
 
 class EngineTest : public testing::Test {
 protected:

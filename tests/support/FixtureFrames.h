@@ -18,7 +18,8 @@ inline engine::SpriteFrame* frameNamed(const std::string& name) {
     static int made = 0;
     const engine::Size size(static_cast<float>(30 + made++), 10);
     engine::Texture2D* texture = engine::Texture2D::createBlank(size, engine::PixelFormat::RGBA8888);
-    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height)), name);
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height)),
+                          name);
     return cache->spriteFrameByName(name);
 }
 

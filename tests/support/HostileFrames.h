@@ -14,8 +14,8 @@ namespace hostile {
 inline std::string chatLines(int n, int from = 0) {
     std::string bytes;
     for (int i = from; i < from + n; ++i)
-        bytes += PartyServer::serverFrame(152, R"({"uid":"20001","from":"20001","to":"-1","so":"1","msg":")" +
-                                                   std::to_string(i) + R"("})");
+        bytes += PartyServer::serverFrame(
+            152, R"({"uid":"20001","from":"20001","to":"-1","so":"1","msg":")" + std::to_string(i) + R"("})");
     return bytes;
 }
 
@@ -66,7 +66,9 @@ inline std::vector<BudgetCase> budgetCases(const CallNames& n) {
         {"65 chat lines", chatLines(65), 65, {lines(0, 64), lines(64, 65)}},
         {"63 drops", drops(63), 1, {{part(63)}}},
         {"64 drops", drops(64), 1, {{part(63)}, {part(1)}}},
-        {"a line, 200 drops, a line", chatLines(1) + drops(200) + chatLines(1, 1), 3,
+        {"a line, 200 drops, a line",
+         chatLines(1) + drops(200) + chatLines(1, 1),
+         3,
          {{n.chat + " 0", part(62)}, {part(64)}, {part(64)}, {part(10), n.chat + " 1"}}},
     };
 }
@@ -84,9 +86,14 @@ struct CapCase {
 inline std::vector<CapCase> capCases(const CallNames& n) {
     const std::string gone = PartyServer::serverFrame(106, R"({"uid":"7"})");
     return {
-        {"a voice message of 256 KiB", [gone](PartyServer& s) { s.send(voice(262144) + gone); }, 2,
-         {n.voice, n.gone}, 262144},
-        {"a voice message of 256 KiB and a byte", [gone](PartyServer& s) { s.send(voice(262145) + gone); }, 2,
+        {"a voice message of 256 KiB",
+         [gone](PartyServer& s) { s.send(voice(262144) + gone); },
+         2,
+         {n.voice, n.gone},
+         262144},
+        {"a voice message of 256 KiB and a byte",
+         [gone](PartyServer& s) { s.send(voice(262145) + gone); },
+         2,
          {n.gone}},
         {"a header of 1 MiB", [](PartyServer& s) { s.send(chatWithHeaderOf(1048576)); }, 1, {n.chat}},
         {"a header of 1 MiB and a byte", [](PartyServer& s) { s.send(chatWithHeaderOf(1048577)); }, 1, {n.state}},

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/MessageBox.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/InputDriver.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/io/MessageBox.h"
-#include "engine/scene/Node.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/scene/Scene.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/Singleton.h"

@@ -1,10 +1,10 @@
 // Test fixture for input: a 960 x 640 frame showing a 480 x 320 design, and a running scene to add nodes to.
 #pragma once
 
-#include "engine/scene/Director.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/scene/Scene.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/InputDriver.h"
 #include "support/EngineTest.h"
 
 class InputTest : public EngineTest {

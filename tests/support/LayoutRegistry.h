@@ -14,8 +14,8 @@
 
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/scene/Node.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Node.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace testsupport {
@@ -81,7 +81,8 @@ inline testing::AssertionResult layoutMatches(const LayoutExpectation& e) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     if (e.prepare) e.prepare(library);
     detail::BindingRecorder recorder;
-    engine::RefPtr<engine::LayoutReader> reader = engine::adopt(new engine::LayoutReader(library, &recorder, &recorder));
+    engine::RefPtr<engine::LayoutReader> reader =
+        engine::adopt(new engine::LayoutReader(library, &recorder, &recorder));
     engine::RefPtr<engine::Node> root(reader->readNodeGraphFromFile(e.file));
     if (!root) return testing::AssertionFailure() << e.file << ": " << reader->getLastError();
     if (dynamic_cast<engine::MemberVariableAssigner*>(root.get()) ||
@@ -157,8 +158,7 @@ const std::vector<RegisteredLayout>& shippedLayouts();
 
 inline std::string kindName(const std::type_info& kind) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : kind.name();
 }
 
@@ -205,7 +205,8 @@ inline LayoutExpectation expectationOf(const RegisteredLayout& layout, engine::N
     for (const std::string& name : layout.carries) {
         bool inTable = detail::contains(e.menuHandlers, name) || detail::contains(e.controlHandlers, name);
         for (const LayoutMember& m : members) inTable |= m.name == name;
-        if (!inTable) members.push_back({name, "name the class's tables do not hold", [](engine::Node*) { return false; }});
+        if (!inTable)
+            members.push_back({name, "name the class's tables do not hold", [](engine::Node*) { return false; }});
     }
     e.members = members;
     return e;

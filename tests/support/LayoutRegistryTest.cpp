@@ -1,10 +1,10 @@
 // The registry check: a layout with every member and handler its window binds passes; each gap is listed.
 #include "engine/io/FileUtils.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/PictureLoaders.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/LayoutRegistry.h"

@@ -44,7 +44,8 @@ protected:
     // The button shows that frame of the sprite-frame cache in that state.
     static bool shows(engine::ControlButton* button, const std::string& frame, int state) {
         if (!button) return false;
-        engine::Scale9Sprite* background = button->getBackgroundSpriteForState(static_cast<engine::ControlState>(state));
+        engine::Scale9Sprite* background =
+            button->getBackgroundSpriteForState(static_cast<engine::ControlState>(state));
         engine::SpriteFrame* wanted = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
         return background && wanted && background->getSpriteFrame() && background->getSpriteFrame()->isSameAs(wanted);
     }

@@ -24,8 +24,8 @@ inline std::string pngBytes(unsigned int width, unsigned int height) {
         putBe32(out, static_cast<unsigned int>(data.size()));
         std::string body = std::string(type, 4) + data;
         out += body;
-        putBe32(out, static_cast<unsigned int>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                                     static_cast<uInt>(body.size()))));
+        putBe32(out, static_cast<unsigned int>(
+                         crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
     };
     std::string out("\x89PNG\r\n\x1a\n", 8);
     std::string ihdr;

@@ -13,19 +13,19 @@
 #include "club/MapLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/HttpClient.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/layout/LayoutBuilder.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "events/ActivityLogic.h"
 #include "events/EventLogic.h"
 #include "events/OnlineRewardLogic.h"
 #include "platform/PlatformChannel.h"
-#include "shell/hub/Global.h"
 #include "shell/boxes/MsgBoxWin.h"
+#include "shell/hub/Global.h"
 #include "support/SessionTest.h"
 
 class PlayerSessionTest : public SessionTest {
@@ -107,8 +107,9 @@ protected:
     };
     void keep(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            engine::NotificationCenter::getInstance()->addObserver(
-                &m_keeper, name, [this, name](engine::Ref* object) { kept.push_back({name, object}); });
+            engine::NotificationCenter::getInstance()->addObserver(&m_keeper, name, [this, name](engine::Ref* object) {
+                kept.push_back({name, object});
+            });
     }
     std::vector<KeptPost> keptNamed(const std::string& name) const {
         std::vector<KeptPost> found;

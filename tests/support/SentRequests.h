@@ -16,9 +16,10 @@ namespace testsupport {
 class SentRequests {
 public:
     SentRequests() {
-        engine::HttpClient::setDeliveryObserver([this](const engine::HttpRequest* request, const engine::HttpResponse*) {
-            m_sent.emplace_back(request->getTag(), jsonField(request->getRequestData()));
-        });
+        engine::HttpClient::setDeliveryObserver(
+            [this](const engine::HttpRequest* request, const engine::HttpResponse*) {
+                m_sent.emplace_back(request->getTag(), jsonField(request->getRequestData()));
+            });
     }
     ~SentRequests() { engine::HttpClient::setDeliveryObserver(nullptr); }
     SentRequests(const SentRequests&) = delete;

@@ -20,8 +20,8 @@
 #include "club/UINewMainGameMenuLayer.h"
 #include "club/ViewMain.h"
 #include "club/ViewMainMenu.h"
-#include "club/ViewQuickMainMenu.h"
 #include "club/ViewMovingHouse.h"
+#include "club/ViewQuickMainMenu.h"
 #include "drinks/DrinkButton.h"
 #include "drinks/DrinkItemWin.h"
 #include "drinks/DrinksWin.h"
@@ -34,16 +34,10 @@
 #include "drinks/UIDrinksLayer.h"
 #include "drinks/UIExtendDrinkLayer.h"
 #include "drinks/UILevelUpDrinkLayer.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Control.h"
 #include "events/BonusesMachineLayer.h"
-#include "events/UIFoolsDayLayer.h"
-#include "events/UIRankActiveLayer.h"
-#include "events/UISendIntegralLayer.h"
-#include "events/UISpringActiveA.h"
-#include "events/UISpringActiveACell.h"
-#include "events/UISpringActiveB.h"
-#include "events/UISpringFinancial.h"
-#include "events/UISpringLove.h"
-#include "events/UISpringYuanxiao.h"
 #include "events/EventActionCarnival.h"
 #include "events/EventActionHeartReward.h"
 #include "events/EventActionLuxuryReward.h"
@@ -63,43 +57,60 @@
 #include "events/UIActiveButtonNode.h"
 #include "events/UIActiveDegreeLayer.h"
 #include "events/UIActiveDegreePointLayer.h"
+#include "events/UIActiveShow.h"
 #include "events/UICarnivalLayer.h"
 #include "events/UIFlashSaleLayer.h"
+#include "events/UIFoolsDayLayer.h"
 #include "events/UIGoldCostActiveLayer.h"
 #include "events/UIGoldCostCellNode.h"
-#include "events/UISecondActiveButtonNode.h"
-#include "events/UISecondActiveRootLayer.h"
-#include "events/UIActiveShow.h"
-#include "events/UISalesPromotionRootLayer.h"
 #include "events/UILoginRewardCellNode.h"
 #include "events/UILoginRewardsBgLayer.h"
+#include "events/UIRankActiveLayer.h"
+#include "events/UISalesPromotionRootLayer.h"
+#include "events/UISecondActiveButtonNode.h"
+#include "events/UISecondActiveRootLayer.h"
+#include "events/UISendIntegralLayer.h"
+#include "events/UISpringActiveA.h"
+#include "events/UISpringActiveACell.h"
+#include "events/UISpringActiveB.h"
+#include "events/UISpringFinancial.h"
+#include "events/UISpringLove.h"
+#include "events/UISpringYuanxiao.h"
+#include "guide/Guide.h"
+#include "guide/LocalPartyMainUI.h"
+#include "guide/MsgBoxGuide.h"
+#include "guide/TaskRootWin.h"
+#include "guide/TaskWin.h"
+#include "guide/UIGuideHelpLayer.h"
+#include "guide/UITaskNormalLayer.h"
+#include "guide/UITaskRootLayer.h"
+#include "guide/UITaskSpecialLayer.h"
+#include "login/AutoUpdateLayer.h"
+#include "login/CellServerItemLayer.h"
+#include "login/CreateRoleInfoLayer.h"
+#include "login/CreateRoleSexLayer.h"
+#include "login/LoadOnLayer.h"
+#include "login/LoadingForUpdate.h"
 #include "login/LoadingToScene.h"
 #include "login/LoadingWaitWin.h"
 #include "login/LoadingWin.h"
-#include "login/AutoUpdateLayer.h"
-#include "login/LoadOnLayer.h"
-#include "login/LoadingForUpdate.h"
-#include "login/CreateRoleSexLayer.h"
+#include "login/LoginAccountInputLayer.h"
+#include "login/LoginAccountRegisterLayer.h"
+#include "login/LoginCCBLayer.h"
 #include "login/LoginChooseRoleCell.h"
 #include "login/LoginCreateRoleWin.h"
+#include "login/LoginMainLayer.h"
 #include "login/LoginMainWin.h"
 #include "login/LoginRegisterWin.h"
 #include "login/LoginSelectServersCell.h"
 #include "login/LoginSelectServersWin.h"
-#include "login/LoginWin.h"
-#include "login/CellServerItemLayer.h"
-#include "login/CreateRoleInfoLayer.h"
-#include "login/LoginAccountInputLayer.h"
-#include "login/LoginAccountRegisterLayer.h"
-#include "login/LoginMainLayer.h"
 #include "login/LoginServerChooseLayer.h"
-#include "login/NewLoginLayer.h"
-#include "login/UIVersionUpdate.h"
+#include "login/LoginWin.h"
 #include "login/LogoWin.h"
-#include "login/LoginCCBLayer.h"
+#include "login/NewLoginLayer.h"
 #include "login/NewRegisterLayer.h"
+#include "login/UIVersionUpdate.h"
 #include "login/VantiroLoginLayer.h"
-#include "mail/SecPanelWin.h"
 #include "mail/EmailLettersCellWin.h"
 #include "mail/EmailLettersWin.h"
 #include "mail/EmailMsgCellWin.h"
@@ -110,6 +121,8 @@
 #include "mail/EmailSystemTextCellWin.h"
 #include "mail/EmailSystemWin.h"
 #include "mail/EmailWin.h"
+#include "mail/SecPanelWin.h"
+#include "mail/SecretaryMessage.h"
 #include "mail/UIEmailLettersCellLayer.h"
 #include "mail/UIEmailLettersLayer.h"
 #include "mail/UIEmailMsgBgLayer.h"
@@ -120,15 +133,23 @@
 #include "mail/UIEmailSystemBgLayer.h"
 #include "mail/UIEmailSystemCellNode.h"
 #include "mail/UIEmailSystemTextCellNode.h"
-#include "mail/SecretaryMessage.h"
 #include "mail/UISecPanel.h"
 #include "mail/UISecTip.h"
-#include "guide/LocalPartyMainUI.h"
-#include "party/PartyBuyWine.h"
 #include "party/HintPartyCreateWin.h"
 #include "party/HintPartyInputPasswordWin.h"
+#include "party/PartyBuyWine.h"
+#include "party/PartyGuideWin.h"
+#include "party/PartyInviteFriendWin.h"
 #include "party/PartyListItemWin.h"
 #include "party/PartyListWin.h"
+#include "party/PartyMainWin.h"
+#include "party/PartyMemberItemCell.h"
+#include "party/PartyMemberListWin.h"
+#include "party/PartyMsgHistoryVoiceCell.h"
+#include "party/PartyMsgHistoryWin.h"
+#include "party/PartyPersonMenuCell.h"
+#include "party/PartyVoiceCell.h"
+#include "party/PartyVoiceChatFrame.h"
 #include "party/TipPartyListItemWin.h"
 #include "party/UIJoinItemLayer.h"
 #include "party/UIJoinPasswordLayer.h"
@@ -138,35 +159,51 @@
 #include "party/UIStyleListLayer.h"
 #include "party/UIThemeListLayer.h"
 #include "party/UITimeListLayer.h"
-#include "party/PartyGuideWin.h"
-#include "party/PartyPersonMenuCell.h"
-#include "party/PartyInviteFriendWin.h"
-#include "party/PartyMainWin.h"
-#include "party/PartyMemberItemCell.h"
-#include "party/PartyMemberListWin.h"
-#include "party/PartyMsgHistoryVoiceCell.h"
-#include "party/PartyMsgHistoryWin.h"
-#include "party/PartyVoiceCell.h"
-#include "party/PartyVoiceChatFrame.h"
+#include "party_legacy/DoujiuJPLayer.h"
+#include "party_legacy/DoujiuMainLayer.h"
+#include "party_legacy/DoujiuSZLayer.h"
+#include "party_legacy/DoujiuWinLayer.h"
 #include "party_legacy/MusicButton.h"
 #include "party_legacy/MusicSelectLayer.h"
 #include "party_legacy/PartyFriendNode.h"
 #include "party_legacy/PartyInviteLayer.h"
 #include "party_legacy/RecordLayer.h"
+#include "party_legacy/SlotMachineUiLayer.h"
 #include "party_legacy/UIMemberItemLayer.h"
 #include "party_legacy/UIMemberLayer.h"
-#include "party_legacy/DoujiuJPLayer.h"
-#include "party_legacy/DoujiuMainLayer.h"
-#include "party_legacy/DoujiuSZLayer.h"
-#include "party_legacy/DoujiuWinLayer.h"
-#include "party_legacy/SlotMachineUiLayer.h"
 #include "party_legacy/UIPartyMainLayer.h"
 #include "party_legacy/UIPartySelectorDrinkLayer.h"
 #include "party_legacy/UIPartySelectorGiveLayer.h"
 #include "party_legacy/UIPartySelectorLayer.h"
 #include "shell/boxes/MsgBox.h"
-#include "shell/nav/MsgBoxAddMoney.h"
 #include "shell/boxes/MsgBoxByFitment.h"
+#include "shell/boxes/MsgBoxByParty.h"
+#include "shell/boxes/MsgBoxExtension.h"
+#include "shell/boxes/MsgBoxForHelper.h"
+#include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
+#include "shell/boxes/MsgBoxSystemOpen.h"
+#include "shell/boxes/MsgBoxWin.h"
+#include "shell/boxes/MsgBoxWineUnlock.h"
+#include "shell/boxes/UIMessageBoxLayer.h"
+#include "shell/hub/CommonCCBI.h"
+#include "shell/hub/CommonTitleLayer.h"
+#include "shell/hub/Help.h"
+#include "shell/hub/RootWin.h"
+#include "shell/nav/MsgBoxAddMoney.h"
+#include "shell/nav/MsgBoxBySec.h"
+#include "shell/nav/MsgBoxBySecretary.h"
+#include "shell/nav/MsgBoxDefend.h"
+#include "shell/nav/MsgBoxGameGuide.h"
+#include "shell/nav/MsgBoxLevelUp.h"
+#include "shell/widgets/ActionCell.h"
+#include "shell/widgets/AnimationNodeCCBILayer.h"
+#include "shell/widgets/BirthdayPicker.h"
+#include "shell/widgets/EffectCCBLayer.h"
+#include "shell/widgets/FromPicker.h"
+#include "shell/widgets/HintArrow.h"
+#include "shell/widgets/MenuUnlockEffect.h"
+#include "shell/widgets/ParticleEffectsCCBILayer.h"
+#include "shell/widgets/UIOptionLayer.h"
 #include "shop/CellClothing.h"
 #include "shop/CellStoreItemLayer.h"
 #include "shop/CellStoreMenuItemLayer.h"
@@ -182,108 +219,82 @@
 #include "shop/StoreSendToFriendLayer.h"
 #include "shop/TipsStoreBuyItemLayer.h"
 #include "shop/TipsStoreItemLayer.h"
-#include "shell/boxes/MsgBoxByParty.h"
-#include "shell/nav/MsgBoxBySec.h"
-#include "shell/nav/MsgBoxBySecretary.h"
-#include "shell/nav/MsgBoxDefend.h"
-#include "shell/boxes/MsgBoxExtension.h"
-#include "shell/boxes/MsgBoxForHelper.h"
-#include "shell/nav/MsgBoxGameGuide.h"
-#include "shell/boxes/MsgBoxGoFriendHomeRewards.h"
-#include "shell/nav/MsgBoxLevelUp.h"
-#include "shell/boxes/MsgBoxSystemOpen.h"
-#include "shell/boxes/MsgBoxWin.h"
-#include "shell/boxes/MsgBoxWineUnlock.h"
-#include "shell/boxes/UIMessageBoxLayer.h"
-#include "shell/hub/CommonCCBI.h"
-#include "shell/hub/CommonTitleLayer.h"
-#include "shell/hub/Help.h"
-#include "shell/hub/RootWin.h"
-#include "shell/widgets/ActionCell.h"
-#include "shell/widgets/AnimationNodeCCBILayer.h"
-#include "shell/widgets/BirthdayPicker.h"
-#include "shell/widgets/EffectCCBLayer.h"
-#include "shell/widgets/FromPicker.h"
-#include "shell/widgets/HintArrow.h"
-#include "shell/widgets/MenuUnlockEffect.h"
-#include "shell/widgets/ParticleEffectsCCBILayer.h"
-#include "shell/widgets/UIOptionLayer.h"
 #include "shop/UIBackPackCellLayer.h"
 #include "shop/UIBackPackItemCellLayer.h"
 #include "shop/UIBackPackLayer.h"
 #include "shop/UIBackPackSellBoxLayer.h"
 #include "shop/UIDressUpCellLayer.h"
 #include "shop/UIDressUpLayer.h"
-#include "shop/UIItemButtonNode.h"
 #include "shop/UIFashionItemLayer.h"
+#include "shop/UIFirstRechargeRootLayer.h"
+#include "shop/UIFirstRechargeSelectLayer.h"
+#include "shop/UIItemButtonNode.h"
 #include "shop/UIMallBuyLayer.h"
 #include "shop/UIMallDJLayer.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "shop/UIMallItemLayer.h"
 #include "shop/UIMallLayer.h"
+#include "shop/UIMallPayLayer.h"
 #include "shop/UIMallRMLayer.h"
 #include "shop/UIMallSLLayer.h"
 #include "shop/UIMallZXItemLayer.h"
+#include "shop/UIOpenVipLayer.h"
 #include "shop/UIShopItemCellLayer.h"
 #include "shop/UIShopItemRootLayer.h"
 #include "shop/UIStorageItemIconLayer.h"
+#include "shop/UIStorageLayer.h"
 #include "shop/UITabelView.h"
 #include "shop/UITamselItemRootLayer.h"
-#include "shop/UIStorageLayer.h"
-#include "shop/UIFirstRechargeRootLayer.h"
-#include "shop/UIFirstRechargeSelectLayer.h"
-#include "shop/UIMallPayLayer.h"
-#include "shop/UIOpenVipLayer.h"
 #include "shop/UIVipInfoLayer.h"
 #include "shop/UIVipLevelButtonNode.h"
 #include "shop/ViewRecharge.h"
 #include "shop/VipInfoWin.h"
 #include "social/AddFriendListItem.h"
 #include "social/AddFriendsLayer.h"
-#include "social/CellNeedFromFriendWin.h"
-#include "social/HintAddFriendWin.h"
-#include "social/NeighboringPopleCCBLayer.h"
-#include "social/CellRankingListItemLayer.h"
-#include "social/RankingLayer.h"
-#include "social/UIRankingBar.h"
-#include "social/UIRankingLayer.h"
 #include "social/AddFriendsWin.h"
+#include "social/CellCitySelectLayer.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/CellNeedFromFriend.h"
+#include "social/CellNeedFromFriendWin.h"
+#include "social/CellRankingListItemLayer.h"
 #include "social/FriendsBaseInfoLayer.h"
 #include "social/FriendsOfMineTip.h"
 #include "social/FriendsOfOtherTip.h"
 #include "social/FriendsWin.h"
+#include "social/HintAddFriendWin.h"
 #include "social/HintLeaveMessageWin.h"
+#include "social/MsgBoxForShareMessage.h"
 #include "social/MyFriendsCardCCBLayer.h"
+#include "social/NeedFromFriendWin.h"
+#include "social/NeighboringPopleCCBLayer.h"
 #include "social/NeighboringSearchLayer.h"
+#include "social/RankingLayer.h"
+#include "social/SelfInformationLayer.h"
 #include "social/ShakeFriendsLayer.h"
 #include "social/SysRecommenNode.h"
-#include "social/UIFriendsLayer.h"
-#include "social/UIMyFriendsLayer.h"
-#include "social/NeedFromFriendWin.h"
 #include "social/UIBroadcastLayer.h"
 #include "social/UIFriendCellLayer.h"
+#include "social/UIFriendsLayer.h"
+#include "social/UIMyFriendsLayer.h"
+#include "social/UIRankingBar.h"
+#include "social/UIRankingLayer.h"
 #include "social/UISeneMessageBoxLayer.h"
-#include "social/CellCitySelectLayer.h"
-#include "social/MsgBoxForShareMessage.h"
-#include "social/SelfInformationLayer.h"
 #include "social/UISetCsLayer.h"
 #include "social/UISetPlayerInfoLayer.h"
 #include "social/UISetPlayerInfoRootLayer.h"
 #include "social/UISettingsLayer.h"
 #include "social/ViewExchange.h"
-#include "social/ViewPhoto.h"
 #include "social/ViewFriendHome.h"
 #include "social/ViewFriendHomeCell.h"
+#include "social/ViewPhoto.h"
 #include "social/WineNeedFromFriendWin.h"
+#include "staff/CardLayer.h"
+#include "staff/GuyongOneBtn.h"
+#include "staff/GuyongTwoBtn.h"
 #include "staff/HireFriendCell.h"
 #include "staff/HireFriendOrStarWin.h"
 #include "staff/HireStarCell.h"
-#include "staff/GuyongOneBtn.h"
-#include "staff/GuyongTwoBtn.h"
 #include "staff/HireWin.h"
-#include "staff/CardLayer.h"
 #include "staff/StarCardCell.h"
 #include "staff/StarCardMain.h"
 #include "staff/StarCardTips.h"
@@ -292,17 +303,6 @@
 #include "staff/TurnCard.h"
 #include "staff/UIEmployFriendsLayer.h"
 #include "staff/UIEmployLayer.h"
-#include "guide/Guide.h"
-#include "guide/MsgBoxGuide.h"
-#include "guide/UIGuideHelpLayer.h"
-#include "guide/UITaskNormalLayer.h"
-#include "guide/UITaskRootLayer.h"
-#include "guide/UITaskSpecialLayer.h"
-#include "guide/TaskRootWin.h"
-#include "guide/TaskWin.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/Control.h"
 #include "support/LayoutRegistry.h"
 
 #include <cstdio>
@@ -440,7 +440,8 @@ bool bonusMachineParts(engine::Node* n) {
 
 // The newer ranking bar's texts by tag: place, name and value.
 bool rankingBarParts(engine::Node* n) {
-    return childIs<engine::LabelTTF>(n, UIRankingBar::kPositionTag) && childIs<engine::LabelTTF>(n, UIRankingBar::kNameTag) &&
+    return childIs<engine::LabelTTF>(n, UIRankingBar::kPositionTag) &&
+           childIs<engine::LabelTTF>(n, UIRankingBar::kNameTag) &&
            childIs<engine::LabelTTF>(n, UIRankingBar::kValueTag);
 }
 
@@ -596,14 +597,16 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UISeneMessageBoxLayer, UISeneMessageBoxLayerLoader>("xiaoxikuang.ccbi", "UISeneMessageBoxLayer",
                                                                        "UISeneMessageBoxLayer"),
         registered<ViewExchange, ViewExchangeLoader>("hint_Exchange.ccbi", "HintBoxExchageLayer", "ViewExchange"),
-        registered<ViewRecharge, ViewRechargeLoader>(ViewRecharge::kLayoutFile, ViewRecharge::kClassName, "ViewRecharge"),
+        registered<ViewRecharge, ViewRechargeLoader>(ViewRecharge::kLayoutFile, ViewRecharge::kClassName,
+                                                     "ViewRecharge"),
         // The recharge pickers, the first-recharge offer, both VIP windows and the VIP packs page.
         registered<UIMallPayLayer, UIMallPayLayerLoader>(UIMallPayLayer::kLayoutFile, UIMallPayLayer::kClassName,
                                                          "UIMallPayLayer"),
         registered<UIFirstRechargeRootLayer, UIFirstRechargeRootLayerLoader>(
             UIFirstRechargeRootLayer::kLayoutFile, UIFirstRechargeRootLayer::kClassName, "UIFirstRechargeRootLayer"),
-        registered<UIFirstRechargeSelectLayer, UIFirstRechargeSelectLayerLoader>(
-            UIFirstRechargeRootLayer::kPickerFile, UIFirstRechargeRootLayer::kPickerClass, "UIFirstRechargeSelectLayer"),
+        registered<UIFirstRechargeSelectLayer, UIFirstRechargeSelectLayerLoader>(UIFirstRechargeRootLayer::kPickerFile,
+                                                                                 UIFirstRechargeRootLayer::kPickerClass,
+                                                                                 "UIFirstRechargeSelectLayer"),
         registered<UIVipInfoLayer, UIVipInfoLayerLoader>(UIVipInfoLayer::kLayoutFile, UIVipInfoLayer::kClassName,
                                                          "UIVipInfoLayer"),
         registered<UIVipLevelButtonNode, UIVipLevelButtonNodeLoader>(
@@ -614,7 +617,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<HintLeaveMessageWin, HintLeaveMessageWinLoader>("hint_LeaveMessage.ccbi", "HintBoxLeaveMessageLayer",
                                                                    "HintLeaveMessageWin"),
         // The party list windows of both generations and the creation form with its pickers.
-        registered<PartyListWin, PartyListWinLoader>(PartyListWin::kLayoutFile, PartyListWin::kClassName, "PartyListWin"),
+        registered<PartyListWin, PartyListWinLoader>(PartyListWin::kLayoutFile, PartyListWin::kClassName,
+                                                     "PartyListWin"),
         registered<PartyListItemWin, PartyListItemWinLoader>(PartyListWin::kRowFile, PartyListItemWin::kClassName,
                                                              "PartyListItemWin"),
         registered<TipPartyListItemWin, TipPartyListItemWinLoader>(
@@ -645,7 +649,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         // The newer ranking window and its bar.
         registered<UIRankingLayer, UIRankingLayerLoader>(UIRankingLayer::kLayoutFile, UIRankingLayer::kClassName,
                                                          "UIRankingLayer"),
-        registered<UIRankingBar, UIRankingBarLoader>(UIRankingBar::kLayoutFile, UIRankingBar::kClassName, "UIRankingBar"),
+        registered<UIRankingBar, UIRankingBarLoader>(UIRankingBar::kLayoutFile, UIRankingBar::kClassName,
+                                                     "UIRankingBar"),
         // The older friends window, its cells and tips, the add-friends window, and the information and
         // friend cards.
         registered<FriendsWin, FriendsWinLoader>(FriendsWin::kLayoutFile, FriendsWin::kClassName, "FriendsWin"),
@@ -653,8 +658,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             CellFriendListItemWin::kLayoutFile, CellFriendListItemWin::kClassName, "CellFriendListItemWin"),
         registered<AddFriendListItem, AddFriendListItemLoader>(AddFriendListItem::kLayoutFile,
                                                                AddFriendListItem::kClassName, "AddFriendListItem"),
-        registered<FriendsOfMineTip, FriendsOfMineTipLoader>(FriendsOfMineTip::kLayoutFile, FriendsOfMineTip::kClassName,
-                                                             "FriendsOfMineTip"),
+        registered<FriendsOfMineTip, FriendsOfMineTipLoader>(FriendsOfMineTip::kLayoutFile,
+                                                             FriendsOfMineTip::kClassName, "FriendsOfMineTip"),
         registered<FriendsOfOtherTip, FriendsOfOtherTipLoader>(FriendsOfOtherTip::kLayoutFile,
                                                                FriendsOfOtherTip::kClassName, "FriendsOfOtherTip"),
         registered<AddFriendsWin, AddFriendsWinLoader>(AddFriendsWin::kLayoutFile, AddFriendsWin::kClassName,
@@ -664,8 +669,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<MyFriendsCardCCBLayer, MyFriendsCardCCBLayerLoader>(
             MyFriendsCardCCBLayer::kLayoutFile, MyFriendsCardCCBLayer::kClassName, "MyFriendsCardCCBLayer"),
         // The newer friend list, the add-friends hub with its recommended card, and the nearby and shake search.
-        registered<UIMyFriendsLayer, UIMyfriendsLayerLoader>(UIMyFriendsLayer::kLayoutFile, UIMyFriendsLayer::kClassName,
-                                                             "UIMyFriendsLayer"),
+        registered<UIMyFriendsLayer, UIMyfriendsLayerLoader>(UIMyFriendsLayer::kLayoutFile,
+                                                             UIMyFriendsLayer::kClassName, "UIMyFriendsLayer"),
         registered<UIFriendsLayer, UIFriendsLayerLoader>(UIFriendsLayer::kLayoutFile, UIFriendsLayer::kClassName,
                                                          "UIFriendsLayer"),
         registered<SysRecommenNode, SysRecommenNodeLoader>(SysRecommenNode::kLayoutFile, SysRecommenNode::kClassName,
@@ -675,8 +680,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<ShakeFriendsLayer, ShakeFriendsLayerLoader>(UIFriendsLayer::kSearchLayoutFile,
                                                                UIFriendsLayer::kSearchClassName, "ShakeFriendsLayer"),
         // The add-by-name boxes, the nearby card and the drink ask window's cell.
-        registered<HintAddFriendWin, HintAddFriendWinLoader>(HintAddFriendWin::kLayoutFile, HintAddFriendWin::kClassName,
-                                                             "HintAddFriendWin"),
+        registered<HintAddFriendWin, HintAddFriendWinLoader>(HintAddFriendWin::kLayoutFile,
+                                                             HintAddFriendWin::kClassName, "HintAddFriendWin"),
         registered<AddFriendsLayer, AddFriendsLayerLoader>(AddFriendsLayer::kLayoutFile, AddFriendsLayer::kClassName,
                                                            "AddFriendsLayer"),
         registered<NeighboringPopleCCBLayer, NeighboringPopleCCBLayerLoader>(
@@ -701,14 +706,14 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                        "UIMallDJLayer"),
         registered<UIMallItemLayer, UIMallItemLayerLoader>(UIMallItemLayer::kLayoutFile, UIMallItemLayer::kClassName,
                                                            "UIMallItemLayer"),
-        registered<UIFashionItemLayer, UIFashionItemLayerLoader>(
-            UIFashionItemLayer::kLayoutFile, UIFashionItemLayer::kClassName, "UIFashionItemLayer"),
-        registered<UIMallZXItemLayer, UIMallZXItemLayerLoader>(
-            UIMallZXItemLayer::kLayoutFile, UIMallZXItemLayer::kClassName, "UIMallZXItemLayer"),
+        registered<UIFashionItemLayer, UIFashionItemLayerLoader>(UIFashionItemLayer::kLayoutFile,
+                                                                 UIFashionItemLayer::kClassName, "UIFashionItemLayer"),
+        registered<UIMallZXItemLayer, UIMallZXItemLayerLoader>(UIMallZXItemLayer::kLayoutFile,
+                                                               UIMallZXItemLayer::kClassName, "UIMallZXItemLayer"),
         registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(UIMallDjBuyLayer::kLayoutFile,
                                                              UIMallDjBuyLayer::kClassName, "UIMallDjBuyLayer"),
-        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(
-            UIMallDjBuyLayer::kPromptLayoutFile, UIMallDjBuyLayer::kPromptClassName, "UIMallDjBuyLayer"),
+        registered<UIMallDjBuyLayer, UIMallDjBuyLayerLoader>(UIMallDjBuyLayer::kPromptLayoutFile,
+                                                             UIMallDjBuyLayer::kPromptClassName, "UIMallDjBuyLayer"),
         registered<UIMallBuyLayer, UIMallBuyLayerLoader>(UIMallBuyLayer::kLayoutFile, UIMallBuyLayer::kClassName,
                                                          "UIMallBuyLayer"),
         registered<UIMallSLLayer, UIMallSLLayerLoader>(UIMallSLLayer::kLayoutFile, UIMallSLLayer::kClassName,
@@ -727,8 +732,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             UIStorageItemIconLayer::kLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
         registered<UIStorageItemIconLayer, UIStorageItemIconLayerLoader>(
             UITabelView::kIconLayoutFile, UIStorageItemIconLayer::kClassName, "UIStorageItemIconLayer"),
-        registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi",
-                                                                       "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
+        registered<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>(
+            "denglu_jiangli_bg.ccbi", "UILoginRewardsBgLayer", "UILoginRewardsBgLayer"),
         registered<UILoginRewardCellNode, UILoginRewardCellNodeLoader>(
             UILoginRewardCellNode::kLayoutFile, UILoginRewardCellNode::kClassName, "UILoginRewardCellNode"),
         // The month's sign-in window and its two pages.
@@ -776,9 +781,10 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                            "UISpringActiveB"),
         registered<UISpringFinancial, UISpringFinancialLoader>(UISpringFinancial::kLayoutFile,
                                                                UISpringFinancial::kClassName, "UISpringFinancial"),
-        registered<UISpringYuanxiao, UISpringYuanxiaoLoader>(UISpringYuanxiao::kLayoutFile, UISpringYuanxiao::kClassName,
-                                                             "UISpringYuanxiao"),
-        registered<UISpringLove, UISpringLoveLoader>(UISpringLove::kLayoutFile, UISpringLove::kClassName, "UISpringLove"),
+        registered<UISpringYuanxiao, UISpringYuanxiaoLoader>(UISpringYuanxiao::kLayoutFile,
+                                                             UISpringYuanxiao::kClassName, "UISpringYuanxiao"),
+        registered<UISpringLove, UISpringLoveLoader>(UISpringLove::kLayoutFile, UISpringLove::kClassName,
+                                                     "UISpringLove"),
         registered<UIFoolsDayLayer, UIFoolsDayLayerLoader>(UIFoolsDayLayer::kLayoutFile, UIFoolsDayLayer::kClassName,
                                                            "UIFoolsDayLayer"),
         registered<UIRankActiveLayer, UIRankActiveLayerLoader>(UIRankActiveLayer::kLayoutFile,
@@ -798,8 +804,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             UIGoldCostActiveLayer::kLayoutFile, UIGoldCostActiveLayer::kClassName, "UIGoldCostActiveLayer"),
         registered<UIGoldCostCellNode, UIGoldCostCellNodeLoader>(UIGoldCostCellNode::kLayoutFile,
                                                                  UIGoldCostCellNode::kClassName, "UIGoldCostCellNode"),
-        registered<UIFlashSaleLayer, UIFlashSaleLayerLoader>(UIFlashSaleLayer::kLayoutFile, UIFlashSaleLayer::kClassName,
-                                                             "UIFlashSaleLayer"),
+        registered<UIFlashSaleLayer, UIFlashSaleLayerLoader>(UIFlashSaleLayer::kLayoutFile,
+                                                             UIFlashSaleLayer::kClassName, "UIFlashSaleLayer"),
         registered<UICarnivalLayer, UICarnivalLayerLoader>(UICarnivalLayer::kLayoutFile, UICarnivalLayer::kClassName,
                                                            "UICarnivalLayer"),
         // The event list window, its buttons and its description panel.
@@ -812,7 +818,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         // The club's windows.
         registered<ViewMovingHouse, ViewMovingHouseLoader>("frm_ChangeHome.ccbi", "ChangeHomeLayer", "ViewMovingHouse"),
         registered<UIMusicLayer, UIMusicLayerLoader>("yinyue_bd.ccbi", "UIMusicLayer", "UIMusicLayer"),
-        registered<FitmentRootWin, FitmentRootWinLoader>("frm_DecorateMain.ccbi", "DecorateMainLayer", "FitmentRootWin"),
+        registered<FitmentRootWin, FitmentRootWinLoader>("frm_DecorateMain.ccbi", "DecorateMainLayer",
+                                                         "FitmentRootWin"),
         // The decoration shop and the decoration storage window, their cells and tips.
         registered<FitmentBuyWin, FitmentBuyWinLoader>(FitmentBuyWin::kLayoutFile, FitmentBuyWin::kClassName,
                                                        "FitmentBuyWin"),
@@ -855,20 +862,20 @@ std::vector<RegisteredLayout> makeRegistry() {
         // the backpack with its cells and sell box, dress-up with its cells.
         registered<UITaskRootLayer, UITaskRootLayerLoader>(UITaskRootLayer::kLayoutFile, UITaskRootLayer::kClassName,
                                                            "UITaskRootLayer"),
-        registered<UITaskSpecialLayer, UITaskSpecialLayerLoader>(UITaskRootLayer::kPageFile, UITaskRootLayer::kPageClass,
-                                                                 "UITaskSpecialLayer"),
+        registered<UITaskSpecialLayer, UITaskSpecialLayerLoader>(UITaskRootLayer::kPageFile,
+                                                                 UITaskRootLayer::kPageClass, "UITaskSpecialLayer"),
         registered<UITaskNormalLayer, UITaskNormalLayerLoader>(UITaskNormalLayer::kLayoutFile,
                                                                UITaskNormalLayer::kClassName, "UITaskNormalLayer"),
         registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kDialogFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
         registered<MsgBoxGuide, MsgBoxGuideLoader>(MsgBoxGuide::kOlderFile, MsgBoxGuide::kClassName, "MsgBoxGuide"),
-        registered<UIGuideHelpLayer, UIGuideHelpLayerLoader>(UIGuideHelpLayer::kLayoutFile, UIGuideHelpLayer::kClassName,
-                                                             "UIGuideHelpLayer"),
+        registered<UIGuideHelpLayer, UIGuideHelpLayerLoader>(UIGuideHelpLayer::kLayoutFile,
+                                                             UIGuideHelpLayer::kClassName, "UIGuideHelpLayer"),
         registered<UIBackPackLayer, UIBackPackLayerLoader>(UIBackPackLayer::kLayoutFile, UIBackPackLayer::kClassName,
                                                            "UIBackPackLayer"),
         registered<UIBackPackItemCellLayer, UIBackPackItemCellLayerLoader>(
             UIBackPackItemCellLayer::kLayoutFile, UIBackPackItemCellLayer::kClassName, "UIBackPackItemCellLayer"),
-        registered<UIBackPackCellLayer, UIBackPackCellLayerLoader>(UIBackPackCellLayer::kLayoutFile,
-                                                                   UIBackPackCellLayer::kClassName, "UIBackPackCellLayer"),
+        registered<UIBackPackCellLayer, UIBackPackCellLayerLoader>(
+            UIBackPackCellLayer::kLayoutFile, UIBackPackCellLayer::kClassName, "UIBackPackCellLayer"),
         registered<UIBackPackSellBoxLayer, UIBackPackSellBoxLayerLoader>(
             UIBackPackSellBoxLayer::kLayoutFile, UIBackPackSellBoxLayer::kClassName, "UIBackPackSellBoxLayer"),
         registered<UIDressUpLayer, UIDressUpLayerLoader>(UIDressUpLayer::kLayoutFile, UIDressUpLayer::kClassName,
@@ -898,8 +905,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             NeedFromFriendWin::kCellLayoutFile, NeedFromFriendWin::kCellClassName, "CellNeedFromFriend"),
         registered<UIMusicSellLayer, UIMusicSellLayerLoader>("yinyue_sell.ccbi", "UIMusicSellLayer",
                                                              "UIMusicSellLayer"),
-        registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>("xin_zhujiemian.ccbi", "UINewMainGameMenuLayer",
-                                                                         "UINewMainGameMenuLayer"),
+        registered<UINewMainGameMenuLayer, UINewMainGameMenuLayerLoader>(
+            "xin_zhujiemian.ccbi", "UINewMainGameMenuLayer", "UINewMainGameMenuLayer"),
         // The second-generation decoration bar, its shop, cells and category buttons, the newer warehouse
         // and the second premises browser.
         registered<UIFitmentRootLayer, UIFitmentRootLayerLoader>("zx_root.ccbi", "UIFitmentRootLayer",
@@ -913,8 +920,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<UIMovingHouseLayer, UIMovingHouseLayerLoader>("banjia.ccbi", "UIMovingHouseLayer",
                                                                  "UIMovingHouseLayer"),
         // The drive-away-hooligans game, its hints and its result box.
-        registered<PartyDefendLayer, PartyDefendLayerLoader>(PartyDefendLayer::kLayoutFile, PartyDefendLayer::kClassName,
-                                                             "PartyDefendLayer"),
+        registered<PartyDefendLayer, PartyDefendLayerLoader>(PartyDefendLayer::kLayoutFile,
+                                                             PartyDefendLayer::kClassName, "PartyDefendLayer"),
         registered<MsgBoxMiniGame, MsgBoxMiniGameLoader>(MsgBoxMiniGame::kLayoutFile, MsgBoxMiniGame::kClassName,
                                                          "MsgBoxMiniGame"),
         registered<CommonCCBI, CommonCCBILoader>("hint_MiniGameWinner.ccbi", "HintMiniGameWinnerLayer", "CommonCCBI"),
@@ -945,8 +952,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<PartyMemberItemCell, PartyMemberItemCellLoader>(
             PartyMemberItemCell::kLayoutFile, PartyMemberItemCell::kClassName, "PartyMemberItemCell"),
         // The shared party overlay layout as the guide's local party window reads it.
-        registered<LocalPartyMainUI, LocalPartyMainUILoader>(LocalPartyMainUI::kLayoutFile, LocalPartyMainUI::kClassName,
-                                                             "LocalPartyMainUI"),
+        registered<LocalPartyMainUI, LocalPartyMainUILoader>(LocalPartyMainUI::kLayoutFile,
+                                                             LocalPartyMainUI::kClassName, "LocalPartyMainUI"),
         registered<UIPartyMainLayer, UIPartyMainLayerLoader>("paidui.ccbi", UIPartyMainLayer::kClassName,
                                                              "UIPartyMainLayer"),
         // The older party room's windows.
@@ -960,12 +967,12 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                        "UIMemberLayer"),
         registered<UIMemberItemLayer, UIMemberItemLayerLoader>(UIMemberItemLayer::kLayoutFile,
                                                                UIMemberItemLayer::kClassName, "UIMemberItemLayer"),
-        registered<PartyInviteLayer, PartyInviteLayerLoader>(PartyInviteLayer::kLayoutFile, PartyInviteLayer::kClassName,
-                                                             "PartyInviteLayer"),
+        registered<PartyInviteLayer, PartyInviteLayerLoader>(PartyInviteLayer::kLayoutFile,
+                                                             PartyInviteLayer::kClassName, "PartyInviteLayer"),
         registered<PartyFriendNode, PartyFriendNodeLoader>(PartyFriendNode::kLayoutFile, PartyFriendNode::kClassName,
                                                            "PartyFriendNode"),
-        registered<MusicSelectLayer, MusicSelectLayerLoader>(MusicSelectLayer::kLayoutFile, MusicSelectLayer::kClassName,
-                                                             "MusicSelectLayer"),
+        registered<MusicSelectLayer, MusicSelectLayerLoader>(MusicSelectLayer::kLayoutFile,
+                                                             MusicSelectLayer::kClassName, "MusicSelectLayer"),
         registered<MusicButton, MusicButtonLoader>(MusicButton::kLayoutFile, MusicButton::kClassName, "MusicButton"),
         registered<RecordLayer, RecordLayerLoader>(RecordLayer::kLayoutFile, RecordLayer::kClassName, "RecordLayer"),
         registered<DoujiuMainLayer, DoujiuMainLayerLoader>("doujiu.ccbi", "DoujiuMainLayer", "DoujiuMainLayer"),
@@ -1001,7 +1008,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         registered<ItemAnimationLayer, ItemAnimationsLoader>("shou.ccbi", "ItemAnimationLayer", "ItemAnimationLayer"),
         // The older drinks window, its cells and tips, and the ask-friends window its level-up tip opens.
         registered<DrinksWin, DrinksWinLoader>("frm_Wine.ccbi", "WineLayer", "DrinksWin"),
-        registered<DrinkItemWin, DrinkItemWinLoader>(DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, "DrinkItemWin"),
+        registered<DrinkItemWin, DrinkItemWinLoader>(DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName,
+                                                     "DrinkItemWin"),
         registered<TipDrinkWin, TipDrinkWinLoader>(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName, "TipDrinkWin"),
         registered<TipDrinkPurchaseWin, TipDrinkPurchaseWinLoader>(
             TipDrinkPurchaseWin::kLayoutFile, TipDrinkPurchaseWin::kClassName, "TipDrinkPurchaseWin"),
@@ -1035,42 +1043,61 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                      "HireStarCell"),
         // The mailboxes of both generations: windows, tabs, rows and conversations.
         registered<EmailWin, EmailWinLoader>(EmailWin::kLayoutFile, EmailWin::kClassName, "EmailWin"),
-        registered<EmailLettersCellWin, EmailLettersCellWinLoader>(EmailLettersCellWin::kLayoutFile, EmailLettersCellWin::kClassName, "EmailLettersCellWin"),
-        registered<EmailMsgCellWin, EmailMsgCellWinLoader>(EmailMsgCellWin::kLayoutFile, EmailMsgCellWin::kClassName, "EmailMsgCellWin"),
-        registered<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName, "EmailMsgTextWin"),
-        registered<EmailMsgContentWin, EmailMsgContentWinLoader>(EmailMsgContentWin::kLayoutFile, EmailMsgContentWin::kClassName, "EmailMsgContentWin"),
-        registered<EmailSystemCellWin, EmailSystemCellWinLoader>(EmailSystemCellWin::kLayoutFile, EmailSystemCellWin::kClassName, "EmailSystemCellWin"),
-        registered<EmailSystemTextCellWin, EmailSystemTextCellWinLoader>(EmailSystemTextCellWin::kLayoutFile, EmailSystemTextCellWin::kClassName, "EmailSystemTextCellWin"),
-        registered<EmailLettersWin, EmailLettersWinLoader>("frm_MailScrollViewLetter.ccbi", EmailLettersWin::kClassName, "EmailLettersWin"),
-        registered<EmailMsgWin, EmailMsgWinLoader>("frm_MailScrollViewMessage.ccbi", EmailMsgWin::kClassName, "EmailMsgWin"),
-        registered<EmailSystemWin, EmailSystemWinLoader>("frm_MailScrollViewSystem.ccbi", EmailSystemWin::kClassName, "EmailSystemWin"),
-        registered<UIEmailRootLayer, UIEmailRootLayerLoader>(UIEmailRootLayer::kLayoutFile, UIEmailRootLayer::kClassName, "UIEmailRootLayer"),
-        registered<UIEmailLettersLayer, UIEmailLettersLayerLoader>(UIEmailLettersLayer::kLayoutFile, UIEmailLettersLayer::kClassName, "UIEmailLettersLayer"),
-        registered<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(UIEmailLettersCellLayer::kLayoutFile, UIEmailLettersCellLayer::kClassName, "UIEmailLettersCellLayer"),
-        registered<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile, UIEmailMsgBgLayer::kClassName, "UIEmailMsgBgLayer"),
-        registered<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>(UIEmailMsgCellLayer::kLayoutFile, UIEmailMsgCellLayer::kClassName, "UIEmailMsgCellLayer"),
-        registered<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName, "UIEmailMsgTextLayer"),
-        registered<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>(UIEmailMsgContentLayer::kLayoutFile, UIEmailMsgContentLayer::kClassName, "UIEmailMsgContentLayer"),
-        registered<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName, "UIEmailSystemBgLayer"),
-        registered<UIEmailSystemCellNode, UIEmailSystemCellNodeLoader>(UIEmailSystemCellNode::kLayoutFile, UIEmailSystemCellNode::kClassName, "UIEmailSystemCellNode"),
-        registered<UIEmailSystemTextCellNode, UIEmailSystemTextCellNodeLoader>(UIEmailSystemTextCellNode::kLayoutFile, UIEmailSystemTextCellNode::kClassName, "UIEmailSystemTextCellNode"),
+        registered<EmailLettersCellWin, EmailLettersCellWinLoader>(
+            EmailLettersCellWin::kLayoutFile, EmailLettersCellWin::kClassName, "EmailLettersCellWin"),
+        registered<EmailMsgCellWin, EmailMsgCellWinLoader>(EmailMsgCellWin::kLayoutFile, EmailMsgCellWin::kClassName,
+                                                           "EmailMsgCellWin"),
+        registered<EmailMsgTextWin, EmailMsgTextWinLoader>(EmailMsgTextWin::kLayoutFile, EmailMsgTextWin::kClassName,
+                                                           "EmailMsgTextWin"),
+        registered<EmailMsgContentWin, EmailMsgContentWinLoader>(EmailMsgContentWin::kLayoutFile,
+                                                                 EmailMsgContentWin::kClassName, "EmailMsgContentWin"),
+        registered<EmailSystemCellWin, EmailSystemCellWinLoader>(EmailSystemCellWin::kLayoutFile,
+                                                                 EmailSystemCellWin::kClassName, "EmailSystemCellWin"),
+        registered<EmailSystemTextCellWin, EmailSystemTextCellWinLoader>(
+            EmailSystemTextCellWin::kLayoutFile, EmailSystemTextCellWin::kClassName, "EmailSystemTextCellWin"),
+        registered<EmailLettersWin, EmailLettersWinLoader>("frm_MailScrollViewLetter.ccbi", EmailLettersWin::kClassName,
+                                                           "EmailLettersWin"),
+        registered<EmailMsgWin, EmailMsgWinLoader>("frm_MailScrollViewMessage.ccbi", EmailMsgWin::kClassName,
+                                                   "EmailMsgWin"),
+        registered<EmailSystemWin, EmailSystemWinLoader>("frm_MailScrollViewSystem.ccbi", EmailSystemWin::kClassName,
+                                                         "EmailSystemWin"),
+        registered<UIEmailRootLayer, UIEmailRootLayerLoader>(UIEmailRootLayer::kLayoutFile,
+                                                             UIEmailRootLayer::kClassName, "UIEmailRootLayer"),
+        registered<UIEmailLettersLayer, UIEmailLettersLayerLoader>(
+            UIEmailLettersLayer::kLayoutFile, UIEmailLettersLayer::kClassName, "UIEmailLettersLayer"),
+        registered<UIEmailLettersCellLayer, UIEmailLettersCellLayerLoader>(
+            UIEmailLettersCellLayer::kLayoutFile, UIEmailLettersCellLayer::kClassName, "UIEmailLettersCellLayer"),
+        registered<UIEmailMsgBgLayer, UIEmailMsgBgLayerLoader>(UIEmailMsgBgLayer::kLayoutFile,
+                                                               UIEmailMsgBgLayer::kClassName, "UIEmailMsgBgLayer"),
+        registered<UIEmailMsgCellLayer, UIEmailMsgCellLayerLoader>(
+            UIEmailMsgCellLayer::kLayoutFile, UIEmailMsgCellLayer::kClassName, "UIEmailMsgCellLayer"),
+        registered<UIEmailMsgTextLayer, UIEmailMsgTextLayerLoader>(
+            UIEmailMsgTextLayer::kLayoutFile, UIEmailMsgTextLayer::kClassName, "UIEmailMsgTextLayer"),
+        registered<UIEmailMsgContentLayer, UIEmailMsgContentLayerLoader>(
+            UIEmailMsgContentLayer::kLayoutFile, UIEmailMsgContentLayer::kClassName, "UIEmailMsgContentLayer"),
+        registered<UIEmailSystemBgLayer, UIEmailSystemBgLayerLoader>(
+            UIEmailSystemBgLayer::kLayoutFile, UIEmailSystemBgLayer::kClassName, "UIEmailSystemBgLayer"),
+        registered<UIEmailSystemCellNode, UIEmailSystemCellNodeLoader>(
+            UIEmailSystemCellNode::kLayoutFile, UIEmailSystemCellNode::kClassName, "UIEmailSystemCellNode"),
+        registered<UIEmailSystemTextCellNode, UIEmailSystemTextCellNodeLoader>(
+            UIEmailSystemTextCellNode::kLayoutFile, UIEmailSystemTextCellNode::kClassName, "UIEmailSystemTextCellNode"),
     };
     for (int n = 1; n <= 3; ++n)
         all.push_back(registered<ParticleEffectsCCBILayer, ParticleEffectsCCBILayerLoader>(
             "fireworks" + std::to_string(n) + ".ccbi", ParticleEffectsCCBILayer::kClassName, "ParticleEffectsCCBILayer",
             {"texiao1"}));
     // The walkers' looks, with the timelines the walkers play.
-    for (const char* look : {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5", "nxguke2", "nxguke3", "nxguke4", "nxguke5",
-                             "nxgk1", "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3",
-                             "Ex_NPC_4", "Ex_NPC_5", "lm"})
+    for (const char* look :
+         {"vxgk1", "vxgk2", "vxgk3", "vxgk4", "vxgk5",    "nxguke2",  "nxguke3",  "nxguke4",  "nxguke5",  "nxgk1",
+          "nxgk2", "nxgk3", "nxgk4", "nxgk5", "Ex_NPC_1", "Ex_NPC_2", "Ex_NPC_3", "Ex_NPC_4", "Ex_NPC_5", "lm"})
         all.push_back(registered<RoleAnimations, RoleLoader>(std::string(look) + ".ccbi", RoleAnimations::kClassName,
                                                              "RoleAnimations",
                                                              {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls"}));
     // The local party's own figure and the halo under it.
     all.push_back(registered<RoleAnimations, RoleLoader>("nplayer01.ccbi", RoleAnimations::kClassName, "RoleAnimations",
                                                          {"zlx", "zdx", "zds", "zxx", "tw2x"}));
-    all.push_back(registered<RoleAnimations, RoleLoader>("cjmxtexiao.ccbi", RoleAnimations::kClassName, "RoleAnimations",
-                                                         {"loop"}));
+    all.push_back(registered<RoleAnimations, RoleLoader>("cjmxtexiao.ccbi", RoleAnimations::kClassName,
+                                                         "RoleAnimations", {"loop"}));
     // The outfits friends wear, as guests and as hired staff.
     for (const char* sex : {"n", "v"})
         for (int n = 1; n <= 15; ++n) {
@@ -1078,14 +1105,15 @@ std::vector<RegisteredLayout> makeRegistry() {
             std::snprintf(look, sizeof look, "%s%03d.ccbi", sex, n);
             all.push_back(registered<RoleAnimations, RoleLoader>(
                 look, RoleAnimations::kClassName, "RoleAnimations",
-                {"zlx", "zdx", "zds", "zxx", "twx", "mmx", "zls", "djdjx", "tj1x", "tw2x", "tw2s", "fwsxzx", "fwsxzs",
-                 "fwsmmx", "tw3x", "tw3s", "tw4x", "tw4s", "tw5x", "tw5s", "lwx", "lws"}));
+                {"zlx",    "zdx",    "zds",    "zxx",  "twx",  "mmx",  "zls",  "djdjx", "tj1x", "tw2x", "tw2s",
+                 "fwsxzx", "fwsxzs", "fwsmmx", "tw3x", "tw3s", "tw4x", "tw4s", "tw5x",  "tw5s", "lwx",  "lws"}));
         }
     // The staff figures' and the secretary's looks, with the timelines they play.
     std::vector<std::string> staffLooks = {"jiubao", "dj", "lw1", "lw2", "lw3", "baoan", "fws"};
     for (int n = 1; n <= 5; ++n) staffLooks.push_back("Sectrtary_" + std::to_string(n));
     for (const char* sex : {"n", "v"})
-        for (int rank = 1; rank <= 4; ++rank) staffLooks.push_back(std::string(sex) + "superstar" + std::to_string(rank));
+        for (int rank = 1; rank <= 4; ++rank)
+            staffLooks.push_back(std::string(sex) + "superstar" + std::to_string(rank));
     for (const std::string& look : staffLooks)
         all.push_back(registered<RoleAnimations, RoleLoader>(
             look + ".ccbi", RoleAnimations::kClassName, "RoleAnimations",
@@ -1098,10 +1126,10 @@ std::vector<RegisteredLayout> makeRegistry() {
                                                          {"expression0", "expression1", "expression2", "expression3",
                                                           "expression4", "expression5", "expression6", "expression7"}));
     // The furniture skins and footprints, and the treasure bowl's money hint.
-    for (const char* skin : {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08",
-                             "sk_or01", "sk_or02", "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08",
-                             "sk_so01", "sk_so02", "sk_so03", "sk_so04", "sk_so05", "sk_ba01", "sk_ba02", "sk_ba03",
-                             "sk_ba04", "sk_ba05", "sk_dj01", "sk_bt01", "sk_wt01"})
+    for (const char* skin :
+         {"sk_ch01", "sk_ch02", "sk_ch03", "sk_ch04", "sk_ch05", "sk_ch06", "sk_ch07", "sk_ch08", "sk_or01", "sk_or02",
+          "sk_or03", "sk_or04", "sk_or05", "sk_or06", "sk_or07", "sk_or08", "sk_so01", "sk_so02", "sk_so03", "sk_so04",
+          "sk_so05", "sk_ba01", "sk_ba02", "sk_ba03", "sk_ba04", "sk_ba05", "sk_dj01", "sk_bt01", "sk_wt01"})
         all.push_back(registered<ItemAnimationLayer, ItemAnimationsLoader>(
             std::string(skin) + ".ccbi", "ItemAnimationLayer", "ItemAnimationLayer",
             {"left1", "right1", "left2", "right2", "efx1"}));
@@ -1116,9 +1144,10 @@ std::vector<RegisteredLayout> makeRegistry() {
     // The party room's map marks, the guest menu and the title badge.
     all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_PartyMoveTarget.ccbi", "HintPartyMoveTargetLayer",
                                                            "CommonCCBI"));
-    all.push_back(registered<CommonCCBI, CommonCCBILoader>("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", "CommonCCBI"));
-    all.push_back(registered<RoleAnimations, RoleLoader>("hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer",
-                                                         "RoleAnimations", {"circle"}));
+    all.push_back(
+        registered<CommonCCBI, CommonCCBILoader>("hint_PartyLeave.ccbi", "HintPartyLeaveLayer", "CommonCCBI"));
+    all.push_back(registered<RoleAnimations, RoleLoader>(
+        "hint_PartyPersonCircle.ccbi", "ParticlePartyPersonCircleLayer", "RoleAnimations", {"circle"}));
     all.push_back(registered<PartyPersonMenuCell, PartyPersonMenuCellLoader>(
         PartyPersonMenuCell::kLayoutFile, PartyPersonMenuCell::kClassName, "PartyPersonMenuCell"));
     all.push_back(registered<RoleAnimations, RoleLoader>("mlzmc.ccbi", RoleAnimations::kClassName, "RoleAnimations",
@@ -1133,16 +1162,30 @@ std::vector<RegisteredLayout> makeRegistry() {
         {"msgbox_AlertNull.ccbi", {"lab_Msg"}},
     };
     // The windows shown as the content of the shared frame.
-    const char* framed[] = {"frm_Wine.ccbi",         "frm_Hire.ccbi",       "frm_HireFriendOrStar.ccbi",
-                            "frm_MainMenu.ccbi",     "frm_StarCardView.ccbi", "frm_DecorateBuy.ccbi",
-                            "frm_DecorateDepotList.ccbi", "frm_WineNeedFromFriend.ccbi",
-                            "evt_LoginReward.ccbi", "evt_LoginReward_Today.ccbi", "evt_LoginReward_Total.ccbi",
+    const char* framed[] = {"frm_Wine.ccbi",
+                            "frm_Hire.ccbi",
+                            "frm_HireFriendOrStar.ccbi",
+                            "frm_MainMenu.ccbi",
+                            "frm_StarCardView.ccbi",
+                            "frm_DecorateBuy.ccbi",
+                            "frm_DecorateDepotList.ccbi",
+                            "frm_WineNeedFromFriend.ccbi",
+                            "evt_LoginReward.ccbi",
+                            "evt_LoginReward_Today.ccbi",
+                            "evt_LoginReward_Total.ccbi",
                             "evt_CommonFrame.ccbi",
-                            "frm_Store.ccbi",        "frm_StoreSendToFriend.ccbi",
-                            "frm_MailLetter.ccbi", "frm_MailMessageRead.ccbi",
-                            "frm_Depot.ccbi", "frm_DepotSendToFriend.ccbi", "frm_Clothing.ccbi",
+                            "frm_Store.ccbi",
+                            "frm_StoreSendToFriend.ccbi",
+                            "frm_MailLetter.ccbi",
+                            "frm_MailMessageRead.ccbi",
+                            "frm_Depot.ccbi",
+                            "frm_DepotSendToFriend.ccbi",
+                            "frm_Clothing.ccbi",
                             "frm_ClothingNeedFromFriend.ccbi",
-                            "frm_Friends.ccbi",      "frm_FriendsAdd.ccbi", "frm_PartyList.ccbi", "frm_Ranking.ccbi",
+                            "frm_Friends.ccbi",
+                            "frm_FriendsAdd.ccbi",
+                            "frm_PartyList.ccbi",
+                            "frm_Ranking.ccbi",
                             "frm_QuestFrame.ccbi"};
     for (RegisteredLayout& layout : all) {
         for (const char* file : framed) layout.framed |= layout.file == file;
@@ -1150,8 +1193,8 @@ std::vector<RegisteredLayout> makeRegistry() {
             if (layout.className == "MsgBoxWin" && layout.file == file) layout.carries = names;
         // The mall's count box shows the secretary only in the hub's prompt.
         if (layout.file == "djtishi.ccbi")
-            layout.carries = {"lab_CostNumber", "lab_BuyItemName", "lab_BuyNumber", "on_btn_OK", "on_btn_Cancel",
-                              "onCloseButtonClicked", "on_btn_NumberReduce", "on_btn_NumberAdd"};
+            layout.carries = {"lab_CostNumber", "lab_BuyItemName",      "lab_BuyNumber",       "on_btn_OK",
+                              "on_btn_Cancel",  "onCloseButtonClicked", "on_btn_NumberReduce", "on_btn_NumberAdd"};
         // Each gesture layout holds its own four of the gesture popup's eight handlers.
         if (layout.file == "guyong_999.ccbi") layout.carries = {"onXC", "onJJ", "onLW", "onQW"};
         if (layout.file == "guyong_888.ccbi") layout.carries = {"onPJ", "onBZ", "onFZ", "onJT"};
@@ -1160,7 +1203,8 @@ std::vector<RegisteredLayout> makeRegistry() {
         // "paidui.ccbi" serves the older hub's overlay too; the local party window resolves only the way home.
         if (layout.file == "paidui.ccbi") layout.allowOtherHandlers = true;
         // "denglu.ccbi" serves the channel-1 form and the older login layer; each resolves handlers of its own.
-        if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer") layout.allowOtherHandlers = true;
+        if (layout.className == "LoginCCBLayer" || layout.className == "NewLoginLayer")
+            layout.allowOtherHandlers = true;
         // The item hint holds the icon its cell shows.
         if (layout.className == "ActionCell")
             layout.readsWhole = [](engine::Node* n) { return static_cast<ActionCell*>(n)->getIcon() != nullptr; };

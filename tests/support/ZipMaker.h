@@ -18,8 +18,12 @@ namespace testsupport {
 struct ZipEntry {
     ZipEntry(std::string name, std::string content, bool deflate = true, bool wrongCrc = false,
              unsigned extraDeclared = 0, std::optional<std::size_t> declaredPrefix = std::nullopt)
-        : name(std::move(name)), content(std::move(content)), deflate(deflate), wrongCrc(wrongCrc),
-          extraDeclared(extraDeclared), declaredPrefix(declaredPrefix) {}
+        : name(std::move(name)),
+          content(std::move(content)),
+          deflate(deflate),
+          wrongCrc(wrongCrc),
+          extraDeclared(extraDeclared),
+          declaredPrefix(declaredPrefix) {}
     std::string name;     // as stored; a folder ends in "/"
     std::string content;  // stored as given
     bool deflate;
@@ -74,8 +78,9 @@ inline bool makeZip(const std::string& path, const std::vector<ZipEntry>& entrie
 
 // How a hand-built archive ends.
 struct RawZipEnd {
-    std::optional<std::uint32_t> declaredCount;  // the end record's 16-bit counts; the true count cut to 16 bits when unset
-    bool zip64 = false;                         // a zip64 end record and locator; the end record holds 0xFFFF...
+    std::optional<std::uint32_t>
+        declaredCount;   // the end record's 16-bit counts; the true count cut to 16 bits when unset
+    bool zip64 = false;  // a zip64 end record and locator; the end record holds 0xFFFF...
 };
 
 // A stored-entries archive written byte by byte; false when the file cannot be written.
@@ -86,16 +91,37 @@ inline bool makeRawZip(const std::string& path, const std::vector<ZipEntry>& ent
     };
     for (const ZipEntry& entry : entries) {
         const std::uint64_t at = out.size();
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size()));
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size()));
         const std::uint64_t size = entry.content.size();
-        put(out, 0x04034b50, 4); put(out, 20, 2); put(out, 0, 2); put(out, 0, 2); put(out, 0, 4);
-        put(out, crc, 4); put(out, size, 4); put(out, size, 4); put(out, entry.name.size(), 2); put(out, 0, 2);
+        put(out, 0x04034b50, 4);
+        put(out, 20, 2);
+        put(out, 0, 2);
+        put(out, 0, 2);
+        put(out, 0, 4);
+        put(out, crc, 4);
+        put(out, size, 4);
+        put(out, size, 4);
+        put(out, entry.name.size(), 2);
+        put(out, 0, 2);
         out += entry.name;
         out += entry.content;
-        put(directory, 0x02014b50, 4); put(directory, 20, 2); put(directory, 20, 2); put(directory, 0, 2);
-        put(directory, 0, 2); put(directory, 0, 4); put(directory, crc, 4); put(directory, size, 4);
-        put(directory, size, 4); put(directory, entry.name.size(), 2); put(directory, 0, 2); put(directory, 0, 2);
-        put(directory, 0, 2); put(directory, 0, 2); put(directory, 0, 4); put(directory, at, 4);
+        put(directory, 0x02014b50, 4);
+        put(directory, 20, 2);
+        put(directory, 20, 2);
+        put(directory, 0, 2);
+        put(directory, 0, 2);
+        put(directory, 0, 4);
+        put(directory, crc, 4);
+        put(directory, size, 4);
+        put(directory, size, 4);
+        put(directory, entry.name.size(), 2);
+        put(directory, 0, 2);
+        put(directory, 0, 2);
+        put(directory, 0, 2);
+        put(directory, 0, 2);
+        put(directory, 0, 4);
+        put(directory, at, 4);
         directory += entry.name;
     }
     const std::uint64_t directoryAt = out.size(), count = entries.size();
@@ -103,12 +129,28 @@ inline bool makeRawZip(const std::string& path, const std::vector<ZipEntry>& ent
     const std::uint32_t shortCount = end.zip64 ? 0xFFFF : end.declaredCount.value_or(count & 0xFFFF);
     if (end.zip64) {
         const std::uint64_t recordAt = out.size();
-        put(out, 0x06064b50, 4); put(out, 44, 8); put(out, 45, 2); put(out, 45, 2); put(out, 0, 4); put(out, 0, 4);
-        put(out, count, 8); put(out, count, 8); put(out, directory.size(), 8); put(out, directoryAt, 8);
-        put(out, 0x07064b50, 4); put(out, 0, 4); put(out, recordAt, 8); put(out, 1, 4);
+        put(out, 0x06064b50, 4);
+        put(out, 44, 8);
+        put(out, 45, 2);
+        put(out, 45, 2);
+        put(out, 0, 4);
+        put(out, 0, 4);
+        put(out, count, 8);
+        put(out, count, 8);
+        put(out, directory.size(), 8);
+        put(out, directoryAt, 8);
+        put(out, 0x07064b50, 4);
+        put(out, 0, 4);
+        put(out, recordAt, 8);
+        put(out, 1, 4);
     }
-    put(out, 0x06054b50, 4); put(out, 0, 2); put(out, 0, 2); put(out, shortCount, 2); put(out, shortCount, 2);
-    put(out, end.zip64 ? 0xFFFFFFFFu : directory.size(), 4); put(out, end.zip64 ? 0xFFFFFFFFu : directoryAt, 4);
+    put(out, 0x06054b50, 4);
+    put(out, 0, 2);
+    put(out, 0, 2);
+    put(out, shortCount, 2);
+    put(out, shortCount, 2);
+    put(out, end.zip64 ? 0xFFFFFFFFu : directory.size(), 4);
+    put(out, end.zip64 ? 0xFFFFFFFFu : directoryAt, 4);
     put(out, 0, 2);
     std::ofstream file(path, std::ios::binary);
     file << out;

@@ -33,9 +33,7 @@ protected:
         server.reset();
         fs::remove_all(dir);
     }
-    void write(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::string postGame(const std::string& path, const std::string& body) {
         auto res = client->Post(path, body, "application/x-www-form-urlencoded");
         return res ? std::to_string(res->status) + " " + res->body : "no response";
@@ -57,7 +55,7 @@ TEST(GameServerForm, DecodesTheStandardWay) {
         {"a+b", "a b"},
         {"%7B%22k%22%3A%22v%2B1%22%7D", R"({"k":"v+1"})"},
         {"%e4%BD%A0", "\xe4\xbd\xa0"},
-        {"100%", "100%"},      // broken escapes stay as they are
+        {"100%", "100%"},  // broken escapes stay as they are
         {"%zz%4", "%zz%4"},
         {"", ""},
     };
@@ -73,7 +71,8 @@ TEST_F(GameServerTest, GameRepliesComeFromScriptThenHandlerThenDataFileThenDefau
     write(dir / "replies" / "fromFile.json", R"({"ret":0,"url":"{{baseUrl}}/zorv.mb"})");
     server->script("login", R"({"ret":1})");
     server->script("login", Reply::raw(500, "oops"));
-    server->setHandler("login", [](const RecordedRequest& r) { return Reply::json(R"({"s":")" + r.field("s") + "\"}"); });
+    server->setHandler("login",
+                       [](const RecordedRequest& r) { return Reply::json(R"({"s":")" + r.field("s") + "\"}"); });
     server->setHandler("*", [](const RecordedRequest& r) { return Reply::raw(203, "any " + r.name); });
 
     EXPECT_EQ(postGame("/zorv.mb", "fn=login&s=a+b"), R"(200 {"ret":1})");
@@ -103,10 +102,14 @@ TEST_F(GameServerTest, ARequestWithADecimalIdMayHaveAReplyOfItsOwn) {
     fs::create_directories(dir / "replies" / "getBuilds");
     write(dir / "replies" / "getBuilds" / "20001.json", R"({"ret":0,"who":"20001"})");
     write(dir / "secret.json", R"({"ret":0,"who":"secret"})");
-    struct Case { const char* json; const char* who; };
-    for (const Case& c : {Case{"%7B%22id%22%3A%2220001%22%7D", "20001"}, Case{"%7B%22id%22%3A%2210001%22%7D", "default"},
-                          Case{"%7B%22id%22%3A%22..%2F..%2Fsecret%22%7D", "default"}, Case{"%7B%22id%22%3A20001%7D", "default"},
-                          Case{"", "default"}}) {
+    struct Case {
+        const char* json;
+        const char* who;
+    };
+    for (const Case& c :
+         {Case{"%7B%22id%22%3A%2220001%22%7D", "20001"}, Case{"%7B%22id%22%3A%2210001%22%7D", "default"},
+          Case{"%7B%22id%22%3A%22..%2F..%2Fsecret%22%7D", "default"}, Case{"%7B%22id%22%3A20001%7D", "default"},
+          Case{"", "default"}}) {
         EXPECT_EQ(postGame("/zorv.mb", std::string("fn=getBuilds&s=&json=") + c.json),
                   std::string(R"(200 {"ret":0,"who":")") + c.who + R"("})")
             << c.json;
@@ -148,18 +151,18 @@ TEST_F(GameServerTest, RepliesAreKeptPerParameterValueAndPerPlayerOfTheSession) 
     };
     const Case cases[] = {
         {"getActivityInfo", "", R"({"code":"3"})", "code 3"},
-        {"getActivityInfo", "", R"({"code":3})", "code 3"},                  // a number names it too
-        {"getActivityInfo", "", R"({"type":"7","code":"3"})", "type 7"},     // the first parameter sent wins
+        {"getActivityInfo", "", R"({"code":3})", "code 3"},               // a number names it too
+        {"getActivityInfo", "", R"({"type":"7","code":"3"})", "type 7"},  // the first parameter sent wins
         {"getActivityInfo", "", R"({"code":"4","type":"7"})", "type 7"},
         {"getActivityInfo", "", R"({"code":"4"})", "default"},
         {"getActivityInfo", "S10002-1b44e0", R"({"code":"4"})", "player 10002"},
-        {"getActivityInfo", "", R"({"code":"../../secret"})", "default"},   // never a path outside replies/
+        {"getActivityInfo", "", R"({"code":"../../secret"})", "default"},  // never a path outside replies/
         {"getActivityInfo", "", R"({"../code":"3"})", "default"},
         {"queryStarCard", "S10002-1b44e0", "", "cards of 10002"},
         {"queryStarCard", "S10001-other", "", "default"},
         {"getBuilds", "S10002-1b44e0", R"({"id":"20001"})", "club 20001"},  // the player asked for first
         {"getBuilds", "S10002-1b44e0", R"({"id":"10002"})", "club 10002"},
-        {"getBuilds", "S10002-1b44e0", R"({"id":"30003"})", "default"},     // a club without its own file
+        {"getBuilds", "S10002-1b44e0", R"({"id":"30003"})", "default"},  // a club without its own file
     };
     write(dir / "replies" / "queryStarCard.json", R"({"ret":0,"who":"default"})");
     write(dir / "replies" / "getBuilds.json", R"({"ret":0,"who":"default"})");

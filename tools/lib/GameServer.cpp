@@ -105,8 +105,8 @@ std::string zipFolder(const std::filesystem::path& dir) {
             zip_fileinfo info{};
             ok = ok && zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                              Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
-            ok = ok && (content.empty() || zipWriteInFileInZip(zip, content.data(),
-                                                               static_cast<unsigned>(content.size())) == ZIP_OK);
+            ok = ok && (content.empty() ||
+                        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK);
             ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
         }
         ok = zipClose(zip, nullptr) == ZIP_OK && ok;
@@ -280,7 +280,9 @@ void GameServer::learnSession(const Reply& reply) {
     if (!body.is_object() || !body.contains("p") || !body["p"].is_object()) return;
     const nlohmann::json& p = body["p"];
     if (!p.contains("s") || !p["s"].is_string() || !p.contains("id")) return;
-    std::string id = p["id"].is_string() ? p["id"].get<std::string>() : p["id"].is_number_integer() ? p["id"].dump() : "";
+    std::string id = p["id"].is_string()           ? p["id"].get<std::string>()
+                     : p["id"].is_number_integer() ? p["id"].dump()
+                                                   : "";
     const std::string session = p["s"].get<std::string>();
     if (id.empty() || session.empty()) return;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -291,7 +293,9 @@ bool GameServer::isRunning() const { return m_server && m_server->is_running(); 
 
 std::string GameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
-void GameServer::script(const std::string& name, std::string replyJson) { script(name, Reply::json(std::move(replyJson))); }
+void GameServer::script(const std::string& name, std::string replyJson) {
+    script(name, Reply::json(std::move(replyJson)));
+}
 
 void GameServer::script(const std::string& name, Reply reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -300,10 +304,8 @@ void GameServer::script(const std::string& name, Reply reply) {
 
 void GameServer::setHandler(const std::string& name, Handler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (handler)
-        m_handlers[name] = std::move(handler);
-    else
-        m_handlers.erase(name);
+    if (handler) m_handlers[name] = std::move(handler);
+    else m_handlers.erase(name);
 }
 
 std::size_t GameServer::scriptedLeft(const std::string& name) const {
@@ -455,10 +457,8 @@ std::vector<std::pair<std::string, std::string>> GameServer::parseForm(std::stri
         const std::string_view pair = body.substr(start, end - start);
         if (!pair.empty()) {
             const auto eq = pair.find('=');
-            if (eq == std::string_view::npos)
-                fields.emplace_back(formDecode(pair), std::string());
-            else
-                fields.emplace_back(formDecode(pair.substr(0, eq)), formDecode(pair.substr(eq + 1)));
+            if (eq == std::string_view::npos) fields.emplace_back(formDecode(pair), std::string());
+            else fields.emplace_back(formDecode(pair.substr(0, eq)), formDecode(pair.substr(eq + 1)));
         }
         start = end + 1;
     }
@@ -521,12 +521,8 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
             send(reply, res);
             break;
         }
-        case RecordedRequest::Kind::Upload:
-            send(Reply::json(R"({"ret":0})"), res);
-            break;
-        case RecordedRequest::Kind::File:
-            serveFile(req, res);
-            break;
+        case RecordedRequest::Kind::Upload: send(Reply::json(R"({"ret":0})"), res); break;
+        case RecordedRequest::Kind::File: serveFile(req, res); break;
         case RecordedRequest::Kind::Other:
             send(Reply::raw(req.method == "POST" ? 404 : 405, "no such endpoint\n"), res);
             break;
@@ -542,10 +538,8 @@ Reply GameServer::gameReply(const RecordedRequest& request) {
             it->second.pop_front();
             return reply;
         }
-        if (auto it = m_handlers.find(request.name); it != m_handlers.end())
-            handler = it->second;
-        else if (auto any = m_handlers.find("*"); any != m_handlers.end())
-            handler = any->second;
+        if (auto it = m_handlers.find(request.name); it != m_handlers.end()) handler = it->second;
+        else if (auto any = m_handlers.find("*"); any != m_handlers.end()) handler = any->second;
     }
     if (handler) return handler(request);
     if (request.name == "check_version") return gateReply(request);
@@ -660,7 +654,8 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         }
         root = m_fileRoot;
         ranges = m_rangeSupport;
-        if (auto it = m_bodyFaults.find(req.path); req.method == "GET" && it != m_bodyFaults.end() && !it->second.empty()) {
+        if (auto it = m_bodyFaults.find(req.path);
+            req.method == "GET" && it != m_bodyFaults.end() && !it->second.empty()) {
             fault = it->second.front();
             it->second.pop_front();
         }
@@ -694,37 +689,34 @@ void GameServer::serveFile(const httplib::Request& req, httplib::Response& res) 
         };
         switch (f.kind) {
             case BodyFault::Kind::Stall:
-                res.set_content_provider(shared->size(), type, [shared, f, pause](std::size_t offset, std::size_t,
-                                                                                    httplib::DataSink& sink) {
-                    if (offset < f.afterBytes && offset < shared->size()) {
-                        const std::size_t n = std::min(f.afterBytes, shared->size()) - offset;
-                        return sink.write(shared->data() + offset, n);
-                    }
-                    if (f.hold.count() > 0) pause(f.hold);
-                    return false;  // drops the connection before the announced length
-                });
+                res.set_content_provider(shared->size(), type,
+                                         [shared, f, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset < f.afterBytes && offset < shared->size()) {
+                                                 const std::size_t n = std::min(f.afterBytes, shared->size()) - offset;
+                                                 return sink.write(shared->data() + offset, n);
+                                             }
+                                             if (f.hold.count() > 0) pause(f.hold);
+                                             return false;  // drops the connection before the announced length
+                                         });
                 break;
             case BodyFault::Kind::Drip:
-                res.set_content_provider(shared->size(), type, [shared, f, pause](std::size_t offset, std::size_t,
-                                                                                    httplib::DataSink& sink) {
-                    if (offset > 0 && !pause(f.hold)) return false;
-                    const std::size_t n = std::min(f.afterBytes, shared->size() - offset);
-                    return sink.write(shared->data() + offset, n);
-                });
+                res.set_content_provider(shared->size(), type,
+                                         [shared, f, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset > 0 && !pause(f.hold)) return false;
+                                             const std::size_t n = std::min(f.afterBytes, shared->size() - offset);
+                                             return sink.write(shared->data() + offset, n);
+                                         });
                 break;
-            case BodyFault::Kind::Chunked:
-                res.set_chunked_content_provider(type, upTo(f.afterBytes));
-                break;
-            case BodyFault::Kind::Unannounced:
-                res.set_content_provider(type, upTo(f.afterBytes));
-                break;
+            case BodyFault::Kind::Chunked: res.set_chunked_content_provider(type, upTo(f.afterBytes)); break;
+            case BodyFault::Kind::Unannounced: res.set_content_provider(type, upTo(f.afterBytes)); break;
             case BodyFault::Kind::Announce:
-                res.set_content_provider(f.afterBytes, type, [shared, f](std::size_t offset, std::size_t,
-                                                                         httplib::DataSink& sink) {
-                    const std::size_t last = std::min(f.afterBytes, shared->size());
-                    if (offset < last) return sink.write(shared->data() + offset, last - offset);
-                    return false;
-                });
+                res.set_content_provider(f.afterBytes, type,
+                                         [shared, f](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             const std::size_t last = std::min(f.afterBytes, shared->size());
+                                             if (offset < last)
+                                                 return sink.write(shared->data() + offset, last - offset);
+                                             return false;
+                                         });
                 break;
         }
     };

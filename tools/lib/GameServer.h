@@ -41,11 +41,11 @@ struct RecordedRequest {
     };
 
     Kind kind = Kind::Other;
-    std::string method;  // "GET", "HEAD", "POST", ...
-    std::string path;    // percent-decoded, without the query
-    std::string query;   // raw text after '?', empty when none
+    std::string method;                                        // "GET", "HEAD", "POST", ...
+    std::string path;                                          // percent-decoded, without the query
+    std::string query;                                         // raw text after '?', empty when none
     std::vector<std::pair<std::string, std::string>> headers;  // as received
-    std::string body;                                           // raw
+    std::string body;                                          // raw
     // Fields of an application/x-www-form-urlencoded body, decoded, in the order sent.
     std::vector<std::pair<std::string, std::string>> form;
     std::vector<MultipartPart> parts;
@@ -228,7 +228,7 @@ private:
     std::map<std::string, std::string> m_sessionPlayers;  // session id -> player id
     struct BodyFault {
         enum class Kind { Stall, Drip, Chunked, Unannounced, Announce } kind = Kind::Stall;
-        std::size_t afterBytes = 0;          // bytes sent before the fault (the step of a drip)
+        std::size_t afterBytes = 0;         // bytes sent before the fault (the step of a drip)
         std::chrono::milliseconds hold{0};  // the stall before dropping; the pause of a drip
     };
     void addFault(const std::string& path, BodyFault fault);

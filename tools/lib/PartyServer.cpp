@@ -2,13 +2,13 @@
 #include "PartyServer.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstdlib>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -41,8 +41,8 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 auto deadlineAfter(double seconds) {
-    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                   std::chrono::duration<double>(seconds));
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -359,19 +359,23 @@ std::string textOf(const nlohmann::json& object, const char* key, const char* fa
 void PartyServer::enableRoom(const std::string& dataDir) {
     // The host's club 20001: its placed and stored furniture in the keys a room gives, and its size.
     nlohmann::json builds = nlohmann::json::array();
-    const nlohmann::json club = nlohmann::json::parse(fileText(dataDir + "/replies/getBuilds/20001.json"), nullptr, false);
+    const nlohmann::json club =
+        nlohmann::json::parse(fileText(dataDir + "/replies/getBuilds/20001.json"), nullptr, false);
     if (club.is_object() && club.contains("p") && club["p"].is_array())
         for (const nlohmann::json& item : club["p"])
-            builds.push_back({{"id", textOf(item, "i")}, {"code", textOf(item, "c")}, {"pack", textOf(item, "p", "0")},
-                              {"x", textOf(item, "x", "0")}, {"y", textOf(item, "y", "0")},
+            builds.push_back({{"id", textOf(item, "i")},
+                              {"code", textOf(item, "c")},
+                              {"pack", textOf(item, "p", "0")},
+                              {"x", textOf(item, "x", "0")},
+                              {"y", textOf(item, "y", "0")},
                               {"dire", textOf(item, "d", "0")}});
     // The party's own bar counter with its bartender, where the guests buy the party's drinks.
     builds.push_back({{"id", "9190"}, {"code", "bt01"}, {"pack", "0"}, {"x", "14"}, {"y", "4"}, {"dire", "0"}});
     // Its dance floor, under which the room's light show runs.
     builds.push_back({{"id", "9191"}, {"code", "wc01"}, {"pack", "0"}, {"x", "13"}, {"y", "12"}, {"dire", "0"}});
     const nlohmann::json host = nlohmann::json::parse(fileText(dataDir + "/players/20001.json"), nullptr, false);
-    nlohmann::json res = host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"]
-                                                                                           : nlohmann::json();
+    nlohmann::json res =
+        host.is_object() && host.contains("p") && host["p"].is_object() ? host["p"]["resOfPlayer"] : nlohmann::json();
     const nlohmann::json size = {{"col", textOf(res, "col", "20")},
                                  {"row", textOf(res, "row", "20")},
                                  {"sceneLevel", textOf(res, "sceneLevel", "1")}};
@@ -403,25 +407,57 @@ void PartyServer::answerInRoom(const Frame& frame) {
         m_roomUid = textOf(p, "uid");
         nlohmann::json room = nlohmann::json::parse(m_roomSize, nullptr, false);
         room["builds"] = nlohmann::json::parse(m_roomBuilds, nullptr, false);
-        room["players"] = nlohmann::json::array(
-            {{{"uid", textOf(p, "uid")}, {"name", textOf(p, "uname")}, {"attire", "n005"}, {"icon", "head101.png"},
-              {"lvl", "18"}, {"x", "5"}, {"y", "5"}, {"op", "11"}, {"it", "0"}, {"pl", "0"}, {"vip", "0"}, {"cl", "0"}},
-             {{"uid", "20001"}, {"name", "小夜"}, {"attire", "v005"}, {"icon", "head102.png"}, {"lvl", "21"},
-              {"x", "9"}, {"y", "3"}, {"op", "12"}, {"it", "9105"}, {"pl", "0"}, {"vip", "1"}, {"cl", "0"}}});
+        room["players"] = nlohmann::json::array({{{"uid", textOf(p, "uid")},
+                                                  {"name", textOf(p, "uname")},
+                                                  {"attire", "n005"},
+                                                  {"icon", "head101.png"},
+                                                  {"lvl", "18"},
+                                                  {"x", "5"},
+                                                  {"y", "5"},
+                                                  {"op", "11"},
+                                                  {"it", "0"},
+                                                  {"pl", "0"},
+                                                  {"vip", "0"},
+                                                  {"cl", "0"}},
+                                                 {{"uid", "20001"},
+                                                  {"name", "小夜"},
+                                                  {"attire", "v005"},
+                                                  {"icon", "head102.png"},
+                                                  {"lvl", "21"},
+                                                  {"x", "9"},
+                                                  {"y", "3"},
+                                                  {"op", "12"},
+                                                  {"it", "9105"},
+                                                  {"pl", "0"},
+                                                  {"vip", "1"},
+                                                  {"cl", "0"}}});
         for (int i = 0; i < m_extraGuests; ++i)
-            room["players"].push_back({{"uid", std::to_string(30001 + i)}, {"name", "来宾" + std::to_string(i + 1)},
-                                       {"attire", "n005"}, {"icon", "head101.png"}, {"lvl", "10"},
-                                       {"x", std::to_string(3 + i % 8)}, {"y", std::to_string(6 + (i / 8) % 6)},
-                                       {"op", "11"}, {"it", "0"}, {"pl", "0"}, {"vip", "0"}, {"cl", "0"}});
-        const nlohmann::json bowl = {{"bowlStatus", "2"},       {"bowlTime", "1700000600"}, {"bowlClickCount", "4"},
-                                     {"bowlMaxCount", "100"},   {"bowlRewardCount", "60"},  {"bowlReward", "500"},
+            room["players"].push_back({{"uid", std::to_string(30001 + i)},
+                                       {"name", "来宾" + std::to_string(i + 1)},
+                                       {"attire", "n005"},
+                                       {"icon", "head101.png"},
+                                       {"lvl", "10"},
+                                       {"x", std::to_string(3 + i % 8)},
+                                       {"y", std::to_string(6 + (i / 8) % 6)},
+                                       {"op", "11"},
+                                       {"it", "0"},
+                                       {"pl", "0"},
+                                       {"vip", "0"},
+                                       {"cl", "0"}});
+        const nlohmann::json bowl = {{"bowlStatus", "2"},     {"bowlTime", "1700000600"}, {"bowlClickCount", "4"},
+                                     {"bowlMaxCount", "100"}, {"bowlRewardCount", "60"},  {"bowlReward", "500"},
                                      {"bowlPlayerNum", "5"}};
         for (const auto& [key, value] : bowl.items()) room[key] = value;
         answer(103, room);
-        answer(108, {{"pid", textOf(p, "pid")}, {"name", "阿杰的周末派对"}, {"cn", "阿杰"}, {"system", "0"},
-                     {"ct", "1699990000"}, {"ds", "17200"}});
-        answer(109, {{"drink", nlohmann::json::array({{{"code", "beer"}, {"lvl", "3"}}, {{"code", "wine"}, {"lvl", "1"}}})},
-                     {"update", "false"}});
+        answer(108, {{"pid", textOf(p, "pid")},
+                     {"name", "阿杰的周末派对"},
+                     {"cn", "阿杰"},
+                     {"system", "0"},
+                     {"ct", "1699990000"},
+                     {"ds", "17200"}});
+        answer(109,
+               {{"drink", nlohmann::json::array({{{"code", "beer"}, {"lvl", "3"}}, {{"code", "wine"}, {"lvl", "1"}}})},
+                {"update", "false"}});
     } else if (id == "-1") {
         answer(-1, {{"clickCount", textOf(p, "clickCount", "0")}});
     } else if (id == "151") {
@@ -454,16 +490,22 @@ void PartyServer::answerInRoom(const Frame& frame) {
             answer(202, {{"op", "1"}, {"dice", {"2", "5", "5", "3", "6"}}});
         } else if (op == "2") {
             m_lastBid = {textOf(p, "num", "0"), textOf(p, "po", "0")};
-            answer(202, {{"op", "2"}, {"num", std::to_string(std::strtoll(m_lastBid.first.c_str(), nullptr, 10) + 1)},
+            answer(202, {{"op", "2"},
+                         {"num", std::to_string(std::strtoll(m_lastBid.first.c_str(), nullptr, 10) + 1)},
                          {"po", m_lastBid.second}});
         } else if (op == "3") {
-            answer(202, {{"op", "3"}, {"is", "2"}, {"toDice", {"1", "4", "4", "2", "6"}},
-                         {"num", m_lastBid.first}, {"po", m_lastBid.second}});
+            answer(202, {{"op", "3"},
+                         {"is", "2"},
+                         {"toDice", {"1", "4", "4", "2", "6"}},
+                         {"num", m_lastBid.first},
+                         {"po", m_lastBid.second}});
         }
     } else if (id == "301") {
         // Every spin is a jackpot of ten times the bet.
         const std::string bet = textOf(p, "c", "0");
-        answer(301, {{"l", "666"}, {"w", std::to_string(std::strtoll(bet.c_str(), nullptr, 10) % 1000000000 * 10)}, {"c", bet}});
+        answer(301, {{"l", "666"},
+                     {"w", std::to_string(std::strtoll(bet.c_str(), nullptr, 10) % 1000000000 * 10)},
+                     {"c", bet}});
     } else if (id == "104") {
         m_endAfterAnswers = true;
     }

@@ -38,7 +38,8 @@ public:
     // The secretary figure of the current picture set ("img_Secretary_%d.png"); nothing when unbound.
     static void showSecretary(engine::Sprite* sprite);
     // The members of every box the secretary speaks: "lab_Msg", "btn_OK", "btn_Cancel" and "img_Secretary".
-    static MemberBindings secretaryMembers(engine::RefPtr<engine::LabelTTF>& message, engine::RefPtr<engine::ControlButton>& ok,
+    static MemberBindings secretaryMembers(engine::RefPtr<engine::LabelTTF>& message,
+                                           engine::RefPtr<engine::ControlButton>& ok,
                                            engine::RefPtr<engine::ControlButton>& cancel,
                                            engine::RefPtr<engine::Sprite>& secretary);
 

@@ -1,10 +1,10 @@
 // The old warning and quit box.
 #include "shell/boxes/MsgBox.h"
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
@@ -53,4 +53,3 @@ void MsgBox::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
 }
 
 void MsgBox::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
-

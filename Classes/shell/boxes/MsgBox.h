@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/FeatureBox.h"
 
 class MsgBox : public FeatureBox {

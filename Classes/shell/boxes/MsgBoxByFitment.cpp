@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -44,4 +44,3 @@ void MsgBoxByFitment::initInfo(int luxury, int coins, int cash) {
 }
 
 void MsgBoxByFitment::on_btn_OK(engine::Ref*, engine::ControlEvent) { close(); }
-

@@ -1,8 +1,8 @@
 // The decoration summary: luxury, coins and gold changes, closed by OK; opened when a live decoration is saved.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {
@@ -39,5 +39,5 @@ private:
     engine::RefPtr<engine::Sprite> m_secretary;
 };
 
-class MsgBoxByFitmentLoader
-    : public engine::ClassLoader<MsgBoxByFitmentLoader, MsgBoxByFitment, engine::LayerLoader> {};
+class MsgBoxByFitmentLoader : public engine::ClassLoader<MsgBoxByFitmentLoader, MsgBoxByFitment, engine::LayerLoader> {
+};

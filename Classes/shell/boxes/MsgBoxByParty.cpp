@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxByParty* MsgBoxByParty::create() { return engine::createAutoreleased<MsgBoxByParty>(); }
@@ -36,4 +36,3 @@ engine::LabelTTF* MsgBoxByParty::getLabel(int index) const {
 }
 
 void MsgBoxByParty::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
-

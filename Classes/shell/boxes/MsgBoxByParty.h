@@ -1,8 +1,8 @@
 // The party income summary: three incomes and a reward; its hub opener has no caller, so the live road never opens it.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {

@@ -33,4 +33,3 @@ void MsgBoxDrinksOpen::initInfo(const std::string& drinkName, const std::string&
 }
 
 void MsgBoxDrinksOpen::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
-

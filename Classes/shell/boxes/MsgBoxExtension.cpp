@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/FeatureBox.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/sound/SoundEffects.h"

@@ -1,8 +1,8 @@
 // The club-enlarged notice with the new size in tiles; opened when the club's enlargement comes back.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -35,5 +35,5 @@ private:
     bool m_closed = false;
 };
 
-class MsgBoxExtensionLoader
-    : public engine::ClassLoader<MsgBoxExtensionLoader, MsgBoxExtension, engine::LayerLoader> {};
+class MsgBoxExtensionLoader : public engine::ClassLoader<MsgBoxExtensionLoader, MsgBoxExtension, engine::LayerLoader> {
+};

@@ -1,11 +1,11 @@
 // The OK box with a delegate.
 #include "shell/boxes/MsgBoxForHelper.h"
 
-#include "engine/ui/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/NotificationCenter.h"
-#include "shell/hub/MemberBindings.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/MsgBoxDelegate.h"
+#include "shell/hub/MemberBindings.h"
 
 MsgBoxForHelper* MsgBoxForHelper::create() { return engine::createAutoreleased<MsgBoxForHelper>(); }
 
@@ -35,4 +35,3 @@ void MsgBoxForHelper::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (m_delegate) m_delegate->msgBoxOkCallBack(this, data.get());
     close();
 }
-

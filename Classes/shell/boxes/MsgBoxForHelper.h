@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 class MsgBoxDelegate;
@@ -48,5 +48,5 @@ private:
     MsgBoxDelegate* m_delegate = nullptr;
 };
 
-class MsgBoxForHelperLoader
-    : public engine::ClassLoader<MsgBoxForHelperLoader, MsgBoxForHelper, engine::LayerLoader> {};
+class MsgBoxForHelperLoader : public engine::ClassLoader<MsgBoxForHelperLoader, MsgBoxForHelper, engine::LayerLoader> {
+};

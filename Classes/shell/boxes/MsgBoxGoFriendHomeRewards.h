@@ -1,8 +1,8 @@
 // The visit-reward toast over a visited friend's club; opened when a visited club has loaded with a reward.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {

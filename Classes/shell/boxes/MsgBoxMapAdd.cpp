@@ -36,4 +36,3 @@ void MsgBoxMapAdd::initInfo(int columns, int rows, const std::string& picture) {
 }
 
 void MsgBoxMapAdd::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
-

@@ -1,9 +1,9 @@
 // The new-feature box.
 #include "shell/boxes/MsgBoxSystemOpen.h"
 
-#include "engine/ui/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/hub/MemberBindings.h"
 
 MsgBoxSystemOpen* MsgBoxSystemOpen::create() { return engine::createAutoreleased<MsgBoxSystemOpen>(); }
@@ -20,4 +20,3 @@ engine::SEL_CCControlHandler MsgBoxSystemOpen::onResolveCCBCCControlSelector(eng
 }
 
 void MsgBoxSystemOpen::onOkBtnClicked(engine::Ref*, engine::ControlEvent) { close(); }
-

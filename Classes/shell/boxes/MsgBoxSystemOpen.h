@@ -1,8 +1,8 @@
 // The new-feature box; its hub opener has no caller, so nothing on the live road opens it.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {

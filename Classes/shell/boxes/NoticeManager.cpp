@@ -2,13 +2,13 @@
 #include "shell/boxes/NoticeManager.h"
 
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "net/ReplyValues.h"
-#include "shell/hub/Global.h"
 #include "shell/boxes/TextNoticeLayer.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/NoticeBands.h"
 #include "shell/hub/NoticeRecord.h"
 
@@ -73,7 +73,8 @@ void NoticeManager::checkNoticeList(float) {
         if (!record) continue;
         auto* copy = dynamic_cast<NoticeRecord*>(record->objectForKey("obj"));
         long long diff = copy ? copy->diff : 0;
-        const std::int64_t due = ReplyValues::sum64(ReplyValues::sum64(longOf(record, "time"), longOf(record, "dt")), diff);
+        const std::int64_t due =
+            ReplyValues::sum64(ReplyValues::sum64(longOf(record, "time"), longOf(record, "dt")), diff);
         if (due > now) continue;
         engine::RefPtr<engine::Dictionary> held(record);
         toShowLayerWait(copy);

@@ -33,9 +33,9 @@ bool TextNoticeLayer::initWithText(std::string_view text) {
         back->setPosition(label->getPosition());
         addChild(back, 1);
     }
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kShowTime),
-        engine::CallFunc::create(this, callfunc_selector(TextNoticeLayer::removeFromThis))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kShowTime),
+                                 engine::CallFunc::create(this, callfunc_selector(TextNoticeLayer::removeFromThis))));
     return true;
 }
 

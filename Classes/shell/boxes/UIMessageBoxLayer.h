@@ -55,9 +55,9 @@ private:
     void removeRegistrations();
 
     std::vector<engine::RefPtr<engine::ControlButton>> m_buttons;  // registered above the box, while on stage
-    engine::RefPtr<engine::ControlButton> m_ok;      // "okButton"
-    engine::RefPtr<engine::ControlButton> m_cancel;  // "cancelButton"
-    engine::RefPtr<engine::LabelTTF> m_message;      // "messageBox"
+    engine::RefPtr<engine::ControlButton> m_ok;                    // "okButton"
+    engine::RefPtr<engine::ControlButton> m_cancel;                // "cancelButton"
+    engine::RefPtr<engine::LabelTTF> m_message;                    // "messageBox"
     std::string m_okName;
     std::string m_cancelName;
     engine::RefPtr<engine::Ref> m_okObject;

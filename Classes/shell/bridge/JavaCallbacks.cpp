@@ -4,15 +4,15 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "platform/NativeCallbacks.h"
-#include "shell/sound/AudioSingle.h"
-#include "shell/hub/Global.h"
-#include "shell/bridge/LocationCpp.h"
-#include "shell/bridge/MangerCropperIconAndroid.h"
 #include "login/NewCheckVersionScene.h"
 #include "login/ServiceSDK.h"
 #include "login/UUIDLoginLayer.h"
+#include "platform/NativeCallbacks.h"
+#include "shell/bridge/LocationCpp.h"
+#include "shell/bridge/MangerCropperIconAndroid.h"
+#include "shell/hub/Global.h"
 #include "shell/hub/SharedNotifications.h"
+#include "shell/sound/AudioSingle.h"
 
 using platform::Callback;
 using platform::CallbackArgs;
@@ -63,9 +63,9 @@ void JavaCallbacks::install() {
 void JavaCallbacks::uninstall() {
     for (Callback kind :
          {Callback::SystemVersion, Callback::MusicPlaybackFinished, Callback::LocationUpdate,
-          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ShareAuthorized, Callback::DeviceId, Callback::ChannelInitResult,
-          Callback::ChannelLoginResult, Callback::ChannelRegisterResult, Callback::ChannelLogoutRequest,
-          Callback::ChannelLogoutResult, Callback::ChannelSessionId, Callback::ChannelSessionAndUserId,
-          Callback::VersionUpdateFlag, Callback::VersionUpdateStarted})
+          Callback::LocationServiceState, Callback::PictureReplaced, Callback::ShareAuthorized, Callback::DeviceId,
+          Callback::ChannelInitResult, Callback::ChannelLoginResult, Callback::ChannelRegisterResult,
+          Callback::ChannelLogoutRequest, Callback::ChannelLogoutResult, Callback::ChannelSessionId,
+          Callback::ChannelSessionAndUserId, Callback::VersionUpdateFlag, Callback::VersionUpdateStarted})
         platform::setCallbackHandler(kind, nullptr);
 }

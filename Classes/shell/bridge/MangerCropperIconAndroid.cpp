@@ -42,8 +42,8 @@ void uploadLater(const std::string& fileName) {
     // A key of its own per upload, so a second answer within the delay does not replace the first.
     const std::string key = "upload" + std::to_string(++sequence);
     engine::Director::getInstance()->getScheduler()->schedule(
-        [fileName](float) { FileUpload::startUpload(fileName, uploadFinished); }, UploadTimers::shared(), key, 0.0f,
-        0, MangerCropperIconAndroid::kUploadDelay, false);
+        [fileName](float) { FileUpload::startUpload(fileName, uploadFinished); }, UploadTimers::shared(), key, 0.0f, 0,
+        MangerCropperIconAndroid::kUploadDelay, false);
 }
 
 }  // namespace
@@ -68,8 +68,6 @@ void MangerCropperIconAndroid::refreshPicture(bool ok) {
         Screens::get().pictureUploading(true);  // the uploading mark
         uploadLater(picture);
     }
-    if (s_iAndroidType == kHeadPicture)
-        Screens::get().headPictureAnswered(ok);
-    else
-        Screens::get().albumPhotoAnswered(ok);
+    if (s_iAndroidType == kHeadPicture) Screens::get().headPictureAnswered(ok);
+    else Screens::get().albumPhotoAnswered(ok);
 }

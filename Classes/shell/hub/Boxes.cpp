@@ -10,4 +10,6 @@ std::unique_ptr<Boxes>& installed() {
 
 Boxes& Boxes::get() { return *installed(); }
 
-void Boxes::install(std::unique_ptr<Boxes> boxes) { installed() = boxes ? std::move(boxes) : std::make_unique<Boxes>(); }
+void Boxes::install(std::unique_ptr<Boxes> boxes) {
+    installed() = boxes ? std::move(boxes) : std::make_unique<Boxes>();
+}

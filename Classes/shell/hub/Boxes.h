@@ -12,7 +12,7 @@ class Node;
 class Ref;
 class Scene;
 struct Point;
-}
+}  // namespace engine
 
 class CommonMessage;
 class DefendMessage;

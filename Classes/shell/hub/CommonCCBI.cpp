@@ -2,4 +2,3 @@
 #include "shell/hub/CommonCCBI.h"
 
 CommonCCBI* CommonCCBI::create() { return engine::createAutoreleased<CommonCCBI>(); }
-

@@ -72,8 +72,8 @@ public:
     std::string updateUrl;
     std::string assetUrl;
     std::string& gateUrl = RequestSession::current().gateUrl;  // built-in gate base address, ending "/gate/"
-    std::string versionCheckUrl;         // built-in version-file address
-    int serverState = 0;                 // version file's first server "state"
+    std::string versionCheckUrl;                               // built-in version-file address
+    int serverState = 0;                                       // version file's first server "state"
     int& channelId = RequestSession::current().channelId;
     int serverId = 0;
     bool startWithConfigDownload = false;
@@ -83,8 +83,8 @@ public:
     bool highDefinition = false;
     bool soundEffectsOn = true;
     bool loginRewardsOpen = false;
-    int resolutionChoice = 1;           // 1 always high definition, 2 by frame height
-    bool firstInstall = false;          // the version-file road found nothing installed
+    int resolutionChoice = 1;   // 1 always high definition, 2 by frame height
+    bool firstInstall = false;  // the version-file road found nothing installed
     std::string serverName;
     bool awaitingFirstReply = false;
     int firstReplyValue = -1;
@@ -92,7 +92,7 @@ public:
     bool broadcastOpen = false;
     int loginDays = 0;
     bool shopDiscountOn = false;
-    std::string accountName;             // starts as the development account setting
+    std::string accountName;  // starts as the development account setting
     std::string accountPassword;
     ItemDataManager itemDataManager;
     // Held, so that a scene replaced under an open wait window leaves no dangling pointer here.

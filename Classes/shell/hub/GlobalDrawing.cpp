@@ -89,11 +89,13 @@ void GlobalDrawing::setHead(engine::Sprite* sprite, const std::string& fileName,
     } else if (uploaded) {
         // "head_<player id>_<stamp>": a newer picture than the stored one is fetched; the old file goes.
         std::size_t second = fileName.find('_', 5);
-        int playerId = ReplyValues::integerOf(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5));
+        int playerId =
+            ReplyValues::integerOf(fileName.substr(5, second == std::string::npos ? std::string::npos : second - 5));
         std::string stored = SaveUserInfo::loadHeadName(playerId);
         if (stored != fileName) {
             if (engine::FileUtils::isSafeRelativeName(stored))
-                engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() + stored);
+                engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() +
+                                                             stored);
             HeadPictures::request(fileName);
         }
     }
@@ -107,7 +109,8 @@ void GlobalDrawing::setHead(engine::Sprite* sprite, const std::string& fileName,
         standardHeight = standard->getContentSize().height;
         if (!shown) {
             sprite->setTexture(standard);
-            sprite->setTextureRect(engine::Rect(0, 0, standard->getContentSize().width, standard->getContentSize().height));
+            sprite->setTextureRect(
+                engine::Rect(0, 0, standard->getContentSize().width, standard->getContentSize().height));
         }
     }
     float height = sprite->getContentSize().height;
@@ -117,8 +120,8 @@ void GlobalDrawing::setHead(engine::Sprite* sprite, const std::string& fileName,
 engine::RenderTexture* GlobalDrawing::createStroke(engine::LabelTTF* label, float size, const engine::Color3B& color) {
     if (!label) return nullptr;
     const engine::Size box = label->getContentSize();
-    engine::RenderTexture* texture = engine::RenderTexture::create(static_cast<int>(box.width + size * 2),
-                                                                   static_cast<int>(box.height + size * 2));
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(static_cast<int>(box.width + size * 2), static_cast<int>(box.height + size * 2));
     if (!texture) return nullptr;
     const engine::Point position = label->getPosition();
     const engine::Color3B original = label->getColor();
@@ -163,8 +166,8 @@ void GlobalDrawing::Stroke(engine::LabelTTF* label, const engine::Color3B& color
 
 bool GlobalDrawing::inScrollRange(engine::ScrollView* view, engine::Node* node) {
     if (!view || !node) return false;
-    engine::Point local = view->convertToNodeSpace(node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                                    : node->getPosition());
+    engine::Point local = view->convertToNodeSpace(
+        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition());
     if (!node->isIgnoreAnchorPointForPosition()) local = local - node->getAnchorPointInPoints();
     const float h = node->getContentSize().height;
     return local.y + h > 0.8f * h && local.y < view->getViewSize().height - 0.8f * h;

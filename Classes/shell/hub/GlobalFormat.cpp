@@ -35,14 +35,10 @@ std::string GlobalFormat::logoTimeFormat(int seconds) {
     // A login stamp ahead of the server clock reads as just now.
     seconds = std::max(seconds, 0);
     char buf[64];
-    if (seconds < 60)
-        std::snprintf(buf, sizeof buf, "%d 秒 前登陆", seconds);
-    else if (seconds < 3600)
-        std::snprintf(buf, sizeof buf, "%d 分钟 前登陆", seconds / 60);
-    else if (seconds < 86400)
-        std::snprintf(buf, sizeof buf, "%d 小时 前登陆", seconds / 3600);
-    else
-        std::snprintf(buf, sizeof buf, "%d 天 前登陆", seconds / 86400);
+    if (seconds < 60) std::snprintf(buf, sizeof buf, "%d 秒 前登陆", seconds);
+    else if (seconds < 3600) std::snprintf(buf, sizeof buf, "%d 分钟 前登陆", seconds / 60);
+    else if (seconds < 86400) std::snprintf(buf, sizeof buf, "%d 小时 前登陆", seconds / 3600);
+    else std::snprintf(buf, sizeof buf, "%d 天 前登陆", seconds / 86400);
     return buf;
 }
 

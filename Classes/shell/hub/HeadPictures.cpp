@@ -10,8 +10,6 @@ HeadPictures::Queue g_queue = nullptr;
 void HeadPictures::install(Queue queue) { g_queue = queue; }
 
 void HeadPictures::request(const std::string& fileName) {
-    if (g_queue)
-        g_queue(fileName);
-    else
-        engine::log(engine::LogLevel::Warn, "head picture not requested (no downloader): %s", fileName.c_str());
+    if (g_queue) g_queue(fileName);
+    else engine::log(engine::LogLevel::Warn, "head picture not requested (no downloader): %s", fileName.c_str());
 }

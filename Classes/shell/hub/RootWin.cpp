@@ -95,10 +95,8 @@ bool RootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberN
 
 std::string RootWin::formatAmount(int amount) {
     char text[32];
-    if (amount < 100000)
-        std::snprintf(text, sizeof text, "%d", amount);
-    else
-        std::snprintf(text, sizeof text, "%d万", amount / 10000);
+    if (amount < 100000) std::snprintf(text, sizeof text, "%d", amount);
+    else std::snprintf(text, sizeof text, "%d万", amount / 10000);
     return text;
 }
 
@@ -200,7 +198,8 @@ void RootWin::setAnimationManager(engine::AnimationManager* manager) {
 void RootWin::replayAnimation() {
     if (!m_animationManager) return;
     for (const auto& sequence : m_animationManager->getSequences())
-        if (sequence.name == kDefaultTimeline) return m_animationManager->runAnimationsForSequenceNamed(kDefaultTimeline);
+        if (sequence.name == kDefaultTimeline)
+            return m_animationManager->runAnimationsForSequenceNamed(kDefaultTimeline);
 }
 
 void RootWin::on_btn_Back(engine::Ref*, engine::ControlEvent) { back(); }

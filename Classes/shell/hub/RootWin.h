@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/core/Ref.h"
 #include "shell/hub/BaseWin.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 namespace engine {
 class Array;
 class Node;
-}
+}  // namespace engine
 
 class Building;
 class Garbage;

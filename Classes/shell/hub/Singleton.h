@@ -40,7 +40,7 @@ public:
         if (!_instance) {
             _instance = new T();
             Singletons::joined(&Singleton::destroyInstance);
-            if constexpr (requires(T& t) { t.onInstanceReady(); }) _instance->onInstanceReady();
+            if constexpr (requires(T & t) { t.onInstanceReady(); }) _instance->onInstanceReady();
         }
         return _instance;
     }
@@ -57,10 +57,8 @@ public:
         T* dying = std::exchange(_instance, nullptr);
         if (!dying) return;
         Singletons::left(&Singleton::destroyInstance);
-        if constexpr (std::is_convertible_v<T*, engine::Ref*>)
-            Singletons::releaseInstance(dying);
-        else
-            delete dying;
+        if constexpr (std::is_convertible_v<T*, engine::Ref*>) Singletons::releaseInstance(dying);
+        else delete dying;
     }
 
 protected:

@@ -270,6 +270,7 @@ void FeaturePorts::install() {
             ActivityLogic::create()->cacheActivityInfo(marker, constants);
     });
     PlayerLoad::onPart("activityInfos", [](const engine::Dictionary* p) {
-        if (engine::Array* titles = ReplyValues::arrayAt(p, "activityInfos")) EventLogic::create()->cacheActivityTitle(titles);
+        if (engine::Array* titles = ReplyValues::arrayAt(p, "activityInfos"))
+            EventLogic::create()->cacheActivityTitle(titles);
     });
 }

@@ -3,18 +3,18 @@
 
 #include "data/ConfigLogic.h"
 #include "engine/io/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/io/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TextureCache.h"
 #include "login/LogoWin.h"
 #include "login/ProgressBarScene.h"
 #include "login/ServiceSDK.h"
 #include "login/SwipeScene.h"
 #include "net/MainThreadEventPump.h"
 #include "shell/hub/Global.h"
-#include "shell/nav/StartUp.h"
 #include "shell/nav/ShellNavigator.h"
+#include "shell/nav/StartUp.h"
 
 GameApplication::~GameApplication() { engine::AudioEngine::end(); }
 
@@ -85,8 +85,7 @@ void GameApplication::chooseResolution() {
             global->resourcePacks.push_back("LD");
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -8,12 +8,12 @@
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRes.h"
-#include "net/ReplyValues.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/String.h"
 #include "guide/TaskLogic.h"
+#include "net/ReplyValues.h"
 #include "net/Transaction.h"
 #include "shell/hub/Global.h"
 #include "shell/nav/MsgCommand.h"
@@ -52,9 +52,8 @@ void joinRequestLayer() {
     Transaction::onReplyField("t", takeServerTime);
     Transaction::onReplyField("hp", takeStamina);
     Transaction::onReplyField("r", takeResources);
-    Transaction::onReplyField("d", [](engine::Ref* value) {
-        DrinkLogic::create()->applySales(dynamic_cast<const engine::Array*>(value));
-    });
+    Transaction::onReplyField(
+        "d", [](engine::Ref* value) { DrinkLogic::create()->applySales(dynamic_cast<const engine::Array*>(value)); });
     Transaction::onSessionLost("heartbeat", [] { PingLogic::create()->overUpdate(); });
     Transaction::onSessionLost("login guards", [] {
         PlayerLogic* logic = PlayerLogic::create();

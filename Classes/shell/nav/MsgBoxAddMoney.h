@@ -1,8 +1,8 @@
 // The money toast over the club; opened when the own club's buildings load after a reply that brought money.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {

@@ -31,4 +31,3 @@ void MsgBoxBySec::on_btn_OK(engine::Ref*, engine::ControlEvent) {
     }
     close();
 }
-

@@ -18,14 +18,10 @@ namespace {
 // The sentences of the coloured types; the given text takes the place of "%s".
 const char* colouredSentence(int type) {
     switch (type) {
-        case 1:
-            return "<o>0,255,0</o>%s<reset>购买成功,已存入装修仓库";
-        case 2:
-            return "<o>0,255,0</o>%s<reset>购买成功,已存入仓库";
-        case 4:
-            return "<o>0,255,0</o>%s<reset>购买成功,可以进入服装界面装扮";
-        default:
-            return nullptr;
+        case 1: return "<o>0,255,0</o>%s<reset>购买成功,已存入装修仓库";
+        case 2: return "<o>0,255,0</o>%s<reset>购买成功,已存入仓库";
+        case 4: return "<o>0,255,0</o>%s<reset>购买成功,可以进入服装界面装扮";
+        default: return nullptr;
     }
 }
 
@@ -81,9 +77,6 @@ void MsgBoxBySecretary::openHiring() {
     if (!frame) return;
     engine::Node* hire =
         GlobalWindows::openSubUI(HireWin::kLayoutFile, HireWin::kClassName, HireWinLoader::loader(), nullptr);
-    if (hire)
-        frame->addContent(hire);
-    else
-        frame->close();  // an empty frame would only block the club
+    if (hire) frame->addContent(hire);
+    else frame->close();  // an empty frame would only block the club
 }
-

@@ -76,4 +76,3 @@ void MsgBoxDefend::onOkButtonClicked(engine::Ref*, engine::ControlEvent) {
     engine::NotificationCenter::getInstance()->postNotification(kOkNotification);
     close();
 }
-

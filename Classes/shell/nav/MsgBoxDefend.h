@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 class DefendMessage;

@@ -47,4 +47,3 @@ void MsgBoxGameGuide::removeSelf(engine::Ref*, engine::ControlEvent) {
         if (hub) GlobalWindows::showGameGuide(18, hub->getChildByTag(kRecommendedListTag));
     }
 }
-

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/boxes/FeatureBox.h"
 
 namespace engine {
@@ -40,5 +40,5 @@ private:
     int m_guideNumber = 0;
 };
 
-class MsgBoxGameGuideLoader
-    : public engine::ClassLoader<MsgBoxGameGuideLoader, MsgBoxGameGuide, engine::LayerLoader> {};
+class MsgBoxGameGuideLoader : public engine::ClassLoader<MsgBoxGameGuideLoader, MsgBoxGameGuide, engine::LayerLoader> {
+};

@@ -6,16 +6,16 @@
 #include "club/GameScene.h"
 #include "club/ItemObjectLayer.h"
 #include "club/RoleControllLayer.h"
-#include "engine/ui/ControlButton.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "shell/boxes/FeatureBox.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/widgets/MenuUnlockEffect.h"
 #include "shell/sound/SoundEffects.h"
+#include "shell/widgets/MenuUnlockEffect.h"
 
 MsgBoxLevelUp* MsgBoxLevelUp::create() { return engine::createAutoreleased<MsgBoxLevelUp>(); }
 

@@ -1,10 +1,10 @@
 // The level-up box: new level and stamina, then the unlocked entry or the secretary; opened at every level-up.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
-#include "engine/core/Ref.h"
-#include "shell/hub/TemplateWin.h"
 #include "club/ClubNotifications.h"
+#include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "shell/hub/TemplateWin.h"
 
 namespace engine {
 class ControlButton;

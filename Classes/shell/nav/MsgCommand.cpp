@@ -11,18 +11,18 @@
 #include "data/PlayerLogic.h"
 #include "drinks/DrinkLogic.h"
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "login/LoginNotifications.h"
+#include "net/NetNotifications.h"
 #include "platform/PlatformChannel.h"
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shop/UIMallDjBuyLayer.h"
 #include "social/Neighbor.h"
 #include "staff/UIEmployLayer.h"
-#include "login/LoginNotifications.h"
-#include "net/NetNotifications.h"
 
 namespace {
 

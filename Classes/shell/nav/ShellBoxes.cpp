@@ -144,7 +144,8 @@ void ShellBoxes::showLoadingBox(engine::Node* node) {
 // ---- markers ----
 
 void ShellBoxes::addEventEffect(engine::Node* node) {
-    addMarker(node, Boxes::kEventEffectTag, EventEffect::kLayoutFile, EventEffect::kClassName, EventEffectLoader::loader());
+    addMarker(node, Boxes::kEventEffectTag, EventEffect::kLayoutFile, EventEffect::kClassName,
+              EventEffectLoader::loader());
 }
 
 void ShellBoxes::addArrow(engine::Node* node) {
@@ -267,8 +268,8 @@ void ShellBoxes::showMsgWithMoneyAdd(int amount) {
 }
 
 void ShellBoxes::showMsgBoxWithDefend(DefendMessage* record) {
-    if (auto* box = openBox<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", runningScene(),
-                                                              kDefaultZ))
+    if (auto* box =
+            openBox<MsgBoxDefend, MsgBoxDefendLoader>("msgBoxDefend.ccbi", "MsgBoxDefend", runningScene(), kDefaultZ))
         box->initInfo(record);
 }
 
@@ -279,7 +280,8 @@ void ShellBoxes::showMsgBoxWithSystemOpen() {
 }
 
 void ShellBoxes::showMsgHelpForDelegate(const std::string& text, MsgBoxDelegate* delegate, engine::Ref* data) {
-    auto* box = openBox<MsgBoxForHelper, MsgBoxForHelperLoader>("error_msg.ccbi", "error_msg", runningScene(), kDefaultZ);
+    auto* box =
+        openBox<MsgBoxForHelper, MsgBoxForHelperLoader>("error_msg.ccbi", "error_msg", runningScene(), kDefaultZ);
     if (!box) return;
     if (delegate) box->setDelegate(delegate);
     if (data) box->setNotificationData(data);
@@ -288,7 +290,7 @@ void ShellBoxes::showMsgHelpForDelegate(const std::string& text, MsgBoxDelegate*
 
 void ShellBoxes::showLoginRewardsUI() {
     openBox<UILoginRewardsBgLayer, UILoginRewardsBgLayerLoader>("denglu_jiangli_bg.ccbi", "UILoginRewardsBgLayer",
-                                                               runningScene(), kDefaultZ);
+                                                                runningScene(), kDefaultZ);
 }
 
 // ---- floating texts and notices ----

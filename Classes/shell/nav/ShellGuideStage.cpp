@@ -17,6 +17,7 @@
 #include "club/UIItemIconCellLayer.h"
 #include "club/UINewMainGameMenuLayer.h"
 #include "data/PlayerLogic.h"
+#include "drinks/DrinkButton.h"
 #include "drinks/UIAddDrinkLayer.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
@@ -29,7 +30,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "drinks/DrinkButton.h"
 #include "guide/LocalPartyItemLayer.h"
 #include "guide/LocalPartyItemObject.h"
 #include "guide/LocalPartyMainUI.h"
@@ -202,7 +202,8 @@ Target addGuideHooligan(bool fixedStart) {
 }
 
 void moveMap(float y, float seconds) {
-    if (MapControlLayer* control = hub()->mapControlLayer) control->updateMapRootLayerPosition(engine::Point(0, y), seconds);
+    if (MapControlLayer* control = hub()->mapControlLayer)
+        control->updateMapRootLayerPosition(engine::Point(0, y), seconds);
 }
 
 void pointOverlay(UIGuideLayer* overlay, const Target& target) {
@@ -287,9 +288,7 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         default: break;
     }
     switch (subStep) {
-        case 601:
-            openMenuEntry(7);
-            return press(menuButton("m_PartyButton"));
+        case 601: openMenuEntry(7); return press(menuButton("m_PartyButton"));
         case 602:
             if (menu()) menu()->onPartyBtnClicked(nullptr);
             return {};
@@ -314,9 +313,7 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         case 706:
             if (hub()->messageBoxLayer) hub()->messageBoxLayer->onCCControlOkClicked(nullptr, kUp);
             return press(LocalPartyMainUI::current() ? LocalPartyMainUI::current()->getGoHomeButton() : nullptr);
-        case 801:
-            openMenuEntry(4);
-            return press(menuButton("m_FriendsButton"));
+        case 801: openMenuEntry(4); return press(menuButton("m_FriendsButton"));
         case 802:
             if (menu()) menu()->onFriendsBtnClicked(nullptr);
             return {};
@@ -343,14 +340,16 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
             if (menu()) menu()->onDressUpBtnClicked(nullptr);
             UIDressUpLayer* window = hub()->dressUpLayer;
             auto* cell = window && window->getList()
-                             ? dynamic_cast<UIDressUpCellLayer*>(window->getList()->getContainer()->getChildByTag(kGuideOutfitTag))
+                             ? dynamic_cast<UIDressUpCellLayer*>(
+                                   window->getList()->getContainer()->getChildByTag(kGuideOutfitTag))
                              : nullptr;
             return press(cell ? cell->getButton() : nullptr);
         }
         case 903: {
             UIDressUpLayer* window = hub()->dressUpLayer;
             if (!window || !window->getList()) return {};
-            if (auto* cell = dynamic_cast<UIDressUpCellLayer*>(window->getList()->getContainer()->getChildByTag(kGuideOutfitTag)))
+            if (auto* cell = dynamic_cast<UIDressUpCellLayer*>(
+                    window->getList()->getContainer()->getChildByTag(kGuideOutfitTag)))
                 cell->onButtonClicked(nullptr, kUp);
             return press(window->getReplaceButton());
         }
@@ -367,9 +366,7 @@ GuideStage::Target ShellGuideStage::act(int subStep) {
         case 1103:
             if (HoodlumNPC* hooligan = guideHooligan()) hooligan->onClickHoolum(nullptr, kUp);
             return {};
-        case 1205:
-            moveMap(-600, 0.5f);
-            return {};
+        case 1205: moveMap(-600, 0.5f); return {};
         case 1206:
             moveMap(600, 10);
             if (ItemObjectLayer* layer = objects()) {
@@ -386,12 +383,8 @@ GuideStage::Target ShellGuideStage::actDrinks(int subStep) {
     UIDrinkItemBar* bar = guideDrink();
     UIAddDrinkLayer* stock = hub()->addDrinkLayer;
     switch (subStep) {
-        case 202:
-            openMenuEntry(3);
-            return press(menuButton("m_DrinkButton"));
-        case 203:
-            openDrinks();
-            return press(guideDrink() ? guideDrink()->getBuyButton() : nullptr);
+        case 202: openMenuEntry(3); return press(menuButton("m_DrinkButton"));
+        case 203: openDrinks(); return press(guideDrink() ? guideDrink()->getBuyButton() : nullptr);
         case 204:
             if (bar) bar->onControlBuyClicked(bar->getBuyButton(), kUp);
             stock = hub()->addDrinkLayer;
@@ -408,7 +401,8 @@ GuideStage::Target ShellGuideStage::actDrinks(int subStep) {
             return press(extend ? extend->getOkButton() : nullptr);
         }
         case 208:
-            if (auto* extend = dynamic_cast<UIExtendDrinkLayer*>(clubChild(kExtendTag))) extend->onControlOkClicked(nullptr, kUp);
+            if (auto* extend = dynamic_cast<UIExtendDrinkLayer*>(clubChild(kExtendTag)))
+                extend->onControlOkClicked(nullptr, kUp);
             return press(bar ? bar->getLevelUpButton() : nullptr);
         case 209: {
             if (bar) bar->levelUpDrink();
@@ -428,9 +422,7 @@ GuideStage::Target ShellGuideStage::actDrinks(int subStep) {
 
 GuideStage::Target ShellGuideStage::actHire(int subStep) {
     switch (subStep) {
-        case 301:
-            openMenuEntry(3);
-            return press(menuButton("m_EmployButton"));
+        case 301: openMenuEntry(3); return press(menuButton("m_EmployButton"));
         case 302:
             if (menu()) menu()->onEmployBtnClicked(nullptr);
             return press(childOf(hire() ? hire()->employCard(3) : nullptr, 7));
@@ -453,9 +445,7 @@ GuideStage::Target ShellGuideStage::actHire(int subStep) {
 GuideStage::Target ShellGuideStage::actDecoration(int subStep) {
     UIFitmentRootLayer* root = decoration();
     switch (subStep) {
-        case 401:
-            openMenuEntry(6);
-            return press(menuButton("m_FitmentButton"));
+        case 401: openMenuEntry(6); return press(menuButton("m_FitmentButton"));
         case 402:
             if (menu()) menu()->onFitmentBtnClicked(nullptr);
             return tapAnywhere(childOf(decoration(), 111));
@@ -480,7 +470,8 @@ GuideStage::Target ShellGuideStage::actDecoration(int subStep) {
             auto* chair = dynamic_cast<ItemObject*>(childOf(objects(), kChairTag));
             engine::Node* skin = chair ? chair->skin() : nullptr;
             if (skin && !skin->getChildByTag(kChairHandTag))
-                if (engine::Node* hand = Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), skin)) {
+                if (engine::Node* hand =
+                        Global::openSubUI("shou.ccbi", "ItemAnimationLayer", ItemAnimationsLoader::loader(), skin)) {
                     const engine::Rect rect = chair->getCollisionRect();
                     hand->setPosition(-rect.size.width / 3, rect.size.height);
                     hand->setTag(kChairHandTag);
@@ -509,9 +500,7 @@ GuideStage::Target ShellGuideStage::actTasks(int subStep) {
         case 1002:
             if (menu()) menu()->onTaskBtnClicked(nullptr);
             return taskWindowClose();
-        case 1003:
-            closeTaskWindow();
-            return {};
+        case 1003: closeTaskWindow(); return {};
         default: return {};
     }
 }
@@ -591,16 +580,27 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
     switch (step * 1000 + subStep) {
         // Step 1: the quest book, a drink bought, a task claimed.
         case 1002: openMenuEntry(2); return press(menuButton("m_TaskButton"));
-        case 1003: if (menu()) menu()->onTaskBtnClicked(nullptr); return taskWindowClose();
-        case 1004: closeTaskWindow(); openMenuEntry(3); return press(menuButton("m_DrinkButton"));
+        case 1003:
+            if (menu()) menu()->onTaskBtnClicked(nullptr);
+            return taskWindowClose();
+        case 1004:
+            closeTaskWindow();
+            openMenuEntry(3);
+            return press(menuButton("m_DrinkButton"));
         case 1005: openDrinks(); return press(guideDrink() ? guideDrink()->getBuyButton() : nullptr);
         case 1006:
             if (bar) bar->onControlBuyClicked(bar->getBuyButton(), kUp);
             stock = hub()->addDrinkLayer;
             return press(stock ? stock->getMaxButton() : nullptr);
-        case 1007: if (stock) stock->onControlMaxClicked(nullptr, kUp); return press(stock ? stock->getOkButton() : nullptr);
-        case 1008: if (stock) stock->onControlOkClicked(nullptr, kUp); return press(drinks() ? drinks()->getCloseButton() : nullptr);
-        case 1009: if (drinks()) drinks()->onControlButtonClicked(nullptr, kUp); return press(menuButton("m_TaskButton"));
+        case 1007:
+            if (stock) stock->onControlMaxClicked(nullptr, kUp);
+            return press(stock ? stock->getOkButton() : nullptr);
+        case 1008:
+            if (stock) stock->onControlOkClicked(nullptr, kUp);
+            return press(drinks() ? drinks()->getCloseButton() : nullptr);
+        case 1009:
+            if (drinks()) drinks()->onControlButtonClicked(nullptr, kUp);
+            return press(menuButton("m_TaskButton"));
         case 1010: return taskButtonPressed();
         case 1011: return completeTask();
         case 1012: closeTaskWindow(); return {};
@@ -613,7 +613,8 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
             return press(extend ? extend->getOkButton() : nullptr);
         }
         case 2104:
-            if (auto* extend = dynamic_cast<UIExtendDrinkLayer*>(clubChild(kExtendTag))) extend->onControlOkClicked(nullptr, kUp);
+            if (auto* extend = dynamic_cast<UIExtendDrinkLayer*>(clubChild(kExtendTag)))
+                extend->onControlOkClicked(nullptr, kUp);
             return press(drinks() ? drinks()->getCloseButton() : nullptr);
         case 2105: {
             if (drinks()) drinks()->onControlButtonClicked(nullptr, kUp);
@@ -674,23 +675,39 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
         case 3213:
             if (infoCard()) infoCard()->onAddFriends(nullptr, kUp);
             return press(friendFinder() ? friendFinder()->getCloseButton() : nullptr);
-        case 3218: if (menu()) menu()->onFriendsBtnClicked(nullptr); return spinner();
+        case 3218:
+            if (menu()) menu()->onFriendsBtnClicked(nullptr);
+            return spinner();
         case 3219:
             removeOlderBox();
             if (auto* card = firstOf<MyFriendsCardCCBLayer>(myFriends())) card->onGoFriends(nullptr, kUp);
             return {};
         case 3220:
-            if (auto* garbage = dynamic_cast<GarbageObject*>(childOf(objects(), kGarbageTag))) garbage->onClickedCallBack(nullptr, kUp);
+            if (auto* garbage = dynamic_cast<GarbageObject*>(childOf(objects(), kGarbageTag)))
+                garbage->onClickedCallBack(nullptr, kUp);
             return press(childOf(clubChild(911), 101));
-        case 3221: removeOlderBox(); PlayerLogic::create()->load(hub()->ownUserId); return {};
-        case 3222: if (menu()) menu()->onEmployBtnClicked(nullptr); return press(childOf(hire() ? hire()->employCard(1) : nullptr, 2));
-        case 3223: if (hire()) hire()->onEmployTiaojiushiButton(nullptr, kUp); return press(childOf(picker() ? picker()->getFriendsLayer() : nullptr, 1));
-        case 3224: if (picker()) picker()->setSelectIndex(1); return press(picker() ? picker()->getEmployButton() : nullptr);
-        case 3225: if (picker()) picker()->onEmployButtonClicked(nullptr, kUp); return press(hire() ? hire()->getCloseButton() : nullptr);
+        case 3221:
+            removeOlderBox();
+            PlayerLogic::create()->load(hub()->ownUserId);
+            return {};
+        case 3222:
+            if (menu()) menu()->onEmployBtnClicked(nullptr);
+            return press(childOf(hire() ? hire()->employCard(1) : nullptr, 2));
+        case 3223:
+            if (hire()) hire()->onEmployTiaojiushiButton(nullptr, kUp);
+            return press(childOf(picker() ? picker()->getFriendsLayer() : nullptr, 1));
+        case 3224:
+            if (picker()) picker()->setSelectIndex(1);
+            return press(picker() ? picker()->getEmployButton() : nullptr);
+        case 3225:
+            if (picker()) picker()->onEmployButtonClicked(nullptr, kUp);
+            return press(hire() ? hire()->getCloseButton() : nullptr);
         case 3229: closeTaskWindow(); return {};
         // Step 4: decoration, a hooligan, a star guest.
         case 4301: openMenuEntry(6); return press(menuButton("m_FitmentButton"));
-        case 4302: if (menu()) menu()->onFitmentBtnClicked(nullptr); return press(childOf(decoration(), 111));
+        case 4302:
+            if (menu()) menu()->onFitmentBtnClicked(nullptr);
+            return press(childOf(decoration(), 111));
         case 4303: {
             if (decoration()) decoration()->onBuyBtnClicked(nullptr, kUp);
             UIFitmentBuyLayer* shop = hub()->fitmentBuyLayer;
@@ -707,11 +724,15 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
             return {};
         }
         case 4305: return press(childOf(decoration(), 333));
-        case 4306: if (decoration()) decoration()->onOkBtnClicked(nullptr, kUp); return press(menuButton("m_TaskButton"));
+        case 4306:
+            if (decoration()) decoration()->onOkBtnClicked(nullptr, kUp);
+            return press(menuButton("m_TaskButton"));
         case 4307: return taskButtonPressed();
         case 4308: return completeTask();
         case 4309: closeTaskWindow(); return addGuideHooligan(false);
-        case 4310: if (HoodlumNPC* hooligan = guideHooligan()) hooligan->onClickHoolum(nullptr, kUp); return {};
+        case 4310:
+            if (HoodlumNPC* hooligan = guideHooligan()) hooligan->onClickHoolum(nullptr, kUp);
+            return {};
         case 4311:
             if (objects())
                 if (RoleControllLayer* crowd = objects()->getRoleControll())
@@ -727,7 +748,9 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
             if (MapRootLayer* map = hub()->mapRootLayer) map->onExtensionHouseBtnClicked(nullptr, kUp);
             openMenuEntry(7);
             return press(hub()->messageBoxLayer ? hub()->messageBoxLayer->getOkButton() : nullptr);
-        case 5403: if (hub()->messageBoxLayer) hub()->messageBoxLayer->onCCControlOkClicked(nullptr, kUp); return {};
+        case 5403:
+            if (hub()->messageBoxLayer) hub()->messageBoxLayer->onCCControlOkClicked(nullptr, kUp);
+            return {};
         // Step 6: a drink's level raised, a task claimed.
         case 6501: return press(menuButton("m_DrinkButton"));
         case 6502: openDrinks(); return press(guideDrink() ? guideDrink()->getLevelUpButton() : nullptr);
@@ -737,7 +760,8 @@ GuideStage::Target ShellGuideStage::actOlder(int step, int subStep) {
             return press(levelUp ? levelUp->getOkButton() : nullptr);
         }
         case 6504:
-            if (auto* levelUp = dynamic_cast<UILevelUpDrinkLayer*>(clubChild(kLevelUpTag))) levelUp->onControlOkClicked(nullptr, kUp);
+            if (auto* levelUp = dynamic_cast<UILevelUpDrinkLayer*>(clubChild(kLevelUpTag)))
+                levelUp->onControlOkClicked(nullptr, kUp);
             if (drinks()) drinks()->onControlButtonClicked(nullptr, kUp);
             return press(menuButton("m_TaskButton"));
         case 6505: return taskButtonPressed();

@@ -3,8 +3,8 @@
 
 #include "club/BuildLogic.h"
 #include "club/ItemAnimationLayer.h"
-#include "club/RoleAnimations.h"
 #include "club/Mediator.h"
+#include "club/RoleAnimations.h"
 #include "data/PingLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/SaveUserInfo.h"
@@ -36,9 +36,9 @@
 #include "shell/nav/ShellGuideStage.h"
 #include "shell/nav/ShellScreens.h"
 #include "shell/sound/AudioSingle.h"
-#include "social/PhotoDown.h"
 #include "shell/widgets/CFScrollLayer.h"
 #include "shell/widgets/UIOptionLayer.h"
+#include "social/PhotoDown.h"
 #include "social/ShowNoticeLayer.h"
 #include "social/SystemNocie.h"
 #include "social/UISetCsLayer.h"
@@ -127,13 +127,13 @@ void ShellNavigator::toGate() {
     engine::Scene* scene = ProgressBarScene::scene();
     engine::Director::getInstance()->replaceScene(scene);
     // Asked through the new layer, so that it sends no second request on a later "startProgress".
-    if (ProgressBarScene* layer = ProgressBarScene::layerOf(scene))
-        layer->start(nullptr);
-    else
-        GateLogic::create()->takeGateInfo();
+    if (ProgressBarScene* layer = ProgressBarScene::layerOf(scene)) layer->start(nullptr);
+    else GateLogic::create()->takeGateInfo();
 }
 
-void ShellNavigator::toVersionCheck() { engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true)); }
+void ShellNavigator::toVersionCheck() {
+    engine::Director::getInstance()->replaceScene(NewCheckVersionScene::scene(true));
+}
 
 void ShellNavigator::toClubLoading() {
     engine::Director* director = engine::Director::getInstance();
@@ -157,4 +157,6 @@ void ShellNavigator::toGuidePartyLoading() {
 
 void ShellNavigator::showRoleCreation() { LoginAccountInputLayer::ShowLoginCreateCharacterLayer(); }
 
-void ShellNavigator::toRoleCreationScene() { engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene()); }
+void ShellNavigator::toRoleCreationScene() {
+    engine::Director::getInstance()->replaceScene(CreateRoleSexLayer::scene());
+}

@@ -1,8 +1,8 @@
 // Surface-created entry and the start-up text routines.
 #include "shell/nav/StartUp.h"
 
-#include "engine/scene/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/TextureCache.h"
 #include "shell/nav/GameApplication.h"
 #include "shell/nav/NavNotifications.h"

@@ -49,8 +49,8 @@ public:
 
     // Removes the own recording "record.aac" of the writable folder before a new one is made.
     void record();
-    void initRecord();          // records under "record"
-    void speechRecord();        // records under "speech", the party voice chat
+    void initRecord();    // records under "record"
+    void speechRecord();  // records under "speech", the party voice chat
     void stopRecord();
     void speechStopRecord();
     std::string amrToWav(const std::string& path);

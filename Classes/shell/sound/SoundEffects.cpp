@@ -6,9 +6,8 @@
 
 const std::array<const char*, 13>& SoundEffects::files() {
     static const std::array<const char*, 13> names = {
-        "banjia.mp3",   "hedaocai.mp3", "huanhu.mp3",    "anniu.mp3",    "huosheng.mp3",
-        "kuojian.mp3",  "daliumang.mp3", "renglaji.mp3", "shaolaji.mp3", "shengji.mp3",
-        "shibai.mp3",   "xiulijiqi.mp3", "yaosezi.mp3",
+        "banjia.mp3",   "hedaocai.mp3", "huanhu.mp3",  "anniu.mp3",  "huosheng.mp3",  "kuojian.mp3", "daliumang.mp3",
+        "renglaji.mp3", "shaolaji.mp3", "shengji.mp3", "shibai.mp3", "xiulijiqi.mp3", "yaosezi.mp3",
     };
     return names;
 }

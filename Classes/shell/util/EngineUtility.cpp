@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/util/TileGeometry.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Random.h"
 #include "engine/core/String.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+#include "shell/util/TileGeometry.h"
 
 engine::Dictionary* EngineUtility::pointToObject(const engine::Point& point) {
     engine::Dictionary* object = engine::Dictionary::create();

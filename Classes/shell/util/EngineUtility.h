@@ -11,7 +11,7 @@ namespace engine {
 class ControlButton;
 class Node;
 class Dictionary;
-}
+}  // namespace engine
 
 class EngineUtility : public engine::Ref {
 public:

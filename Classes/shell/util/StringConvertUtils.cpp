@@ -53,10 +53,8 @@ std::vector<std::string> StringConvertUtils::tokenize(const std::string& text, c
         start = at + 1;
     }
     std::string last = text.substr(start);
-    if (!last.empty())
-        pieces.push_back(std::move(last));
-    else if (!skipEmpty)
-        pieces.push_back(defaultText);
+    if (!last.empty()) pieces.push_back(std::move(last));
+    else if (!skipEmpty) pieces.push_back(defaultText);
     return pieces;
 }
 

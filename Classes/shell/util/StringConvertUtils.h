@@ -26,8 +26,8 @@ public:
     static engine::Array* split(const std::string& text, const std::string& delimiter);
     // Pieces between any of the delimiter characters; empty middle pieces are kept, an empty last
     // piece becomes the default text (or is dropped with skipEmpty).
-    static std::vector<std::string> tokenize(const std::string& text, const std::string& delimiters,
-                                             bool skipEmpty, const std::string& defaultText);
+    static std::vector<std::string> tokenize(const std::string& text, const std::string& delimiters, bool skipEmpty,
+                                             const std::string& defaultText);
     // Replaces the first occurrence, searching from the start each time, at most kMaxReplacements times.
     static std::string& replace_all(std::string& text, const std::string& search, const std::string& replacement);
 

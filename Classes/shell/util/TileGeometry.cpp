@@ -4,7 +4,8 @@
 #include <cmath>
 
 engine::Point TileGeometry::centreOf(const engine::Point& tile) const {
-    return {m_top.x + m_tile.width / 2 * (tile.x - tile.y), m_top.y - m_tile.height / 2 * (tile.x + tile.y) - m_tile.height / 2};
+    return {m_top.x + m_tile.width / 2 * (tile.x - tile.y),
+            m_top.y - m_tile.height / 2 * (tile.x + tile.y) - m_tile.height / 2};
 }
 
 engine::Point TileGeometry::bottomOf(const engine::Point& tile) const {

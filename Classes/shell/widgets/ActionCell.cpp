@@ -31,4 +31,3 @@ void ActionCell::setIconInfo(const std::string& iconName, engine::FiniteTimeActi
 }
 
 void ActionCell::completeCallback(engine::Node*) { removeFromParentAndCleanup(true); }
-

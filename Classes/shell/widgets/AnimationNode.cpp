@@ -14,8 +14,8 @@ AnimationNode::~AnimationNode() {
 
 void AnimationNode::loadCCBI(const std::string& file, int count) { loadCCBI(file, "texiao", "", count); }
 
-void AnimationNode::loadCCBI(const std::string& file, const std::string& sequence,
-                             const std::string& notificationName, int count) {
+void AnimationNode::loadCCBI(const std::string& file, const std::string& sequence, const std::string& notificationName,
+                             int count) {
     m_count = count;
     m_notificationName = notificationName;
     engine::Node* root = GlobalWindows::openSubUI(file.c_str(), AnimationNodeCCBILayer::kClassName,

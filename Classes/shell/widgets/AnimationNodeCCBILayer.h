@@ -1,9 +1,9 @@
 // Root of the one-shot animation layouts ("xin.ccbi", "dideng.ccbi") (class name "AnimationNodeCCBILayer").
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
 
 class AnimationNodeCCBILayer : public engine::Layer, public engine::SelectorResolver {
 public:

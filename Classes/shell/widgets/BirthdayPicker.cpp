@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "shell/widgets/CityPickerLayer.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/widgets/CityPickerLayer.h"
 
 namespace {
 engine::Array* numberTexts(int first, int last) {
@@ -34,8 +34,8 @@ BirthdayPicker::~BirthdayPicker() { engine::NotificationCenter::getInstance()->r
 
 bool BirthdayPicker::init() {
     if (!engine::Layer::init()) return false;
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(BirthdayPicker::reloadPikerData), PickerWheel::kMoveEndNotification, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(BirthdayPicker::reloadPikerData),
+                                                           PickerWheel::kMoveEndNotification, nullptr);
     setTouchEnabled(true);
     return true;
 }
@@ -105,16 +105,12 @@ std::string BirthdayPicker::getBirthdayText() const {
 // The role form takes the answer and removes this window; without the form the window closes itself.
 void BirthdayPicker::onDone(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<BirthdayPicker> self(this);
-    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent()))
-        form->setBirthday(getBirthdayText(), this);
-    else
-        removeFromParentAndCleanup(true);
+    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent())) form->setBirthday(getBirthdayText(), this);
+    else removeFromParentAndCleanup(true);
 }
 
 void BirthdayPicker::onBack(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<BirthdayPicker> self(this);
-    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent()))
-        form->closePicker(this);
-    else
-        removeFromParentAndCleanup(true);
+    if (auto* form = dynamic_cast<BirthdayPickerOwner*>(getParent())) form->closePicker(this);
+    else removeFromParentAndCleanup(true);
 }

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
-#include "engine/scene/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class LabelTTF;

@@ -5,7 +5,8 @@ CFPickerLayer* CFPickerLayer::createWithData(engine::Array* items, float width, 
     return createWithDataAndFontPoint(items, width, rowHeight, defaultFontSize());
 }
 
-CFPickerLayer* CFPickerLayer::createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight, float fontSize) {
+CFPickerLayer* CFPickerLayer::createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight,
+                                                         float fontSize) {
     auto* wheel = new CFPickerLayer();
     if (!wheel->initWithDataAndFontPoint(items, width, rowHeight, fontSize)) {
         delete wheel;

@@ -9,7 +9,8 @@ public:
 
     // Autoreleased; null when the layer cannot initialise.
     static CFPickerLayer* createWithData(engine::Array* items, float width, float rowHeight);
-    static CFPickerLayer* createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight, float fontSize);
+    static CFPickerLayer* createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight,
+                                                     float fontSize);
 
 protected:
     CFPickerLayer() : PickerWheel(kVisibleRows, "") {}

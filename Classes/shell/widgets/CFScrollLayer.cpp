@@ -89,7 +89,8 @@ void CFScrollLayer::reloadData() {
 void CFScrollLayer::stopLoadData() { unschedule(schedule_selector(CFScrollLayer::drawRow)); }
 
 bool CFScrollLayer::isLoadingRows() const {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CFScrollLayer::drawRow), this);
+    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CFScrollLayer::drawRow),
+                                                                        this);
 }
 
 void CFScrollLayer::drawRow(float /*dt*/) {
@@ -130,7 +131,9 @@ engine::Point CFScrollLayer::getScrollPosition() const {
     return m_scrollView ? m_scrollView->getPosition() : engine::Point();
 }
 
-engine::Rect CFScrollLayer::getScrollRect() const { return m_scrollView ? m_scrollView->boundingBox() : engine::Rect(); }
+engine::Rect CFScrollLayer::getScrollRect() const {
+    return m_scrollView ? m_scrollView->boundingBox() : engine::Rect();
+}
 
 engine::Node* CFScrollLayer::getScrollViewForNode() const {
     if (!m_scrollView) return nullptr;

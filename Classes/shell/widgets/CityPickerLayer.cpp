@@ -5,7 +5,8 @@ CityPickerLayer* CityPickerLayer::createWithData(engine::Array* items, float wid
     return createWithDataAndFontPoint(items, width, rowHeight, defaultFontSize());
 }
 
-CityPickerLayer* CityPickerLayer::createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight, float fontSize) {
+CityPickerLayer* CityPickerLayer::createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight,
+                                                             float fontSize) {
     auto* wheel = new CityPickerLayer();
     if (!wheel->initWithDataAndFontPoint(items, width, rowHeight, fontSize)) {
         delete wheel;

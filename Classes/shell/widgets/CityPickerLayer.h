@@ -9,7 +9,8 @@ public:
 
     // Autoreleased; null when the layer cannot initialise.
     static CityPickerLayer* createWithData(engine::Array* items, float width, float rowHeight);
-    static CityPickerLayer* createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight, float fontSize);
+    static CityPickerLayer* createWithDataAndFontPoint(engine::Array* items, float width, float rowHeight,
+                                                       float fontSize);
 
 protected:
     CityPickerLayer() : PickerWheel(kVisibleRows, "Helvetica-Bold") {}

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/Log.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/TextMetrics.h"
 #include "shell/util/StringConvertUtils.h"
 
@@ -31,8 +31,7 @@ void ColorTTF::setString(std::string_view text) {
     initialization(text, std::string(m_fontName), m_fontSize, m_lineWidth);
 }
 
-bool ColorTTF::initialization(std::string_view textView, std::string_view fontName, float fontSize,
-                              float lineWidth) {
+bool ColorTTF::initialization(std::string_view textView, std::string_view fontName, float fontSize, float lineWidth) {
     m_fontName = std::string(fontName);
     m_fontSize = fontSize;
     m_lineWidth = lineWidth;

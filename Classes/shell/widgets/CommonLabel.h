@@ -13,9 +13,9 @@ public:
     bool init();
 
     std::string fontName = "courier";
-    float fontSize = 0;                       // 24 through RetinaScaleForSize with factor 0.6, set by init
-    std::string text;                         // the broadcast line
-    engine::Color3B color{255, 255, 255};     // set by horn kind when the line scrolls
-    std::string partyId;                      // the party the line invites to, decimal; empty for none
-    int own = 0;                              // 1: the player's own line just sent; 0: received
+    float fontSize = 0;                    // 24 through RetinaScaleForSize with factor 0.6, set by init
+    std::string text;                      // the broadcast line
+    engine::Color3B color{255, 255, 255};  // set by horn kind when the line scrolls
+    std::string partyId;                   // the party the line invites to, decimal; empty for none
+    int own = 0;                           // 1: the player's own line just sent; 0: received
 };

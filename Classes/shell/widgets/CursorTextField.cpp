@@ -45,8 +45,8 @@ void CursorTextField::initCursorSprite(int fontSize) {
     m_cursorPosition = engine::Point(0, static_cast<float>(height / 2));
     cursor->setPosition(m_cursorPosition);
     addChild(cursor);
-    m_cursorAction = engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds)));
+    m_cursorAction = engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds)));
     cursor->runAction(m_cursorAction.get());
     cursor->setVisible(false);
     m_cursor = cursor;
@@ -162,8 +162,6 @@ bool CursorTextField::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void CursorTextField::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (isInTextField(touch))
-        openIME();
-    else
-        closeIME();
+    if (isInTextField(touch)) openIME();
+    else closeIME();
 }

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/actions/Action.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextFieldTTF.h"
-#include "engine/input/TouchDispatcher.h"
 
 class CursorTextField : public engine::TextFieldTTF,
                         public engine::TextFieldDelegate,
@@ -71,5 +71,5 @@ private:
     bool m_keyboardOpen = false;
     int m_maxLength = 0;
     bool m_sceneShifted = false;  // this field moved the scene up for the keyboard
-    bool m_fontScaled = false;  // the window scale is applied on the first entry only
+    bool m_fontScaled = false;    // the window scale is applied on the first entry only
 };

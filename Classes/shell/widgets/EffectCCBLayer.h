@@ -1,9 +1,9 @@
 // A one-shot effect layout ("star_1.ccbi" to "star_5.ccbi", class name "Effect") that goes after 5 s.
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
 
 class EffectCCBLayer : public engine::Layer,
                        public engine::SelectorResolver,

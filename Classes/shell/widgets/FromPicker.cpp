@@ -3,13 +3,13 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/io/Plist.h"
 #include "engine/core/String.h"
-#include "shell/widgets/CityPickerLayer.h"
+#include "engine/io/Plist.h"
+#include "engine/scene/Director.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/widgets/CityPickerLayer.h"
 
 namespace {
 constexpr const char* kFirstProvince = "湖北省";
@@ -42,8 +42,8 @@ FromPicker::~FromPicker() { engine::NotificationCenter::getInstance()->removeAll
 
 bool FromPicker::init() {
     if (!engine::Layer::init()) return false;
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(FromPicker::reloadPikerData), PickerWheel::kMoveEndNotification, nullptr);
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(FromPicker::reloadPikerData),
+                                                           PickerWheel::kMoveEndNotification, nullptr);
     setTouchEnabled(true);
     return true;
 }
@@ -56,8 +56,8 @@ bool FromPicker::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 engine::SEL_CCControlHandler FromPicker::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(name, {{"onDone", cccontrol_selector(FromPicker::onDone)},
-                                                               {"onBack", cccontrol_selector(FromPicker::onBack)}});
+    return resolveHandler<engine::SEL_CCControlHandler>(
+        name, {{"onDone", cccontrol_selector(FromPicker::onDone)}, {"onBack", cccontrol_selector(FromPicker::onBack)}});
 }
 
 bool FromPicker::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

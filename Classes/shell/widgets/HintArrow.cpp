@@ -4,4 +4,3 @@
 HintArrow* HintArrow::create() { return engine::createAutoreleased<HintArrow>(); }
 
 bool HintArrow::init() { return engine::Layer::init(); }
-

@@ -53,4 +53,3 @@ void MenuUnlockEffect::initMenu() {
 }
 
 void MenuUnlockEffect::removeEffect() { removeFromParentAndCleanup(true); }
-

@@ -1,8 +1,8 @@
 // The menu-unlock effect: the picture and name of the main-menu entry unlocked at the player's level, for 3 s.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {

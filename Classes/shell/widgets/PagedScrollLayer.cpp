@@ -80,9 +80,9 @@ int PagedScrollLayer::pageNumberForPosition(const engine::Point& /*position*/) c
 void PagedScrollLayer::moveToPage(int page) {
     if (!isValidPage(page)) return;
     stopActionByTag(kMoveActionTag);  // one settle at a time
-    engine::Action* move = engine::Sequence::create(
-        engine::MoveTo::create(kPageMoveSeconds, positionForPageWithNumber(page)),
-        engine::CallFunc::create(this, callfunc_selector(PagedScrollLayer::moveToPageEnded)));
+    engine::Action* move =
+        engine::Sequence::create(engine::MoveTo::create(kPageMoveSeconds, positionForPageWithNumber(page)),
+                                 engine::CallFunc::create(this, callfunc_selector(PagedScrollLayer::moveToPageEnded)));
     move->setTag(kMoveActionTag);
     runAction(move);
     m_currentScreen = page;
@@ -120,7 +120,8 @@ void PagedScrollLayer::removePage(engine::Layer* page) {
 }
 
 void PagedScrollLayer::removePageWithNumber(int page) {
-    if (isValidPage(page)) removePage(static_cast<engine::Layer*>(m_pages->objectAtIndex(static_cast<unsigned int>(page))));
+    if (isValidPage(page))
+        removePage(static_cast<engine::Layer*>(m_pages->objectAtIndex(static_cast<unsigned int>(page))));
 }
 
 void PagedScrollLayer::onExit() {
@@ -185,10 +186,8 @@ void PagedScrollLayer::ccTouchMoved(engine::Touch* touch, engine::Event*) {
     float offset = desired - positionForPageWithNumber(page).x;
     const bool pastFirst = page == 0 && offset > 0;
     const bool pastLast = page == getTotalScreens() - 1 && offset < 0;
-    if (pastFirst || pastLast)
-        offset = offset - m_marginOffset * offset / winSize().width;
-    else
-        offset = 0;
+    if (pastFirst || pastLast) offset = offset - m_marginOffset * offset / winSize().width;
+    else offset = 0;
     setPosition(engine::Point(desired - offset, 0));
 }
 
@@ -200,10 +199,8 @@ void PagedScrollLayer::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (std::fabs(delta) >= m_minimumTouchLengthToChangePage) {
         selected = pageNumberForPosition(getPosition());
         if (selected == m_currentScreen) {
-            if (delta < 0 && selected < getTotalScreens() - 1)
-                ++selected;
-            else if (delta > 0 && selected > 0)
-                --selected;
+            if (delta < 0 && selected < getTotalScreens() - 1) ++selected;
+            else if (delta > 0 && selected > 0) --selected;
         }
     }
     moveToPage(selected);

@@ -1,9 +1,9 @@
 // Holder of particle systems and their timelines in effect layouts (class name "ParticleEffectsCCBILayer").
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/Layer.h"
 
 class ParticleEffectsCCBILayer : public engine::Layer, public engine::SelectorResolver {
 public:

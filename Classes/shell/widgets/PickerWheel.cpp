@@ -5,8 +5,8 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
 #include "shell/hub/RetinaTools.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool PickerWheel::initWithDataAndFontPoint(engine::Array* items, float width, fl
     setTouchPriority(1);
     setTouchSwallow(false);
     setTouchEnabled(true);
-    m_scrollView = engine::RefPtr<engine::ScrollView>(
-        engine::ScrollView::create(engine::Size(width, m_visibleRows * rowHeight)));
+    m_scrollView =
+        engine::RefPtr<engine::ScrollView>(engine::ScrollView::create(engine::Size(width, m_visibleRows * rowHeight)));
     if (!m_scrollView) return false;
     m_scrollView->setDelegate(this);
     m_scrollView->setPosition(engine::Point(0, 0));
@@ -131,8 +131,7 @@ void PickerWheel::adjustScrollView() {
     // Both jumps land on rows showing the same texts, so the wheel turns without end.
     if (b < m_visibleRows * m_rowHeight - contentHeight)
         m_scrollView->setContentOffset(engine::Point(0, -m_visibleRows * m_rowHeight), false);
-    else if (b >= 0)
-        m_scrollView->setContentOffset(engine::Point(0, -n * m_rowHeight), false);
+    else if (b >= 0) m_scrollView->setContentOffset(engine::Point(0, -n * m_rowHeight), false);
 }
 
 void PickerWheel::scrollViewMoveEnd() {
@@ -143,8 +142,9 @@ void PickerWheel::scrollViewMoveEnd() {
     m_scrollView->setContentOffsetInDuration(engine::Point(0, target), kSnapSeconds);
     if (loadRow() != getCurrentText() && m_touchEnded) {
         m_touchEnded = false;
-        runAction(engine::Sequence::create(engine::DelayTime::create(kPostDelay),
-                                           engine::CallFunc::create(this, callfunc_selector(PickerWheel::updateCurrStr))));
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(kPostDelay),
+                                     engine::CallFunc::create(this, callfunc_selector(PickerWheel::updateCurrStr))));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Array.h"
+#include "engine/core/String.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/core/String.h"
 
 namespace engine {
 class Dictionary;

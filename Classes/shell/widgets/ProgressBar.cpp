@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Director.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "shell/hub/Global.h"
 
 namespace {

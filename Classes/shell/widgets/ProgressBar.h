@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/core/String.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressTimer.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "engine/core/String.h"
 
 class ProgressBar : public engine::Ref {
 public:

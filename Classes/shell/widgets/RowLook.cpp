@@ -19,10 +19,8 @@ void RowLook::restore(std::initializer_list<engine::Node*> parts) {
             part.visible = node->isVisible();
             part.scaleX = node->getScaleX();
             part.scaleY = node->getScaleY();
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
-                part.text = label->getString();
-            else if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-                part.frame = sprite->displayFrame();
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) part.text = label->getString();
+            else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) part.frame = sprite->displayFrame();
             if (auto* control = dynamic_cast<engine::Control*>(node)) part.enabled = control->isEnabled();
             m_parts.push_back(std::move(part));
         }
@@ -33,8 +31,7 @@ void RowLook::restore(std::initializer_list<engine::Node*> parts) {
         node->setVisible(part.visible);
         node->setScaleX(part.scaleX);
         node->setScaleY(part.scaleY);
-        if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
-            label->setString(part.text);
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) label->setString(part.text);
         else if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && part.frame)
             sprite->setDisplayFrame(part.frame.get());
         if (auto* control = dynamic_cast<engine::Control*>(node)) control->setEnabled(part.enabled);

@@ -29,9 +29,9 @@ private:
         engine::RefPtr<engine::Node> node;
         bool visible = true;
         float scaleX = 1, scaleY = 1;
-        std::string text;                          // a label's
+        std::string text;                           // a label's
         engine::RefPtr<engine::SpriteFrame> frame;  // a picture's
-        bool enabled = true;                       // a control's
+        bool enabled = true;                        // a control's
     };
     std::vector<Part> m_parts;
     bool m_kept = false;

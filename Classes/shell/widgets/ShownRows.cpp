@@ -77,10 +77,8 @@ int ShownRows::firstBelow(float top) const {
     int lo = 0, hi = m_count;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (m_place(mid).y < top)
-            hi = mid;
-        else
-            lo = mid + 1;
+        if (m_place(mid).y < top) hi = mid;
+        else lo = mid + 1;
     }
     return lo;
 }
@@ -90,10 +88,8 @@ int ShownRows::lastAbove(float bottom) const {
     int lo = 0, hi = m_count;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (m_place(mid).y + m_rowHeight > bottom)
-            lo = mid + 1;
-        else
-            hi = mid;
+        if (m_place(mid).y + m_rowHeight > bottom) lo = mid + 1;
+        else hi = mid;
     }
     return lo - 1;
 }

@@ -66,8 +66,8 @@ private:
     Build m_build;
     std::map<int, engine::RefPtr<engine::Node>> m_rows;  // a null entry: built, no row for that index
     std::vector<engine::RefPtr<engine::Node>> m_spare;   // rows that scrolled out, off the content node
-    bool m_reuses = false;    // the builder asks for spare rows
-    bool m_dropping = false;  // the whole list goes: nothing is kept
+    bool m_reuses = false;                               // the builder asks for spare rows
+    bool m_dropping = false;                             // the whole list goes: nothing is kept
     bool m_updating = false;
 };
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/scene/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Sprite.h"
 
 class TouchSprite : public engine::Sprite, public engine::TargetedTouchDelegate {
 public:

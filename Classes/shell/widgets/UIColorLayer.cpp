@@ -5,9 +5,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Texture2D.h"
-#include "shell/util/EngineUtility.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/NoticeRecord.h"
+#include "shell/util/EngineUtility.h"
 
 UIColorLayer* UIColorLayer::static_pUIColorLayer = nullptr;
 
