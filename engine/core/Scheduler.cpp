@@ -30,7 +30,30 @@ struct Scheduler::UpdateEntry {
     bool dead = false;
 };
 
+void Scheduler::TimerList::push_back(Timer* t) {
+    if (m_spill.empty() && m_count < 2) {
+        m_inline[m_count++] = t;
+        return;
+    }
+    if (m_spill.empty()) m_spill.assign(m_inline, m_inline + m_count);
+    m_spill.push_back(t);
+}
+
+void Scheduler::TimerList::erase(const Timer* t) {
+    if (!m_spill.empty()) {
+        std::erase(m_spill, t);
+        return;
+    }
+    for (std::size_t i = 0; i < m_count; ++i) {
+        if (m_inline[i] != t) continue;
+        for (std::size_t j = i + 1; j < m_count; ++j) m_inline[j - 1] = m_inline[j];
+        m_inline[--m_count] = nullptr;
+        return;
+    }
+}
+
 namespace {
+constexpr std::size_t kTimerChunk = 256;
 // Accumulated float steps (0.1 + 0.1 + ...) fall just short of the interval; treat them as reached.
 constexpr double kEpsilon = 1e-6;
 unsigned long g_updateOrder = 0;
@@ -38,30 +61,48 @@ unsigned long g_updateOrder = 0;
 
 Scheduler::Scheduler() = default;
 
+Scheduler::Timer* Scheduler::newTimer() {
+    if (m_freeTimers.empty()) {
+        m_timerChunks.push_back(std::make_unique<Timer[]>(kTimerChunk));
+        Timer* chunk = m_timerChunks.back().get();
+        // Handed out from the chunk's start, as the free list is taken from its back.
+        for (std::size_t i = kTimerChunk; i-- > 0;) m_freeTimers.push_back(chunk + i);
+    }
+    Timer* t = m_freeTimers.back();
+    m_freeTimers.pop_back();
+    return t;
+}
+
+// In place of deleting it: its callback and captures are destroyed here, as deleting it did.
+void Scheduler::recycle(Timer* t) {
+    *t = Timer();
+    m_freeTimers.push_back(t);
+}
+
 Scheduler::~Scheduler() {
     unscheduleAll();
     purgeDead();
 }
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const {
-    auto found = m_targets.find(target);
-    if (found == m_targets.end()) return nullptr;
-    for (Timer* t : found->second.timers)
+    const TargetEntries* found = m_targets.find(target);
+    if (!found) return nullptr;
+    for (Timer* t : found->timers)
         if (key ? (!t->selector && t->key == *key) : (t->selector == selector)) return t;
     return nullptr;
 }
 
 void Scheduler::dropTargetIfEmpty(const Ref* target) {
-    auto found = m_targets.find(target);
-    if (found != m_targets.end() && found->second.timers.empty() && !found->second.update) m_targets.erase(found);
+    const TargetEntries* found = m_targets.find(target);
+    if (found && found->timers.empty() && !found->update) m_targets.erase(target);
 }
 
 void Scheduler::killTimer(Timer* t, Released& released) {
     if (t->dead) return;
     t->dead = true;
     ++m_deadTimers;
-    if (auto found = m_targets.find(t->target); found != m_targets.end()) {
-        std::erase(found->second.timers, t);
+    if (TargetEntries* found = m_targets.find(t->target)) {
+        found->timers.erase(t);
         dropTargetIfEmpty(t->target);
     }
     if (m_ticking) return;  // the purge at the end of the tick lets go of them
@@ -82,8 +123,8 @@ void Scheduler::killUpdate(UpdateEntry* u) {
     if (u->dead) return;
     u->dead = true;
     ++m_deadUpdates;
-    if (auto found = m_targets.find(u->target); found != m_targets.end() && found->second.update == u) {
-        found->second.update = nullptr;
+    if (TargetEntries* found = m_targets.find(u->target); found && found->update == u) {
+        found->update = nullptr;
         dropTargetIfEmpty(u->target);
     }
 }
@@ -97,7 +138,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
         t->delay = delay;
         return;
     }
-    auto* t = new Timer();
+    Timer* t = newTimer();
     t->target = target;
     t->selector = selector;
     t->retained = true;
@@ -121,7 +162,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
         t->delay = delay;
         return;
     }
-    auto* t = new Timer();
+    Timer* t = newTimer();
     t->target = target;
     t->callback = std::move(callback);
     t->key = key;
@@ -177,17 +218,16 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
 }
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
-    auto found = m_targets.find(target);
-    if (found != m_targets.end() && found->second.update) killUpdate(found->second.update);
+    if (TargetEntries* found = m_targets.find(target); found && found->update) killUpdate(found->update);
     purgeIfSparse();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    auto found = m_targets.find(target);
-    if (found == m_targets.end()) return;
+    TargetEntries* found = m_targets.find(target);
+    if (!found) return;
     // Killing the last timer drops the entries: work on a copy.
-    const std::vector<Timer*> timers = found->second.timers;
-    if (UpdateEntry* update = found->second.update) killUpdate(update);
+    const std::vector<Timer*> timers(found->timers.begin(), found->timers.end());
+    if (UpdateEntry* update = found->update) killUpdate(update);
     Released released;
     for (Timer* t : timers) killTimer(t, released);
     purgeIfSparse();
@@ -210,24 +250,24 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    auto found = m_targets.find(target);
-    if (found == m_targets.end()) return;
-    for (Timer* t : found->second.timers) t->paused = true;
-    if (found->second.update) found->second.update->paused = true;
+    TargetEntries* found = m_targets.find(target);
+    if (!found) return;
+    for (Timer* t : found->timers) t->paused = true;
+    if (found->update) found->update->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    auto found = m_targets.find(target);
-    if (found == m_targets.end()) return;
-    for (Timer* t : found->second.timers) t->paused = false;
-    if (found->second.update) found->second.update->paused = false;
+    TargetEntries* found = m_targets.find(target);
+    if (!found) return;
+    for (Timer* t : found->timers) t->paused = false;
+    if (found->update) found->update->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    auto found = m_targets.find(target);
-    if (found == m_targets.end()) return false;
-    if (!found->second.timers.empty()) return found->second.timers.front()->paused;
-    return found->second.update && found->second.update->paused;
+    const TargetEntries* found = m_targets.find(target);
+    if (!found) return false;
+    if (!found->timers.empty()) return found->timers.front()->paused;
+    return found->update && found->update->paused;
 }
 
 void Scheduler::purgeIfSparse() {
@@ -243,7 +283,7 @@ void Scheduler::purgeDead() {
     auto timerEnd = std::remove_if(m_timers.begin(), m_timers.end(), [&](Timer* t) {
         if (!t->dead) return false;
         if (t->retained) toRelease.push_back(t->target);
-        delete t;
+        recycle(t);
         return true;
     });
     m_timers.erase(timerEnd, m_timers.end());

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/PointerMap.h"
 #include "engine/core/Selectors.h"
 
 namespace engine {
@@ -69,12 +70,31 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
-    // A target's live timers in the order scheduled and its live update, so that finding, adding and
-    // removing one costs only that target.
+    // A target's live timers in the order scheduled. Most targets have one or two, held in place, so a
+    // timeline that stops and starts again at every loop allocates nothing.
+    class TimerList {
+    public:
+        Timer* const* begin() const { return m_spill.empty() ? m_inline : m_spill.data(); }
+        Timer* const* end() const { return begin() + size(); }
+        std::size_t size() const { return m_spill.empty() ? m_count : m_spill.size(); }
+        bool empty() const { return size() == 0; }
+        Timer* front() const { return *begin(); }
+        void push_back(Timer* t);
+        void erase(const Timer* t);
+
+    private:
+        Timer* m_inline[2] = {nullptr, nullptr};
+        std::size_t m_count = 0;      // of m_inline, while m_spill is empty
+        std::vector<Timer*> m_spill;  // all of them, once there are more than fit in place
+    };
+    // A target's live timers and its live update, so that finding, adding and removing one costs only
+    // that target.
     struct TargetEntries {
-        std::vector<Timer*> timers;
+        TimerList timers;
         UpdateEntry* update = nullptr;
     };
+    Timer* newTimer();
+    void recycle(Timer* t);
     Timer* findTimer(const Ref* target, SEL_SCHEDULE selector, const std::string* key) const;
     // What a removal outside a tick lets go of once the scheduler is consistent again.
     struct Released {
@@ -95,7 +115,10 @@ private:
     // Pause state lives on each entry, so a target unknown to the scheduler leaves no trace.
     std::vector<Timer*> m_timers;
     std::vector<UpdateEntry*> m_updates;
-    std::unordered_map<const Ref*, TargetEntries> m_targets;
+    PointerMap<const Ref*, TargetEntries> m_targets;
+    // Timers live side by side in chunks and are reused, not allocated one by one.
+    std::vector<std::unique_ptr<Timer[]>> m_timerChunks;
+    std::vector<Timer*> m_freeTimers;
     std::size_t m_deadTimers = 0;
     std::size_t m_deadUpdates = 0;
     bool m_ticking = false;

@@ -1,9 +1,9 @@
 // Named timelines of a layout: keyframed node properties played over director time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -79,23 +79,59 @@ public:
     void tick(float dt);
 
 private:
-    std::string m_layoutFile;
+    // What a frame reads, built once per sequence: the running sequence's lanes and their keys lie side by
+    // side in two flat arrays, so a frame touches a few lines of its own manager and not the scattered
+    // vectors of the sequences as read.
+    struct Key {
+        float time = 0;
+        float v[3] = {0, 0, 0};  // numbers 0..2, a missing one repeating the last (0 with none)
+        bool instant = false;
+        bool several = false;               // more than one number
+        const std::string* text = nullptr;  // the sprite frame name in m_sequences; null for none
+    };
+    struct Lane {  // a track with a node and keyframes
+        Node* node = nullptr;
+        Property property = Property::Position;
+        std::uint32_t firstKey = 0, keyCount = 0;
+        // The keyframe the last frame stood at: time only moves forward within a run, so a frame goes on
+        // from there instead of searching the track from its start.
+        std::uint32_t cursor = 0;
+    };
+    struct Span {
+        std::size_t nameHash = 0;
+        bool firstOfName = false;  // the one its name plays
+        std::uint32_t firstLane = 0, laneCount = 0;
+        int next = kUnresolved;  // index of the chained sequence once found
+    };
+    static constexpr int kUnresolved = -1;
+
     int findByName(const std::string& name) const;
     void start(int index, float tween);
     void applyAt(float time);
+    static Key keyOf(const Keyframe& keyframe);
+    static Key currentValue(const Node* node, Property property);
+    static void apply(Node* node, Property property, const Key& a, const Key& b, float f);
 
+    std::string m_layoutFile;
     Node* m_root = nullptr;
     std::vector<Sequence> m_sequences;
-    std::unordered_map<std::string, int> m_byName;  // the first sequence of each name
+    std::vector<Span> m_spans;  // one per sequence
+    std::vector<Lane> m_lanes;
+    std::vector<Key> m_keys;
     int m_autoPlayId = -1;
     int m_running = -1;
     std::string m_runningName;
     float m_elapsed = 0;
     float m_tween = 0;
-    std::vector<Keyframe> m_tweenStarts;  // one per track of the running sequence
-    // Per track of the running sequence, the keyframe the last frame stood at: time only moves forward
-    // within a run, so a frame goes on from there instead of searching the track from its start.
-    std::vector<std::size_t> m_cursors;
+    Span m_run;  // the running sequence's span, and its length, kept here for its frames
+    float m_runDuration = 0;
+    // A small running sequence (most have one track of a few keys) is copied here when it starts, so that
+    // its frames read only this object and the nodes, not arrays elsewhere in memory.
+    static constexpr std::size_t kCopiedLanes = 2, kCopiedKeys = 6;
+    bool m_runCopied = false;
+    Lane m_copiedLanes[kCopiedLanes];
+    Key m_copiedKeys[kCopiedKeys];
+    std::vector<Key> m_tweenStarts;  // per lane of the running sequence, only with a tween
     AnimationManagerDelegate* m_delegate = nullptr;
     RefPtr<Ref> m_callbackTarget;
     SEL_CallFunc m_callback = nullptr;

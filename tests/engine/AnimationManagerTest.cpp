@@ -1,4 +1,5 @@
 // Timelines built by hand: keyframes reached frame by frame, restarts, and which sequence a name plays.
+#include <string>
 #include <vector>
 
 #include "engine/layout/AnimationManager.h"
@@ -63,6 +64,109 @@ TEST_F(AnimationManagerTest, FramesFollowTheKeyframesAndARestartStartsOver) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 45);
     manager->runAnimationsForSequenceNamed("missing");  // logged and ignored
     EXPECT_EQ(manager->getRunningSequenceName(), "back");
+}
+
+// Records completions; adds "late" when "early" completes, as a window adding a timeline of its own would.
+struct Recorder : AnimationManagerDelegate {
+    AnimationManager* manager = nullptr;
+    Node* node = nullptr;
+    std::vector<std::string> done;
+    void completedAnimationSequenceNamed(const char* name) override {
+        done.emplace_back(name);
+        if (done.back() != "early") return;
+        AnimationManager::Sequence late;
+        late.name = "late";
+        late.duration = 1;
+        late.tracks.push_back({node, AnimationManager::Property::Position, {key(0, 70)}});
+        manager->addSequence(std::move(late));
+    }
+};
+
+TEST_F(AnimationManagerTest, ChainsPlayTheirNextLoopsStartOverAndAMissingNextStops) {
+    Recorder recorder;
+    recorder.manager = manager.get();
+    recorder.node = node;
+    manager->setDelegate(&recorder);
+    auto chained = [&](const char* name, const char* next, float x) {
+        AnimationManager::Sequence s;
+        s.name = name;
+        s.next = next;
+        s.duration = 0.5f;
+        s.tracks.push_back({node, AnimationManager::Property::Position, {key(0, x), key(0.5f, x + 10)}});
+        manager->addSequence(std::move(s));
+    };
+    chained("loop", "loop", 100);
+    chained("early", "late", 200);  // "late" is added only when "early" completes
+    chained("lost", "nowhere", 300);
+
+    manager->runAnimationsForSequenceNamed("loop");
+    step(0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 105);
+    step(0.25f);  // completes and starts over at its first keyframe
+    EXPECT_EQ(manager->getRunningSequenceName(), "loop");
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+    step(0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 105);
+    step(0.25f);
+    EXPECT_EQ(recorder.done, (std::vector<std::string>{"loop", "loop"}));
+
+    manager->runAnimationsForSequenceNamed("early");
+    step(0.5f);
+    EXPECT_EQ(manager->getRunningSequenceName(), "late");
+    EXPECT_FLOAT_EQ(node->getPositionX(), 70);
+
+    manager->runAnimationsForSequenceNamed("lost");
+    step(0.5f);
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    EXPECT_FLOAT_EQ(node->getPositionX(), 310);
+    step(0.5f);
+    EXPECT_EQ(recorder.done.back(), "lost");
+    manager->setDelegate(nullptr);
+}
+
+// A timeline of many tracks and keys plays like a small one; a tween eases from the values before it.
+TEST_F(AnimationManagerTest, LargeTimelinesAndTweensFollowTheirKeyframes) {
+    Node* second = Node::create();
+    Node* third = Node::create();
+    node->addChild(second);
+    node->addChild(third);
+    AnimationManager::Sequence s;
+    s.name = "big";
+    s.duration = 4;
+    std::vector<AnimationManager::Keyframe> many;
+    for (int i = 0; i <= 8; ++i) many.push_back(key(0.5f * static_cast<float>(i), 10.0f * static_cast<float>(i * i)));
+    s.tracks.push_back({node, AnimationManager::Property::Position, many});
+    AnimationManager::Keyframe half, full;
+    half.time = 0;
+    half.numbers = {0.5f};  // one number scales both axes
+    full.time = 2;
+    full.numbers = {1.5f, 3};
+    s.tracks.push_back({second, AnimationManager::Property::Scale, {half, full}});
+    AnimationManager::Keyframe dim, bright;
+    dim.numbers = {0};
+    bright.time = 4;
+    bright.numbers = {200};
+    s.tracks.push_back({third, AnimationManager::Property::Opacity, {dim, bright}});
+    manager->addSequence(std::move(s));
+
+    manager->runAnimationsForSequenceNamed("big");
+    EXPECT_FLOAT_EQ(second->getScaleY(), 0.5f);
+    step(1.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 65);  // between 40 at 1 s and 90 at 1.5 s
+    EXPECT_FLOAT_EQ(second->getScaleX(), 1.125f);
+    EXPECT_FLOAT_EQ(second->getScaleY(), 2.0625f);
+    EXPECT_EQ(third->getOpacity(), 62);
+    step(2.75f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 640);
+    EXPECT_FALSE(manager->isRunning());
+
+    // Over a one-second tween x eases from where it stands (640) to the first keyframe (0).
+    manager->runAnimationsForSequenceNamedTweenDuration("big", 1);
+    step(0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 480);
+    step(1.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10);
 }
 
 }  // namespace

@@ -272,3 +272,32 @@ TEST_F(SchedulerTest, TimersKeepTheirOrderAcrossAddsAndRemovals) {
     scheduler->unschedule("held", targets[3]);
     EXPECT_TRUE(watch.expired());
 }
+
+TEST_F(SchedulerTest, OneTargetsTimersKeepTheirOrderPastTheFewHeldInPlace) {
+    Scheduler* scheduler = director()->getScheduler();
+    Counter* target = addCounter();
+    std::string trace;
+    auto add = [&](char key) {
+        scheduler->schedule([&trace, key](float) { trace += key; }, target, std::string(1, key), 0, kRepeatForever, 0,
+                            false);
+    };
+    // Within the two held in place, then past them, then back down to one and up again.
+    struct Case {
+        const char* add;
+        const char* drop;
+        const char* fired;
+    };
+    for (const Case& c : {Case{"ab", "", "ab"}, Case{"", "a", "b"}, Case{"cde", "", "bcde"}, Case{"", "c", "bde"},
+                          Case{"", "bd", "e"}, Case{"fa", "", "efa"}, Case{"", "efa", ""}, Case{"g", "", "g"}}) {
+        for (const char* k = c.add; *k; ++k) add(*k);
+        for (const char* k = c.drop; *k; ++k) scheduler->unschedule(std::string(1, *k), target);
+        trace.clear();
+        step(0.1f);
+        EXPECT_EQ(trace, c.fired) << c.add << " - " << c.drop;
+    }
+    scheduler->pauseTarget(target);
+    EXPECT_TRUE(scheduler->isTargetPaused(target));
+    trace.clear();
+    step(0.1f);
+    EXPECT_EQ(trace, "");
+}
