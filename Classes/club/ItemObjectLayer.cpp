@@ -453,11 +453,12 @@ void ItemObjectLayer::changeZorder(engine::Node* node, int value) {
 void ItemObjectLayer::step(float) {
     Global* hub = Global::instance();
     const double front = hub->mapTileHeight * 1.4142135 * 0.5;
-    // Reordering marks the children dirty; walk a copy.
-    std::vector<engine::RefPtr<engine::Node>> children(getChildren().begin(), getChildren().end());
-    for (auto& child : children) {
+    // Reordering marks the children dirty; walk a copy. It only marks them, and lets go of nothing, so
+    // the copy need not hold them.
+    const std::vector<engine::Node*> children = getChildren();
+    for (engine::Node* child : children) {
         int value;
-        if (ItemObject* item = asItem(child.get())) {
+        if (ItemObject* item = asItem(child)) {
             double y = item->skin() ? item->skin()->getPosition().y : 0;
             if (item->footprintCols == 1 || item->footprintRows == 1) y += front;
             else y += front * item->footprintRows;
@@ -466,7 +467,7 @@ void ItemObjectLayer::step(float) {
         } else {
             value = static_cast<int>(std::trunc(child->getPosition().y));
         }
-        changeZorder(child.get(), value);
+        changeZorder(child, value);
     }
 }
 

@@ -104,9 +104,10 @@ void PartyItemLayer::update(float) {
     const LightShow::Grid grid{bar->row, static_cast<int>(tiles->getMapSize().width),
                                static_cast<int>(tiles->getMapSize().height)};
     auto danceFloor = [this](const std::function<bool(PartyItemObject*)>& each) {
-        for (engine::Node* child : getChildren()) {
-            auto* piece = dynamic_cast<PartyItemObject*>(child);
-            Building* build = piece ? piece->getItemBuild() : nullptr;
+        // A copy: a piece's own update may change the children.
+        const std::vector<PartyItemObject*> all = pieces();
+        for (PartyItemObject* piece : all) {
+            Building* build = piece->getItemBuild();
             if (!build || build->config.type != BuildConfig::TYPE_DANCE) continue;
             // A dance piece of another kind ends the pass for the pieces after it.
             if (!isDanceTile(build) || !each(piece)) return;
@@ -129,6 +130,41 @@ void PartyItemLayer::update(float) {
                 return true;
             });
         });
+}
+
+const std::vector<PartyItemObject*>& PartyItemLayer::pieces() {
+    if (!m_piecesKnown) {
+        m_pieces.clear();
+        for (engine::Node* child : getChildren())
+            if (auto* piece = dynamic_cast<PartyItemObject*>(child)) m_pieces.push_back(piece);
+        m_piecesKnown = true;
+    }
+    return m_pieces;
+}
+
+// A piece's place among the pieces follows its own (z, arrival) only, which these change. The list is
+// forgotten after the change, as enter and exit handlers run inside it.
+void PartyItemLayer::addChild(engine::Node* child, int zOrder, int tag) {
+    const bool piece = dynamic_cast<PartyItemObject*>(child) != nullptr;
+    engine::Layer::addChild(child, zOrder, tag);
+    if (piece) m_piecesKnown = false;
+}
+
+void PartyItemLayer::removeChild(engine::Node* child, bool cleanup) {
+    const bool piece = dynamic_cast<PartyItemObject*>(child) != nullptr;
+    engine::Layer::removeChild(child, cleanup);  // may destroy the child
+    if (piece) m_piecesKnown = false;
+}
+
+void PartyItemLayer::removeAllChildrenWithCleanup(bool cleanup) {
+    engine::Layer::removeAllChildrenWithCleanup(cleanup);
+    m_piecesKnown = false;
+}
+
+void PartyItemLayer::reorderChild(engine::Node* child, int zOrder) {
+    const bool piece = dynamic_cast<PartyItemObject*>(child) != nullptr;
+    engine::Layer::reorderChild(child, zOrder);
+    if (piece) m_piecesKnown = false;
 }
 
 int PartyItemLayer::depthOf(const Building* build) {

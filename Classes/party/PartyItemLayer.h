@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "club/LightShow.h"
 #include "engine/core/Array.h"
@@ -74,6 +75,14 @@ public:
 
     // One light-show tick over the dance floor (the band four rows wide).
     void update(float dt) override;
+
+    // Adding, removing or moving a furniture piece in depth changes the list the light show walks;
+    // avatars do not.
+    using engine::Layer::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    void removeChild(engine::Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void reorderChild(engine::Node* child, int zOrder) override;
     const LightShow& getLightShow() const { return m_lights; }
     void ccTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
     void ccTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
@@ -95,4 +104,9 @@ private:
     engine::RefPtr<engine::Dictionary> m_barCounters;
     engine::Node* m_arrow = nullptr;   // a child, made once
     engine::Node* m_marker = nullptr;  // a child, replaced on each tap
+    // The furniture among the children, in child order: each tick walked every child and its avatars
+    // with a cast.
+    const std::vector<PartyItemObject*>& pieces();
+    std::vector<PartyItemObject*> m_pieces;
+    bool m_piecesKnown = false;
 };

@@ -486,6 +486,12 @@ TEST_F(PartyRoomMapTest, TheDanceFloorFollowsTheLightShow) {
                 EXPECT_EQ(piece(p.id)->getLastSequence(), p.band) << p.id;
             }
         }
+        // A piece taken off the floor is no longer lit (the band, one row on, would light it "11").
+        engine::RefPtr<PartyItemObject> gone(piece(floor.back().id));
+        const std::string last = gone->getLastSequence();
+        items()->removeChild(gone.get());
+        director()->step(PartyItemLayer::kTickSeconds);
+        EXPECT_EQ(gone->getLastSequence(), last);
         map->removeFromParentAndCleanup(true);
     }
 }
