@@ -31,17 +31,26 @@ struct Scheduler::UpdateEntry {
 };
 
 void Scheduler::TimerList::push_back(Timer* t) {
-    if (m_spill.empty() && m_count < 2) {
-        m_inline[m_count++] = t;
-        return;
+    if (m_spill.empty()) {
+        if (m_count < 2) {
+            m_inline[m_count++] = t;
+            return;
+        }
+        m_spill.assign(m_inline, m_inline + m_count);
+        m_count = 0;
     }
-    if (m_spill.empty()) m_spill.assign(m_inline, m_inline + m_count);
     m_spill.push_back(t);
 }
 
 void Scheduler::TimerList::erase(const Timer* t) {
     if (!m_spill.empty()) {
         std::erase(m_spill, t);
+        // Back in place once they fit, so the place never holds timers the list let go of.
+        if (m_spill.size() <= 2) {
+            m_count = m_spill.size();
+            std::copy(m_spill.begin(), m_spill.end(), m_inline);
+            m_spill.clear();
+        }
         return;
     }
     for (std::size_t i = 0; i < m_count; ++i) {

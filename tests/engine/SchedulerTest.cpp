@@ -300,4 +300,21 @@ TEST_F(SchedulerTest, OneTargetsTimersKeepTheirOrderPastTheFewHeldInPlace) {
     trace.clear();
     step(0.1f);
     EXPECT_EQ(trace, "");
+    scheduler->resumeTarget(target);
+
+    // Past the place and back down to none, the list keeps no timer it let go of: another target's
+    // timers, made in the memory of the dead ones, are not this target's to stop.
+    for (char k : std::string("hij")) add(k);
+    for (char k : std::string("ghij")) scheduler->unschedule(std::string(1, k), target);
+    step(0.1f);
+    Counter* other = addCounter();
+    std::string others;
+    for (char k : std::string("klmnop"))
+        scheduler->schedule([&others, k](float) { others += k; }, other, std::string(1, k), 0, kRepeatForever, 0,
+                            false);
+    EXPECT_FALSE(scheduler->isTargetPaused(target));
+    scheduler->unscheduleAllForTarget(target);
+    others.clear();
+    step(0.1f);
+    EXPECT_EQ(others, "klmnop");
 }
