@@ -455,8 +455,8 @@ void ItemObjectLayer::step(float) {
     const double front = hub->mapTileHeight * 1.4142135 * 0.5;
     // Reordering marks the children dirty; walk a copy. It only marks them, and lets go of nothing, so
     // the copy need not hold them.
-    const std::vector<engine::Node*> children = getChildren();
-    for (engine::Node* child : children) {
+    m_depthPass.assign(getChildren().begin(), getChildren().end());
+    for (engine::Node* child : m_depthPass) {
         int value;
         if (ItemObject* item = asItem(child)) {
             double y = item->skin() ? item->skin()->getPosition().y : 0;

@@ -138,4 +138,6 @@ private:
     // guest's share of the tick grow with the crowd.
     mutable std::vector<ItemObject*> m_items;
     mutable bool m_itemsKnown = false;
+    // The depth pass's copy of the children, kept so that a tick allocates nothing for it.
+    std::vector<engine::Node*> m_depthPass;
 };

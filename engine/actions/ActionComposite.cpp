@@ -15,7 +15,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 // Time from the combinator's start that progress t stands for; every child ends at t = 1.
 double timeAt(float t, float duration) { return t >= 1.0f ? kForever : static_cast<double>(t) * duration; }
 
-bool collect(const std::vector<FiniteTimeAction*>& in, const char* what) {
+bool collect(std::span<FiniteTimeAction* const> in, const char* what) {
     for (FiniteTimeAction* a : in) {
         if (!a) {
             log(LogLevel::Error, "%s: a child action is null", what);
@@ -41,7 +41,7 @@ std::vector<FiniteTimeAction*> fromArray(const Array* actions, const char* what,
     return list;
 }
 
-std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& in) {
+std::vector<FiniteTimeAction*> cloneAll(std::span<FiniteTimeAction* const> in) {
     std::vector<FiniteTimeAction*> out;
     out.reserve(in.size());
     for (FiniteTimeAction* a : in) out.push_back(a->clone());
@@ -62,10 +62,12 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return make({actions.begin(), actions.size()});
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return make(actions); }
+
+Sequence* Sequence::make(std::span<FiniteTimeAction* const> actions) {
     if (!collect(actions, "Sequence")) return nullptr;
     return createAutoreleased<Sequence>(actions);
 }
@@ -76,28 +78,39 @@ Sequence* Sequence::createWithArray(const Array* actions) {
     return ok ? create(list) : nullptr;
 }
 
-Sequence::~Sequence() { releaseAll(m_actions); }
+Sequence::~Sequence() { releaseChildren(); }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-    releaseAll(m_actions);
-    m_ends.clear();
-    double end = 0;
-    for (FiniteTimeAction* a : actions) {
-        a->retain();
-        m_actions.push_back(a);
-        end += a->getDuration();
-        m_ends.push_back(end);
+void Sequence::releaseChildren() {
+    for (FiniteTimeAction* a : getActions()) a->release();
+    m_count = 0;
+    m_more.clear();
+    m_moreEnds.clear();
+}
+
+bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
+    // Retained before the old ones go, in case they are among them.
+    for (FiniteTimeAction* a : actions) a->retain();
+    releaseChildren();
+    m_count = actions.size();
+    if (m_count > kHeld) {
+        m_more.assign(actions.begin(), actions.end());
+        m_moreEnds.resize(m_count);
+    } else {
+        std::copy(actions.begin(), actions.end(), m_held);
     }
+    double* end = m_count > kHeld ? m_moreEnds.data() : m_heldEnds;
+    double total = 0;
+    for (std::size_t i = 0; i < m_count; ++i) end[i] = total += actions[i]->getDuration();
     m_current = 0;
     takeCurrent();
-    return initWithDuration(static_cast<float>(end));
+    return initWithDuration(static_cast<float>(total));
 }
 
 void Sequence::takeCurrent() {
-    const bool any = m_current < m_actions.size();
-    m_child = any ? m_actions[m_current] : nullptr;
-    m_begin = m_current == 0 || m_current > m_ends.size() ? 0.0 : m_ends[m_current - 1];
-    m_end = any ? m_ends[m_current] : 0.0;
+    const bool any = m_current < m_count;
+    m_child = any ? children()[m_current] : nullptr;
+    m_begin = m_current == 0 || m_current > m_count ? 0.0 : ends()[m_current - 1];
+    m_end = any ? ends()[m_current] : 0.0;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -108,7 +121,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (m_currentStarted && m_current < m_actions.size()) m_actions[m_current]->stop();
+    if (m_currentStarted && m_current < m_count) children()[m_current]->stop();
     m_currentStarted = false;
     ActionInterval::stop();
 }
@@ -140,11 +153,12 @@ void Sequence::update(float t) {
     }
 }
 
-Sequence* Sequence::clone() const { return Sequence::create(cloneAll(m_actions)); }
+Sequence* Sequence::clone() const { return Sequence::create(cloneAll(getActions())); }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
+    const std::span<FiniteTimeAction* const> actions = getActions();
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
         FiniteTimeAction* r = (*it)->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);

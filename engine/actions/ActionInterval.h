@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -359,25 +360,35 @@ public:
     }
 
     ~Sequence() override;
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
     Sequence* clone() const override;
     // Each child reversed, last first; null when a child has no reverse.
     Sequence* reverse() const override;
-    const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    std::span<FiniteTimeAction* const> getActions() const { return {children(), m_count}; }
 
 private:
+    static Sequence* make(std::span<FiniteTimeAction* const> actions);
     // Takes the child at m_current, and its begin and end, into the fields a step reads, so a step
     // touches no list.
     void takeCurrent();
+    FiniteTimeAction* const* children() const { return m_count > kHeld ? m_more.data() : m_held; }
+    const double* ends() const { return m_count > kHeld ? m_moreEnds.data() : m_heldEnds; }
+    void releaseChildren();
 
-    std::vector<FiniteTimeAction*> m_actions;  // retained
-    std::vector<double> m_ends;                // end time of each child from the sequence's start
-    std::size_t m_current = 0;                 // first child that has not ended
-    FiniteTimeAction* m_child = nullptr;       // m_actions[m_current], or null past the last
-    double m_begin = 0, m_end = 0;             // the current child's begin and end
+    // Most sequences have two or three children: they are held in the object itself, so that making and
+    // stepping one reads no list elsewhere in memory. Longer ones keep all of theirs in m_more.
+    static constexpr std::size_t kHeld = 3;
+    FiniteTimeAction* m_held[kHeld] = {};  // retained
+    double m_heldEnds[kHeld] = {};         // end time of each child from the sequence's start
+    std::vector<FiniteTimeAction*> m_more;
+    std::vector<double> m_moreEnds;
+    std::size_t m_count = 0;
+    std::size_t m_current = 0;            // first child that has not ended
+    FiniteTimeAction* m_child = nullptr;  // the child at m_current, or null past the last
+    double m_begin = 0, m_end = 0;        // the current child's begin and end
     bool m_currentStarted = false;
 };
 

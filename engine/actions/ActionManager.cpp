@@ -56,8 +56,10 @@ ActionManager::Slot* ActionManager::Slots::find(const Action* action) {
 }
 
 std::size_t ActionManager::positionOf(const Node* target) const {
-    auto it = m_targets.find(target);
-    return it == m_targets.end() ? kNone : it->second;
+    // An action's callbacks mostly act on its own target: the one being stepped is known without a lookup.
+    if (m_steppingAt < m_order.size() && m_order[m_steppingAt].target == target) return m_steppingAt;
+    const std::size_t* at = m_targets.find(target);
+    return at ? *at : kNone;
 }
 
 const ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -74,7 +76,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         added.target = target;
         added.paused = paused;
         target->retain();
-        m_targets.emplace(target, at);
+        m_targets[target] = at;
     }
     Element& e = m_order[at];
     // An action running on this target was started on it; only then is the list searched, so a target
@@ -256,6 +258,7 @@ void ActionManager::update(float dt) {
             // No reference is taken per step: while it is the stepping action, a removal (by its own
             // callbacks or its target's cleanup) only empties its slot and leaves the release to here.
             m_stepping = action;
+            m_steppingAt = t;
             m_steppingCancelled = false;
             action->step(dt);
             if (!m_steppingCancelled && action->isDone()) {
@@ -271,6 +274,7 @@ void ActionManager::update(float dt) {
             }
         }
     }
+    m_steppingAt = kNone;
     m_updating = false;
     compact();
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/InPlaceStep.h"
+#include "engine/core/PointerMap.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ActionRunner.h"
 
@@ -123,12 +123,13 @@ private:
     // Releasing an action may start another (appending a target and moving the list), so a walk holds
     // positions, never elements; positions change only in compactIfSparse, which waits for every walk.
     std::vector<Element> m_order;
-    std::unordered_map<const Node*, std::size_t> m_targets;  // position in m_order
-    bool m_removed = false;                                  // a slot was emptied since the last compaction
-    std::size_t m_dropped = 0;                               // dropped elements still in m_order
+    PointerMap<const Node*, std::size_t> m_targets;  // position in m_order
+    bool m_removed = false;                          // a slot was emptied since the last compaction
+    std::size_t m_dropped = 0;                       // dropped elements still in m_order
     bool m_updating = false;
     int m_walking = 0;  // removals under way, which the compaction must not move elements under
     Action* m_stepping = nullptr;
+    std::size_t m_steppingAt = kNone;  // position of the target whose action runs, within a step
     bool m_steppingCancelled = false;
 };
 

@@ -66,6 +66,7 @@ constexpr std::size_t kTimerChunk = 256;
 // Accumulated float steps (0.1 + 0.1 + ...) fall just short of the interval; treat them as reached.
 constexpr double kEpsilon = 1e-6;
 unsigned long g_updateOrder = 0;
+std::uint64_t g_clearings = 0;
 }  // namespace
 
 Scheduler::Scheduler() = default;
@@ -243,7 +244,10 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     released.finish();
 }
 
+std::uint64_t Scheduler::clearings() { return g_clearings; }
+
 void Scheduler::unscheduleAll() {
+    ++g_clearings;
     m_targets.clear();
     for (Timer* t : m_timers)
         if (!t->dead) {

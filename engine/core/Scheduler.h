@@ -47,6 +47,9 @@ public:
 
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
+    // Grows whenever any scheduler drops all its timers at once, so that an owner of one timer may tell it
+    // is still there without looking it up.
+    static std::uint64_t clearings();
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;

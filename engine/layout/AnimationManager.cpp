@@ -108,7 +108,8 @@ int AnimationManager::findByName(const std::string& name) const {
 }
 
 void AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween) {
-    int i = findByName(name);
+    // A figure mostly plays again the timeline it played last, whose copy it still holds.
+    int i = m_copiedIndex >= 0 && m_copiedSpan.firstOfName && name == m_copiedName ? m_copiedIndex : findByName(name);
     if (i < 0) {
         log(LogLevel::Warn, "timeline \"%s\" not found", name.c_str());
         return;
@@ -146,36 +147,59 @@ void AnimationManager::stop() {
 }
 
 void AnimationManager::start(int index, float tween) {
+    const auto at = static_cast<std::size_t>(index);
+    const bool wasRunning = m_running >= 0;
     m_running = index;
-    m_runningName = m_sequences[static_cast<std::size_t>(index)].name;
     m_elapsed = 0;
     m_tween = std::max(0.0f, tween);
-    m_run = m_spans[static_cast<std::size_t>(index)];
-    m_runDuration = m_sequences[static_cast<std::size_t>(index)].duration;
     m_tweenStarts.clear();
-    std::uint32_t keys = 0;
-    for (std::uint32_t i = m_run.firstLane; i < m_run.firstLane + m_run.laneCount; ++i) {
-        Lane& lane = m_lanes[i];
-        lane.cursor = 0;
-        keys += lane.keyCount;
-        // Without a tween no frame eases from the current values, so they are not read.
-        if (m_tween > 0) m_tweenStarts.push_back(currentValue(lane.node, lane.property));
-    }
-    m_runCopied = m_run.laneCount <= kCopiedLanes && keys <= kCopiedKeys;
-    if (m_runCopied) {
-        std::uint32_t at = 0;
+    if (index == m_copiedIndex) {
+        // Its lanes and keys are still in the copy: nothing elsewhere in memory is read.
+        m_runningName = m_copiedName;
+        m_run = m_copiedSpan;
+        m_runDuration = m_copiedDuration;
+        m_runCopied = true;
         for (std::uint32_t li = 0; li < m_run.laneCount; ++li) {
-            Lane lane = m_lanes[m_run.firstLane + li];
-            std::copy_n(m_keys.begin() + lane.firstKey, lane.keyCount, m_copiedKeys + at);
-            lane.firstKey = at;
-            at += lane.keyCount;
-            m_copiedLanes[li] = lane;
+            Lane& lane = m_copiedLanes[li];
+            lane.cursor = 0;
+            if (m_tween > 0) m_tweenStarts.push_back(currentValue(lane.node, lane.property));
+        }
+    } else {
+        m_runningName = m_sequences[at].name;
+        m_run = m_spans[at];
+        m_runDuration = m_sequences[at].duration;
+        std::uint32_t keys = 0;
+        for (std::uint32_t i = m_run.firstLane; i < m_run.firstLane + m_run.laneCount; ++i) {
+            Lane& lane = m_lanes[i];
+            lane.cursor = 0;
+            keys += lane.keyCount;
+            // Without a tween no frame eases from the current values, so they are not read.
+            if (m_tween > 0) m_tweenStarts.push_back(currentValue(lane.node, lane.property));
+        }
+        m_runCopied = m_run.laneCount <= kCopiedLanes && keys <= kCopiedKeys;
+        if (m_runCopied) {
+            std::uint32_t first = 0;
+            for (std::uint32_t li = 0; li < m_run.laneCount; ++li) {
+                Lane lane = m_lanes[m_run.firstLane + li];
+                std::copy_n(m_keys.begin() + lane.firstKey, lane.keyCount, m_copiedKeys + first);
+                lane.firstKey = first;
+                first += lane.keyCount;
+                m_copiedLanes[li] = lane;
+            }
+            m_copiedIndex = index;
+            m_copiedName = m_runningName;
+            m_copiedSpan = m_run;
+            m_copiedDuration = m_runDuration;
         }
     }
     applyAt(0);
-    // Not retaining: the manager lives with its root and unschedules itself when destroyed.
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, this, kTickKey, 0, kRepeatForever,
-                                                      0, false);
+    // Started over a running timeline, the tick timer is still there: looking it up is a cache miss per
+    // figure. Not retaining: the manager lives with its root and unschedules itself when destroyed.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (wasRunning && scheduler == m_tickScheduler && Scheduler::clearings() == m_tickClearings) return;
+    scheduler->schedule([this](float dt) { tick(dt); }, this, kTickKey, 0, kRepeatForever, 0, false);
+    m_tickScheduler = scheduler;
+    m_tickClearings = Scheduler::clearings();
 }
 
 void AnimationManager::applyAt(float time) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Node;
+class Scheduler;
 
 class AnimationManagerDelegate {
 public:
@@ -131,7 +132,15 @@ private:
     bool m_runCopied = false;
     Lane m_copiedLanes[kCopiedLanes];
     Key m_copiedKeys[kCopiedKeys];
-    std::vector<Key> m_tweenStarts;  // per lane of the running sequence, only with a tween
+    // The sequence whose lanes and keys are in the copy (-1 for none), with what a start reads of it.
+    int m_copiedIndex = -1;
+    std::string m_copiedName;
+    Span m_copiedSpan;
+    float m_copiedDuration = 0;
+    std::vector<Key> m_tweenStarts;
+    // Where the tick timer was last scheduled, and the scheduler clearings then.
+    const Scheduler* m_tickScheduler = nullptr;
+    std::uint64_t m_tickClearings = 0;  // per lane of the running sequence, only with a tween
     AnimationManagerDelegate* m_delegate = nullptr;
     RefPtr<Ref> m_callbackTarget;
     SEL_CallFunc m_callback = nullptr;

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scheduler.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -64,6 +66,27 @@ TEST_F(AnimationManagerTest, FramesFollowTheKeyframesAndARestartStartsOver) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 45);
     manager->runAnimationsForSequenceNamed("missing");  // logged and ignored
     EXPECT_EQ(manager->getRunningSequenceName(), "back");
+}
+
+// Playing again what played last reads what it kept of it: that must be the same as playing it afresh.
+TEST_F(AnimationManagerTest, PlayingTheLastTimelineAgainIsPlayingItAfresh) {
+    // The second "walk", started by its index, is not what the name plays.
+    manager->runAnimationsForSequenceIndex(1, 0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), -100);
+    manager->runAnimationsForSequenceNamed("walk");
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 5);
+    // Again with a tween: from where it stands (5) to its first keyframe (0) over the tween.
+    manager->runAnimationsForSequenceNamedTweenDuration("walk", 1);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 2.5f);
+    // Every timer dropped at once (as a director reset does), a timeline played over the running one
+    // still gets its frames.
+    director()->getScheduler()->unscheduleAll();
+    manager->runAnimationsForSequenceNamed("walk");
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 5);
+    EXPECT_EQ(manager->getRunningSequenceName(), "walk");
 }
 
 // Records completions; adds "late" when "early" completes, as a window adding a timeline of its own would.

@@ -69,6 +69,8 @@ protected:
 
     // Runs the action and handles every reply it brought; the number of requests it sent.
     std::size_t sentBy(const std::function<void()>& action) {
+        // What earlier frames sent is answered first: one that reached the server late is not the action's.
+        deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
         const std::size_t before = server.requestCount();
         action();
         EXPECT_TRUE(deliverUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; }));
