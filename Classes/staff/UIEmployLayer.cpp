@@ -12,8 +12,6 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -102,9 +100,7 @@ void UIEmployLayer::onEnter() {
     schedule(schedule_selector(UIEmployLayer::updateFreeTime), kRefreshSeconds);
 }
 
-void UIEmployLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
+void UIEmployLayer::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 // Modal: every touch is claimed (the picker, registered later at the same priority, is asked first).
 bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
