@@ -1,6 +1,7 @@
 // What the level-up tip and the newer level-up dialog hold and do alike.
 #include "drinks/DrinkLevelUpParts.h"
 
+#include "drinks/DrinkRules.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 

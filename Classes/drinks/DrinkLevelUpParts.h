@@ -2,7 +2,6 @@
 // the two ways to pay, the four material slots and the tally of the materials against storage.
 #pragma once
 
-#include "drinks/DrinkRules.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -25,6 +24,7 @@ struct DrinkLevelUpParts {
         const char* goldButton;
         const char* slots[kSlots];
     };
+
     engine::RefPtr<engine::LabelTTF> name;
     engine::RefPtr<engine::LabelTTF> coins;   // the coins the level-up costs
     engine::RefPtr<engine::LabelTTF> prices;  // the sell price the next level brings

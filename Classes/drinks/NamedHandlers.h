@@ -1,5 +1,5 @@
-// A window's control handlers as its layout names beside its operations, for handlers both generations of a
-// drinks window have under their own names.
+// A window's control handlers as its layout's names beside its operations, for the handlers that both
+// generations of a window have, each under its own names.
 #pragma once
 
 #include <cstddef>
