@@ -49,91 +49,79 @@ void DrinkItemWin::onEnter() {
 }
 
 void DrinkItemWin::setDrink(Drink* drink, bool allowed) {
-    m_drink = drink;
-    if (!m_drink) return;
-    setDrinkMoney();
-    setDrinkIcon();
-    setDrinkName();
+    if (!m_row.show(drink)) return;
     setDrinkAmount();
     setDrinkState();
     // The bar takes the place of its picture and fills upward; made once, whatever drink comes later.
-    if (!m_bar) m_bar = DrinkRowParts::barInPlaceOf(m_expandNowTime.get(), engine::Point(0, 1));
+    m_row.placeBar(engine::Point(0, 1));
     setExtend(allowed);
     extendDrinkProgress();
     schedule(schedule_selector(DrinkItemWin::extendDrinkProgress), 1.0f);
 }
 
-void DrinkItemWin::setDrinkMoney() {
-    if (m_drink) DrinkRowParts::showPrices(*m_drink, m_sellPrice.get(), m_buyCost.get());
-}
-
-void DrinkItemWin::setDrinkIcon() {
-    if (m_drink) DrinkRowParts::showIcon(*m_drink, m_icon.get());
-}
-
-void DrinkItemWin::setDrinkName() {
-    if (m_drink) setText(m_name.get(), DrinkRowParts::name(*m_drink));
-}
+void DrinkItemWin::setDrinkMoney() { m_row.showPrices(); }
+void DrinkItemWin::setDrinkIcon() { m_row.showIcon(); }
+void DrinkItemWin::setDrinkName() { m_row.showName(); }
 
 void DrinkItemWin::setDrinkAmount() {
-    if (!m_drink) return;
-    setText(m_stockNow.get(), " " + std::to_string(m_drink->num));
-    setText(m_stockMax.get(), "/ " + std::to_string(m_drink->capacity));
-    if (m_stockNow) m_stockNow->setColor(m_drink->num < m_drink->capacity / 2 ? kLowStock : kStock);
+    if (!m_row.drink) return;
+    setText(m_row.stock.get(), " " + std::to_string(m_row.drink->num));
+    setText(m_stockMax.get(), "/ " + std::to_string(m_row.drink->capacity));
+    if (m_row.stock) m_row.stock->setColor(m_row.drink->num < m_row.drink->capacity / 2 ? kLowStock : kStock);
 }
 
 void DrinkItemWin::setDrinkState() {
-    if (!m_drink) return;
-    if (m_drink->open) {
+    if (!m_row.drink) return;
+    if (m_row.drink->open) {
         show(m_lockBlack.get(), false);
         return;
     }
     show(m_lockBlack.get(), true);
-    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(m_drink->code, m_drink->level + 1);
+    const DrinkCf* next = ConfigLogic::create()->getDrinkCf(m_row.drink->code, m_row.drink->level + 1);
     const int type = next ? next->type : kNormalType;
     const std::string unlock = next ? std::to_string(next->unlock) : std::string("0");
     std::string text = "未解锁";
     if (type == kVipType) text = "VIP" + unlock + "解锁";
     else if (type != kNormalType)
         text = Global::instance()->ownPlayer.res.level < next->unlock ? unlock + "级解锁" : "配方解锁";
-    setText(m_lockLevel.get(), text);
+    setText(m_row.lockText.get(), text);
 }
 
 void DrinkItemWin::extendDrinkProgress(float) {
-    if (!m_drink) return;
-    if (m_drink->upgradeTime < 1) {
+    if (!m_row.drink) return;
+    if (m_row.drink->upgradeTime < 1) {
         show(m_expandInfo.get(), false);
-        if (m_drink->open) show(m_lockBlack.get(), false);
+        if (m_row.drink->open) show(m_lockBlack.get(), false);
         return;
     }
     show(m_expandInfo.get(), true);
-    std::int64_t remaining = ReplyValues::difference64(m_drink->upgradeTime, Global::instance()->serverTime);
+    std::int64_t remaining = ReplyValues::difference64(m_row.drink->upgradeTime, Global::instance()->serverTime);
     if (remaining <= 0) {
         remaining = 0;
         show(m_expandInfo.get(), false);
     }
     // An extension running at the load has no known duration: its bar stays empty.
     float percent = 0;
-    if (m_drink->upgradeDuration > 0)
-        percent =
-            std::clamp(100.0f - static_cast<float>(remaining) * 100.0f / static_cast<float>(m_drink->upgradeDuration),
-                       0.0f, 100.0f);
-    if (m_bar) m_bar->setPercentage(percent);
+    if (m_row.drink->upgradeDuration > 0)
+        percent = std::clamp(
+            100.0f - static_cast<float>(remaining) * 100.0f / static_cast<float>(m_row.drink->upgradeDuration), 0.0f,
+            100.0f);
+    if (m_row.bar) m_row.bar->setPercentage(percent);
     show(m_lockBlack.get(), true);
-    setText(m_lockLevel.get(),
+    setText(m_row.lockText.get(),
             "扩容中 " + Global::timeFormat(static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX))));
 }
 
 void DrinkItemWin::beSelect(bool selected) { show(m_choose.get(), selected); }
 
 void DrinkItemWin::on_btn_WineItem(engine::Ref*, engine::ControlEvent event) {
-    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_drink) return;
+    if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event)) || !m_row.drink) return;
     engine::RefPtr<DrinkItemWin> self(this);
     auto* tip = dynamic_cast<TipDrinkWin*>(Global::openSubUI(TipDrinkWin::kLayoutFile, TipDrinkWin::kClassName,
                                                              TipDrinkWinLoader::loader(), frameOf(this)));
     if (tip) {
         TipUtil::setTipPosition(tip, this, 0);
-        tip->setDrink(m_drink.get());
+        tip->setDrink(m_row.drink.get());
         if (getChildByTag(kArrowTag)) {
             Global::removeArrow(this);
             Global::addArrow(tip);
@@ -155,15 +143,10 @@ engine::SEL_CCControlHandler DrinkItemWin::onResolveCCBCCControlSelector(engine:
 
 bool DrinkItemWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_ExpandNowTime", m_expandNowTime)
-                            .add("lab_BuyCost", m_buyCost)
-                            .add("lab_SellPrice", m_sellPrice)
-                            .add("lab_WineStockNow", m_stockNow)
+    return BIND_MEMBERS(m_row
+                            .bind({"lab_WineName", "img_WineIcon", "lab_SellPrice", "lab_BuyCost", "lab_WineStockNow",
+                                   "img_ExpandNowTime", "lab_LockLevel"})
                             .add("lab_WineStockMax", m_stockMax)
-                            .add("lab_WineName", m_name)
-                            .add("img_WineIcon", m_icon)
-                            .add("lab_LockLevel", m_lockLevel)
                             .add("lay_LockBlack", m_lockBlack)
                             .add("lay_ExpandInfo", m_expandInfo)
                             .add("img_ItemChoose", m_choose),

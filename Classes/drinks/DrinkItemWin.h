@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drinks/Drink.h"
+#include "drinks/DrinkRowParts.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -13,8 +14,7 @@
 #include "shell/hub/BaseWin.h"
 
 // Read from "cell_WineItem.ccbi" (layout class "WineItemLayer") into the grid's container. Main thread
-// only. The cell keeps its drink alive, so a new drink list (a fresh load) never leaves it pointing at a
-// released record; the new list shows after the next tab change.
+// only. A new drink list shows after the next tab change.
 class DrinkItemWin : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "cell_WineItem.ccbi";
@@ -39,19 +39,19 @@ public:
     void beSelect(bool selected);
     void setTaskType(int type) { m_taskType = type; }
     void setExtend(bool) {}
-    std::string getDrinkCode() const { return m_drink ? m_drink->code : std::string(); }
+    std::string getDrinkCode() const { return m_row.code(); }
 
     // A tap (not the end of a drag) opens the drink's info tip beside the cell.
     void on_btn_WineItem(engine::Ref* sender, engine::ControlEvent event);
 
-    Drink* getDrink() const { return m_drink.get(); }
+    Drink* getDrink() const { return m_row.drink.get(); }
     int getTaskType() const { return m_taskType; }
-    engine::ProgressTimer* getExtendBar() const { return m_bar.get(); }
-    engine::LabelTTF* getStockLabel() const { return m_stockNow.get(); }
+    engine::ProgressTimer* getExtendBar() const { return m_row.bar.get(); }
+    engine::LabelTTF* getStockLabel() const { return m_row.stock.get(); }
     engine::LabelTTF* getStockMaxLabel() const { return m_stockMax.get(); }
-    engine::LabelTTF* getSellPriceLabel() const { return m_sellPrice.get(); }
-    engine::LabelTTF* getBuyCostLabel() const { return m_buyCost.get(); }
-    engine::LabelTTF* getLockLabel() const { return m_lockLevel.get(); }
+    engine::LabelTTF* getSellPriceLabel() const { return m_row.sell.get(); }
+    engine::LabelTTF* getBuyCostLabel() const { return m_row.buy.get(); }
+    engine::LabelTTF* getLockLabel() const { return m_row.lockText.get(); }
     engine::LayerColor* getLockShade() const { return m_lockBlack.get(); }
     engine::Layer* getExtendInfo() const { return m_expandInfo.get(); }
     engine::Sprite* getChoiceMark() const { return m_choose.get(); }
@@ -60,21 +60,13 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_expandNowTime;
-    engine::RefPtr<engine::LabelTTF> m_buyCost;
-    engine::RefPtr<engine::LabelTTF> m_sellPrice;
-    engine::RefPtr<engine::LabelTTF> m_stockNow;
+    DrinkRowParts m_row;
     engine::RefPtr<engine::LabelTTF> m_stockMax;
-    engine::RefPtr<engine::LabelTTF> m_name;
-    engine::RefPtr<engine::Sprite> m_icon;
-    engine::RefPtr<engine::LabelTTF> m_lockLevel;
     engine::RefPtr<engine::LayerColor> m_lockBlack;
     engine::RefPtr<engine::Layer> m_expandInfo;
     engine::RefPtr<engine::Sprite> m_choose;
 
-    engine::RefPtr<Drink> m_drink;
     int m_taskType = 0;
-    engine::RefPtr<engine::ProgressTimer> m_bar;
 };
 
 class DrinkItemWinLoader : public engine::ClassLoader<DrinkItemWinLoader, DrinkItemWin, engine::LayerLoader> {};

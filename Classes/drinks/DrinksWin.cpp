@@ -89,43 +89,38 @@ void DrinksWin::onExit() {
     engine::Layer::onExit();
 }
 
-engine::ControlButton* DrinksWin::getTab(int tab) const {
-    return tab >= 1 && tab <= 3 ? m_tabs[tab - 1].get() : nullptr;
-}
-
 float DrinksWin::lineHeight() const { return RetinaTools::RetinaScale(kLineHeight); }
 
 DrinkItemWin* DrinksWin::getDrinkItemWithCode(const std::string& code) const {
-    if (!m_container) return nullptr;
-    for (engine::Node* child : m_container->getChildren())
+    if (!m_tabs.container) return nullptr;
+    for (engine::Node* child : m_tabs.container->getChildren())
         if (auto* cell = dynamic_cast<DrinkItemWin*>(child); cell && cell->getDrinkCode() == code) return cell;
     return nullptr;
 }
 
 void DrinksWin::setScrolling(bool on) {
-    if (m_scroll) m_scroll->setTouchEnabled(on && m_tabCount >= kScrollFrom);
+    if (m_tabs.list) m_tabs.list->setTouchEnabled(on && m_tabCount >= kScrollFrom);
 }
 
 // ---- tabs and cells ----
 
 void DrinksWin::menuSelect(int tab) {
     if (tab < 1 || tab > 3) return;
-    if (m_container) m_container->removeAllChildrenWithCleanup(true);
+    if (m_tabs.container) m_tabs.container->removeAllChildrenWithCleanup(true);
     m_selected = nullptr;
     m_cellsMade = 0;
     drinkType = kTabTypes[tab - 1];
     drinkExtendCount = getDrinkExtendNum();
-    for (int i = 1; i <= 3; ++i)
-        if (engine::ControlButton* button = getTab(i)) button->setEnabled(i != tab);
+    m_tabs.enableAllBut(tab);
     m_tabDrinks = DrinkLogic::create()->getDrinksByType(drinkType);
     m_tabCount = static_cast<int>(m_tabDrinks->count());
-    if (m_scroll) {
-        const engine::Size view = m_scroll->getViewSize();
+    if (m_tabs.list) {
+        const engine::Size view = m_tabs.list->getViewSize();
         m_columnWidth = static_cast<int>(view.width / kColumns);
         m_lineCount = m_tabCount / kColumns + (m_tabCount % kColumns ? 1 : 0);
         m_contentHeight = static_cast<int>(static_cast<float>(m_lineCount) * lineHeight());
-        m_scroll->setContentSize(engine::Size(view.width, static_cast<float>(m_contentHeight)));
-        m_scroll->setContentOffset(engine::Point(0, -(static_cast<float>(m_contentHeight) - view.height)), false);
+        m_tabs.list->setContentSize(engine::Size(view.width, static_cast<float>(m_contentHeight)));
+        m_tabs.list->setContentOffset(engine::Point(0, -(static_cast<float>(m_contentHeight) - view.height)), false);
     }
     setScrolling(true);
     addDrinks();
@@ -137,14 +132,15 @@ void DrinksWin::on_btn_RareWine(engine::Ref*, engine::ControlEvent) { menuSelect
 void DrinksWin::on_btn_VipWine(engine::Ref*, engine::ControlEvent) { menuSelect(3); }
 
 void DrinksWin::addDrinks(float) {
-    if (!m_container || !m_tabDrinks) return;
+    if (!m_tabs.container || !m_tabDrinks) return;
     // All cells of a tab at once. The engine's pool is not drained here: the window itself may still be
     // held only by it while its layout is being read.
     if (m_cellsMade < m_tabCount) {
         const bool allowed = getDrinkExtend();
         for (int i = m_cellsMade; i < m_tabCount; ++i) {
-            auto* cell = dynamic_cast<DrinkItemWin*>(GlobalWindows::openSubUI(
-                DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName, DrinkItemWinLoader::loader(), m_container.get()));
+            auto* cell = dynamic_cast<DrinkItemWin*>(
+                GlobalWindows::openSubUI(DrinkItemWin::kLayoutFile, DrinkItemWin::kClassName,
+                                         DrinkItemWinLoader::loader(), m_tabs.container.get()));
             if (!cell) continue;
             cell->setDrink(static_cast<Drink*>(m_tabDrinks->objectAtIndex(static_cast<unsigned>(i))), allowed);
             cell->setPosition(
@@ -154,13 +150,13 @@ void DrinksWin::addDrinks(float) {
         }
         m_cellsMade = m_tabCount;
     }
-    if (m_scrollPending && m_scroll) {
+    if (m_scrollPending && m_tabs.list) {
         const float window = engine::Director::getInstance()->getWinSize().height;
-        float y = m_scroll->getViewSize().height -
+        float y = m_tabs.list->getViewSize().height -
                   (static_cast<float>(m_contentHeight) - static_cast<float>(m_pointed / kColumns) * lineHeight());
         if (y > 0) y = 0;
         else y -= 0.05f * window;
-        m_scroll->setContentOffset(engine::Point(0, y), true);
+        m_tabs.list->setContentOffset(engine::Point(0, y), true);
         m_scrollPending = false;
     }
 }
@@ -186,7 +182,7 @@ void DrinksWin::pointToDrink(const std::string& code, int taskType) {
 }
 
 void DrinksWin::update(float) {
-    if (m_downTag && m_scroll) m_downTag->setVisible(m_scroll->getContentOffset().y < -5);
+    if (m_downTag && m_tabs.list) m_downTag->setVisible(m_tabs.list->getContentOffset().y < -5);
 }
 
 // ---- notifications ----
@@ -237,27 +233,21 @@ void DrinksWin::onControlButtonClicked(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_CCControlHandler DrinksWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"on_btn_UseAutoCard", cccontrol_selector(DrinksWin::onQuickAddDrinkBtnClicked)},
-               {"on_btn_NormalWine", cccontrol_selector(DrinksWin::on_btn_NormalWine)},
-               {"on_btn_RareWine", cccontrol_selector(DrinksWin::on_btn_RareWine)},
-               {"on_btn_VipWine", cccontrol_selector(DrinksWin::on_btn_VipWine)}});
+    return DrinkTabs::resolve<DrinksWin>(
+        name, {"on_btn_UseAutoCard", {"on_btn_NormalWine", "on_btn_RareWine", "on_btn_VipWine"}},
+        {&DrinksWin::on_btn_NormalWine, &DrinksWin::on_btn_RareWine, &DrinksWin::on_btn_VipWine});
 }
 
 bool DrinksWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("scr_WineArea", m_scroll)
-                            .add("btn_UseAutoCard", m_autoCard)
-                            .add("btn_NormalWine", m_tabs[0])
-                            .add("btn_RareWine", m_tabs[1])
-                            .add("btn_VipWine", m_tabs[2])
-                            .add("img_DownTag", m_downTag),
-                        name, node);
+    return BIND_MEMBERS(
+        m_tabs.bind({"scr_WineArea", "btn_UseAutoCard", {"btn_NormalWine", "btn_RareWine", "btn_VipWine"}})
+            .add("img_DownTag", m_downTag),
+        name, node);
 }
 
 void DrinksWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (m_scroll) m_container = m_scroll->getContainer();
+    if (m_tabs.list) m_tabs.container = m_tabs.list->getContainer();
     GlobalWindows::showGameGuide(5, nullptr);
     menuSelect(tabOfType(drinkType));
     scheduleUpdate();

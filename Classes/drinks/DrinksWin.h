@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drinks/DrinkTabs.h"
 #include "engine/core/Array.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoader.h"
@@ -57,9 +58,9 @@ public:
     // Per frame: the more-below mark.
     void update(float dt) override;
 
-    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
-    engine::ControlButton* getTab(int tab) const;
-    engine::ControlButton* getAutoCardButton() const { return m_autoCard.get(); }
+    engine::ScrollView* getScrollView() const { return m_tabs.list.get(); }
+    engine::ControlButton* getTab(int tab) const { return m_tabs.tab(tab); }
+    engine::ControlButton* getAutoCardButton() const { return m_tabs.quickAdd.get(); }
     engine::Sprite* getDownTag() const { return m_downTag.get(); }
     DrinkItemWin* getSelectedCell() const { return m_selected.get(); }
     int getCellsMade() const { return m_cellsMade; }
@@ -83,12 +84,8 @@ private:
     void setScrolling(bool on);
     float lineHeight() const;
 
-    engine::RefPtr<engine::ScrollView> m_scroll;
-    engine::RefPtr<engine::ControlButton> m_autoCard;
-    engine::RefPtr<engine::ControlButton> m_tabs[3];
+    DrinkTabs m_tabs;
     engine::RefPtr<engine::Sprite> m_downTag;
-
-    engine::RefPtr<engine::Node> m_container;
     engine::RefPtr<DrinkItemWin> m_selected;
     engine::RefPtr<engine::Array> m_tabDrinks;
     int m_tabCount = 0;

@@ -20,10 +20,6 @@ namespace {
 constexpr int kRareType = 2;
 const engine::Color3B kShortColour(255, 47, 148);
 
-engine::LabelTTF* labelOf(engine::Node* sign) {
-    return sign ? dynamic_cast<engine::LabelTTF*>(sign->getChildByTag(TipDrinkExtendWin::kLabelTag)) : nullptr;
-}
-
 }  // namespace
 
 TipDrinkExtendWin* TipDrinkExtendWin::create() { return engine::createAutoreleased<TipDrinkExtendWin>(); }
@@ -31,35 +27,35 @@ TipDrinkExtendWin* TipDrinkExtendWin::create() { return engine::createAutoreleas
 void TipDrinkExtendWin::setDrink(Drink* drink) {
     m_drink = drink;
     if (!m_drink) return;
-    if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
+    if (m_parts.name) m_parts.name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
     const std::string stock = std::to_string(m_drink->num) + "/";
-    if (m_stock) m_stock->setString(stock + std::to_string(m_drink->capacity));
-    if (m_nextStock) m_nextStock->setString(stock + std::to_string(m_drink->nextCapacity));
+    if (m_parts.stock) m_parts.stock->setString(stock + std::to_string(m_drink->capacity));
+    if (m_parts.nextStock) m_parts.nextStock->setString(stock + std::to_string(m_drink->nextCapacity));
 
     const Player& own = GlobalPlayers::get()->ownPlayer;
     const DrinkRank& next = m_drink->nextTankageRank;
     int duration = next.cd;
     if (own.vip <= 0) {
-        if (m_vip) m_vip->setVisible(false);
+        if (m_parts.vip) m_parts.vip->setVisible(false);
     } else {
         duration = UIExtendDrinkLayer::shownDuration(duration, own.vip);
     }
-    if (m_time) m_time->setString(GlobalFormat::timeFormat(duration));
+    if (m_parts.time) m_parts.time->setString(GlobalFormat::timeFormat(duration));
 
     // A rare drink takes extension cards; every other drink the coins price, whatever gold the row asks.
     const bool rare = m_drink->drinkCf.type == kRareType;
     const int needed = next.coins;
     const int held = rare ? DrinkRules::heldCount(DrinkLogic::kExtensionCard) : own.res.coins;
     if (rare) {
-        if (m_coins) m_coins->setVisible(false);
-    } else if (m_card) {
-        m_card->setVisible(false);
+        if (m_parts.money) m_parts.money->setVisible(false);
+    } else if (m_parts.card) {
+        m_parts.card->setVisible(false);
     }
-    engine::LabelTTF* label = labelOf(rare ? m_card.get() : m_coins.get());
+    engine::LabelTTF* label = DrinkExtendParts::countOf(rare ? m_parts.card.get() : m_parts.money.get());
     if (label) label->setString(std::to_string(needed));
     if (held < needed) {
         if (label) label->setColor(kShortColour);
-        if (m_expand) m_expand->setEnabled(false);
+        if (m_parts.start) m_parts.start->setEnabled(false);
     }
 }
 
@@ -77,14 +73,8 @@ engine::SEL_CCControlHandler TipDrinkExtendWin::onResolveCCBCCControlSelector(en
 
 bool TipDrinkExtendWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_WineName", m_name)
-                            .add("lab_WineStock", m_stock)
-                            .add("lab_WineExpandStock", m_nextStock)
-                            .add("lab_ExpandCostTimerNumber", m_time)
-                            .add("img_CommonCash", m_coins)
-                            .add("img_ExpandCard", m_card)
-                            .add("img_VIPSign", m_vip)
-                            .add("btn_Expand", m_expand),
-                        name, node);
+    return BIND_MEMBERS(
+        m_parts.bind({"lab_WineName", "lab_WineStock", "lab_WineExpandStock", "lab_ExpandCostTimerNumber",
+                      "img_CommonCash", "img_ExpandCard", "img_VIPSign", "btn_Expand"}),
+        name, node);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drinks/Drink.h"
+#include "drinks/DrinkExtendParts.h"
 #include "drinks/DrinkTipWin.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
@@ -23,26 +24,19 @@ public:
     // Starts the extension and closes.
     void on_btn_Expand(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::ControlButton* getExpandButton() const { return m_expand.get(); }
-    engine::Sprite* getCoinsSign() const { return m_coins.get(); }
-    engine::Sprite* getCardSign() const { return m_card.get(); }
-    engine::Sprite* getVipSign() const { return m_vip.get(); }
-    engine::LabelTTF* getTimeLabel() const { return m_time.get(); }
-    engine::LabelTTF* getStockLabel() const { return m_stock.get(); }
-    engine::LabelTTF* getNextStockLabel() const { return m_nextStock.get(); }
+    engine::ControlButton* getExpandButton() const { return m_parts.start.get(); }
+    engine::Sprite* getCoinsSign() const { return m_parts.money.get(); }
+    engine::Sprite* getCardSign() const { return m_parts.card.get(); }
+    engine::Sprite* getVipSign() const { return m_parts.vip.get(); }
+    engine::LabelTTF* getTimeLabel() const { return m_parts.time.get(); }
+    engine::LabelTTF* getStockLabel() const { return m_parts.stock.get(); }
+    engine::LabelTTF* getNextStockLabel() const { return m_parts.nextStock.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_name;
-    engine::RefPtr<engine::LabelTTF> m_stock;
-    engine::RefPtr<engine::LabelTTF> m_nextStock;
-    engine::RefPtr<engine::LabelTTF> m_time;
-    engine::RefPtr<engine::Sprite> m_coins;
-    engine::RefPtr<engine::Sprite> m_card;
-    engine::RefPtr<engine::Sprite> m_vip;
-    engine::RefPtr<engine::ControlButton> m_expand;
+    DrinkExtendParts m_parts;
 
     engine::RefPtr<Drink> m_drink;
 };

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
+#include "drinks/NamedHandlers.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -32,13 +33,18 @@ void setEnabled(engine::ControlButton* button, bool enabled) {
     if (button) button->setEnabled(enabled);
 }
 
+// The layout's names of the members both level-up windows have.
+constexpr DrinkLevelUpParts::Names kSharedMembers{
+    "lab_WineName",     "lab_ExpandCostCashNumber",
+    "lab_WineLevelup",  "btn_WineLevelup",
+    "btn_CoinsLevelup", {"lay_Material_1", "lay_Material_2", "lay_Material_3", "lay_Material_4"}};
+// The handlers both level-up windows have: level-up in materials, in gold, and the four ask buttons.
+const char* const kSharedHandlers[] = {"on_btn_WineLevelup", "on_btn_CoinsLevelup", "on_btn_GetHelp_1",
+                                       "on_btn_GetHelp_2",   "on_btn_GetHelp_3",    "on_btn_GetHelp_4"};
+
 }  // namespace
 
 TipDrinkLevelUpWin* TipDrinkLevelUpWin::create() { return engine::createAutoreleased<TipDrinkLevelUpWin>(); }
-
-engine::Layer* TipDrinkLevelUpWin::getMaterialSlot(int slot) const {
-    return slot >= 1 && slot <= kSlots ? m_materials[slot - 1].get() : nullptr;
-}
 
 const ItemObj* TipDrinkLevelUpWin::getDrinkMeterial(int index) const {
     return DrinkRules::recipeMaterial(m_drink.get(), index);
@@ -46,26 +52,26 @@ const ItemObj* TipDrinkLevelUpWin::getDrinkMeterial(int index) const {
 
 void TipDrinkLevelUpWin::setDrink(Drink* drink) {
     m_drink = drink;
-    m_allMaterials = true;
-    m_goldPrice = 0;
+    m_parts.startTally();
     if (!m_drink) return;
     ConfigLogic* config = ConfigLogic::create();
-    if (m_name) m_name->setString(config->getLangByCode(m_drink->code)->name);
+    if (m_parts.name) m_parts.name->setString(config->getLangByCode(m_drink->code)->name);
     for (int slot = 1; slot <= kSlots; ++slot) setMeterial(getDrinkMeterial(slot - 1), slot);
     const int coins = m_drink->nextLevelConfig.coins;
-    if (m_coins) m_coins->setString(std::to_string(coins));
+    if (m_parts.coins) m_parts.coins->setString(std::to_string(coins));
     const Player& own = GlobalPlayers::get()->ownPlayer;
-    setEnabled(m_levelUp.get(), m_allMaterials && own.res.coins >= coins);
-    if (own.res.cash < m_goldPrice) setEnabled(m_goldLevelUp.get(), false);
+    setEnabled(m_parts.materialsButton.get(), m_parts.allMaterials && own.res.coins >= coins);
+    if (own.res.cash < m_parts.goldPrice) setEnabled(m_parts.goldButton.get(), false);
     const DrinkCf* next = config->getDrinkCf(m_drink->code, m_drink->level + 1);
     if (!next) {
-        setEnabled(m_levelUp.get(), false);
-        setEnabled(m_goldLevelUp.get(), false);
+        setEnabled(m_parts.materialsButton.get(), false);
+        setEnabled(m_parts.goldButton.get(), false);
         return;
     }
-    if (next->type == kRareType) setEnabled(m_goldLevelUp.get(), false);
-    if (m_prices)
-        m_prices->setString(std::to_string(m_drink->drinkCf.sellPrice) + " >> " + std::to_string(next->sellPrice));
+    if (next->type == kRareType) setEnabled(m_parts.goldButton.get(), false);
+    if (m_parts.prices)
+        m_parts.prices->setString(std::to_string(m_drink->drinkCf.sellPrice) + " >> " +
+                                  std::to_string(next->sellPrice));
 }
 
 void TipDrinkLevelUpWin::setMeterial(const ItemObj* material, int slot) {
@@ -74,7 +80,7 @@ void TipDrinkLevelUpWin::setMeterial(const ItemObj* material, int slot) {
         if (layer) layer->setVisible(false);
         return;
     }
-    const int held = DrinkRules::tallyMaterial(*material, &m_goldPrice, &m_allMaterials);
+    const int held = m_parts.tally(*material);
     const bool shortOf = held < material->num;
     if (!layer) return;
     if (auto* count = dynamic_cast<engine::LabelTTF*>(layer->getChildByTag(kCountTag))) {
@@ -96,7 +102,7 @@ void TipDrinkLevelUpWin::on_btn_CoinsLevelup(engine::Ref*, engine::ControlEvent)
     if (m_drink) {
         // The drink's name goes in as an argument, never as the format.
         engine::String* text = engine::String::createWithFormat(
-            kGoldFormat, m_goldPrice, ConfigLogic::create()->getLangByCode(m_drink->code)->name.c_str());
+            kGoldFormat, m_parts.goldPrice, ConfigLogic::create()->getLangByCode(m_drink->code)->name.c_str());
         auto* drink = engine::Dictionary::create();
         drink->setObject(engine::String::create(m_drink->code), "code");
         drink->setObject(engine::String::create(std::to_string(m_drink->id)), "id");
@@ -126,27 +132,14 @@ void TipDrinkLevelUpWin::askForMeterial(const ItemObj* material) {
 
 engine::SEL_CCControlHandler TipDrinkLevelUpWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"on_btn_GetHelp_1", cccontrol_selector(TipDrinkLevelUpWin::on_btn_GetHelp_1)},
-               {"on_btn_GetHelp_2", cccontrol_selector(TipDrinkLevelUpWin::on_btn_GetHelp_2)},
-               {"on_btn_GetHelp_3", cccontrol_selector(TipDrinkLevelUpWin::on_btn_GetHelp_3)},
-               {"on_btn_GetHelp_4", cccontrol_selector(TipDrinkLevelUpWin::on_btn_GetHelp_4)},
-               {"on_btn_WineLevelup", cccontrol_selector(TipDrinkLevelUpWin::on_btn_WineLevelup)},
-               {"on_btn_CoinsLevelup", cccontrol_selector(TipDrinkLevelUpWin::on_btn_CoinsLevelup)}});
+    return NamedHandlers::resolve<TipDrinkLevelUpWin>(
+        name, {}, kSharedHandlers,
+        {&TipDrinkLevelUpWin::on_btn_WineLevelup, &TipDrinkLevelUpWin::on_btn_CoinsLevelup,
+         &TipDrinkLevelUpWin::on_btn_GetHelp_1, &TipDrinkLevelUpWin::on_btn_GetHelp_2,
+         &TipDrinkLevelUpWin::on_btn_GetHelp_3, &TipDrinkLevelUpWin::on_btn_GetHelp_4});
 }
 
 bool TipDrinkLevelUpWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lay_Material_1", m_materials[0])
-                            .add("lay_Material_2", m_materials[1])
-                            .add("lay_Material_3", m_materials[2])
-                            .add("lay_Material_4", m_materials[3])
-                            .add("lay_Tips", m_tips)
-                            .add("lab_WineName", m_name)
-                            .add("lab_WineLevelup", m_prices)
-                            .add("lab_ExpandCostCashNumber", m_coins)
-                            .add("btn_CoinsLevelup", m_goldLevelUp)
-                            .add("btn_WineLevelup", m_levelUp),
-                        name, node);
+    return BIND_MEMBERS(m_parts.bind(kSharedMembers, m_materials).add("lay_Tips", m_tips), name, node);
 }

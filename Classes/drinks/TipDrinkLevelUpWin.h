@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drinks/Drink.h"
+#include "drinks/DrinkLevelUpParts.h"
 #include "drinks/DrinkTipWin.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
@@ -18,7 +19,7 @@ class TipDrinkLevelUpWin : public DrinkTipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_WineLevelup.ccbi";
     static constexpr const char* kClassName = "TipsWineLevelupLayer";
-    static constexpr int kSlots = 4;
+    static constexpr int kSlots = DrinkLevelUpParts::kSlots;
     static constexpr int kNameTag = 1;
     static constexpr int kCountTag = 2;
     static constexpr const char* kGoldFormat = "是否花费 %d金币 升级酒水 %s";
@@ -40,13 +41,13 @@ public:
     // Puts the ask-friends window for the material into the shared frame and closes; nothing for an empty slot.
     void askForMeterial(const ItemObj* material);
 
-    int getGoldPrice() const { return m_goldPrice; }
-    bool hasAllMaterials() const { return m_allMaterials; }
-    engine::Layer* getMaterialSlot(int slot) const;
-    engine::ControlButton* getMaterialsButton() const { return m_levelUp.get(); }
-    engine::ControlButton* getGoldButton() const { return m_goldLevelUp.get(); }
-    engine::LabelTTF* getPricesLabel() const { return m_prices.get(); }
-    engine::LabelTTF* getCoinsLabel() const { return m_coins.get(); }
+    int getGoldPrice() const { return m_parts.goldPrice; }
+    bool hasAllMaterials() const { return m_parts.allMaterials; }
+    engine::Layer* getMaterialSlot(int slot) const { return DrinkLevelUpParts::slot(m_materials, slot); }
+    engine::ControlButton* getMaterialsButton() const { return m_parts.materialsButton.get(); }
+    engine::ControlButton* getGoldButton() const { return m_parts.goldButton.get(); }
+    engine::LabelTTF* getPricesLabel() const { return m_parts.prices.get(); }
+    engine::LabelTTF* getCoinsLabel() const { return m_parts.coins.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -54,17 +55,11 @@ public:
 private:
     void setMeterial(const ItemObj* material, int slot);
 
+    DrinkLevelUpParts m_parts;
     engine::RefPtr<engine::Layer> m_materials[kSlots];
     engine::RefPtr<engine::Layer> m_tips;
-    engine::RefPtr<engine::LabelTTF> m_name;
-    engine::RefPtr<engine::LabelTTF> m_prices;
-    engine::RefPtr<engine::LabelTTF> m_coins;
-    engine::RefPtr<engine::ControlButton> m_goldLevelUp;
-    engine::RefPtr<engine::ControlButton> m_levelUp;
 
     engine::RefPtr<Drink> m_drink;
-    bool m_allMaterials = true;
-    int m_goldPrice = 0;
 };
 
 class TipDrinkLevelUpWinLoader

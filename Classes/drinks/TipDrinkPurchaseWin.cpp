@@ -26,33 +26,27 @@ TipDrinkPurchaseWin* TipDrinkPurchaseWin::create() { return engine::createAutore
 
 void TipDrinkPurchaseWin::setDrink(Drink* drink) {
     m_drink = drink;
-    m_amount = 0;
+    m_parts.amount = 0;
     m_room = 0;
     if (!m_drink) return;
-    if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
+    if (m_parts.name) m_parts.name->setString(ConfigLogic::create()->getLangByCode(m_drink->code)->name);
     m_room = UIAddDrinkLayer::roomFor(m_drink->num, m_drink->capacity);
-    if (m_stock)
-        m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
-    if (m_cost) m_cost->setString("0");
     setScrollBannerPercent(0);
 }
 
 float TipDrinkPurchaseWin::adjustPercent(float fraction) {
     if (!m_drink) return 0;
-    m_amount = UIAddDrinkLayer::amountAt(fraction, m_drink->num, m_drink->capacity, m_drink->drinkCf.buyPrice,
-                                         GlobalPlayers::get()->ownPlayer.res.coins);
+    m_parts.amount = UIAddDrinkLayer::amountAt(fraction, m_drink->num, m_drink->capacity, m_drink->drinkCf.buyPrice,
+                                               GlobalPlayers::get()->ownPlayer.res.coins);
     // A full stock has no slider to move along.
-    return m_room > 0 ? static_cast<float>(m_amount) / static_cast<float>(m_room) : 0.0f;
+    return m_room > 0 ? static_cast<float>(m_parts.amount) / static_cast<float>(m_room) : 0.0f;
 }
 
 void TipDrinkPurchaseWin::setScrollBannerPercent(float fraction) {
     m_fraction = clampFraction(fraction);
-    if (m_knob && m_line) m_knob->setPositionX(m_line->getPositionX() + m_line->getContentSize().width * m_fraction);
-    if (!m_drink) return;
-    if (m_stock)
-        m_stock->setString(std::to_string(m_drink->num + m_amount) + " / " + std::to_string(m_drink->capacity));
-    const long long price = static_cast<long long>(m_drink->drinkCf.buyPrice) * m_amount;
-    if (m_cost) m_cost->setString(std::to_string(price));
+    if (m_parts.knob && m_line)
+        m_parts.knob->setPositionX(m_line->getPositionX() + m_line->getContentSize().width * m_fraction);
+    if (m_drink) m_parts.showPurchase(m_drink->num, m_drink->capacity, " / ", m_drink->drinkCf.buyPrice);
 }
 
 void TipDrinkPurchaseWin::scrollBanner(const engine::Point& point) {
@@ -72,7 +66,7 @@ void TipDrinkPurchaseWin::on_btn_Max(engine::Ref*, engine::ControlEvent) { setSc
 
 void TipDrinkPurchaseWin::on_btn_Purchase(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<TipDrinkPurchaseWin> self(this);
-    if (m_drink && m_amount > 0) DrinkLogic::create()->buyDrink(m_drink->id, m_drink->code, m_amount);
+    if (m_drink && m_parts.amount > 0) DrinkLogic::create()->buyDrink(m_drink->id, m_drink->code, m_parts.amount);
     close();
 }
 
@@ -85,12 +79,8 @@ engine::SEL_CCControlHandler TipDrinkPurchaseWin::onResolveCCBCCControlSelector(
 
 bool TipDrinkPurchaseWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(m_parts.bind({"lab_WineName", "lab_WineStock", "lab_PurchaseCostNumber", "img_ScrollHandler"})
                             .add("img_ScrollBanner", m_banner)
-                            .add("img_ScrollLine", m_line)
-                            .add("img_ScrollHandler", m_knob)
-                            .add("lab_WineName", m_name)
-                            .add("lab_WineStock", m_stock)
-                            .add("lab_PurchaseCostNumber", m_cost),
+                            .add("img_ScrollLine", m_line),
                         name, node);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drinks/Drink.h"
+#include "drinks/DrinkPurchaseParts.h"
 #include "drinks/DrinkTipWin.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
@@ -31,13 +32,13 @@ public:
     // Buys the amount (nothing for 0) and closes.
     void on_btn_Purchase(engine::Ref* sender, engine::ControlEvent event);
 
-    int getAmount() const { return m_amount; }
+    int getAmount() const { return m_parts.amount; }
     int getRoom() const { return m_room; }
     float getFraction() const { return m_fraction; }
     engine::Sprite* getLine() const { return m_line.get(); }
-    engine::Sprite* getKnob() const { return m_knob.get(); }
-    engine::LabelTTF* getStockLabel() const { return m_stock.get(); }
-    engine::LabelTTF* getCostLabel() const { return m_cost.get(); }
+    engine::Sprite* getKnob() const { return m_parts.knob.get(); }
+    engine::LabelTTF* getStockLabel() const { return m_parts.stock.get(); }
+    engine::LabelTTF* getCostLabel() const { return m_parts.cost.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -46,17 +47,13 @@ protected:
     void touchInside(engine::Touch* touch) override;
 
 private:
+    DrinkPurchaseParts m_parts;
     engine::RefPtr<engine::Sprite> m_banner;
     engine::RefPtr<engine::Sprite> m_line;
-    engine::RefPtr<engine::Sprite> m_knob;
-    engine::RefPtr<engine::LabelTTF> m_name;
-    engine::RefPtr<engine::LabelTTF> m_stock;
-    engine::RefPtr<engine::LabelTTF> m_cost;
 
     engine::RefPtr<Drink> m_drink;
     float m_fraction = 0;
     int m_room = 0;
-    int m_amount = 0;
 };
 
 class TipDrinkPurchaseWinLoader

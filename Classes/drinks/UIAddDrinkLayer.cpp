@@ -69,12 +69,11 @@ UIAddDrinkLayer::Figures UIAddDrinkLayer::figures() const {
 }
 
 void UIAddDrinkLayer::init(UIDrinkItemBar* row) {
-    m_amount = 0;
+    m_parts.amount = 0;
     m_row = row;
-    if (m_drinkName) m_drinkName->setString(row ? row->getDrinkName() : std::string());
+    if (m_parts.name) m_parts.name->setString(row ? row->getDrinkName() : std::string());
     const Figures f = figures();
-    if (m_amountLabel) m_amountLabel->setString(std::to_string(f.stock) + "/" + std::to_string(f.capacity));
-    if (m_drinkMoney) m_drinkMoney->setString("0");
+    m_parts.showPurchase(f.stock, f.capacity, "/", f.price);
 }
 
 void UIAddDrinkLayer::onEnter() {
@@ -100,23 +99,22 @@ void UIAddDrinkLayer::show() {
     const int room = roomFor(f.stock, f.capacity);
     const float width = m_track ? m_track->getContentSize().width : 0.0f;
     // A full stock leaves the knob at the start of the track.
-    if (m_barIcon)
-        m_barIcon->setPositionX(room > 0 ? static_cast<float>(m_amount) * width / static_cast<float>(room) : 0.0f);
-    if (m_amountLabel) m_amountLabel->setString(std::to_string(f.stock + m_amount) + "/" + std::to_string(f.capacity));
-    const long long price = static_cast<long long>(f.price) * m_amount;
-    if (m_drinkMoney) m_drinkMoney->setString(std::to_string(price));
+    if (m_parts.knob)
+        m_parts.knob->setPositionX(room > 0 ? static_cast<float>(m_parts.amount) * width / static_cast<float>(room)
+                                            : 0.0f);
+    m_parts.showPurchase(f.stock, f.capacity, "/", f.price);
 }
 
 void UIAddDrinkLayer::updateShow(float x) {
     const Figures f = figures();
     const float width = m_track ? m_track->getContentSize().width : 0.0f;
-    m_amount = amountAt(width > 0 ? x / width : 0.0f, f.stock, f.capacity, f.price, f.coins);
+    m_parts.amount = amountAt(width > 0 ? x / width : 0.0f, f.stock, f.capacity, f.price, f.coins);
     show();
 }
 
 void UIAddDrinkLayer::setMaxShow() {
     const Figures f = figures();
-    m_amount = maxAmount(f.stock, f.capacity, f.price, f.coins);
+    m_parts.amount = maxAmount(f.stock, f.capacity, f.price, f.coins);
     show();
 }
 
@@ -167,7 +165,7 @@ void UIAddDrinkLayer::onControlOkClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<UIAddDrinkLayer> self(this);
     restoreScrolling();
     const Drink* drink = m_row ? m_row->getDrink() : nullptr;
-    if (drink && m_amount > 0) DrinkLogic::create()->buyDrink(drink->id, drink->code, m_amount);
+    if (drink && m_parts.amount > 0) DrinkLogic::create()->buyDrink(drink->id, drink->code, m_parts.amount);
     removeFromParentAndCleanup(true);
 }
 
@@ -190,11 +188,7 @@ engine::SEL_CCControlHandler UIAddDrinkLayer::onResolveCCBCCControlSelector(engi
 
 bool UIAddDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("drinkName", m_drinkName)
-                            .add("amount", m_amountLabel)
-                            .add("drinkMoney", m_drinkMoney)
-                            .add("barIcon", m_barIcon)
+    return BIND_MEMBERS(m_parts.bind({"drinkName", "amount", "drinkMoney", "barIcon"})
                             .add("addDrinkBarLayer", m_track)
                             .add("maxButton", m_maxButton)
                             .add("okButton", m_okButton),

@@ -1,6 +1,7 @@
 // The newer restock dialog; opened from a newer drinks row, which the live road never shows.
 #pragma once
 
+#include "drinks/DrinkPurchaseParts.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -46,11 +47,11 @@ public:
     void onControlOkClicked(engine::Ref* sender, engine::ControlEvent event);
     void onControlCancelClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getAmount() const { return m_amount; }
+    int getAmount() const { return m_parts.amount; }
     bool isDragging() const { return m_dragging; }
     UIDrinkItemBar* getRow() const { return m_row.get(); }
     engine::Layer* getTrack() const { return m_track.get(); }
-    engine::Sprite* getKnob() const { return m_barIcon.get(); }
+    engine::Sprite* getKnob() const { return m_parts.knob.get(); }
     engine::ControlButton* getOkButton() const { return m_okButton.get(); }
     engine::ControlButton* getMaxButton() const { return m_maxButton.get(); }
 
@@ -68,17 +69,13 @@ private:
     // Gives the drinks windows their scrolling back, once.
     void restoreScrolling();
 
-    engine::RefPtr<engine::LabelTTF> m_drinkName;
-    engine::RefPtr<engine::LabelTTF> m_amountLabel;
-    engine::RefPtr<engine::LabelTTF> m_drinkMoney;
-    engine::RefPtr<engine::Sprite> m_barIcon;
+    DrinkPurchaseParts m_parts;
     engine::RefPtr<engine::Layer> m_track;
     engine::RefPtr<engine::ControlButton> m_maxButton;
     engine::RefPtr<engine::ControlButton> m_okButton;
 
     engine::RefPtr<UIDrinkItemBar> m_row;
     bool m_dragging = false;
-    int m_amount = 0;
     bool m_scrollRestored = false;
 };
 

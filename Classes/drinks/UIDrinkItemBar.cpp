@@ -44,20 +44,12 @@ UIDrinkItemBar* UIDrinkItemBar::create() { return engine::createAutoreleased<UID
 
 UIDrinkItemBar::~UIDrinkItemBar() = default;
 
-std::string UIDrinkItemBar::getDrinkCode() const { return m_drink ? m_drink->code : std::string(); }
-
 void UIDrinkItemBar::setDrink(Drink* drink, bool allowed) {
-    m_drink = drink;
-    if (!m_drink) return;
-    setDrinkMoney();
-    setDrinkIcon();
-    setDrinkName();
+    if (!m_row.show(drink)) return;
     setDrinkState();
     // The stock bar takes the place of the bar picture; made once, whatever drink comes later.
-    if (!m_stockBar) {
-        m_stockBar = DrinkRowParts::barInPlaceOf(m_amountBar.get(), engine::Point(1, 0));
-        if (m_stockBar && m_amount && m_amount->getParent()) m_amount->getParent()->reorderChild(m_amount.get(), 10);
-    }
+    if (m_row.placeBar(engine::Point(1, 0)) && m_row.stock && m_row.stock->getParent())
+        m_row.stock->getParent()->reorderChild(m_row.stock.get(), 10);
     setDrinkStar();
     updateDrinkExtend();
     updateExtendTime();
@@ -67,59 +59,51 @@ void UIDrinkItemBar::setDrink(Drink* drink, bool allowed) {
 
 // ---- text and pictures ----
 
-void UIDrinkItemBar::setDrinkMoney() {
-    if (m_drink) DrinkRowParts::showPrices(*m_drink, m_saleMoney.get(), m_buyMoney.get());
-}
+void UIDrinkItemBar::setDrinkMoney() { m_row.showPrices(); }
 
-void UIDrinkItemBar::setDrinkIcon() {
-    if (m_drink) DrinkRowParts::showIcon(*m_drink, m_drinkIcon.get());
-}
+void UIDrinkItemBar::setDrinkIcon() { m_row.showIcon(); }
 
-void UIDrinkItemBar::setDrinkName() {
-    if (!m_drink) return;
-    m_drinkName = DrinkRowParts::name(*m_drink);
-    setText(m_drinkNameLabel.get(), m_drinkName);
-}
+void UIDrinkItemBar::setDrinkName() { m_row.showName(); }
 
 void UIDrinkItemBar::setDrinkAmount() {
-    if (!m_drink) return;
-    setText(m_amount.get(), std::to_string(m_drink->num) + "/" + std::to_string(m_drink->capacity));
+    if (!m_row.drink) return;
+    setText(m_row.stock.get(), std::to_string(m_row.drink->num) + "/" + std::to_string(m_row.drink->capacity));
 }
 
 void UIDrinkItemBar::updateDrinkExtend() {
-    if (!m_drink) return;
+    if (!m_row.drink) return;
     // A drink without a capacity row has no stock to show against it.
-    const float percent = m_drink->capacity > 0 ? m_drink->num * 100.0f / m_drink->capacity : 0.0f;
-    if (m_stockBar) m_stockBar->setPercentage(percent);
+    const float percent = m_row.drink->capacity > 0 ? m_row.drink->num * 100.0f / m_row.drink->capacity : 0.0f;
+    if (m_row.bar) m_row.bar->setPercentage(percent);
     setDrinkAmount();
 }
 
 void UIDrinkItemBar::addDrinkProgress() {
-    if (!m_drink) return;
+    if (!m_row.drink) return;
     setDrinkAmount();
-    const float percent = m_drink->capacity > 0 ? m_drink->num * 100.0f / m_drink->capacity : 0.0f;
-    if (m_stockBar) m_stockBar->setPercentage(percent);
+    const float percent = m_row.drink->capacity > 0 ? m_row.drink->num * 100.0f / m_row.drink->capacity : 0.0f;
+    if (m_row.bar) m_row.bar->setPercentage(percent);
 }
 
 void UIDrinkItemBar::setDrinkState() {
-    if (!m_drink) return;
-    const int type = m_drink->drinkCf.type;
+    if (!m_row.drink) return;
+    const int type = m_row.drink->drinkCf.type;
     if (type != kRareType) setEnabled(m_iconButton.get(), false);
-    if (m_drink->open) {
+    if (m_row.drink->open) {
         show(m_lock.get(), false);
-        if (m_drink->level > 4) setEnabled(m_levelUpButton.get(), false);
+        if (m_row.drink->level > 4) setEnabled(m_levelUpButton.get(), false);
     } else {
         setEnabled(m_extendButton.get(), false);
         setEnabled(m_levelUpButton.get(), false);
         setEnabled(m_buyDrink.get(), false);
         show(m_lock.get(), true);
-        const std::string unlock = std::to_string(m_drink->drinkCf.unlock);
+        const std::string unlock = std::to_string(m_row.drink->drinkCf.unlock);
         if (type == kVipType) {
-            setText(m_vipLock.get(), "VIP" + unlock + "解锁");
-            show(m_vipLock.get(), true);
+            setText(m_row.lockText.get(), "VIP" + unlock + "解锁");
+            show(m_row.lockText.get(), true);
         } else if (type == kRareType) {
-            setText(m_vipLock.get(), unlock + "级可解锁");
-            show(m_vipLock.get(), true);
+            setText(m_row.lockText.get(), unlock + "级可解锁");
+            show(m_row.lockText.get(), true);
         }
     }
     if (type == kVipType) show(m_iconBack1.get(), true);
@@ -127,18 +111,18 @@ void UIDrinkItemBar::setDrinkState() {
 }
 
 void UIDrinkItemBar::setDrinkStar() {
-    if (!m_drink) return;
+    if (!m_row.drink) return;
     if (m_levelStar)
-        for (int tag = 1; tag <= m_drink->level && tag <= kStarCount; ++tag)
+        for (int tag = 1; tag <= m_row.drink->level && tag <= kStarCount; ++tag)
             Global::changeSpriteWithPlist(kStarFrame, dynamic_cast<engine::Sprite*>(m_levelStar->getChildByTag(tag)));
-    if (m_drink->level >= kTopLevel) setEnabled(m_levelUpButton.get(), false);
+    if (m_row.drink->level >= kTopLevel) setEnabled(m_levelUpButton.get(), false);
     else levelUpLimit();
 }
 
 void UIDrinkItemBar::levelUpLimit() {
-    if (!m_drink) return;
+    if (!m_row.drink) return;
     bool vip = false;
-    const int unlock = DrinkRules::levelUpRequirement(m_drink.get(), &vip);
+    const int unlock = DrinkRules::levelUpRequirement(m_row.drink.get(), &vip);
     if (unlock == 0) return;
     setEnabled(m_levelUpButton.get(), false);
     show(m_levelUpButton.get(), false);
@@ -151,8 +135,8 @@ void UIDrinkItemBar::levelUpLimit() {
 
 void UIDrinkItemBar::setExtend(bool allowed) {
     m_extendAllowed = allowed;
-    if (!m_drink) return;
-    if (m_drink->upgradeTime > 0) {
+    if (!m_row.drink) return;
+    if (m_row.drink->upgradeTime > 0) {
         setEnabled(m_extendButton.get(), false);
         show(m_extendNoButton.get(), true);
         return;
@@ -161,7 +145,7 @@ void UIDrinkItemBar::setExtend(bool allowed) {
         setEnabled(m_extendButton.get(), false);
         return;
     }
-    if (m_drink->open) setEnabled(m_extendButton.get(), m_drink->capacity != m_drink->nextCapacity);
+    if (m_row.drink->open) setEnabled(m_extendButton.get(), m_row.drink->capacity != m_row.drink->nextCapacity);
     show(m_extendNoButton.get(), false);
 }
 
@@ -171,16 +155,16 @@ void UIDrinkItemBar::extendDrinkProgress() {
 }
 
 void UIDrinkItemBar::updateExtendTime(float) {
-    if (!m_drink) return;
+    if (!m_row.drink) return;
     Global* hub = Global::instance();
-    const int remaining = ReplyValues::difference(m_drink->upgradeTime, hub->serverTime);
+    const int remaining = ReplyValues::difference(m_row.drink->upgradeTime, hub->serverTime);
     if (remaining > 0) {
         setText(m_extendTime.get(), Global::timeFormat(remaining));
         return;
     }
     // During the guide the row ends its own extension. Only a running one, and also when the second of
     // the end was skipped, so that it can never stay running for good.
-    if (hub->isInGuide() && m_drink->upgradeTime > 0) DrinkLogic::create()->tankageUpOverOK(m_drink->code);
+    if (hub->isInGuide() && m_row.drink->upgradeTime > 0) DrinkLogic::create()->tankageUpOverOK(m_row.drink->code);
 }
 
 // ---- actions ----
@@ -279,27 +263,21 @@ engine::SEL_CCControlHandler UIDrinkItemBar::onResolveCCBCCControlSelector(engin
 
 bool UIDrinkItemBar::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("extendButton", m_extendButton)
-                            .add("levelUpButton", m_levelUpButton)
-                            .add("buyDrink", m_buyDrink)
-                            .add("iconButton", m_iconButton)
-                            .add("extendNoButton", m_extendNoButton)
-                            .add("lock", m_lock)
-                            .add("drinkicon", m_drinkIcon)
-                            .add("amountbar", m_amountBar)
-                            .add("levelLimit", m_levelLimit)
-                            .add("drinkBar", m_drinkBar)
-                            .add("iconback1", m_iconBack1)
-                            .add("iconback2", m_iconBack2)
-                            .add("drinkname", m_drinkNameLabel)
-                            .add("salemoney", m_saleMoney)
-                            .add("buymoney", m_buyMoney)
-                            .add("extendTime", m_extendTime)
-                            .add("amount", m_amount)
-                            .add("viplock", m_vipLock)
-                            .add("levelStar", m_levelStar),
-                        name, node);
+    return BIND_MEMBERS(
+        m_row.bind({"drinkname", "drinkicon", "salemoney", "buymoney", "amount", "amountbar", "viplock"})
+            .add("extendButton", m_extendButton)
+            .add("levelUpButton", m_levelUpButton)
+            .add("buyDrink", m_buyDrink)
+            .add("iconButton", m_iconButton)
+            .add("extendNoButton", m_extendNoButton)
+            .add("lock", m_lock)
+            .add("levelLimit", m_levelLimit)
+            .add("drinkBar", m_drinkBar)
+            .add("iconback1", m_iconBack1)
+            .add("iconback2", m_iconBack2)
+            .add("extendTime", m_extendTime)
+            .add("levelStar", m_levelStar),
+        name, node);
 }
 
 void UIDrinkItemBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) { setEnabled(m_iconButton.get(), false); }

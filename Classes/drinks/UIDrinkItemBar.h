@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drinks/Drink.h"
+#include "drinks/DrinkRowParts.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
@@ -15,8 +16,7 @@ namespace engine {
 class ScrollView;
 }
 
-// Main thread only. The row keeps its drink alive, so a new drink list (a fresh load) never leaves it
-// pointing at a released record; the new list shows after the next tab change.
+// Main thread only. A new drink list shows after the next tab change.
 class UIDrinkItemBar : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kRareDrinkText =
@@ -31,9 +31,9 @@ public:
     // Binds the row to the drink and draws it; allowed is the window's answer whether a new capacity
     // extension may start.
     void setDrink(Drink* drink, bool allowed);
-    Drink* getDrink() const { return m_drink.get(); }
-    std::string getDrinkCode() const;
-    std::string getDrinkName() const { return m_drinkName; }
+    Drink* getDrink() const { return m_row.drink.get(); }
+    std::string getDrinkCode() const { return m_row.code(); }
+    std::string getDrinkName() const { return m_row.shownName; }
 
     // Drawing steps, each callable alone once a drink is set.
     void setDrinkMoney();
@@ -71,7 +71,7 @@ public:
     engine::ControlButton* getExtendButton() const { return m_extendButton.get(); }
     engine::ControlButton* getLevelUpButton() const { return m_levelUpButton.get(); }
     engine::ControlButton* getIconButton() const { return m_iconButton.get(); }
-    engine::ProgressTimer* getStockBar() const { return m_stockBar.get(); }
+    engine::ProgressTimer* getStockBar() const { return m_row.bar.get(); }
     engine::Layer* getLevelStar() const { return m_levelStar.get(); }
     engine::Sprite* getLevelLimit() const { return m_levelLimit.get(); }
     engine::Sprite* getLock() const { return m_lock.get(); }
@@ -80,8 +80,8 @@ public:
         return which == 1 ? m_iconBack1.get() : which == 2 ? m_iconBack2.get() : nullptr;
     }
     engine::Sprite* getExtendNoButton() const { return m_extendNoButton.get(); }
-    engine::LabelTTF* getAmountLabel() const { return m_amount.get(); }
-    engine::LabelTTF* getVipLockLabel() const { return m_vipLock.get(); }
+    engine::LabelTTF* getAmountLabel() const { return m_row.stock.get(); }
+    engine::LabelTTF* getVipLockLabel() const { return m_row.lockText.get(); }
     engine::LabelTTF* getExtendTimeLabel() const { return m_extendTime.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -97,29 +97,20 @@ private:
     // read gives the scrolling back at once. Returns the dialog's root or null.
     engine::Node* openDialog(const char* file, const char* className, engine::NodeLoader* loader);
 
+    DrinkRowParts m_row;
     engine::RefPtr<engine::ControlButton> m_extendButton;
     engine::RefPtr<engine::ControlButton> m_levelUpButton;
     engine::RefPtr<engine::ControlButton> m_buyDrink;
     engine::RefPtr<engine::ControlButton> m_iconButton;
     engine::RefPtr<engine::Sprite> m_extendNoButton;
     engine::RefPtr<engine::Sprite> m_lock;
-    engine::RefPtr<engine::Sprite> m_drinkIcon;
-    engine::RefPtr<engine::Sprite> m_amountBar;
     engine::RefPtr<engine::Sprite> m_levelLimit;
     engine::RefPtr<engine::Sprite> m_drinkBar;
     engine::RefPtr<engine::Sprite> m_iconBack1;
     engine::RefPtr<engine::Sprite> m_iconBack2;
-    engine::RefPtr<engine::LabelTTF> m_drinkNameLabel;
-    engine::RefPtr<engine::LabelTTF> m_saleMoney;
-    engine::RefPtr<engine::LabelTTF> m_buyMoney;
     engine::RefPtr<engine::LabelTTF> m_extendTime;
-    engine::RefPtr<engine::LabelTTF> m_amount;
-    engine::RefPtr<engine::LabelTTF> m_vipLock;
     engine::RefPtr<engine::Layer> m_levelStar;
 
-    engine::RefPtr<Drink> m_drink;
-    engine::RefPtr<engine::ProgressTimer> m_stockBar;
-    std::string m_drinkName;
     bool m_handShown = false;
     bool m_extendAllowed = true;
 };

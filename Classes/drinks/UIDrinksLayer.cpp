@@ -105,14 +105,10 @@ void UIDrinksLayer::registerWithTouchDispatcher() {
 
 bool UIDrinksLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
-engine::ControlButton* UIDrinksLayer::getTab(int tab) const {
-    return tab >= 1 && tab <= kTabs ? m_menus[tab - 1].get() : nullptr;
-}
-
 template <class F>
 void UIDrinksLayer::forEachRow(F&& f) const {
-    if (!m_container) return;
-    for (engine::Node* child : m_container->getChildren())
+    if (!m_tabs.container) return;
+    for (engine::Node* child : m_tabs.container->getChildren())
         if (auto* row = dynamic_cast<UIDrinkItemBar*>(child)) f(row);
 }
 
@@ -128,13 +124,12 @@ UIDrinkItemBar* UIDrinksLayer::getDrinkItemWithCode(const std::string& code) con
 
 void UIDrinksLayer::menuSelect(int tab) {
     if (tab < 1 || tab > kTabs) return;
-    if (m_container) m_container->removeAllChildrenWithCleanup(true);
+    if (m_tabs.container) m_tabs.container->removeAllChildrenWithCleanup(true);
     m_handRow = 0;
     m_rowsBuilt = 0;
     drinkType = tab - 1;
     extendNum = getExtendNum();
-    for (int i = 1; i <= kTabs; ++i)
-        if (engine::ControlButton* button = getTab(i)) button->setEnabled(i != tab);
+    m_tabs.enableAllBut(tab);
     schedule(schedule_selector(UIDrinksLayer::addDrinks), kBuildInterval);
 }
 
@@ -145,21 +140,21 @@ void UIDrinksLayer::onMenu2Clicked(engine::Ref*, engine::ControlEvent) { menuSel
 void UIDrinksLayer::onMenu3Clicked(engine::Ref*, engine::ControlEvent) { menuSelect(3); }
 
 void UIDrinksLayer::addDrinks(float) {
-    if (!m_scrollView || !m_container) {
+    if (!m_tabs.list || !m_tabs.container) {
         unschedule(schedule_selector(UIDrinksLayer::addDrinks));
         return;
     }
     const bool allowed = getExtend();
-    const float viewHeight = m_scrollView->getViewSize().height;
+    const float viewHeight = m_tabs.list->getViewSize().height;
     const int h = static_cast<int>(viewHeight / kRowsPerView);
     engine::RefPtr<engine::Array> drinks(DrinkLogic::create()->getDrinksByType(drinkType));
     itemNum = static_cast<int>(drinks->count());
-    m_scrollView->setContentSize(engine::Size(kListWidth, static_cast<float>(itemNum * h)));
+    m_tabs.list->setContentSize(engine::Size(kListWidth, static_cast<float>(itemNum * h)));
     const int batch = std::max(0, std::min(itemNum - m_rowsBuilt, kRowsPerTick));
     for (int i = m_rowsBuilt; i < m_rowsBuilt + batch; ++i) {
         auto* drink = static_cast<Drink*>(drinks->objectAtIndex(i));
         auto* row = dynamic_cast<UIDrinkItemBar*>(GlobalWindows::openSubUI(
-            "jiushuibar.ccbi", "UIDrinkItemBar", UIDrinkItemBarLoader::loader(), m_container.get()));
+            "jiushuibar.ccbi", "UIDrinkItemBar", UIDrinkItemBarLoader::loader(), m_tabs.container.get()));
         if (!row) continue;
         row->setDrink(drink, allowed);
         row->setPosition(kRowX, static_cast<float>((itemNum - 1 - i) * h));
@@ -171,9 +166,9 @@ void UIDrinksLayer::addDrinks(float) {
     }
     const float contentHeight = static_cast<float>(itemNum * h);
     if (taskMode && m_handRow != 0)
-        m_scrollView->setContentOffset(engine::Point(0, viewHeight - static_cast<float>((itemNum - m_handRow + 1) * h)),
-                                       false);
-    else m_scrollView->setContentOffset(engine::Point(0, -(contentHeight - viewHeight)), false);
+        m_tabs.list->setContentOffset(engine::Point(0, viewHeight - static_cast<float>((itemNum - m_handRow + 1) * h)),
+                                      false);
+    else m_tabs.list->setContentOffset(engine::Point(0, -(contentHeight - viewHeight)), false);
     m_rowsBuilt += batch;
     if (m_rowsBuilt >= itemNum) unschedule(schedule_selector(UIDrinksLayer::addDrinks));
 }
@@ -206,7 +201,7 @@ void UIDrinksLayer::levelUpDrinkOk(engine::Ref* code) {
 }
 
 void UIDrinksLayer::pauseUpdate(engine::Ref* flag) {
-    if (m_scrollView) m_scrollView->setTouchEnabled(flag != nullptr);
+    if (m_tabs.list) m_tabs.list->setTouchEnabled(flag != nullptr);
 }
 
 // ---- buttons ----
@@ -219,9 +214,9 @@ void UIDrinksLayer::onQuickAddDrinkBtnClicked(engine::Ref*, engine::ControlEvent
 
 void UIDrinksLayer::removeTouchDispatcher() {
     engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
-    for (const auto& menu : m_menus)
+    for (const auto& menu : m_tabs.tabs)
         if (menu) dispatcher->removeDelegate(menu.get());
-    if (m_quickAddButton) dispatcher->removeDelegate(m_quickAddButton.get());
+    if (m_tabs.quickAdd) dispatcher->removeDelegate(m_tabs.quickAdd.get());
     if (m_closeButton) dispatcher->removeDelegate(m_closeButton.get());
 }
 
@@ -229,29 +224,22 @@ void UIDrinksLayer::removeTouchDispatcher() {
 
 engine::SEL_CCControlHandler UIDrinksLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"onControlButtonClicked", cccontrol_selector(UIDrinksLayer::onControlButtonClicked)},
-               {"onQuickAddDrinkBtnClicked", cccontrol_selector(UIDrinksLayer::onQuickAddDrinkBtnClicked)},
-               {"menu1Clicked", cccontrol_selector(UIDrinksLayer::onMenu1Clicked)},
-               {"menu2Clicked", cccontrol_selector(UIDrinksLayer::onMenu2Clicked)},
-               {"menu3Clicked", cccontrol_selector(UIDrinksLayer::onMenu3Clicked)}});
+    using L = UIDrinksLayer;
+    return DrinkTabs::resolve<L>(name, {"onQuickAddDrinkBtnClicked", {"menu1Clicked", "menu2Clicked", "menu3Clicked"}},
+                                 {&L::onMenu1Clicked, &L::onMenu2Clicked, &L::onMenu3Clicked},
+                                 {{"onControlButtonClicked", cccontrol_selector(L::onControlButtonClicked)}});
 }
 
 bool UIDrinksLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(m_tabs.bind({"drinkScrollView", "m_pQuickAddDrinkBtn", {"menu1", "menu2", "menu3"}})
                             .add("closeButton", m_closeButton)
-                            .add("drinkScrollView", m_scrollView)
-                            .add("scrollbar", m_scrollbar)
-                            .add("m_pQuickAddDrinkBtn", m_quickAddButton)
-                            .add("menu1", m_menus[0])
-                            .add("menu2", m_menus[1])
-                            .add("menu3", m_menus[2]),
+                            .add("scrollbar", m_scrollbar),
                         name, node);
 }
 
 void UIDrinksLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (m_scrollView) m_container = m_scrollView->getContainer();
+    if (m_tabs.list) m_tabs.container = m_tabs.list->getContainer();
     GlobalWindows::showGameGuide(5, nullptr);
     menuSelect(std::clamp(drinkType, 0, kTabs - 1) + 1);
 }

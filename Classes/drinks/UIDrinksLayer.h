@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drinks/DrinkRules.h"
+#include "drinks/DrinkTabs.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -17,7 +18,7 @@ class UIDrinkItemBar;
 class UIDrinksLayer : public BaseWin, public engine::NodeLoaderListener {
 public:
     static constexpr int kTag = 21;
-    static constexpr int kTabs = 3;
+    static constexpr int kTabs = DrinkTabs::kTabs;
     static constexpr int kRowsPerView = 4;
     static constexpr int kRowsPerTick = 4;
     static constexpr float kBuildInterval = 0.05f;
@@ -77,10 +78,10 @@ public:
     std::string taskDrinkCode;
     int taskType = 0;
 
-    engine::ScrollView* getScrollView() const { return m_scrollView.get(); }
-    engine::Node* getContainer() const { return m_container.get(); }
-    engine::ControlButton* getTab(int tab) const;
-    engine::ControlButton* getQuickAddButton() const { return m_quickAddButton.get(); }
+    engine::ScrollView* getScrollView() const { return m_tabs.list.get(); }
+    engine::Node* getContainer() const { return m_tabs.container.get(); }
+    engine::ControlButton* getTab(int tab) const { return m_tabs.tab(tab); }
+    engine::ControlButton* getQuickAddButton() const { return m_tabs.quickAdd.get(); }
     engine::ControlButton* getCloseButton() const { return m_closeButton.get(); }
     int getRowsBuilt() const { return m_rowsBuilt; }
     int getHandRow() const { return m_handRow; }
@@ -97,13 +98,9 @@ private:
     template <class F>
     void forEachRow(F&& f) const;
 
+    DrinkTabs m_tabs;
     engine::RefPtr<engine::ControlButton> m_closeButton;
-    engine::RefPtr<engine::ScrollView> m_scrollView;
     engine::RefPtr<engine::Sprite> m_scrollbar;
-    engine::RefPtr<engine::ControlButton> m_quickAddButton;
-    engine::RefPtr<engine::ControlButton> m_menus[kTabs];
-
-    engine::RefPtr<engine::Node> m_container;
     int m_handRow = 0;
     int m_rowsBuilt = 0;
 };

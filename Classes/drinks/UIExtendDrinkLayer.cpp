@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kRareType = 2;
-constexpr int kCountTag = 1;
 constexpr int kShortTag = 2;
 
 void showChild(engine::Node* node, int tag) {
@@ -67,26 +66,26 @@ UIExtendDrinkLayer* UIExtendDrinkLayer::create() { return engine::createAutorele
 void UIExtendDrinkLayer::init(UIDrinkItemBar* row) {
     m_row = row;
     const Drink* drink = row ? row->getDrink() : nullptr;
-    if (m_message) m_message->setString(row ? row->getDrinkName() : std::string());
+    if (m_parts.name) m_parts.name->setString(row ? row->getDrinkName() : std::string());
     if (!drink) return;
     const Player& own = GlobalPlayers::get()->ownPlayer;
     const DrinkRank& next = drink->nextTankageRank;
-    if (m_vipIcon) m_vipIcon->setVisible(own.vip > 0);
+    if (m_parts.vip) m_parts.vip->setVisible(own.vip > 0);
 
     if (drink->drinkCf.type == kRareType) {
-        if (m_require2) m_require2->setVisible(true);
+        if (m_parts.card) m_parts.card->setVisible(true);
         const int needed = next.coins;
-        if (auto* label = m_require2 ? dynamic_cast<engine::LabelTTF*>(m_require2->getChildByTag(kCountTag)) : nullptr)
+        if (engine::LabelTTF* label = DrinkExtendParts::countOf(m_parts.card.get()))
             label->setString(std::to_string(needed));
         if (DrinkRules::heldCount(DrinkLogic::kExtensionCard) < needed) {
-            showChild(m_require2.get(), kShortTag);
-            if (m_okButton) m_okButton->setEnabled(false);
+            showChild(m_parts.card.get(), kShortTag);
+            if (m_parts.start) m_parts.start->setEnabled(false);
         }
-    } else if (m_require1) {
-        m_require1->setVisible(true);
+    } else if (m_parts.money) {
+        m_parts.money->setVisible(true);
     }
 
-    if (m_time) m_time->setString(durationText(shownDuration(next.cd, own.vip)));
+    if (m_parts.time) m_parts.time->setString(durationText(shownDuration(next.cd, own.vip)));
 
     // The next level's price is in gold when it has one, else in coins; holding just the price is not
     // enough.
@@ -101,11 +100,11 @@ void UIExtendDrinkLayer::init(UIDrinkItemBar* row) {
         met = own.res.coins > next.coins;
     }
     if (!met) {
-        showChild(m_require1.get(), kShortTag);
-        if (m_okButton) m_okButton->setEnabled(false);
+        showChild(m_parts.money.get(), kShortTag);
+        if (m_parts.start) m_parts.start->setEnabled(false);
     }
-    if (m_prePrice) m_prePrice->setString(std::to_string(drink->capacity));
-    if (m_behPrice) m_behPrice->setString(std::to_string(drink->nextCapacity));
+    if (m_parts.stock) m_parts.stock->setString(std::to_string(drink->capacity));
+    if (m_parts.nextStock) m_parts.nextStock->setString(std::to_string(drink->nextCapacity));
 }
 
 void UIExtendDrinkLayer::onExit() {
@@ -150,19 +149,12 @@ engine::SEL_CCControlHandler UIExtendDrinkLayer::onResolveCCBCCControlSelector(e
 
 bool UIExtendDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("okButton", m_okButton)
-                            .add("cancelButton", m_cancelButton)
-                            .add("message", m_message)
-                            .add("coins", m_coins)
-                            .add("cash", m_cash)
-                            .add("time", m_time)
-                            .add("prePrice", m_prePrice)
-                            .add("behPrice", m_behPrice)
-                            .add("coinsIcon", m_coinsIcon)
-                            .add("cashIcon", m_cashIcon)
-                            .add("vipicon", m_vipIcon)
-                            .add("require1", m_require1)
-                            .add("require2", m_require2),
-                        name, node);
+    return BIND_MEMBERS(
+        m_parts.bind({"message", "prePrice", "behPrice", "time", "require1", "require2", "vipicon", "okButton"})
+            .add("cancelButton", m_cancelButton)
+            .add("coins", m_coins)
+            .add("cash", m_cash)
+            .add("coinsIcon", m_coinsIcon)
+            .add("cashIcon", m_cashIcon),
+        name, node);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drinks/DrinkExtendParts.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -43,11 +44,11 @@ public:
     void onControlCancelClicked(engine::Ref* sender, engine::ControlEvent event);
 
     UIDrinkItemBar* getRow() const { return m_row.get(); }
-    engine::ControlButton* getOkButton() const { return m_okButton.get(); }
-    engine::Node* getVipIcon() const { return m_vipIcon.get(); }
+    engine::ControlButton* getOkButton() const { return m_parts.start.get(); }
+    engine::Node* getVipIcon() const { return m_parts.vip.get(); }
     // 1 the money requirement, 2 the card requirement.
     engine::Sprite* getRequire(int which) const {
-        return which == 1 ? m_require1.get() : which == 2 ? m_require2.get() : nullptr;
+        return which == 1 ? m_parts.money.get() : which == 2 ? m_parts.card.get() : nullptr;
     }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -56,19 +57,12 @@ public:
 private:
     void restoreScrolling();
 
-    engine::RefPtr<engine::ControlButton> m_okButton;
+    DrinkExtendParts m_parts;
     engine::RefPtr<engine::ControlButton> m_cancelButton;
-    engine::RefPtr<engine::LabelTTF> m_message;
     engine::RefPtr<engine::LabelTTF> m_coins;
     engine::RefPtr<engine::LabelTTF> m_cash;
-    engine::RefPtr<engine::LabelTTF> m_time;
-    engine::RefPtr<engine::LabelTTF> m_prePrice;
-    engine::RefPtr<engine::LabelTTF> m_behPrice;
     engine::RefPtr<engine::Sprite> m_coinsIcon;
     engine::RefPtr<engine::Sprite> m_cashIcon;
-    engine::RefPtr<engine::Sprite> m_vipIcon;
-    engine::RefPtr<engine::Sprite> m_require1;
-    engine::RefPtr<engine::Sprite> m_require2;
 
     engine::RefPtr<UIDrinkItemBar> m_row;
     bool m_scrollRestored = false;

@@ -11,6 +11,7 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
+#include "drinks/NamedHandlers.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/Geometry.h"
@@ -37,6 +38,13 @@ constexpr int kAskTag = 4;
 constexpr int kTickTag = 1;
 const engine::Color3B kShortColour(255, 50, 50);
 
+// The layout's names of the members both level-up windows have.
+constexpr DrinkLevelUpParts::Names kSharedMembers{
+    "message", "levUpMoney", "toMoney", "okButton", "cashButton", {"meterial1", "meterial2", "meterial3", "meterial4"}};
+// The handlers both level-up windows have: level-up in materials, in gold, and the four ask buttons.
+const char* const kSharedHandlers[] = {"onControlOkClicked",     "onCashClicked",          "onAskForButton1Clicked",
+                                       "onAskForButton2Clicked", "onAskForButton3Clicked", "onAskForButton4Clicked"};
+
 }  // namespace
 
 UILevelUpDrinkLayer::UILevelUpDrinkLayer() {
@@ -46,10 +54,6 @@ UILevelUpDrinkLayer::UILevelUpDrinkLayer() {
 
 UILevelUpDrinkLayer* UILevelUpDrinkLayer::create() { return engine::createAutoreleased<UILevelUpDrinkLayer>(); }
 
-engine::Sprite* UILevelUpDrinkLayer::getMaterialSlot(int slot) const {
-    return slot >= 1 && slot <= kSlots ? m_meterials[slot - 1].get() : nullptr;
-}
-
 const ItemObj* UILevelUpDrinkLayer::getMaterial(int index) const {
     if (index < 0 || index >= kSlots) return nullptr;
     return DrinkRules::recipeMaterial(m_row ? m_row->getDrink() : nullptr, index);
@@ -58,25 +62,24 @@ const ItemObj* UILevelUpDrinkLayer::getMaterial(int index) const {
 void UILevelUpDrinkLayer::init(UIDrinkItemBar* row) {
     m_row = row;
     const Drink* drink = row ? row->getDrink() : nullptr;
-    if (m_message) m_message->setString(row ? row->getDrinkName() : std::string());
+    if (m_parts.name) m_parts.name->setString(row ? row->getDrinkName() : std::string());
     if (!drink) return;
-    if (m_levUpMoney) m_levUpMoney->setString(std::to_string(drink->nextLevelConfig.coins));
+    if (m_parts.coins) m_parts.coins->setString(std::to_string(drink->nextLevelConfig.coins));
     const DrinkCf* next = ConfigLogic::create()->getDrinkCf(drink->code, drink->level + 1);
     if (!next) return;
     // A rare drink's level-up cannot be paid in gold.
     if (next->type == kRareType) {
         if (m_cashIcon) m_cashIcon->setVisible(false);
-        if (m_cashButton) m_cashButton->setEnabled(false);
+        if (m_parts.goldButton) m_parts.goldButton->setEnabled(false);
     }
-    if (m_toMoney) m_toMoney->setString(std::to_string(next->sellPrice));
-    m_cashPrice = 0;
-    m_allMaterials = true;
+    if (m_parts.prices) m_parts.prices->setString(std::to_string(next->sellPrice));
+    m_parts.startTally();
     for (int slot = 1; slot <= kSlots; ++slot) {
         const ItemObj* material = getMaterial(slot - 1);
         setMeterial(material, slot, material != nullptr);
     }
-    if (m_cashTTF) m_cashTTF->setString(std::to_string(m_cashPrice));
-    m_cashMet = GlobalPlayers::get()->ownPlayer.res.cash >= m_cashPrice;
+    if (m_cashTTF) m_cashTTF->setString(std::to_string(m_parts.goldPrice));
+    m_cashMet = GlobalPlayers::get()->ownPlayer.res.cash >= m_parts.goldPrice;
     setBuyState();
 }
 
@@ -88,7 +91,7 @@ void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool sh
         if (auto* ask = dynamic_cast<engine::ControlButton*>(sprite->getChildByTag(kAskTag))) ask->setEnabled(false);
         return;
     }
-    const int held = DrinkRules::tallyMaterial(*material, &m_cashPrice, &m_allMaterials);
+    const int held = m_parts.tally(*material);
     const int needed = material->num;
     if (!sprite) return;
     auto* count = dynamic_cast<engine::LabelTTF*>(sprite->getChildByTag(kCountTag));
@@ -101,7 +104,7 @@ void UILevelUpDrinkLayer::setMeterial(const ItemObj* material, int slot, bool sh
 }
 
 void UILevelUpDrinkLayer::setBuyState() {
-    if (m_okButton) m_okButton->setEnabled(m_allMaterials || (m_cashMode && m_cashMet));
+    if (m_parts.materialsButton) m_parts.materialsButton->setEnabled(m_parts.allMaterials || (m_cashMode && m_cashMet));
 }
 
 void UILevelUpDrinkLayer::selectCashMode() {
@@ -134,7 +137,7 @@ bool UILevelUpDrinkLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return 
 
 void UILevelUpDrinkLayer::onControlOkClicked(engine::Ref*, engine::ControlEvent) {
     // The dialog stays over the list: the list stays still until it closes.
-    if (m_cashMode && GlobalPlayers::get()->ownPlayer.res.cash < m_cashPrice) {
+    if (m_cashMode && GlobalPlayers::get()->ownPlayer.res.cash < m_parts.goldPrice) {
         engine::NotificationCenter::getInstance()->postNotification(NetNotifications::kMsgCommandCashNotenough);
         return;
     }
@@ -171,30 +174,19 @@ void UILevelUpDrinkLayer::openAskLayer(int index) {
 
 engine::SEL_CCControlHandler UILevelUpDrinkLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        name, {{"onControlOkClicked", cccontrol_selector(UILevelUpDrinkLayer::onControlOkClicked)},
-               {"onControlCancelClicked", cccontrol_selector(UILevelUpDrinkLayer::onControlCancelClicked)},
-               {"onAskForButton1Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton1Clicked)},
-               {"onAskForButton2Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton2Clicked)},
-               {"onAskForButton3Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton3Clicked)},
-               {"onAskForButton4Clicked", cccontrol_selector(UILevelUpDrinkLayer::onAskForButton4Clicked)},
-               {"onCashClicked", cccontrol_selector(UILevelUpDrinkLayer::onCashClicked)}});
+    return NamedHandlers::resolve<UILevelUpDrinkLayer>(
+        name, {{"onControlCancelClicked", cccontrol_selector(UILevelUpDrinkLayer::onControlCancelClicked)}},
+        kSharedHandlers,
+        {&UILevelUpDrinkLayer::onControlOkClicked, &UILevelUpDrinkLayer::onCashClicked,
+         &UILevelUpDrinkLayer::onAskForButton1Clicked, &UILevelUpDrinkLayer::onAskForButton2Clicked,
+         &UILevelUpDrinkLayer::onAskForButton3Clicked, &UILevelUpDrinkLayer::onAskForButton4Clicked});
 }
 
 bool UILevelUpDrinkLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("okButton", m_okButton)
+    return BIND_MEMBERS(m_parts.bind(kSharedMembers, m_meterials)
                             .add("cancelButton", m_cancelButton)
-                            .add("cashButton", m_cashButton)
-                            .add("message", m_message)
-                            .add("levUpMoney", m_levUpMoney)
-                            .add("toMoney", m_toMoney)
                             .add("cashTTF", m_cashTTF)
-                            .add("meterial1", m_meterials[0])
-                            .add("meterial2", m_meterials[1])
-                            .add("meterial3", m_meterials[2])
-                            .add("meterial4", m_meterials[3])
                             .add("cashIcon", m_cashIcon),
                         name, node);
 }

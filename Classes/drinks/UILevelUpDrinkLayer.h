@@ -1,6 +1,7 @@
 // The newer level-up dialog: recipe, gold option, level-up; opened from a newer drinks row, off the live road.
 #pragma once
 
+#include "drinks/DrinkLevelUpParts.h"
 #include "drinks/DrinkRules.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/LabelTTF.h"
@@ -17,7 +18,7 @@ class UIDrinkItemBar;
 class UILevelUpDrinkLayer : public BaseWin {
 public:
     static constexpr int kTag = 666;
-    static constexpr int kSlots = 4;
+    static constexpr int kSlots = DrinkLevelUpParts::kSlots;
     static constexpr int kRecipeSlots = DrinkRules::kRecipeSlots;
 
     UILevelUpDrinkLayer();
@@ -40,21 +41,22 @@ public:
     void onControlOkClicked(engine::Ref* sender, engine::ControlEvent event);
     void onControlCancelClicked(engine::Ref* sender, engine::ControlEvent event);
     void onCashClicked(engine::Ref* sender, engine::ControlEvent event);
+    // The friend picker asking for material 0..3 (3 the special material); nothing for an empty slot.
+    void openAskLayer(int index);
+    // The picker for slot 1..4's material.
     void onAskForButton1Clicked(engine::Ref* sender, engine::ControlEvent event);
     void onAskForButton2Clicked(engine::Ref* sender, engine::ControlEvent event);
     void onAskForButton3Clicked(engine::Ref* sender, engine::ControlEvent event);
     void onAskForButton4Clicked(engine::Ref* sender, engine::ControlEvent event);
-    // The friend picker asking for material 0..3 (3 the special material); nothing for an empty slot.
-    void openAskLayer(int index);
 
     // Material 0..2 of the recipe or 3 the special one; null for a slot the recipe does not fill.
     const ItemObj* getMaterial(int index) const;
     UIDrinkItemBar* getRow() const { return m_row.get(); }
-    int getCashPrice() const { return m_cashPrice; }
-    bool hasAllMaterials() const { return m_allMaterials; }
-    engine::ControlButton* getOkButton() const { return m_okButton.get(); }
-    engine::ControlButton* getCashButton() const { return m_cashButton.get(); }
-    engine::Sprite* getMaterialSlot(int slot) const;
+    int getCashPrice() const { return m_parts.goldPrice; }
+    bool hasAllMaterials() const { return m_parts.allMaterials; }
+    engine::ControlButton* getOkButton() const { return m_parts.materialsButton.get(); }
+    engine::ControlButton* getCashButton() const { return m_parts.goldButton.get(); }
+    engine::Sprite* getMaterialSlot(int slot) const { return DrinkLevelUpParts::slot(m_meterials, slot); }
     engine::Sprite* getCashIcon() const { return m_cashIcon.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -65,20 +67,14 @@ private:
     void setMeterial(const ItemObj* material, int slot, bool show);
     void restoreScrolling();
 
-    engine::RefPtr<engine::ControlButton> m_okButton;
+    DrinkLevelUpParts m_parts;
     engine::RefPtr<engine::ControlButton> m_cancelButton;
-    engine::RefPtr<engine::ControlButton> m_cashButton;
-    engine::RefPtr<engine::LabelTTF> m_message;
-    engine::RefPtr<engine::LabelTTF> m_levUpMoney;
-    engine::RefPtr<engine::LabelTTF> m_toMoney;
     engine::RefPtr<engine::LabelTTF> m_cashTTF;
     engine::RefPtr<engine::Sprite> m_meterials[kSlots];
     engine::RefPtr<engine::Sprite> m_cashIcon;
 
     engine::RefPtr<UIDrinkItemBar> m_row;
     bool m_cashMode = false;
-    int m_cashPrice = 0;
-    bool m_allMaterials = true;
     bool m_cashMet = false;
     bool m_scrollRestored = false;
 };

@@ -61,8 +61,8 @@ bool HireFriendOrStarWin::onAssignCCBMemberVariable(engine::Ref* target, const c
     if (target != this) return false;
     return BIND_MEMBERS(MemberBindings()
                             .add("img_MenuChoose", m_marker)
-                            .add("btn_Friend", m_friendButton)
-                            .add("btn_Star", m_starButton)
+                            .add("btn_Friend", m_tabButtons[kFriendTab - 1])
+                            .add("btn_Star", m_tabButtons[kStarTab - 1])
                             .add("scr_FriendArea", m_list)
                             .add("img_DownTag", m_moreBelow),
                         memberName, node);
@@ -152,8 +152,9 @@ void HireFriendOrStarWin::update(float) {
             cell->updataRestTime();
 }
 
-void HireFriendOrStarWin::showTab(int tab, engine::ControlButton* button) {
+void HireFriendOrStarWin::showTab(int tab) {
     m_tab = tab;
+    engine::ControlButton* button = m_tabButtons[tab - 1].get();
     if (m_marker && button) m_marker->setPositionY(button->getPositionY());
     if (m_list && m_list->getContainer()) m_list->getContainer()->removeAllChildrenWithCleanup(true);
     setItem();
@@ -161,13 +162,13 @@ void HireFriendOrStarWin::showTab(int tab, engine::ControlButton* button) {
 
 void HireFriendOrStarWin::on_btn_Friend(engine::Ref*, engine::ControlEvent) {
     if (m_tab == kFriendTab) return;
-    showTab(kFriendTab, m_friendButton.get());
+    showTab(kFriendTab);
 }
 
 void HireFriendOrStarWin::on_btn_Star(engine::Ref*, engine::ControlEvent) {
     Global::removeArrow(this);
     if (m_tab == kStarTab) return;
-    showTab(kStarTab, m_starButton.get());
+    showTab(kStarTab);
 }
 
 void HireFriendOrStarWin::selectFriendCallback(engine::Ref* object) {

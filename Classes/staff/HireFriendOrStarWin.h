@@ -63,17 +63,17 @@ public:
     engine::Sprite* getMoreBelowMark() const { return m_moreBelow.get(); }
 
 private:
-    void showTab(int tab, engine::ControlButton* button);
+    // Lists the tab's entries, with the marker under its button.
+    void showTab(int tab);
     void setFriendItems(engine::Node* container, float width, float height);
     void setStarItems(engine::Node* container, float width, float height);
     // Sizes the container for n entries in rows of that height and shows the top of the list.
     void layOut(int n, float rowHeight, int scrollAbove);
 
-    engine::RefPtr<engine::Sprite> m_marker;               // "img_MenuChoose"
-    engine::RefPtr<engine::ControlButton> m_friendButton;  // "btn_Friend"
-    engine::RefPtr<engine::ControlButton> m_starButton;    // "btn_Star"
-    engine::RefPtr<engine::ScrollView> m_list;             // "scr_FriendArea"
-    engine::RefPtr<engine::Sprite> m_moreBelow;            // "img_DownTag"
+    engine::RefPtr<engine::Sprite> m_marker;                       // "img_MenuChoose"
+    engine::RefPtr<engine::ControlButton> m_tabButtons[kStarTab];  // by tab: "btn_Friend", "btn_Star"
+    engine::RefPtr<engine::ScrollView> m_list;                     // "scr_FriendArea"
+    engine::RefPtr<engine::Sprite> m_moreBelow;                    // "img_DownTag"
     int m_tab = kFriendTab;
     HireSelectType m_hireType = kHireDJ;
     int m_count = 0;

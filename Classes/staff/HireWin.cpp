@@ -8,6 +8,7 @@
 
 #include "data/PlayerLogic.h"
 #include "data/StarCardConfig.h"
+#include "drinks/NamedHandlers.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -30,6 +31,9 @@ namespace {
 
 const engine::Color3B kEmptyCard(66, 66, 66);
 const engine::Color3B kFilledCard(255, 255, 255);
+// The layout's handler of each post's card, posts 1 to 5.
+const char* const kPostHandlers[] = {"on_btn_AddDJ", "on_btn_AddWiner", "on_btn_AddWaiter", "on_btn_AddSecurity",
+                                     "on_btn_AddDancer"};
 
 // Seconds from the server clock to a record's "time", never below 0.
 int secondsLeft(const engine::Dictionary* record) {
@@ -56,6 +60,12 @@ std::string employeeName(const engine::Dictionary* record) {
     }
     const Neighbor* person = PlayerLogic::create()->getNeighborByID(std::atoi(id.c_str()));
     return person ? person->nickName : std::string();
+}
+
+// The frame the window is the content of, else the hub's frame; null without one.
+RootWin* frameOf(const engine::Node* window) {
+    if (auto* parent = dynamic_cast<RootWin*>(window->getParent())) return parent;
+    return Global::instance()->rootWin;
 }
 
 }  // namespace
@@ -92,12 +102,10 @@ void HireWin::onExit() {
 }
 
 engine::SEL_CCControlHandler HireWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_AddDJ", cccontrol_selector(HireWin::on_btn_AddDJ)},
-                       {"on_btn_AddWiner", cccontrol_selector(HireWin::on_btn_AddWiner)},
-                       {"on_btn_AddWaiter", cccontrol_selector(HireWin::on_btn_AddWaiter)},
-                       {"on_btn_AddSecurity", cccontrol_selector(HireWin::on_btn_AddSecurity)},
-                       {"on_btn_AddDancer", cccontrol_selector(HireWin::on_btn_AddDancer)}});
+    return NamedHandlers::resolve<HireWin>(
+        selectorName, {}, kPostHandlers,
+        {&HireWin::on_btn_AddDJ, &HireWin::on_btn_AddWiner, &HireWin::on_btn_AddWaiter, &HireWin::on_btn_AddSecurity,
+         &HireWin::on_btn_AddDancer});
 }
 
 bool HireWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
@@ -107,11 +115,6 @@ bool HireWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberN
 
 engine::Sprite* HireWin::cardOf(int post) const {
     return m_content ? dynamic_cast<engine::Sprite*>(m_content->getChildByTag(post)) : nullptr;
-}
-
-RootWin* HireWin::frame() const {
-    if (auto* parent = dynamic_cast<RootWin*>(getParent())) return parent;
-    return Global::instance()->rootWin;
 }
 
 void HireWin::setSelect(const std::string& key) {
@@ -206,7 +209,7 @@ void HireWin::clickButton(int post) {
 }
 
 void HireWin::open_subWin() {
-    RootWin* holder = frame();
+    RootWin* holder = frameOf(this);
     if (!holder) return;
     auto* picker = dynamic_cast<HireFriendOrStarWin*>(Global::openSubUI(HireFriendOrStarWin::kLayoutFile,
                                                                         HireFriendOrStarWin::kClassName,

@@ -15,8 +15,6 @@ class Layer;
 class Sprite;
 }  // namespace engine
 
-class RootWin;
-
 // Read from "frm_Hire.ccbi" (layout class "HireLayer"). Its content layer "lay_Content" holds one card
 // per post, tagged with the post number: tag 1 the employee's head, tag 2 a layer with the time left
 // (label 1) and the luxury (label 2), tag 3 a layer with the name (label 1), tag 1000 the pointing arrow.
@@ -26,6 +24,12 @@ public:
     static constexpr const char* kLayoutFile = "frm_Hire.ccbi";
     static constexpr const char* kClassName = "HireLayer";
     static constexpr int kHelpPage = 5;
+    static constexpr float kRefreshSeconds = 0.5f;
+    // The dismissal box: its answer and its text around the employee's name.
+    static constexpr const char* kFireNotification = "hire_fire_callback";
+    static constexpr const char* kFireFormat =
+        "老板～您真的要解雇我吗？我还可以做得更好～再给我一次机会吧好吗？\n是否解雇好友（明星）%s";
+    // The parts of a post's card.
     static constexpr int kHeadTag = 1;
     static constexpr int kInfoTag = 2;
     static constexpr int kNameTag = 3;
@@ -33,10 +37,6 @@ public:
     static constexpr int kLuxuryLabelTag = 2;
     static constexpr int kNameLabelTag = 1;
     static constexpr int kArrowTag = 1000;
-    static constexpr float kRefreshSeconds = 0.5f;
-    static constexpr const char* kFireNotification = "hire_fire_callback";
-    static constexpr const char* kFireFormat =
-        "老板～您真的要解雇我吗？我还可以做得更好～再给我一次机会吧好吗？\n是否解雇好友（明星）%s";
 
     HireWin();
     ~HireWin() override;
@@ -76,8 +76,6 @@ public:
 
 private:
     void pressPost(int post);
-    // The frame this window is the content of, else the hub's frame; null without one.
-    RootWin* frame() const;
 
     engine::RefPtr<engine::Layer> m_content;  // "lay_Content"
     int m_selected = 0;

@@ -11,8 +11,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -67,9 +65,7 @@ void UIEmployFriendsLayer::onEnter() {
     setFriendsPage();
 }
 
-void UIEmployFriendsLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
+void UIEmployFriendsLayer::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 bool UIEmployFriendsLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_friendsLayer || !touch) return true;

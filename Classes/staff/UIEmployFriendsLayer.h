@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "staff/UIEmployLayer.h"
 
 namespace engine {
 class ControlButton;
@@ -24,7 +25,8 @@ public:
     static constexpr const char* kLayoutFile = "guyong_two.ccbi";
     static constexpr const char* kClassName = "UIEmployFriendsLayer";
     static constexpr int kTag = 993;
-    static constexpr int kTouchPriority = 1;
+    // The staff window's: the picker, registered later, is asked first.
+    static constexpr int kTouchPriority = UIEmployLayer::kTouchPriority;
     static constexpr int kPageSize = 8;
     static constexpr int kLevelTag = 1;
     static constexpr int kHeadTag = 2;

@@ -8,11 +8,10 @@
 #include "club/ItemObjectLayer.h"
 #include "data/PlayerLogic.h"
 #include "data/StarCardConfig.h"
+#include "drinks/NamedHandlers.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -38,6 +37,16 @@ const Observation kObservations[] = {
     {"EMPLOY_FRIEND_CANCEL", &UIEmployLayer::employCancel},
     {"FIRE_FRIEND_OK", &UIEmployLayer::fireFriendOk},
 };
+
+// The layout's names of each post's card, hire button and background, posts 1 to 5.
+const char* const kCardNames[] = {"employ1", "employ2", "employ3", "employ4", "employ5"};
+const char* const kHireNames[] = {"a", "b", "c", "d", "e"};
+const char* const kBackgroundNames[] = {"bga", "bgb", "bgc", "bgd", "bge"};
+// The layout's handlers of the posts' hire buttons, then of their dismiss buttons, posts 1 to 5 each.
+const char* const kPostHandlers[] = {"onEmployTiaojiushiButton", "onEmployDjButton",     "onEmployBaoanButton",
+                                     "onEmployFuwuyuanButton",   "onEmployLingwuButton", "onFireTiaojiushiButton",
+                                     "onFireDjButton",           "onFireBaoanButton",    "onFireFuwuyuanButton",
+                                     "onFireLingwuButton"};
 
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
@@ -91,48 +100,26 @@ void UIEmployLayer::onEnter() {
     schedule(schedule_selector(UIEmployLayer::updateFreeTime), kRefreshSeconds);
 }
 
-void UIEmployLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
+void UIEmployLayer::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 // Modal: every touch is claimed (the picker, registered later at the same priority, is asked first).
 bool UIEmployLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 engine::SEL_CCControlHandler UIEmployLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onEmployTiaojiushiButton", cccontrol_selector(UIEmployLayer::onEmployTiaojiushiButton)},
-                       {"onEmployDjButton", cccontrol_selector(UIEmployLayer::onEmployDjButton)},
-                       {"onEmployBaoanButton", cccontrol_selector(UIEmployLayer::onEmployBaoanButton)},
-                       {"onEmployFuwuyuanButton", cccontrol_selector(UIEmployLayer::onEmployFuwuyuanButton)},
-                       {"onEmployLingwuButton", cccontrol_selector(UIEmployLayer::onEmployLingwuButton)},
-                       {"onFireTiaojiushiButton", cccontrol_selector(UIEmployLayer::onFireTiaojiushiButton)},
-                       {"onFireDjButton", cccontrol_selector(UIEmployLayer::onFireDjButton)},
-                       {"onFireBaoanButton", cccontrol_selector(UIEmployLayer::onFireBaoanButton)},
-                       {"onFireFuwuyuanButton", cccontrol_selector(UIEmployLayer::onFireFuwuyuanButton)},
-                       {"onFireLingwuButton", cccontrol_selector(UIEmployLayer::onFireLingwuButton)},
-                       {"onControlCloseButton", cccontrol_selector(UIEmployLayer::onControlCloseButton)}});
+    using L = UIEmployLayer;
+    return NamedHandlers::resolve<L>(
+        selectorName, {{"onControlCloseButton", cccontrol_selector(L::onControlCloseButton)}}, kPostHandlers,
+        {&L::onEmployTiaojiushiButton, &L::onEmployDjButton, &L::onEmployBaoanButton, &L::onEmployFuwuyuanButton,
+         &L::onEmployLingwuButton, &L::onFireTiaojiushiButton, &L::onFireDjButton, &L::onFireBaoanButton,
+         &L::onFireFuwuyuanButton, &L::onFireLingwuButton});
 }
 
 bool UIEmployLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("employ1", m_employ[0])
-                            .add("employ2", m_employ[1])
-                            .add("employ3", m_employ[2])
-                            .add("employ4", m_employ[3])
-                            .add("employ5", m_employ[4])
-                            .add("m_pCloseBtn", m_close)
-                            .add("a", m_hire[0])
-                            .add("b", m_hire[1])
-                            .add("c", m_hire[2])
-                            .add("d", m_hire[3])
-                            .add("e", m_hire[4])
-                            .add("bga", m_background[0])
-                            .add("bgb", m_background[1])
-                            .add("bgc", m_background[2])
-                            .add("bgd", m_background[3])
-                            .add("bge", m_background[4]),
-                        memberName, node);
+    MemberBindings table;
+    for (int i = 0; i < kPosts; ++i)
+        table.add(kCardNames[i], m_employ[i]).add(kHireNames[i], m_hire[i]).add(kBackgroundNames[i], m_background[i]);
+    return BIND_MEMBERS(table.add("m_pCloseBtn", m_close), memberName, node);
 }
 
 void UIEmployLayer::onEmployTiaojiushiButton(engine::Ref*, engine::ControlEvent) { openEmployFriends(1); }
@@ -154,10 +141,10 @@ void UIEmployLayer::onControlCloseButton(engine::Ref*, engine::ControlEvent) {
 void UIEmployLayer::initEmployItem() {
     // A member the layout lacks is reported; its card stays without parts and its post without a hand.
     bool whole = static_cast<bool>(m_close);
-    for (int i = 0; i < 5; ++i) whole = whole && m_employ[i] && m_hire[i] && m_background[i];
+    for (int i = 0; i < kPosts; ++i) whole = whole && m_employ[i] && m_hire[i] && m_background[i];
     if (!whole) showAssertBox(__FILE__, __func__, __LINE__);
-    m_cards = engine::Array::createWithCapacity(5);
-    for (int i = 0; i < 5; ++i) m_cards->addObject(EmployItem::create(m_employ[i].get()));
+    m_cards = engine::Array::createWithCapacity(kPosts);
+    for (int i = 0; i < kPosts; ++i) m_cards->addObject(EmployItem::create(m_employ[i].get()));
 }
 
 EmployItem* UIEmployLayer::cardOf(int post) const {

@@ -9,6 +9,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "staff/StaffPost.h"
 
 namespace engine {
 class ControlButton;
@@ -25,6 +26,7 @@ class UIEmployLayer : public BaseWin {
 public:
     static constexpr const char* kLayoutFile = "guyong_one.ccbi";
     static constexpr const char* kClassName = "UIEmployLayer";
+    static constexpr int kPosts = StaffPost::kLast;
     // Its tag on the club scene.
     static constexpr int kTag = 994;
     static constexpr int kTouchPriority = 1;
@@ -89,7 +91,7 @@ public:
     engine::Sprite* background(int post) const;
     engine::ControlButton* hireButton(int post) const;
     // The card sprite "employ1".."employ5" of a post (1 to 5), or null; the close button "m_pCloseBtn".
-    engine::Sprite* employCard(int post) const { return post >= 1 && post <= 5 ? m_employ[post - 1].get() : nullptr; }
+    engine::Sprite* employCard(int post) const { return StaffPost::isPost(post) ? m_employ[post - 1].get() : nullptr; }
     engine::ControlButton* getCloseButton() const { return m_close.get(); }
 
 private:
@@ -98,16 +100,16 @@ private:
     // The card takes the staff record of its post, or is shown empty without one.
     void takeRecord(int post);
 
-    engine::RefPtr<engine::Sprite> m_employ[5];       // "employ1".."employ5"
-    engine::RefPtr<engine::ControlButton> m_close;    // "m_pCloseBtn"
-    engine::RefPtr<engine::ControlButton> m_hire[5];  // "a".."e"
-    engine::RefPtr<engine::Sprite> m_background[5];   // "bga".."bge"
-    engine::RefPtr<engine::Array> m_cards;            // EmployItem, index = post - 1
+    engine::RefPtr<engine::Sprite> m_employ[kPosts];       // "employ1".."employ5"
+    engine::RefPtr<engine::ControlButton> m_close;         // "m_pCloseBtn"
+    engine::RefPtr<engine::ControlButton> m_hire[kPosts];  // "a".."e"
+    engine::RefPtr<engine::Sprite> m_background[kPosts];   // "bga".."bge"
+    engine::RefPtr<engine::Array> m_cards;                 // EmployItem, index = post - 1
     int m_handIndex = -1;
     bool m_handShown = false;
     int m_openPost = 0;
     // The staff record each card took last ("id|time"; "" for none), so the tick takes only changes.
-    std::string m_taken[5];
+    std::string m_taken[kPosts];
 };
 
 class UIEmployLayerLoader : public engine::ClassLoader<UIEmployLayerLoader, UIEmployLayer, engine::LayerLoader> {};
