@@ -1,9 +1,9 @@
 // What both generations of the drinks window hold and do alike: the list, the auto-restock button and the three tabs.
 #pragma once
 
-#include "drinks/NamedHandlers.h"
 #include "engine/core/Ref.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 
 namespace engine {
 class ControlButton;

@@ -10,7 +10,6 @@
 #include "data/Player.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
-#include "drinks/NamedHandlers.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -20,6 +19,7 @@
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 #include "shell/hub/RootWin.h"
 #include "social/WineNeedFromFriendWin.h"
 

@@ -11,7 +11,6 @@
 #include "drinks/Drink.h"
 #include "drinks/DrinkLogic.h"
 #include "drinks/DrinkRules.h"
-#include "drinks/NamedHandlers.h"
 #include "drinks/UIDrinkItemBar.h"
 #include "drinks/UIDrinksLayer.h"
 #include "engine/core/Geometry.h"
@@ -24,6 +23,7 @@
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 #include "shop/UIMallSLLayer.h"
 
 namespace {

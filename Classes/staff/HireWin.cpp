@@ -8,7 +8,6 @@
 
 #include "data/PlayerLogic.h"
 #include "data/StarCardConfig.h"
-#include "drinks/NamedHandlers.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
@@ -20,6 +19,7 @@
 #include "shell/hub/CommonMessage.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 #include "shell/hub/RootWin.h"
 #include "social/Neighbor.h"
 #include "staff/HireFriendOrStarWin.h"
