@@ -3,7 +3,6 @@
 
 #include "club/DecorationSession.h"
 #include "engine/core/Ref.h"
-
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "shell/hub/Global.h"

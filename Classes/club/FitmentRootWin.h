@@ -42,6 +42,7 @@ public:
     bool buyWinOpened = false;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+    // "lab_CashHas" shows the coins and "lab_CoinsHas" the cash, likewise their "Reduce" labels.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
@@ -49,7 +50,6 @@ private:
     void confirming() override;
     void leave() override;
 
-    // "lab_CashHas" shows the coins and "lab_CoinsHas" the cash (in the totals), likewise their "Reduce" labels.
     bool m_sellEnabled = true;
 };
 
