@@ -23,7 +23,7 @@ class AccountFormWin : public TemplateWin,
 public:
     enum FormStep { kIdle = 0, kBack = 3 };
 
-    // Hears "the login went through or failed" for the form the window sent.
+    // Hears the login-complete notice, the answer to the form either window sends.
     AccountFormWin();
     ~AccountFormWin() override;
 
