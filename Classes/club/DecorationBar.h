@@ -6,15 +6,8 @@
 
 // Implemented by UIFitmentRootLayer, which the hub keeps as Global::decorationBar while it lives, so that
 // the windows it opens book their changes on it without its header.
-class DecorationBar : public DecorationBooking {
+class DecorationBar : public virtual DecorationBooking {
 public:
-    virtual ~DecorationBar() = default;
-
-    virtual void setTempMoney(int amount) = 0;
-    // A VIP player's gold changes are 80 % of the amount, truncated toward zero.
-    virtual void setTempGold(int amount) = 0;
-    virtual void setTempCostlyDegree(int amount) = 0;
-
     // Where the shop was left, and whether the task window opened the bar.
     float listScrollOffset = 0;
     bool scrollListToTop = true;

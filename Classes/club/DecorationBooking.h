@@ -7,6 +7,14 @@ class LabelTTF;
 
 class DecorationBooking {
 public:
+    virtual ~DecorationBooking() = default;
+
+    // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
+    // player are 80 % of the amount, truncated toward zero, refunds included.
+    virtual void setTempMoney(int amount) = 0;
+    virtual void setTempGold(int amount) = 0;
+    virtual void setTempCostlyDegree(int amount) = 0;
+
     int pendingCoins = 0;
     int pendingGold = 0;
     int pendingLuxury = 0;

@@ -3,24 +3,20 @@
 
 #include "club/DecorationBooking.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
 
 class ItemObject;
+class RootWin;
 
 // Implemented by the decorate-mode bar (FitmentRootWin), which the hub keeps as Global::decorationDesk while
 // it lives: what is booked and where the shop was left, so that the pieces and windows of a decoration
 // reach the bar without its header.
-class DecorationDesk : public engine::Layer, public DecorationBooking {
+class DecorationDesk : public virtual DecorationBooking {
 public:
     // Tags of the shop's and the depot's frames on the bar.
     static constexpr int kBuyFrameTag = 123;
     static constexpr int kStorageFrameTag = 456;
-
-    // Book a pending change (positive or negative) of coins, gold or luxury. Gold changes of a VIP
-    // player are 80 % of the amount, truncated toward zero, refunds included.
-    virtual void setTempMoney(int amount) = 0;
-    virtual void setTempGold(int amount) = 0;
-    virtual void setTempCostlyDegree(int amount) = 0;
+    // The shop's or the depot's frame on the bar, by its tag; null when it is not open.
+    virtual RootWin* frameTagged(int tag) const = 0;
 
     // The action menu (rotate, store, sell) of the item at the point; one menu at a time.
     virtual void createItemMenu(const engine::Point& point, ItemObject* item) = 0;

@@ -48,6 +48,10 @@ std::string FitmentBuyItemCellWin::priceText(int price) { return fitmentPriceTex
 
 const char* FitmentBuyItemCellWin::moneyPicture(int buyType) { return fitmentMoneyPicture(buyType); }
 
+FitmentBuyItemCellWin::FitmentBuyItemCellWin()
+    : FitmentShopCell({{"lab_ItemPrice", "img_ItemIcon", "img_MoneyType", "lab_LockLevel", "lab_ItemName"},
+                       "on_btn_DecorateBuyItem"}) {}
+
 FitmentBuyItemCellWin* FitmentBuyItemCellWin::create() { return engine::createAutoreleased<FitmentBuyItemCellWin>(); }
 
 void FitmentBuyItemCellWin::setInfo(const BuildConfig* row) {
@@ -122,19 +126,6 @@ void FitmentBuyItemCellWin::onBuyBtnClicked(engine::Ref*, engine::ControlEvent e
     EngineUtility::placeBeside(tip, getContentSize(), tipToRight == 1);
 }
 
-engine::SEL_CCControlHandler FitmentBuyItemCellWin::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_DecorateBuyItem", cccontrol_selector(FitmentBuyItemCellWin::onBuyBtnClicked)}});
-}
-
-bool FitmentBuyItemCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(
-        m_face.bindings({"lab_ItemPrice", "img_ItemIcon", "img_MoneyType", "lab_LockLevel", "lab_ItemName"})
-            .add("img_ItemChoose", m_choose)
-            .add("img_VIPIndetify", m_vipMark)
-            .add("lay_LockBlack", m_lockShade),
-        memberName, node);
+void FitmentBuyItemCellWin::bindOwn(MemberBindings& table) {
+    table.add("img_ItemChoose", m_choose).add("img_VIPIndetify", m_vipMark).add("lay_LockBlack", m_lockShade);
 }

@@ -3,25 +3,18 @@
 
 #include <string>
 
-#include "club/FitmentCellParts.h"
+#include "club/FitmentShopCell.h"
 #include "data/BuildConfig.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
-
-namespace engine {
-class LabelTTF;
-class LayerColor;
-class Sprite;
-}  // namespace engine
 
 // Read from "cell_DecorateBuyItem.ccbi" into the shop's item container. A tap opens the buy tip beside the
 // cell, to its right for the two left columns.
-class FitmentBuyItemCellWin : public BaseWin {
+class FitmentBuyItemCellWin : public FitmentShopCell {
 public:
     static constexpr const char* kLayoutFile = "cell_DecorateBuyItem.ccbi";
     static constexpr const char* kClassName = "CellDecorateBuyLayer";
-    static constexpr int kHandTag = 111222333;
     static constexpr int kRaisedZ = 100000;
     static constexpr const char* kCoinsShort = "钞票不足";
     static constexpr const char* kWallInUse = "当前已经使用该墙纸";
@@ -33,6 +26,7 @@ public:
     // Buy type 0 (coins) shows "img_Common_Cash.png", any other "img_Common_Coins.png".
     static const char* moneyPicture(int buyType);
 
+    FitmentBuyItemCellWin();
     static FitmentBuyItemCellWin* create();
 
     void setInfo(const BuildConfig* row);
@@ -42,14 +36,13 @@ public:
     // The pointing hand over the cell (nothing calls it).
     void showHand();
     // A tap opens the tip.
-    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event);
+    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event) override;
 
     const BuildConfig& getRow() const { return m_row; }
     int getPrice() const { return m_price; }
     int getLuxury() const { return m_luxury; }
     int getBuyType() const { return m_buyType; }
     bool canBuy() const { return m_canBuy; }
-    bool isHandShown() const { return m_handShown; }
     int tipToRight = 0;
 
     engine::LabelTTF* getPriceLabel() const { return m_face.price.get(); }
@@ -61,20 +54,17 @@ public:
     engine::Sprite* getMoneyPicture() const { return m_face.money.get(); }
     engine::Sprite* getIcon() const { return m_face.icon.get(); }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
+    void bindOwn(MemberBindings& table) override;
+
     int m_price = 0;
     int m_luxury = 0;
     int m_buyType = 0;
-    FitmentCellFace m_face;
     engine::RefPtr<engine::Sprite> m_choose;         // "img_ItemChoose"
     engine::RefPtr<engine::Sprite> m_vipMark;        // "img_VIPIndetify"
     engine::RefPtr<engine::LayerColor> m_lockShade;  // "lay_LockBlack"
     BuildConfig m_row;
     bool m_canBuy = false;
-    bool m_handShown = false;
 };
 
 class FitmentBuyItemCellWinLoader

@@ -72,7 +72,7 @@ void FitmentBuyTip::onBuyBtnClicked(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<FitmentBuyTip> keep(this);
     close();
     if (window)
-        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kBuyFrameTag))) frame->close();
+        if (auto* frame = window->frameTagged(DecorationDesk::kBuyFrameTag)) frame->close();
 }
 
 engine::SEL_CCControlHandler FitmentBuyTip::onResolveCCBCCControlSelector(engine::Ref* target,

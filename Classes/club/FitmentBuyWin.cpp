@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kTypes[] = {"wall", "door", "floor", "dance", "sound", "bar", "chair", "ornament", "all"};
 constexpr int kArrowTag = 1000;
 
 std::string textOf(const engine::Dictionary* data, const char* key) {
@@ -106,7 +105,10 @@ void FitmentBuyWin::createItemButtonNode() {
 // ---- categories, filter and rows ----
 
 const char* FitmentBuyWin::getItemObjectTypeByButtonIndex(int index) {
-    return index >= 0 && index <= kCategoryCount ? kTypes[index] : "";
+    // One past the categories lists them all.
+    if (index == kCategoryCount) return "all";
+    const char* type = FitmentCategories::typeAt(index);
+    return type ? type : "";
 }
 
 engine::Array* FitmentBuyWin::getItemObjectInfoByType(const std::string& type) const {
@@ -156,7 +158,8 @@ void FitmentBuyWin::createItemCell(int index) {
         if (DecorationDesk* window = Global::instance()->decorationDesk) window->scrollListToTop = true;
         releaseCell();
     }
-    createCell(index >= 0 && index < kCategoryCount ? kTypes[index] : "");
+    const char* type = FitmentCategories::typeAt(index);
+    createCell(type ? type : "");
 }
 
 void FitmentBuyWin::createCell(const std::string& type) {
@@ -250,9 +253,7 @@ void FitmentBuyWin::setWithOldData() {
 void FitmentBuyWin::setButtonByTask(const BuildConfig* row) {
     if (!row) return;
     taskRow = *row;
-    int index = -1;
-    for (int i = 0; i < kCategoryCount; ++i)
-        if (row->type == kTypes[i]) index = i;
+    const int index = FitmentCategories::indexOf(row->type);
     if (index < 0) return;
     if (m_categoryList) {
         if (row->type == BuildConfig::TYPE_CHAIR) m_categoryList->setContentOffset(engine::Point(0, -50));

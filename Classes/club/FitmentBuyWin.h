@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "club/FitmentCategories.h"
 #include "data/BuildConfig.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -27,9 +28,9 @@ public:
     static constexpr const char* kLayoutFile = "frm_DecorateBuy.ccbi";
     static constexpr const char* kClassName = "DecorateBuyLayer";
     static constexpr const char* kIconSheet = "wujianicon.plist";
-    static constexpr int kCategoryCount = 8;
+    static constexpr int kCategoryCount = FitmentCategories::kCount;
     static constexpr int kHelpPage = 1;
-    static constexpr float kLoadInterval = 0.01f;
+    static constexpr float kLoadInterval = FitmentCategories::kStepSeconds;
     // The item list scrolls only above this many items.
     static constexpr int kScrollFrom = 8;
 

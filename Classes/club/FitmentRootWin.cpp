@@ -4,7 +4,6 @@
 #include <string>
 
 #include "club/ClubStage.h"
-#include "club/DecorationSession.h"
 #include "club/FitmentBuyWin.h"
 #include "club/FitmentStorageWin.h"
 #include "club/ItemObject.h"
@@ -25,8 +24,6 @@
 
 namespace {
 
-constexpr int kBarButtonTags[] = {111, 222, 333, 444};
-
 // A button showing the picture (a sheet's frame or a file) at the picture's size.
 engine::ControlButton* pictureButton(const char* picture) {
     engine::Scale9Sprite* background = nullptr;
@@ -46,7 +43,7 @@ engine::ControlButton* pictureButton(const char* picture) {
 
 }  // namespace
 
-FitmentRootWin::FitmentRootWin() : buyWinData(engine::Dictionary::create()) {
+FitmentRootWin::FitmentRootWin() : DecorateBarWin(1), buyWinData(engine::Dictionary::create()) {
     Global* hub = Global::instance();
     hub->fitmentRootWin = this;
     hub->decorationDesk = this;
@@ -77,35 +74,21 @@ void FitmentRootWin::initData() {
         if (label) label->setString("");
 }
 
-void FitmentRootWin::setTempMoney(int amount) { bookCoins(amount, m_totals.coinsChange.get()); }
-
-void FitmentRootWin::setTempGold(int amount) { bookGold(amount, m_totals.cashChange.get()); }
-
-void FitmentRootWin::setTempCostlyDegree(int amount) { bookLuxury(amount, m_totals.luxuryChange.get()); }
-
 // ---- ending decoration ----
 
-void FitmentRootWin::confirmOr(const char* question, int mode, void (FitmentRootWin::*action)()) {
-    if (anyPending() && !Global::instance()->isInGuide()) {
-        Global::showMsgBoxBySec(question, mode);
-        return;
-    }
-    (this->*action)();
-}
-
 void FitmentRootWin::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
-    confirmOr(kSaveQuestion, 1, &FitmentRootWin::okLogic);
+    if (!asks(kSaveQuestion, 1)) okLogic();
 }
 
 void FitmentRootWin::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
-    confirmOr(kDiscardQuestion, 2, &FitmentRootWin::cancelLogic);
+    if (!asks(kDiscardQuestion, 2)) cancelLogic();
 }
 
 void FitmentRootWin::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global::showMsgBoxBySec(kRecoverQuestion, 0);
 }
 
-void FitmentRootWin::closeDecoration() {
+void FitmentRootWin::leave() {
     Global* hub = Global::instance();
     if (hub->itemMenuShown || m_itemMenu.node()) removeItemMenu();
     removeFromParentAndCleanup(true);
@@ -113,22 +96,10 @@ void FitmentRootWin::closeDecoration() {
     if (hub->clubStage) hub->clubStage->createOwnerMainGameUI();
 }
 
-void FitmentRootWin::okLogic() {
-    engine::RefPtr<FitmentRootWin> keep(this);  // leaving the scene may release the window
-    Global* hub = Global::instance();
-    if (DecorationItemMenu::showMisplaced(kMisplacedText)) return;
-    ItemObjectManager* tracker = hub->itemObjectManager;
+void FitmentRootWin::confirming() {
+    ItemObjectManager* tracker = Global::instance()->itemObjectManager;
     // The completion box is the tracker's to show: only once the server took the whole save.
     if (tracker && anyPending()) tracker->showCompletionWhenSaved(pendingLuxury, pendingCoins, pendingGold);
-    closeDecoration();
-    endDecorationSession(true, 1);
-}
-
-void FitmentRootWin::cancelLogic() {
-    engine::RefPtr<FitmentRootWin> keep(this);
-    DecorationItemMenu::forgetMisplaced();
-    closeDecoration();
-    endDecorationSession(false, 1);
 }
 
 // ---- shop and depot ----
@@ -165,10 +136,7 @@ void FitmentRootWin::onStorageBtnClicked(engine::Ref*, engine::ControlEvent) {
     frame->addContent(depot);
 }
 
-void FitmentRootWin::setButtonTouchState(bool enabled) {
-    for (int tag : kBarButtonTags)
-        if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(tag))) button->setEnabled(enabled);
-}
+RootWin* FitmentRootWin::frameTagged(int tag) const { return dynamic_cast<RootWin*>(getChildByTag(tag)); }
 
 // ---- item menu ----
 
@@ -216,21 +184,13 @@ void FitmentRootWin::sellBtnDisable() {
     }
 }
 
-void FitmentRootWin::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.rotate(); }
-
-void FitmentRootWin::onPackBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.pack(); }
-
-void FitmentRootWin::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.discard(); }
-
 // ---- layout binding ----
 
 engine::SEL_CCControlHandler FitmentRootWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_DecorateDepot", cccontrol_selector(FitmentRootWin::onStorageBtnClicked)},
-                       {"on_btn_DecorateSave", cccontrol_selector(FitmentRootWin::onOkBtnClicked)},
-                       {"on_btn_DecorateBack", cccontrol_selector(FitmentRootWin::onCancelBtnClicked)},
-                       {"on_btn_DecorateBuy", cccontrol_selector(FitmentRootWin::onBuyBtnClicked)},
-                       {"on_btn_DecorateQuickRecovery", cccontrol_selector(FitmentRootWin::onAllRecoverBtnClicked)}});
+    return resolve<FitmentRootWin>(selectorName,
+                                   {"on_btn_DecorateDepot", "on_btn_DecorateSave", "on_btn_DecorateBack",
+                                    "on_btn_DecorateBuy", "on_btn_DecorateQuickRecovery"},
+                                   {});
 }
 
 bool FitmentRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

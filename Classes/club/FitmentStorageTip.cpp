@@ -49,8 +49,7 @@ void FitmentStorageTip::onUseButtonClicked(engine::Ref*, engine::ControlEvent) {
     m_cell->useLogic();
     close();
     if (DecorationDesk* window = GlobalRegistry::get()->decorationDesk)
-        if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kStorageFrameTag)))
-            frame->close();
+        if (auto* frame = window->frameTagged(DecorationDesk::kStorageFrameTag)) frame->close();
 }
 
 void FitmentStorageTip::onSaleButtonClicked(engine::Ref*, engine::ControlEvent) {

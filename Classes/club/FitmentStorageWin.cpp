@@ -199,7 +199,7 @@ int FitmentStorageWin::getCountByType() const { return static_cast<int>(storageC
 void FitmentStorageWin::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
     DecorationDesk* window = Global::instance()->decorationDesk;
     if (!window) return;
-    if (auto* frame = dynamic_cast<RootWin*>(window->getChildByTag(DecorationDesk::kStorageFrameTag))) {
+    if (auto* frame = window->frameTagged(DecorationDesk::kStorageFrameTag)) {
         engine::RefPtr<FitmentStorageWin> keep(this);  // closing the frame releases this window
         frame->close();
     }

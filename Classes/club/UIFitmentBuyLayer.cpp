@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr const char* kTypes[UIFitmentBuyLayer::kCategories] = {"wall",  "door", "floor", "dance",
-                                                                "sound", "bar",  "chair", "ornament"};
-
 DecorationBar* bar() { return GlobalRegistry::get()->decorationBar; }
 
 UIItemIconCellLayer* readCell() {
@@ -54,7 +51,8 @@ bool UIFitmentBuyLayer::init() {
 bool UIFitmentBuyLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 std::string UIFitmentBuyLayer::typeOf(int index) {
-    return index >= 0 && index < kCategories ? kTypes[index] : std::string();
+    const char* type = FitmentCategories::typeAt(index);
+    return type ? type : std::string();
 }
 
 void UIFitmentBuyLayer::onEnter() {
@@ -172,10 +170,7 @@ void UIFitmentBuyLayer::setButtonByTask(BuildConfig* row) {
     if (!row) return;
     m_taskRow = row;
     const std::string& type = row->type;
-    int index = -1;
-    for (int i = 0; i < kCategories; ++i)
-        if (type == kTypes[i]) index = i;
-    m_category = index;
+    m_category = FitmentCategories::indexOf(type);
     engine::Array* rows = ConfigLogic::create()->getBuildConfigByType(type);
     const int count = rows ? static_cast<int>(rows->count()) : 0;
     int passedEven = 0;

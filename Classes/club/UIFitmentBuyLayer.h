@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "club/FitmentCategories.h"
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -26,8 +27,8 @@ class UIFitmentBuyLayer : public BaseWin, public ItemButtonOwner {
 public:
     static constexpr const char* kLayoutFile = "zx_buy.ccbi";
     static constexpr const char* kClassName = "UIFitmentBuyLayer";
-    static constexpr int kCategories = 8;
-    static constexpr float kStepSeconds = 0.01f;
+    static constexpr int kCategories = FitmentCategories::kCount;
+    static constexpr float kStepSeconds = FitmentCategories::kStepSeconds;
     // The guide's decoration step buys the sixth chair, tagged so.
     static constexpr int kGuideCellTag = 100;
     static constexpr int kGuideCategory = 6;

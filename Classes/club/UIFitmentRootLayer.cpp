@@ -4,7 +4,6 @@
 #include <string>
 
 #include "club/ClubStage.h"
-#include "club/DecorationSession.h"
 #include "club/ItemObject.h"
 #include "club/MapRootLayer.h"
 #include "club/UIFitmentBuyLayer.h"
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr int kBarButtonTags[] = {111, 222, 333, 444};
 constexpr int kSaveMode = 1, kDiscardMode = 2, kRecoverMode = 0;
 
 // A button of the frame's size showing the frame; a plain button when the frame is not loaded.
@@ -41,7 +39,7 @@ engine::ControlButton* frameButton(const char* frameName, const engine::Size& si
 
 }  // namespace
 
-UIFitmentRootLayer::UIFitmentRootLayer() {
+UIFitmentRootLayer::UIFitmentRootLayer() : DecorateBarWin(0) {
     Global* hub = Global::instance();
     hub->fitmentRootLayer = this;
     hub->decorationBar = this;
@@ -63,12 +61,6 @@ void UIFitmentRootLayer::initData() {
     availableGold = own.cash;
     m_totals.showHeld(std::to_string(own.coins), std::to_string(own.cash), own.degree);
 }
-
-void UIFitmentRootLayer::setTempMoney(int amount) { bookCoins(amount, m_totals.coinsChange.get()); }
-
-void UIFitmentRootLayer::setTempGold(int amount) { bookGold(amount, m_totals.cashChange.get()); }
-
-void UIFitmentRootLayer::setTempCostlyDegree(int amount) { bookLuxury(amount, m_totals.luxuryChange.get()); }
 
 // ---- buttons ----
 
@@ -104,24 +96,17 @@ void UIFitmentRootLayer::onAllRecoverBtnClicked(engine::Ref*, engine::ControlEve
 void UIFitmentRootLayer::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global* hub = Global::instance();
     if (hub->fitmentBuyShown) return;
-    if (anyPending() && !hub->isInGuide()) Global::showMsgBoxBySec(kSaveQuestion, kSaveMode);
-    else okLogic();
+    if (!asks(kSaveQuestion, kSaveMode)) okLogic();
 }
 
 void UIFitmentRootLayer::onCancelBtnClicked(engine::Ref*, engine::ControlEvent) {
     Global* hub = Global::instance();
     if (hub->fitmentBuyShown) return;
-    if (anyPending() && !hub->isInGuide()) Global::showMsgBoxBySec(kDiscardQuestion, kDiscardMode);
-    else cancelLogic();
+    if (!asks(kDiscardQuestion, kDiscardMode)) cancelLogic();
 }
 
 void UIFitmentRootLayer::onNormalDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {}
 void UIFitmentRootLayer::onPartyDressUpBtnClicked(engine::Ref*, engine::ControlEvent) {}
-
-void UIFitmentRootLayer::setButtonTouchState(bool enabled) {
-    for (int tag : kBarButtonTags)
-        if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(tag))) button->setEnabled(enabled);
-}
 
 // ---- the two ways out ----
 
@@ -136,21 +121,9 @@ void UIFitmentRootLayer::leave() {
                           hub->clubStage);
 }
 
-void UIFitmentRootLayer::okLogic() {
-    engine::RefPtr<UIFitmentRootLayer> keep(this);  // leaving removes the bar
-    Global* hub = Global::instance();
-    if (DecorationItemMenu::showMisplaced(kMisplacedText)) return;
-    if (hub->itemMenuShown) removeItemMenu();
+void UIFitmentRootLayer::confirming() {
+    if (Global::instance()->itemMenuShown) removeItemMenu();
     if (anyPending()) Global::showMsgBoxByFitment(pendingLuxury, pendingCoins, pendingGold);
-    leave();
-    endDecorationSession(true, 0);
-}
-
-void UIFitmentRootLayer::cancelLogic() {
-    engine::RefPtr<UIFitmentRootLayer> keep(this);
-    DecorationItemMenu::forgetMisplaced();
-    leave();
-    endDecorationSession(false, 0);
 }
 
 // ---- item menu ----
@@ -186,23 +159,15 @@ void UIFitmentRootLayer::createItemMenu(const engine::Point& point, ItemObject* 
 
 void UIFitmentRootLayer::removeItemMenu() { m_itemMenu.close(); }
 
-void UIFitmentRootLayer::onRotateBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.rotate(); }
-
-void UIFitmentRootLayer::onPackBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.pack(); }
-
-void UIFitmentRootLayer::onDeleteBtnClicked(engine::Ref*, engine::ControlEvent) { m_itemMenu.discard(); }
-
 // ---- layout binding ----
 
 engine::SEL_CCControlHandler UIFitmentRootLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIFitmentRootLayer::onBuyBtnClicked)},
-                       {"onStorageBtnClicked", cccontrol_selector(UIFitmentRootLayer::onStorageBtnClicked)},
-                       {"onAllRecoverBtnClicked", cccontrol_selector(UIFitmentRootLayer::onAllRecoverBtnClicked)},
-                       {"onOkBtnClicked", cccontrol_selector(UIFitmentRootLayer::onOkBtnClicked)},
-                       {"onCancelBtnClicked", cccontrol_selector(UIFitmentRootLayer::onCancelBtnClicked)},
-                       {"onNormalDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onNormalDressUpBtnClicked)},
-                       {"onPartyDressUpBtnClicked", cccontrol_selector(UIFitmentRootLayer::onPartyDressUpBtnClicked)}});
+    using L = UIFitmentRootLayer;
+    return resolve<L>(
+        selectorName,
+        {"onStorageBtnClicked", "onOkBtnClicked", "onCancelBtnClicked", "onBuyBtnClicked", "onAllRecoverBtnClicked"},
+        {{"onNormalDressUpBtnClicked", cccontrol_selector(L::onNormalDressUpBtnClicked)},
+         {"onPartyDressUpBtnClicked", cccontrol_selector(L::onPartyDressUpBtnClicked)}});
 }
 
 bool UIFitmentRootLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {

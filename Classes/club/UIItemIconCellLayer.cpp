@@ -24,6 +24,10 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
+UIItemIconCellLayer::UIItemIconCellLayer()
+    : FitmentShopCell(
+          {{"m_priceLabel", "m_iconSprite", "m_priceSprite", "m_lockLabel", "m_pNameLabel"}, "onBuyBtnClicked"}) {}
+
 UIItemIconCellLayer* UIItemIconCellLayer::create() { return engine::createAutoreleased<UIItemIconCellLayer>(); }
 
 bool UIItemIconCellLayer::init() { return engine::Layer::init(); }
@@ -146,24 +150,14 @@ void UIItemIconCellLayer::showHand() {
     hand->setTag(kHandTag);
 }
 
-engine::SEL_CCControlHandler UIItemIconCellLayer::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onBuyBtnClicked", cccontrol_selector(UIItemIconCellLayer::onBuyBtnClicked)}});
-}
-
-bool UIItemIconCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(
-        m_face.bindings({"m_priceLabel", "m_iconSprite", "m_priceSprite", "m_lockLabel", "m_pNameLabel"})
-            .add("m_pTextLabel", m_text)
-            .add("m_buyButton", m_buyButton)
-            .add("m_lockBgSprite", m_lockBg)
-            .add("m_pPosition1", m_position1)
-            .add("m_pPosition2", m_position2)
-            .add("m_pVipSprite", m_vipSprite)
-            .add("m_pVipPriceLabel", m_vipPrice)
-            .add("sale", m_sale)
-            .add("vipIcon", m_vipIcon),
-        memberName, node);
+void UIItemIconCellLayer::bindOwn(MemberBindings& table) {
+    table.add("m_pTextLabel", m_text)
+        .add("m_buyButton", m_buyButton)
+        .add("m_lockBgSprite", m_lockBg)
+        .add("m_pPosition1", m_position1)
+        .add("m_pPosition2", m_position2)
+        .add("m_pVipSprite", m_vipSprite)
+        .add("m_pVipPriceLabel", m_vipPrice)
+        .add("sale", m_sale)
+        .add("vipIcon", m_vipIcon);
 }

@@ -1,46 +1,36 @@
 // One cell of the second-generation decoration shop: a furniture kind, price, lock and buy; off the live road.
 #pragma once
 
-#include "club/FitmentCellParts.h"
+#include "club/FitmentShopCell.h"
 #include "data/BuildConfig.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
-
-namespace engine {
-class ControlButton;
-class LabelTTF;
-class Sprite;
-}  // namespace engine
+#include "engine/ui/ControlButton.h"
 
 // Read from "zx_itemiconcell.ccbi". The price and luxury are not paid here: they are booked into the
 // second-generation bar, which settles them when decorate mode ends.
-class UIItemIconCellLayer : public BaseWin {
+class UIItemIconCellLayer : public FitmentShopCell {
 public:
     static constexpr const char* kLayoutFile = "zx_itemiconcell.ccbi";
     static constexpr const char* kClassName = "UIItemIconCellLayer";
     static constexpr const char* kNoCoinsText = "钞票不足";
-    static constexpr int kHandTag = 111222333;
 
+    UIItemIconCellLayer();
     static UIItemIconCellLayer* create();
     bool init() override;
 
     // Fills the cell from the row, which the configuration tables own.
     void setInfo(BuildConfig* row);
     // The buy button; the guide calls it with no sender.
-    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event = engine::kControlEventTouchUpInside);
+    void onBuyBtnClicked(engine::Ref* sender, engine::ControlEvent event = engine::kControlEventTouchUpInside) override;
     bool isCreate();
     void showHand();
-
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     int price = 0;
     int luxury = 0;
     int buyType = 0;  // 0 coins, 1 gold
     BuildConfig* getConfig() const { return m_config.get(); }
-    bool isHandShown() const { return m_handShown; }
 
     engine::LabelTTF* priceLabel() const { return m_face.price.get(); }
     engine::LabelTTF* nameLabel() const { return m_face.name.get(); }
@@ -57,7 +47,8 @@ public:
     engine::ControlButton* buyButton() const { return m_buyButton.get(); }
 
 private:
-    FitmentCellFace m_face;
+    void bindOwn(MemberBindings& table) override;
+
     engine::RefPtr<engine::LabelTTF> m_text;  // "m_pTextLabel"
     engine::RefPtr<engine::ControlButton> m_buyButton;
     engine::RefPtr<engine::Sprite> m_lockBg;       // "m_lockBgSprite"
@@ -69,7 +60,6 @@ private:
     engine::RefPtr<engine::Sprite> m_vipIcon;      // "vipIcon"
     // Held, so that a configuration reload under an open shop leaves no dangling row.
     engine::RefPtr<BuildConfig> m_config;
-    bool m_handShown = false;
 };
 
 class UIItemIconCellLayerLoader

@@ -1,7 +1,7 @@
 // The account login window: account and password boxes, login, the way to registration and back.
 #include "login/LoginWin.h"
 
-#include <string_view>
+#include <string>
 
 #include "data/PlayerLogic.h"
 #include "engine/core/NotificationCenter.h"
@@ -12,34 +12,17 @@
 #include "net/ReplyValues.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalWindows.h"
-#include "shell/hub/MemberBindings.h"
-
-LoginWin::LoginWin() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(LoginWin::loginCallBack),
-                                                           LoginNotifications::kStcLoginLoginComplete, nullptr);
-}
-
-LoginWin::~LoginWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 LoginWin* LoginWin::create() { return engine::createAutoreleased<LoginWin>(); }
 
-void LoginWin::setAnimationManager(engine::AnimationManager* manager) { m_form.hook(manager, this); }
-
-void LoginWin::setLoginInfo(engine::Dictionary* info) { m_loginInfo = info; }
-
-void LoginWin::registerWithTouchDispatcher() { registerAsModal(1); }
+void LoginWin::setLoginInfo(engine::Dictionary* info) { m_oneTapAccount = info; }
 
 void LoginWin::initEditBox() {
     if (m_form.account) return;
     m_form.createBoxes(this, this);
-    if (!m_loginInfo) return;
-    if (m_form.account) m_form.account->setText(ReplyValues::text(m_loginInfo.get(), "name"));
-    if (m_form.password) m_form.password->setText(ReplyValues::text(m_loginInfo.get(), "pw"));
-}
-
-void LoginWin::onExit() {
-    TemplateWin::onExit();
-    setAnimationManager(nullptr);
+    if (!m_oneTapAccount) return;
+    if (m_form.account) m_form.account->setText(ReplyValues::text(m_oneTapAccount.get(), "name"));
+    if (m_form.password) m_form.password->setText(ReplyValues::text(m_oneTapAccount.get(), "pw"));
 }
 
 void LoginWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
@@ -60,49 +43,20 @@ void LoginWin::on_btn_Register(engine::Ref*, engine::ControlEvent) {
     m_form.quit();
 }
 
-void LoginWin::on_btn_Back(engine::Ref*, engine::ControlEvent) {
-    if (m_pending == kBack) return;
-    m_pending = kBack;
-    m_form.quit();
-}
+bool LoginWin::acceptReply(engine::Ref* reply) { return reply != nullptr; }
 
-void LoginWin::loginCallBack(engine::Ref* object) {
-    GlobalWindows::closeWaitWin();
-    if (object) {
-        m_form.quit();
-        return;
-    }
-    m_pending = kIdle;
-    m_form.showBoxes(true);
-}
-
-void LoginWin::completedAnimationSequenceNamed(const char* name) {
-    if (std::string_view(name) == "Default Timeline") initEditBox();
-    if (!AccountForm::isQuit(name)) return;
-    engine::RefPtr<LoginWin> self(this);
+void LoginWin::quitEnded() {
     switch (m_pending) {
         case kToRegister:
             LoginLayout::open<LoginRegisterWin, LoginRegisterWinLoader>(LoginRegisterWin::kLayoutFile,
                                                                         LoginRegisterWin::kClassName);
             break;
-        case kBack:
-            engine::NotificationCenter::getInstance()->postNotification(LoginNotifications::kCtcLoginGotoLoginmain);
-            break;
         case kLoginSent: PlayerLogic::create()->load(GlobalPlayers::get()->ownUserId); break;
         default: break;
     }
-    removeFromParentAndCleanup(true);
 }
 
 engine::SEL_CCControlHandler LoginWin::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_OK", cccontrol_selector(LoginWin::on_btn_OK)},
-                       {"on_btn_Register", cccontrol_selector(LoginWin::on_btn_Register)},
-                       {"on_btn_Back", cccontrol_selector(LoginWin::on_btn_Back)}});
+    return resolveForm(selectorName, cccontrol_selector(LoginWin::on_btn_OK),
+                       {"on_btn_Register", cccontrol_selector(LoginWin::on_btn_Register)});
 }
-
-bool LoginWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    return target == this && BIND_MEMBERS(m_form.labels(), memberName, node);
-}
-
-engine::EditBox* LoginWin::editBoxNamed(std::string_view labelName) const { return m_form.boxNamed(labelName); }

@@ -13,7 +13,6 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/io/Plist.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -42,7 +41,7 @@ constexpr const char* kNoGoldText = "老板~您的金币不足，无法完成该
 constexpr const char* kLockFormat = "小秘书%d级解锁";
 constexpr SecretaryLabelTags kLabelTags{{1, 2, 3}, {11, 12, 13}, {43, 44, 45}, 21, 31, 1};
 
-const char* const kObserved[] = {SecretaryLogic::kWorkStart, SecretaryLogic::kWorkOver, kDoWorkOk, kFinishAtOnce};
+const char* const kObserved[] = {kDoWorkOk, kFinishAtOnce};
 
 std::int64_t secondsLeft(const Secretary* sec) {
     return ReplyValues::difference64(sec->workingEnd, Global::instance()->serverTime);
@@ -59,22 +58,15 @@ SecPanelWin* SecPanelWin::open() {
 }
 
 bool SecPanelWin::init() {
-    if (!BaseWin::init()) return false;
+    if (!SecretaryPanel::init()) return false;
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(SecPanelWin::workStarted), SecretaryLogic::kWorkStart, nullptr);
-    center->addObserver(this, callfuncO_selector(SecPanelWin::workOver), SecretaryLogic::kWorkOver, nullptr);
     center->addObserver(this, callfuncO_selector(SecPanelWin::doWorkOk), kDoWorkOk, nullptr);
     center->addObserver(this, callfuncO_selector(SecPanelWin::finishAtOnce), kFinishAtOnce, nullptr);
-    setTouchEnabled(true);
     return true;
 }
 
 void SecPanelWin::onEnter() {
-    BaseWin::onEnter();
-    // The bar takes the picture's place and grows from its left edge.
-    if (!m_bar && m_expPicture && m_container) {
-        m_bar = secretaryBarInPlaceOf(m_expPicture.get(), m_container.get());
-    }
+    SecretaryPanel::onEnter();
     fillPanel();
     countdown();
     for (int work = 1; work <= kWorks; ++work) showMark(work, false);
@@ -93,14 +85,8 @@ void SecPanelWin::onEnter() {
 void SecPanelWin::onExit() {
     auto* center = engine::NotificationCenter::getInstance();
     for (const char* name : kObserved) center->removeObserver(this, name);
-    BaseWin::onExit();
+    SecretaryPanel::onExit();
 }
-
-void SecPanelWin::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
-}
-
-bool SecPanelWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 Secretary* SecPanelWin::getSec() const { return SecretaryLogic::create()->getSecretaryInfo(); }
 
@@ -134,16 +120,6 @@ float SecPanelWin::expPercent(int exp, int nextExp) {
     return static_cast<float>(static_cast<long long>(exp) * 100 / nextExp);
 }
 
-void SecPanelWin::setLabel(int tag, const std::string& text) {
-    if (!m_container) return;
-    if (auto* label = dynamic_cast<engine::LabelTTF*>(m_container->getChildByTag(tag))) label->setString(text);
-}
-
-void SecPanelWin::showMark(int work, bool visible) {
-    if (work < 1 || work > kWorks || !m_container) return;
-    if (engine::Node* mark = m_container->getChildByTag(kMarkTag + work)) mark->setVisible(visible);
-}
-
 void SecPanelWin::setWorkButtonsEnabled(bool enabled) {
     for (auto& button : m_works)
         if (button) button->setEnabled(enabled);
@@ -157,8 +133,8 @@ void SecPanelWin::fillPanel() {
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", sec->exp, sec->nextExp);
     setLabel(kExpTag, text);
-    if (m_container)
-        if (engine::Node* exp = m_container->getChildByTag(kExpTag)) exp->setZOrder(100);
+    if (m_labels)
+        if (engine::Node* exp = m_labels->getChildByTag(kExpTag)) exp->setZOrder(100);
     std::snprintf(text, sizeof text, "LV:%d", sec->level);
     setLabel(kLevelTag, text);
     std::snprintf(text, sizeof text, "img_SecretaryHead_%d.png", SecretaryLogic::create()->getSecretaryKey());
@@ -267,9 +243,7 @@ engine::SEL_CCControlHandler SecPanelWin::onResolveCCBCCControlSelector(engine::
 
 bool SecPanelWin::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("Container", m_container)
-                            .add("img_Exp", m_expPicture)
+    return BIND_MEMBERS(bindings("Container", "img_Exp")
                             .add("img_HeadPic", m_headPicture)
                             .add("btn_QuickComplete", m_quickComplete)
                             .add("btn_WorkSweep", m_works[0])

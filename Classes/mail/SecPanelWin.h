@@ -6,28 +6,22 @@
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/ProgressTimer.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "mail/SecretaryPanel.h"
 
 namespace engine {
 class ControlButton;
-class Event;
-class Touch;
-}  // namespace engine
+}
 
 class Secretary;
 
 // Read from "frm_Secertary.ccbi" (layout class "SecertaryLayer") over the club scene. Main thread only.
 // Its labels are children of "Container" by tag; it fetches the secretary afresh at every use, since each
 // reply replaces her record.
-class SecPanelWin : public BaseWin {
+class SecPanelWin : public SecretaryPanel {
 public:
     static constexpr const char* kLayoutFile = "frm_Secertary.ccbi";
     static constexpr const char* kClassName = "SecertaryLayer";
-    static constexpr int kWorks = 4;
-    static constexpr int kMarkTag = 100;  // + the work's number: its "working" mark
     static constexpr int kTimeLeftTag = 41;
     static constexpr int kLevelTag = 42;
     static constexpr int kExpTag = 46;
@@ -40,8 +34,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // Every second: the running work's time left.
     void countdown(float dt = 0);
@@ -49,8 +41,7 @@ public:
     engine::ControlButton* getWorkSweepBtn() const { return m_works[0].get(); }
     engine::ControlButton* getQuickCompleteBtn() const { return m_quickComplete.get(); }
     engine::ControlButton* getWorkBtn(int index) const;
-    engine::Sprite* getContainer() const { return m_container.get(); }
-    engine::ProgressTimer* getExpBar() const { return m_bar.get(); }
+    engine::Sprite* getContainer() const { return m_labels.get(); }
     // The guide arrow above the node.
     void addArrowAtBtn(engine::Node* node);
     Secretary* getSec() const;
@@ -76,18 +67,13 @@ public:
 private:
     void chooseWork(int index);
     void doWorkOk(engine::Ref* object);
-    void workStarted(engine::Ref* object);
-    void workOver(engine::Ref* object);
+    void workStarted(engine::Ref* object) override;
+    void workOver(engine::Ref* object) override;
     void finishAtOnce(engine::Ref* object);
     void fillPanel();
     void applyLocks();
     void setWorkButtonsEnabled(bool enabled);
-    void showMark(int work, bool visible);
-    void setLabel(int tag, const std::string& text);
 
-    engine::RefPtr<engine::Sprite> m_container;   // "Container"
-    engine::RefPtr<engine::Sprite> m_expPicture;  // "img_Exp", replaced by the bar
-    engine::RefPtr<engine::ProgressTimer> m_bar;
     engine::RefPtr<engine::Sprite> m_headPicture;  // "img_HeadPic"
     engine::RefPtr<engine::ControlButton> m_quickComplete;
     engine::RefPtr<engine::ControlButton> m_works[kWorks];  // sweep, event, depot, market

@@ -9,12 +9,8 @@
 #include "data/SecWorkConfig.h"
 #include "data/SecretaryConfig.h"
 #include "engine/core/Dictionary.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/String.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/io/Plist.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/LabelTTF.h"
 #include "mail/SecPanelWin.h"
 #include "mail/Secretary.h"
 #include "mail/SecretaryFigures.h"
@@ -29,20 +25,8 @@ constexpr SecretaryLabelTags kLabelTags{{1, 3, 5}, {2, 4, 6}, {8, 9, 10}, 11, 12
 
 UISecPanel* UISecPanel::create() { return engine::createAutoreleased<UISecPanel>(); }
 
-bool UISecPanel::init() {
-    if (!engine::Layer::init()) return false;
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(UISecPanel::workStarted), SecretaryLogic::kWorkStart, nullptr);
-    center->addObserver(this, callfuncO_selector(UISecPanel::workOver), SecretaryLogic::kWorkOver, nullptr);
-    setTouchEnabled(true);
-    return true;
-}
-
 void UISecPanel::onEnter() {
-    engine::Layer::onEnter();
-    if (!m_bar && m_progress && m_panel) {
-        m_bar = secretaryBarInPlaceOf(m_progress.get(), m_panel.get());
-    }
+    SecretaryPanel::onEnter();
     fill();
     countdown();
     if (const Secretary* sec = SecretaryLogic::create()->getSecretaryInfo()) {
@@ -50,29 +34,6 @@ void UISecPanel::onEnter() {
         if (running > 0) showMark(running, true);
     }
     schedule(schedule_selector(UISecPanel::countdown), 1.0f);
-}
-
-void UISecPanel::onExit() {
-    auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, SecretaryLogic::kWorkStart);
-    center->removeObserver(this, SecretaryLogic::kWorkOver);
-    engine::Layer::onExit();
-}
-
-void UISecPanel::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
-}
-
-bool UISecPanel::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
-void UISecPanel::setLabel(int tag, const std::string& text) {
-    if (!m_panel) return;
-    if (auto* label = dynamic_cast<engine::LabelTTF*>(m_panel->getChildByTag(tag))) label->setString(text);
-}
-
-void UISecPanel::showMark(int work, bool visible) {
-    if (work < 1 || !m_panel) return;
-    if (engine::Node* mark = m_panel->getChildByTag(kMarkTag + work)) mark->setVisible(visible);
 }
 
 void UISecPanel::fill() {
@@ -122,5 +83,5 @@ engine::SEL_CCControlHandler UISecPanel::onResolveCCBCCControlSelector(engine::R
 
 bool UISecPanel::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("panel", m_panel).add("progress", m_progress), name, node);
+    return BIND_MEMBERS(bindings("panel", "progress"), name, node);
 }

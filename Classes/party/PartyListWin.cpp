@@ -16,18 +16,11 @@
 #include "shell/hub/RootWin.h"
 #include "shell/util/ExtUtil.h"
 
-PartyListWin::PartyListWin() {
+PartyListWin::PartyListWin() : PartyListPanel("scr_PartyListArea") {
     // The VIP marks of the rows.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("FriendsUI.plist");
     RootWin::selectHelpPage(kHelpPage);
     if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
-    PartyLogic::create()->setLoadParty(this);
-}
-
-PartyListWin::~PartyListWin() {
-    // A late reply must find no closed window.
-    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this)
-        logic->setLoadParty(nullptr);
 }
 
 PartyListWin* PartyListWin::create() { return engine::createAutoreleased<PartyListWin>(); }
@@ -69,7 +62,7 @@ void PartyListWin::menuChoose(engine::Ref* button, int type) {
 
 void PartyListWin::loadParty(engine::Array* parties) {
     if (!m_list) return;
-    m_list->getContainer()->removeAllChildrenWithCleanup(true);
+    removePartyCell();
     createPartyCell(parties);
 }
 
@@ -101,22 +94,14 @@ void PartyListWin::editBoxEditingDidEnd(engine::EditBox* box) {
 
 engine::SEL_CCControlHandler PartyListWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_All", cccontrol_selector(PartyListWin::on_btn_All)},
-                       {"on_btn_FriendParty", cccontrol_selector(PartyListWin::on_btn_FriendParty)},
-                       {"on_btn_SameCityParty", cccontrol_selector(PartyListWin::on_btn_SameCityParty)},
-                       {"on_btn_SearchID", cccontrol_selector(PartyListWin::on_btn_SearchID)},
-                       {"on_btn_CreateParty", cccontrol_selector(PartyListWin::on_btn_CreateParty)},
-                       {"on_btn_QuickJoinParty", cccontrol_selector(PartyListWin::on_btn_QuickJoinParty)}});
+    using W = PartyListWin;
+    return resolveHandlers<W>(target, selectorName,
+                              {"on_btn_All", "on_btn_FriendParty", "on_btn_SameCityParty", "on_btn_SearchID",
+                               "on_btn_CreateParty", "on_btn_QuickJoinParty"},
+                              {&W::on_btn_All, &W::on_btn_FriendParty, &W::on_btn_SameCityParty, &W::on_btn_SearchID,
+                               &W::on_btn_CreateParty, &W::on_btn_QuickJoinParty});
 }
 
-bool PartyListWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_MenuChoose", m_tabMark)
-                            .add("lab_InputText", m_searchLabel)
-                            .add("scr_PartyListArea", m_list)
-                            .add("img_DownTagLeft", m_moreMark),
-                        memberName, node);
+void PartyListWin::bindOwn(MemberBindings& table) {
+    table.add("img_MenuChoose", m_tabMark).add("lab_InputText", m_searchLabel).add("img_DownTagLeft", m_moreMark);
 }

@@ -9,9 +9,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
-#include "party/LoadParty.h"
+#include "party/PartyListPanel.h"
 #include "party/PartyRows.h"
-#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -21,10 +20,7 @@ class Sprite;
 
 // Read from "frm_PartyList.ccbi" (layout class "PartyListLayer"). Rows are a sixth of the view high, at
 // least four of them, 820 wide, the first at the top; "img_DownTagLeft" shows while rows lie below the view.
-class PartyListWin : public BaseWin,
-                     public engine::EditBoxDelegate,
-                     public engine::ScrollViewDelegate,
-                     public LoadParty {
+class PartyListWin : public PartyListPanel, public engine::EditBoxDelegate, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayoutFile = "frm_PartyList.ccbi";
     static constexpr const char* kClassName = "PartyListLayer";
@@ -36,7 +32,6 @@ public:
 
     // Help page 9, the frame's help button and animation; the party service's list receiver.
     PartyListWin();
-    ~PartyListWin() override;
     static PartyListWin* create();
     // The search field, the first tab, the scroll delegate and the per-frame mark update.
     void onEnter() override;
@@ -59,18 +54,17 @@ public:
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;
 
-    engine::ScrollView* getList() const { return m_list.get(); }
     engine::Sprite* getMoreMark() const { return m_moreMark.get(); }
     engine::Sprite* getTabMark() const { return m_tabMark.get(); }
     engine::EditBox* getSearchBox() const { return m_search.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
+    void bindOwn(MemberBindings& table) override;
+
     engine::RefPtr<engine::Sprite> m_tabMark;        // "img_MenuChoose"
     engine::RefPtr<engine::LabelTTF> m_searchLabel;  // "lab_InputText"
-    engine::RefPtr<engine::ScrollView> m_list;       // "scr_PartyListArea"
     engine::RefPtr<engine::Sprite> m_moreMark;       // "img_DownTagLeft"
     engine::RefPtr<engine::EditBox> m_search;
 };

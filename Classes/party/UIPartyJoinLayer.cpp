@@ -31,8 +31,7 @@ namespace {
 constexpr int kRoomNameLength = 6;
 }
 
-UIPartyJoinLayer::UIPartyJoinLayer() {
-    PartyLogic::create()->setLoadParty(this);
+UIPartyJoinLayer::UIPartyJoinLayer() : PartyListPanel("scrollView") {
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, callfuncO_selector(UIPartyJoinLayer::setCity), FromPicker::kChosenNotification, nullptr);
     centre->addObserver(this, callfuncO_selector(UIPartyJoinLayer::cityCancel), FromPicker::kCancelNotification,
@@ -41,11 +40,7 @@ UIPartyJoinLayer::UIPartyJoinLayer() {
     setTouchEnabled(true);
 }
 
-UIPartyJoinLayer::~UIPartyJoinLayer() {
-    if (PartyLogic* logic = PartyLogic::existing(); logic && logic->getLoadParty() == this)
-        logic->setLoadParty(nullptr);
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+UIPartyJoinLayer::~UIPartyJoinLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 UIPartyJoinLayer* UIPartyJoinLayer::create() { return engine::createAutoreleased<UIPartyJoinLayer>(); }
 
@@ -89,10 +84,6 @@ void UIPartyJoinLayer::select(engine::ControlButton* tab) {
 void UIPartyJoinLayer::loadParty(engine::Array* parties) {
     createPartyCell(parties);
     if (GlobalGuideState::get()->isInGuide()) NewGuideLogic::create()->loadPartyListOk();
-}
-
-void UIPartyJoinLayer::removePartyCell() {
-    if (m_list) m_list->getContainer()->removeAllChildrenWithCleanup(true);
 }
 
 void UIPartyJoinLayer::createPartyCell(engine::Array* parties) {
@@ -152,27 +143,21 @@ void UIPartyJoinLayer::onRoomSearchClicked(engine::Ref*, engine::ControlEvent) {
 
 engine::SEL_CCControlHandler UIPartyJoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onPartyOfAllClicked", cccontrol_selector(UIPartyJoinLayer::onPartyOfAllClicked)},
-                       {"onHotPartyClicked", cccontrol_selector(UIPartyJoinLayer::onHotPartyClicked)},
-                       {"onFriendPartyClicked", cccontrol_selector(UIPartyJoinLayer::onFriendPartyClicked)},
-                       {"onThemePartyClicked", cccontrol_selector(UIPartyJoinLayer::onThemePartyClicked)},
-                       {"onCityBtn", cccontrol_selector(UIPartyJoinLayer::onCityBtn)},
-                       {"onRoomSearchClicked", cccontrol_selector(UIPartyJoinLayer::onRoomSearchClicked)}});
+    using L = UIPartyJoinLayer;
+    return resolveHandlers<L>(target, selectorName,
+                              {"onPartyOfAllClicked", "onHotPartyClicked", "onFriendPartyClicked",
+                               "onThemePartyClicked", "onCityBtn", "onRoomSearchClicked"},
+                              {&L::onPartyOfAllClicked, &L::onHotPartyClicked, &L::onFriendPartyClicked,
+                               &L::onThemePartyClicked, &L::onCityBtn, &L::onRoomSearchClicked});
 }
 
-bool UIPartyJoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("scrollView", m_list)
-                            .add("cityTTF", m_city)
-                            .add("roomTTF", m_roomLabel)
-                            .add("menuBar", m_menuBar)
-                            .add("citySearch", m_citySearch)
-                            .add("selectParty1", m_tabs[0])
-                            .add("selectParty2", m_tabs[1])
-                            .add("selectParty3", m_tabs[2])
-                            .add("selectParty4", m_tabs[3]),
-                        memberName, node);
+void UIPartyJoinLayer::bindOwn(MemberBindings& table) {
+    table.add("cityTTF", m_city)
+        .add("roomTTF", m_roomLabel)
+        .add("menuBar", m_menuBar)
+        .add("citySearch", m_citySearch)
+        .add("selectParty1", m_tabs[0])
+        .add("selectParty2", m_tabs[1])
+        .add("selectParty3", m_tabs[2])
+        .add("selectParty4", m_tabs[3]);
 }

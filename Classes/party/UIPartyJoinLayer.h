@@ -7,9 +7,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
-#include "party/LoadParty.h"
+#include "party/PartyListPanel.h"
 #include "party/PartyRows.h"
-#include "shell/hub/BaseWin.h"
 
 namespace engine {
 class Array;
@@ -22,7 +21,7 @@ class CursorTextField;
 
 // Read from "paidui_join.ccbi" (layout class "UIPartyJoinLayer"), the party window's content (tag 100). Rows
 // are a quarter of the view high, at least four, 820 wide, the first at the top; the hot tab joins at once.
-class UIPartyJoinLayer : public BaseWin, public engine::EditBoxDelegate, public LoadParty {
+class UIPartyJoinLayer : public PartyListPanel, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kClassName = "UIPartyJoinLayer";
     static constexpr const char* kRowFile = "paidui_joinBar.ccbi";
@@ -41,7 +40,6 @@ public:
 
     void loadParty(engine::Array* parties) override;
     void createPartyCell(engine::Array* parties);
-    void removePartyCell();
     void addExtendWidget();
     void setCity(engine::Ref* city);
     void cityCancel(engine::Ref* unused);
@@ -53,18 +51,16 @@ public:
     void onCityBtn(engine::Ref* sender, engine::ControlEvent event);
     void onRoomSearchClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::ScrollView* getList() const { return m_list.get(); }
     engine::ControlButton* getSelectedTab() const { return m_selected.get(); }
     engine::ControlButton* getTab(int index) const;
     engine::LabelTTF* getCityLabel() const { return m_city.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
+    void bindOwn(MemberBindings& table) override;
     void select(engine::ControlButton* tab);
 
-    engine::RefPtr<engine::ScrollView> m_list;        // "scrollView"
     engine::RefPtr<engine::LabelTTF> m_city;          // "cityTTF"
     engine::RefPtr<engine::LabelTTF> m_roomLabel;     // "roomTTF"
     engine::RefPtr<engine::Sprite> m_menuBar;         // "menuBar"

@@ -95,6 +95,16 @@ protected:
 
 // ---- the cell ----
 
+TEST_F(SecondDecorationTest, ACellGivesItsBuyHandlerToItselfOnly) {
+    UIItemIconCellLayer* cell = cellFor(row("ch_coin"));
+    ASSERT_NE(cell, nullptr);
+    engine::RefPtr<UIItemIconCellLayer> other(UIItemIconCellLayer::create());
+    EXPECT_NE(cell->onResolveCCBCCControlSelector(cell, "onBuyBtnClicked"), nullptr);
+    // A handler of this cell run on another object would run on the wrong object.
+    EXPECT_EQ(cell->onResolveCCBCCControlSelector(other.get(), "onBuyBtnClicked"), nullptr);
+    EXPECT_EQ(cell->onResolveCCBCCControlSelector(cell, "on_btn_DecorateBuyItem"), nullptr);
+}
+
 TEST_F(SecondDecorationTest, ACellWritesItsPriceInTenThousandsFromTenThousandOn) {
     const std::pair<int, const char*> cases[] = {
         {9999, "9999"}, {10000, "1万"}, {15000, "1万"}, {25000, "2万"}, {0, "0"}};
