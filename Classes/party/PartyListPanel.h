@@ -10,6 +10,7 @@
 #include "party/LoadParty.h"
 #include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 
 // Receives the service's lists from its construction on; a closed list is forgotten, so that a late reply
 // finds no window.
@@ -35,13 +36,7 @@ protected:
     template <class W, std::size_t N>
     engine::SEL_CCControlHandler resolveHandlers(engine::Ref* target, const char* name, const char* const (&names)[N],
                                                  const Handler<W> (&handlers)[N]) {
-        using Sel = engine::SEL_CCControlHandler;
-        if (target != this) return nullptr;
-        Sel found = nullptr;
-        // Every entry is walked, so that a catalogue open over the call lists every name.
-        for (std::size_t i = 0; i < N; ++i)
-            if (Sel sel = resolveHandler<Sel>(name, {{names[i], static_cast<Sel>(handlers[i])}})) found = sel;
-        return found;
+        return target == this ? NamedHandlers::resolve<W>(name, {}, names, handlers) : nullptr;
     }
 
     engine::RefPtr<engine::ScrollView> m_list;
