@@ -1,0 +1,51 @@
+// Base of both generations of the recharge amount picker: eight amount buttons and a close button under
+// each layout's handler names, modal over what lies beneath.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "engine/ui/Control.h"
+#include "shell/hub/BaseWin.h"
+
+// Targeted at kTouchPriority, it swallows every touch that reaches it. Main thread only.
+class RechargePicker : public BaseWin {
+public:
+    static constexpr int kTouchPriority = 1;
+    static constexpr std::size_t kAmounts = 8;
+
+    // A handler name of the layout and the amount its button orders (the names need not say the amounts).
+    struct Amount {
+        const char* handler;
+        int amount;
+    };
+    struct Handlers {
+        std::array<Amount, kAmounts> amounts;
+        const char* close;
+    };
+
+    // Initialises the layer and enables touches.
+    bool init() override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
+
+    // Orders the amount through the order road.
+    virtual void recharge(int amount);
+
+protected:
+    explicit RechargePicker(const Handlers& handlers) : m_handlers(handlers) {}
+
+private:
+    template <std::size_t Slot>
+    void onAmount(engine::Ref*, engine::ControlEvent) {
+        recharge(m_handlers.amounts[Slot].amount);
+    }
+    // Closes the picker alone.
+    void onClose(engine::Ref* sender, engine::ControlEvent event);
+    template <std::size_t... Slot>
+    engine::SEL_CCControlHandler resolve(const char* selectorName, std::index_sequence<Slot...>) const;
+
+    Handlers m_handlers;
+};
