@@ -4,16 +4,6 @@
 #include "data/PlayerLogic.h"
 #include "shell/hub/MemberBindings.h"
 
-bool RechargePicker::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void RechargePicker::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
-
-bool RechargePicker::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
 void RechargePicker::recharge(int amount) { PlayerLogic::create()->newBill(amount); }
 
 void RechargePicker::onClose(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }

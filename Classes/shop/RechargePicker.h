@@ -1,5 +1,5 @@
 // Base of both generations of the recharge amount picker: eight amount buttons and a close button under
-// each layout's handler names, modal over what lies beneath.
+// each layout's handler names.
 #pragma once
 
 #include <array>
@@ -7,12 +7,11 @@
 #include <utility>
 
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "shop/ShopModalWin.h"
 
-// Targeted at kTouchPriority, it swallows every touch that reaches it. Main thread only.
-class RechargePicker : public BaseWin {
+// Main thread only.
+class RechargePicker : public ShopModalWin {
 public:
-    static constexpr int kTouchPriority = 1;
     static constexpr std::size_t kAmounts = 8;
 
     // A handler name of the layout and the amount its button orders (the names need not say the amounts).
@@ -25,10 +24,6 @@ public:
         const char* close;
     };
 
-    // Initialises the layer and enables touches.
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     // Orders the amount through the order road.

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -73,12 +71,6 @@ UIMallLayer::~UIMallLayer() {
 
 UIMallLayer* UIMallLayer::create() { return engine::createAutoreleased<UIMallLayer>(); }
 
-bool UIMallLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void UIMallLayer::onEnter() {
     engine::Layer::onEnter();
     if (m_close && m_close->getParent()) m_close->getParent()->reorderChild(m_close.get(), 10);
@@ -86,12 +78,6 @@ void UIMallLayer::onEnter() {
     update(0);
     schedule(schedule_selector(UIMallLayer::update), kRefreshSeconds);
 }
-
-void UIMallLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool UIMallLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void UIMallLayer::update(float) {
     const PlayerRes& res = GlobalPlayers::get()->ownPlayer.res;

@@ -13,16 +13,6 @@ VipWin::VipWin(const Names& names, const char* sheet) : m_names(names) {
 
 VipWin::~VipWin() = default;
 
-bool VipWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void VipWin::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
-
-bool VipWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
 MemberBindings VipWin::vipMembers() {
     MemberBindings table;
     table.add(m_names.level, m_level)

@@ -1,12 +1,12 @@
-// Base of both generations of the VIP window: modal over what lies beneath, the own level's picture, the
-// progress bar over the layout's bar picture with its figures and what is left to the next level, and the
-// close and recharge buttons, under each layout's names.
+// Base of both generations of the VIP window: the own level's picture, the progress bar over the layout's
+// bar picture with its figures and what is left to the next level, and the close and recharge buttons,
+// under each layout's names; modal as the shop's modal windows are.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
 #include "shell/hub/MemberBindings.h"
+#include "shop/ShopModalWin.h"
 
 namespace engine {
 class LabelTTF;
@@ -14,11 +14,9 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
-// Targeted at kTouchPriority, it swallows every touch that reaches it. Main thread only.
-class VipWin : public BaseWin {
+// Main thread only.
+class VipWin : public ShopModalWin {
 public:
-    static constexpr int kTouchPriority = 1;
-
     // The layout names of the four members and two handlers both layouts have.
     struct Names {
         const char* level;
@@ -29,10 +27,6 @@ public:
         const char* recharge;
     };
 
-    // Initialises the layer and enables touches.
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
 
     engine::ProgressTimer* getProgressBar() const { return m_bar; }
