@@ -69,8 +69,8 @@ public:
 private:
     void showCharm();
 
-    engine::RefPtr<engine::Sprite> m_downTag;      // "img_DownTag"
-    CellClothing* m_selected = nullptr;            // a cell of the grid, which holds it
+    engine::RefPtr<engine::Sprite> m_downTag;  // "img_DownTag"
+    CellClothing* m_selected = nullptr;        // a cell of the grid, which holds it
     int m_count = 0;
     int m_columns = kColumns;
     int m_contentHeight = 0;
