@@ -42,8 +42,8 @@ TEST_F(ScrollMarkerTest, OnlyMoreEntriesThanFitScrollAndShowTheMarker) {
 }
 
 TEST_F(ScrollMarkerTest, TheMarkerShowsUntilTheListIsWithinFivePointsOfItsBottom) {
-    for (const auto& [offset, shown] : {std::pair{-200.0f, true}, std::pair{-6.0f, true}, std::pair{-5.0f, false},
-                                        std::pair{0.0f, false}}) {
+    for (const auto& [offset, shown] :
+         {std::pair{-200.0f, true}, std::pair{-6.0f, true}, std::pair{-5.0f, false}, std::pair{0.0f, false}}) {
         ScrollMarker m = marked();
         m.list->setContentOffset(engine::Point(0, offset));
         ASSERT_FLOAT_EQ(m.list->getContentOffset().y, offset);
