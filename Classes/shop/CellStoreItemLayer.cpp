@@ -52,24 +52,24 @@ void CellStoreItemLayer::applyMoneyType(engine::Sprite* icon, int type) {
 void CellStoreItemLayer::UpdateInfo(const std::string& shownName, const std::string& frame,
                                     const std::string& priceText, bool vip) {
     if (m_choose) m_choose->setVisible(false);
-    if (m_nameLabel) m_nameLabel->setString(shownName);
+    if (m_face.name) m_face.name->setString(shownName);
     if (m_priceLabel) m_priceLabel->setString(priceText);
-    if (m_icon && !frame.empty())
+    if (m_face.icon && !frame.empty())
         if (engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame))
-            m_icon->setDisplayFrame(f);
-    if (m_moneyType) {
-        applyMoneyType(m_moneyType.get(), moneyType);
+            m_face.icon->setDisplayFrame(f);
+    if (m_face.money) {
+        applyMoneyType(m_face.money.get(), moneyType);
         // The bracketed undiscounted price makes the text wider.
         if (priceText.find("原价") != std::string::npos) {
-            const engine::Point at = m_moneyType->getPosition();
-            m_moneyType->setPosition(engine::Point(at.x - 10, at.y));
+            const engine::Point at = m_face.money->getPosition();
+            m_face.money->setPosition(engine::Point(at.x - 10, at.y));
         }
     }
-    if (m_vip) m_vip->setVisible(vip);
+    if (m_face.vipMark) m_face.vipMark->setVisible(vip);
 }
 
 void CellStoreItemLayer::setHasAlreadyImgVisible(bool visible) {
-    if (m_hasAlready) m_hasAlready->setVisible(visible);
+    if (m_face.owned) m_face.owned->setVisible(visible);
 }
 
 void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent event) {
@@ -101,7 +101,7 @@ void CellStoreItemLayer::on_btn_StoreItem(engine::Ref*, engine::ControlEvent eve
     tip->setUserObject(getUserObject());
     char priceText[32];
     std::snprintf(priceText, sizeof priceText, "%d", price);
-    tip->UpdateInfo(m_nameLabel ? m_nameLabel->getString() : name, description, moneyType, priceText);
+    tip->UpdateInfo(m_face.name ? m_face.name->getString() : name, description, moneyType, priceText);
     tip->SetSexForBuy();
     tip->moneyType = moneyType;
     tip->name = name;
@@ -129,13 +129,9 @@ engine::SEL_CCControlHandler CellStoreItemLayer::onResolveCCBCCControlSelector(e
 
 bool CellStoreItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_ItemChoose", m_choose)
-                            .add("lab_ItemName", m_nameLabel)
-                            .add("lab_ItemPrice", m_priceLabel)
-                            .add("img_ItemIcon", m_icon)
-                            .add("img_HasAlready", m_hasAlready)
-                            .add("img_MoneyType", m_moneyType)
-                            .add("img_VIPIndetify", m_vip),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_face.bindings({"lab_ItemName", "img_ItemIcon", "img_MoneyType", "img_VIPIndetify", "img_HasAlready"})
+            .add("img_ItemChoose", m_choose)
+            .add("lab_ItemPrice", m_priceLabel),
+        memberName, node);
 }

@@ -6,11 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
-
-namespace engine {
-class LabelTTF;
-class Sprite;
-}  // namespace engine
+#include "shop/GoodsCellFace.h"
 
 // Read from "cell_StoreItem.ccbi" (item rows) or "cell_StoreClothing.ccbi" (outfit rows), class
 // "CellStoreItemLayer". Its tag is its list index, its user object its configuration row. A tap opens the
@@ -32,7 +28,7 @@ public:
 
     void UpdateInfo(const std::string& name, const std::string& iconFrame, const std::string& priceText, bool vip);
     void setHasAlreadyImgVisible(bool visible);
-    engine::Sprite* getIcon() const { return m_icon.get(); }
+    engine::Sprite* getIcon() const { return m_face.icon.get(); }
     void on_btn_StoreItem(engine::Ref* sender, engine::ControlEvent event);
 
     // Written by the store before UpdateInfo, copied into the item tip.
@@ -43,23 +39,19 @@ public:
     std::string description;
 
     engine::Sprite* getChooseMark() const { return m_choose.get(); }
-    engine::Sprite* getHasAlready() const { return m_hasAlready.get(); }
-    engine::Sprite* getMoneyIcon() const { return m_moneyType.get(); }
-    engine::Sprite* getVipMark() const { return m_vip.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_nameLabel.get(); }
+    engine::Sprite* getHasAlready() const { return m_face.owned.get(); }
+    engine::Sprite* getMoneyIcon() const { return m_face.money.get(); }
+    engine::Sprite* getVipMark() const { return m_face.vipMark.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_face.name.get(); }
     engine::LabelTTF* getPriceLabel() const { return m_priceLabel.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
+    GoodsCellFace m_face;
     engine::RefPtr<engine::Sprite> m_choose;        // "img_ItemChoose"
-    engine::RefPtr<engine::LabelTTF> m_nameLabel;   // "lab_ItemName"
     engine::RefPtr<engine::LabelTTF> m_priceLabel;  // "lab_ItemPrice"
-    engine::RefPtr<engine::Sprite> m_icon;          // "img_ItemIcon"
-    engine::RefPtr<engine::Sprite> m_hasAlready;    // "img_HasAlready"
-    engine::RefPtr<engine::Sprite> m_moneyType;     // "img_MoneyType"
-    engine::RefPtr<engine::Sprite> m_vip;           // "img_VIPIndetify"
 };
 
 class CellStoreItemLayerLoader

@@ -18,7 +18,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/CommonMessage.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
@@ -31,7 +30,8 @@ namespace {
 constexpr int kArrowTag = 1000;
 }
 
-ClothingWin::ClothingWin() {
+ClothingWin::ClothingWin()
+    : OutfitWin({"img_ClothingView", "lab_Charm", "scr_ClothingItem", "btn_SaveClothing", "btn_NeedFromFriend"}) {
     RootWin::selectHelpPage(kHelpPage);
     if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
@@ -45,12 +45,6 @@ ClothingWin::~ClothingWin() {
 }
 
 ClothingWin* ClothingWin::create() { return engine::createAutoreleased<ClothingWin>(); }
-
-bool ClothingWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
 
 void ClothingWin::onEnter() {
     engine::Layer::onEnter();
@@ -77,22 +71,19 @@ void ClothingWin::showCharm() {
 }
 
 void ClothingWin::setInfo() {
-    if (const FashionConfig* worn =
-            ConfigLogic::create()->getFashionConfigByCode(GlobalPlayers::get()->ownPlayer.attire))
-        setAttire(worn);
-    if (m_need) m_need->setEnabled(false);
-    if (m_save) m_save->setEnabled(false);
+    if (const FashionConfig* worn = wornOutfit()) setAttire(worn);
+    if (m_ask) m_ask->setEnabled(false);
+    if (m_wear) m_wear->setEnabled(false);
     showCharm();
 }
 
 void ClothingWin::setAttire(const FashionConfig* row) {
-    if (row) GlobalDrawing::changeSpriteWithPlist(row->code + ".png", m_view.get());
+    if (row) showPicture(*row);
 }
 
 void ClothingWin::fillCell() {
     if (!m_grid) return;
-    engine::RefPtr<engine::Array> outfits(
-        ConfigLogic::create()->getFashionsBySex(GlobalPlayers::get()->ownPlayer.gender));
+    engine::RefPtr<engine::Array> outfits(ownSexOutfits());
     m_count = outfits ? static_cast<int>(outfits->count()) : 0;
     if (m_count == 0) return;
     const engine::Size view = m_grid->getViewSize();
@@ -134,8 +125,8 @@ void ClothingWin::cellTapped(CellClothing* cell) {
     if (!row) return;
     setAttire(row);
     choise(cell);
-    if (m_save) m_save->setEnabled(row->code != GlobalPlayers::get()->ownPlayer.attire);
-    if (m_need) m_need->setEnabled(!row->owned);
+    if (m_wear) m_wear->setEnabled(row->code != GlobalPlayers::get()->ownPlayer.attire);
+    if (m_ask) m_ask->setEnabled(!row->owned);
 }
 
 void ClothingWin::buyAttireOver(engine::Ref*) {
@@ -145,15 +136,15 @@ void ClothingWin::buyAttireOver(engine::Ref*) {
 
 void ClothingWin::addRemoveArrowAtBuyButton(engine::Ref* object) {
     auto* text = dynamic_cast<engine::String*>(object);
-    if (!m_save) return;
+    if (!m_wear) return;
     if (text && text->intValue() != 0) {
-        GlobalWindows::addArrow(m_save.get());
-        if (engine::Node* arrow = m_save->getChildByTag(kArrowTag)) {
-            const engine::Size size = m_save->getContentSize();
+        GlobalWindows::addArrow(m_wear.get());
+        if (engine::Node* arrow = m_wear->getChildByTag(kArrowTag)) {
+            const engine::Size size = m_wear->getContentSize();
             arrow->setPosition(engine::Point(size.width / 2, size.height + arrow->getContentSize().width / 2));
         }
     } else {
-        GlobalWindows::removeArrow(m_save.get());
+        GlobalWindows::removeArrow(m_wear.get());
     }
 }
 
@@ -191,7 +182,7 @@ void ClothingWin::on_save_click(engine::Ref*, engine::ControlEvent) {
         std::snprintf(text.data(), text.size(), "是否花费%d金币购买%s", row->currentCash(), name.c_str());
         GlobalWindows::showMessageBox(CommonMessage::createWithMessage(text.data(), kBuyStart, "", code.get()));
     }
-    GlobalWindows::removeArrow(m_save.get());
+    GlobalWindows::removeArrow(m_wear.get());
 }
 
 void ClothingWin::on_need_click(engine::Ref*, engine::ControlEvent) {
@@ -216,12 +207,5 @@ engine::SEL_CCControlHandler ClothingWin::onResolveCCBCCControlSelector(engine::
 
 bool ClothingWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_ClothingView", m_view)
-                            .add("btn_SaveClothing", m_save)
-                            .add("btn_NeedFromFriend", m_need)
-                            .add("scr_ClothingItem", m_grid)
-                            .add("lab_Charm", m_charm)
-                            .add("img_DownTag", m_downTag),
-                        memberName, node);
+    return BIND_MEMBERS(outfitMembers().add("img_DownTag", m_downTag), memberName, node);
 }

@@ -5,26 +5,16 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
 #include "shell/hub/SharedNotifications.h"
 #include "shop/ClothingCellOwner.h"
+#include "shop/OutfitWin.h"
 #include "shop/ShopNotifications.h"
-
-namespace engine {
-class ControlButton;
-class LabelTTF;
-class ScrollView;
-class Sprite;
-}  // namespace engine
-
-class CellClothing;
-class FashionConfig;
 
 // Read from "frm_Clothing.ccbi" (class "ClothingLayer"). A large picture of the chosen outfit, the
 // player's charm and a four-column grid of cells, built afresh each time the window enters the screen.
 // Saving wears an owned outfit or, after a confirmation, buys it ("BUY_ATTIRE_START" with the code);
 // "BUY_ATTIRE_OVER" marks the chosen cell owned. The window itself takes no touches. Main thread only.
-class ClothingWin : public BaseWin, public ClothingCellOwner {
+class ClothingWin : public OutfitWin, public ClothingCellOwner {
 public:
     static constexpr const char* kLayoutFile = "frm_Clothing.ccbi";
     static constexpr const char* kClassName = "ClothingLayer";
@@ -42,7 +32,6 @@ public:
     ClothingWin();  // selects help page 8 of the shared frame
     ~ClothingWin() override;
     static ClothingWin* create();
-    bool init() override;
     void registerWithTouchDispatcher() override {}
     void onEnter() override;
     // Takes the help button off the shared frame.
@@ -67,9 +56,9 @@ public:
     void cellTapped(CellClothing* cell) override;
 
     CellClothing* getSelectedCell() const { return m_selected; }
-    engine::Sprite* getClothingView() const { return m_view.get(); }
-    engine::ControlButton* getSaveButton() const { return m_save.get(); }
-    engine::ControlButton* getNeedButton() const { return m_need.get(); }
+    engine::Sprite* getClothingView() const { return m_picture.get(); }
+    engine::ControlButton* getSaveButton() const { return m_wear.get(); }
+    engine::ControlButton* getNeedButton() const { return m_ask.get(); }
     engine::ScrollView* getGrid() const { return m_grid.get(); }
     engine::LabelTTF* getCharmLabel() const { return m_charm.get(); }
     engine::Sprite* getDownTag() const { return m_downTag.get(); }
@@ -80,13 +69,8 @@ public:
 private:
     void showCharm();
 
-    engine::RefPtr<engine::Sprite> m_view;         // "img_ClothingView"
-    engine::RefPtr<engine::ControlButton> m_save;  // "btn_SaveClothing"
-    engine::RefPtr<engine::ControlButton> m_need;  // "btn_NeedFromFriend"
-    engine::RefPtr<engine::ScrollView> m_grid;     // "scr_ClothingItem"
-    engine::RefPtr<engine::LabelTTF> m_charm;      // "lab_Charm"
-    engine::RefPtr<engine::Sprite> m_downTag;      // "img_DownTag"
-    CellClothing* m_selected = nullptr;            // a cell of the grid, which holds it
+    engine::RefPtr<engine::Sprite> m_downTag;  // "img_DownTag"
+    CellClothing* m_selected = nullptr;        // a cell of the grid, which holds it
     int m_count = 0;
     int m_columns = kColumns;
     int m_contentHeight = 0;

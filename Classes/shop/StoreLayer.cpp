@@ -223,15 +223,15 @@ void StoreLayer::on_btn_Clothing(engine::Ref* sender, engine::ControlEvent) { sh
 void StoreLayer::on_btn_Super(engine::Ref* sender, engine::ControlEvent) { showTab(kTabSuper, sender); }
 
 void StoreLayer::InitMenu() {
-    if (!m_menuList) return;
+    if (!m_menu.list) return;
     const std::vector<const char*> entries = menuEntries(m_tab);
     if (entries.empty()) return;
-    const engine::Size view = m_menuList->getViewSize();
+    const engine::Size view = m_menu.list->getViewSize();
     const float rowHeight = view.height / 5;
     const float contentHeight = std::max(static_cast<float>(entries.size()) * rowHeight, view.height);
-    m_menuList->setContentSize(engine::Size(view.width, contentHeight));
-    m_menuList->setContentOffset(engine::Point(0, view.height - contentHeight), false);
-    engine::Node* container = m_menuList->getContainer();
+    m_menu.list->setContentSize(engine::Size(view.width, contentHeight));
+    m_menu.list->setContentOffset(engine::Point(0, view.height - contentHeight), false);
+    engine::Node* container = m_menu.list->getContainer();
     if (container) container->removeAllChildrenWithCleanup(true);
     s_munuItemVec.clear();
     for (std::size_t i = 0; container && i < entries.size(); ++i) {
@@ -251,21 +251,21 @@ void StoreLayer::InitMenu() {
 }
 
 void StoreLayer::InitItemCell() {
-    if (!m_grid) return;
+    if (!m_goods.list) return;
     engine::RefPtr<engine::Array> list(goodsOf(m_tab, m_subMenu));
     if (!list) return;
-    engine::Node* container = m_grid->getContainer();
+    engine::Node* container = m_goods.list->getContainer();
     if (!container) return;
     container->removeAllChildrenWithCleanup(true);
     const int count = static_cast<int>(list->count());
     if (count > 0) {
-        const engine::Size view = m_grid->getViewSize();
+        const engine::Size view = m_goods.list->getViewSize();
         const int rows = (count + 3) / 4;
         const float cellWidth = view.width / 4;
         const float rowHeight = view.height / 2;
         const float contentHeight = std::max(static_cast<float>(rows) * rowHeight, view.height);
-        m_grid->setContentSize(engine::Size(view.width, contentHeight));
-        m_grid->setContentOffset(engine::Point(0, view.height - contentHeight), false);
+        m_goods.list->setContentSize(engine::Size(view.width, contentHeight));
+        m_goods.list->setContentOffset(engine::Point(0, view.height - contentHeight), false);
         ConfigLogic* config = ConfigLogic::create();
         for (int k = 0; k < count; ++k) {
             auto* row = dynamic_cast<ConfigRecord*>(list->objectAtIndex(static_cast<unsigned int>(k)));
@@ -296,18 +296,9 @@ void StoreLayer::InitItemCell() {
             cell->setUserObject(row);
         }
     }
-    if (count == 0) {
-        // An empty list leaves the grid's size, offset and touch as they were.
-    } else {
-        const bool scrolls = container->getChildrenCount() > 8;
-        m_grid->setTouchEnabled(scrolls);
-        if (m_gridMarker) m_gridMarker->setVisible(scrolls);
-    }
-    if (m_menuList && m_menuList->getContainer()) {
-        const bool scrolls = m_menuList->getContainer()->getChildrenCount() > 5;
-        m_menuList->setTouchEnabled(scrolls);
-        if (m_menuMarker) m_menuMarker->setVisible(scrolls);
-    }
+    // An empty list leaves the grid's size, offset and touch as they were.
+    if (count != 0) m_goods.fitTo(8);
+    m_menu.fitTo(5);
 }
 
 void StoreLayer::loadClassify(int index) {
@@ -320,27 +311,28 @@ void StoreLayer::loadClassify(int index) {
 }
 
 void StoreLayer::updataDownTag(float) {
-    if (m_gridMarker && m_grid) m_gridMarker->setVisible(m_grid->getContentOffset().y < -5);
-    if (m_menuMarker && m_menuList) m_menuMarker->setVisible(m_menuList->getContentOffset().y < -5);
+    m_goods.follow();
+    m_menu.follow();
 }
 
 void StoreLayer::UpdataCloth(engine::Ref*) {
-    if (m_tab != kTabClothing || !m_grid || !m_grid->getContainer()) return;
+    if (m_tab != kTabClothing || !m_goods.list || !m_goods.list->getContainer()) return;
     engine::RefPtr<engine::Array> list(goodsOf(kTabClothing, m_subMenu));
     if (!list) return;
     for (unsigned int k = 0; k < list->count(); ++k) {
         const auto* outfit = dynamic_cast<const FashionConfig*>(list->objectAtIndex(k));
         if (!outfit || !outfit->owned) continue;
-        if (auto* cell = dynamic_cast<CellStoreItemLayer*>(m_grid->getContainer()->getChildByTag(static_cast<int>(k))))
+        if (auto* cell =
+                dynamic_cast<CellStoreItemLayer*>(m_goods.list->getContainer()->getChildByTag(static_cast<int>(k))))
             cell->setHasAlreadyImgVisible(true);
     }
 }
 
 void StoreLayer::tasktToBuyItem(const std::string& code) {
     on_btn_Super(m_super.get(), engine::kControlEventTouchUpInside);
-    if (!m_grid || !m_grid->getContainer()) return;
-    const std::vector<engine::Node*> cells(m_grid->getContainer()->getChildren().begin(),
-                                           m_grid->getContainer()->getChildren().end());
+    if (!m_goods.list || !m_goods.list->getContainer()) return;
+    const std::vector<engine::Node*> cells(m_goods.list->getContainer()->getChildren().begin(),
+                                           m_goods.list->getContainer()->getChildren().end());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         auto* cell = dynamic_cast<CellStoreItemLayer*>(cells[i]);
         const auto* item = cell ? dynamic_cast<const ItemConfig*>(cell->getUserObject()) : nullptr;
@@ -355,11 +347,11 @@ void StoreLayer::tasktToBuyItem(const std::string& code) {
             const int rows = (static_cast<int>(cells.size()) + 3) / 4;
             const float rowHeight = RetinaTools::RetinaScale(215);
             const int total = static_cast<int>(static_cast<float>(rows) * rowHeight);
-            float y =
-                m_grid->getViewSize().height - (static_cast<float>(total) - static_cast<float>(i / 4) * rowHeight);
+            float y = m_goods.list->getViewSize().height -
+                      (static_cast<float>(total) - static_cast<float>(i / 4) * rowHeight);
             if (y > 0) y = 0;
             else y -= engine::Director::getInstance()->getWinSize().height * 0.05f;
-            m_grid->setContentOffset(engine::Point(0, y), true);
+            m_goods.list->setContentOffset(engine::Point(0, y), true);
         }
         return;
     }
@@ -381,10 +373,10 @@ bool StoreLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
     return BIND_MEMBERS(MemberBindings()
                             .add("btn_Hot", m_hot)
                             .add("btn_Super", m_super)
-                            .add("scr_Menu", m_menuList)
-                            .add("scr_ItemCell", m_grid)
-                            .add("img_DownTagRight", m_gridMarker)
-                            .add("img_DownTagLeft", m_menuMarker),
+                            .add("scr_Menu", m_menu.list)
+                            .add("scr_ItemCell", m_goods.list)
+                            .add("img_DownTagRight", m_goods.marker)
+                            .add("img_DownTagLeft", m_menu.marker),
                         memberName, node);
 }
 

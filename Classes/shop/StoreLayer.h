@@ -9,12 +9,11 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shop/ScrollMarker.h"
 
 namespace engine {
 class ControlButton;
-class ScrollView;
-class Sprite;
-}  // namespace engine
+}
 
 class CellStoreMenuItemLayer;
 class ConfigRecord;
@@ -66,12 +65,12 @@ public:
 
     int getCurrentTab() const { return m_tab; }
     int getCurrentSubMenu() const { return m_subMenu; }
-    engine::ScrollView* getMenuList() const { return m_menuList.get(); }
-    engine::ScrollView* getGoodsGrid() const { return m_grid.get(); }
+    engine::ScrollView* getMenuList() const { return m_menu.list.get(); }
+    engine::ScrollView* getGoodsGrid() const { return m_goods.list.get(); }
     engine::ControlButton* getHotButton() const { return m_hot.get(); }
     engine::ControlButton* getSuperButton() const { return m_super.get(); }
-    engine::Sprite* getGridMarker() const { return m_gridMarker.get(); }
-    engine::Sprite* getMenuMarker() const { return m_menuMarker.get(); }
+    engine::Sprite* getGridMarker() const { return m_goods.marker.get(); }
+    engine::Sprite* getMenuMarker() const { return m_menu.marker.get(); }
     const std::vector<CellStoreMenuItemLayer*>& menuItems() const;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -85,10 +84,8 @@ private:
     int m_tab = -1;
     engine::RefPtr<engine::ControlButton> m_hot;    // "btn_Hot"
     engine::RefPtr<engine::ControlButton> m_super;  // "btn_Super"
-    engine::RefPtr<engine::ScrollView> m_menuList;  // "scr_Menu"
-    engine::RefPtr<engine::ScrollView> m_grid;      // "scr_ItemCell"
-    engine::RefPtr<engine::Sprite> m_gridMarker;    // "img_DownTagRight"
-    engine::RefPtr<engine::Sprite> m_menuMarker;    // "img_DownTagLeft"
+    ScrollMarker m_menu;                            // "scr_Menu", "img_DownTagLeft"
+    ScrollMarker m_goods;                           // "scr_ItemCell", "img_DownTagRight"
 };
 
 class StoreLayerLoader : public engine::ClassLoader<StoreLayerLoader, StoreLayer, engine::LayerLoader> {};

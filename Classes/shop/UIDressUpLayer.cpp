@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "data/ConfigLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/Array.h"
 #include "engine/core/Geometry.h"
@@ -15,7 +14,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
@@ -34,7 +32,10 @@ constexpr int kAskMode = 1;     // the gift picker asks the chosen friend
 
 }  // namespace
 
-UIDressUpLayer::UIDressUpLayer() { GlobalRegistry::get()->dressUpLayer = this; }
+UIDressUpLayer::UIDressUpLayer()
+    : OutfitWin({"m_iconSprite", "m_charmLabel", "m_ScrollView", "m_replaceBtn", "m_askforBtn"}) {
+    GlobalRegistry::get()->dressUpLayer = this;
+}
 
 UIDressUpLayer::~UIDressUpLayer() {
     GlobalRegistry::clearEntry(GlobalRegistry::get()->dressUpLayer, this);
@@ -47,15 +48,9 @@ UIDressUpLayer::~UIDressUpLayer() {
 
 UIDressUpLayer* UIDressUpLayer::create() { return engine::createAutoreleased<UIDressUpLayer>(); }
 
-bool UIDressUpLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void UIDressUpLayer::onEnter() {
     engine::Layer::onEnter();
-    m_container = m_list ? m_list->getContainer() : nullptr;
+    m_container = m_grid ? m_grid->getContainer() : nullptr;
     createDressUpCell();
     showWorn();
 }
@@ -77,7 +72,7 @@ std::vector<UIDressUpCellLayer*> UIDressUpLayer::cells() const {
 void UIDressUpLayer::showWorn() {
     const std::string& worn = GlobalPlayers::get()->ownPlayer.attire;
     setSelectedDressUpCell(worn);
-    setInfo(ConfigLogic::create()->getFashionConfigByCode(worn));
+    setInfo(wornOutfit());
     setLockWithDressUpCell();
 }
 
@@ -85,23 +80,23 @@ void UIDressUpLayer::setInfo(FashionConfig* row) {
     m_current = engine::RefPtr<FashionConfig>(row);
     if (!row) return;
     if (m_charm) m_charm->setString(std::to_string(row->charm));
-    GlobalDrawing::changeSpriteWithPlist(row->code + ".png", m_icon.get());
-    if (m_askFor) m_askFor->setEnabled(!row->owned);
+    showPicture(*row);
+    if (m_ask) m_ask->setEnabled(!row->owned);
 }
 
 void UIDressUpLayer::createDressUpCell() {
-    if (!m_list || !m_container) return;
-    engine::Array* outfits = ConfigLogic::create()->getFashionsBySex(GlobalPlayers::get()->ownPlayer.gender);
+    if (!m_grid || !m_container) return;
+    engine::Array* outfits = ownSexOutfits();
     m_count = outfits ? static_cast<int>(outfits->count()) : 0;
     if (m_count == 0) return;
-    const engine::Size view = m_list->getViewSize();
+    const engine::Size view = m_grid->getViewSize();
     m_columnWidth = view.width / kColumns;
     m_rowHeight = view.height / 2;
     const int rows = (m_count + kColumns - 1) / kColumns;
     m_contentHeight = static_cast<float>(rows) * m_rowHeight;
     if (m_contentHeight < view.height) m_contentHeight = view.height;
-    m_list->setContentSize(engine::Size(view.width, m_contentHeight));
-    m_list->setContentOffset(engine::Point(0, -(m_contentHeight - view.height)));
+    m_grid->setContentSize(engine::Size(view.width, m_contentHeight));
+    m_grid->setContentOffset(engine::Point(0, -(m_contentHeight - view.height)));
     float y = m_contentHeight;
     for (int row = 0; row < rows; ++row) {
         y -= m_rowHeight;
@@ -179,12 +174,5 @@ engine::SEL_CCControlHandler UIDressUpLayer::onResolveCCBCCControlSelector(engin
 
 bool UIDressUpLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_iconSprite", m_icon)
-                            .add("m_charmLabel", m_charm)
-                            .add("m_ScrollView", m_list)
-                            .add("m_replaceBtn", m_replace)
-                            .add("m_askforBtn", m_askFor)
-                            .add("m_pCloseButton", m_close),
-                        memberName, node);
+    return BIND_MEMBERS(outfitMembers().add("m_pCloseButton", m_close), memberName, node);
 }

@@ -8,15 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "shop/OutfitWin.h"
 #include "shop/RefreshAttire.h"
-
-namespace engine {
-class ControlButton;
-class LabelTTF;
-class ScrollView;
-class Sprite;
-}  // namespace engine
 
 class UIDressUpCellLayer;
 
@@ -24,7 +17,7 @@ class UIDressUpCellLayer;
 // window; the new-player guide reaches it through the hub's dress-up pointer). The own sex's outfits as
 // cells ("zbwuping.ccbi"), four a row and two rows to a view; "nplayer02"'s cell is tagged 101. Main
 // thread only.
-class UIDressUpLayer : public BaseWin, public RefreshAttire {
+class UIDressUpLayer : public OutfitWin, public RefreshAttire {
 public:
     static constexpr const char* kLayoutFile = "huanzhuang.ccbi";
     static constexpr const char* kClassName = "UIDressUpLayer";
@@ -35,7 +28,6 @@ public:
     UIDressUpLayer();  // the hub's dress-up window from now on
     ~UIDressUpLayer() override;
     static UIDressUpLayer* create();
-    bool init() override;
     // The cells, the worn outfit chosen and shown, the locks.
     void onEnter() override;
     // Targeted at priority 1, swallowing every touch.
@@ -57,9 +49,9 @@ public:
     void onClosedBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
     FashionConfig* getCurrent() const { return m_current.get(); }
-    engine::ScrollView* getList() const { return m_list.get(); }
-    engine::ControlButton* getAskButton() const { return m_askFor.get(); }
-    engine::ControlButton* getReplaceButton() const { return m_replace.get(); }
+    engine::ScrollView* getList() const { return m_grid.get(); }
+    engine::ControlButton* getAskButton() const { return m_ask.get(); }
+    engine::ControlButton* getReplaceButton() const { return m_wear.get(); }
     engine::ControlButton* getCloseButton() const { return m_close.get(); }
     engine::LabelTTF* getCharmLabel() const { return m_charm.get(); }
     std::vector<UIDressUpCellLayer*> cells() const;
@@ -74,12 +66,7 @@ private:
     engine::RefPtr<FashionConfig> m_current;
     int m_count = 0;
     float m_columnWidth = 0, m_rowHeight = 0, m_contentHeight = 0;
-    engine::RefPtr<engine::Sprite> m_icon;            // "m_iconSprite"
-    engine::RefPtr<engine::LabelTTF> m_charm;         // "m_charmLabel"
-    engine::RefPtr<engine::ScrollView> m_list;        // "m_ScrollView"
-    engine::RefPtr<engine::ControlButton> m_replace;  // "m_replaceBtn"
-    engine::RefPtr<engine::ControlButton> m_askFor;   // "m_askforBtn"
-    engine::RefPtr<engine::ControlButton> m_close;    // "m_pCloseButton"
+    engine::RefPtr<engine::ControlButton> m_close;  // "m_pCloseButton"
 };
 
 class UIDressUpLayerLoader : public engine::ClassLoader<UIDressUpLayerLoader, UIDressUpLayer, engine::LayerLoader> {};

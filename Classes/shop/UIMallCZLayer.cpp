@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -20,18 +18,6 @@ constexpr int kSizeNodeTag = 5;
 UIMallCZLayer::UIMallCZLayer() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("vip.plist"); }
 
 UIMallCZLayer* UIMallCZLayer::create() { return engine::createAutoreleased<UIMallCZLayer>(); }
-
-bool UIMallCZLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void UIMallCZLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool UIMallCZLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void UIMallCZLayer::onEnter() {
     engine::Layer::onEnter();

@@ -4,7 +4,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
-#include "shell/hub/BaseWin.h"
+#include "shop/ShopModalWin.h"
 
 namespace engine {
 class Sprite;
@@ -12,19 +12,15 @@ class Sprite;
 
 // Four options ("select1" .. "select4", the fourth a numeric box of at most 5 characters over its tag-5 node)
 // and a marker ("selectIcon"). Pay sends "dreskpay" with the amount alone; an amount of 0 or less sends
-// nothing. It swallows every touch that reaches it. Main thread only.
-class UIMallCZLayer : public BaseWin, public engine::EditBoxDelegate {
+// nothing. Main thread only.
+class UIMallCZLayer : public ShopModalWin, public engine::EditBoxDelegate {
 public:
-    static constexpr int kTouchPriority = 1;
     static constexpr int kEditBoxTag = 100;
     static constexpr int kMaxDigits = 5;
 
     UIMallCZLayer();  // loads "vip.plist", which holds the box's background
     static UIMallCZLayer* create();
-    bool init() override;
     void onEnter() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void addEditBox();
     void onCharge1Click(engine::Ref* sender, engine::ControlEvent event);

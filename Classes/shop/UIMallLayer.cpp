@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -23,15 +21,29 @@
 
 namespace {
 
+// A tab's button and handler in the layout, the handler's operation and the frames the button shows.
 struct Tab {
+    const char* button;
+    const char* handler;
+    engine::SEL_CCControlHandler press;
     const char* normal;
     const char* selected;
 };
 
 // Tabs 4 and 6 pair their frames the other way round from the rest.
-constexpr Tab kTabFrames[UIMallLayer::kTabs] = {
-    {"SC_001.png", "SC_002.png"}, {"SC_003.png", "SC_004.png"},   {"SC_005.png", "SC_006.png"},
-    {"SC_008.png", "SC_007.png"}, {"sc_0076.png", "sc_0077.png"}, {"sc_0114.png", "sc_0113.png"},
+const Tab kTabRows[UIMallLayer::kTabs] = {
+    {"menu1", "onMenu1ButtonClicked", cccontrol_selector(UIMallLayer::onMenu1ButtonClicked), "SC_001.png",
+     "SC_002.png"},
+    {"menu2", "onMenu2ButtonClicked", cccontrol_selector(UIMallLayer::onMenu2ButtonClicked), "SC_003.png",
+     "SC_004.png"},
+    {"menu3", "onMenu3ButtonClicked", cccontrol_selector(UIMallLayer::onMenu3ButtonClicked), "SC_005.png",
+     "SC_006.png"},
+    {"menu4", "onMenu4ButtonClicked", cccontrol_selector(UIMallLayer::onMenu4ButtonClicked), "SC_008.png",
+     "SC_007.png"},
+    {"menu5", "onMenu5ButtonClicked", cccontrol_selector(UIMallLayer::onMenu5ButtonClicked), "sc_0076.png",
+     "sc_0077.png"},
+    {"menu6", "onMenu6ButtonClicked", cccontrol_selector(UIMallLayer::onMenu6ButtonClicked), "sc_0114.png",
+     "sc_0113.png"},
 };
 
 // The list kind of the list page on tabs 2, 4 and 5.
@@ -39,12 +51,10 @@ int listKind(int tab) { return tab == 2 ? 2 : tab == 4 ? 4 : 5; }
 
 }  // namespace
 
-const char* UIMallLayer::normalFrame(int tab) {
-    return tab >= 1 && tab <= kTabs ? kTabFrames[tab - 1].normal : nullptr;
-}
+const char* UIMallLayer::normalFrame(int tab) { return tab >= 1 && tab <= kTabs ? kTabRows[tab - 1].normal : nullptr; }
 
 const char* UIMallLayer::selectedFrame(int tab) {
-    return tab >= 1 && tab <= kTabs ? kTabFrames[tab - 1].selected : nullptr;
+    return tab >= 1 && tab <= kTabs ? kTabRows[tab - 1].selected : nullptr;
 }
 
 UIMallLayer::UIMallLayer() {
@@ -61,12 +71,6 @@ UIMallLayer::~UIMallLayer() {
 
 UIMallLayer* UIMallLayer::create() { return engine::createAutoreleased<UIMallLayer>(); }
 
-bool UIMallLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
 void UIMallLayer::onEnter() {
     engine::Layer::onEnter();
     if (m_close && m_close->getParent()) m_close->getParent()->reorderChild(m_close.get(), 10);
@@ -74,12 +78,6 @@ void UIMallLayer::onEnter() {
     update(0);
     schedule(schedule_selector(UIMallLayer::update), kRefreshSeconds);
 }
-
-void UIMallLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool UIMallLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void UIMallLayer::update(float) {
     const PlayerRes& res = GlobalPlayers::get()->ownPlayer.res;
@@ -174,33 +172,26 @@ void UIMallLayer::close() {
 
 engine::SEL_CCControlHandler UIMallLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onMenu1ButtonClicked", cccontrol_selector(UIMallLayer::onMenu1ButtonClicked)},
-                       {"onMenu2ButtonClicked", cccontrol_selector(UIMallLayer::onMenu2ButtonClicked)},
-                       {"onMenu3ButtonClicked", cccontrol_selector(UIMallLayer::onMenu3ButtonClicked)},
-                       {"onMenu4ButtonClicked", cccontrol_selector(UIMallLayer::onMenu4ButtonClicked)},
-                       {"onMenu5ButtonClicked", cccontrol_selector(UIMallLayer::onMenu5ButtonClicked)},
-                       {"onMenu6ButtonClicked", cccontrol_selector(UIMallLayer::onMenu6ButtonClicked)},
-                       {"onCloseButtonClicked", cccontrol_selector(UIMallLayer::onCloseButtonClicked)},
-                       {"onRechargeBtnClicked", cccontrol_selector(UIMallLayer::onRechargeBtnClicked)}});
+    using Sel = engine::SEL_CCControlHandler;
+    Sel found = resolveHandler<Sel>(selectorName,
+                                    {{"onCloseButtonClicked", cccontrol_selector(UIMallLayer::onCloseButtonClicked)},
+                                     {"onRechargeBtnClicked", cccontrol_selector(UIMallLayer::onRechargeBtnClicked)}});
+    // Every tab is walked, so that a catalogue open over the call lists every name.
+    for (const Tab& tab : kTabRows)
+        if (const Sel press = resolveHandler<Sel>(selectorName, {{tab.handler, tab.press}}); !found) found = press;
+    return found;
 }
 
 bool UIMallLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("scrollNode", m_scrollNode)
-                            .add("bgSprite", m_bg)
-                            .add("menu1", m_menus[0])
-                            .add("menu2", m_menus[1])
-                            .add("menu3", m_menus[2])
-                            .add("menu4", m_menus[3])
-                            .add("menu5", m_menus[4])
-                            .add("menu6", m_menus[5])
-                            .add("bkLayer", m_bkLayer)
-                            .add("closeButton", m_close)
-                            .add("m_pCoinsLabel", m_coins)
-                            .add("m_pCashLabel", m_cash)
-                            .add("m_pPartyPointLabel", m_partyPoint)
-                            .add("m_pRechargeButton", m_recharge),
-                        memberName, node);
+    MemberBindings table;
+    table.add("scrollNode", m_scrollNode).add("bgSprite", m_bg);
+    for (int i = 0; i < kTabs; ++i) table.add(kTabRows[i].button, m_menus[i]);
+    table.add("bkLayer", m_bkLayer)
+        .add("closeButton", m_close)
+        .add("m_pCoinsLabel", m_coins)
+        .add("m_pCashLabel", m_cash)
+        .add("m_pPartyPointLabel", m_partyPoint)
+        .add("m_pRechargeButton", m_recharge);
+    return BIND_MEMBERS(table, memberName, node);
 }

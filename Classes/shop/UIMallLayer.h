@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "shop/ShopModalWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,8 +16,8 @@ class Sprite;
 // which then switch it to the recharge page (tab 7). Each tab shows one page, a child tagged 31: 1 the
 // hot goods, 2 and 5 items of item type 1 and 0, 3 decorations, 4 outfits, 6 party-point goods, 7 the
 // recharge amounts. The recharge button is hidden exactly while the recharge page shows. The balances
-// follow the player every 0.3 s. Swallows every touch at priority 1. Main thread only.
-class UIMallLayer : public BaseWin {
+// follow the player every 0.3 s. Main thread only.
+class UIMallLayer : public ShopModalWin {
 public:
     static constexpr const char* kLayoutFile = "shangcheng.ccbi";
     static constexpr const char* kClassName = "UIMallLayer";
@@ -25,7 +25,6 @@ public:
     static constexpr int kPageTag = 31;
     static constexpr int kTabs = 6;
     static constexpr int kRechargeTab = 7;
-    static constexpr int kTouchPriority = 1;
     static constexpr float kRefreshSeconds = 0.3f;
 
     // The frames a tab button shows (tabs 1 to 6; others have none): normal, then selected.
@@ -35,10 +34,7 @@ public:
     UIMallLayer();
     ~UIMallLayer() override;
     static UIMallLayer* create();
-    bool init() override;
     void onEnter() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The three balances from the own player.
     void update(float dt) override;
 

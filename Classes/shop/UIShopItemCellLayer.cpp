@@ -53,8 +53,9 @@ bool UIShopItemCellLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return 
 
 engine::Sprite* UIShopItemCellLayer::getPlate(const char* member) const {
     const std::pair<const char*, engine::Sprite*> plates[] = {
-        {"money", m_money.get()},  {"card", m_card.get()},  {"vip", m_vip.get()},       {"vipIcon", m_vipIcon.get()},
-        {"zhe", m_discount.get()}, {"lvtag", m_lock.get()}, {"yongyou", m_owned.get()}, {"icon", m_icon.get()}};
+        {"money", m_face.money.get()},     {"card", m_card.get()},     {"vip", m_vip.get()},
+        {"vipIcon", m_face.vipMark.get()}, {"zhe", m_discount.get()},  {"lvtag", m_lock.get()},
+        {"yongyou", m_face.owned.get()},   {"icon", m_face.icon.get()}};
     for (const auto& [name, sprite] : plates)
         if (std::strcmp(name, member) == 0) return sprite;
     return nullptr;
@@ -62,7 +63,7 @@ engine::Sprite* UIShopItemCellLayer::getPlate(const char* member) const {
 
 void UIShopItemCellLayer::names(const std::string& code) {
     const Lang* lang = ConfigLogic::create()->getLangByCode(code);
-    if (m_name) m_name->setString(lang->name);
+    if (m_face.name) m_face.name->setString(lang->name);
     if (m_desc) m_desc->setString(lang->desc);
 }
 
@@ -72,10 +73,10 @@ void UIShopItemCellLayer::setBuild(BuildConfig* row) {
     if (!row) return;
     names(row->code);
     const int price = row->currentPrice();
-    label(m_money.get(), std::to_string(price));
+    label(m_face.money.get(), std::to_string(price));
     show(m_card.get(), false);
     label(m_vip.get(), std::to_string(vipPrice(price)));
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    Global::changeSpriteWithPlist(row->icon + ".png", m_face.icon.get());
     const Player& own = Global::instance()->ownPlayer;
     if (row->unlock > own.res.level) {
         show(m_lock.get(), true);
@@ -93,7 +94,7 @@ void UIShopItemCellLayer::setBuild(BuildConfig* row) {
         if (m_buy) m_buy->setEnabled(true);
     }
     if (Global::instance()->shopDiscountOn) show(m_discount.get(), true);
-    if (row->vip > 0) show(m_vipIcon.get(), true);
+    if (row->vip > 0) show(m_face.vipMark.get(), true);
 }
 
 void UIShopItemCellLayer::setItem(ItemConfig* row) {
@@ -102,8 +103,8 @@ void UIShopItemCellLayer::setItem(ItemConfig* row) {
     if (!row) return;
     names(row->code);
     label(m_card.get(), std::to_string(row->card));
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    show(m_money.get(), false);
+    Global::changeSpriteWithPlist(row->icon + ".png", m_face.icon.get());
+    show(m_face.money.get(), false);
     show(m_vip.get(), false);
     show(m_lock.get(), false);
 }
@@ -112,15 +113,15 @@ void UIShopItemCellLayer::setFashion(FashionConfig* row) {
     m_goods = row;
     m_kind = 3;
     if (!row) return;
-    show(m_money.get(), false);
+    show(m_face.money.get(), false);
     show(m_vip.get(), false);
     show(m_lock.get(), false);
     names(row->code);
-    Global::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
+    Global::changeSpriteWithPlist(row->icon + ".png", m_face.icon.get());
     label(m_card.get(), std::to_string(row->card));
     if (Global::instance()->ownPlayer.gender != row->sex && m_buy) m_buy->setEnabled(false);
     if (row->owned) {
-        show(m_owned.get(), true);
+        show(m_face.owned.get(), true);
         if (m_buy) m_buy->setEnabled(false);
     }
 }
@@ -159,17 +160,12 @@ engine::SEL_CCControlHandler UIShopItemCellLayer::onResolveCCBCCControlSelector(
 
 bool UIShopItemCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("icon", m_icon)
-                            .add("money", m_money)
+    return BIND_MEMBERS(m_face.bindings({"nameTTF", "icon", "money", "vipIcon", "yongyou"})
                             .add("card", m_card)
                             .add("vip", m_vip)
-                            .add("vipIcon", m_vipIcon)
                             .add("zhe", m_discount)
                             .add("lvtag", m_lock)
                             .add("buyBtn", m_buy)
-                            .add("nameTTF", m_name)
-                            .add("descripTTF", m_desc)
-                            .add("yongyou", m_owned),
+                            .add("descripTTF", m_desc),
                         memberName, node);
 }

@@ -7,6 +7,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shop/GoodsCellFace.h"
 
 class BuildConfig;
 class ConfigRecord;
@@ -14,9 +15,7 @@ class FashionConfig;
 class ItemConfig;
 namespace engine {
 class ControlButton;
-class LabelTTF;
-class Sprite;
-}  // namespace engine
+}
 
 // Read from "shop_item_cell.ccbi" (class "UIShopItemCellLayer") into a goods page's grid. Kinds: 1 item,
 // 2 decoration, 3 outfit. The plates "money" (coins), "card" (party points), "vip" (80 % of the price)
@@ -49,7 +48,7 @@ public:
     int getKind() const { return m_kind; }
     engine::Sprite* getPlate(const char* member) const;
     engine::ControlButton* getBuyButton() const { return m_buy.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_face.name.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -60,17 +59,13 @@ private:
 
     engine::RefPtr<ConfigRecord> m_goods;  // held, should the tables be read again meanwhile
     int m_kind = 0;
-    engine::RefPtr<engine::Sprite> m_icon;        // "icon"
-    engine::RefPtr<engine::Sprite> m_money;       // "money"
+    GoodsCellFace m_face;
     engine::RefPtr<engine::Sprite> m_card;        // "card"
     engine::RefPtr<engine::Sprite> m_vip;         // "vip"
-    engine::RefPtr<engine::Sprite> m_vipIcon;     // "vipIcon"
     engine::RefPtr<engine::Sprite> m_discount;    // "zhe"
     engine::RefPtr<engine::Sprite> m_lock;        // "lvtag"
     engine::RefPtr<engine::ControlButton> m_buy;  // "buyBtn"
-    engine::RefPtr<engine::LabelTTF> m_name;      // "nameTTF"
     engine::RefPtr<engine::LabelTTF> m_desc;      // "descripTTF"
-    engine::RefPtr<engine::Sprite> m_owned;       // "yongyou"
 };
 
 class UIShopItemCellLayerLoader

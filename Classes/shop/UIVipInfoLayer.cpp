@@ -8,13 +8,11 @@
 #include "data/VipConfig.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
@@ -42,21 +40,12 @@ engine::Node* findTagged(engine::Node* node, int tag) {
 
 }  // namespace
 
-UIVipInfoLayer::UIVipInfoLayer() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet); }
+UIVipInfoLayer::UIVipInfoLayer()
+    : VipWin({"m_pLevelSprite", "m_pProgressPosition", "m_pProgressLabel", "m_pTextLabel", "onCloseBtnClicked",
+              "onRechargeBtnClicked"},
+             kSheet) {}
 
 UIVipInfoLayer* UIVipInfoLayer::create() { return engine::createAutoreleased<UIVipInfoLayer>(); }
-
-bool UIVipInfoLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void UIVipInfoLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool UIVipInfoLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void UIVipInfoLayer::onEnter() {
     engine::Layer::onEnter();
@@ -65,7 +54,7 @@ void UIVipInfoLayer::onEnter() {
     m_textContent = m_text ? m_text->getContainer() : nullptr;
     const int level = GlobalPlayers::get()->ownPlayer.vip;
     GlobalDrawing::changeSpriteWithPlist(level > 0 ? "vip_" + std::to_string(level) + ".png" : "vip_11.png",
-                                         m_levelSprite.get());
+                                         m_level.get());
     initProgressTimer();
     if (m_buttons && m_buttons->getContainer()) {
         m_flag = engine::Sprite::createWithSpriteFrameName("vip_21.png");
@@ -80,32 +69,20 @@ void UIVipInfoLayer::initProgressTimer() {
     char text[64];
     if (p.hasRow) {
         std::snprintf(text, sizeof text, "%lld/%lld", p.progress, p.target);
-        if (m_progressLabel) m_progressLabel->setString(text);
+        if (m_progress) m_progress->setString(text);
         std::snprintf(text, sizeof text, "距离下一级还需要%lld点经验", p.target - p.progress);
-        if (m_textLabel) m_textLabel->setString(text);
+        if (m_toNext) m_toNext->setString(text);
     } else {
-        if (m_progressLabel) m_progressLabel->setString("已是最高级");
-        if (m_textLabel) m_textLabel->setString("已是最高级");
+        if (m_progress) m_progress->setString("已是最高级");
+        if (m_toNext) m_toNext->setString("已是最高级");
     }
-    if (p.target == 0 && m_textLabel) m_textLabel->setString("未开通vip");
+    if (p.target == 0 && m_toNext) m_toNext->setString("未开通vip");
     engine::Node* holder = findTagged(this, kProgressNodeTag);
-    if (!m_progressPosition || !holder) return;
-    // The timer draws its own copy of the picture; the layout's sprite only gives picture and place.
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(m_progressPosition->displayFrame());
-    m_bar = picture ? engine::ProgressTimer::create(picture) : nullptr;
+    makeBar(holder, static_cast<float>(VipRules::wholePercent(p)));
     if (!m_bar) return;
-    m_bar->setType(engine::ProgressTimerType::Bar);
-    m_bar->setMidpoint(engine::Point(0, 0));
-    m_bar->setBarChangeRate(engine::Point(1, 0));
-    m_bar->setAnchorPoint(m_progressPosition->getAnchorPoint());
-    m_bar->setPosition(m_progressPosition->getPosition());
-    m_bar->setScaleX(m_progressPosition->getScaleX());
-    m_bar->setScaleY(m_progressPosition->getScaleY());
-    holder->addChild(m_bar);
-    m_progressPosition->setVisible(false);
-    m_bar->setPercentage(static_cast<float>(VipRules::wholePercent(p)));
-    if (m_progressLabel && m_progressLabel->getParent() == holder)
-        holder->reorderChild(m_progressLabel.get(), kProgressLabelZ);
+    m_bar->setScaleX(m_barPicture->getScaleX());
+    m_bar->setScaleY(m_barPicture->getScaleY());
+    if (m_progress && m_progress->getParent() == holder) holder->reorderChild(m_progress.get(), kProgressLabelZ);
 }
 
 void UIVipInfoLayer::createLevelButton() {
@@ -161,9 +138,7 @@ void UIVipInfoLayer::setLevelBtnFlagPosition(const engine::Point& at) {
     if (m_flag) m_flag->setPosition(at);
 }
 
-void UIVipInfoLayer::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
-
-void UIVipInfoLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
+void UIVipInfoLayer::closeForRecharge() {
     engine::Node* parent = Screens::get().clubScene();
     if (!parent) parent = static_cast<engine::Node*>(engine::Director::getInstance()->getRunningScene());
     if (auto* mall = dynamic_cast<UIMallLayer*>(
@@ -172,23 +147,11 @@ void UIVipInfoLayer::onRechargeBtnClicked(engine::Ref*, engine::ControlEvent) {
     removeFromParentAndCleanup(true);
 }
 
-engine::SEL_CCControlHandler UIVipInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onCloseBtnClicked", cccontrol_selector(UIVipInfoLayer::onCloseBtnClicked)},
-                       {"onRechargeBtnClicked", cccontrol_selector(UIVipInfoLayer::onRechargeBtnClicked)}});
-}
-
 bool UIVipInfoLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_pLevelSprite", m_levelSprite)
-                            .add("m_pProgressPosition", m_progressPosition)
-                            .add("m_pTextLabel", m_textLabel)
+    return BIND_MEMBERS(vipMembers()
                             .add("m_pButtonScrollView", m_buttons)
                             .add("m_pTextScrollView", m_text)
-                            .add("m_pContentLabel", m_contentLabel)
-                            .add("m_pProgressLabel", m_progressLabel),
+                            .add("m_pContentLabel", m_contentLabel),
                         memberName, node);
 }

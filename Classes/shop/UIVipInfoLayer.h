@@ -2,38 +2,29 @@
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
-#include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
 #include "shop/VipLevelChooser.h"
+#include "shop/VipWin.h"
 
 namespace engine {
-class LabelTTF;
-class Node;
-class ProgressTimer;
 class ScrollView;
-class Sprite;
-}  // namespace engine
+}
 
 // Read from "vip.ccbi" (class "UIVipInfoLayer"). Filled on entry from the own player as it is then; the
-// level buttons choose which level's privileges the text view shows. It swallows every touch that reaches
-// it. Main thread only.
-class UIVipInfoLayer : public BaseWin, public VipLevelChooser {
+// level buttons choose which level's privileges the text view shows. Its recharge button opens the mall on
+// its recharge tab over the club, then closes. Main thread only.
+class UIVipInfoLayer : public VipWin, public VipLevelChooser {
 public:
     static constexpr const char* kLayoutFile = "vip.ccbi";
     static constexpr const char* kClassName = "UIVipInfoLayer";
     static constexpr const char* kButtonFile = "vip_level_button.ccbi";
     static constexpr const char* kButtonClass = "UIVipLevelButtonNode";
     static constexpr const char* kSheet = "vip.plist";
-    static constexpr int kTouchPriority = 1;
     static constexpr int kProgressNodeTag = 101;
     static constexpr int kTextLines = 30;
 
     UIVipInfoLayer();
     static UIVipInfoLayer* create();
-    bool init() override;
     void onEnter() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void initProgressTimer();
     void createLevelButton();
@@ -46,33 +37,24 @@ public:
     int chosenLevel() const override { return m_selected; }
     void chooseLevel(int level, const engine::Point& buttonAt) override;
 
-    void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-    // Opens the mall on its recharge tab over the club, then closes.
-    void onRechargeBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    engine::Sprite* getLevelSprite() const { return m_levelSprite.get(); }
-    engine::LabelTTF* getTextLabel() const { return m_textLabel.get(); }
-    engine::LabelTTF* getProgressLabel() const { return m_progressLabel.get(); }
+    engine::Sprite* getLevelSprite() const { return m_level.get(); }
+    engine::LabelTTF* getTextLabel() const { return m_toNext.get(); }
+    engine::LabelTTF* getProgressLabel() const { return m_progress.get(); }
     engine::ScrollView* getButtonView() const { return m_buttons.get(); }
     engine::ScrollView* getTextView() const { return m_text.get(); }
-    engine::ProgressTimer* getProgressBar() const { return m_bar; }
     engine::Sprite* getFlag() const { return m_flag; }
     engine::Node* getTextContent() const { return m_textContent; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::Sprite> m_levelSprite;       // "m_pLevelSprite"
-    engine::RefPtr<engine::Sprite> m_progressPosition;  // "m_pProgressPosition"
-    engine::RefPtr<engine::LabelTTF> m_textLabel;       // "m_pTextLabel"
-    engine::RefPtr<engine::ScrollView> m_buttons;       // "m_pButtonScrollView"
-    engine::RefPtr<engine::ScrollView> m_text;          // "m_pTextScrollView"
-    engine::RefPtr<engine::LabelTTF> m_contentLabel;    // "m_pContentLabel"
-    engine::RefPtr<engine::LabelTTF> m_progressLabel;   // "m_pProgressLabel"
-    engine::Node* m_textContent = nullptr;              // the text view's content, which the view holds
-    engine::Sprite* m_flag = nullptr;                   // child of the button view's content
-    engine::ProgressTimer* m_bar = nullptr;             // child of the tag-101 node
+    void closeForRecharge() override;
+
+    engine::RefPtr<engine::ScrollView> m_buttons;     // "m_pButtonScrollView"
+    engine::RefPtr<engine::ScrollView> m_text;        // "m_pTextScrollView"
+    engine::RefPtr<engine::LabelTTF> m_contentLabel;  // "m_pContentLabel"
+    engine::Node* m_textContent = nullptr;            // the text view's content, which the view holds
+    engine::Sprite* m_flag = nullptr;                 // child of the button view's content
     int m_selected = -1;
 };
 

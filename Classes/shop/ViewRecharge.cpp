@@ -3,8 +3,6 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/core/Log.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "shell/hub/MemberBindings.h"
 
 namespace {
@@ -15,18 +13,6 @@ constexpr int kAmounts[8] = {10, 30, 50, 100, 300, 500, 1000, 2000};
 int ViewRecharge::amountOfTag(int tag) { return tag >= 1 && tag <= 8 ? kAmounts[tag - 1] : 0; }
 
 ViewRecharge* ViewRecharge::create() { return engine::createAutoreleased<ViewRecharge>(); }
-
-bool ViewRecharge::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void ViewRecharge::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool ViewRecharge::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void ViewRecharge::onCloseBtnClicked(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
 

@@ -3,24 +3,18 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
+#include "shop/ShopModalWin.h"
 
 // Read from "frm_Recharge.ccbi" (class "RecharseLayer") onto the club. The eight amount buttons carry the
-// tags 1 to 8 and share one handler; the window stays after an order. It swallows every touch that reaches
-// it. Main thread only.
-class ViewRecharge : public BaseWin {
+// tags 1 to 8 and share one handler; the window stays after an order. Main thread only.
+class ViewRecharge : public ShopModalWin {
 public:
     static constexpr const char* kLayoutFile = "frm_Recharge.ccbi";
     static constexpr const char* kClassName = "RecharseLayer";
-    static constexpr int kTouchPriority = 1;
-
     // The amount of the button of the tag (1 to 8), or 0 for any other tag.
     static int amountOfTag(int tag);
 
     static ViewRecharge* create();
-    bool init() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void onCloseBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     // "on_btn_Recharge": orders the amount of the sender's tag.

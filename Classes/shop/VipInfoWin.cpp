@@ -12,9 +12,7 @@
 #include "engine/core/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
@@ -32,12 +30,14 @@ std::string levelPicture(int level) { return "img_VIP_Normal_" + std::to_string(
 
 }  // namespace
 
-VipInfoWin::VipInfoWin() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet); }
+VipInfoWin::VipInfoWin()
+    : VipWin({"img_NowVipLV", "img_VipProgressbar", "lab_Exp", "lab_NeedToRecharge", "on_btn_Close", "on_btn_Recharge"},
+             kSheet) {}
 
 VipInfoWin* VipInfoWin::create() { return engine::createAutoreleased<VipInfoWin>(); }
 
 void VipInfoWin::onEnter() {
-    TemplateWin::onEnter();
+    BaseWin::onEnter();
     // Filled once: the window does not follow later changes while it is open.
     if (!m_bar) initVipView();
     scheduleUpdate();
@@ -45,7 +45,7 @@ void VipInfoWin::onEnter() {
 
 void VipInfoWin::onExit() {
     unscheduleUpdate();
-    TemplateWin::onExit();
+    BaseWin::onExit();
 }
 
 void VipInfoWin::showTopLevel() {
@@ -60,28 +60,15 @@ void VipInfoWin::initVipView() {
     const ConfigLogic* config = ConfigLogic::create();
     const VipConfig* current = config->getVipConfig(level);
     const int shown = current ? current->lv : level;
-    GlobalDrawing::changeSpriteWithPlist(levelPicture(shown), m_nowLevel.get());
+    GlobalDrawing::changeSpriteWithPlist(levelPicture(shown), m_level.get());
     if (m_nowLevelLabel) m_nowLevelLabel->setString(std::to_string(shown));
 
     const VipRules::Progress p = VipRules::own();
-    if (m_progressPicture && m_progressPicture->getParent()) {
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(m_progressPicture->displayFrame());
-        m_bar = picture ? engine::ProgressTimer::create(picture) : nullptr;
-        if (m_bar) {
-            m_bar->setType(engine::ProgressTimerType::Bar);
-            m_bar->setMidpoint(engine::Point(0, 0));
-            m_bar->setBarChangeRate(engine::Point(1, 0));
-            m_bar->setScale(1);
-            m_bar->setAnchorPoint(m_progressPicture->getAnchorPoint());
-            m_bar->setPosition(m_progressPicture->getPosition());
-            m_progressPicture->getParent()->addChild(m_bar);
-            m_progressPicture->setVisible(false);
-            m_bar->setPercentage(VipRules::percent(p));
-        }
-    }
+    // The bar stands beside its picture.
+    makeBar(m_barPicture ? m_barPicture->getParent() : nullptr, VipRules::percent(p));
     char text[64];
     std::snprintf(text, sizeof text, "%lld / %lld", p.progress, p.target);
-    if (m_exp) m_exp->setString(text);
+    if (m_progress) m_progress->setString(text);
 
     // A level the table does not know is shown as the top one: there is nothing to list for it.
     if (!current) return showTopLevel();
@@ -108,7 +95,7 @@ void VipInfoWin::initVipView() {
     if (!next) return showTopLevel();
     GlobalDrawing::changeSpriteWithPlist(levelPicture(next->lv), m_nextLevel.get());
     if (m_nextLevelLabel) m_nextLevelLabel->setString(std::to_string(next->lv));
-    if (m_needToRecharge) m_needToRecharge->setString(VipRules::needToRechargeText(p));
+    if (m_toNext) m_toNext->setString(VipRules::needToRechargeText(p));
     setVipInfo(next, m_nextList.get(), false);
 }
 
@@ -139,29 +126,16 @@ void VipInfoWin::update(float) {
     if (m_nextList) show(m_downTagNext.get(), m_nextList->getContentOffset().y < 0);
 }
 
-void VipInfoWin::on_btn_Close(engine::Ref*, engine::ControlEvent) { removeFromParentAndCleanup(true); }
-
-void VipInfoWin::on_btn_Recharge(engine::Ref*, engine::ControlEvent) {
-    removeFromParentAndCleanup(true);
+void VipInfoWin::closeForRecharge() {
+    removeFromParentAndCleanup(true);  // may release this; nothing of it is touched after
     GlobalWindows::showRecharge();
-}
-
-engine::SEL_CCControlHandler VipInfoWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_Close", cccontrol_selector(VipInfoWin::on_btn_Close)},
-                       {"on_btn_Recharge", cccontrol_selector(VipInfoWin::on_btn_Recharge)}});
 }
 
 bool VipInfoWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(vipMembers()
                             .add("lay_MaxContent", m_maxContent)
-                            .add("img_NowVipLV", m_nowLevel)
                             .add("img_NextVipLV", m_nextLevel)
-                            .add("lab_NeedToRecharge", m_needToRecharge)
-                            .add("img_VipProgressbar", m_progressPicture)
-                            .add("lab_Exp", m_exp)
                             .add("lab_NowRightLevel", m_nowLevelLabel)
                             .add("lab_NextRightLevel", m_nextLevelLabel)
                             .add("scr_NowRightArea", m_nowList)

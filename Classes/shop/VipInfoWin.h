@@ -2,23 +2,19 @@
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
-#include "engine/ui/Control.h"
-#include "shell/hub/TemplateWin.h"
+#include "shop/VipWin.h"
 
 namespace engine {
-class LabelTTF;
 class Layer;
-class ProgressTimer;
 class ScrollView;
-class Sprite;
 }  // namespace engine
 
 class VipConfig;
 
 // Read from "frm_VIP.ccbi" (class "VIPLayer") on the main screen. Filled on entry from the own player as it
-// is then; a level whose row the table lacks shows as the top level. It swallows every touch that reaches
-// it. Main thread only.
-class VipInfoWin : public TemplateWin {
+// is then; a level whose row the table lacks shows as the top level. Its recharge button closes it, then
+// opens the older recharge window. Main thread only.
+class VipInfoWin : public VipWin {
 public:
     static constexpr const char* kLayoutFile = "frm_VIP.ccbi";
     static constexpr const char* kClassName = "VIPLayer";
@@ -28,20 +24,16 @@ public:
     static VipInfoWin* create();
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override { registerAsModal(1); }
     void update(float dt) override;
 
     void initVipView();
     void setVipInfo(const VipConfig* row, engine::ScrollView* view, bool current);
-    void on_btn_Close(engine::Ref* sender, engine::ControlEvent event);
-    // Closes, then opens the older recharge window.
-    void on_btn_Recharge(engine::Ref* sender, engine::ControlEvent event);
 
     engine::Layer* getMaxContent() const { return m_maxContent.get(); }
-    engine::Sprite* getNowLevelPicture() const { return m_nowLevel.get(); }
+    engine::Sprite* getNowLevelPicture() const { return m_level.get(); }
     engine::Sprite* getNextLevelPicture() const { return m_nextLevel.get(); }
-    engine::LabelTTF* getNeedToRecharge() const { return m_needToRecharge.get(); }
-    engine::LabelTTF* getExpLabel() const { return m_exp.get(); }
+    engine::LabelTTF* getNeedToRecharge() const { return m_toNext.get(); }
+    engine::LabelTTF* getExpLabel() const { return m_progress.get(); }
     engine::LabelTTF* getNowLevelLabel() const { return m_nowLevelLabel.get(); }
     engine::LabelTTF* getNextLevelLabel() const { return m_nextLevelLabel.get(); }
     engine::ScrollView* getNowList() const { return m_nowList.get(); }
@@ -49,21 +41,16 @@ public:
     engine::Sprite* getDownTagNow() const { return m_downTagNow.get(); }
     engine::Sprite* getNullRight() const { return m_nullRight.get(); }
     engine::Sprite* getFullLevel() const { return m_fullLevel.get(); }
-    engine::ProgressTimer* getProgressBar() const { return m_bar; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
     // What the window shows at the top level: no next part, the full-level mark.
     void showTopLevel();
+    void closeForRecharge() override;
 
     engine::RefPtr<engine::Layer> m_maxContent;         // "lay_MaxContent"
-    engine::RefPtr<engine::Sprite> m_nowLevel;          // "img_NowVipLV"
     engine::RefPtr<engine::Sprite> m_nextLevel;         // "img_NextVipLV"
-    engine::RefPtr<engine::LabelTTF> m_needToRecharge;  // "lab_NeedToRecharge"
-    engine::RefPtr<engine::Sprite> m_progressPicture;   // "img_VipProgressbar"
-    engine::RefPtr<engine::LabelTTF> m_exp;             // "lab_Exp"
     engine::RefPtr<engine::LabelTTF> m_nowLevelLabel;   // "lab_NowRightLevel"
     engine::RefPtr<engine::LabelTTF> m_nextLevelLabel;  // "lab_NextRightLevel"
     engine::RefPtr<engine::ScrollView> m_nowList;       // "scr_NowRightArea"
@@ -72,7 +59,6 @@ private:
     engine::RefPtr<engine::Sprite> m_downTagNext;       // "img_DownTagNext"
     engine::RefPtr<engine::Sprite> m_nullRight;         // "img_NullRight"
     engine::RefPtr<engine::Sprite> m_fullLevel;         // "img_FullLevel"
-    engine::ProgressTimer* m_bar = nullptr;             // beside the bar picture, which its parent holds
 };
 
 class VipInfoWinLoader : public engine::ClassLoader<VipInfoWinLoader, VipInfoWin, engine::LayerLoader> {};

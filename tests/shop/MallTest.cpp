@@ -187,6 +187,28 @@ TEST_F(MallTest, ATabShowsItsPageAndFramesAndTheRechargePageHidesItsButton) {
     EXPECT_EQ(mall->getPage(), page);
 }
 
+TEST_F(MallTest, EachHandlerOfTheLayoutReachesItsOwnTab) {
+    UIMallLayer* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    const std::pair<const char*, int> cases[] = {
+        {"onMenu2ButtonClicked", 2}, {"onMenu3ButtonClicked", 3}, {"onMenu4ButtonClicked", 4},
+        {"onMenu5ButtonClicked", 5}, {"onMenu6ButtonClicked", 6}, {"onMenu1ButtonClicked", 1},
+        {"onRechargeBtnClicked", 7},
+    };
+    for (const auto& [handler, tab] : cases) {
+        const engine::SEL_CCControlHandler press = mall->onResolveCCBCCControlSelector(mall, handler);
+        ASSERT_NE(press, nullptr) << handler;
+        (mall->*press)(nullptr, kControlEventTouchUpInside);
+        EXPECT_EQ(mall->getCurrentTab(), tab) << handler;
+    }
+    EXPECT_EQ(mall->onResolveCCBCCControlSelector(mall, "onMenu7ButtonClicked"), nullptr);
+    const engine::SEL_CCControlHandler close = mall->onResolveCCBCCControlSelector(mall, "onCloseButtonClicked");
+    ASSERT_NE(close, nullptr);
+    engine::RefPtr<UIMallLayer> held(mall);
+    (mall->*close)(nullptr, kControlEventTouchUpInside);
+    EXPECT_EQ(mall->getParent(), nullptr);
+}
+
 TEST_F(MallTest, TheBalancesFollowThePlayerWithinAThirdOfASecond) {
     UIMallLayer* mall = openMall();
     ASSERT_NE(mall, nullptr);
