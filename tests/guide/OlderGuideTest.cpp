@@ -244,6 +244,8 @@ TEST_F(OlderGuideTest, TheLastStepReportsThenRemovesItsBoxThenOpensTheMenusLastE
             return {};
         }
     };
+    // Nothing the main screen sent is still on its way, so a pending request is the report.
+    settleReplies();
     std::vector<std::string> calls;
     GuideStage::install(std::make_unique<Recording>(&calls));
     guide()->setGuide(true, 6, 507);
