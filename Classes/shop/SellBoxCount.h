@@ -35,6 +35,7 @@ struct SellBoxCount {
     // One more, or one less, within 1 to the maximum; false when the count stays.
     bool add();
     bool reduce();
+    // The count and the total on their labels.
     void show(int n, long long sum) const;
 
     // Sells that many of the item with the code.
