@@ -3,6 +3,22 @@
 
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+// One button's frame; false while it is held below the delay, which ends the frame there.
+bool stepOne(const engine::ControlButton* button, float dt, float& held, const std::function<void()>& onStep) {
+    if (!button || !button->isPushed()) {
+        held = 0;
+        return true;
+    }
+    held += dt;
+    if (held < HeldCountButtons::kHoldDelay) return false;
+    onStep();
+    return true;
+}
+
+}  // namespace
+
 MemberBindings HeldCountButtons::bind() {
     MemberBindings table;
     table.add("btn_NumberAdd", add).add("btn_NumberReduce", reduce);
@@ -11,18 +27,5 @@ MemberBindings HeldCountButtons::bind() {
 
 void HeldCountButtons::step(float dt, float& addHeld, float& reduceHeld, const std::function<void()>& onAdd,
                             const std::function<void()>& onReduce) const {
-    if (add && add->isPushed()) {
-        addHeld += dt;
-        if (addHeld < kHoldDelay) return;
-        onAdd();
-    } else {
-        addHeld = 0;
-    }
-    if (reduce && reduce->isPushed()) {
-        reduceHeld += dt;
-        if (reduceHeld < kHoldDelay) return;
-        onReduce();
-    } else {
-        reduceHeld = 0;
-    }
+    if (stepOne(add.get(), dt, addHeld, onAdd)) stepOne(reduce.get(), dt, reduceHeld, onReduce);
 }
